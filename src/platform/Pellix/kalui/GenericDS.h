@@ -1,0 +1,50 @@
+#pragma once
+
+#include "PellixGlobal.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QString>
+
+namespace kalui {
+
+// An XML tree: a document and one element of it. Copies share the document, so a child obtained from
+// a tree edits that tree. A default-constructed or missing node is empty: it has no name, no value and
+// no children, and edits on it fail.
+class PELLIX_EXPORT GenericDS
+{
+public:
+    GenericDS() = default;
+
+    // Parses a file; false for an unreadable file or text that is no XML document. The tree is left
+    // unchanged on failure.
+    bool loadXML(const QString &path);
+    bool loadXmlString(const QString &text);
+    // Writes the whole document atomically; false when it cannot be written.
+    bool SaveXML(const QString &path) const;
+    // The whole document as text, indented by `indent` spaces (readable by loadXmlString).
+    QString toString(int indent = 1) const;
+
+    bool isEmpty() const { return m_node.isNull(); }
+    QString GetName() const;
+    QString GetValue() const;
+    bool SetValue(const QString &value);
+    QString GetAttribute(const QString &name, const QString &defaultValue = QString()) const;
+    bool SetAttribute(const QString &name, const QString &value);
+
+    int GetChildrenCount() const;
+    GenericDS GetChild(int index) const;
+    GenericDS GetChildByName(const QString &name) const;
+    bool hasChild(const QString &name) const;
+    // Appends a new child element (making it the root when the tree is empty).
+    GenericDS AddChild(const QString &name, const QString &value = QString());
+    bool RemoveChild(const QString &name);
+
+private:
+    GenericDS(const QDomDocument &document, const QDomElement &node);
+
+    QDomDocument m_document;
+    QDomElement m_node;
+};
+
+} // namespace kalui

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "PellixGlobal.h"
+
+#include <QString>
+
+namespace kalui {
+
+// True for a dotted IPv4 address: four decimal parts 0..255.
+PELLIX_EXPORT bool ParseIp4(const QString &text);
+
+// Fixed-width sort key of an address: each IPv4 part padded to three digits ("10.0.0.1" -> "010.000.000.001").
+// Texts that are not IPv4 addresses are returned unchanged.
+PELLIX_EXPORT QString IPToFullString(const QString &address);
+
+} // namespace kalui
