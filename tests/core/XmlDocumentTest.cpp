@@ -71,6 +71,27 @@ private slots:
                                   << QByteArray("Incorrect tag name character at offset 3") << QByteArrayList{"a="};
         QTest::newRow("bad comment") << QByteArray("<a><!-x></a>") << false
                                      << QByteArray("Incorrect comment tag at offset 3") << QByteArrayList{};
+        QTest::newRow("unterminated end tag") << QByteArray("<a></a") << false
+                                              << QByteArray("Element end tag at offset 3 unterminated")
+                                              << QByteArrayList{};
+        QTest::newRow("unterminated instruction") << QByteArray("<a><?pi x") << false
+                                                  << QByteArray("Processing instruction at offset 3 unterminated")
+                                                  << QByteArrayList{};
+        QTest::newRow("unterminated cdata") << QByteArray("<a><![CDATA[x") << false
+                                            << QByteArray("CDATA Section at offset 3 unterminated")
+                                            << QByteArrayList{};
+        QTest::newRow("unterminated declaration") << QByteArray("<a><!ELEMENT x") << false
+                                                  << QByteArray("Doctype at offset 3 unterminated") << QByteArrayList{};
+        QTest::newRow("lone <") << QByteArray("<a><") << false << QByteArray("tag at offset 3 unterminated")
+                                << QByteArrayList{};
+        QTest::newRow("bang tag") << QByteArray("<a><!x></a>") << false << QByteArray("Incorrect ! tag at offset 3")
+                                  << QByteArrayList{"a="};
+        QTest::newRow("bad cdata opener") << QByteArray("<a><![x]></a>") << false
+                                          << QByteArray("Incorrect tag at offset 3") << QByteArrayList{"a="};
+        QTest::newRow("quoted > in start tag") << QByteArray("<a v='>'>t</a>") << true << QByteArray()
+                                               << QByteArrayList{"a=t", "a@v=>"};
+        QTest::newRow("comment and instruction in text") << QByteArray("<a>x<!-- c --><?p?>y</a>") << true
+                                                         << QByteArray() << QByteArrayList{"a=xy"};
         QTest::newRow("references")
             << QByteArray("<a>&lt;&#65;&#x42;&#xE9;&foo;</a>") << true << QByteArray()
             << QByteArrayList{QByteArray("a=<AB\xC3\xA9&foo;")};
@@ -120,6 +141,9 @@ private slots:
         XmlDocument doc;
         QCOMPARE(doc.resultText(), std::string("Empty document"));
         QVERIFY(!doc.findElement(nullptr, true));
+        QVERIFY(doc.setDocument("<a/>"));
+        QVERIFY(!doc.setDocument(nullptr));
+        QCOMPARE(doc.resultText(), std::string("Empty document"));
     }
 
     void deepDoctypeNestingIsBounded()
