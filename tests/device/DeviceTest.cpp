@@ -4,6 +4,8 @@
 #include <Ovrix.h>
 #include <Tulm.h>
 
+#include "DeviceRecords.h"
+#include "Registry.h"
 #include "Simulator.h"
 
 #include <QtTest>
@@ -33,6 +35,53 @@ devsim::FleetEntry entry(const std::string &address, const std::string &kind)
     device.users = {{kUser, kPassword}};
     device.serial = "SER" + address;
     return device;
+}
+
+#pragma pack(push, 1)
+struct TestChannelRecord {
+    uint32_t size;
+    uint32_t brightness;
+    uint8_t reserved[24];
+};
+#pragma pack(pop)
+
+// Another area's command and resources, registered the way those areas do it.
+DEVSIM_REGISTER_COMMAND(devsim::CommandSpec{
+    64001, 64002, sizeof(TestChannelRecord), devsim::Scope::Channel, nullptr,
+    [](const devsim::DeviceState &, int channel) {
+        TestChannelRecord record{};
+        record.size = sizeof(record);
+        record.brightness = 50 + static_cast<uint32_t>(channel);
+        return devsim::DeviceRecords::bytes(record);
+    },
+    [](const devsim::DeviceState &, int, const std::string &, std::string &incoming) {
+        return devsim::DeviceRecords::fromBytes<TestChannelRecord>(incoming).brightness <= 100 ? 0 : 17;
+    }});
+DEVSIM_REGISTER_DOCUMENT("/ORDAL/Test/Integrate", [](const devsim::DeviceState &) {
+    return std::string("<Integrate><CGI><enable>false</enable></CGI></Integrate>");
+});
+DEVSIM_REGISTER_ORDAL("GET", "/ORDAL/Test/channels/*/name", [](devsim::DeviceState &, const devsim::ResourceRequest &r) {
+    devsim::ResourceReply reply;
+    reply.body = "<name>channel " + r.captures.at(0) + "</name>";
+    return reply;
+});
+
+int ordal(int userId, const std::string &line, const std::string &body, std::string &reply)
+{
+    std::vector<char> out(8192, '\0');
+    OVRIN_XML_CONFIG_INPUT input{};
+    input.size = sizeof(input);
+    input.requestUrl = const_cast<char *>(line.c_str());
+    input.requestUrlLength = static_cast<uint32_t>(line.size());
+    input.inBuffer = body.empty() ? nullptr : const_cast<char *>(body.data());
+    input.inBufferSize = static_cast<uint32_t>(body.size());
+    OVRIN_XML_CONFIG_OUTPUT output{};
+    output.size = sizeof(output);
+    output.outBuffer = out.data();
+    output.outBufferSize = static_cast<uint32_t>(out.size());
+    const int ok = OVRIN_STDXMLConfig(userId, &input, &output);
+    reply = out.data();
+    return ok;
 }
 
 } // namespace
@@ -402,6 +451,176 @@ private slots:
         QVERIFY(OVRIXWEB_Destroy(handle));
         QVERIFY(!OVRIXWEB_Destroy(handle));
         QVERIFY(OVRIXWEB_Create() >= 0);
+    }
+
+    void registeredExtensions()
+    {
+        const int userId = login("127.0.77.1");
+        QVERIFY(userId >= 0);
+        TestChannelRecord record{};
+        QVERIFY(OVRIN_GetDVRConfig(userId, 64001, 1, &record, sizeof(record), nullptr));
+        QCOMPARE(record.brightness, 51u);
+        record.brightness = 77;
+        QVERIFY(OVRIN_SetDVRConfig(userId, 64002, 1, &record, sizeof(record)));
+        record.brightness = 0;
+        QVERIFY(OVRIN_GetDVRConfig(userId, 64001, 1, &record, sizeof(record), nullptr));
+        QCOMPARE(record.brightness, 77u);
+        record.brightness = 101;  // refused by the command's own check
+        QVERIFY(!OVRIN_SetDVRConfig(userId, 64002, 1, &record, sizeof(record)));
+        QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_PARAMETER));
+        QVERIFY(!OVRIN_GetDVRConfig(userId, 64001, 7, &record, sizeof(record), nullptr));  // a camera has channel 1
+        QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_CHANNEL));
+
+        std::string reply;
+        QVERIFY(ordal(userId, "GET /ORDAL/Test/Integrate\r\n", std::string(), reply));
+        QVERIFY(reply.find("<enable>false</enable>") != std::string::npos);
+        QVERIFY(ordal(userId, "PUT /ORDAL/Test/Integrate\r\n", "<Integrate><CGI><enable>true</enable></CGI></Integrate>",
+                      reply));
+        QVERIFY(reply.find("<statusCode>1</statusCode>") != std::string::npos);
+        QVERIFY(ordal(userId, "GET /ORDAL/Test/Integrate", std::string(), reply));
+        QVERIFY(reply.find("<enable>true</enable>") != std::string::npos);
+        QVERIFY(!ordal(userId, "PUT /ORDAL/Test/Integrate\r\n", "not xml", reply));
+        QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_PARAMETER));
+        QVERIFY(ordal(userId, "GET /ORDAL/test/channels/3/name\r\n", std::string(), reply));
+        QCOMPARE(reply, std::string("<name>channel 3</name>"));
+        QVERIFY(!ordal(userId, "GET /ORDAL/Nowhere\r\n", std::string(), reply));
+        QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_NOT_SUPPORTED));
+        setFaults("127.0.77.1", "{\"refuseResources\": [\"/ORDAL/Test\"]}");
+        QVERIFY(!ordal(userId, "GET /ORDAL/Test/Integrate\r\n", std::string(), reply));
+        QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_NOT_SUPPORTED));
+        setFaults("127.0.77.1", "{\"refuseResources\": []}");
+        QVERIFY(OVRIN_Logout(userId));
+    }
+
+    void deviceOperations()
+    {
+        const int userId = login("127.0.78.2");
+        QVERIFY(userId >= 0);
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write(QByteArray(5000, 'c'));
+        file.flush();
+        const QByteArray path = file.fileName().toLocal8Bit();
+        const int upload = OVRIN_UploadFile(userId, OVRIN_UPLOAD_CONFIG_FILE, nullptr, 0, path.constData());
+        QVERIFY(upload >= 0);
+        uint32_t progress = 0;
+        QCOMPARE(OVRIN_GetUploadState(upload, &progress), int(OVRIN_UPLOAD_DONE));
+        QCOMPARE(progress, 100u);
+        QVERIFY(OVRIN_UploadClose(upload));
+        QVERIFY(OVRIN_UploadFile(userId, OVRIN_UPLOAD_CONFIG_FILE, nullptr, 0, "/nonexistent/file.bin") < 0);
+        QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_OPEN_FILE));
+        setFaults("127.0.78.2", "{\"uploadState\": 3}");
+        const int failed = OVRIN_UploadFile(userId, OVRIN_UPLOAD_APP_PACKAGE, nullptr, 0, path.constData());
+        QCOMPARE(OVRIN_GetUploadState(failed, &progress), int(OVRIN_UPLOAD_FAILED));
+        OVRIN_UploadClose(failed);
+        setFaults("127.0.78.2", "{\"uploadState\": 0}");
+        QVERIFY(OVRIN_SetConfigFile(userId, path.constData()));
+        QVERIFY(OVRIN_PTZControl_Other(userId, 33, 3, 0));
+        OVRIN_PREVIEWINFO preview{};
+        preview.channel = 33;
+        const int play = OVRIN_RealPlay_V40(userId, &preview, nullptr, nullptr);
+        QVERIFY(play >= 0);
+        QVERIFY(OVRIN_StopRealPlay(play));
+        OVRIN_COMPLETE_RESTORE restore{};
+        restore.size = sizeof(restore);
+        restore.mode = 1;
+        QVERIFY(OVRIN_RemoteControl(userId, OVRIN_REMOTE_COMPLETE_RESTORE, &restore, sizeof(restore)));
+        QVERIFY(!OVRIN_RemoteControl(userId, 1, nullptr, 0));
+        QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_NOT_SUPPORTED));
+        uint32_t status = 0;
+        char out[64];
+        QVERIFY(!OVRIN_GetDeviceConfig(userId, 6189, 0, nullptr, 0, &status, out, sizeof(out)));
+        QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_NOT_SUPPORTED));
+        QVERIFY(OVRIN_RestoreConfig(userId));
+        QVERIFY(OVRIN_RebootDVR(userId));
+        {
+            devsim::DeviceState &state = device("127.0.78.2")->state();
+            std::lock_guard<std::mutex> lock(state.mutex());
+            QCOMPARE(state.reboots, 1);
+            QCOMPARE(state.restores, 2);
+            QCOMPARE(state.configFileImports, 2);
+            QCOMPARE(int(state.uploads.size()), 2);
+        }
+        // The reboot ended the device's sessions; the local login still closes cleanly.
+        OVRIN_DEVICECFG config;
+        QVERIFY(!OVRIN_GetDVRConfig(userId, OVRIN_GET_DEVICECFG, 1, &config, sizeof(config), nullptr));
+        QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_NO_USER));
+        QVERIFY(OVRIN_Logout(userId));
+    }
+
+    void controlInterface()
+    {
+        devsim::Simulator control;
+        devsim::FleetEntry camera = entry("127.0.79.1", "camera");
+        control.addDevices({camera});
+        control.setControlEndpoint("127.0.0.1", 0);
+        std::string error;
+        QVERIFY2(control.start(1, error), error.c_str());
+        const QByteArray base = "http://127.0.0.1:" + QByteArray::number(control.controlPort());
+        const int handle = OVRIXWEB_Create();
+        OVRIXWEB_EXCHANGE_PARAM exchange{};
+        const auto call = [&](const QByteArray &url, uint8_t method, const QByteArray &body) {
+            if (!body.isEmpty())
+                OVRIXWEB_SetParam(handle, OVRIXWEB_PARAM_BODY, nullptr, 0, body.constData(), uint32_t(body.size()));
+            std::memset(&exchange, 0, sizeof(exchange));
+            exchange.url = url.constData();
+            exchange.urlLength = uint32_t(url.size());
+            exchange.method = method;
+            return OVRIXWEB_ShortLinkExchange(handle, &exchange) && exchange.status == 200;
+        };
+        QVERIFY(call(base + "/devices", OVRIXWEB_GET, QByteArray()));
+        QVERIFY(QByteArray(exchange.reply).contains("127.0.79.1"));
+        QVERIFY(call(base + "/devices/127.0.79.1/faults", OVRIXWEB_PUT, "{\"offline\": true}"));
+        QTest::qWait(100);
+        QVERIFY(OVRIN_Login_V30("127.0.79.1", control.device("127.0.79.1")->sdkPort(), kUser, kPassword, nullptr) < 0);
+        QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_CONNECT));
+        QVERIFY(call(base + "/devices/127.0.79.1/reset", OVRIXWEB_POST, "{}"));
+        QTest::qWait(100);
+        const int userId = OVRIN_Login_V30("127.0.79.1", control.device("127.0.79.1")->sdkPort(), kUser, kPassword,
+                                           nullptr);
+        QVERIFY(userId >= 0);
+        QVERIFY(call(base + "/devices/127.0.79.1", OVRIXWEB_GET, QByteArray()));
+        QVERIFY(QByteArray(exchange.reply).contains("\"sessions\" : 1"));
+        QVERIFY(!QByteArray(exchange.reply).contains(kPassword));
+        QVERIFY(call(base + "/devices/127.0.79.1/records?command=1100", OVRIXWEB_GET, QByteArray()));
+        QVERIFY(QByteArray(exchange.reply).contains("\"hex\""));
+        OVRIN_Logout(userId);
+        OVRIXWEB_Destroy(handle);
+        control.stop();
+    }
+
+    void fleetFile_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("minimal") << QByteArray("{\"devices\": [{\"address\": \"127.0.9.1\"}]}") << true;
+        QTest::newRow("not json") << QByteArray("{devices") << false;
+        QTest::newRow("no address") << QByteArray("{\"devices\": [{\"kind\": \"camera\"}]}") << false;
+        QTest::newRow("unknown kind") << QByteArray("{\"devices\": [{\"address\": \"a\", \"kind\": \"toaster\"}]}") << false;
+        QTest::newRow("bad version") << QByteArray("{\"devices\": [{\"address\": \"a\", \"firmwareVersion\": \"5\"}]}") << false;
+        QTest::newRow("type name too long") << QByteArray("{\"devices\": [{\"address\": \"a\", \"typeName\": \"123456789012345678901234\"}]}") << false;
+        QTest::newRow("duplicate") << QByteArray("{\"devices\": [{\"address\": \"a\"}, {\"address\": \"a\"}]}") << false;
+        QTest::newRow("used above slots") << QByteArray("{\"devices\": [{\"address\": \"a\", \"ipChannels\": 2, \"ipChannelsUsed\": 3}]}") << false;
+    }
+    void fleetFile()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, valid);
+        std::vector<devsim::FleetEntry> devices;
+        std::string error;
+        QCOMPARE(devsim::parseFleet(json.toStdString(), devices, error), valid);
+        QCOMPARE(error.empty(), valid);
+    }
+
+    void shippedFleets()
+    {
+        for (const char *name : {"example.json", "demo.json"}) {
+            std::vector<devsim::FleetEntry> devices;
+            std::string error;
+            const QByteArray path = qgetenv("CORVEX_TEST_SOURCE_DIR") + "/tools/devsim/fleets/" + name;
+            QVERIFY2(devsim::parseFleetFile(path.toStdString(), devices, error), error.c_str());
+            QVERIFY(!devices.empty());
+        }
     }
 
     void runtimeSockets()
