@@ -7,6 +7,7 @@
 #include "DeviceRecords.h"
 #include "Registry.h"
 #include "Simulator.h"
+#include "TlsTestServer.h"
 
 #include <QtTest>
 
@@ -451,6 +452,49 @@ private slots:
         QVERIFY(OVRIXWEB_Destroy(handle));
         QVERIFY(!OVRIXWEB_Destroy(handle));
         QVERIFY(OVRIXWEB_Create() >= 0);
+    }
+
+    void httpsVerification()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString certificate = folder.filePath("cert.pem");
+        const QString key = folder.filePath("key.pem");
+        QProcess openssl;
+        openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+                                  "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key,
+                                  "-out", certificate});
+        if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+            QSKIP("the openssl tool is not available");
+        TlsTestServer server;
+        QVERIFY(server.start(certificate.toStdString(), key.toStdString()));
+        const QByteArray url = "https://127.0.0.1:" + QByteArray::number(server.port()) + "/";
+        struct Result {
+            int error;
+            uint32_t status;
+            QByteArray body;
+        };
+        const auto exchange = [&url]() {
+            const int handle = OVRIXWEB_Create();
+            OVRIXWEB_EXCHANGE_PARAM param;
+            std::memset(&param, 0, sizeof(param));
+            param.url = url.constData();
+            param.urlLength = uint32_t(url.size());
+            const int ok = OVRIXWEB_ShortLinkExchange(handle, &param);
+            Result result{ok ? 0 : OVRIX_GetLastError(), param.status,
+                          ok ? QByteArray(param.reply, int(param.replyLength)) : QByteArray()};
+            OVRIXWEB_Destroy(handle);
+            return result;
+        };
+        // An unknown issuer is refused; trusted through the CA file setting it passes.
+        QCOMPARE(exchange().error, int(OVRIX_ERROR_TLS));
+        qputenv("CORVEX_OVRIX_CA_FILE", certificate.toLocal8Bit());
+        const Result trusted = exchange();
+        QCOMPARE(trusted.error, 0);
+        QCOMPARE(trusted.status, 200u);
+        QCOMPARE(trusted.body, QByteArray("ok"));
+        qunsetenv("CORVEX_OVRIX_CA_FILE");
+        server.stop();
     }
 
     void registeredExtensions()
