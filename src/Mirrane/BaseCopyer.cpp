@@ -1,0 +1,213 @@
+#include "BaseCopyer.h"
+
+#include "Ovrin.h"
+
+#include <QDebug>
+#include <QLoggingCategory>
+
+#include <cstring>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcCopyer, "corvex.mirrane")
+
+// Channels a per-channel template read probes for one that holds the group.
+constexpr int kFirstProbeChannel = 0;
+constexpr int kLastProbeChannel = 127;
+
+} // namespace
+
+namespace Mirrane {
+
+BaseCopyer::BaseCopyer() = default;
+
+BaseCopyer::~BaseCopyer() = default;
+
+CopyParaInfo BaseCopyer::getCopyParaInfo() const
+{
+    return m_info;
+}
+
+void BaseCopyer::setAnalogChanNo(QVector<int> &channels)
+{
+    m_analogChannels = channels;
+}
+
+void BaseCopyer::setDigitalChanNo(QVector<int> &channels)
+{
+    m_digitalChannels = channels;
+}
+
+int BaseCopyer::getCopyerNumber()
+{
+    return 1;
+}
+
+void BaseCopyer::setCopyParaInfo(int type, const QString &name, const QString &description)
+{
+    m_info.type = type;
+    m_info.name = name;
+    m_info.description = description;
+}
+
+int BaseCopyer::addRecord(void *record, int size)
+{
+    std::memset(record, 0, static_cast<size_t>(size));
+    m_records.append(RecordSlot{record, size, false});
+    return m_records.size() - 1;
+}
+
+bool BaseCopyer::isRecordRead(int index) const
+{
+    return index >= 0 && index < m_records.size() && m_records.at(index).read;
+}
+
+void BaseCopyer::setRecordRead(int index, bool read)
+{
+    if (index >= 0 && index < m_records.size())
+        m_records[index].read = read;
+}
+
+bool BaseCopyer::hasReadRecord() const
+{
+    for (const RecordSlot &slot : m_records) {
+        if (slot.read)
+            return true;
+    }
+    return false;
+}
+
+QVector<int> BaseCopyer::targetChannels() const
+{
+    return m_analogChannels + m_digitalChannels;
+}
+
+int BaseCopyer::channelCount() const
+{
+    return m_analogChannels.size() + m_digitalChannels.size();
+}
+
+bool BaseCopyer::sdkGet(int userId, uint32_t command, int channel, void *record, int size, int *error) const
+{
+    uint32_t returned = 0;
+    if (OVRIN_GetDVRConfig(userId, command, channel, record, static_cast<uint32_t>(size), &returned)) {
+        *error = 0;
+        return true;
+    }
+    *error = static_cast<int>(OVRIN_GetLastError());
+    qCDebug(lcCopyer) << "read failed: group" << m_info.type << "command" << command << "channel" << channel
+                      << "SDK error" << *error;
+    return false;
+}
+
+bool BaseCopyer::sdkSet(int userId, uint32_t command, int channel, const void *record, int size, int *error) const
+{
+    if (OVRIN_SetDVRConfig(userId, command, channel, record, static_cast<uint32_t>(size))) {
+        *error = 0;
+        return true;
+    }
+    *error = static_cast<int>(OVRIN_GetLastError());
+    qCDebug(lcCopyer) << "write failed: group" << m_info.type << "command" << command << "channel" << channel
+                      << "SDK error" << *error;
+    return false;
+}
+
+void BaseCopyer::report(int channel, int result)
+{
+    emit signalChannelConfigResult(m_info.type, channel, result);
+}
+
+bool BaseCopyer::finishRead(bool ok, int error)
+{
+    m_readResult = ok ? CopyResultSuccess : error;
+    report(1, m_readResult);
+    return ok;
+}
+
+bool BaseCopyer::readDevice(int userId, uint32_t command, void *record, int size)
+{
+    int error = 0;
+    const bool ok = sdkGet(userId, command, 1, record, size, &error);
+    setRecordRead(0, ok);
+    return finishRead(ok, error);
+}
+
+bool BaseCopyer::searchChannel(int userId, uint32_t command, void *record, int size)
+{
+    for (int channel = kFirstProbeChannel; channel <= kLastProbeChannel; ++channel) {
+        int error = 0;
+        if (sdkGet(userId, command, channel, record, size, &error))
+            return true;
+    }
+    return false;
+}
+
+bool BaseCopyer::readFirstChannel(int userId, uint32_t command, void *record, int size)
+{
+    const bool ok = searchChannel(userId, command, record, size);
+    setRecordRead(0, ok);
+    return finishRead(ok, CopyResultNotOffered);
+}
+
+bool BaseCopyer::writeDevice(int userId, uint32_t command, const void *record, int size)
+{
+    if (rejectUnreadDevice())
+        return false;
+    int error = 0;
+    const bool ok = sdkSet(userId, command, 1, record, size, &error);
+    report(1, error);
+    return ok;
+}
+
+bool BaseCopyer::writeChannels(int userId, uint32_t command, const void *record, int size)
+{
+    if (rejectUnreadChannels())
+        return false;
+    for (int channel : targetChannels()) {
+        int error = 0;
+        sdkSet(userId, command, channel, record, size, &error);
+        report(channel, error);
+    }
+    return true;
+}
+
+int BaseCopyer::unreadResult() const
+{
+    // A failed read always reports a failure, also if the SDK left its last error at 0.
+    return m_readResult != CopyResultSuccess ? m_readResult : CopyResultNotOffered;
+}
+
+bool BaseCopyer::rejectUnreadDevice()
+{
+    if (hasReadRecord())
+        return false;
+    report(1, unreadResult());
+    return true;
+}
+
+bool BaseCopyer::rejectUnreadChannels()
+{
+    if (hasReadRecord())
+        return false;
+    for (int channel : targetChannels())
+        report(channel, unreadResult());
+    return true;
+}
+
+bool BaseCopyer::copyRecordsFrom(const BaseCopyer &source)
+{
+    if (source.m_records.size() != m_records.size())
+        return false;
+    for (int i = 0; i < m_records.size(); ++i) {
+        if (source.m_records.at(i).size != m_records.at(i).size)
+            return false;
+    }
+    for (int i = 0; i < m_records.size(); ++i) {
+        std::memcpy(m_records[i].data, source.m_records.at(i).data, static_cast<size_t>(m_records.at(i).size));
+        m_records[i].read = source.m_records.at(i).read;
+    }
+    m_readResult = source.m_readResult;
+    return true;
+}
+
+} // namespace Mirrane
