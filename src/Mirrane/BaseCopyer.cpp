@@ -87,7 +87,7 @@ int BaseCopyer::channelCount() const
     return m_analogChannels.size() + m_digitalChannels.size();
 }
 
-bool BaseCopyer::sdkGet(int userId, uint32_t command, int channel, void *record, int size, int *error) const
+bool BaseCopyer::probe(int userId, uint32_t command, int channel, void *record, int size, int *error) const
 {
     uint32_t returned = 0;
     if (OVRIN_GetDVRConfig(userId, command, channel, record, static_cast<uint32_t>(size), &returned)) {
@@ -95,6 +95,13 @@ bool BaseCopyer::sdkGet(int userId, uint32_t command, int channel, void *record,
         return true;
     }
     *error = static_cast<int>(OVRIN_GetLastError());
+    return false;
+}
+
+bool BaseCopyer::sdkGet(int userId, uint32_t command, int channel, void *record, int size, int *error) const
+{
+    if (probe(userId, command, channel, record, size, error))
+        return true;
     qCDebug(lcCopyer) << "read failed: group" << m_info.type << "command" << command << "channel" << channel
                       << "SDK error" << *error;
     return false;
@@ -134,11 +141,13 @@ bool BaseCopyer::readDevice(int userId, uint32_t command, void *record, int size
 
 bool BaseCopyer::searchChannel(int userId, uint32_t command, void *record, int size)
 {
+    int error = 0;
     for (int channel = kFirstProbeChannel; channel <= kLastProbeChannel; ++channel) {
-        int error = 0;
-        if (sdkGet(userId, command, channel, record, size, &error))
+        if (probe(userId, command, channel, record, size, &error))
             return true;
     }
+    qCDebug(lcCopyer) << "no channel answered: group" << m_info.type << "command" << command << "last SDK error"
+                      << error;
     return false;
 }
 

@@ -76,6 +76,9 @@ protected:
     void report(int channel, int result);
 
 private:
+    // One read without logging: a failed probe of the channel search is expected.
+    bool probe(int userId, uint32_t command, int channel, void *record, int size, int *error) const;
+
     friend class CopyerManager;
     // Takes the other copyer's records and read state; both are of the same class.
     bool copyRecordsFrom(const BaseCopyer &source);

@@ -72,9 +72,18 @@ std::function<std::string(const devsim::DeviceState &, int)> opaqueBuilder(uint3
     };
 }
 
-std::string buildTime(const devsim::DeviceState &, int)
+uint32_t patternWord(const devsim::DeviceState &device, int channel, uint32_t command)
 {
-    const TimeRecord time{2026, 1, 1, 0, 0, 0};
+    uint32_t word = 0;
+    fillPattern(&word, sizeof(word), device, channel, command);
+    return word;
+}
+
+std::string buildTime(const devsim::DeviceState &device, int channel)
+{
+    const uint32_t word = patternWord(device, channel, TimeRead);
+    const TimeRecord time{2026, 1 + word % 12, 1 + (word >> 4) % 28, (word >> 9) % 24, (word >> 14) % 60,
+                          (word >> 20) % 60};
     return bytesOf(time);
 }
 
@@ -125,12 +134,13 @@ std::string buildOsdPicture(const devsim::DeviceState &device, int channel)
     auto record = std::make_unique<OsdPictureRecord>();
     fillPattern(record.get(), sizeof(OsdPictureRecord), device, channel, OsdPictureRead);
     record->size = sizeof(OsdPictureRecord);
-    record->alignment = 0;
+    record->alignment = static_cast<uint8_t>(patternWord(device, channel, OsdPictureRead) % 3);
     return bytesOf(*record);
 }
 
-std::string buildOsdText(const devsim::DeviceState &, int channel)
+std::string buildOsdText(const devsim::DeviceState &device, int channel)
 {
+    const uint32_t word = patternWord(device, channel, OsdTextRead);
     OsdTextRecord record{};
     record.size = sizeof(record);
     OsdTextLine &line = record.lines[0];
@@ -138,8 +148,8 @@ std::string buildOsdText(const devsim::DeviceState &, int channel)
     const std::string text = channelName(channel);
     putText(line.text, sizeof(line.text), text);
     line.length = static_cast<uint16_t>(text.size());
-    line.x = 16;
-    line.y = 16;
+    line.x = static_cast<uint16_t>(16 + word % 256);
+    line.y = static_cast<uint16_t>(16 + (word >> 8) % 256);
     return bytesOf(record);
 }
 
