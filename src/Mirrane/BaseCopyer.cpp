@@ -6,6 +6,7 @@
 #include <QLoggingCategory>
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -14,6 +15,14 @@ Q_LOGGING_CATEGORY(lcCopyer, "corvex.mirrane")
 // Channels a per-channel template read probes for one that holds the group.
 constexpr int kFirstProbeChannel = 0;
 constexpr int kLastProbeChannel = 127;
+
+// Errors after which the device will not answer the next call over this login either. Going on would cost one
+// time-out per remaining call (up to 128 for a channel search), so the rest is not tried.
+bool isDeviceLost(int error)
+{
+    return error == OVRIN_ERROR_CONNECT || error == OVRIN_ERROR_SEND || error == OVRIN_ERROR_RECEIVE
+        || error == OVRIN_ERROR_TIMEOUT || error == OVRIN_ERROR_NO_USER;
+}
 
 } // namespace
 
@@ -139,23 +148,33 @@ bool BaseCopyer::readDevice(int userId, uint32_t command, void *record, int size
     return finishRead(ok, error);
 }
 
-bool BaseCopyer::searchChannel(int userId, uint32_t command, void *record, int size)
+bool BaseCopyer::searchChannel(int userId, uint32_t command, void *record, int size, int *failure)
 {
     int error = 0;
     for (int channel = kFirstProbeChannel; channel <= kLastProbeChannel; ++channel) {
-        if (probe(userId, command, channel, record, size, &error))
+        if (probe(userId, command, channel, record, size, &error)) {
+            *failure = CopyResultSuccess;
             return true;
+        }
+        if (isDeviceLost(error)) {
+            qCDebug(lcCopyer) << "channel search stopped: group" << m_info.type << "command" << command
+                              << "channel" << channel << "SDK error" << error;
+            *failure = error;
+            return false;
+        }
     }
     qCDebug(lcCopyer) << "no channel answered: group" << m_info.type << "command" << command << "last SDK error"
                       << error;
+    *failure = CopyResultNotOffered;
     return false;
 }
 
 bool BaseCopyer::readFirstChannel(int userId, uint32_t command, void *record, int size)
 {
-    const bool ok = searchChannel(userId, command, record, size);
+    int failure = 0;
+    const bool ok = searchChannel(userId, command, record, size, &failure);
     setRecordRead(0, ok);
-    return finishRead(ok, CopyResultNotOffered);
+    return finishRead(ok, failure);
 }
 
 bool BaseCopyer::writeDevice(int userId, uint32_t command, const void *record, int size)
@@ -172,12 +191,28 @@ bool BaseCopyer::writeChannels(int userId, uint32_t command, const void *record,
 {
     if (rejectUnreadChannels())
         return false;
-    for (int channel : targetChannels()) {
+    writeEachChannel([&](int channel) {
         int error = 0;
         sdkSet(userId, command, channel, record, size, &error);
-        report(channel, error);
-    }
+        return error;
+    });
     return true;
+}
+
+void BaseCopyer::writeEachChannel(const std::function<int(int)> &writeChannel)
+{
+    int lost = CopyResultSuccess;
+    for (int channel : targetChannels()) {
+        const int result = lost != CopyResultSuccess ? lost : writeChannel(channel);
+        if (isDeviceLost(result))
+            lost = result;
+        report(channel, result);
+    }
+}
+
+bool BaseCopyer::isLostResult(int result)
+{
+    return isDeviceLost(result);
 }
 
 int BaseCopyer::unreadResult() const

@@ -8,6 +8,7 @@
 #include <QVector>
 
 #include <cstdint>
+#include <functional>
 
 namespace Mirrane {
 
@@ -54,8 +55,11 @@ protected:
     bool readDevice(int userId, uint32_t command, void *record, int size);
     // Reads from the first channel 0 to 127 that answers; one result.
     bool readFirstChannel(int userId, uint32_t command, void *record, int size);
-    // Channel search without a result, for copyers that read more than one record.
-    bool searchChannel(int userId, uint32_t command, void *record, int size);
+    // Channel search without a result, for copyers that read more than one record. On failure *failure is
+    // CopyResultNotOffered, or the SDK error that showed the device no longer answers.
+    bool searchChannel(int userId, uint32_t command, void *record, int size, int *failure);
+    // Whether a result shows that the device no longer answers over this login.
+    static bool isLostResult(int result);
     // Keeps the outcome of a template read for the clones and reports it.
     bool finishRead(bool ok, int error);
 
@@ -63,6 +67,9 @@ protected:
     bool writeDevice(int userId, uint32_t command, const void *record, int size);
     // The same record to every target channel; one result per channel.
     bool writeChannels(int userId, uint32_t command, const void *record, int size);
+    // Runs writeChannel (returning 0 or an error) for each target channel in order and reports each result.
+    // Once the device no longer answers, the remaining channels get that error without another call.
+    void writeEachChannel(const std::function<int(int)> &writeChannel);
 
     // A copyer without a successfully read record writes nothing: it reports the read failure once per
     // expected result instead. True when it did so.

@@ -22,18 +22,23 @@ bool OSDMirrane::getParameter(int userId)
 {
     // The two records are searched independently; either one makes the group copyable.
     auto picture = std::make_unique<OvrinCopy::OsdPictureRecord>();
-    const bool pictureRead = searchChannel(userId, OvrinCopy::OsdPictureRead, picture.get(), sizeof(*picture));
+    int failure = CopyResultSuccess;
+    const bool pictureRead =
+        searchChannel(userId, OvrinCopy::OsdPictureRead, picture.get(), sizeof(*picture), &failure);
     if (pictureRead)
         std::memcpy(&m_picture, picture.get(), sizeof(m_picture));
     setRecordRead(m_pictureIndex, pictureRead);
 
-    OvrinCopy::OsdTextRecord text{};
-    const bool textRead = searchChannel(userId, OvrinCopy::OsdTextRead, &text, sizeof(text));
-    if (textRead)
-        std::memcpy(&m_text, &text, sizeof(m_text));
+    bool textRead = false;
+    if (!isLostResult(failure)) {
+        OvrinCopy::OsdTextRecord text{};
+        textRead = searchChannel(userId, OvrinCopy::OsdTextRead, &text, sizeof(text), &failure);
+        if (textRead)
+            std::memcpy(&m_text, &text, sizeof(m_text));
+    }
     setRecordRead(m_textIndex, textRead);
 
-    return finishRead(pictureRead || textRead, CopyResultNotOffered);
+    return finishRead(pictureRead || textRead, failure);
 }
 
 bool OSDMirrane::setParameter(int userId)
@@ -42,8 +47,7 @@ bool OSDMirrane::setParameter(int userId)
         return false;
     // Every channel starts from the template's overlays, so a text kept on one channel never reaches the next.
     const OvrinCopy::OsdTextRecord templateText = m_text;
-    for (int channel : targetChannels())
-        report(channel, writeChannel(userId, channel, templateText));
+    writeEachChannel([&](int channel) { return writeChannel(userId, channel, templateText); });
     return true;
 }
 

@@ -21,17 +21,16 @@ bool PicMirrane::setParameter(int userId)
     if (rejectUnreadChannels())
         return false;
     auto target = std::make_unique<OvrinCopy::PicRecord>();
-    for (int channel : targetChannels()) {
+    writeEachChannel([&](int channel) {
         std::memset(target.get(), 0, sizeof(*target));
         int error = 0;
-        if (!sdkGet(userId, OvrinCopy::PicRead, channel, target.get(), sizeof(*target), &error)) {
-            report(channel, error);
-            continue;
-        }
+        // A channel whose own record cannot be read is left as it is.
+        if (!sdkGet(userId, OvrinCopy::PicRead, channel, target.get(), sizeof(*target), &error))
+            return error;
         mergeTarget(*target);
         sdkSet(userId, OvrinCopy::PicWrite, channel, &m_record, sizeof(m_record), &error);
-        report(channel, error);
-    }
+        return error;
+    });
     return true;
 }
 

@@ -97,6 +97,17 @@ QVector<Result> results(const QSignalSpy &spy)
     return list;
 }
 
+// A copyer of a group the library does not know, or of a known number without its record.
+class StrayCopyer : public Mirrane::BaseCopyer
+{
+    Q_OBJECT
+
+public:
+    explicit StrayCopyer(int type) { setCopyParaInfo(type, QStringLiteral("Stray"), QString()); }
+    bool getParameter(int) override { return false; }
+    bool setParameter(int) override { return false; }
+};
+
 } // namespace
 
 class MirraneTest : public QObject
@@ -214,7 +225,8 @@ private:
 private slots:
     void initTestCase()
     {
-        qputenv("CORVEX_OVRIN_TIMEOUT_MS", "2000");
+        // Short, so the tests of a device that stops answering stay fast.
+        qputenv("CORVEX_OVRIN_TIMEOUT_MS", "600");
         qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "1000");
         std::vector<devsim::FleetEntry> fleet;
         fleet.push_back(entry(kTemplate, "camera", 1, 0));
@@ -276,6 +288,15 @@ private slots:
         manager.reset();
         QVERIFY(source.isNull());
         QCOMPARE(clone->getCopyParaInfo().name, QStringLiteral("Time"));
+    }
+
+    void strayCopyerIsNotCloned()
+    {
+        Mirrane::CopyerManager manager;
+        StrayCopyer unknown(18);
+        QVERIFY(!manager.creatMirrane(&unknown));
+        StrayCopyer recordless(1);
+        QVERIFY(!manager.creatMirrane(&recordless));
     }
 
     void emptyChannelListsWriteNothing()
@@ -563,6 +584,44 @@ private slots:
         QByteArray expected = picture2;
         expected[162] = 3;
         QCOMPARE(read(m_targetId, OsdPictureRead, 2, sizeof(OsdPictureRecord)), expected);
+    }
+
+    // A device that stops answering costs one time-out per copyer, not one per channel.
+    void lostDeviceIsNotProbedFurther_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("CCD") << 1;
+        QTest::newRow("Pic") << 9;
+        QTest::newRow("OSD") << 17;
+    }
+
+    void lostDeviceIsNotProbedFurther()
+    {
+        QFETCH(int, type);
+        Mirrane::CopyerManager manager;
+        Mirrane::BaseCopyer *source = findCopyer(manager.getAllMirrane(), type);
+        QVERIFY(source->getParameter(m_templateId));
+        std::unique_ptr<Mirrane::BaseCopyer> clone = cloneFor(manager, type);
+
+        QElapsedTimer timer;
+        timer.start();
+        setFaults(kTarget, "{\"silent\": true}");
+        QSignalSpy spy(clone.get(), &Mirrane::BaseCopyer::signalChannelConfigResult);
+        QVERIFY(clone->setParameter(m_targetId));
+        setFaults(kTarget, "{\"silent\": false}");
+        QCOMPARE(spy.count(), 3);
+        const int lost = spy.at(0).at(2).toInt();
+        QVERIFY(lost == OVRIN_ERROR_TIMEOUT || lost == OVRIN_ERROR_CONNECT || lost == OVRIN_ERROR_RECEIVE);
+        for (const QList<QVariant> &result : spy)
+            QCOMPARE(result.at(2).toInt(), lost);
+
+        setFaults(kTemplate, "{\"silent\": true}");
+        QSignalSpy readSpy(source, &Mirrane::BaseCopyer::signalChannelConfigResult);
+        QVERIFY(!source->getParameter(m_templateId));
+        setFaults(kTemplate, "{\"silent\": false}");
+        QCOMPARE(readSpy.count(), 1);
+        QCOMPARE(readSpy.at(0), (QList<QVariant>{type, 1, lost}));
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
     }
 
     // A template that answers only the overlay record leaves the targets' alignment as it is.
