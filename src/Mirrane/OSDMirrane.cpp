@@ -1,0 +1,102 @@
+#include "OSDMirrane.h"
+
+#include <cstring>
+#include <memory>
+
+namespace Mirrane {
+
+namespace {
+
+constexpr uint16_t kLineShown = 1;
+
+} // namespace
+
+OSDMirrane::OSDMirrane()
+{
+    setCopyParaInfo(17, tr("OSD"), tr("Includes OSD information and positon."));
+    m_pictureIndex = addRecord(&m_picture, sizeof(m_picture));
+    m_textIndex = addRecord(&m_text, sizeof(m_text));
+}
+
+bool OSDMirrane::getParameter(int userId)
+{
+    // The two records are searched independently; either one makes the group copyable.
+    auto picture = std::make_unique<OvrinCopy::OsdPictureRecord>();
+    int failure = CopyResultSuccess;
+    const bool pictureRead =
+        searchChannel(userId, OvrinCopy::OsdPictureRead, picture.get(), sizeof(*picture), &failure);
+    if (pictureRead)
+        std::memcpy(&m_picture, picture.get(), sizeof(m_picture));
+    setRecordRead(m_pictureIndex, pictureRead);
+
+    bool textRead = false;
+    if (!isLostResult(failure)) {
+        OvrinCopy::OsdTextRecord text{};
+        textRead = searchChannel(userId, OvrinCopy::OsdTextRead, &text, sizeof(text), &failure);
+        if (textRead)
+            std::memcpy(&m_text, &text, sizeof(m_text));
+    }
+    setRecordRead(m_textIndex, textRead);
+
+    return finishRead(pictureRead || textRead, failure);
+}
+
+bool OSDMirrane::setParameter(int userId)
+{
+    if (rejectUnreadChannels())
+        return false;
+    // Every channel starts from the template's overlays, so a text kept on one channel never reaches the next.
+    const OvrinCopy::OsdTextRecord templateText = m_text;
+    writeEachChannel([&](int channel) { return writeChannel(userId, channel, templateText); });
+    return true;
+}
+
+int OSDMirrane::getCopyerNumber()
+{
+    return channelCount();
+}
+
+int OSDMirrane::writeChannel(int userId, int channel, const OvrinCopy::OsdTextRecord &templateText)
+{
+    // A record the template did not answer with is left as the target has it.
+    if (isRecordRead(m_pictureIndex)) {
+        const int error = writeAlignment(userId, channel);
+        if (error != CopyResultSuccess)
+            return error;
+    }
+    if (isRecordRead(m_textIndex))
+        return writeText(userId, channel, templateText);
+    return CopyResultSuccess;
+}
+
+int OSDMirrane::writeAlignment(int userId, int channel)
+{
+    auto target = std::make_unique<OvrinCopy::OsdPictureRecord>();
+    int error = 0;
+    if (!sdkGet(userId, OvrinCopy::OsdPictureRead, channel, target.get(), sizeof(*target), &error))
+        return error;
+    target->alignment = m_picture.alignment;
+    sdkSet(userId, OvrinCopy::OsdPictureWrite, channel, target.get(), sizeof(*target), &error);
+    return error;
+}
+
+int OSDMirrane::writeText(int userId, int channel, const OvrinCopy::OsdTextRecord &templateText)
+{
+    m_text = templateText;
+    OvrinCopy::OsdTextRecord target{};
+    int error = 0;
+    if (!sdkGet(userId, OvrinCopy::OsdTextRead, channel, &target, sizeof(target), &error))
+        return error;
+    for (int j = 0; j < 8; ++j) {
+        OvrinCopy::OsdTextLine &own = m_text.lines[j];
+        const OvrinCopy::OsdTextLine &theirs = target.lines[j];
+        if (own.show == kLineShown && theirs.show == kLineShown) {
+            own.length = theirs.length;
+            std::memcpy(own.text, theirs.text, sizeof(own.text));
+        }
+    }
+    sdkSet(userId, OvrinCopy::OsdTextWrite, channel, &m_text, sizeof(m_text), &error);
+    return error;
+}
+
+} // namespace Mirrane

@@ -1,0 +1,26 @@
+#include "RecordMirrane.h"
+
+namespace Mirrane {
+
+RecordMirrane::RecordMirrane()
+{
+    setCopyParaInfo(11, tr("Record"), tr("Includes Recording Arming,Recording time param,etc."));
+    addRecord(&m_record, sizeof(m_record));
+}
+
+bool RecordMirrane::getParameter(int userId)
+{
+    return readFirstChannel(userId, OvrinCopy::RecordRead, &m_record, sizeof(m_record));
+}
+
+bool RecordMirrane::setParameter(int userId)
+{
+    return writeChannels(userId, OvrinCopy::RecordWrite, &m_record, sizeof(m_record));
+}
+
+int RecordMirrane::getCopyerNumber()
+{
+    return channelCount();
+}
+
+} // namespace Mirrane

@@ -1,0 +1,222 @@
+// Configuration records of the parameter groups that can be copied between devices: every simulated device
+// serves them with distinct factory values and keeps what is written until the next read.
+
+#include "DeviceState.h"
+#include "Registry.h"
+
+#include "OvrinCopyRecords.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace OvrinCopy;
+
+template <typename Record>
+std::string bytesOf(const Record &record)
+{
+    return std::string(reinterpret_cast<const char *>(&record), sizeof(record));
+}
+
+void putText(char *field, size_t size, const std::string &text)
+{
+    std::memset(field, 0, size);
+    std::memcpy(field, text.data(), std::min(text.size(), size - 1));
+}
+
+// Bytes that differ from device to device, channel to channel and group to group, so a copied record can be
+// told from the device's own in every byte.
+void fillPattern(void *data, size_t size, const devsim::DeviceState &device, int channel, uint32_t command)
+{
+    uint32_t state = 2166136261u;
+    const std::string seed = device.entry().serial + "/" + device.entry().address;
+    for (unsigned char c : seed)
+        state = (state ^ c) * 16777619u;
+    state ^= static_cast<uint32_t>(channel) * 0x9e3779b9u ^ command * 0x85ebca6bu;
+    auto *bytes = static_cast<uint8_t *>(data);
+    for (size_t i = 0; i < size; ++i) {
+        state = state * 1664525u + 1013904223u;
+        bytes[i] = static_cast<uint8_t>(state >> 24);
+    }
+}
+
+bool parseMac(const std::string &text, uint8_t mac[6])
+{
+    unsigned int parts[6] = {};
+    if (std::sscanf(text.c_str(), "%2x:%2x:%2x:%2x:%2x:%2x", &parts[0], &parts[1], &parts[2], &parts[3],
+                    &parts[4], &parts[5]) != 6)
+        return false;
+    for (int i = 0; i < 6; ++i)
+        mac[i] = static_cast<uint8_t>(parts[i]);
+    return true;
+}
+
+std::string channelName(int channel)
+{
+    char name[16];
+    std::snprintf(name, sizeof(name), "Camera %02d", channel);
+    return name;
+}
+
+template <typename Record>
+std::function<std::string(const devsim::DeviceState &, int)> opaqueBuilder(uint32_t command)
+{
+    return [command](const devsim::DeviceState &device, int channel) {
+        auto record = std::make_unique<Record>();
+        fillPattern(record.get(), sizeof(Record), device, channel, command);
+        record->size = sizeof(Record);
+        return bytesOf(*record);
+    };
+}
+
+uint32_t patternWord(const devsim::DeviceState &device, int channel, uint32_t command)
+{
+    uint32_t word = 0;
+    fillPattern(&word, sizeof(word), device, channel, command);
+    return word;
+}
+
+std::string buildTime(const devsim::DeviceState &device, int channel)
+{
+    const uint32_t word = patternWord(device, channel, TimeRead);
+    const TimeRecord time{2026, 1 + word % 12, 1 + (word >> 4) % 28, (word >> 9) % 24, (word >> 14) % 60,
+                          (word >> 20) % 60};
+    return bytesOf(time);
+}
+
+std::string buildNet(const devsim::DeviceState &device, int channel)
+{
+    NetRecord record;
+    fillPattern(&record, sizeof(record), device, channel, NetRead);
+    record.size = sizeof(record);
+    for (NetInterface &iface : record.iface) {
+        putText(iface.ip, sizeof(iface.ip), "");
+        putText(iface.mask, sizeof(iface.mask), "");
+        std::memset(iface.mac, 0, sizeof(iface.mac));
+    }
+    putText(record.iface[0].ip, sizeof(record.iface[0].ip), device.entry().address);
+    putText(record.iface[0].mask, sizeof(record.iface[0].mask), "255.0.0.0");
+    parseMac(device.entry().mac, record.iface[0].mac);
+    return bytesOf(record);
+}
+
+std::string buildPic(const devsim::DeviceState &device, int channel)
+{
+    auto record = std::make_unique<PicRecord>();
+    fillPattern(record.get(), sizeof(PicRecord), device, channel, PicRead);
+    record->size = sizeof(PicRecord);
+    putText(record->channelName, sizeof(record->channelName), channelName(channel));
+    return bytesOf(*record);
+}
+
+// Account names of the device; no password ever stands in the record the device hands out.
+std::string buildUsers(const devsim::DeviceState &device, int channel)
+{
+    auto record = std::make_unique<UserRecord>();
+    fillPattern(record.get(), sizeof(UserRecord), device, channel, UserRead);
+    record->size = sizeof(UserRecord);
+    const auto &accounts = device.entry().users;
+    for (size_t u = 0; u < 32; ++u) {
+        UserEntry &user = record->users[u];
+        putText(user.name, sizeof(user.name), u < accounts.size() ? accounts[u].name : std::string());
+        std::memset(user.password, 0, sizeof(user.password));
+        putText(user.boundIp, sizeof(user.boundIp), "0.0.0.0");
+        std::memset(user.boundMac, 0, sizeof(user.boundMac));
+    }
+    return bytesOf(*record);
+}
+
+std::string buildOsdPicture(const devsim::DeviceState &device, int channel)
+{
+    auto record = std::make_unique<OsdPictureRecord>();
+    fillPattern(record.get(), sizeof(OsdPictureRecord), device, channel, OsdPictureRead);
+    record->size = sizeof(OsdPictureRecord);
+    record->alignment = static_cast<uint8_t>(patternWord(device, channel, OsdPictureRead) % 3);
+    return bytesOf(*record);
+}
+
+std::string buildOsdText(const devsim::DeviceState &device, int channel)
+{
+    const uint32_t word = patternWord(device, channel, OsdTextRead);
+    OsdTextRecord record{};
+    record.size = sizeof(record);
+    OsdTextLine &line = record.lines[0];
+    line.show = 1;
+    const std::string text = channelName(channel);
+    putText(line.text, sizeof(line.text), text);
+    line.length = static_cast<uint16_t>(text.size());
+    line.x = static_cast<uint16_t>(16 + word % 256);
+    line.y = static_cast<uint16_t>(16 + (word >> 8) % 256);
+    return bytesOf(record);
+}
+
+devsim::Scope scopeOf(Scope scope)
+{
+    return scope == Scope::Channel ? devsim::Scope::Channel : devsim::Scope::Device;
+}
+
+std::function<std::string(const devsim::DeviceState &, int)> builderFor(uint32_t readCommand)
+{
+    switch (readCommand) {
+    case TimeRead:
+        return buildTime;
+    case NetRead:
+        return buildNet;
+    case PicRead:
+        return buildPic;
+    case UserRead:
+        return buildUsers;
+    case OsdPictureRead:
+        return buildOsdPicture;
+    case OsdTextRead:
+        return buildOsdText;
+    case CcdRead:
+        return opaqueBuilder<CcdRecord>(readCommand);
+    case CompressRead:
+        return opaqueBuilder<CompressRecord>(readCommand);
+    case DstRead:
+        return opaqueBuilder<DstRecord>(readCommand);
+    case ExceptionRead:
+        return opaqueBuilder<ExceptionRecord>(readCommand);
+    case FtpRead:
+        return opaqueBuilder<FtpRecord>(readCommand);
+    case NatRead:
+        return opaqueBuilder<NatRecord>(readCommand);
+    case NtpRead:
+        return opaqueBuilder<NtpRecord>(readCommand);
+    case DecoderRead:
+        return opaqueBuilder<DecoderRecord>(readCommand);
+    case RecordRead:
+        return opaqueBuilder<RecordScheduleRecord>(readCommand);
+    case Rs232Read:
+        return opaqueBuilder<Rs232Record>(readCommand);
+    case SnmpRead:
+        return opaqueBuilder<SnmpRecord>(readCommand);
+    case WifiRead:
+        return opaqueBuilder<WifiRecord>(readCommand);
+    default:
+        return nullptr;
+    }
+}
+
+bool registerCopyCommands()
+{
+    bool ok = true;
+    for (const GroupCommand &group : kGroupCommands) {
+        devsim::CommandSpec spec;
+        spec.getCommand = group.readCommand;
+        spec.setCommand = group.writeCommand;
+        spec.size = group.bytes;
+        spec.scope = scopeOf(group.scope);
+        spec.build = builderFor(group.readCommand);
+        ok = devsim::CommandRegistry::instance().add(spec) && ok;
+    }
+    return ok;
+}
+
+const bool copyCommandsRegistered = registerCopyCommands();
+
+} // namespace
