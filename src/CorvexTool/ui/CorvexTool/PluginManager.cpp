@@ -58,9 +58,10 @@ QWidget *PluginManager::getPluginWidget()
     }
     CorvexPluginInterface *plugin = corvexPlugin();
     if (!plugin) {
-        if (m_lastError.isEmpty())
+        if (m_lastError.isEmpty()) {
             m_lastError = QStringLiteral("plug-in does not offer the Corvex plug-in interface");
-        ShareTools::debugMessage(m_lastError);
+            ShareTools::debugMessage(m_lastError);
+        }
         return nullptr;
     }
     plugin->CorvexPluginLib_SetMsgCallBack(static_cast<CorvexPluginFlagMsgCallBack>(&PluginManager::alarmTipCallback),

@@ -7,9 +7,7 @@
 #include "WindowPlacement.h"
 
 #include "kal/ToolApplicationHull.h"
-#include "kalui/ModalAnswer.h"
 #include "kalui/ShareTools.h"
-#include "kalui/WarningDialog.h"
 
 #include <QApplication>
 #include <QRegExp>
@@ -68,10 +66,13 @@ bool ShellStartup::start(int *exitCode)
     placeWindow();
 
     m_updateTool = new UpgradeTool(appProperty(), nullptr);
-    CORVEX_CHECK_CONNECT(connect(m_updateTool, &UpgradeTool::signalUpdateCheckOver, this, &ShellStartup::onCheckFinished));
+    m_handlers = new UpdateCheckHandlers(m_updateTool, m_window, this);
+    CORVEX_CHECK_CONNECT(connect(m_updateTool, &UpgradeTool::signalUpdateCheckOver, m_handlers,
+                                 &UpdateCheckHandlers::onCheckFinished));
+    CORVEX_CHECK_CONNECT(connect(m_window, &CorvexTool::signalShowInquiryIfDialog, m_handlers,
+                                 &UpdateCheckHandlers::onAutomaticCheck));
     CORVEX_CHECK_CONNECT(
-        connect(m_window, &CorvexTool::signalShowInquiryIfDialog, this, &ShellStartup::onAutomaticCheck));
-    CORVEX_CHECK_CONNECT(connect(m_window, &CorvexTool::signalCheckUpdate, this, &ShellStartup::onManualCheck));
+        connect(m_window, &CorvexTool::signalCheckUpdate, m_handlers, &UpdateCheckHandlers::onManualCheck));
     return true;
 }
 
@@ -113,42 +114,6 @@ upgrade::tagAppProperty ShellStartup::appProperty() const
     return property;
 }
 
-void ShellStartup::onAutomaticCheck()
-{
-    if (!m_updateTool || kal::ToolApplicationHull::instance()->versionType() != 0 || m_updateTool->isNoPrompt())
-        return;
-    m_manualCheck = false;
-    m_updateTool->checkUpdate();
-}
-
-void ShellStartup::onManualCheck()
-{
-    if (!m_updateTool)
-        return;
-    m_manualCheck = true;
-    m_updateTool->checkUpdate();
-}
-
-void ShellStartup::onCheckFinished(bool isNeedUpdate)
-{
-    if (!isNeedUpdate) {
-        if (m_manualCheck && m_window) {
-            const QPoint point(m_window->x() + m_window->width() / 2 - 155, m_window->y() + m_window->height() / 2 - 60);
-            kalui::WarningDialog::showWarningDialog(point, 1, tr("Currently the latest version."), m_window, false,
-                                                    false);
-            m_manualCheck = false;
-        }
-        return;
-    }
-    if (!m_updateTool || (!m_manualCheck && m_updateTool->isNoPrompt()))
-        return;
-    const QString version = m_updateTool->newVersionText();
-    if (version == QLatin1String("V") || version == QLatin1String("v"))
-        return;
-    if (kalui::ExecModal(m_updateTool) == 1)
-        m_updateTool->onUpgrade();
-}
-
 int ShellStartup::exec()
 {
     const int result = QApplication::exec();
@@ -161,6 +126,7 @@ void ShellStartup::release()
     if (!m_window && !m_updateTool)
         return;
     kal::ToolApplicationHull::instance()->distory();
+    delete m_handlers;
     delete m_updateTool;
     delete m_window;
 }

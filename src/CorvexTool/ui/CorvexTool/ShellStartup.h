@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvexTool.h"
+#include "UpdateCheckHandlers.h"
 #include "UpgradeTool.h"
 
 #include "upgrade/Upgrade.h"
@@ -29,16 +30,11 @@ public:
     UpgradeTool *updateTool() const { return m_updateTool; }
     QWidget *pluginWidget() const { return m_pluginWidget; }
     QString stopReason() const { return m_stopReason; }
-    bool isManualCheck() const { return m_manualCheck; }
+    UpdateCheckHandlers *updateHandlers() const { return m_handlers; }
 
     // The dotted version cut out of the About panel's version text ("v3.1.2.8build20220711" -> "3.1.2.8").
     static QByteArray versionFromText(const QString &versionText);
     upgrade::tagAppProperty appProperty() const;
-
-public slots:
-    void onAutomaticCheck();
-    void onManualCheck();
-    void onCheckFinished(bool isNeedUpdate);
 
 private:
     void placeWindow();
@@ -47,6 +43,6 @@ private:
     QPointer<CorvexTool> m_window;
     QPointer<UpgradeTool> m_updateTool;
     QPointer<QWidget> m_pluginWidget;
+    QPointer<UpdateCheckHandlers> m_handlers;
     QString m_stopReason;
-    bool m_manualCheck = false;
 };

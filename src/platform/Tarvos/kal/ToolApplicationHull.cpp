@@ -82,7 +82,9 @@ void ToolApplicationHull::setAppName(const QString &name)
 
 QString ToolApplicationHull::lockFilePath() const
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    QString folder;
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
     // One instance per program folder: its settings and database belong to one running program.
