@@ -2,6 +2,10 @@
 #include "IPGenerator.h"
 #include "kal/ToolApplicationHull.h"
 #include "kalui/BaseDialog.h"
+#include "kalui/CMultiPageTableView.h"
+#include "kalui/QtQrEncode.h"
+#include "kalui/TreeViewItem.h"
+#include "kalui/TreeViewModel.h"
 #include "kalui/ChaseImageDialog.h"
 #include "kalui/HeaderView.h"
 #include "kalui/IpStandardItem.h"
@@ -19,6 +23,7 @@
 #include <QLockFile>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -47,6 +52,9 @@ private slots:
     void secondInstanceRefused();
     void mainWindowParts();
     void labelKeepsStrText();
+    void treeModelServesItems();
+    void pagedTable();
+    void qrCode();
 };
 
 void TestShellToolkit::initTestCase()
@@ -296,6 +304,82 @@ void TestShellToolkit::labelKeepsStrText()
     label.setText(QStringLiteral("plain"));
     label.resize(300, 20);
     QCOMPARE(label.strText(), QStringLiteral("Total number:12"));
+}
+
+void TestShellToolkit::treeModelServesItems()
+{
+    kalui::TreeViewModel model;
+    QVERIFY(model.insertColumns(0, 3));
+    QList<kalui::TreeViewItem *> items;
+    for (int i = 0; i < 3; ++i) {
+        auto *item = new kalui::TreeViewItem;
+        item->SetCheckBoxState(0, Qt::Unchecked);
+        item->SetText(1, QStringLiteral("device %1").arg(i));
+        items << item;
+    }
+    QVERIFY(model.insertRows(0, items, QModelIndex()));
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(model.index(2, 1).data().toString(), QStringLiteral("device 2"));
+    QVERIFY(model.flags(model.index(0, 0)) & Qt::ItemIsUserCheckable);
+    QVERIFY(!(model.flags(model.index(0, 1)) & Qt::ItemIsUserCheckable));
+    QCOMPARE(model.GetItem(model.index(1, 2)), items.at(1));
+    QVERIFY(!model.GetItem(QModelIndex()));
+
+    // Writes through an item are reported by the model.
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    items.at(1)->SetData(2, Qt::UserRole + 3001, 42);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(model.index(1, 2).data(Qt::UserRole + 3001).toInt(), 42);
+    items.at(1)->SetEnabled(1, false);
+    QVERIFY(!(model.flags(model.index(1, 1)) & Qt::ItemIsEnabled));
+    QVERIFY(model.setData(model.index(0, 0), Qt::Checked, Qt::CheckStateRole));
+    QCOMPARE(items.at(0)->checkState(0), Qt::Checked);
+
+    QVERIFY(model.removeRow(0));
+    QCOMPARE(model.rowCount(), 2);
+    model.Clear();
+    QCOMPARE(model.rowCount(), 0);
+}
+
+void TestShellToolkit::pagedTable()
+{
+    QStandardItemModel model;
+    for (int i = 0; i < 250; ++i)
+        model.appendRow(new QStandardItem(QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'))));
+    QSortFilterProxyModel sorter;
+    sorter.setSourceModel(&model);
+    kalui::CMultiPageTableView paged;
+    paged.SetModel(&sorter);
+    QCOMPARE(paged.pageSize(), 100);
+    QCOMPARE(paged.pageCount(), 3);
+    QCOMPARE(paged.GetTableView()->model()->rowCount(), 100);
+    paged.SetCurrentPage(2);
+    QCOMPARE(paged.GetTableView()->model()->rowCount(), 50);
+    const QModelIndex first = paged.GetTableView()->model()->index(0, 0);
+    QCOMPARE(paged.mapToModel(first).data().toString(), QStringLiteral("200"));
+
+    // Sorting orders every row, not only the page shown.
+    paged.SetCurrentPage(0);
+    paged.SetSortingEnabled(true, 0);
+    paged.GetTableView()->sortByColumn(0, Qt::DescendingOrder);
+    QCOMPARE(paged.GetTableView()->model()->index(0, 0).data().toString(), QStringLiteral("249"));
+
+    model.removeRows(0, 200);
+    paged.UpdatePage();
+    QCOMPARE(paged.pageCount(), 1);
+    QCOMPARE(paged.GetTableView()->model()->rowCount(), 50);
+}
+
+void TestShellToolkit::qrCode()
+{
+    kalui::QtQrEncode encoder;
+    QVERIFY(encoder.QRCode(108).isNull());
+    encoder.setString(QStringLiteral("key request 0123456789"));
+    const QImage image = encoder.QRCode(108);
+    QCOMPARE(image.size(), QSize(108, 108));
+    // Quiet zone white, finder pattern dark.
+    QCOMPARE(QColor(image.pixel(1, 1)), QColor(Qt::white));
+    QCOMPARE(QColor(image.pixel(19, 19)), QColor(Qt::black));
 }
 
 QTEST_MAIN(TestShellToolkit)
