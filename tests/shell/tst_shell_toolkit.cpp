@@ -55,6 +55,7 @@ private slots:
     void treeModelServesItems();
     void pagedTable();
     void qrCode();
+    void skinResources();
 };
 
 void TestShellToolkit::initTestCase()
@@ -380,6 +381,105 @@ void TestShellToolkit::qrCode()
     // Quiet zone white, finder pattern dark.
     QCOMPARE(QColor(image.pixel(1, 1)), QColor(Qt::white));
     QCOMPARE(QColor(image.pixel(19, 19)), QColor(Qt::black));
+}
+
+void TestShellToolkit::skinResources()
+{
+    // Every image and style sheet the program and its plug-in address by resource path.
+    static const char *const paths[] = {
+        ":/CommonSkin/Loading/Images/Public/Control/Loading/Obj-1.png",
+        ":/CommonSkin/Password/Images/Public/Control/Password/green.png",
+        ":/CommonSkin/Password/Images/Public/Control/Password/grey.png",
+        ":/CommonSkin/Password/Images/Public/Control/Password/red.png",
+        ":/CommonSkin/Password/Images/Public/Control/Password/yellow.png",
+        ":/CommonSkin/QUARNTool/Images/QUARNTool/SystemInfo/logo_large.png",
+        ":/CommonSkin/Title/Images/Public/Control/Title/close.png",
+        ":/CommonSkin/Title/Images/Public/Control/Title/close_click.png",
+        ":/CommonSkin/Title/Images/Public/Control/Title/systeminfo_click.png",
+        ":/CorvexFunc/DeviceCheck/Image/Corvex/DeviceCheck/channelStatus.png",
+        ":/CorvexFunc/DeviceCheck/Image/Corvex/DeviceCheck/hddStatus.png",
+        ":/CorvexFunc/DeviceCheck/Image/Corvex/DeviceCheck/resource.png",
+        ":/CorvexFunc/Image/Corvex/disable dis.png",
+        ":/CorvexFunc/Image/Corvex/ic_active_dis.png",
+        ":/CorvexFunc/Image/Corvex/ic_active_nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_add.png",
+        ":/CorvexFunc/Image/Corvex/ic_add_IPC.png",
+        ":/CorvexFunc/Image/Corvex/ic_add_dis.png",
+        ":/CorvexFunc/Image/Corvex/ic_bin.svg",
+        ":/CorvexFunc/Image/Corvex/ic_cert.svg",
+        ":/CorvexFunc/Image/Corvex/ic_common.svg",
+        ":/CorvexFunc/Image/Corvex/ic_delete_nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_edit_dis.png",
+        ":/CorvexFunc/Image/Corvex/ic_edit_nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_empty_nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_expand_dis.png",
+        ":/CorvexFunc/Image/Corvex/ic_expand_nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_labelClose.png",
+        ":/CorvexFunc/Image/Corvex/ic_net nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_net.svg",
+        ":/CorvexFunc/Image/Corvex/ic_next_dis.png",
+        ":/CorvexFunc/Image/Corvex/ic_next_nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_play nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_quickSettings_dis.png",
+        ":/CorvexFunc/Image/Corvex/ic_quickSettings_nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_refresh_dis.png",
+        ":/CorvexFunc/Image/Corvex/ic_refresh_nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_remind_nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_remoteUp nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_reset_Password_dis.png",
+        ":/CorvexFunc/Image/Corvex/ic_reset_Password_nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_restart nor.svg",
+        ":/CorvexFunc/Image/Corvex/ic_restore.svg",
+        ":/CorvexFunc/Image/Corvex/ic_setting nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_setting_dis.png",
+        ":/CorvexFunc/Image/Corvex/ic_setting_nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_time.svg",
+        ":/CorvexFunc/Image/Corvex/ic_wiper_nor.svg",
+        ":/CorvexFunc/Image/Corvex/visible nor.png",
+        ":/CorvexFunc/Preview/Image/Corvex/Preview/video_defult.png",
+        ":/CorvexFunc/Public/Image/Gif/waiting_gif.gif",
+        ":/CorvexFunc/Public/Image/Public/1_24.png",
+        ":/CorvexFunc/Public/Image/Public/1_click.png",
+        ":/CorvexFunc/Public/Image/Public/2_24.png",
+        ":/CorvexFunc/Public/Image/Public/2_click.png",
+        ":/CorvexFunc/Public/Image/Public/2_nor.png",
+        ":/CorvexFunc/Public/Image/Public/3_click.png",
+        ":/CorvexFunc/Public/Image/Public/3_nor.png",
+        ":/CorvexFunc/Public/Image/Public/4_click.png",
+        ":/CorvexFunc/Public/Image/Public/4_nor.png",
+        ":/CorvexFunc/Public/Image/Public/confirm.png",
+        ":/CorvexFunc/Public/Image/Public/error.png",
+        ":/CorvexFunc/Public/Image/Public/hint.png",
+        ":/CorvexFunc/Public/Image/Public/ic_abnormal.png",
+        ":/CorvexFunc/Public/Image/Public/ic_correct.png",
+        ":/CorvexFunc/Public/Image/Public/ic_remind_nor.png",
+        ":/CorvexFunc/Public/Image/Public/ic_tips_16x16.png",
+        ":/CorvexFunc/Public/Image/Public/ic_unnormal_16x16_nor.png",
+        ":/CorvexFunc/Public/Image/Public/operation_sucessed.png",
+        ":/CorvexFunc/Public/Image/Public/success.png",
+        ":/CorvexFunc/Public/Image/Public/warn.png",
+        ":/CorvexFunc/Upgrade/Image/Upagrade/cancel.png",
+        ":/CorvexTool/Image/Corvex/common_details nor.png",
+        ":/CorvexTool/Image/Corvex/common_filter nor.png",
+        ":/CorvexTool/Image/Corvex/common_filter sli.png",
+        ":/CorvexTool/Image/Logo/logo96.png",
+        ":/CorvexTool/Images/CorvexTool/Fold/fold_hov.png",
+        ":/CorvexTool/Images/CorvexTool/Fold/fold_nor.png",
+        ":/CorvexTool/Images/CorvexTool/Fold/unfold_hov.png",
+        ":/CorvexTool/Images/CorvexTool/Fold/unfold_nor.png",
+        ":/PluginSkin/Qss/CorvexPlugin/CorvexFun.qss",
+        ":/PluginSkin/Qss/CorvexPlugin/CorvexPlugin.qss",
+        ":/PluginSkin/Qss/CorvexPlugin/CorvexTool.qss",
+        ":/PluginSkin/Qss/CorvexPlugin/QUARNFunction.qss",
+    };
+    for (const char *path : paths)
+        QVERIFY2(QFile::exists(QString::fromUtf8(path)), path);
+    // Images load as images, style sheets are not empty.
+    QVERIFY(!QPixmap(QStringLiteral(":/CorvexTool/Image/Logo/logo96.png")).isNull());
+    QVERIFY(!QIcon(QStringLiteral(":/CorvexFunc/Image/Corvex/config.svg")).pixmap(24, 24).isNull());
+    QFile sheet(QStringLiteral(":/PluginSkin/Qss/CorvexPlugin/CorvexTool.qss"));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    QVERIFY(sheet.readAll().contains("m_fixUpdateBtn_active"));
 }
 
 QTEST_MAIN(TestShellToolkit)
