@@ -30,8 +30,9 @@ public:
     QWidget *pluginWidget() override;
     void repairUpgrade() override;
     void setUpgradeTime() override;
-    void CorvexPluginLib_SetMsgCallBack(CorvexPluginMsgCallBack callback, void *user) override;
-    void CorvexPluginLib_SetMsgCallBack(CorvexPluginFlagMsgCallBack callback, void *user) override;
+    // Also exported by name, beside the interface table through which the host calls them.
+    Q_DECL_EXPORT void CorvexPluginLib_SetMsgCallBack(CorvexPluginMsgCallBack callback, void *user) override;
+    Q_DECL_EXPORT void CorvexPluginLib_SetMsgCallBack(CorvexPluginFlagMsgCallBack callback, void *user) override;
 
 public slots:
     void onStartAlarmTip() override;
