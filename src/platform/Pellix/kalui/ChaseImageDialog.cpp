@@ -42,6 +42,7 @@ ChaseImageDialog::ChaseImageDialog(QWidget *parent, const QString &imagePath, co
     m_cancelButton->setObjectName(QStringLiteral("kaluiChaseImageDialog_CancelBtn"));
     m_cancelButton->setFixedSize(80, 28);
     m_cancelButton->setVisible(!hideCancel);
+    m_cancelButton->setAutoDefault(false);
     layout->addWidget(m_imageLabel, 0, Qt::AlignHCenter);
     layout->addWidget(m_textLabel);
     layout->addWidget(m_cancelButton, 0, Qt::AlignHCenter);
