@@ -3,7 +3,9 @@
 #include "Widget.h"
 #include "WindowTitle.h"
 
+#include <QResizeEvent>
 #include <QScrollArea>
+#include <QSizeGrip>
 #include <QVBoxLayout>
 
 namespace kalui {
@@ -27,6 +29,18 @@ ToolMainWindow::ToolMainWindow(QWidget *parent, Qt::WindowFlags flags)
     m_scrollArea->setWidget(m_content);
     layout->addWidget(m_scrollArea, 1);
     setCentralWidget(frame);
+    // Frameless windows have no border to drag: a grip in the lower right corner resizes them.
+    m_sizeGrip = new QSizeGrip(this);
+    m_sizeGrip->setObjectName(QStringLiteral("ToolMainWindow_SizeGrip"));
+    m_sizeGrip->resize(14, 14);
+}
+
+void ToolMainWindow::resizeEvent(QResizeEvent *event)
+{
+    MainWindow::resizeEvent(event);
+    m_sizeGrip->move(width() - m_sizeGrip->width(), height() - m_sizeGrip->height());
+    m_sizeGrip->raise();
+    m_sizeGrip->setVisible(!isMaximized() && !isFullScreen());
 }
 
 QWidget *ToolMainWindow::getSetupUiWidget() const

@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 
 class QScrollArea;
+class QSizeGrip;
 
 namespace kalui {
 
@@ -23,10 +24,14 @@ public:
     void setScrollBarWidgetHorizontalPolicy(Qt::ScrollBarPolicy policy);
     void setScrollBarWidgetVerticalPolicy(Qt::ScrollBarPolicy policy);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     WindowTitle *m_title = nullptr;
     QScrollArea *m_scrollArea = nullptr;
     Widget *m_content = nullptr;
+    QSizeGrip *m_sizeGrip = nullptr;
 };
 
 } // namespace kalui

@@ -1,5 +1,7 @@
 #include "WindowTitle.h"
 
+#include "ShareTools.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -103,11 +105,13 @@ void WindowTitle::toggleMaximized()
 {
     emit signalMaximize();
     QWidget *top = window();
-    if (top->isMaximized())
-        top->showNormal();
-    else
+    const bool maximize = !top->isMaximized();
+    if (maximize)
         top->showMaximized();
-    m_maximizeButton->setProperty("maximized", !top->isMaximized());
+    else
+        top->showNormal();
+    m_maximizeButton->setProperty("maximized", maximize);
+    ShareTools::reloadStyle(m_maximizeButton);
 }
 
 void WindowTitle::mousePressEvent(QMouseEvent *event)
