@@ -1,6 +1,7 @@
 // The update check: the update dialog's settings, the three check handlers, and the self-update client's
 // refusals and time-outs (loopback only).
 #include "UpdateCheckHandlers.h"
+#include "LoopbackUpdateServer.h"
 #include "ShellTestHome.h"
 #include "UpgradeTool.h"
 
@@ -72,6 +73,8 @@ private slots:
     void clientRefusesPlainHttp();
     void clientUnreachableLoopback();
     void clientSilentLoopbackTimesOut();
+    void clientOverHttps_data();
+    void clientOverHttps();
     void versionComparison_data();
     void versionComparison();
 
@@ -279,6 +282,44 @@ void TestShellUpdate::clientSilentLoopbackTimesOut()
     QVERIFY(!client.checkUpdate(info, appProperty()));
     QVERIFY(timer.elapsed() < 3000);
     QVERIFY(silent.waitForNewConnection(0) || silent.hasPendingConnections());
+}
+
+void TestShellUpdate::clientOverHttps_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("trusted");
+    QTest::addColumn<bool>("newer");
+    QTest::addColumn<QString>("version");
+    QTest::newRow("newer version") << QByteArray(R"({"version":"3.2.0.1","packageUrl":"https://127.0.0.1:1/p.pkg"})")
+                                   << true << true << "3.2.0.1";
+    QTest::newRow("same version") << QByteArray(R"({"version":"3.1.2.8"})") << true << false << "";
+    QTest::newRow("not JSON") << QByteArray("<html>busy</html>") << true << false << "";
+    QTest::newRow("untrusted certificate") << QByteArray(R"({"version":"9.0.0.0"})") << false << false << "";
+}
+
+void TestShellUpdate::clientOverHttps()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, trusted);
+    QFETCH(bool, newer);
+    QFETCH(QString, version);
+
+    LoopbackUpdateServer server(reply);
+    QString error;
+    if (!server.start(&error))
+        QSKIP(qPrintable(error));
+    upgrade::Upgrade client;
+    client.setServerAddr(QStringLiteral("127.0.0.1:%1").arg(server.port()).toStdString());
+    // Untrusted: the system's certificate store, which does not know the test's certificate.
+    if (trusted)
+        client.setCaFile(server.caFile().toStdString());
+    std::string info;
+    QCOMPARE(client.checkUpdate(info, appProperty()), newer);
+    QCOMPARE(QString::fromStdString(info), version);
+    // Without trust the exchange ends in the handshake: no request reaches the server.
+    QCOMPARE(server.requests(), trusted ? 1 : 0);
+    if (trusted)
+        QVERIFY(server.lastRequestLine().startsWith("GET /api/update/check?app=corvex&version=3.1.2.8&"));
 }
 
 void TestShellUpdate::versionComparison_data()
