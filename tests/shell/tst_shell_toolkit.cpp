@@ -1,0 +1,486 @@
+// The toolkit and the application shell library as the shell and the dialogs use them.
+#include "IPGenerator.h"
+#include "kal/ToolApplicationHull.h"
+#include "kalui/BaseDialog.h"
+#include "kalui/CMultiPageTableView.h"
+#include "kalui/QtQrEncode.h"
+#include "kalui/TreeViewItem.h"
+#include "kalui/TreeViewModel.h"
+#include "kalui/ChaseImageDialog.h"
+#include "kalui/HeaderView.h"
+#include "kalui/IpStandardItem.h"
+#include "kalui/IpTools.h"
+#include "kalui/ItemDataRole.h"
+#include "kalui/Label.h"
+#include "kalui/RegExpValidator.h"
+#include "kalui/TableView.h"
+#include "kalui/TargetPath.h"
+#include "kalui/TipDialogWithButtom.h"
+#include "kalui/WindowTitle.h"
+#include "kalui/ToolMainWindow.h"
+
+#include <QApplication>
+#include <QLockFile>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+class TestShellToolkit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void tipDialogAnswers_data();
+    void tipDialogAnswers();
+    void baseDialogConfirmEndsWithOne();
+    void spinnerStops();
+    void spinnerCancelOnlyReports();
+    void headerCheckBox();
+    void addressSorting();
+    void validatorKinds_data();
+    void validatorKinds();
+    void addressHelpers_data();
+    void addressHelpers();
+    void ipRange_data();
+    void ipRange();
+    void secondInstanceRefused();
+    void mainWindowParts();
+    void labelKeepsStrText();
+    void treeModelServesItems();
+    void pagedTable();
+    void qrCode();
+    void skinResources();
+};
+
+void TestShellToolkit::initTestCase()
+{
+    qApp->setQuitOnLastWindowClosed(false);
+}
+
+void TestShellToolkit::tipDialogAnswers_data()
+{
+    QTest::addColumn<bool>("question");
+    QTest::addColumn<bool>("pressOk");
+    QTest::addColumn<int>("result");
+    QTest::newRow("question, OK") << true << true << 1;
+    QTest::newRow("question, Cancel") << true << false << 0;
+    QTest::newRow("warning, OK") << false << true << 1;
+}
+
+void TestShellToolkit::tipDialogAnswers()
+{
+    QFETCH(bool, question);
+    QFETCH(bool, pressOk);
+    QFETCH(int, result);
+    bool cancelShown = true;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<kalui::TipDialogWithButtom *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        cancelShown = !dialog->cancelButton()->isHidden();
+        (pressOk ? dialog->okButton() : dialog->cancelButton())->click();
+    });
+    const QString icon = QStringLiteral(":/CorvexFunc/Public/Image/Public/hint.png");
+    const int answer = question ? kalui::TipDialogWithButtom::showMessageInfo(icon, QStringLiteral("Sure?"), nullptr)
+                                : kalui::TipDialogWithButtom::showWarnMessageInfo(icon, QStringLiteral("Note"), nullptr);
+    QCOMPARE(answer, result);
+    QCOMPARE(cancelShown, question);
+}
+
+void TestShellToolkit::baseDialogConfirmEndsWithOne()
+{
+    kalui::BaseDialog dialog(false, false, false, false, true, true, true);
+    QTimer::singleShot(0, dialog.confirmButton(), &QPushButton::click);
+    QCOMPARE(dialog.exec(), 1);
+    QTimer::singleShot(0, dialog.cancelButton(), &QPushButton::click);
+    QCOMPARE(dialog.exec(), 0);
+}
+
+void TestShellToolkit::spinnerStops()
+{
+    const QString image = QStringLiteral(":/CommonSkin/Loading/Images/Public/Control/Loading/Obj-1.png");
+    // Stopped before it ran: exec() returns at once instead of waiting forever.
+    kalui::ChaseImageDialog early(nullptr, image, QStringLiteral("Loading..."), false, false);
+    early.OnImmediatelyStopChase();
+    QCOMPARE(early.exec(), 1);
+
+    kalui::ChaseImageDialog spinner(nullptr, image, QStringLiteral("Loading..."), false, false);
+    QTimer::singleShot(50, &spinner, &kalui::ChaseImageDialog::OnImmediatelyStopChase);
+    QCOMPARE(spinner.exec(), 1);
+    QVERIFY(spinner.isStopped());
+}
+
+void TestShellToolkit::spinnerCancelOnlyReports()
+{
+    kalui::ChaseImageDialog spinner(nullptr, QString(), QStringLiteral("Loading..."), false, false);
+    QSignalSpy cancel(&spinner, &kalui::ChaseImageDialog::SignalCancel);
+    // Cancel asks the owner to stop; the owner's stop then ends the spinner.
+    QObject::connect(&spinner, &kalui::ChaseImageDialog::SignalCancel, &spinner, [&] {
+        QVERIFY(spinner.isVisible());
+        QTimer::singleShot(20, &spinner, &kalui::ChaseImageDialog::OnImmediatelyStopChase);
+    });
+    QTimer::singleShot(20, spinner.cancelButton(), &QPushButton::click);
+    QCOMPARE(spinner.exec(), 1);
+    QCOMPARE(cancel.count(), 1);
+}
+
+void TestShellToolkit::headerCheckBox()
+{
+    QStandardItemModel model(3, 2);
+    for (int row = 0; row < 3; ++row) {
+        auto *item = new QStandardItem;
+        item->setCheckable(true);
+        item->setCheckState(Qt::Unchecked);
+        model.setItem(row, 0, item);
+    }
+    model.setHeaderData(0, Qt::Horizontal, true, kalui::HeaderCheckBoxRole);
+    kalui::TableView view;
+    view.setModel(&model);
+    view.resize(400, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    kalui::HeaderView *header = view.headerView();
+    QVERIFY(header->hasCheckBox());
+    QCOMPARE(header->checkState(), Qt::Unchecked);
+
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(14, header->height() / 2));
+    for (int row = 0; row < 3; ++row)
+        QCOMPARE(model.item(row, 0)->checkState(), Qt::Checked);
+    QCOMPARE(header->checkState(), Qt::Checked);
+
+    model.item(1, 0)->setCheckState(Qt::Unchecked);
+    QCOMPARE(header->checkState(), Qt::PartiallyChecked);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(14, header->height() / 2));
+    QCOMPARE(header->checkState(), Qt::Checked);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(14, header->height() / 2));
+    QCOMPARE(model.item(2, 0)->checkState(), Qt::Unchecked);
+    QCOMPARE(header->checkState(), Qt::Unchecked);
+
+    // Without role 386 there is no box and a click only sorts.
+    model.setHeaderData(0, Qt::Horizontal, false, kalui::HeaderCheckBoxRole);
+    QVERIFY(!header->hasCheckBox());
+}
+
+void TestShellToolkit::addressSorting()
+{
+    QStandardItemModel model;
+    for (const char *address : {"10.0.0.10", "10.0.0.9", "9.255.0.1"})
+        model.appendRow(new kalui::IpStandardItem(QString::fromLatin1(address)));
+    model.sort(0);
+    QCOMPARE(model.item(0)->text(), QStringLiteral("9.255.0.1"));
+    QCOMPARE(model.item(1)->text(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(model.item(2)->text(), QStringLiteral("10.0.0.10"));
+}
+
+void TestShellToolkit::validatorKinds_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("acceptable");
+    QTest::newRow("password") << 16 << "Abc12345!" << true;
+    QTest::newRow("password with blank") << 16 << "Abc 12345" << false;
+    QTest::newRow("password too long") << 16 << "12345678901234567" << false;
+    QTest::newRow("user name") << 32 << "admin_01" << true;
+    QTest::newRow("user name with quote") << 32 << "ad'min" << false;
+    QTest::newRow("address") << 64 << "192.168.1.64" << true;
+    QTest::newRow("address part out of range") << 64 << "192.168.1.256" << false;
+    QTest::newRow("address letters") << 64 << "10.a.0.1" << false;
+}
+
+void TestShellToolkit::validatorKinds()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    QFETCH(bool, acceptable);
+    kalui::RegExpValidator validator(kind);
+    int position = 0;
+    QCOMPARE(validator.validate(text, position) == QValidator::Acceptable, acceptable);
+}
+
+void TestShellToolkit::addressHelpers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ip4");
+    QTest::addColumn<bool>("mask");
+    QTest::addColumn<bool>("ip6");
+    QTest::newRow("address") << "192.168.1.64" << true << false << false;
+    QTest::newRow("mask") << "255.255.255.0" << true << true << false;
+    QTest::newRow("broken mask") << "255.0.255.0" << true << false << false;
+    QTest::newRow("ipv6") << "fe80::1" << false << false << true;
+    QTest::newRow("text") << "camera" << false << false << false;
+}
+
+void TestShellToolkit::addressHelpers()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, ip4);
+    QFETCH(bool, mask);
+    QFETCH(bool, ip6);
+    QCOMPARE(kalui::ParseIp4(text), ip4);
+    QCOMPARE(kalui::IsNetMask(text), mask);
+    QCOMPARE(kalui::ParseIpv6(text), ip6);
+}
+
+void TestShellToolkit::ipRange_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("one address") << "10.1.2.3" << "10.1.2.3" << true << 1 << "10.1.2.3" << "10.1.2.3";
+    QTest::newRow("within one third octet") << "10.1.2.250" << "10.1.2.255" << true << 6 << "10.1.2.250"
+                                            << "10.1.2.255";
+    QTest::newRow("across third octets skips .0 and .255") << "10.1.2.254" << "10.1.3.1" << true << 2 << "10.1.2.254"
+                                                           << "10.1.3.1";
+    QTest::newRow("end below start") << "10.1.2.9" << "10.1.2.3" << false << 0 << "" << "";
+    QTest::newRow("different second octet") << "10.1.2.3" << "10.2.2.3" << false << 0 << "" << "";
+    QTest::newRow("not an address") << "10.1.2" << "10.1.2.3" << false << 0 << "" << "";
+}
+
+void TestShellToolkit::ipRange()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(bool, ok);
+    QFETCH(int, count);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QVector<QString> addresses;
+    QCOMPARE(IPGenerator::getIPv4Address(start, end, addresses), ok);
+    QCOMPARE(addresses.size(), count);
+    if (count) {
+        QCOMPARE(addresses.first(), first);
+        QCOMPARE(addresses.last(), last);
+    }
+}
+
+void TestShellToolkit::secondInstanceRefused()
+{
+    QTemporaryDir home;
+    qputenv("CORVEX_HOME", home.path().toLocal8Bit());
+    kal::ToolApplicationHull *hull = kal::ToolApplicationHull::instance();
+    {
+        // Another process of the same program folder holds the lock.
+        QLockFile other(hull->lockFilePath());
+        QVERIFY(other.tryLock(0));
+        QVERIFY(!hull->startApp());
+    }
+    QVERIFY(hull->startApp());
+    hull->distory();
+    qunsetenv("CORVEX_HOME");
+}
+
+void TestShellToolkit::mainWindowParts()
+{
+    kalui::ToolMainWindow window;
+    kalui::WindowTitle *title = window.winTitle();
+    QSignalSpy about(title, &kalui::WindowTitle::signalSystemMenu);
+    QSignalSpy close(title, &kalui::WindowTitle::signalCloseApp);
+    title->windowTitleButton(kalui::WindowTitle::AboutButton)->click();
+    title->windowTitleButton(kalui::WindowTitle::CloseButton)->click();
+    QCOMPARE(about.count(), 1);
+    QCOMPARE(close.count(), 1);
+    QVERIFY(!title->windowTitleButton(0));
+    QVERIFY(!title->windowTitleButton(5));
+    auto *first = new QPushButton;
+    auto *second = new QPushButton;
+    title->addCustomButton(first);
+    title->addCustomButton(second);
+    QCOMPARE(title->customButtons(), (QList<QWidget *>{first, second}));
+    QVERIFY(window.getSetupUiWidget());
+}
+
+void TestShellToolkit::labelKeepsStrText()
+{
+    kalui::Label label;
+    label.setProperty("strText", QStringLiteral("Total number:12"));
+    QCOMPARE(label.property("strText").toString(), QStringLiteral("Total number:12"));
+    label.setText(QStringLiteral("plain"));
+    label.resize(300, 20);
+    QCOMPARE(label.strText(), QStringLiteral("Total number:12"));
+}
+
+void TestShellToolkit::treeModelServesItems()
+{
+    kalui::TreeViewModel model;
+    QVERIFY(model.insertColumns(0, 3));
+    QList<kalui::TreeViewItem *> items;
+    for (int i = 0; i < 3; ++i) {
+        auto *item = new kalui::TreeViewItem;
+        item->SetCheckBoxState(0, Qt::Unchecked);
+        item->SetText(1, QStringLiteral("device %1").arg(i));
+        items << item;
+    }
+    QVERIFY(model.insertRows(0, items, QModelIndex()));
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(model.index(2, 1).data().toString(), QStringLiteral("device 2"));
+    QVERIFY(model.flags(model.index(0, 0)) & Qt::ItemIsUserCheckable);
+    QVERIFY(!(model.flags(model.index(0, 1)) & Qt::ItemIsUserCheckable));
+    QCOMPARE(model.GetItem(model.index(1, 2)), items.at(1));
+    QVERIFY(!model.GetItem(QModelIndex()));
+
+    // Writes through an item are reported by the model.
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    items.at(1)->SetData(2, Qt::UserRole + 3001, 42);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(model.index(1, 2).data(Qt::UserRole + 3001).toInt(), 42);
+    items.at(1)->SetEnabled(1, false);
+    QVERIFY(!(model.flags(model.index(1, 1)) & Qt::ItemIsEnabled));
+    QVERIFY(model.setData(model.index(0, 0), Qt::Checked, Qt::CheckStateRole));
+    QCOMPARE(items.at(0)->checkState(0), Qt::Checked);
+
+    QVERIFY(model.removeRow(0));
+    QCOMPARE(model.rowCount(), 2);
+    model.Clear();
+    QCOMPARE(model.rowCount(), 0);
+}
+
+void TestShellToolkit::pagedTable()
+{
+    QStandardItemModel model;
+    for (int i = 0; i < 250; ++i)
+        model.appendRow(new QStandardItem(QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'))));
+    QSortFilterProxyModel sorter;
+    sorter.setSourceModel(&model);
+    kalui::CMultiPageTableView paged;
+    paged.SetModel(&sorter);
+    QCOMPARE(paged.pageSize(), 100);
+    QCOMPARE(paged.pageCount(), 3);
+    QCOMPARE(paged.GetTableView()->model()->rowCount(), 100);
+    paged.SetCurrentPage(2);
+    QCOMPARE(paged.GetTableView()->model()->rowCount(), 50);
+    const QModelIndex first = paged.GetTableView()->model()->index(0, 0);
+    QCOMPARE(paged.mapToModel(first).data().toString(), QStringLiteral("200"));
+
+    // Sorting orders every row, not only the page shown.
+    paged.SetCurrentPage(0);
+    paged.SetSortingEnabled(true, 0);
+    paged.GetTableView()->sortByColumn(0, Qt::DescendingOrder);
+    QCOMPARE(paged.GetTableView()->model()->index(0, 0).data().toString(), QStringLiteral("249"));
+
+    model.removeRows(0, 200);
+    paged.UpdatePage();
+    QCOMPARE(paged.pageCount(), 1);
+    QCOMPARE(paged.GetTableView()->model()->rowCount(), 50);
+}
+
+void TestShellToolkit::qrCode()
+{
+    kalui::QtQrEncode encoder;
+    QVERIFY(encoder.QRCode(108).isNull());
+    encoder.setString(QStringLiteral("key request 0123456789"));
+    const QImage image = encoder.QRCode(108);
+    QCOMPARE(image.size(), QSize(108, 108));
+    // Quiet zone white, finder pattern dark.
+    QCOMPARE(QColor(image.pixel(1, 1)), QColor(Qt::white));
+    QCOMPARE(QColor(image.pixel(19, 19)), QColor(Qt::black));
+}
+
+void TestShellToolkit::skinResources()
+{
+    // Every image and style sheet the program and its plug-in address by resource path.
+    static const char *const paths[] = {
+        ":/CommonSkin/Loading/Images/Public/Control/Loading/Obj-1.png",
+        ":/CommonSkin/Password/Images/Public/Control/Password/green.png",
+        ":/CommonSkin/Password/Images/Public/Control/Password/grey.png",
+        ":/CommonSkin/Password/Images/Public/Control/Password/red.png",
+        ":/CommonSkin/Password/Images/Public/Control/Password/yellow.png",
+        ":/CommonSkin/QUARNTool/Images/QUARNTool/SystemInfo/logo_large.png",
+        ":/CommonSkin/Title/Images/Public/Control/Title/close.png",
+        ":/CommonSkin/Title/Images/Public/Control/Title/close_click.png",
+        ":/CommonSkin/Title/Images/Public/Control/Title/systeminfo_click.png",
+        ":/CorvexFunc/DeviceCheck/Image/Corvex/DeviceCheck/channelStatus.png",
+        ":/CorvexFunc/DeviceCheck/Image/Corvex/DeviceCheck/hddStatus.png",
+        ":/CorvexFunc/DeviceCheck/Image/Corvex/DeviceCheck/resource.png",
+        ":/CorvexFunc/Image/Corvex/disable dis.png",
+        ":/CorvexFunc/Image/Corvex/ic_active_dis.png",
+        ":/CorvexFunc/Image/Corvex/ic_active_nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_add.png",
+        ":/CorvexFunc/Image/Corvex/ic_add_IPC.png",
+        ":/CorvexFunc/Image/Corvex/ic_add_dis.png",
+        ":/CorvexFunc/Image/Corvex/ic_bin.svg",
+        ":/CorvexFunc/Image/Corvex/ic_cert.svg",
+        ":/CorvexFunc/Image/Corvex/ic_common.svg",
+        ":/CorvexFunc/Image/Corvex/ic_delete_nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_edit_dis.png",
+        ":/CorvexFunc/Image/Corvex/ic_edit_nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_empty_nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_expand_dis.png",
+        ":/CorvexFunc/Image/Corvex/ic_expand_nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_labelClose.png",
+        ":/CorvexFunc/Image/Corvex/ic_net nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_net.svg",
+        ":/CorvexFunc/Image/Corvex/ic_next_dis.png",
+        ":/CorvexFunc/Image/Corvex/ic_next_nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_play nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_quickSettings_dis.png",
+        ":/CorvexFunc/Image/Corvex/ic_quickSettings_nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_refresh_dis.png",
+        ":/CorvexFunc/Image/Corvex/ic_refresh_nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_remind_nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_remoteUp nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_reset_Password_dis.png",
+        ":/CorvexFunc/Image/Corvex/ic_reset_Password_nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_restart nor.svg",
+        ":/CorvexFunc/Image/Corvex/ic_restore.svg",
+        ":/CorvexFunc/Image/Corvex/ic_setting nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_setting_dis.png",
+        ":/CorvexFunc/Image/Corvex/ic_setting_nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_time.svg",
+        ":/CorvexFunc/Image/Corvex/ic_wiper_nor.svg",
+        ":/CorvexFunc/Image/Corvex/visible nor.png",
+        ":/CorvexFunc/Preview/Image/Corvex/Preview/video_defult.png",
+        ":/CorvexFunc/Public/Image/Gif/waiting_gif.gif",
+        ":/CorvexFunc/Public/Image/Public/1_24.png",
+        ":/CorvexFunc/Public/Image/Public/1_click.png",
+        ":/CorvexFunc/Public/Image/Public/2_24.png",
+        ":/CorvexFunc/Public/Image/Public/2_click.png",
+        ":/CorvexFunc/Public/Image/Public/2_nor.png",
+        ":/CorvexFunc/Public/Image/Public/3_click.png",
+        ":/CorvexFunc/Public/Image/Public/3_nor.png",
+        ":/CorvexFunc/Public/Image/Public/4_click.png",
+        ":/CorvexFunc/Public/Image/Public/4_nor.png",
+        ":/CorvexFunc/Public/Image/Public/confirm.png",
+        ":/CorvexFunc/Public/Image/Public/error.png",
+        ":/CorvexFunc/Public/Image/Public/hint.png",
+        ":/CorvexFunc/Public/Image/Public/ic_abnormal.png",
+        ":/CorvexFunc/Public/Image/Public/ic_correct.png",
+        ":/CorvexFunc/Public/Image/Public/ic_remind_nor.png",
+        ":/CorvexFunc/Public/Image/Public/ic_tips_16x16.png",
+        ":/CorvexFunc/Public/Image/Public/ic_unnormal_16x16_nor.png",
+        ":/CorvexFunc/Public/Image/Public/operation_sucessed.png",
+        ":/CorvexFunc/Public/Image/Public/success.png",
+        ":/CorvexFunc/Public/Image/Public/warn.png",
+        ":/CorvexFunc/Upgrade/Image/Upagrade/cancel.png",
+        ":/CorvexTool/Image/Corvex/common_details nor.png",
+        ":/CorvexTool/Image/Corvex/common_filter nor.png",
+        ":/CorvexTool/Image/Corvex/common_filter sli.png",
+        ":/CorvexTool/Image/Logo/logo96.png",
+        ":/CorvexTool/Images/CorvexTool/Fold/fold_hov.png",
+        ":/CorvexTool/Images/CorvexTool/Fold/fold_nor.png",
+        ":/CorvexTool/Images/CorvexTool/Fold/unfold_hov.png",
+        ":/CorvexTool/Images/CorvexTool/Fold/unfold_nor.png",
+        ":/PluginSkin/Qss/CorvexPlugin/CorvexFun.qss",
+        ":/PluginSkin/Qss/CorvexPlugin/CorvexPlugin.qss",
+        ":/PluginSkin/Qss/CorvexPlugin/CorvexTool.qss",
+        ":/PluginSkin/Qss/CorvexPlugin/QUARNFunction.qss",
+    };
+    for (const char *path : paths)
+        QVERIFY2(QFile::exists(QString::fromUtf8(path)), path);
+    // Images load as images, style sheets are not empty.
+    QVERIFY(!QPixmap(QStringLiteral(":/CorvexTool/Image/Logo/logo96.png")).isNull());
+    QVERIFY(!QIcon(QStringLiteral(":/CorvexFunc/Image/Corvex/config.svg")).pixmap(24, 24).isNull());
+    QFile sheet(QStringLiteral(":/PluginSkin/Qss/CorvexPlugin/CorvexTool.qss"));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    QVERIFY(sheet.readAll().contains("m_fixUpdateBtn_active"));
+}
+
+QTEST_MAIN(TestShellToolkit)
+#include "tst_shell_toolkit.moc"
