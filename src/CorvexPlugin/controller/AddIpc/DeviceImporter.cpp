@@ -5,7 +5,7 @@
 
 #include "kalui/ShareTools.h"
 
-#include <TasksManage.h>
+#include <Yselt/TasksManage.h>
 
 #include <QTimer>
 
