@@ -30,7 +30,8 @@ int UpgradePackageQuery::queryPackageV3(const QString &code, const QString &qual
     uint32_t status = 0;
     if (!client.exchange(url, HttpClient::Get, body, status))
         return HttpClient::lastError();
-    parseReply(QString::fromUtf8(body), packageUrl, version);
+    const int end = body.indexOf('\0');
+    parseReply(QString::fromUtf8(end >= 0 ? body.left(end) : body), packageUrl, version);
     return 0;
 }
 

@@ -8,10 +8,7 @@
 
 #include "Ovrin.h"
 
-#if __has_include("Configure/ConfigToolSettings.h")
 #include "Configure/ConfigToolSettings.h"
-#define CORVEX_HAS_CONFIG_TOOL_SETTINGS 1
-#endif
 
 #include <QDomDocument>
 
@@ -32,13 +29,11 @@ QString fixedText(const char *text, size_t size)
 
 DeviceAddTask::DeviceAddTask() : m_packageQuery(std::make_unique<UpgradePackageQuery>())
 {
-#ifdef CORVEX_HAS_CONFIG_TOOL_SETTINGS
     ConfigToolSettings settings;
     settings.load(kalui::GetTargetPathFile(QStringLiteral("ConfigTool.xml")));
     const QString host = settings.getServer();
     if (!host.isEmpty())
         m_packageQuery->setServer(host);
-#endif
 }
 
 DeviceAddTask::~DeviceAddTask() = default;

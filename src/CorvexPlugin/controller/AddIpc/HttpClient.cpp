@@ -46,9 +46,6 @@ bool HttpClient::exchange(const QByteArray &url, Method method, QByteArray &body
     if (!OVRIXWEB_ShortLinkExchange(m_handle, &param))
         return false;
     body = param.reply ? QByteArray(param.reply, int(param.replyLength)) : QByteArray();
-    const int nul = body.indexOf('\0');
-    if (nul >= 0)
-        body.truncate(nul);
     status = param.status;
     return true;
 }

@@ -22,7 +22,7 @@ public:
     bool isValid() const { return m_handle >= 0; }
     bool addHeader(const QByteArray &name, const QByteArray &value);
     bool setBody(const QByteArray &body);
-    // True when the exchange completed, whatever its status; `body` holds the reply up to its first NUL.
+    // True when the exchange completed, whatever its status; `body` holds the whole reply.
     bool exchange(const QByteArray &url, Method method, QByteArray &body, uint32_t &status);
     bool get(const QString &url, QByteArray &body, uint32_t &status);
     // The utilities' error number of the last failed call on this thread.
