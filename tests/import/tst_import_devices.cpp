@@ -436,6 +436,13 @@ void TestImportDevices::ipChannelSlots()
     }
     QCOMPARE(QString::fromLatin1(config.devices[4].ipv4Address), QStringLiteral("127.0.250.1"));
     QCOMPARE(int(config.devices[6].enable), 0);
+
+    // Two recorders and one camera: each recorder takes it into its first free slot.
+    QVERIFY(importer.add({record("127.0.92.1"), record("127.0.91.2")}, {cameras.first()}, 0));
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(rows(results), QStringList());
+    QCOMPARE(QString::fromLatin1(block("127.0.92.1").devices[6].ipv4Address), cameras.first().ip);
+    QCOMPARE(QString::fromLatin1(block("127.0.91.2").devices[2].ipv4Address), cameras.first().ip);
 }
 
 void TestImportDevices::ipChannelFullRecorder()

@@ -39,7 +39,9 @@ void DeviceImporter::setCheckOnlineUpgrade(bool check)
 
 bool DeviceImporter::add(const QVector<DeviceInfo> &devices)
 {
-    deleteTasks();
+    // One batch at a time: a batch still running is stopped first, so none of its tasks is deleted while it runs.
+    if (!m_tasks.isEmpty())
+        stop();
     m_stopping = false;
     ++m_batch;
     if (devices.isEmpty()) {
