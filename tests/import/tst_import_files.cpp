@@ -232,6 +232,17 @@ void TestImportFiles::templateWriteAndReadBack()
     QCOMPARE(read, rows);
     excel.close();
     QCOMPARE(excel.sheetCount(), 0);
+    QVERIFY(!excel.saveAndQuit());
+
+    // Writes that fail are reported: a folder that does not exist, a file that is gone with its folder.
+    QVERIFY(!excel.create(m_dir.filePath("no/such/folder/t.xlsx")));
+    QDir(m_dir.path()).mkdir("gone");
+    const QString gone = m_dir.filePath("gone/t.xlsx");
+    QVERIFY(excel.create(gone));
+    QVERIFY(excel.open(gone));
+    QVERIFY(QDir(m_dir.filePath("gone")).removeRecursively());
+    QVERIFY(excel.write(rows, 1, 1));
+    QVERIFY(!excel.saveAndQuit());
 }
 
 void TestImportFiles::sheetShapes()
