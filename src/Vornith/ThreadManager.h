@@ -54,7 +54,7 @@ public:
 
     // Appends n workers behind the existing ones; thread count and run number become n.
     void init(int n);
-    // Deletes every worker. Only while no worker runs.
+    // Deletes every worker. Only while no worker runs. Until the next init, start() refuses.
     void unInit();
     bool isInit() const;
 

@@ -90,6 +90,7 @@ private slots:
     void stopWaitsForATaskThatIgnoresIt();
     void clearDropsOnlyWhatIsQueued();
     void stopFromTheFinishSlot();
+    void stopAgainWhileStopping();
     void destroyWhileRunning();
 };
 
@@ -265,6 +266,29 @@ void TasksManageTest::stopFromTheFinishSlot()
     QTest::qWait(50);
     QCOMPARE(notices, 5);
     QCOMPARE(batch.executions(), 5);
+}
+
+void TasksManageTest::stopAgainWhileStopping()
+{
+    // A receiver that stops the pool on every notice, also on those that the outer stop delivers.
+    TasksManage pool;
+    pool.initThreads(2);
+    QSemaphore hold;
+    Recorder recorder;
+    Batch batch(4, &recorder, &hold);
+    int notices = 0;
+    QVERIFY(connect(&pool, &TasksManage::siganlTaskFinished, this, [&pool, &notices](Task*) {
+        ++notices;
+        pool.stopThreads();
+    }));
+    pool.addTask(batch.list);
+    QVERIFY(pool.startThreads());
+    QTRY_COMPARE(batch.log.running.load(), 2);
+    pool.stopThreads();
+    QCOMPARE(notices, 2);
+    QTest::qWait(50);
+    QCOMPARE(notices, 2);
+    QCOMPARE(batch.executions(), 2);
 }
 
 void TasksManageTest::destroyWhileRunning()

@@ -83,6 +83,7 @@ void ThreadManagerTest::startRefusals()
     QVERIFY(manager.start());
     QTRY_VERIFY_WITH_TIMEOUT(manager.isFinished(), 2000);
 
+    QSignalSpy finished(&manager, &ThreadManager::signalOneTaskFinished);
     QSemaphore hold;
     ProbeTask first(1, nullptr, &hold);
     ProbeTask late(2, nullptr);
@@ -97,10 +98,9 @@ void ThreadManagerTest::startRefusals()
     QTRY_VERIFY(manager.isFinished());
     QCOMPARE(late.executions.load(), 0); // waits for a later start()
 
-    QSignalSpy finished(&manager, &ThreadManager::signalOneTaskFinished);
     QVERIFY(manager.start());
     QTRY_COMPARE(late.executions.load(), 1);
-    QTRY_COMPARE(finished.count(), 1);
+    QTRY_COMPARE(finished.count(), 2);
     manager.waitFinish();
     QCOMPARE(usedLogins(), 0);
 }
@@ -167,10 +167,12 @@ void ThreadManagerTest::dispatchBounds()
 
     QCOMPARE(log.maxRunning.load(), expectedMax);
     QCOMPARE(log.startOrder(), expectedOrder);
+    // Starts are seen from inside the tasks, so each gap carries thread start-up jitter; the span does not.
     const QList<qint64> times = log.startTimes();
     for (int i = 1; i < times.size(); ++i) {
-        QVERIFY2(times.at(i) - times.at(i - 1) >= 95, qPrintable(QString::number(times.at(i) - times.at(i - 1))));
+        QVERIFY2(times.at(i) - times.at(i - 1) >= 60, qPrintable(QString::number(times.at(i) - times.at(i - 1))));
     }
+    QVERIFY(times.last() - times.first() >= 100 * (times.size() - 1) - 30);
     QCOMPARE(usedLogins(), 0);
 }
 

@@ -47,6 +47,22 @@ bool endsFindName(char c)
     return isSpace(c) || c == '<' || c == '>' || c == '=' || c == '\\' || c == '/' || c == '?' || c == '!';
 }
 
+// True when the "/" before a start tag's ">" belongs to an unquoted attribute value (the run it ends
+// follows "="), so that it does not make the element empty.
+bool slashEndsValue(const char *d, int nameStart, int nameEnd, int slash)
+{
+    if (slash == nameEnd)
+        return false;
+    int k = slash - 1;
+    if (isSpace(d[k]) || d[k] == '"' || d[k] == '\'')
+        return false;
+    while (k > nameStart && !isSpace(d[k]) && d[k] != '=' && d[k] != '"' && d[k] != '\'')
+        --k;
+    while (k > nameStart && isSpace(d[k]))
+        --k;
+    return d[k] == '=';
+}
+
 std::string format(const char *pattern, const std::string &a, int b)
 {
     std::string text(pattern);
@@ -274,12 +290,8 @@ XmlDocument::Token XmlDocument::scanToken(int &pos, int end, int depth) const
             return finish(Malformed, gt + 1);
         }
         t.name.assign(d + n, static_cast<std::size_t>(j - n));
-        if (d[gt - 1] == '/') {
-            const int slash = gt - 1;
-            const char before = d[slash - 1];
-            if (slash == j || isSpace(before) || before == '"' || before == '\'')
-                t.flags |= kTokenSelfClosed;
-        }
+        if (d[gt - 1] == '/' && !slashEndsValue(d, n, j, gt - 1))
+            t.flags |= kTokenSelfClosed;
         return finish(Element, gt + 1);
     }
     if (c == '/') {

@@ -17,7 +17,6 @@ namespace {
 thread_local int t_lastError = 0;
 
 constexpr size_t kMaxUploadBytes = 256u * 1024u * 1024u;
-constexpr long kMinReceiveTimeoutMs = 1000;
 constexpr long kMaxReceiveTimeoutMs = 120000;
 
 struct Upload {
@@ -446,9 +445,10 @@ OVRIN_API int OVRIN_STDXMLConfig(int userId, const OVRIN_XML_CONFIG_INPUT *input
     call.path = "/ovrin/v1/ordal";
     call.body = body.data();
     call.bodyLength = body.size();
+    // A receive time-out may lengthen the wait for slow requests, never shorten it below the library's own.
     if (input->receiveTimeout > 0)
         call.timeoutMs = std::min(kMaxReceiveTimeoutMs,
-                                  std::max(kMinReceiveTimeoutMs, static_cast<long>(input->receiveTimeout)));
+                                  std::max(OvrinTransport::totalTimeoutMs(), static_cast<long>(input->receiveTimeout)));
     call.maxReply = std::max<size_t>(output->outBufferSize, output->statusBufferSize) + 1;
     HttpTransfer::Reply reply;
     const int error = sessionCall(userId, call, reply, "device-API request");

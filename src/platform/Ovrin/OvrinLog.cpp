@@ -67,11 +67,13 @@ void removeOldLogs(const std::string &folder)
 
 } // namespace
 
+OvrinLog::OvrinLog() : m_impl(new Impl)  // never freed, so writes during process exit stay safe
+{
+}
+
 OvrinLog &OvrinLog::instance()
 {
     static OvrinLog log;
-    if (!log.m_impl)
-        log.m_impl = new Impl;  // lives to process end, so late writes stay safe
     return log;
 }
 

@@ -13,7 +13,7 @@ public:
     void write(int level, const std::string &line);
 
 private:
-    OvrinLog() = default;
+    OvrinLog();
     struct Impl;
     Impl *m_impl = nullptr;
 };

@@ -102,6 +102,8 @@ int call(CURL *curl, const std::string &base, const std::string &token, const Ov
             return OVRIN_ERROR_SEND;
         case HttpTransfer::BadReply:
             return OVRIN_ERROR_BAD_REPLY;
+        case HttpTransfer::TooLarge:
+            return OVRIN_ERROR_BUFFER_TOO_SMALL;
         case HttpTransfer::Resource:
             return OVRIN_ERROR_RESOURCE;
         default:

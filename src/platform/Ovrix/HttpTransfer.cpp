@@ -12,7 +12,17 @@ struct Sink {
     Reply *reply;
     size_t maxReply;
     bool overflow = false;
+    bool connected = false;
 };
+
+#if LIBCURL_VERSION_NUM >= 0x075000
+// Called once the connection stands, before the request goes out: tells a silent peer from an absent one.
+int onConnected(void *user, char *, char *, int, int)
+{
+    static_cast<Sink *>(user)->connected = true;
+    return CURL_PREREQFUNC_OK;
+}
+#endif
 
 size_t onBody(char *data, size_t size, size_t count, void *user)
 {
@@ -48,7 +58,7 @@ size_t onHeader(char *data, size_t size, size_t count, void *user)
     return length;
 }
 
-int mapError(CURL *handle, CURLcode code, bool overflow)
+int mapError(CURL *handle, CURLcode code, const Sink &sink)
 {
     switch (code) {
     case CURLE_OK:
@@ -58,14 +68,18 @@ int mapError(CURL *handle, CURLcode code, bool overflow)
     case CURLE_COULDNT_RESOLVE_PROXY:
         return Connect;
     case CURLE_OPERATION_TIMEDOUT: {
+#if LIBCURL_VERSION_NUM >= 0x075000
+        return sink.connected ? Timeout : Connect;
+#else
         double connectTime = 0;
         curl_easy_getinfo(handle, CURLINFO_CONNECT_TIME, &connectTime);
         return connectTime > 0 ? Timeout : Connect;
+#endif
     }
     case CURLE_SEND_ERROR:
         return Send;
     case CURLE_WRITE_ERROR:
-        return overflow ? BadReply : Receive;
+        return sink.overflow ? TooLarge : Receive;
     case CURLE_WEIRD_SERVER_REPLY:
     case CURLE_BAD_CONTENT_ENCODING:
     case CURLE_FILESIZE_EXCEEDED:
@@ -129,6 +143,10 @@ int perform(CURL *handle, const Request &request, Reply &reply)
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, onHeader);
     curl_easy_setopt(handle, CURLOPT_HEADERDATA, &sink);
+#if LIBCURL_VERSION_NUM >= 0x075000
+    curl_easy_setopt(handle, CURLOPT_PREREQFUNCTION, onConnected);
+    curl_easy_setopt(handle, CURLOPT_PREREQDATA, &sink);
+#endif
     // Reset the method state left by the previous exchange on this handle.
     curl_easy_setopt(handle, CURLOPT_NOBODY, 0L);
     curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
@@ -149,7 +167,7 @@ int perform(CURL *handle, const Request &request, Reply &reply)
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, nullptr);
     curl_slist_free_all(headers);
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &reply.status);
-    return mapError(handle, code, sink.overflow);
+    return mapError(handle, code, sink);
 }
 
 } // namespace HttpTransfer

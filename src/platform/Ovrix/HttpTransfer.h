@@ -31,7 +31,8 @@ struct Reply {
 };
 
 // Error numbers shared with the device SDK's table.
-enum Error { Ok = 0, Connect = 7, Send = 8, Receive = 9, Timeout = 10, BadReply = 11, Tls = 12, Resource = 41 };
+enum Error { Ok = 0, Connect = 7, Send = 8, Receive = 9, Timeout = 10, BadReply = 11, Tls = 12, TooLarge = 13,
+             Resource = 41 };
 
 // curl_global_init once per process.
 void globalInit();

@@ -197,7 +197,7 @@ OVRIX_API int OVRIXWEB_ShortLinkExchange(int handle, OVRIXWEB_EXCHANGE_PARAM *ex
         exchange->reply = nullptr;
         exchange->replyLength = 0;
         exchange->status = 0;
-        return fail(error);
+        return fail(error == HttpTransfer::TooLarge ? OVRIX_ERROR_BAD_REPLY : error);
     }
     client->reply = std::move(reply.body);
     exchange->reply = client->reply.data();  // std::string keeps a terminating zero

@@ -22,14 +22,20 @@ namespace Yselt {
 // after the signals the task emitted from execute() towards that thread. The pool never deletes a task.
 //
 // A run begins with startThreads() and lasts while tasks are queued, executing or not yet reported; tasks added
-// during a run join it. When the last one has been reported, signalTasksFinished() follows and tasks added later
-// wait for the next startThreads().
+// during a run join it. When the last one has been reported, signalTasksFinished() follows (also for a run
+// started with nothing queued) and tasks added later wait for the next startThreads().
 //
-// stopThreads() drops every task not yet started (they stay their owner's), calls Task::stop() on each executing
-// task and waits until none executes. The wait has no time limit of its own: it lasts as long as the executing
-// tasks need to notice stop() or run into their own bounded time-outs. Before it returns it delivers the finish
-// notices of every task that has executed (after that thread's pending queued signals, so results still come
-// first), so no notice of the stopped run arrives afterwards. A stopped run sends no signalTasksFinished().
+// stopThreads():
+// - drops every task not yet started (they stay their owner's to delete);
+// - calls Task::stop() on each executing task;
+// - waits until no task executes. The wait has no time limit of its own, because owners delete their tasks once
+//   it returns: it lasts as long as the executing tasks need to notice stop() or to run into the bounded
+//   time-outs of their device calls;
+// - then reports every task that has executed and was not reported yet, before it returns: it first delivers
+//   the queued calls already posted to the owner thread (so the tasks' results still come first), then sends
+//   the remaining finish signals. No notice of the stopped run arrives afterwards, and it sends no
+//   signalTasksFinished(). Receivers may call back into the pool, stopThreads() included.
+// Worker threads stay for later runs.
 //
 // Destroying the pool stops it the same way but sends nothing.
 class YSELT_EXPORT TasksManage : public QObject

@@ -1,0 +1,694 @@
+// The device SDK, the HTTP client and the runtime against the simulator, started in-process on free ports.
+
+#include <Ovrin.h>
+#include <Ovrix.h>
+#include <Tulm.h>
+
+#include "DeviceRecords.h"
+#include "Registry.h"
+#include "Simulator.h"
+#include "TlsTestServer.h"
+
+#include <QtTest>
+
+#include <atomic>
+#include <sstream>
+#include <chrono>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const char *const kUser = "admin";
+const char *const kPassword = "Good-Pass1";
+
+devsim::FleetEntry entry(const std::string &address, const std::string &kind)
+{
+    devsim::FleetEntry device;
+    std::string error;
+    Json::Value value;
+    value["kind"] = kind;
+    devsim::applyFleetMembers(value, device, error);
+    device.address = address;
+    device.sdkPort = 0;
+    device.httpPort = 0;
+    device.users = {{kUser, kPassword}};
+    device.serial = "SER" + address;
+    return device;
+}
+
+#pragma pack(push, 1)
+struct TestChannelRecord {
+    uint32_t size;
+    uint32_t brightness;
+    uint8_t reserved[24];
+};
+#pragma pack(pop)
+
+// Another area's command and resources, registered the way those areas do it.
+DEVSIM_REGISTER_COMMAND(devsim::CommandSpec{
+    64001, 64002, sizeof(TestChannelRecord), devsim::Scope::Channel, nullptr,
+    [](const devsim::DeviceState &, int channel) {
+        TestChannelRecord record{};
+        record.size = sizeof(record);
+        record.brightness = 50 + static_cast<uint32_t>(channel);
+        return devsim::DeviceRecords::bytes(record);
+    },
+    [](const devsim::DeviceState &, int, const std::string &, std::string &incoming) {
+        return devsim::DeviceRecords::fromBytes<TestChannelRecord>(incoming).brightness <= 100 ? 0 : 17;
+    }});
+DEVSIM_REGISTER_DOCUMENT("/ORDAL/Test/Integrate", [](const devsim::DeviceState &) {
+    return std::string("<Integrate><CGI><enable>false</enable></CGI></Integrate>");
+});
+DEVSIM_REGISTER_ORDAL("GET", "/ORDAL/Test/channels/*/name", [](devsim::DeviceState &, const devsim::ResourceRequest &r) {
+    devsim::ResourceReply reply;
+    reply.body = "<name>channel " + r.captures.at(0) + "</name>";
+    return reply;
+});
+
+int ordal(int userId, const std::string &line, const std::string &body, std::string &reply)
+{
+    std::vector<char> out(8192, '\0');
+    OVRIN_XML_CONFIG_INPUT input{};
+    input.size = sizeof(input);
+    input.requestUrl = const_cast<char *>(line.c_str());
+    input.requestUrlLength = static_cast<uint32_t>(line.size());
+    input.inBuffer = body.empty() ? nullptr : const_cast<char *>(body.data());
+    input.inBufferSize = static_cast<uint32_t>(body.size());
+    OVRIN_XML_CONFIG_OUTPUT output{};
+    output.size = sizeof(output);
+    output.outBuffer = out.data();
+    output.outBufferSize = static_cast<uint32_t>(out.size());
+    const int ok = OVRIN_STDXMLConfig(userId, &input, &output);
+    reply = out.data();
+    return ok;
+}
+
+} // namespace
+
+class DeviceTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    devsim::Simulator m_simulator;
+    devsim::Device *device(const char *address) { return m_simulator.device(address); }
+    int login(const char *address, const char *password = kPassword, OVRIN_DEVICEINFO_V30 *info = nullptr)
+    {
+        return OVRIN_Login_V30(address, device(address)->sdkPort(), kUser, password, info);
+    }
+    int sessions(const char *address)
+    {
+        devsim::DeviceState &state = device(address)->state();
+        std::lock_guard<std::mutex> lock(state.mutex());
+        return state.sessionCount(devsim::DeviceState::Clock::now());
+    }
+    void setFaults(const char *address, const char *json)
+    {
+        Json::Value faults;
+        Json::CharReaderBuilder builder;
+        std::string error;
+        std::istringstream stream(json);
+        QVERIFY(Json::parseFromStream(builder, stream, &faults, &error));
+        QVERIFY2(m_simulator.setFaults(*device(address), faults, error), error.c_str());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("CORVEX_OVRIN_TIMEOUT_MS", "1500");
+        qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "1000");
+        std::vector<devsim::FleetEntry> fleet;
+        fleet.push_back(entry("127.0.77.1", "camera"));
+        fleet.back().versionWord = 0x05040005;
+        fleet.back().buildWord = 0x00160319;
+        fleet.back().typeName = "CVX-TEST-CAM";
+        fleet.push_back(entry("127.0.77.2", "recorder"));
+        fleet.back().ipChannels = 16;
+        fleet.back().ipChannelsUsed = 2;
+        fleet.push_back(entry("127.0.77.3", "camera"));
+        fleet.back().lockAfterFailures = 3;
+        fleet.push_back(entry("127.0.77.4", "camera"));
+        fleet.back().maxSessions = 2;
+        fleet.push_back(entry("127.0.77.5", "camera"));
+        fleet.back().faults.silent = true;
+        fleet.push_back(entry("127.0.77.6", "camera"));
+        fleet.back().faults.offline = true;
+        fleet.push_back(entry("127.0.77.7", "dvr"));
+        fleet.back().firmwareCodeV2 = false;
+        fleet.back().webComponents = "dravo";
+        for (int i = 0; i < 8; ++i)
+            fleet.push_back(entry("127.0.78." + std::to_string(i + 1), i % 2 ? "recorder" : "camera"));
+        m_simulator.setControlEndpoint("127.0.0.1", 0);
+        m_simulator.addDevices(fleet);
+        std::string error;
+        QVERIFY2(m_simulator.start(2, error), error.c_str());
+        QVERIFY(m_simulator.portFailures().empty());
+        QVERIFY(OVRIN_Init());
+        QVERIFY(OVRIX_Init());
+        QCOMPARE(TULM_Init(), 0);
+    }
+
+    void cleanupTestCase()
+    {
+        OVRIN_Cleanup();
+        OVRIX_Fini();
+        m_simulator.stop();
+    }
+
+    void loginResult_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("error");
+        QTest::newRow("good") << kUser << kPassword << 0;
+        QTest::newRow("wrong password") << kUser << "nope" << 1;
+        QTest::newRow("unknown user") << "guest" << kPassword << 1;
+        QTest::newRow("empty password") << kUser << "" << 1;
+    }
+    void loginResult()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(int, error);
+        OVRIN_DEVICEINFO_V30 info;
+        std::memset(&info, 0, sizeof(info));
+        const int userId = OVRIN_Login_V30("127.0.78.1", device("127.0.78.1")->sdkPort(), user.toLatin1().constData(),
+                                           password.toLatin1().constData(), &info);
+        if (error == 0) {
+            QVERIFY(userId >= 0);
+            QCOMPARE(QByteArray(info.serialNumber), QByteArray("SER127.0.78.1"));
+            QCOMPARE(int(info.analogChannelCount), 1);
+            QVERIFY(OVRIN_Logout(userId));
+        } else {
+            QVERIFY(userId < 0);
+            QCOMPARE(OVRIN_GetLastError(), error);
+        }
+        QCOMPARE(sessions("127.0.78.1"), 0);
+        device("127.0.78.1")->state().unlock();
+    }
+
+    void loginV40()
+    {
+        OVRIN_USER_LOGIN_INFO login;
+        std::memset(&login, 0, sizeof(login));
+        std::strcpy(login.deviceAddress, "127.0.77.2");
+        login.port = device("127.0.77.2")->sdkPort();
+        std::strcpy(login.userName, kUser);
+        std::strcpy(login.password, kPassword);
+        login.loginMode = 2;
+        OVRIN_DEVICEINFO_V40 info;
+        std::memset(&info, 0, sizeof(info));
+        const int userId = OVRIN_Login_V40(&login, &info);
+        QVERIFY(userId >= 0);
+        QCOMPARE(int(info.device.ipChannelCountLow), 16);
+        QVERIFY(OVRIN_Logout_V30(userId));
+        QVERIFY(!OVRIN_Logout_V30(userId));
+        QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_NO_USER));
+    }
+
+    void lockOut()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(login("127.0.77.3", "bad") < 0);
+            QCOMPARE(OVRIN_GetLastError(), 1);
+        }
+        QVERIFY(login("127.0.77.3") < 0);
+        QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_USER_LOCKED));
+        setFaults("127.0.77.3", "{\"lockedOut\": false}");  // unlocks
+        const int userId = login("127.0.77.3");
+        QVERIFY(userId >= 0);
+        OVRIN_Logout(userId);
+    }
+
+    void sessionLimit()
+    {
+        const int first = login("127.0.77.4");
+        const int second = login("127.0.77.4");
+        QVERIFY(first >= 0 && second >= 0);
+        QVERIFY(login("127.0.77.4") < 0);
+        QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_MAX_USERS));
+        QVERIFY(OVRIN_Logout(first));
+        const int third = login("127.0.77.4");
+        QVERIFY(third >= 0);
+        OVRIN_Logout(second);
+        OVRIN_Logout(third);
+        QCOMPARE(sessions("127.0.77.4"), 0);
+    }
+
+    void unreachableAndSilent()
+    {
+        // Offline: nobody listens, the connect is refused.
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(OVRIN_Login_V30("127.0.77.6", 8000, kUser, kPassword, nullptr) < 0);
+        QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_CONNECT));
+        // Silent: the connection is taken but never answered; the time-out bounds the call.
+        timer.restart();
+        QVERIFY(login("127.0.77.5") < 0);
+        QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_TIMEOUT));
+        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+        // A device that goes silent in the middle of a login.
+        const int userId = login("127.0.78.2");
+        QVERIFY(userId >= 0);
+        setFaults("127.0.78.2", "{\"silent\": true}");
+        OVRIN_DEVICECFG config;
+        QVERIFY(!OVRIN_GetDVRConfig(userId, OVRIN_GET_DEVICECFG, 1, &config, sizeof(config), nullptr));
+        QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_TIMEOUT));
+        setFaults("127.0.78.2", "{\"silent\": false}");
+        QVERIFY(OVRIN_Logout(userId));
+    }
+
+    void deviceConfig()
+    {
+        const int userId = login("127.0.77.1");
+        QVERIFY(userId >= 0);
+        OVRIN_DEVICECFG config;
+        std::memset(&config, 0, sizeof(config));
+        uint32_t returned = 0;
+        QVERIFY(OVRIN_GetDVRConfig(userId, OVRIN_GET_DEVICECFG, 1, &config, sizeof(config), &returned));
+        QCOMPARE(returned, uint32_t(sizeof(config)));
+        QCOMPARE(QByteArray(config.serialNumber), QByteArray("SER127.0.77.1"));
+        QCOMPARE(QByteArray(config.deviceTypeName), QByteArray("CVX-TEST-CAM"));
+        QCOMPARE(config.softwareVersion, uint32_t(0x05040005));
+        QCOMPARE(config.softwareBuildDate, uint32_t(0x00160319));
+        QCOMPARE(int(config.deviceClass), 31);
+        // A buffer smaller than the record, a camera without IP channels, a refused command, a bad user id.
+        QVERIFY(!OVRIN_GetDVRConfig(userId, OVRIN_GET_DEVICECFG, 1, &config, 100, nullptr));
+        QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_PARAMETER));
+        std::vector<char> block(sizeof(OVRIN_IPPARACFG));
+        QVERIFY(!OVRIN_GetDVRConfig(userId, OVRIN_GET_IPPARACFG, 0, block.data(), block.size(), nullptr));
+        QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_NOT_SUPPORTED));
+        setFaults("127.0.77.1", "{\"refuseCommands\": [1100]}");
+        QVERIFY(!OVRIN_GetDVRConfig(userId, OVRIN_GET_DEVICECFG, 1, &config, sizeof(config), nullptr));
+        QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_NOT_SUPPORTED));
+        setFaults("127.0.77.1", "{\"refuseCommands\": []}");
+        QVERIFY(!OVRIN_GetDVRConfig(userId + 100000, OVRIN_GET_DEVICECFG, 1, &config, sizeof(config), nullptr));
+        QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_NO_USER));
+        OVRIN_PLATFORM_INFO platform;
+        QVERIFY(OVRIN_GetDVRConfig(userId, OVRIN_GET_PLATFORM_INFO, 0, &platform, sizeof(platform), nullptr));
+        QCOMPARE(platform.platformWord, uint32_t(0x00a1b2c3));
+        QVERIFY(OVRIN_Logout(userId));
+    }
+
+    void ipChannelRoundTrip()
+    {
+        const int userId = login("127.0.77.2");
+        QVERIFY(userId >= 0);
+        auto block = std::make_unique<OVRIN_IPPARACFG>();
+        std::memset(block.get(), 0, sizeof(*block));
+        QVERIFY(OVRIN_GetDVRConfig(userId, OVRIN_GET_IPPARACFG, 0, block.get(), sizeof(*block), nullptr));
+        QCOMPARE(int(block->devices[0].enable), 1);
+        QCOMPARE(int(block->devices[2].enable), 0);
+        OVRIN_IPDEVINFO &slot = block->devices[2];
+        slot.enable = 1;
+        std::strcpy(slot.ipv4Address, "127.0.250.9");
+        std::strcpy(slot.userName, "admin");
+        std::strcpy(slot.password, "x");
+        slot.port = 8000;
+        block->streams[2].slotLow = 3;
+        block->streams[2].channel = 1;
+        QVERIFY(OVRIN_SetDVRConfig(userId, OVRIN_SET_IPPARACFG, 0, block.get(), sizeof(*block)));
+        auto again = std::make_unique<OVRIN_IPPARACFG>();
+        QVERIFY(OVRIN_GetDVRConfig(userId, OVRIN_GET_IPPARACFG, 0, again.get(), sizeof(*again), nullptr));
+        QCOMPARE(std::memcmp(block.get(), again.get(), sizeof(*block)), 0);
+        // A slot the recorder does not have, a short record, a failing write.
+        block->devices[40] = slot;
+        QVERIFY(!OVRIN_SetDVRConfig(userId, OVRIN_SET_IPPARACFG, 0, block.get(), sizeof(*block)));
+        QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_PARAMETER));
+        QVERIFY(!OVRIN_SetDVRConfig(userId, OVRIN_SET_IPPARACFG, 0, block.get(), 1000));
+        QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_PARAMETER));
+        setFaults("127.0.77.2", "{\"failWriteCommands\": [1063]}");
+        QVERIFY(!OVRIN_SetDVRConfig(userId, OVRIN_SET_IPPARACFG, 0, again.get(), sizeof(*again)));
+        QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_OPERATION_FAILED));
+        setFaults("127.0.77.2", "{\"failWriteCommands\": []}");
+        QVERIFY(OVRIN_Logout(userId));
+    }
+
+    void firmwareCodeRequest()
+    {
+        const int userId = login("127.0.77.2");
+        QVERIFY(userId >= 0);
+        char line[256] = "GET /ORDAL/System/firmwareCodeV2\r\n";
+        std::vector<char> reply(128 * 1024, '\0');
+        OVRIN_XML_CONFIG_INPUT input;
+        std::memset(&input, 0, sizeof(input));
+        input.size = sizeof(input);
+        input.requestUrl = line;
+        input.requestUrlLength = static_cast<uint32_t>(std::strlen(line));
+        input.receiveTimeout = 60;
+        OVRIN_XML_CONFIG_OUTPUT output;
+        std::memset(&output, 0, sizeof(output));
+        output.size = sizeof(output);
+        output.outBuffer = reply.data();
+        output.outBufferSize = static_cast<uint32_t>(reply.size());
+        QVERIFY(OVRIN_STDXMLConfig(userId, &input, &output));
+        const QByteArray text(reply.data());
+        QVERIFY(text.contains("<FirmwareCodeList"));
+        QVERIFY(text.contains("<channel>33</channel>"));
+        QCOMPARE(output.returnedXmlSize, uint32_t(text.size()));
+        // Too small an output buffer is an error, never an overrun.
+        output.outBufferSize = 32;
+        QVERIFY(!OVRIN_STDXMLConfig(userId, &input, &output));
+        QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_BUFFER_TOO_SMALL));
+        QVERIFY(OVRIN_Logout(userId));
+
+        // A device without the resource: "not supported".
+        const int legacy = login("127.0.77.7");
+        QVERIFY(legacy >= 0);
+        output.outBufferSize = static_cast<uint32_t>(reply.size());
+        QVERIFY(!OVRIN_STDXMLConfig(legacy, &input, &output));
+        QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_NOT_SUPPORTED));
+        OVRIN_LEGACY_IDENTITY identity;
+        QVERIFY(OVRIN_GetDVRConfig(legacy, OVRIN_GET_LEGACY_IDENTITY, 0, &identity, sizeof(identity), nullptr));
+        QCOMPARE(QByteArray(identity.identityText).left(3), QByteArray("010"));  // platform word 0x00a1b2c3 >> 20
+        QVERIFY(OVRIN_Logout(legacy));
+    }
+
+    void manyThreads()
+    {
+        // 64 threads log in and read at once; each sees its own last error and every login is released.
+        std::atomic<int> failures{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 64; ++t) {
+            threads.emplace_back([this, t, &failures] {
+                const std::string address = "127.0.78." + std::to_string(t % 8 + 1);
+                const uint16_t port = device(address.c_str())->sdkPort();
+                for (int round = 0; round < 3; ++round) {
+                    const int userId = OVRIN_Login_V30(address.c_str(), port, kUser, kPassword, nullptr);
+                    if (userId < 0) {
+                        ++failures;
+                        continue;
+                    }
+                    OVRIN_DEVICECFG config;
+                    if (!OVRIN_GetDVRConfig(userId, OVRIN_GET_DEVICECFG, 1, &config, sizeof(config), nullptr)
+                        || std::string(config.serialNumber) != "SER" + address)
+                        ++failures;
+                    // Half of the threads provoke an error of their own and check it is theirs.
+                    const int expected = t % 2 ? OVRIN_ERROR_CHANNEL + 0 : OVRIN_ERROR_NOT_SUPPORTED;
+                    if (t % 2)
+                        OVRIN_PTZControl_Other(userId, 99, 3, 0);
+                    else
+                        OVRIN_GetDVRConfig(userId, 9999, 0, &config, sizeof(config), nullptr);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    if (OVRIN_GetLastError() != expected) {
+                        qWarning("thread %d: error %d, expected %d", t, OVRIN_GetLastError(), expected);
+                        ++failures;
+                    }
+                    if (!OVRIN_Logout(userId))
+                        ++failures;
+                }
+            });
+        }
+        for (std::thread &thread : threads)
+            thread.join();
+        QCOMPARE(failures.load(), 0);
+        for (int i = 1; i <= 8; ++i)
+            QCOMPARE(sessions(("127.0.78." + std::to_string(i)).c_str()), 0);
+    }
+
+    void httpClient()
+    {
+        const int handle = OVRIXWEB_Create();
+        QVERIFY(handle >= 0);
+        const QByteArray base = "http://127.0.77.7:" + QByteArray::number(device("127.0.77.7")->httpPort());
+        OVRIXWEB_EXCHANGE_PARAM exchange;
+        const auto get = [&](const QByteArray &url, uint8_t method = OVRIXWEB_GET) {
+            std::memset(&exchange, 0, sizeof(exchange));
+            exchange.url = url.constData();
+            exchange.urlLength = static_cast<uint32_t>(url.size());
+            exchange.method = method;
+            return OVRIXWEB_ShortLinkExchange(handle, &exchange);
+        };
+        QVERIFY(get(base + "/codebase/WebComponents.exe"));
+        QCOMPARE(exchange.status, uint32_t(404));
+        QVERIFY(get(base + "/codebase/DravoWebComponents.exe"));
+        QCOMPARE(exchange.status, uint32_t(200));
+        QVERIFY(QByteArray(exchange.reply, int(exchange.replyLength)).contains("Dravo"));
+        // The device API needs credentials: none, wrong (Basic or Digest, whichever the client picks), right.
+        QVERIFY(get(base + "/ORDAL/System/Network/capabilities"));
+        QCOMPARE(exchange.status, uint32_t(401));
+        QVERIFY(OVRIXWEB_SetParam(handle, OVRIXWEB_PARAM_CREDENTIALS, kUser, 5, "wrong", 5));
+        QVERIFY(get(base + "/ORDAL/System/Network/capabilities"));
+        QCOMPARE(exchange.status, uint32_t(401));
+        QVERIFY(OVRIXWEB_SetParam(handle, OVRIXWEB_PARAM_CREDENTIALS, kUser, 5, kPassword, uint32_t(strlen(kPassword))));
+        QVERIFY(get(base + "/ORDAL/System/Network/capabilities"));
+        QCOMPARE(exchange.status, uint32_t(200));
+        QVERIFY(QByteArray(exchange.reply).contains("<NetworkCap"));
+        // A header with a line break is refused; a time-out option out of range is clamped, not refused.
+        QVERIFY(!OVRIXWEB_SetParam(handle, OVRIXWEB_PARAM_HEADER, "X-A", 3, "b\r\nX-Evil: 1", 12));
+        QCOMPARE(OVRIX_GetLastError(), int(OVRIX_ERROR_PARAMETER));
+        const int32_t timeout = 1000;
+        QVERIFY(OVRIXWEB_SetParam(handle, OVRIXWEB_PARAM_TIMEOUT, nullptr, 0, &timeout, 4));
+        // Unreachable and silent.
+        QVERIFY(!get("http://127.0.77.6:8000/"));
+        QCOMPARE(OVRIX_GetLastError(), int(OVRIX_ERROR_CONNECT));
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!get("http://127.0.77.5:" + QByteArray::number(device("127.0.77.5")->httpPort()) + "/"));
+        QCOMPARE(OVRIX_GetLastError(), int(OVRIX_ERROR_TIMEOUT));
+        QVERIFY(timer.elapsed() < 3000);
+        QVERIFY(OVRIXWEB_Destroy(handle));
+        QVERIFY(!OVRIXWEB_Destroy(handle));
+        QVERIFY(OVRIXWEB_Create() >= 0);
+    }
+
+    void httpsVerification()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString certificate = folder.filePath("cert.pem");
+        const QString key = folder.filePath("key.pem");
+        QProcess openssl;
+        openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+                                  "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key,
+                                  "-out", certificate});
+        if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+            QSKIP("the openssl tool is not available");
+        TlsTestServer server;
+        QVERIFY(server.start(certificate.toStdString(), key.toStdString()));
+        const QByteArray url = "https://127.0.0.1:" + QByteArray::number(server.port()) + "/";
+        struct Result {
+            int error;
+            uint32_t status;
+            QByteArray body;
+        };
+        const auto exchange = [&url]() {
+            const int handle = OVRIXWEB_Create();
+            OVRIXWEB_EXCHANGE_PARAM param;
+            std::memset(&param, 0, sizeof(param));
+            param.url = url.constData();
+            param.urlLength = uint32_t(url.size());
+            const int ok = OVRIXWEB_ShortLinkExchange(handle, &param);
+            Result result{ok ? 0 : OVRIX_GetLastError(), param.status,
+                          ok ? QByteArray(param.reply, int(param.replyLength)) : QByteArray()};
+            OVRIXWEB_Destroy(handle);
+            return result;
+        };
+        // An unknown issuer is refused; trusted through the CA file setting it passes.
+        QCOMPARE(exchange().error, int(OVRIX_ERROR_TLS));
+        qputenv("CORVEX_OVRIX_CA_FILE", certificate.toLocal8Bit());
+        const Result trusted = exchange();
+        QCOMPARE(trusted.error, 0);
+        QCOMPARE(trusted.status, 200u);
+        QCOMPARE(trusted.body, QByteArray("ok"));
+        qunsetenv("CORVEX_OVRIX_CA_FILE");
+        server.stop();
+    }
+
+    void registeredExtensions()
+    {
+        const int userId = login("127.0.77.1");
+        QVERIFY(userId >= 0);
+        TestChannelRecord record{};
+        QVERIFY(OVRIN_GetDVRConfig(userId, 64001, 1, &record, sizeof(record), nullptr));
+        QCOMPARE(record.brightness, 51u);
+        record.brightness = 77;
+        QVERIFY(OVRIN_SetDVRConfig(userId, 64002, 1, &record, sizeof(record)));
+        record.brightness = 0;
+        QVERIFY(OVRIN_GetDVRConfig(userId, 64001, 1, &record, sizeof(record), nullptr));
+        QCOMPARE(record.brightness, 77u);
+        record.brightness = 101;  // refused by the command's own check
+        QVERIFY(!OVRIN_SetDVRConfig(userId, 64002, 1, &record, sizeof(record)));
+        QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_PARAMETER));
+        QVERIFY(!OVRIN_GetDVRConfig(userId, 64001, 7, &record, sizeof(record), nullptr));  // a camera has channel 1
+        QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_CHANNEL));
+
+        std::string reply;
+        QVERIFY(ordal(userId, "GET /ORDAL/Test/Integrate\r\n", std::string(), reply));
+        QVERIFY(reply.find("<enable>false</enable>") != std::string::npos);
+        QVERIFY(ordal(userId, "PUT /ORDAL/Test/Integrate\r\n", "<Integrate><CGI><enable>true</enable></CGI></Integrate>",
+                      reply));
+        QVERIFY(reply.find("<statusCode>1</statusCode>") != std::string::npos);
+        QVERIFY(ordal(userId, "GET /ORDAL/Test/Integrate", std::string(), reply));
+        QVERIFY(reply.find("<enable>true</enable>") != std::string::npos);
+        QVERIFY(!ordal(userId, "PUT /ORDAL/Test/Integrate\r\n", "not xml", reply));
+        QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_PARAMETER));
+        QVERIFY(ordal(userId, "GET /ORDAL/test/channels/3/name\r\n", std::string(), reply));
+        QCOMPARE(reply, std::string("<name>channel 3</name>"));
+        QVERIFY(!ordal(userId, "GET /ORDAL/Nowhere\r\n", std::string(), reply));
+        QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_NOT_SUPPORTED));
+        setFaults("127.0.77.1", "{\"refuseResources\": [\"/ORDAL/Test\"]}");
+        QVERIFY(!ordal(userId, "GET /ORDAL/Test/Integrate\r\n", std::string(), reply));
+        QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_NOT_SUPPORTED));
+        setFaults("127.0.77.1", "{\"refuseResources\": []}");
+        QVERIFY(OVRIN_Logout(userId));
+    }
+
+    void deviceOperations()
+    {
+        const int userId = login("127.0.78.2");
+        QVERIFY(userId >= 0);
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write(QByteArray(5000, 'c'));
+        file.flush();
+        const QByteArray path = file.fileName().toLocal8Bit();
+        const int upload = OVRIN_UploadFile(userId, OVRIN_UPLOAD_CONFIG_FILE, nullptr, 0, path.constData());
+        QVERIFY(upload >= 0);
+        uint32_t progress = 0;
+        QCOMPARE(OVRIN_GetUploadState(upload, &progress), int(OVRIN_UPLOAD_DONE));
+        QCOMPARE(progress, 100u);
+        QVERIFY(OVRIN_UploadClose(upload));
+        QVERIFY(OVRIN_UploadFile(userId, OVRIN_UPLOAD_CONFIG_FILE, nullptr, 0, "/nonexistent/file.bin") < 0);
+        QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_OPEN_FILE));
+        setFaults("127.0.78.2", "{\"uploadState\": 3}");
+        const int failed = OVRIN_UploadFile(userId, OVRIN_UPLOAD_APP_PACKAGE, nullptr, 0, path.constData());
+        QCOMPARE(OVRIN_GetUploadState(failed, &progress), int(OVRIN_UPLOAD_FAILED));
+        OVRIN_UploadClose(failed);
+        setFaults("127.0.78.2", "{\"uploadState\": 0}");
+        QVERIFY(OVRIN_SetConfigFile(userId, path.constData()));
+        QVERIFY(OVRIN_PTZControl_Other(userId, 33, 3, 0));
+        OVRIN_PREVIEWINFO preview{};
+        preview.channel = 33;
+        const int play = OVRIN_RealPlay_V40(userId, &preview, nullptr, nullptr);
+        QVERIFY(play >= 0);
+        QVERIFY(OVRIN_StopRealPlay(play));
+        OVRIN_COMPLETE_RESTORE restore{};
+        restore.size = sizeof(restore);
+        restore.mode = 1;
+        QVERIFY(OVRIN_RemoteControl(userId, OVRIN_REMOTE_COMPLETE_RESTORE, &restore, sizeof(restore)));
+        QVERIFY(!OVRIN_RemoteControl(userId, 1, nullptr, 0));
+        QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_NOT_SUPPORTED));
+        uint32_t status = 0;
+        char out[64];
+        QVERIFY(!OVRIN_GetDeviceConfig(userId, 6189, 0, nullptr, 0, &status, out, sizeof(out)));
+        QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_NOT_SUPPORTED));
+        QVERIFY(OVRIN_RestoreConfig(userId));
+        QVERIFY(OVRIN_RebootDVR(userId));
+        {
+            devsim::DeviceState &state = device("127.0.78.2")->state();
+            std::lock_guard<std::mutex> lock(state.mutex());
+            QCOMPARE(state.reboots, 1);
+            QCOMPARE(state.restores, 2);
+            QCOMPARE(state.configFileImports, 2);
+            QCOMPARE(int(state.uploads.size()), 2);
+        }
+        // The reboot ended the device's sessions; the local login still closes cleanly.
+        OVRIN_DEVICECFG config;
+        QVERIFY(!OVRIN_GetDVRConfig(userId, OVRIN_GET_DEVICECFG, 1, &config, sizeof(config), nullptr));
+        QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_NO_USER));
+        QVERIFY(OVRIN_Logout(userId));
+    }
+
+    void controlInterface()
+    {
+        devsim::Simulator control;
+        devsim::FleetEntry camera = entry("127.0.79.1", "camera");
+        control.addDevices({camera});
+        control.setControlEndpoint("127.0.0.1", 0);
+        std::string error;
+        QVERIFY2(control.start(1, error), error.c_str());
+        const QByteArray base = "http://127.0.0.1:" + QByteArray::number(control.controlPort());
+        const int handle = OVRIXWEB_Create();
+        OVRIXWEB_EXCHANGE_PARAM exchange{};
+        const auto call = [&](const QByteArray &url, uint8_t method, const QByteArray &body) {
+            if (!body.isEmpty())
+                OVRIXWEB_SetParam(handle, OVRIXWEB_PARAM_BODY, nullptr, 0, body.constData(), uint32_t(body.size()));
+            std::memset(&exchange, 0, sizeof(exchange));
+            exchange.url = url.constData();
+            exchange.urlLength = uint32_t(url.size());
+            exchange.method = method;
+            return OVRIXWEB_ShortLinkExchange(handle, &exchange) && exchange.status == 200;
+        };
+        QVERIFY(call(base + "/devices", OVRIXWEB_GET, QByteArray()));
+        QVERIFY(QByteArray(exchange.reply).contains("127.0.79.1"));
+        QVERIFY(call(base + "/devices/127.0.79.1/faults", OVRIXWEB_PUT, "{\"offline\": true}"));
+        QTest::qWait(100);
+        QVERIFY(OVRIN_Login_V30("127.0.79.1", control.device("127.0.79.1")->sdkPort(), kUser, kPassword, nullptr) < 0);
+        QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_CONNECT));
+        QVERIFY(call(base + "/devices/127.0.79.1/reset", OVRIXWEB_POST, "{}"));
+        QTest::qWait(100);
+        const int userId = OVRIN_Login_V30("127.0.79.1", control.device("127.0.79.1")->sdkPort(), kUser, kPassword,
+                                           nullptr);
+        QVERIFY(userId >= 0);
+        QVERIFY(call(base + "/devices/127.0.79.1", OVRIXWEB_GET, QByteArray()));
+        QVERIFY(QByteArray(exchange.reply).contains("\"sessions\" : 1"));
+        QVERIFY(!QByteArray(exchange.reply).contains(kPassword));
+        QVERIFY(call(base + "/devices/127.0.79.1/records?command=1100", OVRIXWEB_GET, QByteArray()));
+        QVERIFY(QByteArray(exchange.reply).contains("\"hex\""));
+        OVRIN_Logout(userId);
+        OVRIXWEB_Destroy(handle);
+        control.stop();
+    }
+
+    void fleetFile_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("minimal") << QByteArray("{\"devices\": [{\"address\": \"127.0.9.1\"}]}") << true;
+        QTest::newRow("not json") << QByteArray("{devices") << false;
+        QTest::newRow("no address") << QByteArray("{\"devices\": [{\"kind\": \"camera\"}]}") << false;
+        QTest::newRow("unknown kind") << QByteArray("{\"devices\": [{\"address\": \"a\", \"kind\": \"toaster\"}]}") << false;
+        QTest::newRow("bad version") << QByteArray("{\"devices\": [{\"address\": \"a\", \"firmwareVersion\": \"5\"}]}") << false;
+        QTest::newRow("type name too long") << QByteArray("{\"devices\": [{\"address\": \"a\", \"typeName\": \"123456789012345678901234\"}]}") << false;
+        QTest::newRow("duplicate") << QByteArray("{\"devices\": [{\"address\": \"a\"}, {\"address\": \"a\"}]}") << false;
+        QTest::newRow("used above slots") << QByteArray("{\"devices\": [{\"address\": \"a\", \"ipChannels\": 2, \"ipChannelsUsed\": 3}]}") << false;
+    }
+    void fleetFile()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, valid);
+        std::vector<devsim::FleetEntry> devices;
+        std::string error;
+        QCOMPARE(devsim::parseFleet(json.toStdString(), devices, error), valid);
+        QCOMPARE(error.empty(), valid);
+    }
+
+    void shippedFleets()
+    {
+        for (const char *name : {"example.json", "demo.json"}) {
+            std::vector<devsim::FleetEntry> devices;
+            std::string error;
+            const QByteArray path = qgetenv("CORVEX_TEST_SOURCE_DIR") + "/tools/devsim/fleets/" + name;
+            QVERIFY2(devsim::parseFleetFile(path.toStdString(), devices, error), error.c_str());
+            QVERIFY(!devices.empty());
+        }
+    }
+
+    void runtimeSockets()
+    {
+        TULM_ADDR address;
+        QCOMPARE(TULM_MakeAddrByString(TULM_AF_INET, "127.0.77.1", device("127.0.77.1")->httpPort(), &address), 0);
+        TULM_SOCKET socket = TULM_CreateSocket(TULM_AF_INET, TULM_SOCK_STREAM, 0);
+        QVERIFY(socket >= 0);
+        QCOMPARE(TULM_ConnectWithTimeOut(socket, &address, 2000), 0);
+        QCOMPARE(TULM_CloseSocket(socket, 0), 0);
+        QCOMPARE(TULM_MakeAddrByString(TULM_AF_INET, "127.0.77.6", 8000, &address), 0);
+        socket = TULM_CreateSocket(TULM_AF_INET, TULM_SOCK_STREAM, 0);
+        QVERIFY(TULM_ConnectWithTimeOut(socket, &address, 2000) < 0);
+        QVERIFY(TULM_GetLastError() != 0);
+        TULM_CloseSocket(socket, 0);
+        QVERIFY(TULM_MakeAddrByString(TULM_AF_INET, "300.1.1.1", 80, &address) < 0);
+        TULM_ADDRINFO *list = nullptr;
+        QCOMPARE(TULM_GetAddressInfo("127.0.0.1", nullptr, nullptr, &list), 0);
+        QVERIFY(list);
+        QCOMPARE(list->family, int32_t(TULM_AF_INET));
+        QCOMPARE(int(list->address.u.v4.address[0]), 127);
+        TULM_FreeAddressInfo(list);
+    }
+};
+
+QTEST_GUILESS_MAIN(DeviceTest)
+#include "DeviceTest.moc"

@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""Writes demo.json: a few hundred simulated devices of every kind on 127.0.1.1 onwards."""
+import json
+import random
+import sys
+
+random.seed(20221)
+plan = [
+    ("camera", 120), ("ptzCamera", 20), ("recorder", 40), ("dvr", 20), ("decoder", 10), ("alarmPanel", 15),
+    ("accessController", 25), ("doorStation", 15), ("indoorStation", 15), ("masterStation", 10), ("radar", 10),
+]
+type_names = {
+    "camera": ["CVX-C2140-I", "CVX-C2346-IZ", "CVX-C2083-LU"], "ptzCamera": ["CVX-P4425-IW", "CVX-P7232-IX"],
+    "recorder": ["CVX-N7616-K2", "CVX-N7732-I4", "CVX-N9664-I8"], "dvr": ["CVX-D7208-Q1", "CVX-D7216-Q2"],
+    "decoder": ["CVX-X6904-H"], "alarmPanel": ["CVX-A9608-W"], "accessController": ["CVX-K1804-MF", "CVX-K1T341"],
+    "doorStation": ["CVX-V6113-E"], "indoorStation": ["CVX-H8350-W"], "masterStation": ["CVX-M5211"],
+    "radar": ["CVX-R2120"],
+}
+language_sets = [["en"], ["en", "fr", "de"], ["en", "es", "pt"], ["zh", "en"], ["en", "ru", "pl", "tr"]]
+devices = []
+index = 0
+for kind, count in plan:
+    for _ in range(count):
+        index += 1
+        address = "127.0.%d.%d" % (1 + (index - 1) // 250, 1 + (index - 1) % 250)
+        name = random.choice(type_names[kind])
+        major = random.choice([4, 5])
+        device = {
+            "address": address,
+            "kind": kind,
+            "typeName": name,
+            "serial": "%s%s%09dCV%s" % (name, random.choice(["20210817", "20220325", "20230109"]),
+                                         100000000 + index, random.choice("ABCDEFGH") + random.choice("WXYZ")),
+            "mac": "02:ca:00:00:%02x:%02x" % (index >> 8, index & 255),
+            "firmwareVersion": "V%d.%d.%d" % (major, random.randint(0, 7), random.randint(0, 90)),
+            "firmwareBuild": random.choice(["210817", "220325", "221201", "230109"]),
+            "languages": random.choice(language_sets),
+            "gb28181": random.random() < 0.3,
+        }
+        if kind == "recorder":
+            slots = random.choice([16, 32, 64])
+            device["ipChannels"] = slots
+            device["ipChannelsUsed"] = random.randint(0, min(slots, 12))
+        if kind == "dvr":
+            device["firmwareCodeV2"] = random.random() < 0.3
+            device["languageKind"] = random.choice([1, 2, 3])
+            device["webComponents"] = random.choice(["norvale", "dravo", "other"])
+            device["languageFiles"] = random.choice(["xml", "json", "both"])
+        if kind in ("camera", "ptzCamera") and random.random() < 0.1:
+            device["firmwareCodeV2"] = False
+            device["languageKind"] = 1
+        devices.append(device)
+
+# A few devices with faults, to show failure rows.
+devices[5]["faults"] = {"offline": True}
+devices[17]["faults"] = {"slowMs": 3000}
+devices[33]["faults"] = {"lockedOut": True}
+devices[60]["password"] = "Other-Pass9"
+devices[150]["faults"] = {"refuseCommands": [1062]}
+devices[181]["faults"] = {"silent": True}
+
+fleet = {
+    "defaults": {"user": "admin", "password": "Demo12345", "sdkPort": 8000, "httpPort": 80},
+    "devices": devices,
+}
+out = sys.argv[1] if len(sys.argv) > 1 else "demo.json"
+with open(out, "w") as f:
+    json.dump(fleet, f, indent=1)
+    f.write("\n")
+print("%d devices written to %s" % (len(devices), out))
