@@ -18,7 +18,7 @@ bool DeviceApiRequest::get(int userId, const char *requestLine, QByteArray &repl
     input.size = sizeof input;
     input.requestUrl = line;
     input.requestUrlLength = uint32_t(strlen(line));
-    input.receiveTimeout = ReceiveTimeoutMs;
+    input.receiveTimeout = ReceiveTimeout;
 
     OVRIN_XML_CONFIG_OUTPUT output;
     memset(&output, 0, sizeof output);

@@ -9,8 +9,8 @@ class DeviceApiRequest
 {
 public:
     static constexpr int ReplyBufferSize = 128 * 1024;
-    // Receive time-out of the request, in milliseconds.
-    static constexpr int ReceiveTimeoutMs = 5000;
+    // Receive time-out field of the request; the SDK never waits less than its own bounded time-out.
+    static constexpr int ReceiveTimeout = 60;
 
     // True when the device answered; `reply` then holds its document.
     static bool get(int userId, const char *requestLine, QByteArray &reply);
