@@ -54,6 +54,7 @@ private slots:
     void columnNames();
     void templateWriteAndReadBack();
     void sheetShapes();
+    void legacyWorkbook();
     void badWorkbooks_data();
     void badWorkbooks();
 
@@ -283,6 +284,27 @@ void TestImportFiles::sheetShapes()
     ExcelDeal::variantToRows(value, rows);
     QVERIFY(rows.isEmpty());
     QVERIFY(!excel.readSheet(4, value));
+}
+
+void TestImportFiles::legacyWorkbook()
+{
+    ExcelDeal excel;
+    QVERIFY(excel.open(qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR") + "/tests/import/fixtures/devices.xls"));
+    QCOMPARE(excel.sheetCount(), 2);
+    QList<QList<QVariant>> rows;
+    for (int sheet = 1; sheet <= 2; ++sheet) {
+        QVariant value;
+        QVERIFY(excel.readSheet(sheet, value));
+        ExcelDeal::variantToRows(value, rows);
+    }
+    QCOMPARE(rows.size(), 4);
+    QCOMPARE(rows.at(0).size(), 6);
+    QCOMPARE(rows.at(1).at(0), QVariant(QStringLiteral("10.19.151.100")));
+    QCOMPARE(rows.at(1).at(1).toInt(), 8000);
+    QCOMPARE(rows.at(1).at(4), QVariant(QStringLiteral("CVX-N7616-K2")));
+    QCOMPARE(rows.at(3).at(1), QVariant(QStringLiteral("8001")));
+    QVERIFY(!rows.at(3).at(4).isValid());
+    QVERIFY(!rows.at(3).at(5).isValid());
 }
 
 void TestImportFiles::badWorkbooks_data()
