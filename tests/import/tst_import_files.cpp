@@ -320,6 +320,9 @@ void TestImportFiles::badWorkbooks_data()
     QTest::newRow("empty file") << QByteArray();
     QTest::newRow("truncated zip") << bytes.left(bytes.size() / 2);
     QTest::newRow("zip cut before its directory end") << bytes.left(bytes.size() - 10);
+    const QByteArray legacy = readAll(qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR") + "/tests/import/fixtures/devices.xls");
+    QVERIFY(!legacy.isEmpty());
+    QTest::newRow("truncated legacy workbook") << legacy.left(2000);
     QTest::newRow("legacy workbook header only") << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1garbage", 15);
 }
 
