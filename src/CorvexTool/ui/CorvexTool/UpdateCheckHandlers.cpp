@@ -1,0 +1,52 @@
+#include "UpdateCheckHandlers.h"
+
+#include "UpgradeTool.h"
+
+#include "kal/ToolApplicationHull.h"
+#include "kalui/ModalAnswer.h"
+#include "kalui/WarningDialog.h"
+
+UpdateCheckHandlers::UpdateCheckHandlers(UpgradeTool *tool, QWidget *window, QObject *parent)
+    : QObject(parent)
+    , m_tool(tool)
+    , m_window(window)
+{
+}
+
+void UpdateCheckHandlers::onAutomaticCheck()
+{
+    if (!m_tool || kal::ToolApplicationHull::instance()->versionType() != 0 || m_tool->isNoPrompt())
+        return;
+    m_manualCheck = false;
+    m_tool->checkUpdate();
+}
+
+void UpdateCheckHandlers::onManualCheck()
+{
+    if (!m_tool)
+        return;
+    m_manualCheck = true;
+    m_tool->checkUpdate();
+}
+
+void UpdateCheckHandlers::onCheckFinished(bool isNeedUpdate)
+{
+    if (!isNeedUpdate) {
+        if (m_manualCheck) {
+            QPoint point;
+            if (m_window)
+                point = QPoint(m_window->x() + m_window->width() / 2 - 155, m_window->y() + m_window->height() / 2 - 60);
+            kalui::WarningDialog::showWarningDialog(point, 1, tr("Currently the latest version."), m_window, false,
+                                                    false);
+            m_manualCheck = false;
+        }
+        return;
+    }
+    if (!m_tool || (!m_manualCheck && m_tool->isNoPrompt()))
+        return;
+    const QString version = m_tool->newVersionText();
+    if (version == QLatin1String("V") || version == QLatin1String("v"))
+        return;
+    if (kalui::ExecModal(m_tool) == 1)
+        m_tool->onUpgrade();
+}

@@ -1,0 +1,448 @@
+// Start-up of the host program: plug-in load failures, window placement, version text, the edition rule of
+// "Upgrade.xml", the repair alarm blink and the exit question.
+#include "AboutMenuDialog.h"
+#include "CorvexTool.h"
+#include "InquiryIfUpdatePromptDialog.h"
+#include "PluginManager.h"
+#include "ShellStartup.h"
+#include "ShellTestHome.h"
+#include "TipDialogWithButtom.h"
+#include "UpgradePromptSettings.h"
+#include "WindowPlacement.h"
+
+#include "kal/ToolApplicationHull.h"
+#include "kalui/ModalAnswer.h"
+#include "kalui/PushButton.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// Answers every modal dialog of the shell and toolkit with a fixed result and remembers what was asked.
+struct ModalRecorder
+{
+    QStringList kinds;
+    QStringList texts;
+    int answer = 0;
+
+    ModalRecorder()
+    {
+        kalui::SetModalAnswerFunction([this](QDialog *dialog) {
+            kinds << QString::fromLatin1(dialog->metaObject()->className());
+            if (auto *tip = qobject_cast<TipDialogWithButtom *>(dialog))
+                texts << tip->text();
+            else if (auto *inquiry = qobject_cast<InquiryIfUpdatePromptDialog *>(dialog))
+                texts << inquiry->text();
+            else
+                texts << QString();
+            return answer;
+        });
+    }
+    ~ModalRecorder() { kalui::SetModalAnswerFunction(nullptr); }
+};
+
+QObject *pluginObject()
+{
+    return dynamic_cast<QObject *>(kalui::UiSingleton<PluginManager>::instance()->getPlugin(QStringLiteral("CorvexPlugin")));
+}
+
+} // namespace
+
+class TestShellStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void pluginLoadFailures_data();
+    void pluginLoadFailures();
+    void windowPlacement_data();
+    void windowPlacement();
+    void startedWindowIsPlaced();
+    void versionFromText_data();
+    void versionFromText();
+    void buildDate_data();
+    void buildDate();
+    void editionRule_data();
+    void editionRule();
+    void editionRuleNextStartAsksNothing();
+    void repairUpgradeBlink();
+    void callbacksWithNullUserAreIgnored();
+    void exitQuestion_data();
+    void exitQuestion();
+    void f1WithoutManual();
+
+private:
+    void reloadHull() { kal::ToolApplicationHull::instance()->reloadSettings(); }
+};
+
+void TestShellStartup::initTestCase()
+{
+    int argc = 1;
+    static char name[] = "tst_shell_startup";
+    char *argv[] = {name, nullptr};
+    kal::ToolApplicationHull::instance()->initialize(argc, argv, QStringLiteral("setup.xml"),
+                                                     QStringLiteral("CorvexTool"), false);
+    qApp->setQuitOnLastWindowClosed(false);
+}
+
+void TestShellStartup::init()
+{
+    kalui::UiSingleton<PluginManager>::instance()->clear();
+}
+
+void TestShellStartup::pluginLoadFailures_data()
+{
+    QTest::addColumn<QString>("plugin");
+    QTest::addColumn<bool>("withFolder");
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<bool>("storedInterface");
+    QTest::addColumn<int>("registrations");
+
+    QTest::newRow("plug-in folder missing") << QString() << false << false << false << false << 0;
+    QTest::newRow("plug-in file missing") << QString() << true << false << false << false << 0;
+    QTest::newRow("root object not an Interface") << "NotInterfacePlugin.so" << true << false << true << false << 0;
+    QTest::newRow("not a CorvexPluginInterface") << "InterfaceOnlyPlugin.so" << true << false << true << true << 0;
+    QTest::newRow("null main widget") << "NullWidgetPlugin.so" << true << false << true << true << 1;
+    QTest::newRow("complete plug-in") << "WidgetPlugin.so" << true << true << true << true << 1;
+}
+
+void TestShellStartup::pluginLoadFailures()
+{
+    QFETCH(QString, plugin);
+    QFETCH(bool, withFolder);
+    QFETCH(bool, started);
+    QFETCH(bool, stored);
+    QFETCH(bool, storedInterface);
+    QFETCH(int, registrations);
+
+    ShellTestHome home;
+    home.writeSetup(0, 0);
+    home.writeUpgrade(QStringLiteral("1"), QStringLiteral("1"));
+    if (withFolder)
+        QDir().mkpath(home.filePath(QStringLiteral("CorvexToolPlugins")));
+    if (!plugin.isEmpty())
+        QVERIFY(home.installPlugin(plugin));
+    reloadHull();
+
+    ModalRecorder modal;
+    modal.answer = 1;
+    ShellStartup startup;
+    int exitCode = -1;
+    QCOMPARE(startup.start(&exitCode), started);
+    QCOMPARE(exitCode, 0);
+
+    // The first-run question comes before the plug-in, so it has been settled in every case.
+    QCOMPARE(modal.kinds.value(0), QStringLiteral("InquiryIfUpdatePromptDialog"));
+    QCOMPARE(home.upgradeValue(QStringLiteral("IsFirstLoading")), QStringLiteral("0"));
+
+    PluginManager *plugins = kalui::UiSingleton<PluginManager>::instance();
+    QCOMPARE(plugins->hasPlugin(QStringLiteral("CorvexPlugin")), stored);
+    QCOMPARE(plugins->getPlugin(QStringLiteral("CorvexPlugin")) != nullptr, storedInterface);
+    QCOMPARE(startup.window() != nullptr, started);
+    if (!started)
+        QVERIFY(!startup.stopReason().isEmpty());
+
+    if (QObject *root = pluginObject(); root && root->property("flagRegistrations").isValid()) {
+        QCOMPARE(root->property("flagRegistrations").toInt(), registrations);
+        QCOMPARE(root->property("plainRegistrations").toInt(), registrations);
+        const auto manager = qulonglong(reinterpret_cast<quintptr>(plugins));
+        QCOMPARE(root->property("flagUser").toULongLong(), manager);
+        QCOMPARE(root->property("plainUser").toULongLong(), manager);
+    }
+    if (started) {
+        QVERIFY(startup.window()->isVisible());
+        QCOMPARE(startup.pluginWidget()->parentWidget(), startup.window()->getSetupUiWidget());
+        QCOMPARE(QByteArray(startup.appProperty().version.c_str()), QByteArray("3.1.2.8"));
+        QCOMPARE(QByteArray(startup.appProperty().appName.c_str()), QByteArray("corvex"));
+    }
+}
+
+void TestShellStartup::windowPlacement_data()
+{
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<QSize>("widget");
+    QTest::addColumn<bool>("fill");
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("position");
+
+    QTest::newRow("1366x768 fills") << QSize(1366, 768) << QSize(1278, 765) << true << QSize(1361, 763)
+                                    << QSize(1364, 766) << QPoint(1, 1);
+    QTest::newRow("1920x1040 centred by widget") << QSize(1920, 1040) << QSize(1278, 765) << false << QSize()
+                                                 << QSize(1280, 800) << QPoint(321, 137);
+    QTest::newRow("exactly 800 high") << QSize(1024, 800) << QSize(1278, 765) << false << QSize() << QSize(1280, 800)
+                                      << QPoint(-127, 17);
+    QTest::newRow("799 wide fills") << QSize(799, 1000) << QSize(100, 100) << true << QSize(794, 995)
+                                    << QSize(797, 998) << QPoint(1, 1);
+    QTest::newRow("odd halves truncate") << QSize(1921, 1041) << QSize(1280, 800) << false << QSize()
+                                         << QSize(1280, 800) << QPoint(320, 120);
+}
+
+void TestShellStartup::windowPlacement()
+{
+    QFETCH(QSize, available);
+    QFETCH(QSize, widget);
+    QFETCH(bool, fill);
+    QFETCH(QSize, minimum);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, position);
+
+    const WindowPlacement placement = WindowPlacement::forScreen(available, widget);
+    QCOMPARE(placement.fillScreen, fill);
+    QCOMPARE(placement.minimumSize, minimum);
+    QCOMPARE(placement.size, size);
+    QCOMPARE(placement.position, position);
+}
+
+void TestShellStartup::startedWindowIsPlaced()
+{
+    ShellTestHome home;
+    home.writeSetup(0, 1);
+    home.writeUpgrade(QStringLiteral("0"), QStringLiteral("1"));
+    QVERIFY(home.installPlugin(QStringLiteral("WidgetPlugin.so")));
+    reloadHull();
+    ModalRecorder modal;
+    ShellStartup startup;
+    int exitCode = -1;
+    QVERIFY(startup.start(&exitCode));
+    const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
+    if (available.width() < 800 || available.height() < 800) {
+        const WindowPlacement expected = WindowPlacement::fillingScreen(available);
+        QCOMPARE(startup.window()->size(), expected.size);
+        QCOMPARE(startup.window()->minimumSize(), expected.minimumSize);
+        QCOMPARE(startup.window()->pos(), expected.position);
+    } else {
+        QCOMPARE(startup.window()->size(), QSize(1280, 800));
+        QCOMPARE(startup.window()->minimumSize(), QSize(1024, 720));
+    }
+    QVERIFY(modal.kinds.isEmpty());
+}
+
+void TestShellStartup::versionFromText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("version");
+    QTest::newRow("release text") << "v3.1.2.8build20220711" << QByteArray("3.1.2.8");
+    QTest::newRow("blanks removed") << " v 3.1.2.8 build 20220711" << QByteArray("3.1.2.8");
+    QTest::newRow("BUILD in capitals") << "v3.1.2.8BUILD20220711" << QByteArray("3.1.2.8");
+    QTest::newRow("text before the version") << "Corvex v3.1.2.8build1" << QByteArray("3.1.2.8");
+    QTest::newRow("no match, no build") << "abc" << QByteArray("bc");
+    QTest::newRow("no build") << "v3.1.2.8" << QByteArray("3.1.2.8");
+}
+
+void TestShellStartup::versionFromText()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, version);
+    QCOMPARE(ShellStartup::versionFromText(text), version);
+}
+
+void TestShellStartup::buildDate_data()
+{
+    QTest::addColumn<QByteArray>("compilerDate");
+    QTest::addColumn<uint>("number");
+    QTest::newRow("July") << QByteArray("Jul 11 2022") << 20220711u;
+    QTest::newRow("blank-padded day") << QByteArray("Jan  1 2024") << 20240101u;
+    QTest::newRow("December") << QByteArray("Dec 31 1999") << 19991231u;
+}
+
+void TestShellStartup::buildDate()
+{
+    QFETCH(QByteArray, compilerDate);
+    QFETCH(uint, number);
+    QCOMPARE(AboutMenuDialog::buildDate(compilerDate.constData()), number);
+    QVERIFY(QString::number(AboutMenuDialog::buildDate()).size() == 8);
+}
+
+void TestShellStartup::editionRule_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QByteArray>("file");   // empty: no file
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<QString>("firstLoading");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<bool>("unchanged");
+
+    const auto upgrade = [](const char *first, const char *prompt) {
+        return QByteArray("<Upgrade><IsFirstLoading><Value>") + first + "</Value></IsFirstLoading><Prompt><Value>"
+            + prompt + "</Value></Prompt><ServerAddressEn><Value/></ServerAddressEn></Upgrade>";
+    };
+    QTest::newRow("edition 0, first run, Enable") << 0 << upgrade("1", "0") << 1 << 1 << "0" << "1" << false;
+    QTest::newRow("edition 0, first run, Disable") << 0 << upgrade("1", "1") << 0 << 1 << "0" << "0" << false;
+    QTest::newRow("edition 0, not first run") << 0 << upgrade("0", "1") << 1 << 0 << "0" << "1" << true;
+    QTest::newRow("edition 0, first-run text not a number") << 0 << upgrade("yes", "1") << 1 << 0 << "yes" << "1"
+                                                            << true;
+    QTest::newRow("edition 1 switches the prompt off") << 1 << upgrade("1", "1") << 1 << 0 << "1" << "0" << false;
+    QTest::newRow("edition 2 after the user cleared No Prompt") << 2 << upgrade("0", "1") << 1 << 0 << "0" << "0"
+                                                                << false;
+    QTest::newRow("edition 0, file missing") << 0 << QByteArray() << 1 << 0 << "<unreadable>" << "<unreadable>" << true;
+    QTest::newRow("edition 1, file missing") << 1 << QByteArray() << 1 << 0 << "<unreadable>" << "<unreadable>" << true;
+    QTest::newRow("edition 1, corrupt file kept") << 1 << QByteArray("<Upgrade><Prompt>") << 1 << 0 << "<unreadable>"
+                                                  << "<unreadable>" << true;
+}
+
+void TestShellStartup::editionRule()
+{
+    QFETCH(int, edition);
+    QFETCH(QByteArray, file);
+    QFETCH(int, answer);
+    QFETCH(int, questions);
+    QFETCH(QString, firstLoading);
+    QFETCH(QString, prompt);
+    QFETCH(bool, unchanged);
+
+    ShellTestHome home;
+    if (!file.isEmpty())
+        home.writeFile(QStringLiteral("Upgrade.xml"), file);
+    int asked = 0;
+    UpgradePromptSettings::applyEditionRule(edition, [&] {
+        ++asked;
+        return answer;
+    });
+    QCOMPARE(asked, questions);
+    QCOMPARE(home.upgradeValue(QStringLiteral("IsFirstLoading")), firstLoading);
+    QCOMPARE(home.upgradeValue(QStringLiteral("Prompt")), prompt);
+    if (unchanged)
+        QCOMPARE(home.readFile(QStringLiteral("Upgrade.xml")), file);
+    QCOMPARE(QFileInfo::exists(home.filePath(QStringLiteral("Upgrade.xml"))), !file.isEmpty());
+}
+
+void TestShellStartup::editionRuleNextStartAsksNothing()
+{
+    ShellTestHome home;
+    home.writeUpgrade(QStringLiteral("1"), QStringLiteral("1"));
+    ModalRecorder modal;
+    modal.answer = 0;
+    QCOMPARE(UpgradePromptSettings::applyEditionRule(0, &UpgradePromptSettings::askFirstRunQuestion),
+             UpgradePromptSettings::Outcome::Asked);
+    QCOMPARE(UpgradePromptSettings::applyEditionRule(0, &UpgradePromptSettings::askFirstRunQuestion),
+             UpgradePromptSettings::Outcome::Unchanged);
+    QCOMPARE(modal.kinds, QStringList{QStringLiteral("InquiryIfUpdatePromptDialog")});
+    QVERIFY(modal.texts.value(0).startsWith(QStringLiteral("Enable upgrade detection")));
+    QCOMPARE(home.upgradeValue(QStringLiteral("Prompt")), QStringLiteral("0"));
+}
+
+void TestShellStartup::repairUpgradeBlink()
+{
+    ShellTestHome home;
+    home.writeSetup(0, 1);
+    home.writeUpgrade(QStringLiteral("0"), QStringLiteral("1"));
+    QVERIFY(home.installPlugin(QStringLiteral("WidgetPlugin.so")));
+    reloadHull();
+    ModalRecorder modal;
+    ShellStartup startup;
+    int exitCode = -1;
+    QVERIFY(startup.start(&exitCode));
+    CorvexTool *window = startup.window();
+    kalui::PushButton *button = window->fixUpdateButton();
+    QObject *plugin = pluginObject();
+    QVERIFY(plugin);
+
+    // A stop report while idle changes nothing.
+    QVERIFY(QMetaObject::invokeMethod(plugin, "onStopAlarmTip"));
+    QVERIFY(!window->isAlarmBlinking());
+    QCOMPARE(button->objectName(), QStringLiteral("m_fixUpdateBtn"));
+
+    // Two start reports: one timer; the button alternates its look.
+    QVERIFY(QMetaObject::invokeMethod(plugin, "onStartAlarmTip"));
+    QVERIFY(QMetaObject::invokeMethod(plugin, "onStartAlarmTip"));
+    QVERIFY(window->isAlarmBlinking());
+    QTRY_COMPARE_WITH_TIMEOUT(button->objectName(), QStringLiteral("m_fixUpdateBtn_active"), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(button->objectName(), QStringLiteral("m_fixUpdateBtn"), 2000);
+
+    // One stop ends it: the look no longer changes.
+    QVERIFY(QMetaObject::invokeMethod(plugin, "onStopAlarmTip"));
+    QVERIFY(!window->isAlarmBlinking());
+    const QString look = button->objectName();
+    QTest::qWait(800);
+    QCOMPARE(button->objectName(), look);
+
+    // A click while blinking: the request goes to the plug-in, then the plain look is back and blinking stops.
+    QVERIFY(QMetaObject::invokeMethod(plugin, "onStartAlarmTip"));
+    QTRY_COMPARE_WITH_TIMEOUT(button->objectName(), QStringLiteral("m_fixUpdateBtn_active"), 2000);
+    button->click();
+    QCOMPARE(plugin->property("repairRequests").toInt(), 1);
+    QCOMPARE(button->objectName(), QStringLiteral("m_fixUpdateBtn"));
+    QVERIFY(!window->isAlarmBlinking());
+
+    window->upgradeTimeButton()->click();
+    QCOMPARE(plugin->property("upgradeTimeRequests").toInt(), 1);
+
+    // The plain callback reaches the window's inquiry signal.
+    QSignalSpy inquiry(window, &CorvexTool::signalShowInquiryIfDialog);
+    QVERIFY(QMetaObject::invokeMethod(plugin, "fireInquiry"));
+    QCOMPARE(inquiry.count(), 1);
+}
+
+void TestShellStartup::callbacksWithNullUserAreIgnored()
+{
+    PluginManager *plugins = kalui::UiSingleton<PluginManager>::instance();
+    QSignalSpy start(plugins, &PluginManager::signalStartAlarmTip);
+    QSignalSpy inquiry(plugins, &PluginManager::signalShowInquiryIfDialog);
+    PluginManager::alarmTipCallback(true, nullptr);
+    PluginManager::inquiryCallback(nullptr);
+    QCOMPARE(start.count(), 0);
+    QCOMPARE(inquiry.count(), 0);
+    PluginManager::alarmTipCallback(true, plugins);
+    PluginManager::inquiryCallback(plugins);
+    QCOMPARE(start.count(), 1);
+    QCOMPARE(inquiry.count(), 1);
+}
+
+void TestShellStartup::exitQuestion_data()
+{
+    QTest::addColumn<bool>("throughCloseControl");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("close control, Cancel") << true << 0 << false;
+    QTest::newRow("close control, OK") << true << 1 << true;
+    QTest::newRow("system close, Cancel") << false << 0 << false;
+    QTest::newRow("system close, OK") << false << 1 << true;
+}
+
+void TestShellStartup::exitQuestion()
+{
+    QFETCH(bool, throughCloseControl);
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+
+    CorvexTool window;
+    window.show();
+    ModalRecorder modal;
+    modal.answer = answer;
+    if (throughCloseControl)
+        window.onClose();
+    else
+        window.close();
+    // Asked exactly once, also when the confirmed close runs through closeEvent.
+    QCOMPARE(modal.texts, QStringList{QStringLiteral("Exit the Corvex software?")});
+    QCOMPARE(modal.kinds, QStringList{QStringLiteral("TipDialogWithButtom")});
+    QCOMPARE(window.isVisible(), !closed);
+}
+
+void TestShellStartup::f1WithoutManual()
+{
+    ShellTestHome home;
+    home.writeSetup(1, 0);
+    reloadHull();
+    // A manual with a lower-case suffix is not taken.
+    home.writeFile(QStringLiteral("Standard/Bp/Ch/Corvex用户手册B.pdf"), "%PDF-1.4");
+    CorvexTool window;
+    ModalRecorder modal;
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(&window, &f1);
+    QCOMPARE(modal.texts, QStringList{QStringLiteral("No user manual found.")});
+}
+
+QTEST_MAIN(TestShellStartup)
+#include "tst_shell_startup.moc"
