@@ -3,6 +3,8 @@
 #include "controller/AddIpc/DeviceAddTask.h"
 #include "controller/AddIpc/DeviceImporter.h"
 
+#include "kalui/ShareTools.h"
+
 #include "Ovrin.h"
 #include "Simulator.h"
 
@@ -76,11 +78,10 @@ void runPool(int poolSize, const QVector<DeviceInfo> &devices, double singleMs)
     importer.initThreads(poolSize);
     int succeeded = 0;
     int failed = 0;
-    QObject::connect(&importer, &DeviceImporter::signalDeviceAdd, [&](const DeviceInfo &, int error) {
-        error == 0 ? ++succeeded : ++failed;
-    });
+    CORVEX_CHECK_CONNECT(QObject::connect(&importer, &DeviceImporter::signalDeviceAdd,
+                                          [&](const DeviceInfo &, int error) { error == 0 ? ++succeeded : ++failed; }));
     QEventLoop loop;
-    QObject::connect(&importer, &DeviceImporter::signalDevicesAddFinished, &loop, &QEventLoop::quit);
+    CORVEX_CHECK_CONNECT(QObject::connect(&importer, &DeviceImporter::signalDevicesAddFinished, &loop, &QEventLoop::quit));
     QElapsedTimer timer;
     timer.start();
     if (!importer.add(devices)) {

@@ -4,6 +4,8 @@
 #include <QMetaObject>
 #include <QSslSocket>
 
+#include "kalui/ShareTools.h"
+
 namespace {
 
 QByteArray fixture(const char *name)
@@ -68,14 +70,14 @@ void PackageServer::incomingConnection(qintptr descriptor)
     socket->setLocalCertificate(m_certificate);
     socket->setPrivateKey(m_key);
     auto *buffer = new QByteArray;
-    connect(socket, &QSslSocket::readyRead, socket, [this, socket, buffer] {
+    CORVEX_CHECK_CONNECT(connect(socket, &QSslSocket::readyRead, socket, [this, socket, buffer] {
         buffer->append(socket->readAll());
         answer(socket, *buffer);
-    });
-    connect(socket, &QSslSocket::disconnected, socket, [socket, buffer] {
+    }));
+    CORVEX_CHECK_CONNECT(connect(socket, &QSslSocket::disconnected, socket, [socket, buffer] {
         delete buffer;
         socket->deleteLater();
-    });
+    }));
     socket->startServerEncryption();
 }
 

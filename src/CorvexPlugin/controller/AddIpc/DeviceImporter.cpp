@@ -14,8 +14,8 @@ namespace CorvexPlugin {
 DeviceImporter::DeviceImporter() : m_pool(std::make_unique<Yselt::TasksManage>())
 {
     registerDeviceInfoMetaType();
-    if (!connect(m_pool.get(), &Yselt::TasksManage::siganlTaskFinished, this, &DeviceImporter::onTaskFinished))
-        ShareTools::debugMessage(QStringLiteral("%1 %2 %3 connect failure! ").arg(Q_FUNC_INFO).arg(__FILE__).arg(__LINE__));
+    CORVEX_CHECK_CONNECT(
+        connect(m_pool.get(), &Yselt::TasksManage::siganlTaskFinished, this, &DeviceImporter::onTaskFinished));
     DeviceReflectTable::loadDefault();
 }
 

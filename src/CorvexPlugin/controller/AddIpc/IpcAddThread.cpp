@@ -29,10 +29,8 @@ void IpcAddThread::addDevice(const QVector<DeviceInfo> &recorders, const QVector
     for (const DeviceInfo &recorder : recorders) {
         auto *task = new IpcAddTask;
         task->setData(recorder, cameras, mode);
-        if (!connect(task, SIGNAL(signalChannelControlResult(QString, int, int, int, int, int)), this,
-                     SIGNAL(signalChannelControlResult(QString, int, int, int, int, int))))
-            ShareTools::debugMessage(
-                QStringLiteral("%1 %2 %3 connect failure! ").arg(Q_FUNC_INFO).arg(__FILE__).arg(__LINE__));
+        CORVEX_CHECK_CONNECT(connect(task, SIGNAL(signalChannelControlResult(QString, int, int, int, int, int)), this,
+                                     SIGNAL(signalChannelControlResult(QString, int, int, int, int, int))));
         m_tasks.append(task);
     }
 }

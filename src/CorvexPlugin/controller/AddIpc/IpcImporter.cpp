@@ -6,22 +6,13 @@
 
 namespace CorvexPlugin {
 
-namespace {
-
-void logConnectFailure(const char *function, int line)
-{
-    ShareTools::debugMessage(QStringLiteral("%1 %2 %3 connect failure! ").arg(function).arg(__FILE__).arg(line));
-}
-
-} // namespace
-
 IpcImporter::IpcImporter() : m_thread(new IpcAddThread(this))
 {
     registerDeviceInfoMetaType();
-    if (!connect(m_thread, &IpcAddThread::signalDevicesAddFinished, this, &IpcImporter::signalDevicesAddFinished))
-        logConnectFailure(Q_FUNC_INFO, __LINE__);
-    if (!connect(m_thread, &IpcAddThread::signalChannelControlResult, this, &IpcImporter::signalChannelControlResult))
-        logConnectFailure(Q_FUNC_INFO, __LINE__);
+    CORVEX_CHECK_CONNECT(
+        connect(m_thread, &IpcAddThread::signalDevicesAddFinished, this, &IpcImporter::signalDevicesAddFinished));
+    CORVEX_CHECK_CONNECT(
+        connect(m_thread, &IpcAddThread::signalChannelControlResult, this, &IpcImporter::signalChannelControlResult));
 }
 
 bool IpcImporter::add(const QVector<DeviceInfo> &recorders, const QVector<DeviceInfo> &cameras, int mode)
