@@ -1,5 +1,6 @@
 #include "controller/AddIpc/LegacyFirmwareCode.h"
 
+#include "Common/LanguageGroups.h"
 #include "controller/AddIpc/DeviceApiRequest.h"
 #include "controller/AddIpc/DeviceReflectTable.h"
 #include "controller/AddIpc/HttpClient.h"
@@ -12,30 +13,12 @@
 
 #include <cstring>
 #include <memory>
-#include <vector>
 
 namespace CorvexPlugin {
 
 namespace {
 
 enum { LegacyIdentityCommand = 3239, PlatformInfoCommand = 6779 };
-
-const std::vector<std::set<std::string>> &languageGroups()
-{
-    // Built once; add tasks on several workers may get here at the same time.
-    static const std::vector<std::set<std::string>> groups = {
-        {"en", "ja", "ko", "th", "vi", "zh_TW"},
-        {"en", "bg", "hu", "el", "de", "it", "cs", "sk", "fr", "pl", "nl", "pt", "es"},
-        {"en", "ru", "et"},
-        {"en", "tr"},
-        {"ja", "en"},
-        {"ko", "en"},
-        {"zh_TW", "en"},
-        {"th", "en"},
-        {"vi", "en"},
-    };
-    return groups;
-}
 
 // Applies one language value of a device list.
 void takeLanguage(const std::string &value, std::set<std::string> &languages, bool &english)
@@ -147,12 +130,11 @@ bool LegacyFirmwareCode::lookup(const std::string &typeName, uint32_t platformWo
 
 int LegacyFirmwareCode::languageGroupCode(const std::set<std::string> &languages)
 {
-    const auto &groups = languageGroups();
-    for (size_t i = 0; i < groups.size(); ++i) {
-        if (groups[i] == languages)
-            return 4 + int(i);
-    }
-    return 0;
+    QSet<QByteArray> set;
+    for (const std::string &language : languages)
+        set.insert(QByteArray::fromStdString(language));
+    const int code = CorvexPlugin::languageGroupCode(set);
+    return code < 0 ? 0 : code;
 }
 
 bool LegacyFirmwareCode::parseXmlLanguages(const QByteArray &body, std::set<std::string> &languages)
