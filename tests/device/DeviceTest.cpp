@@ -186,7 +186,9 @@ private slots:
             QCOMPARE(OVRIN_GetLastError(), error);
         }
         QCOMPARE(sessions("127.0.78.1"), 0);
-        device("127.0.78.1")->state().unlock();
+        devsim::DeviceState &state = device("127.0.78.1")->state();
+        std::lock_guard<std::mutex> lock(state.mutex());
+        state.unlock();
     }
 
     void loginV40()

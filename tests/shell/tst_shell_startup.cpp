@@ -17,6 +17,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLockFile>
+#include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
@@ -78,6 +81,11 @@ private slots:
     void exitQuestion_data();
     void exitQuestion();
     void f1WithoutManual();
+    void userManual_data();
+    void userManual();
+    void aboutPanel();
+    void programEndsCleanly_data();
+    void programEndsCleanly();
 
 private:
     void reloadHull() { kal::ToolApplicationHull::instance()->reloadSettings(); }
@@ -442,6 +450,127 @@ void TestShellStartup::f1WithoutManual()
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     QApplication::sendEvent(&window, &f1);
     QCOMPARE(modal.texts, QStringList{QStringLiteral("No user manual found.")});
+}
+
+void TestShellStartup::userManual_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("stored");     // file put in the program folder, empty for none
+    QTest::addColumn<bool>("openerResult");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("English, edition 0") << 0 << 0 << "Standard/Bp/En/Corvex User Manual B.PDF" << true << true << "";
+    QTest::newRow("Chinese, edition 0") << 1 << 0 << "Standard/Bp/Ch/Corvex用户手册B.PDF" << true << true << "";
+    QTest::newRow("Chinese, other edition") << 1 << 2 << "Standard/Nu/Ch/Corvex工具N.PDF" << true << true << "";
+    QTest::newRow("English, other edition") << 0 << 1 << "Standard/Nu/En/Corvex User Manual N.PDF" << true << true << "";
+    QTest::newRow("system cannot open it") << 0 << 0 << "Standard/Bp/En/Corvex User Manual B.PDF" << false << false
+                                           << "Open User's Manual fail.";
+    QTest::newRow("manual of another edition only") << 0 << 1 << "Standard/Bp/En/Corvex User Manual B.PDF" << true
+                                                    << false << "No user manual found.";
+    QTest::newRow("folder instead of file") << 0 << 0 << "Standard/Bp/En/Corvex User Manual B.PDF/" << true << false
+                                            << "No user manual found.";
+}
+
+void TestShellStartup::userManual()
+{
+    QFETCH(int, language);
+    QFETCH(int, edition);
+    QFETCH(QString, stored);
+    QFETCH(bool, openerResult);
+    QFETCH(bool, result);
+    QFETCH(QString, message);
+
+    ShellTestHome home;
+    home.writeSetup(language, edition);
+    reloadHull();
+    if (stored.endsWith(QLatin1Char('/')))
+        QDir().mkpath(home.filePath(stored));
+    else
+        home.writeFile(stored, "%PDF-1.4");
+    QList<QUrl> opened;
+    AboutMenuDialog::setUrlOpener([&](const QUrl &url) {
+        opened << url;
+        return openerResult;
+    });
+    ModalRecorder modal;
+    AboutMenuDialog about(nullptr);
+    QCOMPARE(about.onUserManual(), result);
+    AboutMenuDialog::setUrlOpener(nullptr);
+    QCOMPARE(modal.texts.value(0), message);
+    if (message != QLatin1String("No user manual found.")) {
+        // The program folder may hold blanks and non-ASCII names: the URL is a proper local-file URL.
+        QCOMPARE(opened.size(), 1);
+        QVERIFY(opened.first().isLocalFile());
+        QCOMPARE(opened.first().toLocalFile(), QDir::cleanPath(home.filePath(stored)));
+    } else {
+        QVERIFY(opened.isEmpty());
+    }
+}
+
+void TestShellStartup::aboutPanel()
+{
+    ShellTestHome home;
+    home.writeSetup(0, 1);
+    reloadHull();
+    AboutMenuDialog other(nullptr);
+    QVERIFY(!other.isCheckUpdateShown());
+    QVERIFY(other.versionText().startsWith(QStringLiteral("v3.1.2.8build")));
+    QCOMPARE(other.versionText().size(), 21);
+
+    home.writeSetup(0, 0);
+    reloadHull();
+    AboutMenuDialog about(nullptr);
+    QVERIFY(about.isCheckUpdateShown());
+    QSignalSpy check(&about, &AboutMenuDialog::signalCheckUpdate);
+    about.findChild<QPushButton *>(QStringLiteral("checkUpdateBtn"))->click();
+    QCOMPARE(check.count(), 1);
+
+    // Losing activation closes the panel.
+    about.show();
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(&about, &deactivate);
+    QVERIFY(!about.isVisible());
+}
+
+void TestShellStartup::programEndsCleanly_data()
+{
+    QTest::addColumn<bool>("lockHeld");
+    QTest::addColumn<QString>("logged");
+    QTest::addColumn<QString>("prompt");
+    // Edition 1 switches the prompt off before the plug-in is looked for; a refused start touches nothing.
+    QTest::newRow("no plug-in folder") << false << "Corvex stops: plug-in" << "0";
+    QTest::newRow("second instance") << true << "another instance is running" << "1";
+}
+
+void TestShellStartup::programEndsCleanly()
+{
+    QFETCH(bool, lockHeld);
+    QFETCH(QString, logged);
+    QFETCH(QString, prompt);
+
+    ShellTestHome home;
+    home.writeSetup(0, 1);
+    home.writeUpgrade(QStringLiteral("0"), QStringLiteral("1"));
+    QScopedPointer<QLockFile> lock;
+    if (lockHeld) {
+        // The running instance of this program folder; the lock file's place follows the program's name.
+        QCoreApplication::setApplicationName(QStringLiteral("CorvexTool"));
+        lock.reset(new QLockFile(kal::ToolApplicationHull::instance()->lockFilePath()));
+        QVERIFY(lock->tryLock(0));
+    }
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CORVEX_HOME"), home.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.start(qEnvironmentVariable("CORVEX_BIN_DIR") + QStringLiteral("/Corvex"), QStringList());
+    QVERIFY(program.waitForFinished(15000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY2(program.readAllStandardError().contains(logged.toUtf8()), qPrintable(logged));
+    QCOMPARE(home.upgradeValue(QStringLiteral("Prompt")), prompt);
 }
 
 QTEST_MAIN(TestShellStartup)

@@ -2,6 +2,10 @@
 #include "IPGenerator.h"
 #include "kal/ToolApplicationHull.h"
 #include "kalui/BaseDialog.h"
+#include "kalui/CMultiPageTableView.h"
+#include "kalui/QtQrEncode.h"
+#include "kalui/TreeViewItem.h"
+#include "kalui/TreeViewModel.h"
 #include "kalui/ChaseImageDialog.h"
 #include "kalui/HeaderView.h"
 #include "kalui/IpStandardItem.h"
@@ -19,6 +23,7 @@
 #include <QLockFile>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -47,6 +52,10 @@ private slots:
     void secondInstanceRefused();
     void mainWindowParts();
     void labelKeepsStrText();
+    void treeModelServesItems();
+    void pagedTable();
+    void qrCode();
+    void skinResources();
 };
 
 void TestShellToolkit::initTestCase()
@@ -296,6 +305,181 @@ void TestShellToolkit::labelKeepsStrText()
     label.setText(QStringLiteral("plain"));
     label.resize(300, 20);
     QCOMPARE(label.strText(), QStringLiteral("Total number:12"));
+}
+
+void TestShellToolkit::treeModelServesItems()
+{
+    kalui::TreeViewModel model;
+    QVERIFY(model.insertColumns(0, 3));
+    QList<kalui::TreeViewItem *> items;
+    for (int i = 0; i < 3; ++i) {
+        auto *item = new kalui::TreeViewItem;
+        item->SetCheckBoxState(0, Qt::Unchecked);
+        item->SetText(1, QStringLiteral("device %1").arg(i));
+        items << item;
+    }
+    QVERIFY(model.insertRows(0, items, QModelIndex()));
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(model.index(2, 1).data().toString(), QStringLiteral("device 2"));
+    QVERIFY(model.flags(model.index(0, 0)) & Qt::ItemIsUserCheckable);
+    QVERIFY(!(model.flags(model.index(0, 1)) & Qt::ItemIsUserCheckable));
+    QCOMPARE(model.GetItem(model.index(1, 2)), items.at(1));
+    QVERIFY(!model.GetItem(QModelIndex()));
+
+    // Writes through an item are reported by the model.
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    items.at(1)->SetData(2, Qt::UserRole + 3001, 42);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(model.index(1, 2).data(Qt::UserRole + 3001).toInt(), 42);
+    items.at(1)->SetEnabled(1, false);
+    QVERIFY(!(model.flags(model.index(1, 1)) & Qt::ItemIsEnabled));
+    QVERIFY(model.setData(model.index(0, 0), Qt::Checked, Qt::CheckStateRole));
+    QCOMPARE(items.at(0)->checkState(0), Qt::Checked);
+
+    QVERIFY(model.removeRow(0));
+    QCOMPARE(model.rowCount(), 2);
+    model.Clear();
+    QCOMPARE(model.rowCount(), 0);
+}
+
+void TestShellToolkit::pagedTable()
+{
+    QStandardItemModel model;
+    for (int i = 0; i < 250; ++i)
+        model.appendRow(new QStandardItem(QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'))));
+    QSortFilterProxyModel sorter;
+    sorter.setSourceModel(&model);
+    kalui::CMultiPageTableView paged;
+    paged.SetModel(&sorter);
+    QCOMPARE(paged.pageSize(), 100);
+    QCOMPARE(paged.pageCount(), 3);
+    QCOMPARE(paged.GetTableView()->model()->rowCount(), 100);
+    paged.SetCurrentPage(2);
+    QCOMPARE(paged.GetTableView()->model()->rowCount(), 50);
+    const QModelIndex first = paged.GetTableView()->model()->index(0, 0);
+    QCOMPARE(paged.mapToModel(first).data().toString(), QStringLiteral("200"));
+
+    // Sorting orders every row, not only the page shown.
+    paged.SetCurrentPage(0);
+    paged.SetSortingEnabled(true, 0);
+    paged.GetTableView()->sortByColumn(0, Qt::DescendingOrder);
+    QCOMPARE(paged.GetTableView()->model()->index(0, 0).data().toString(), QStringLiteral("249"));
+
+    model.removeRows(0, 200);
+    paged.UpdatePage();
+    QCOMPARE(paged.pageCount(), 1);
+    QCOMPARE(paged.GetTableView()->model()->rowCount(), 50);
+}
+
+void TestShellToolkit::qrCode()
+{
+    kalui::QtQrEncode encoder;
+    QVERIFY(encoder.QRCode(108).isNull());
+    encoder.setString(QStringLiteral("key request 0123456789"));
+    const QImage image = encoder.QRCode(108);
+    QCOMPARE(image.size(), QSize(108, 108));
+    // Quiet zone white, finder pattern dark.
+    QCOMPARE(QColor(image.pixel(1, 1)), QColor(Qt::white));
+    QCOMPARE(QColor(image.pixel(19, 19)), QColor(Qt::black));
+}
+
+void TestShellToolkit::skinResources()
+{
+    // Every image and style sheet the program and its plug-in address by resource path.
+    static const char *const paths[] = {
+        ":/CommonSkin/Loading/Images/Public/Control/Loading/Obj-1.png",
+        ":/CommonSkin/Password/Images/Public/Control/Password/green.png",
+        ":/CommonSkin/Password/Images/Public/Control/Password/grey.png",
+        ":/CommonSkin/Password/Images/Public/Control/Password/red.png",
+        ":/CommonSkin/Password/Images/Public/Control/Password/yellow.png",
+        ":/CommonSkin/QUARNTool/Images/QUARNTool/SystemInfo/logo_large.png",
+        ":/CommonSkin/Title/Images/Public/Control/Title/close.png",
+        ":/CommonSkin/Title/Images/Public/Control/Title/close_click.png",
+        ":/CommonSkin/Title/Images/Public/Control/Title/systeminfo_click.png",
+        ":/CorvexFunc/DeviceCheck/Image/Corvex/DeviceCheck/channelStatus.png",
+        ":/CorvexFunc/DeviceCheck/Image/Corvex/DeviceCheck/hddStatus.png",
+        ":/CorvexFunc/DeviceCheck/Image/Corvex/DeviceCheck/resource.png",
+        ":/CorvexFunc/Image/Corvex/disable dis.png",
+        ":/CorvexFunc/Image/Corvex/ic_active_dis.png",
+        ":/CorvexFunc/Image/Corvex/ic_active_nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_add.png",
+        ":/CorvexFunc/Image/Corvex/ic_add_IPC.png",
+        ":/CorvexFunc/Image/Corvex/ic_add_dis.png",
+        ":/CorvexFunc/Image/Corvex/ic_bin.svg",
+        ":/CorvexFunc/Image/Corvex/ic_cert.svg",
+        ":/CorvexFunc/Image/Corvex/ic_common.svg",
+        ":/CorvexFunc/Image/Corvex/ic_delete_nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_edit_dis.png",
+        ":/CorvexFunc/Image/Corvex/ic_edit_nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_empty_nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_expand_dis.png",
+        ":/CorvexFunc/Image/Corvex/ic_expand_nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_labelClose.png",
+        ":/CorvexFunc/Image/Corvex/ic_net nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_net.svg",
+        ":/CorvexFunc/Image/Corvex/ic_next_dis.png",
+        ":/CorvexFunc/Image/Corvex/ic_next_nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_play nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_quickSettings_dis.png",
+        ":/CorvexFunc/Image/Corvex/ic_quickSettings_nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_refresh_dis.png",
+        ":/CorvexFunc/Image/Corvex/ic_refresh_nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_remind_nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_remoteUp nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_reset_Password_dis.png",
+        ":/CorvexFunc/Image/Corvex/ic_reset_Password_nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_restart nor.svg",
+        ":/CorvexFunc/Image/Corvex/ic_restore.svg",
+        ":/CorvexFunc/Image/Corvex/ic_setting nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_setting_dis.png",
+        ":/CorvexFunc/Image/Corvex/ic_setting_nor.png",
+        ":/CorvexFunc/Image/Corvex/ic_time.svg",
+        ":/CorvexFunc/Image/Corvex/ic_wiper_nor.svg",
+        ":/CorvexFunc/Image/Corvex/visible nor.png",
+        ":/CorvexFunc/Preview/Image/Corvex/Preview/video_defult.png",
+        ":/CorvexFunc/Public/Image/Gif/waiting_gif.gif",
+        ":/CorvexFunc/Public/Image/Public/1_24.png",
+        ":/CorvexFunc/Public/Image/Public/1_click.png",
+        ":/CorvexFunc/Public/Image/Public/2_24.png",
+        ":/CorvexFunc/Public/Image/Public/2_click.png",
+        ":/CorvexFunc/Public/Image/Public/2_nor.png",
+        ":/CorvexFunc/Public/Image/Public/3_click.png",
+        ":/CorvexFunc/Public/Image/Public/3_nor.png",
+        ":/CorvexFunc/Public/Image/Public/4_click.png",
+        ":/CorvexFunc/Public/Image/Public/4_nor.png",
+        ":/CorvexFunc/Public/Image/Public/confirm.png",
+        ":/CorvexFunc/Public/Image/Public/error.png",
+        ":/CorvexFunc/Public/Image/Public/hint.png",
+        ":/CorvexFunc/Public/Image/Public/ic_abnormal.png",
+        ":/CorvexFunc/Public/Image/Public/ic_correct.png",
+        ":/CorvexFunc/Public/Image/Public/ic_remind_nor.png",
+        ":/CorvexFunc/Public/Image/Public/ic_tips_16x16.png",
+        ":/CorvexFunc/Public/Image/Public/ic_unnormal_16x16_nor.png",
+        ":/CorvexFunc/Public/Image/Public/operation_sucessed.png",
+        ":/CorvexFunc/Public/Image/Public/success.png",
+        ":/CorvexFunc/Public/Image/Public/warn.png",
+        ":/CorvexFunc/Upgrade/Image/Upagrade/cancel.png",
+        ":/CorvexTool/Image/Corvex/common_details nor.png",
+        ":/CorvexTool/Image/Corvex/common_filter nor.png",
+        ":/CorvexTool/Image/Corvex/common_filter sli.png",
+        ":/CorvexTool/Image/Logo/logo96.png",
+        ":/CorvexTool/Images/CorvexTool/Fold/fold_hov.png",
+        ":/CorvexTool/Images/CorvexTool/Fold/fold_nor.png",
+        ":/CorvexTool/Images/CorvexTool/Fold/unfold_hov.png",
+        ":/CorvexTool/Images/CorvexTool/Fold/unfold_nor.png",
+        ":/PluginSkin/Qss/CorvexPlugin/CorvexFun.qss",
+        ":/PluginSkin/Qss/CorvexPlugin/CorvexPlugin.qss",
+        ":/PluginSkin/Qss/CorvexPlugin/CorvexTool.qss",
+        ":/PluginSkin/Qss/CorvexPlugin/QUARNFunction.qss",
+    };
+    for (const char *path : paths)
+        QVERIFY2(QFile::exists(QString::fromUtf8(path)), path);
+    // Images load as images, style sheets are not empty.
+    QVERIFY(!QPixmap(QStringLiteral(":/CorvexTool/Image/Logo/logo96.png")).isNull());
+    QVERIFY(!QIcon(QStringLiteral(":/CorvexFunc/Image/Corvex/config.svg")).pixmap(24, 24).isNull());
+    QFile sheet(QStringLiteral(":/PluginSkin/Qss/CorvexPlugin/CorvexTool.qss"));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    QVERIFY(sheet.readAll().contains("m_fixUpdateBtn_active"));
 }
 
 QTEST_MAIN(TestShellToolkit)

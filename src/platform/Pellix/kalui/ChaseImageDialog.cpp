@@ -57,6 +57,11 @@ void ChaseImageDialog::setText(const QString &text)
     m_textLabel->setText(text);
 }
 
+void ChaseImageDialog::setStopBtnVisible(bool visible)
+{
+    m_cancelButton->setVisible(visible);
+}
+
 QString ChaseImageDialog::text() const
 {
     return m_textLabel->text();

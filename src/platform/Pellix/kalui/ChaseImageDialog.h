@@ -21,6 +21,7 @@ public:
                      bool translucent = false);
 
     void setText(const QString &text);
+    void setStopBtnVisible(bool visible);
     QString text() const;
     bool isStopped() const { return m_stopped; }
     QPushButton *cancelButton() const { return m_cancelButton; }

@@ -15,7 +15,8 @@ PathComboBox::Chooser &chooserHook()
     static PathComboBox::Chooser chooser;
     return chooser;
 }
-constexpr int kButtonWidth = 28;
+constexpr int kButtonWidth = 26;
+constexpr int kArrowWidth = 22;
 } // namespace
 
 PathComboBox::PathComboBox(QWidget *parent)
@@ -30,6 +31,7 @@ PathComboBox::PathComboBox(QWidget *parent)
     m_browseButton->setText(QStringLiteral("..."));
     m_browseButton->setToolTip(tr("Browse"));
     lineEdit()->setTextMargins(0, 0, kButtonWidth, 0);
+    m_browseButton->setFixedWidth(kButtonWidth);
     connect(m_browseButton, &QToolButton::clicked, this, &PathComboBox::browse);
 }
 
@@ -94,7 +96,8 @@ void PathComboBox::resizeEvent(QResizeEvent *event)
 {
     QComboBox::resizeEvent(event);
     const int h = event->size().height();
-    m_browseButton->setGeometry(width() - kButtonWidth - 2, 1, kButtonWidth, h - 2);
+    // The browse button sits just before the drop-down arrow of the path history.
+    m_browseButton->setGeometry(width() - kArrowWidth - kButtonWidth, 1, kButtonWidth, h - 2);
 }
 
 } // namespace kalui

@@ -10,6 +10,8 @@ SearchEdit::SearchEdit(QWidget *parent)
     : Widget(parent)
 {
     setObjectName(QStringLiteral("SearchEdit"));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setFixedHeight(28);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 0, 4, 0);
     layout->setSpacing(4);

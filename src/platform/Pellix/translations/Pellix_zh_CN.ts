@@ -29,6 +29,17 @@
     </message>
 </context>
 <context>
+    <name>kalui::CMultiPageTableView</name>
+    <message>
+        <source>%1 / page</source>
+        <translation>%1 条/页</translation>
+    </message>
+    <message>
+        <source>Total %1</source>
+        <translation>共 %1 条</translation>
+    </message>
+</context>
+<context>
     <name>kalui::ChaseImageDialog</name>
     <message>
         <source>Cancel</source>

@@ -107,13 +107,6 @@
     </message>
 </context>
 <context>
-    <name>ShellStartup</name>
-    <message>
-        <source>Currently the latest version.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TipDialogWithButtom</name>
     <message>
         <source>TipDialogWithButtom</source>
@@ -125,6 +118,13 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheckHandlers</name>
+    <message>
+        <source>Currently the latest version.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

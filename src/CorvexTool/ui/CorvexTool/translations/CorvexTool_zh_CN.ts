@@ -107,13 +107,6 @@
     </message>
 </context>
 <context>
-    <name>ShellStartup</name>
-    <message>
-        <source>Currently the latest version.</source>
-        <translation>当前已是最新版本。</translation>
-    </message>
-</context>
-<context>
     <name>TipDialogWithButtom</name>
     <message>
         <source>TipDialogWithButtom</source>
@@ -126,6 +119,13 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheckHandlers</name>
+    <message>
+        <source>Currently the latest version.</source>
+        <translation>当前已是最新版本。</translation>
     </message>
 </context>
 <context>
