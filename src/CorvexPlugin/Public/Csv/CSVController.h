@@ -1,0 +1,61 @@
+#pragma once
+
+#include "controller/AddIpc/DeviceInfo.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <csv.h>
+
+#include <string>
+#include <vector>
+
+namespace mini {
+namespace csv {
+class ofstream;
+}
+} // namespace mini
+
+namespace CorvexPlugin {
+
+// Reads device CSV files (Ip,Port,Admin,Password) into device records and writes report CSV files.
+class CSVController : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Longest record accepted; longer ones mean the file is not a device list.
+    static constexpr int MaxRecordBytes = 64 * 1024;
+
+    explicit CSVController(QObject *user = nullptr);
+    ~CSVController() override;
+
+    // Replaces `devices` with the records of the file; on failure `devices` is left as it was.
+    bool importDevices(QVector<DeviceInfo> &devices, const QString &path);
+    bool exportReport(const QString &path, std::vector<std::string> lines);
+    bool openExport(const QString &path);
+    void closeExport();
+    QString errorText() const;
+
+private:
+    struct ParseState
+    {
+        QStringList row;
+        QList<QStringList> records;
+        qint64 rowBytes = 0;
+        bool tooLong = false;
+    };
+
+    static void fieldToList(void *field, size_t size, void *data);
+    static void rowToList(int terminator, void *data);
+    bool parseFile(const QString &path, QList<QStringList> &records);
+    bool fail(const QString &text);
+
+    csv_parser m_parser;
+    QString m_errorText;
+    mini::csv::ofstream *m_exportStream = nullptr;
+};
+
+} // namespace CorvexPlugin

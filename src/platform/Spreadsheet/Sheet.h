@@ -1,0 +1,45 @@
+#pragma once
+
+#include "SpreadsheetGlobal.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <map>
+#include <utility>
+
+namespace Spreadsheet {
+
+// One worksheet: a name and its non-empty cells. Rows and columns count from 1.
+class SPREADSHEET_EXPORT Sheet
+{
+public:
+    // Largest sheet the file formats allow.
+    static constexpr int MaxRows = 1048576;
+    static constexpr int MaxColumns = 16384;
+
+    explicit Sheet(const QString &name = QString());
+
+    QString name() const { return m_name; }
+    void setName(const QString &name) { m_name = name; }
+
+    // An invalid value clears the cell. False for a position outside the sheet.
+    bool setCell(int row, int column, const QVariant &value);
+    QVariant cell(int row, int column) const;
+    int cellCount() const { return int(m_cells.size()); }
+
+    // The rectangle of used cells; false when the sheet holds none.
+    bool usedRange(int &firstRow, int &firstColumn, int &lastRow, int &lastColumn) const;
+    // The cells of a rectangle, one list per row; empty cells are invalid values.
+    QList<QList<QVariant>> rows(int firstRow, int firstColumn, int lastRow, int lastColumn) const;
+
+    // Cells in row order, then column order.
+    const std::map<std::pair<int, int>, QVariant> &cells() const { return m_cells; }
+
+private:
+    QString m_name;
+    std::map<std::pair<int, int>, QVariant> m_cells;
+};
+
+} // namespace Spreadsheet

@@ -1,0 +1,90 @@
+#include "Workbook.h"
+
+#include "XlsReader.h"
+#include "XlsxReader.h"
+#include "XlsxWriter.h"
+
+#include <QFile>
+#include <QObject>
+#include <QSaveFile>
+
+namespace Spreadsheet {
+
+namespace {
+
+void setError(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+}
+
+} // namespace
+
+Sheet *Workbook::sheet(int index)
+{
+    return index >= 1 && index <= m_sheets.size() ? &m_sheets[index - 1] : nullptr;
+}
+
+const Sheet *Workbook::sheet(int index) const
+{
+    return index >= 1 && index <= m_sheets.size() ? &m_sheets[index - 1] : nullptr;
+}
+
+Sheet &Workbook::addSheet(const QString &name)
+{
+    m_sheets.append(Sheet(name.isEmpty() ? QStringLiteral("Sheet%1").arg(m_sheets.size() + 1) : name));
+    return m_sheets.last();
+}
+
+bool Workbook::load(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(error, QObject::tr("The file cannot be opened: %1").arg(file.errorString()));
+        return false;
+    }
+    if (file.size() > MaxFileSize) {
+        setError(error, QObject::tr("The file is too large."));
+        return false;
+    }
+    const QByteArray head = file.peek(8);
+    Workbook loaded;
+    QString why;
+    bool ok = false;
+    if (head.startsWith("PK\x03\x04")) {
+        const QByteArray data = file.readAll();
+        if (data.size() != file.size())
+            why = QObject::tr("The file could not be read completely.");
+        else
+            ok = XlsxReader::read(data, loaded, why);
+    } else if (head == QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) {
+        file.close();
+        ok = XlsReader::read(path, loaded, why);
+    } else {
+        why = QObject::tr("The file is not a workbook.");
+    }
+    if (!ok) {
+        setError(error, why);
+        return false;
+    }
+    *this = loaded;
+    return true;
+}
+
+bool Workbook::save(const QString &path, QString *error) const
+{
+    QByteArray data;
+    QString why;
+    if (!XlsxWriter::write(*this, data, why)) {
+        setError(error, why);
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+        setError(error, QObject::tr("The file cannot be written: %1").arg(file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace Spreadsheet
