@@ -1,5 +1,6 @@
 #include "IpTools.h"
 
+#include <QHostAddress>
 #include <QStringList>
 
 namespace kalui {
@@ -20,6 +21,25 @@ bool ParseIp4(const QString &text)
             return false;
     }
     return true;
+}
+
+bool ParseIpv6(const QString &text)
+{
+    if (!text.contains(QLatin1Char(':')))
+        return false;
+    QHostAddress address;
+    return address.setAddress(text) && address.protocol() == QAbstractSocket::IPv6Protocol;
+}
+
+bool IsNetMask(const QString &text)
+{
+    if (!ParseIp4(text))
+        return false;
+    quint32 mask = 0;
+    for (const QString &part : text.split(QLatin1Char('.')))
+        mask = (mask << 8) | part.toUInt();
+    const quint32 inverted = ~mask;
+    return (inverted & (inverted + 1)) == 0;
 }
 
 QString IPToFullString(const QString &address)

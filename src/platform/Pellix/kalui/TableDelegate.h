@@ -1,0 +1,67 @@
+#pragma once
+
+#include "AbstractItemViewDelegate.h"
+
+class QAbstractItemView;
+class QMouseEvent;
+class QHoverEvent;
+
+namespace kalui {
+
+// Paints a cell's text and, for each of the roles 436..439 that holds an image path or pixmap, one
+// clickable icon button at the right end of the cell (caption or tool tip from roles 466..469).
+class PELLIX_EXPORT TableDelegate : public AbstractItemViewDelegate
+{
+    Q_OBJECT
+public:
+    explicit TableDelegate(QObject *parent = nullptr);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+    // The role of the button under the mouse, NoneHitRole when none.
+    Q_INVOKABLE kalui::ItemDataRole OnMouseEvent(QModelIndex index, QStyleOptionViewItem option,
+                                                 QAbstractItemView *view, QMouseEvent *event);
+    Q_INVOKABLE void OnHoverEvent(QModelIndex index, QStyleOptionViewItem option, QAbstractItemView *view,
+                                  QHoverEvent *event);
+
+    // The rectangle of the button of role in a cell of rect; empty when the cell has no such button.
+    virtual QRect buttonRect(const QRect &cellRect, const QModelIndex &index, int role) const;
+
+protected:
+    static QPixmap pixmapOf(const QVariant &value);
+    QList<int> buttonRoles(const QModelIndex &index) const;
+    void paintButtons(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
+
+    QModelIndex m_hoverIndex;
+    int m_hoverRole = NoneHitRole;
+};
+
+// Buttons at the right end of the cell (the table default).
+class PELLIX_EXPORT TreeViewWithRightPixmapDelegate : public TableDelegate
+{
+    Q_OBJECT
+public:
+    explicit TreeViewWithRightPixmapDelegate(QObject *parent = nullptr);
+};
+
+// The image of role 436 drawn before the cell text.
+class PELLIX_EXPORT TreeViewWithLeftPixmapDelegate : public TableDelegate
+{
+    Q_OBJECT
+public:
+    explicit TreeViewWithLeftPixmapDelegate(QObject *parent = nullptr);
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QRect buttonRect(const QRect &cellRect, const QModelIndex &index, int role) const override;
+};
+
+// The image of role 436 with the text of role 466 beside it, at the right end of the cell.
+class PELLIX_EXPORT MoreRightPixmapDelegate : public TableDelegate
+{
+    Q_OBJECT
+public:
+    explicit MoreRightPixmapDelegate(QObject *parent = nullptr);
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QRect buttonRect(const QRect &cellRect, const QModelIndex &index, int role) const override;
+};
+
+} // namespace kalui
