@@ -5,6 +5,8 @@
 #include "ui/BaseWidget/ConnectFailureLog.h"
 #include "ui_TipDialogWithButtom.h"
 
+#include "kalui/ModalAnswer.h"
+
 #include <QPainter>
 #include <QPixmap>
 
@@ -65,7 +67,7 @@ int TipDialogWithButtom::runModal(const QString &iconPath, const QString &text, 
     dialog.setOkButtonText(buttonText);
     if (!withCancel)
         dialog.ui->cancelBtn->hide();
-    return dialog.exec();
+    return kalui::ExecModal(&dialog);
 }
 
 int TipDialogWithButtom::showConfirm(const QString &iconPath, const QString &text, QWidget *parent)
