@@ -45,7 +45,7 @@ inline QStringList shownTips(const QWidget *page)
 {
     QStringList tips;
     for (const CorvexPlugin::TipMessageItem *tip : page->findChildren<CorvexPlugin::TipMessageItem *>()) {
-        if (!tip->isHidden())
+        if (tip->isVisibleTo(page))
             tips << tip->objectName() + QStringLiteral(": ") + tip->text();
     }
     return tips;
