@@ -13,6 +13,9 @@ namespace CorvexPlugin {
 
 namespace {
 
+// libcsv's parser state while it is inside a field.
+constexpr int FieldBegun = 2;
+
 struct FileCloser
 {
     void operator()(FILE *file) const { fclose(file); }
@@ -66,9 +69,8 @@ void CSVController::rowToList(int, void *data)
 bool CSVController::parseFile(const QString &path, QList<QStringList> &records)
 {
     const QByteArray localPath = kalui::ConvertFromUnicode(path);
-    // Not strict, but a quote still open at the end of the file means the rest of the file was swallowed.
     csv_free(&m_parser);
-    csv_init(&m_parser, CSV_STRICT_FINI);
+    csv_init(&m_parser, 0);
     std::unique_ptr<FILE, FileCloser> file(fopen(localPath.constData(), "rb"));
     if (!file)
         return fail(tr("Open the file failed."));
@@ -88,8 +90,12 @@ bool CSVController::parseFile(const QString &path, QList<QStringList> &records)
     }
     if (ferror(file.get()))
         return fail(tr("Read the file failed."));
-    if (csv_fini(&m_parser, fieldToList, rowToList, &state) != 0)
+    // Not strict, but a quote still open at the end of the file means the rest of the file was swallowed
+    // into one field.
+    if (m_parser.quoted && m_parser.pstate == FieldBegun)
         return fail(tr("A quoted field of the file is not closed."));
+    if (csv_fini(&m_parser, fieldToList, rowToList, &state) != 0)
+        return fail(tr("Read the file failed."));
     if (state.tooLong)
         return fail(tr("A line of the file is too long; it is not a device list."));
     records = state.records;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <kalui/GenericDS.h>
+
+#include <QString>
+
+namespace CorvexPlugin {
+
+// Reader and writer of "ConfigTool.xml" (worker counts and package servers), built on the stack by
+// each user: construct, load, read or write, drop. Getters give their defaults when the load failed.
+class ConfigToolSettings
+{
+public:
+    // Remembers the path (for saving) and parses the file.
+    bool load(const QString &path);
+
+    // Worker counts: 10 when the element is missing, empty, not a number or 0.
+    int getFixUpgradeThread() const;
+    int getUpgradeThread() const;
+    int getBatchThread() const;
+    // Write the count into the existing element and save the file atomically; false when the element
+    // is missing or the save fails (the file is then unchanged).
+    bool setFixUpgradeThread(int n);
+    bool setUpgradeThread(int n);
+
+    // The package server host: "Server" when "Translator" of "Setup.xml" is 1, else "OverseasServer".
+    QString getServer() const;
+    QString getServerEn() const;
+
+    // "Thread" of "Setup.xml" when it lies from 1 to 64; 10 otherwise or when the file cannot be read.
+    static int getThreadCount();
+
+private:
+    QString text(const QString &element) const;
+    int threadValue(const QString &element) const;
+    bool setThreadValue(const QString &element, int n);
+
+    kalui::GenericDS m_document;
+    QString m_path;
+};
+
+} // namespace CorvexPlugin

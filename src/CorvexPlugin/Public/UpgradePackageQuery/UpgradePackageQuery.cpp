@@ -1,0 +1,52 @@
+#include "Public/UpgradePackageQuery/UpgradePackageQuery.h"
+
+#include "controller/AddIpc/HttpClient.h"
+
+#include <QStringList>
+
+namespace CorvexPlugin {
+
+const char *const UpgradePackageQuery::DefaultHost = "packages.corvex.invalid";
+
+UpgradePackageQuery::UpgradePackageQuery() : m_host(QString::fromLatin1(DefaultHost)) {}
+
+void UpgradePackageQuery::setServer(const QString &host)
+{
+    m_host = host;
+}
+
+int UpgradePackageQuery::queryPackageV3(const QString &code, const QString &qualifier, QString &packageUrl,
+                                        QString &version)
+{
+    HttpClient client(TimeoutMs);
+    if (!client.isValid())
+        return HttpClient::lastError();
+    client.addHeader("Content-Type", "application/x-www-form-urlencoded");
+    client.setBody("firmwareCode=" + code.toUtf8());
+    const int nul = code.indexOf(QChar(0));
+    const QString key = nul >= 0 ? code.left(nul) : code;
+    const QByteArray url = QStringLiteral("https://%1/v3/packages/%2/%3").arg(m_host, key, qualifier).toUtf8();
+    QByteArray body;
+    uint32_t status = 0;
+    if (!client.exchange(url, HttpClient::Get, body, status))
+        return HttpClient::lastError();
+    parseReply(QString::fromUtf8(body), packageUrl, version);
+    return 0;
+}
+
+void UpgradePackageQuery::parseReply(const QString &reply, QString &packageUrl, QString &version)
+{
+    for (const QString &part : reply.split(QLatin1Char(','))) {
+        if (part.contains(QLatin1String("version"))) {
+            const QStringList pieces = part.split(QLatin1Char(':'));
+            if (pieces.size() == 2)
+                version = QString(pieces.at(1)).remove(QLatin1Char('"'));
+        } else if (part.contains(QLatin1String("packageUrl"))) {
+            const QStringList pieces = part.split(QLatin1Char(':'));
+            if (pieces.size() >= 2)
+                packageUrl = pieces.mid(1).join(QLatin1Char(':')).remove(QLatin1Char('"'));
+        }
+    }
+}
+
+} // namespace CorvexPlugin

@@ -1,0 +1,267 @@
+#include "controller/AddIpc/DeviceAddTask.h"
+
+#include "controller/AddIpc/DeviceApiRequest.h"
+#include "Public/UpgradePackageQuery/UpgradePackageQuery.h"
+
+#include "kalui/TargetPath.h"
+#include "kalui/TextConvert.h"
+
+#include "Ovrin.h"
+
+#if __has_include("Configure/ConfigToolSettings.h")
+#include "Configure/ConfigToolSettings.h"
+#define CORVEX_HAS_CONFIG_TOOL_SETTINGS 1
+#endif
+
+#include <QDomDocument>
+
+#include <cstring>
+
+namespace CorvexPlugin {
+
+namespace {
+
+enum { DeviceConfigCommand = 1100, IpChannelReadCommand = 1062 };
+
+QString fixedText(const char *text, size_t size)
+{
+    return QString::fromUtf8(text, int(strnlen(text, size)));
+}
+
+} // namespace
+
+DeviceAddTask::DeviceAddTask() : m_packageQuery(std::make_unique<UpgradePackageQuery>())
+{
+#ifdef CORVEX_HAS_CONFIG_TOOL_SETTINGS
+    ConfigToolSettings settings;
+    settings.load(kalui::GetTargetPathFile(QStringLiteral("ConfigTool.xml")));
+    const QString host = settings.getServer();
+    if (!host.isEmpty())
+        m_packageQuery->setServer(host);
+#endif
+}
+
+DeviceAddTask::~DeviceAddTask() = default;
+
+QString DeviceAddTask::packageServer() const
+{
+    return m_packageQuery->server();
+}
+
+void DeviceAddTask::setDeviceInfo(const DeviceInfo &device)
+{
+    m_device = device;
+    m_resolveMode = device.resolveMode;
+}
+
+void DeviceAddTask::setCheckOnlineUpgrade(bool check)
+{
+    m_checkOnlineUpgrade = check;
+}
+
+void DeviceAddTask::execute()
+{
+    m_errorCode = 0;
+    if (m_device.offlineAdd)
+        return;
+    if (m_resolveMode != 0)
+        loginByResolveServer();
+    else
+        loginByAddress();
+}
+
+void DeviceAddTask::loginByAddress()
+{
+    OVRIN_DEVICEINFO_V30 info;
+    memset(&info, 0, sizeof info);
+    const int userId = OVRIN_Login_V30(m_device.ip.toLatin1().constData(), uint16_t(m_device.port),
+                                       m_device.userName.toLatin1().constData(),
+                                       m_device.password.toLatin1().constData(), &info);
+    if (userId < 0) {
+        m_errorCode = OVRIN_GetLastError();
+        return;
+    }
+    if (info.language == 1)
+        m_legacy.languageCode = 2;
+    else if (info.language == 2)
+        m_legacy.languageCode = 1;
+    identify(userId);
+    setResult(1);
+    OVRIN_Logout(userId);
+}
+
+void DeviceAddTask::loginByResolveServer()
+{
+    const QByteArray server = kalui::ConvertFromUnicode(m_device.resolveServer);
+    const QByteArray name = kalui::ConvertFromUnicode(m_device.deviceName);
+    char address[65];
+    memset(address, 0, sizeof address);
+    uint32_t port = 0;
+    if (!OVRIN_GetDVRIPByResolveSvr_EX(server.constData(), 80, name.constData(), uint16_t(name.size()), "", 0,
+                                       address, &port)) {
+        m_device.ip = m_device.deviceName;
+        m_errorCode = OVRIN_GetLastError();
+        return;
+    }
+    m_device.ip = fixedText(address, sizeof address - 1);
+    m_device.port = int(port);
+    const int userId = OVRIN_Login_V30(m_device.ip.toLatin1().constData(), uint16_t(m_device.port),
+                                       m_device.userName.toLatin1().constData(),
+                                       m_device.password.toLatin1().constData(), nullptr);
+    if (userId < 0) {
+        m_errorCode = OVRIN_GetLastError();
+        return;
+    }
+    identify(userId);
+    setResult(1);
+    OVRIN_Logout(userId);
+}
+
+void DeviceAddTask::identify(int userId)
+{
+    readDeviceConfig(userId);
+    readIpChannels(userId);
+    if (!m_checkOnlineUpgrade)
+        return;
+    if (findFirmwareCode(userId))
+        queryPackage();
+}
+
+void DeviceAddTask::readDeviceConfig(int userId)
+{
+    OVRIN_DEVICECFG config;
+    memset(&config, 0, sizeof config);
+    uint32_t returned = 0;
+    if (!OVRIN_GetDVRConfig(userId, DeviceConfigCommand, 1, &config, sizeof config, &returned))
+        return;
+    m_device.deviceName = fixedText(config.deviceTypeName, sizeof config.deviceTypeName);
+    m_device.serialNo = fixedText(config.serialNumber, sizeof config.serialNumber);
+    m_device.software = versionText(config.softwareVersion, config.softwareBuildDate);
+    m_legacy.classWord = config.deviceClass;
+    m_legacy.versionWord = config.softwareVersion;
+    m_legacy.buildWord = config.softwareBuildDate;
+    m_qualifier = serialQualifier(m_device.serialNo);
+    m_device.deviceClass = deviceClassFromType(config.deviceClass, config.deviceType);
+    const int ipChannels = config.ipChannelCountLow + 256 * config.ipChannelCountHigh;
+    m_device.recorderType = ipChannels > 1 && m_device.deviceClass == 0 ? 2 : 1;
+}
+
+void DeviceAddTask::readIpChannels(int userId)
+{
+    auto block = std::make_unique<OVRIN_IPPARACFG>();
+    memset(block.get(), 0, sizeof(OVRIN_IPPARACFG));
+    uint32_t returned = 0;
+    if (!OVRIN_GetDVRConfig(userId, IpChannelReadCommand, 0, block.get(), sizeof(OVRIN_IPPARACFG), &returned))
+        return;
+    for (const OVRIN_IPDEVINFO &entry : block->devices) {
+        if (entry.enable) {
+            m_device.hasIpChannel = true;
+            return;
+        }
+    }
+}
+
+bool DeviceAddTask::findFirmwareCode(int userId)
+{
+    QByteArray reply;
+    if (DeviceApiRequest::get(userId, "GET /ORDAL/System/firmwareCodeV2\r\n", reply)) {
+        QString code;
+        if (!parseFirmwareCode(reply, code))
+            return false;
+        m_device.firmwareCode = code;
+        return true;
+    }
+    QString code;
+    if (!LegacyFirmwareCode(userId, m_device, m_legacy).build(code))
+        return false;
+    m_device.firmwareCode = code;
+    return true;
+}
+
+void DeviceAddTask::queryPackage()
+{
+    QString url;
+    QString version;
+    if (m_packageQuery->queryPackageV3(m_device.firmwareCode, m_qualifier, url, version) != 0)
+        return;
+    if (version.trimmed().isEmpty()) {
+        m_device.onlineUpgradeState = 0;
+        return;
+    }
+    m_device.onlineUpgradeState = 2;
+    m_device.packageUrl = url;
+    m_device.newVersion = version;
+}
+
+bool DeviceAddTask::parseFirmwareCode(const QByteArray &reply, QString &code)
+{
+    QDomDocument document;
+    if (!document.setContent(reply) || document.documentElement().tagName() != QLatin1String("FirmwareCodeList"))
+        return false;
+    for (QDomElement item = document.documentElement().firstChildElement(QStringLiteral("FirmwareCode"));
+         !item.isNull(); item = item.nextSiblingElement(QStringLiteral("FirmwareCode"))) {
+        const QDomElement codeElement = item.firstChildElement(QStringLiteral("code"));
+        if (item.firstChildElement(QStringLiteral("channel")).isNull() && !codeElement.isNull()) {
+            code = codeElement.text();
+            return true;
+        }
+    }
+    return false;
+}
+
+int DeviceAddTask::deviceClassFromType(int c, int t)
+{
+    if ((c >= 1 && c <= 200) || (c >= 451 && c <= 650) || c == 272 || c == 273)
+        return t == 202 ? 2 : 0;
+    if (c >= 201 && c <= 250)
+        return 2;
+    if (c == 253)
+        return 1;
+    if (c == 257 || (c >= 301 && c <= 350))
+        return 101;
+    if (c == 258)
+        return 103;
+    if (c >= 351 && c <= 400)
+        return 102;
+    if (c >= 401 && c <= 450) {
+        if (t == 603 || t == 605)
+            return 15;
+        if (t == 602)
+            return 16;
+        if (t == 604)
+            return 14;
+        return -1;
+    }
+    if (c == 65534) {
+        if (t == 153)
+            return 101;
+        if (t == 13551)
+            return 106;
+        return 0;
+    }
+    return -1;
+}
+
+QString DeviceAddTask::versionText(uint32_t v, uint32_t b)
+{
+    const QString date = QStringLiteral("%1%2%3")
+                             .arg((b >> 16) & 0xFFFF, 2, 10, QLatin1Char('0'))
+                             .arg((b >> 8) & 0xFF, 2, 10, QLatin1Char('0'))
+                             .arg(b & 0xFF, 2, 10, QLatin1Char('0'));
+    if (v >> 24)
+        return QStringLiteral("V%1.%2.%3 build %4").arg(v >> 24).arg((v >> 16) & 0xFF).arg(v & 0xFFFF).arg(date);
+    return QStringLiteral("V%1.%2 build %3").arg((v >> 16) & 0xFFFF).arg(v & 0xFFFF).arg(date);
+}
+
+QString DeviceAddTask::serialQualifier(const QString &serial)
+{
+    const QByteArray text = serial.toLocal8Bit();
+    int end = text.size();
+    while (end > 0 && !(text.at(end - 1) >= '0' && text.at(end - 1) <= '9'))
+        --end;
+    if (end < 9)
+        return QString::fromLocal8Bit(text);
+    return QString::fromLocal8Bit(text.mid(end - 9, 9));
+}
+
+} // namespace CorvexPlugin

@@ -1,0 +1,118 @@
+#include "controller/AddIpc/DeviceImporter.h"
+
+#include "controller/AddIpc/DeviceAddTask.h"
+#include "controller/AddIpc/DeviceReflectTable.h"
+
+#include "kalui/ShareTools.h"
+
+#include <Yselt/TasksManage.h>
+
+#include <QTimer>
+
+namespace CorvexPlugin {
+
+DeviceImporter::DeviceImporter() : m_pool(std::make_unique<Yselt::TasksManage>())
+{
+    registerDeviceInfoMetaType();
+    if (!connect(m_pool.get(), &Yselt::TasksManage::siganlTaskFinished, this, &DeviceImporter::onTaskFinished))
+        ShareTools::debugMessage(QStringLiteral("%1 %2 %3 connect failure! ").arg(Q_FUNC_INFO).arg(__FILE__).arg(__LINE__));
+    DeviceReflectTable::loadDefault();
+}
+
+DeviceImporter::~DeviceImporter()
+{
+    m_stopping = true;
+    m_pool.reset();
+    deleteTasks();
+}
+
+void DeviceImporter::initThreads(int count)
+{
+    if (m_pool)
+        m_pool->initThreads(count);
+}
+
+void DeviceImporter::setCheckOnlineUpgrade(bool check)
+{
+    m_checkOnlineUpgrade = check;
+}
+
+bool DeviceImporter::add(const QVector<DeviceInfo> &devices)
+{
+    deleteTasks();
+    m_stopping = false;
+    ++m_batch;
+    if (devices.isEmpty()) {
+        finishLater();
+        return true;
+    }
+    if (!m_pool || !m_pool->isThreadsInit()) {
+        ShareTools::debugMessage(QStringLiteral("DeviceImporter::add: the worker pool is not initialised"));
+        finishLater();
+        return false;
+    }
+    QVector<Vornith::Task *> tasks;
+    tasks.reserve(devices.size());
+    for (const DeviceInfo &device : devices) {
+        auto *task = new DeviceAddTask;
+        task->setCheckOnlineUpgrade(m_checkOnlineUpgrade);
+        task->setDeviceInfo(device);
+        tasks.append(task);
+        m_tasks.insert(task);
+    }
+    m_pool->addTask(tasks);
+    if (!m_pool->startThreads()) {
+        ShareTools::debugMessage(QStringLiteral("DeviceImporter::add: the worker pool did not start"));
+        m_pool->clearTask();
+        deleteTasks();
+        finishLater();
+        return false;
+    }
+    ShareTools::debugMessage(QStringLiteral("DeviceImporter::add: adding %1 devices").arg(devices.size()));
+    return true;
+}
+
+void DeviceImporter::onTaskFinished(Vornith::Task *task)
+{
+    // Notices of tasks that are not of this batch (a stopped one) are dropped: their tasks are gone.
+    if (!task || !m_tasks.remove(task))
+        return;
+    auto *addTask = static_cast<DeviceAddTask *>(task);
+    const DeviceInfo device = addTask->deviceInfo();
+    if (!m_stopping)
+        emit signalDeviceAdd(device, device.offlineAdd ? 0 : addTask->errorCode());
+    ShareTools::debugMessage(QStringLiteral("DeviceImporter: device %1 done").arg(device.ip));
+    delete task;
+    if (m_tasks.isEmpty() && !m_stopping)
+        emit signalDevicesAddFinished();
+}
+
+void DeviceImporter::stop()
+{
+    if (!m_pool)
+        return;
+    m_stopping = true;
+    ++m_batch;
+    // Delivers the notices of every task that ran before it returns; the rest never ran.
+    m_pool->stopThreads();
+    m_pool->clearTask();
+    deleteTasks();
+}
+
+void DeviceImporter::finishLater()
+{
+    // Queued: the caller opens its progress dialog after add() returns.
+    const quint64 batch = m_batch;
+    QTimer::singleShot(0, this, [this, batch] {
+        if (batch == m_batch)
+            emit signalDevicesAddFinished();
+    });
+}
+
+void DeviceImporter::deleteTasks()
+{
+    qDeleteAll(m_tasks);
+    m_tasks.clear();
+}
+
+} // namespace CorvexPlugin

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "controller/AddIpc/DeviceInfo.h"
+
+#include <QObject>
+#include <QSet>
+#include <QVector>
+
+#include <memory>
+
+namespace Vornith {
+class Task;
+}
+namespace Yselt {
+class TasksManage;
+}
+
+namespace CorvexPlugin {
+
+// Adds a batch of devices: one DeviceAddTask per record on a worker pool, each result reported on the GUI
+// thread, then the end of the batch. Every batch ends with signalDevicesAddFinished(), unless it is stopped.
+class DeviceImporter : public QObject
+{
+    Q_OBJECT
+
+public:
+    DeviceImporter();
+    ~DeviceImporter() override;
+
+    void initThreads(int count);
+    void setCheckOnlineUpgrade(bool check);
+    // False when the pool could not run the batch; the batch is then over at once (its finished signal
+    // still comes, queued).
+    bool add(const QVector<DeviceInfo> &devices);
+
+public slots:
+    // Ends the batch without a finished signal; its tasks are deleted, results still running are dropped.
+    void stop();
+    void onTaskFinished(Vornith::Task *task);
+
+signals:
+    void signalDeviceAdd(const DeviceInfo &device, int errorCode);
+    void signalDevicesAddFinished();
+
+private:
+    void finishLater();
+    void deleteTasks();
+
+    std::unique_ptr<Yselt::TasksManage> m_pool;
+    // Tasks of the current batch not yet reported.
+    QSet<Vornith::Task *> m_tasks;
+    bool m_checkOnlineUpgrade = false;
+    bool m_stopping = false;
+    // Tells a queued end of an earlier batch from the current one.
+    quint64 m_batch = 0;
+};
+
+} // namespace CorvexPlugin

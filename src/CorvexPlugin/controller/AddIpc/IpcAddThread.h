@@ -1,0 +1,43 @@
+#pragma once
+
+#include "controller/AddIpc/DeviceInfo.h"
+
+#include <QThread>
+#include <QVector>
+
+#include <atomic>
+
+namespace Vornith {
+class Task;
+}
+
+namespace CorvexPlugin {
+
+// Runs one IpcAddTask per recorder, one after another; a stop takes effect between recorders.
+class IpcAddThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    explicit IpcAddThread(QObject *parent = nullptr);
+    ~IpcAddThread() override;
+
+    // A new batch: every recorder gets all cameras. Waits for a run that is still finishing.
+    void addDevice(const QVector<DeviceInfo> &recorders, const QVector<DeviceInfo> &cameras, int mode);
+    void stop();
+
+signals:
+    void signalDevicesAddFinished();
+    void signalChannelControlResult(QString ip, int port, int kind, int item, int channel, int code);
+
+protected:
+    void run() override;
+
+private:
+    void deleteTasks();
+
+    std::atomic<bool> m_stopRequested{false};
+    QVector<Vornith::Task *> m_tasks;
+};
+
+} // namespace CorvexPlugin

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "controller/AddIpc/DeviceInfo.h"
+
+#include <QObject>
+#include <QVector>
+
+namespace CorvexPlugin {
+
+class IpcAddThread;
+
+// Adds cameras as IP channels of recorders, one recorder after another on its own thread. Only failures are
+// reported, as result rows of kind 8.
+class IpcImporter : public QObject
+{
+    Q_OBJECT
+
+public:
+    IpcImporter();
+
+    bool add(const QVector<DeviceInfo> &recorders, const QVector<DeviceInfo> &cameras, int mode);
+
+public slots:
+    void stop();
+
+signals:
+    void signalDevicesAddFinished();
+    void signalChannelControlResult(QString ip, int port, int kind, int item, int channel, int code);
+
+private:
+    IpcAddThread *m_thread;
+};
+
+} // namespace CorvexPlugin

@@ -1,0 +1,595 @@
+#include "Ovrin.h"
+
+#include "OvrinLog.h"
+#include "OvrinSession.h"
+
+#include <climits>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace {
+
+thread_local int t_lastError = 0;
+
+constexpr size_t kMaxUploadBytes = 256u * 1024u * 1024u;
+constexpr long kMinReceiveTimeoutMs = 1000;
+constexpr long kMaxReceiveTimeoutMs = 120000;
+
+struct Upload {
+    int state = OVRIN_UPLOAD_FAILED;
+    uint32_t progress = 0;
+};
+
+struct Preview {
+    int userId = -1;
+    int channel = 0;
+};
+
+// Handle tables. Each table has its own counter; ids wrap before INT_MAX.
+template <typename T>
+class HandleTable
+{
+public:
+    int add(std::shared_ptr<T> item)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_next == INT_MAX)
+            m_next = 0;
+        const int id = m_next++;
+        m_items[id] = std::move(item);
+        return id;
+    }
+    std::shared_ptr<T> find(int id)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = m_items.find(id);
+        return it == m_items.end() ? nullptr : it->second;
+    }
+    std::shared_ptr<T> take(int id)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = m_items.find(id);
+        if (it == m_items.end())
+            return nullptr;
+        auto item = it->second;
+        m_items.erase(it);
+        return item;
+    }
+    std::map<int, std::shared_ptr<T>> takeAll()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::map<int, std::shared_ptr<T>> items;
+        items.swap(m_items);
+        return items;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::map<int, std::shared_ptr<T>> m_items;
+    int m_next = 0;
+};
+
+HandleTable<OvrinSession> g_sessions;
+HandleTable<Upload> g_uploads;
+HandleTable<Preview> g_previews;
+
+int failWith(int error)
+{
+    t_lastError = error;
+    return 0;
+}
+
+int failHandle(int error)
+{
+    t_lastError = error;
+    return -1;
+}
+
+int succeed()
+{
+    t_lastError = OVRIN_ERROR_NONE;
+    return 1;
+}
+
+std::string describe(const OvrinSession &session)
+{
+    return session.address + ":" + std::to_string(session.port);
+}
+
+// Runs one call on an open login. Returns the SDK error (0 on success).
+int sessionCall(int userId, OvrinCall call, HttpTransfer::Reply &reply, const char *what)
+{
+    const auto session = g_sessions.find(userId);
+    if (!session)
+        return OVRIN_ERROR_NO_USER;
+    std::lock_guard<std::mutex> lock(session->mutex);
+    if (!session->curl)
+        return OVRIN_ERROR_NO_USER;
+    const int error = OvrinTransport::call(session->curl, session->baseUrl, session->token, call, reply);
+    if (error != OVRIN_ERROR_NONE)
+        OVRIN_LOG(1, std::string(what) + " " + describe(*session) + " failed, error " + std::to_string(error));
+    else
+        OVRIN_LOG(3, std::string(what) + " " + describe(*session) + " ok");
+    return error;
+}
+
+int simpleCall(int userId, const std::string &method, const std::string &path, const void *body, size_t length,
+               const char *what)
+{
+    OvrinCall call;
+    call.method = method;
+    call.path = path;
+    call.body = body;
+    call.bodyLength = length;
+    HttpTransfer::Reply reply;
+    const int error = sessionCall(userId, call, reply, what);
+    return error == OVRIN_ERROR_NONE ? succeed() : failWith(error);
+}
+
+std::string encodeQueryValue(const std::string &text)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+bool readFile(const char *fileName, std::string &content)
+{
+    std::ifstream file(fileName, std::ios::binary);
+    if (!file)
+        return false;
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = file.tellg();
+    if (size < 0 || static_cast<uint64_t>(size) > kMaxUploadBytes)
+        return false;
+    content.resize(static_cast<size_t>(size));
+    file.seekg(0);
+    return static_cast<bool>(file.read(&content[0], size)) || size == 0;
+}
+
+bool fitsField(const char *text, size_t field)
+{
+    return text && strnlen(text, field) < field;
+}
+
+int login(const std::string &address, uint16_t port, const std::string &user, const std::string &password,
+          OVRIN_DEVICEINFO_V40 &result)
+{
+    OvrinTransport::configure();
+    if (address.empty() || port == 0 || user.empty())
+        return failHandle(OVRIN_ERROR_PARAMETER);
+    auto session = std::make_shared<OvrinSession>();
+    session->curl = HttpTransfer::createHandle();
+    if (!session->curl)
+        return failHandle(OVRIN_ERROR_RESOURCE);
+    session->address = address;
+    session->port = port;
+    session->baseUrl = OvrinTransport::baseUrl(address, port);
+
+    // Digest authentication: the password never travels; afterwards the session token identifies the login.
+    curl_easy_setopt(session->curl, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_DIGEST));
+    curl_easy_setopt(session->curl, CURLOPT_USERNAME, user.c_str());
+    curl_easy_setopt(session->curl, CURLOPT_PASSWORD, password.c_str());
+    OvrinCall call;
+    call.method = "POST";
+    call.path = "/ovrin/v1/login";
+    call.maxReply = 4096;
+    HttpTransfer::Reply reply;
+    int error = OvrinTransport::call(session->curl, session->baseUrl, std::string(), call, reply);
+    curl_easy_setopt(session->curl, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_NONE));
+    curl_easy_setopt(session->curl, CURLOPT_USERNAME, "");
+    curl_easy_setopt(session->curl, CURLOPT_PASSWORD, "");
+    if (error == OVRIN_ERROR_NONE) {
+        session->token = reply.header("x-ovrin-session");
+        if (session->token.empty() || session->token.size() > 128 || reply.body.size() != sizeof(result))
+            error = OVRIN_ERROR_BAD_REPLY;
+    }
+    if (error != OVRIN_ERROR_NONE) {
+        OVRIN_LOG(1, "login " + describe(*session) + " failed, error " + std::to_string(error));
+        return failHandle(error);
+    }
+    std::memcpy(&result, reply.body.data(), sizeof(result));
+    const int userId = g_sessions.add(session);
+    OVRIN_LOG(2, "login " + describe(*session) + " user id " + std::to_string(userId));
+    t_lastError = OVRIN_ERROR_NONE;
+    return userId;
+}
+
+int logout(int userId)
+{
+    const auto session = g_sessions.take(userId);
+    if (!session)
+        return failWith(OVRIN_ERROR_NO_USER);
+    std::lock_guard<std::mutex> lock(session->mutex);
+    OvrinCall call;
+    call.method = "POST";
+    call.path = "/ovrin/v1/logout";
+    HttpTransfer::Reply reply;
+    // The login is released here whatever the device answers; a device that missed it lets the session expire.
+    const int error = OvrinTransport::call(session->curl, session->baseUrl, session->token, call, reply);
+    OVRIN_LOG(2, "logout " + describe(*session) + " user id " + std::to_string(userId) + " error "
+                     + std::to_string(error));
+    return succeed();
+}
+
+std::string configPath(uint32_t command, int channel)
+{
+    return "/ovrin/v1/config?command=" + std::to_string(command) + "&channel=" + std::to_string(channel);
+}
+
+} // namespace
+
+OVRIN_API int OVRIN_Init(void)
+{
+    OvrinTransport::configure();
+    return succeed();
+}
+
+OVRIN_API int OVRIN_Cleanup(void)
+{
+    for (auto &entry : g_sessions.takeAll())
+        (void)entry;  // sessions close their handles; devices expire them
+    g_uploads.takeAll();
+    g_previews.takeAll();
+    OvrinLog::instance().close();
+    return succeed();
+}
+
+OVRIN_API int OVRIN_SetLogToFile(int logLevel, const char *logDirectory, int autoDelete)
+{
+    return OvrinLog::instance().open(logLevel, logDirectory, autoDelete != 0) ? succeed()
+                                                                               : failWith(OVRIN_ERROR_OPEN_FILE);
+}
+
+OVRIN_API int OVRIN_GetLastError(void)
+{
+    return t_lastError;
+}
+
+OVRIN_API int OVRIN_Login_V30(const char *deviceAddress, uint16_t port, const char *userName, const char *password,
+                              OVRIN_DEVICEINFO_V30 *deviceInfo)
+{
+    if (!fitsField(deviceAddress, 129) || !fitsField(userName, 64) || !fitsField(password ? password : "", 64))
+        return failHandle(OVRIN_ERROR_PARAMETER);
+    OVRIN_DEVICEINFO_V40 result{};
+    const int userId = login(deviceAddress, port, userName, password ? password : "", result);
+    if (userId >= 0 && deviceInfo)
+        *deviceInfo = result.device;
+    return userId;
+}
+
+OVRIN_API int OVRIN_Login_V40(OVRIN_USER_LOGIN_INFO *loginInfo, OVRIN_DEVICEINFO_V40 *deviceInfo)
+{
+    if (!loginInfo || !fitsField(loginInfo->deviceAddress, sizeof(loginInfo->deviceAddress))
+        || !fitsField(loginInfo->userName, sizeof(loginInfo->userName))
+        || !fitsField(loginInfo->password, sizeof(loginInfo->password)))
+        return failHandle(OVRIN_ERROR_PARAMETER);
+    OVRIN_DEVICEINFO_V40 result{};
+    const int userId = login(loginInfo->deviceAddress, loginInfo->port, loginInfo->userName, loginInfo->password,
+                             result);
+    if (userId >= 0 && deviceInfo)
+        *deviceInfo = result;
+    return userId;
+}
+
+OVRIN_API int OVRIN_Logout_V30(int userId)
+{
+    return logout(userId);
+}
+
+OVRIN_API int OVRIN_Logout(int userId)
+{
+    return logout(userId);
+}
+
+OVRIN_API int OVRIN_GetDVRConfig(int userId, uint32_t command, int channel, void *outBuffer, uint32_t outBufferSize,
+                                 uint32_t *bytesReturned)
+{
+    if (!outBuffer || outBufferSize == 0)
+        return failWith(OVRIN_ERROR_PARAMETER);
+    OvrinCall call;
+    call.path = configPath(command, channel);
+    call.headers.push_back("X-Ovrin-Buffer-Size: " + std::to_string(outBufferSize));
+    call.maxReply = static_cast<size_t>(outBufferSize) + 1;
+    HttpTransfer::Reply reply;
+    int error = sessionCall(userId, call, reply, "get config");
+    if (error == OVRIN_ERROR_NONE && reply.body.size() > outBufferSize)
+        error = OVRIN_ERROR_BUFFER_TOO_SMALL;
+    if (error != OVRIN_ERROR_NONE)
+        return failWith(error);
+    std::memcpy(outBuffer, reply.body.data(), reply.body.size());
+    if (bytesReturned)
+        *bytesReturned = static_cast<uint32_t>(reply.body.size());
+    return succeed();
+}
+
+OVRIN_API int OVRIN_SetDVRConfig(int userId, uint32_t command, int channel, const void *inBuffer,
+                                 uint32_t inBufferSize)
+{
+    if (!inBuffer || inBufferSize == 0)
+        return failWith(OVRIN_ERROR_PARAMETER);
+    return simpleCall(userId, "PUT", configPath(command, channel), inBuffer, inBufferSize, "set config");
+}
+
+namespace {
+
+int deviceConfig(bool get, int userId, uint32_t command, uint32_t count, const void *condition,
+                 uint32_t conditionSize, void *statusList, const void *inBuffer, uint32_t inSize, void *outBuffer,
+                 uint32_t outSize)
+{
+    if ((!condition && conditionSize) || (!inBuffer && inSize) || (get && (!outBuffer || !outSize)))
+        return failWith(OVRIN_ERROR_PARAMETER);
+    const uint32_t statusWords = count == 0 ? 1 : count;
+    if (count > 65536)
+        return failWith(OVRIN_ERROR_PARAMETER);
+    std::string body;
+    body.append(static_cast<const char *>(condition ? condition : ""), conditionSize);
+    body.append(static_cast<const char *>(inBuffer ? inBuffer : ""), inSize);
+    OvrinCall call;
+    call.method = "POST";
+    call.path = std::string("/ovrin/v1/device-config?direction=") + (get ? "get" : "set")
+                + "&command=" + std::to_string(command) + "&count=" + std::to_string(count);
+    call.headers.push_back("X-Ovrin-Condition-Size: " + std::to_string(conditionSize));
+    call.headers.push_back("X-Ovrin-Buffer-Size: " + std::to_string(outSize));
+    call.body = body.data();
+    call.bodyLength = body.size();
+    call.maxReply = statusWords * 4u + outSize + 1;
+    HttpTransfer::Reply reply;
+    int error = sessionCall(userId, call, reply, get ? "get device config" : "set device config");
+    if (error == OVRIN_ERROR_NONE
+        && (reply.body.size() < statusWords * 4u || reply.body.size() - statusWords * 4u > outSize))
+        error = OVRIN_ERROR_BAD_REPLY;
+    if (error != OVRIN_ERROR_NONE)
+        return failWith(error);
+    if (statusList)
+        std::memcpy(statusList, reply.body.data(), statusWords * 4u);
+    if (outBuffer && reply.body.size() > statusWords * 4u)
+        std::memcpy(outBuffer, reply.body.data() + statusWords * 4u, reply.body.size() - statusWords * 4u);
+    return succeed();
+}
+
+} // namespace
+
+OVRIN_API int OVRIN_GetDeviceConfig(int userId, uint32_t command, uint32_t count, const void *condition,
+                                    uint32_t conditionSize, void *statusList, void *outBuffer, uint32_t outBufferSize)
+{
+    return deviceConfig(true, userId, command, count, condition, conditionSize, statusList, nullptr, 0, outBuffer,
+                        outBufferSize);
+}
+
+OVRIN_API int OVRIN_SetDeviceConfig(int userId, uint32_t command, uint32_t count, const void *condition,
+                                    uint32_t conditionSize, void *statusList, const void *inBuffer,
+                                    uint32_t inBufferSize)
+{
+    return deviceConfig(false, userId, command, count, condition, conditionSize, statusList, inBuffer, inBufferSize,
+                        nullptr, 0);
+}
+
+OVRIN_API int OVRIN_GetSTDConfig(int userId, uint32_t command, OVRIN_STD_CONFIG *config)
+{
+    if (!config || (!config->condBuffer && config->condBufferSize) || (!config->inBuffer && config->inBufferSize)
+        || (!config->outBuffer && config->outBufferSize))
+        return failWith(OVRIN_ERROR_PARAMETER);
+    std::string body;
+    body.append(static_cast<const char *>(config->condBuffer ? config->condBuffer : ""), config->condBufferSize);
+    body.append(static_cast<const char *>(config->inBuffer ? config->inBuffer : ""), config->inBufferSize);
+    OvrinCall call;
+    call.method = "POST";
+    call.path = "/ovrin/v1/std-config?command=" + std::to_string(command);
+    call.headers.push_back("X-Ovrin-Condition-Size: " + std::to_string(config->condBufferSize));
+    call.headers.push_back("X-Ovrin-Buffer-Size: " + std::to_string(config->outBufferSize));
+    call.body = body.data();
+    call.bodyLength = body.size();
+    call.maxReply = static_cast<size_t>(config->outBufferSize) + 1;
+    HttpTransfer::Reply reply;
+    int error = sessionCall(userId, call, reply, "get std config");
+    if (error == OVRIN_ERROR_NONE && reply.body.size() > config->outBufferSize)
+        error = OVRIN_ERROR_BUFFER_TOO_SMALL;
+    if (error != OVRIN_ERROR_NONE)
+        return failWith(error);
+    if (config->outBuffer)
+        std::memcpy(config->outBuffer, reply.body.data(), reply.body.size());
+    return succeed();
+}
+
+namespace {
+
+// Copies text into a caller's buffer with a terminating zero when it fits. Returns false when it does not fit.
+bool copyOut(const std::string &text, void *buffer, uint32_t size)
+{
+    if (!buffer || size == 0)
+        return true;
+    if (text.size() > size)
+        return false;
+    std::memcpy(buffer, text.data(), text.size());
+    if (text.size() < size)
+        static_cast<char *>(buffer)[text.size()] = '\0';
+    return true;
+}
+
+} // namespace
+
+OVRIN_API int OVRIN_STDXMLConfig(int userId, const OVRIN_XML_CONFIG_INPUT *input, OVRIN_XML_CONFIG_OUTPUT *output)
+{
+    if (!input || !output || input->size != sizeof(OVRIN_XML_CONFIG_INPUT)
+        || output->size != sizeof(OVRIN_XML_CONFIG_OUTPUT) || !input->requestUrl || input->requestUrlLength == 0
+        || input->requestUrlLength > 8192 || (!input->inBuffer && input->inBufferSize)
+        || input->inBufferSize > 16u * 1024u * 1024u)
+        return failWith(OVRIN_ERROR_PARAMETER);
+    std::string body(static_cast<const char *>(input->requestUrl), input->requestUrlLength);
+    const size_t lineEnd = body.find("\r\n");
+    if (lineEnd == std::string::npos)
+        body += "\r\n";
+    else
+        body.resize(lineEnd + 2);
+    if (input->inBuffer && input->inBufferSize) {
+        // A body given with its whole buffer size ends at its first zero byte.
+        const char *in = static_cast<const char *>(input->inBuffer);
+        body.append(in, strnlen(in, input->inBufferSize));
+    }
+    OvrinCall call;
+    call.method = "POST";
+    call.path = "/ovrin/v1/ordal";
+    call.body = body.data();
+    call.bodyLength = body.size();
+    if (input->receiveTimeout > 0)
+        call.timeoutMs = std::min(kMaxReceiveTimeoutMs,
+                                  std::max(kMinReceiveTimeoutMs, static_cast<long>(input->receiveTimeout)));
+    call.maxReply = std::max<size_t>(output->outBufferSize, output->statusBufferSize) + 1;
+    HttpTransfer::Reply reply;
+    const int error = sessionCall(userId, call, reply, "device-API request");
+    output->returnedXmlSize = 0;
+    if (error != OVRIN_ERROR_NONE) {
+        // The device's status document of a refused request goes to the status buffer when it fits.
+        if (!reply.body.empty())
+            copyOut(reply.body, output->statusBuffer, output->statusBufferSize);
+        return failWith(error);
+    }
+    const bool hasOut = output->outBuffer && output->outBufferSize;
+    if (!copyOut(reply.body, hasOut ? output->outBuffer : output->statusBuffer,
+                 hasOut ? output->outBufferSize : output->statusBufferSize))
+        return failWith(OVRIN_ERROR_BUFFER_TOO_SMALL);
+    output->returnedXmlSize = static_cast<uint32_t>(reply.body.size());
+    return succeed();
+}
+
+OVRIN_API int OVRIN_UploadFile(int userId, uint32_t uploadType, const void *inBuffer, uint32_t inBufferSize,
+                               const char *fileName)
+{
+    if (!fileName || !*fileName || (!inBuffer && inBufferSize) || inBufferSize > 65536)
+        return failHandle(OVRIN_ERROR_PARAMETER);
+    if (!g_sessions.find(userId))
+        return failHandle(OVRIN_ERROR_NO_USER);
+    std::string body(static_cast<const char *>(inBuffer ? inBuffer : ""), inBufferSize);
+    std::string content;
+    if (!readFile(fileName, content))
+        return failHandle(OVRIN_ERROR_OPEN_FILE);
+    body += content;
+    std::string baseName = fileName;
+    const size_t slash = baseName.find_last_of("/\\");
+    if (slash != std::string::npos)
+        baseName = baseName.substr(slash + 1);
+    OvrinCall call;
+    call.method = "POST";
+    call.path = "/ovrin/v1/upload?type=" + std::to_string(uploadType) + "&name=" + encodeQueryValue(baseName);
+    call.headers.push_back("X-Ovrin-Record-Size: " + std::to_string(inBufferSize));
+    call.body = body.data();
+    call.bodyLength = body.size();
+    call.timeoutMs = std::max<long>(OvrinTransport::totalTimeoutMs(), 60000);
+    HttpTransfer::Reply reply;
+    const int error = sessionCall(userId, call, reply, "upload");
+    if (error != OVRIN_ERROR_NONE)
+        return failHandle(error);
+    auto upload = std::make_shared<Upload>();
+    const std::string state = reply.header("x-ovrin-upload-state");
+    upload->state = state.empty() ? OVRIN_UPLOAD_DONE : std::atoi(state.c_str());
+    upload->progress = upload->state == OVRIN_UPLOAD_DONE ? 100 : 0;
+    t_lastError = OVRIN_ERROR_NONE;
+    return g_uploads.add(upload);
+}
+
+OVRIN_API int OVRIN_GetUploadState(int uploadHandle, uint32_t *progress)
+{
+    const auto upload = g_uploads.find(uploadHandle);
+    if (!upload) {
+        t_lastError = OVRIN_ERROR_ORDER;
+        return -1;
+    }
+    if (progress)
+        *progress = upload->progress;
+    t_lastError = OVRIN_ERROR_NONE;
+    return upload->state;
+}
+
+OVRIN_API int OVRIN_UploadClose(int uploadHandle)
+{
+    return g_uploads.take(uploadHandle) ? succeed() : failWith(OVRIN_ERROR_ORDER);
+}
+
+OVRIN_API int OVRIN_SetConfigFile(int userId, const char *fileName)
+{
+    if (!fileName || !*fileName)
+        return failWith(OVRIN_ERROR_PARAMETER);
+    if (!g_sessions.find(userId))
+        return failWith(OVRIN_ERROR_NO_USER);
+    std::string content;
+    if (!readFile(fileName, content))
+        return failWith(OVRIN_ERROR_OPEN_FILE);
+    return simpleCall(userId, "POST", "/ovrin/v1/config-file", content.data(), content.size(), "config file");
+}
+
+OVRIN_API int OVRIN_RebootDVR(int userId)
+{
+    return simpleCall(userId, "POST", "/ovrin/v1/reboot", nullptr, 0, "reboot");
+}
+
+OVRIN_API int OVRIN_RestoreConfig(int userId)
+{
+    return simpleCall(userId, "POST", "/ovrin/v1/restore", nullptr, 0, "restore");
+}
+
+OVRIN_API int OVRIN_RemoteControl(int userId, uint32_t command, const void *inBuffer, uint32_t inBufferSize)
+{
+    if ((!inBuffer && inBufferSize) || inBufferSize > 1024 * 1024)
+        return failWith(OVRIN_ERROR_PARAMETER);
+    return simpleCall(userId, "POST", "/ovrin/v1/remote-control?command=" + std::to_string(command), inBuffer,
+                      inBufferSize, "remote control");
+}
+
+OVRIN_API int OVRIN_PTZControl_Other(int userId, int channel, uint32_t command, uint32_t stop)
+{
+    return simpleCall(userId, "POST",
+                      "/ovrin/v1/ptz?channel=" + std::to_string(channel) + "&command=" + std::to_string(command)
+                          + "&stop=" + std::to_string(stop),
+                      nullptr, 0, "ptz");
+}
+
+OVRIN_API int OVRIN_RealPlay_V40(int userId, const OVRIN_PREVIEWINFO *previewInfo, OVRIN_RealDataCallBack callback,
+                                 void *user)
+{
+    (void)callback;
+    (void)user;
+    if (!previewInfo)
+        return failHandle(OVRIN_ERROR_PARAMETER);
+    if (!simpleCall(userId, "POST", "/ovrin/v1/preview?channel=" + std::to_string(previewInfo->channel), nullptr, 0,
+                    "preview"))
+        return -1;
+    auto preview = std::make_shared<Preview>();
+    preview->userId = userId;
+    preview->channel = previewInfo->channel;
+    return g_previews.add(preview);
+}
+
+OVRIN_API int OVRIN_StopRealPlay(int playHandle)
+{
+    const auto preview = g_previews.take(playHandle);
+    if (!preview)
+        return failWith(OVRIN_ERROR_ORDER);
+    // The device may already be gone; stopping the view locally is what counts.
+    simpleCall(preview->userId, "POST", "/ovrin/v1/preview-stop?channel=" + std::to_string(preview->channel),
+               nullptr, 0, "preview stop");
+    return succeed();
+}
+
+OVRIN_API int OVRIN_GetDVRIPByResolveSvr_EX(const char *serverAddress, uint16_t serverPort, const char *deviceName,
+                                            uint16_t deviceNameLength, const char *serialNumber,
+                                            uint16_t serialLength, char *deviceAddress, uint32_t *devicePort)
+{
+    (void)serverAddress, (void)serverPort, (void)deviceName, (void)deviceNameLength, (void)serialNumber,
+        (void)serialLength, (void)deviceAddress, (void)devicePort;
+    return failWith(OVRIN_ERROR_NOT_SUPPORTED);
+}

@@ -1,0 +1,45 @@
+#ifndef OVRIN_SESSION_H
+#define OVRIN_SESSION_H
+
+#include "HttpTransfer.h"
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+// One login: its own curl handle (the connection is reused), the device's session token, and a lock so that
+// callers sharing a user id take turns.
+struct OvrinSession {
+    std::mutex mutex;
+    CURL *curl = nullptr;
+    std::string baseUrl;
+    std::string address;
+    int port = 0;
+    std::string token;
+
+    ~OvrinSession();
+};
+
+struct OvrinCall {
+    std::string method = "GET";
+    std::string path;                  // "/ovrin/v1/..." with query
+    const void *body = nullptr;
+    size_t bodyLength = 0;
+    std::vector<std::string> headers;
+    long timeoutMs = 0;                // 0: the default
+    size_t maxReply = 1024 * 1024;
+};
+
+namespace OvrinTransport {
+
+void configure();                      // reads the time-out settings once
+long connectTimeoutMs();
+long totalTimeoutMs();
+std::string baseUrl(const std::string &address, int port);
+// Runs one call and returns an SDK error number (0 on success).
+int call(CURL *curl, const std::string &baseUrl, const std::string &token, const OvrinCall &call,
+         HttpTransfer::Reply &reply);
+
+} // namespace OvrinTransport
+
+#endif

@@ -1,0 +1,45 @@
+#ifndef OVRIX_HTTP_TRANSFER_H
+#define OVRIX_HTTP_TRANSFER_H
+
+// One bounded HTTP exchange over a libcurl easy handle; shared by the device SDK and the HTTP client.
+
+#include <curl/curl.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace HttpTransfer {
+
+struct Request {
+    std::string method = "GET";
+    std::string url;
+    const char *body = nullptr;
+    size_t bodyLength = 0;
+    std::vector<std::string> headers;  // "Name: value"
+    long connectTimeoutMs = 2500;
+    long totalTimeoutMs = 8000;
+    size_t maxReply = 4 * 1024 * 1024;
+};
+
+struct Reply {
+    long status = 0;
+    std::string body;
+    std::map<std::string, std::string> headers;  // lower-case names
+
+    std::string header(const std::string &lowerName) const;
+};
+
+// Error numbers shared with the device SDK's table.
+enum Error { Ok = 0, Connect = 7, Send = 8, Receive = 9, Timeout = 10, BadReply = 11, Tls = 12, Resource = 41 };
+
+// curl_global_init once per process.
+void globalInit();
+// A new easy handle with the common safe options (no signals, http/https only, no redirects, keep-alive).
+CURL *createHandle();
+// Runs one exchange on the handle; returns an Error value.
+int perform(CURL *handle, const Request &request, Reply &reply);
+
+} // namespace HttpTransfer
+
+#endif

@@ -1,0 +1,117 @@
+#include "PackageServer.h"
+
+#include <QFile>
+#include <QMetaObject>
+#include <QSslSocket>
+
+namespace {
+
+QByteArray fixture(const char *name)
+{
+    QFile file(qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR") + "/tests/import/fixtures/" + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+PackageServer::PackageServer()
+{
+    m_thread.start();
+}
+
+PackageServer::~PackageServer()
+{
+    QMetaObject::invokeMethod(this, [this] { close(); }, Qt::BlockingQueuedConnection);
+    m_thread.quit();
+    m_thread.wait();
+}
+
+QString PackageServer::certificatePath()
+{
+    return qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR") + "/tests/import/fixtures/package-server.crt";
+}
+
+bool PackageServer::start()
+{
+    m_certificate = QSslCertificate(fixture("package-server.crt"));
+    m_key = QSslKey(fixture("package-server.key"), QSsl::Ec);
+    if (m_certificate.isNull() || m_key.isNull() || !QSslSocket::supportsSsl())
+        return false;
+    moveToThread(&m_thread);
+    bool listening = false;
+    QMetaObject::invokeMethod(this, [this, &listening] {
+        listening = listen(QHostAddress::LocalHost, 0);
+        m_port = QTcpServer::serverPort();
+    }, Qt::BlockingQueuedConnection);
+    return listening;
+}
+
+void PackageServer::setReply(const QByteArray &path, int status, const QByteArray &body)
+{
+    QMutexLocker lock(&m_mutex);
+    m_replies.insert(path, {status, body});
+}
+
+QList<PackageServer::Request> PackageServer::requests() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_requests;
+}
+
+void PackageServer::incomingConnection(qintptr descriptor)
+{
+    auto *socket = new QSslSocket(this);
+    if (!socket->setSocketDescriptor(descriptor)) {
+        delete socket;
+        return;
+    }
+    socket->setLocalCertificate(m_certificate);
+    socket->setPrivateKey(m_key);
+    auto *buffer = new QByteArray;
+    connect(socket, &QSslSocket::readyRead, socket, [this, socket, buffer] {
+        buffer->append(socket->readAll());
+        answer(socket, *buffer);
+    });
+    connect(socket, &QSslSocket::disconnected, socket, [socket, buffer] {
+        delete buffer;
+        socket->deleteLater();
+    });
+    socket->startServerEncryption();
+}
+
+void PackageServer::answer(QObject *object, QByteArray &buffer)
+{
+    auto *socket = static_cast<QSslSocket *>(object);
+    const int headerEnd = buffer.indexOf("\r\n\r\n");
+    if (headerEnd < 0)
+        return;
+    Request request;
+    int contentLength = 0;
+    const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
+    const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+    request.method = first.value(0);
+    request.path = first.value(1);
+    for (const QByteArray &line : lines.mid(1)) {
+        const int colon = line.indexOf(':');
+        const QByteArray name = line.left(colon).trimmed().toLower();
+        const QByteArray value = line.mid(colon + 1).trimmed();
+        if (name == "content-length")
+            contentLength = value.toInt();
+        else if (name == "content-type")
+            request.contentType = value;
+    }
+    if (buffer.size() < headerEnd + 4 + contentLength)
+        return;
+    request.body = buffer.mid(headerEnd + 4, contentLength);
+    buffer.clear();
+    QPair<int, QByteArray> reply{404, "{}"};
+    {
+        QMutexLocker lock(&m_mutex);
+        m_requests.append(request);
+        reply = m_replies.value(request.path, reply);
+    }
+    socket->write("HTTP/1.1 " + QByteArray::number(reply.first) + " X\r\nContent-Type: application/json\r\n"
+                  "Connection: close\r\nContent-Length: " + QByteArray::number(reply.second.size()) + "\r\n\r\n"
+                  + reply.second);
+    socket->disconnectFromHost();
+}
