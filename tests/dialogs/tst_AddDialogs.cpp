@@ -2,6 +2,7 @@
 
 #include "ui/BaseWidget/AddDeviceDialog/AddDeviceDialog.h"
 #include "ui/BaseWidget/AddDeviceDialog/CsvDeviceWidget.h"
+#include "ui/BaseWidget/AddDeviceDialog/ExcelDeviceWidget.h"
 #include "ui/BaseWidget/AddDeviceDialog/IPSegmentWidget.h"
 #include "ui/BaseWidget/AddDeviceDialog/PortSegmentWidget.h"
 #include "ui/BaseWidget/AddDeviceDialog/SingleIPWidget.h"
@@ -13,10 +14,13 @@
 #include "ui/MainWidget/DeviceListView.h"
 
 #include "kalui/CheckBox.h"
+#include "kalui/PathComboBox.h"
 #include "kalui/PushButton.h"
 #include "kalui/RadioButton.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace CorvexPlugin;
@@ -73,6 +77,7 @@ private slots:
     void addDeviceOpensOnSinglePage();
     void addDeviceConfirmPaths();
     void addDeviceModes();
+    void addDeviceFilePages();
     void addIpcPages();
     void addIpcConfirm();
     void managedPickerOrder();
@@ -176,6 +181,54 @@ void AddDialogsTest::addDeviceModes()
     radio(&dialog, "radioPortSegment")->click();
     QVERIFY(shownTips(ports).isEmpty());
     QCOMPARE(edit(ports, "editStartPort")->text(), QStringLiteral("8000"));
+}
+
+// Return in the path box confirms; spreadsheet records are always added offline.
+void AddDialogsTest::addDeviceFilePages()
+{
+    QTemporaryDir dir;
+    ModalRecorder modal;
+    AddDeviceDialog dialog;
+    dialog.resetAndShow();
+    QSignalSpy imported(&dialog, &AddDeviceDialog::signalImportDevice);
+
+    radio(&dialog, "radioBatchImport")->click();
+    auto *csv = dialog.findChild<CsvDeviceWidget *>();
+    const QString csvPath = dir.filePath(QStringLiteral("devices.csv"));
+    QVERIFY(csv->exportTemplateTo(csvPath));
+    auto *csvBox = csv->findChild<kalui::PathComboBox *>(QStringLiteral("pathComboBox"));
+    csvBox->setEditText(csvPath);
+    QTest::keyClick(csvBox, Qt::Key_Return); // the box has the focus and hands keys to its line edit
+    QCOMPARE(imported.count(), 1);
+    QVector<DeviceInfo> devices;
+    dialog.getDeviceList(devices);
+    QCOMPARE(ips(devices), QStringList{"10.17.137.113"});
+    QVERIFY(!devices[0].offlineAdd);
+
+    radio(&dialog, "radioExcel")->click();
+    QCOMPARE(dialog.mode(), int(AddDeviceDialog::ExcelMode));
+    auto *excel = dialog.findChild<ExcelDeviceWidget *>();
+    const QString xlsxPath = dir.filePath(QStringLiteral("devices.xlsx"));
+    QVERIFY(excel->exportTemplateTo(xlsxPath));
+    excel->findChild<kalui::PathComboBox *>(QStringLiteral("pathComboBox"))->setEditText(xlsxPath);
+    dialog.confirmButton()->click();
+    QCOMPARE(imported.count(), 2);
+    dialog.getDeviceList(devices);
+    QCOMPARE(ips(devices), QStringList{"10.19.151.100"});
+    QVERIFY(devices[0].offlineAdd);
+
+    // A workbook that does not open is reported and changes nothing.
+    excel->findChild<kalui::PathComboBox *>(QStringLiteral("pathComboBox"))->setEditText(csvPath);
+    dialog.confirmButton()->click();
+    QCOMPARE(imported.count(), 2);
+    QVERIFY(modal.showed(QStringLiteral("Failed to open the file.")));
+    dialog.getDeviceList(devices);
+    QCOMPARE(ips(devices), QStringList{"10.19.151.100"});
+
+    // Reopening empties the file paths.
+    dialog.hide();
+    dialog.resetAndShow();
+    QCOMPARE(csvBox->currentText(), QString());
 }
 
 void AddDialogsTest::addIpcPages()
