@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace CorvexPlugin;
@@ -85,6 +86,7 @@ private slots:
     void discoveredPickerChecks();
     void discoveredPickerOrder();
     void pickerModelCells();
+    void chineseTexts();
 };
 
 // Reopening starts on the single-address page, empties address and password, keeps port and user.
@@ -416,6 +418,22 @@ void AddDialogsTest::pickerModelCells()
     DeviceListView view;
     QCOMPARE(view.objectName(), QStringLiteral("Batch_TableView"));
     QVERIFY(!view.showGrid());
+}
+
+// The Chinese translation reaches the texts of the code and of the forms.
+void AddDialogsTest::chineseTexts()
+{
+    QTranslator translator;
+    const QString folder = qEnvironmentVariable("CORVEX_BIN_DIR") + QStringLiteral("/translations");
+    QVERIFY(translator.load(QStringLiteral("CorvexPlugin_dialogs_zh_CN"), folder));
+    QCoreApplication::installTranslator(&translator);
+    AddDeviceDialog dialog;
+    QCOMPARE(dialog.title(), QStringLiteral("添加到设备列表"));
+    QCOMPARE(radio(&dialog, "radioIPSegment")->text(), QStringLiteral("IP段"));
+    auto *page = dialog.findChild<SingleIPWidget *>();
+    QVERIFY(!page->checkInput(QPoint(0, 0)));
+    QCOMPARE(shownTips(page), QStringList{"ipErrorFrame: IP地址不能为空。"});
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(AddDialogsTest)
