@@ -57,16 +57,18 @@ void AddDeviceDialog::createPages()
     m_importClientWidget = new ImportClientWidget(this);
     m_excelDeviceWidget = new ExcelDeviceWidget(this);
     m_pages = {
-        {SingleIPMode, m_singleIPWidget},   {IPSegmentMode, m_ipSegmentWidget},
-        {PortSegmentMode, m_portSegmentWidget}, {CsvMode, m_csvDeviceWidget},
-        {ClientDatabaseMode, m_importClientWidget}, {ExcelMode, m_excelDeviceWidget},
+        {SingleIPMode, m_singleIPWidget},
+        {IPSegmentMode, m_ipSegmentWidget},
+        {PortSegmentMode, m_portSegmentWidget},
+        {CsvMode, m_csvDeviceWidget},
+        {ClientDatabaseMode, m_importClientWidget},
+        {ExcelMode, m_excelDeviceWidget},
     };
 
+    // Ordered by mode, which is also the order of the pages on screen.
     auto *layout = new QVBoxLayout(ui->widgetMain);
     layout->setContentsMargins(0, 0, 0, 0);
-    for (QWidget *page : {static_cast<QWidget *>(m_singleIPWidget), static_cast<QWidget *>(m_ipSegmentWidget),
-                          static_cast<QWidget *>(m_portSegmentWidget), static_cast<QWidget *>(m_csvDeviceWidget),
-                          static_cast<QWidget *>(m_importClientWidget), static_cast<QWidget *>(m_excelDeviceWidget)})
+    for (QWidget *page : qAsConst(m_pages))
         layout->addWidget(page);
 }
 
