@@ -21,4 +21,12 @@ void reloadStyle(QWidget *widget)
     widget->update();
 }
 
+void logConnectFailure(const char *file, int line, const char *function)
+{
+    debugMessage(QStringLiteral("connect failure! %1:%2 in %3")
+                     .arg(QString::fromLocal8Bit(file))
+                     .arg(line)
+                     .arg(QString::fromLatin1(function)));
+}
+
 } // namespace ShareTools

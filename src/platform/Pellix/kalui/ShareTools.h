@@ -14,4 +14,14 @@ PELLIX_EXPORT void debugMessage(const QString &message);
 // Re-applies a widget's style sheet after a dynamic property that selectors read has changed.
 PELLIX_EXPORT void reloadStyle(QWidget *widget);
 
+// The line written when a signal connection fails: "connect failure! <file>:<line> in <function>".
+PELLIX_EXPORT void logConnectFailure(const char *file, int line, const char *function);
+
 } // namespace ShareTools
+
+// Logs a failed QObject::connect result in the common form; usage: CORVEX_CHECK_CONNECT(connect(...));
+#define CORVEX_CHECK_CONNECT(result)                                                                               \
+    do {                                                                                                           \
+        if (!(result))                                                                                             \
+            ShareTools::logConnectFailure(__FILE__, __LINE__, Q_FUNC_INFO);                                        \
+    } while (false)
