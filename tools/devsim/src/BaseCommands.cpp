@@ -1,0 +1,71 @@
+// Identity and IP-channel records every device answers.
+
+#include "DeviceRecords.h"
+#include "DeviceState.h"
+#include "Registry.h"
+
+namespace devsim {
+namespace {
+
+bool isLegacyClass(const DeviceState &device)
+{
+    return device.entry().classWord >= 151 && device.entry().classWord <= 200;
+}
+
+bool fieldTerminated(const char *field, size_t size)
+{
+    return std::memchr(field, 0, size) != nullptr;
+}
+
+int checkIpParameters(const DeviceState &device, int, const std::string &, std::string &incoming)
+{
+    const OVRIN_IPPARACFG config = DeviceRecords::fromBytes<OVRIN_IPPARACFG>(incoming);
+    for (int i = 0; i < OVRIN_MAX_IP_DEVICES; ++i) {
+        const OVRIN_IPDEVINFO &entry = config.devices[i];
+        if (!entry.enable)
+            continue;
+        if (i >= device.ipChannels())
+            return 17;  // the recorder has no such slot
+        if (!fieldTerminated(entry.userName, sizeof(entry.userName))
+            || !fieldTerminated(entry.password, sizeof(entry.password))
+            || !fieldTerminated(entry.ipv4Address, sizeof(entry.ipv4Address)) || entry.ipv4Address[0] == '\0')
+            return 17;
+    }
+    return 0;
+}
+
+DEVSIM_REGISTER_COMMAND(CommandSpec{
+    OVRIN_GET_DEVICECFG, 0, sizeof(OVRIN_DEVICECFG), Scope::Device, nullptr,
+    [](const DeviceState &device, int) { return DeviceRecords::bytes(DeviceRecords::deviceConfig(device.entry())); },
+    nullptr});
+
+DEVSIM_REGISTER_COMMAND(CommandSpec{
+    OVRIN_GET_IPPARACFG, OVRIN_SET_IPPARACFG, sizeof(OVRIN_IPPARACFG), Scope::Device,
+    [](const DeviceState &device) { return device.ipChannels() > 0; },
+    [](const DeviceState &device, int) { return DeviceRecords::bytes(DeviceRecords::ipParameters(device.entry())); },
+    checkIpParameters});
+
+DEVSIM_REGISTER_COMMAND(CommandSpec{
+    OVRIN_GET_LEGACY_IDENTITY, 0, sizeof(OVRIN_LEGACY_IDENTITY), Scope::Device, isLegacyClass,
+    [](const DeviceState &device, int) {
+        return DeviceRecords::bytes(DeviceRecords::legacyIdentity(device.entry()));
+    },
+    nullptr});
+
+DEVSIM_REGISTER_COMMAND(CommandSpec{
+    OVRIN_GET_PLATFORM_INFO, 0, sizeof(OVRIN_PLATFORM_INFO), Scope::Device,
+    [](const DeviceState &device) { return !isLegacyClass(device); },
+    [](const DeviceState &device, int) { return DeviceRecords::bytes(DeviceRecords::platformInfo(device.entry())); },
+    nullptr});
+
+// Complete restore: records and documents go back to their defaults.
+DEVSIM_REGISTER_REMOTE_CONTROL(OVRIN_REMOTE_COMPLETE_RESTORE, [](DeviceState &device, const std::string &input) {
+    if (input.size() != sizeof(OVRIN_COMPLETE_RESTORE))
+        return 17;
+    device.restoreDefaults();
+    ++device.restores;
+    return 0;
+});
+
+} // namespace
+} // namespace devsim

@@ -1,0 +1,193 @@
+#include "DigestAuth.h"
+
+#include "DeviceState.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace devsim {
+
+namespace {
+
+constexpr long long kNonceLifetimeSeconds = 300;
+
+const std::string &nonceSecret()
+{
+    static const std::string secret = randomHex(32);
+    return secret;
+}
+
+std::string digestHex(const EVP_MD *md, const std::string &text)
+{
+    unsigned char out[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(text.data(), text.size(), out, &length, md, nullptr);
+    static const char hex[] = "0123456789abcdef";
+    std::string result;
+    for (unsigned int i = 0; i < length; ++i) {
+        result += hex[out[i] >> 4];
+        result += hex[out[i] & 15];
+    }
+    return result;
+}
+
+long long nowSeconds()
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+std::string makeNonce()
+{
+    char stamp[20];
+    std::snprintf(stamp, sizeof(stamp), "%016llx", nowSeconds());
+    return stamp + digestHex(EVP_sha256(), nonceSecret() + stamp).substr(0, 32);
+}
+
+// 1 valid, 0 stale, -1 forged.
+int checkNonce(const std::string &nonce)
+{
+    if (nonce.size() != 48)
+        return -1;
+    const std::string stamp = nonce.substr(0, 16);
+    const std::string mac = digestHex(EVP_sha256(), nonceSecret() + stamp).substr(0, 32);
+    if (CRYPTO_memcmp(mac.data(), nonce.data() + 16, 32) != 0)
+        return -1;
+    const long long issued = std::strtoll(stamp.c_str(), nullptr, 16);
+    return nowSeconds() - issued <= kNonceLifetimeSeconds ? 1 : 0;
+}
+
+bool parseParams(const std::string &text, std::map<std::string, std::string> &params)
+{
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && (text[i] == ' ' || text[i] == ',' || text[i] == '\t'))
+            ++i;
+        if (i >= text.size())
+            break;
+        const size_t eq = text.find('=', i);
+        if (eq == std::string::npos)
+            return false;
+        std::string key = text.substr(i, eq - i);
+        while (!key.empty() && key.back() == ' ')
+            key.pop_back();
+        i = eq + 1;
+        std::string value;
+        if (i < text.size() && text[i] == '"') {
+            ++i;
+            while (i < text.size() && text[i] != '"') {
+                if (text[i] == '\\' && i + 1 < text.size())
+                    ++i;
+                value += text[i++];
+            }
+            if (i >= text.size())
+                return false;
+            ++i;
+        } else {
+            while (i < text.size() && text[i] != ',')
+                value += text[i++];
+            while (!value.empty() && value.back() == ' ')
+                value.pop_back();
+        }
+        for (auto &c : key)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        params[key] = value;
+        if (params.size() > 20)
+            return false;
+    }
+    return true;
+}
+
+bool decodeBase64(const std::string &text, std::string &out)
+{
+    if (text.empty() || text.size() % 4 != 0 || text.size() > 1024)
+        return false;
+    std::vector<unsigned char> buffer(text.size());
+    const int length = EVP_DecodeBlock(buffer.data(), reinterpret_cast<const unsigned char *>(text.data()),
+                                       static_cast<int>(text.size()));
+    if (length < 0)
+        return false;
+    size_t size = static_cast<size_t>(length);
+    for (size_t i = text.size(); i > 0 && text[i - 1] == '='; --i)
+        --size;
+    out.assign(reinterpret_cast<const char *>(buffer.data()), size);
+    return true;
+}
+
+bool sameText(const std::string &a, const std::string &b)
+{
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+} // namespace
+
+std::string DigestAuth::md5Hex(const std::string &text)
+{
+    return digestHex(EVP_md5(), text);
+}
+
+std::string DigestAuth::challenge(const std::string &realm, bool stale)
+{
+    return "Digest realm=\"" + realm + "\", qop=\"auth\", nonce=\"" + makeNonce() + "\", algorithm=MD5"
+           + (stale ? ", stale=true" : "");
+}
+
+DigestAuth::Result DigestAuth::check(const std::string &authorization, const std::string &method,
+                                     const std::string &realm, bool allowBasic, const PasswordLookup &lookup,
+                                     std::string &user)
+{
+    if (authorization.empty())
+        return Result::Missing;
+    if (authorization.compare(0, 6, "Basic ") == 0) {
+        if (!allowBasic)
+            return Result::Missing;
+        std::string decoded;
+        if (!decodeBase64(authorization.substr(6), decoded))
+            return Result::Malformed;
+        const size_t colon = decoded.find(':');
+        if (colon == std::string::npos)
+            return Result::Malformed;
+        user = decoded.substr(0, colon);
+        std::string password;
+        if (!lookup(user, password))
+            return Result::UnknownUser;
+        return sameText(password, decoded.substr(colon + 1)) ? Result::Ok : Result::WrongPassword;
+    }
+    if (authorization.compare(0, 7, "Digest ") != 0)
+        return Result::Missing;
+    std::map<std::string, std::string> params;
+    if (!parseParams(authorization.substr(7), params))
+        return Result::Malformed;
+    const std::string &nonce = params["nonce"];
+    const std::string &response = params["response"];
+    const std::string &uri = params["uri"];
+    user = params["username"];
+    if (user.empty() || nonce.empty() || response.empty() || uri.empty() || params["realm"] != realm)
+        return Result::Malformed;
+    const int nonceState = checkNonce(nonce);
+    if (nonceState < 0)
+        return Result::Malformed;
+    if (nonceState == 0)
+        return Result::Stale;
+    std::string password;
+    if (!lookup(user, password))
+        return Result::UnknownUser;
+    const std::string ha1 = md5Hex(user + ":" + realm + ":" + password);
+    const std::string ha2 = md5Hex(method + ":" + uri);
+    std::string expected;
+    if (params.count("qop")) {
+        if (params["qop"] != "auth")
+            return Result::Malformed;
+        expected = md5Hex(ha1 + ":" + nonce + ":" + params["nc"] + ":" + params["cnonce"] + ":auth:" + ha2);
+    } else {
+        expected = md5Hex(ha1 + ":" + nonce + ":" + ha2);
+    }
+    return sameText(expected, response) ? Result::Ok : Result::WrongPassword;
+}
+
+} // namespace devsim

@@ -1,0 +1,403 @@
+#include "FleetEntry.h"
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+namespace devsim {
+
+namespace {
+
+struct KindDefaults {
+    int classWord;
+    int typeWord;
+    const char *typeName;
+    const char *deviceName;
+    int analogChannels;
+    int ipChannels;
+};
+
+const std::map<std::string, KindDefaults> &kinds()
+{
+    static const std::map<std::string, KindDefaults> table = {
+        {"camera", {31, 31, "CVX-C2140-I", "Network Camera", 1, 0}},
+        {"ptzCamera", {41, 41, "CVX-P4425-IW", "PTZ Camera", 1, 0}},
+        {"recorder", {97, 97, "CVX-N7616-K2", "Network Video Recorder", 0, 16}},
+        {"dvr", {171, 171, "CVX-D7208-Q1", "Digital Video Recorder", 8, 8}},
+        {"decoder", {211, 211, "CVX-X6904-H", "Video Decoder", 0, 0}},
+        {"alarmPanel", {301, 301, "CVX-A9608-W", "Security Control Panel", 0, 0}},
+        {"accessController", {361, 361, "CVX-K1804-MF", "Access Controller", 0, 0}},
+        {"doorStation", {411, 603, "CVX-V6113-E", "Door Station", 1, 0}},
+        {"indoorStation", {411, 602, "CVX-H8350-W", "Indoor Station", 0, 0}},
+        {"masterStation", {411, 604, "CVX-M5211", "Master Station", 0, 0}},
+        {"radar", {65534, 13551, "CVX-R2120", "Security Radar", 0, 0}},
+    };
+    return table;
+}
+
+bool readInt(const Json::Value &value, const char *name, int &out, std::string &error, int low, int high)
+{
+    if (!value.isMember(name))
+        return true;
+    const Json::Value &member = value[name];
+    if (!member.isInt() || member.asInt() < low || member.asInt() > high) {
+        error = std::string("member \"") + name + "\" must be an integer from " + std::to_string(low) + " to "
+                + std::to_string(high);
+        return false;
+    }
+    out = member.asInt();
+    return true;
+}
+
+bool readWord(const Json::Value &value, const char *name, uint32_t &out, std::string &error)
+{
+    if (!value.isMember(name))
+        return true;
+    const Json::Value &member = value[name];
+    if (member.isUInt()) {
+        out = member.asUInt();
+        return true;
+    }
+    if (member.isString()) {
+        const std::string text = member.asString();
+        char *end = nullptr;
+        const unsigned long word = std::strtoul(text.c_str(), &end, 0);
+        if (!text.empty() && *end == '\0' && word <= 0xFFFFFFFFul) {
+            out = static_cast<uint32_t>(word);
+            return true;
+        }
+    }
+    error = std::string("member \"") + name + "\" must be a 32-bit word (number or \"0x...\" text)";
+    return false;
+}
+
+bool readString(const Json::Value &value, const char *name, std::string &out, std::string &error,
+                size_t maxLength = 255)
+{
+    if (!value.isMember(name))
+        return true;
+    if (!value[name].isString() || value[name].asString().size() > maxLength) {
+        error = std::string("member \"") + name + "\" must be a text of at most " + std::to_string(maxLength)
+                + " bytes";
+        return false;
+    }
+    out = value[name].asString();
+    return true;
+}
+
+bool readBool(const Json::Value &value, const char *name, bool &out, std::string &error)
+{
+    if (!value.isMember(name))
+        return true;
+    if (!value[name].isBool()) {
+        error = std::string("member \"") + name + "\" must be true or false";
+        return false;
+    }
+    out = value[name].asBool();
+    return true;
+}
+
+bool readCommandSet(const Json::Value &value, const char *name, std::set<uint32_t> &out, std::string &error)
+{
+    if (!value.isMember(name))
+        return true;
+    if (!value[name].isArray()) {
+        error = std::string("member \"") + name + "\" must be a list of command numbers";
+        return false;
+    }
+    std::set<uint32_t> commands;
+    for (const Json::Value &item : value[name]) {
+        if (!item.isUInt()) {
+            error = std::string("member \"") + name + "\" must be a list of command numbers";
+            return false;
+        }
+        commands.insert(item.asUInt());
+    }
+    out = commands;
+    return true;
+}
+
+bool readStringList(const Json::Value &value, const char *name, std::vector<std::string> &out, std::string &error)
+{
+    if (!value.isMember(name))
+        return true;
+    if (!value[name].isArray()) {
+        error = std::string("member \"") + name + "\" must be a list of texts";
+        return false;
+    }
+    std::vector<std::string> items;
+    for (const Json::Value &item : value[name]) {
+        if (!item.isString()) {
+            error = std::string("member \"") + name + "\" must be a list of texts";
+            return false;
+        }
+        items.push_back(item.asString());
+    }
+    out = items;
+    return true;
+}
+
+Json::Value commandList(const std::set<uint32_t> &commands)
+{
+    Json::Value list(Json::arrayValue);
+    for (uint32_t command : commands)
+        list.append(command);
+    return list;
+}
+
+} // namespace
+
+Json::Value Faults::toJson() const
+{
+    Json::Value value;
+    value["offline"] = offline;
+    value["silent"] = silent;
+    value["slowMs"] = slowMs;
+    value["lockedOut"] = lockedOut;
+    value["failAllWrites"] = failAllWrites;
+    value["refuseCommands"] = commandList(refuseCommands);
+    value["failWriteCommands"] = commandList(failWriteCommands);
+    Json::Value resources(Json::arrayValue);
+    for (const std::string &prefix : refuseResources)
+        resources.append(prefix);
+    value["refuseResources"] = resources;
+    value["uploadState"] = uploadState;
+    return value;
+}
+
+bool Faults::merge(const Json::Value &value, std::string &error)
+{
+    if (!value.isObject()) {
+        error = "faults must be an object";
+        return false;
+    }
+    Faults next = *this;
+    if (!readBool(value, "offline", next.offline, error) || !readBool(value, "silent", next.silent, error)
+        || !readInt(value, "slowMs", next.slowMs, error, 0, 600000)
+        || !readBool(value, "lockedOut", next.lockedOut, error)
+        || !readBool(value, "failAllWrites", next.failAllWrites, error)
+        || !readCommandSet(value, "refuseCommands", next.refuseCommands, error)
+        || !readCommandSet(value, "failWriteCommands", next.failWriteCommands, error)
+        || !readStringList(value, "refuseResources", next.refuseResources, error)
+        || !readInt(value, "uploadState", next.uploadState, error, 0, 1000))
+        return false;
+    *this = next;
+    return true;
+}
+
+Json::Value FleetEntry::toJson() const
+{
+    Json::Value value;
+    value["address"] = address;
+    value["sdkPort"] = sdkPort;
+    value["httpPort"] = httpPort;
+    value["kind"] = kind;
+    value["classWord"] = classWord;
+    value["typeWord"] = typeWord;
+    value["typeName"] = typeName;
+    value["deviceName"] = deviceName;
+    value["serial"] = serial;
+    value["mac"] = mac;
+    char word[16];
+    std::snprintf(word, sizeof(word), "0x%08x", versionWord);
+    value["versionWord"] = word;
+    std::snprintf(word, sizeof(word), "0x%08x", buildWord);
+    value["buildWord"] = word;
+    value["analogChannels"] = analogChannels;
+    value["ipChannels"] = ipChannels;
+    value["ipChannelsUsed"] = ipChannelsUsed;
+    value["firmwareCodeV2"] = firmwareCodeV2;
+    value["language"] = language;
+    value["languageKind"] = languageKind;
+    std::snprintf(word, sizeof(word), "0x%08x", platformWord);
+    value["platformWord"] = word;
+    value["languageFiles"] = languageFiles;
+    value["webComponents"] = webComponents;
+    value["gb28181"] = gb28181;
+    value["activated"] = activated;
+    value["maxSessions"] = maxSessions;
+    value["lockAfterFailures"] = lockAfterFailures;
+    value["lockSeconds"] = lockSeconds;
+    return value;  // credentials stay out of every report
+}
+
+bool parseVersionText(const std::string &text, uint32_t &word)
+{
+    unsigned a = 0, b = 0, c = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "V%u.%u.%u%c", &a, &b, &c, &tail) == 3 && a > 0 && a < 256 && b < 256
+        && c < 65536) {
+        word = (a << 24) | (b << 16) | c;
+        return true;
+    }
+    if (std::sscanf(text.c_str(), "V%u.%u%c", &a, &b, &tail) == 2 && a < 65536 && b < 65536) {
+        word = (a << 16) | b;
+        return true;
+    }
+    return false;
+}
+
+bool parseBuildText(const std::string &text, uint32_t &word)
+{
+    unsigned y = 0, m = 0, d = 0;
+    if (text.size() != 6 || std::sscanf(text.c_str(), "%2u%2u%2u", &y, &m, &d) != 3 || m < 1 || m > 12 || d < 1
+        || d > 31)
+        return false;
+    word = (y << 16) | (m << 8) | d;
+    return true;
+}
+
+bool applyFleetMembers(const Json::Value &value, FleetEntry &entry, std::string &error)
+{
+    if (!value.isObject()) {
+        error = "a device must be an object";
+        return false;
+    }
+    if (value.isMember("kind")) {
+        const std::string kind = value["kind"].asString();
+        const auto it = kinds().find(kind);
+        if (it == kinds().end()) {
+            error = "unknown kind \"" + kind + "\"";
+            return false;
+        }
+        entry.kind = kind;
+        entry.classWord = it->second.classWord;
+        entry.typeWord = it->second.typeWord;
+        entry.typeName = it->second.typeName;
+        entry.deviceName = it->second.deviceName;
+        entry.analogChannels = it->second.analogChannels;
+        entry.ipChannels = it->second.ipChannels;
+    }
+    if (!readString(value, "address", entry.address, error, 64) || !readInt(value, "sdkPort", entry.sdkPort, error, 0, 65535)
+        || !readInt(value, "httpPort", entry.httpPort, error, 0, 65535)
+        || !readInt(value, "classWord", entry.classWord, error, 0, 65535)
+        || !readInt(value, "typeWord", entry.typeWord, error, 0, 65535)
+        || !readString(value, "typeName", entry.typeName, error, 23)
+        || !readString(value, "deviceName", entry.deviceName, error, 31)
+        || !readString(value, "serial", entry.serial, error, 47) || !readString(value, "mac", entry.mac, error, 17)
+        || !readWord(value, "versionWord", entry.versionWord, error)
+        || !readWord(value, "buildWord", entry.buildWord, error)
+        || !readInt(value, "analogChannels", entry.analogChannels, error, 0, 32)
+        || !readInt(value, "ipChannels", entry.ipChannels, error, 0, 64)
+        || !readInt(value, "ipChannelsUsed", entry.ipChannelsUsed, error, 0, 64)
+        || !readBool(value, "firmwareCodeV2", entry.firmwareCodeV2, error)
+        || !readString(value, "firmwareCode", entry.firmwareCode, error, 200)
+        || !readInt(value, "language", entry.language, error, 0, 255)
+        || !readInt(value, "languageKind", entry.languageKind, error, 0, 999)
+        || !readWord(value, "platformWord", entry.platformWord, error)
+        || !readStringList(value, "languages", entry.languages, error)
+        || !readString(value, "languageFiles", entry.languageFiles, error, 8)
+        || !readString(value, "webComponents", entry.webComponents, error, 8)
+        || !readBool(value, "gb28181", entry.gb28181, error) || !readBool(value, "activated", entry.activated, error)
+        || !readInt(value, "maxSessions", entry.maxSessions, error, 1, 100000)
+        || !readInt(value, "lockAfterFailures", entry.lockAfterFailures, error, 0, 1000)
+        || !readInt(value, "lockSeconds", entry.lockSeconds, error, 0, 86400))
+        return false;
+    if (value.isMember("firmwareVersion") && !parseVersionText(value["firmwareVersion"].asString(), entry.versionWord)) {
+        error = "member \"firmwareVersion\" must read like V5.4.5 or V3.2";
+        return false;
+    }
+    if (value.isMember("firmwareBuild") && !parseBuildText(value["firmwareBuild"].asString(), entry.buildWord)) {
+        error = "member \"firmwareBuild\" must read YYMMDD";
+        return false;
+    }
+    if (value.isMember("user") || value.isMember("password")) {
+        UserAccount account{"admin", ""};
+        if (!readString(value, "user", account.name, error, 63) || !readString(value, "password", account.password, error, 63))
+            return false;
+        entry.users = {account};
+    }
+    if (value.isMember("users")) {
+        if (!value["users"].isArray()) {
+            error = "member \"users\" must be a list of {\"name\", \"password\"}";
+            return false;
+        }
+        entry.users.clear();
+        for (const Json::Value &item : value["users"]) {
+            UserAccount account;
+            if (!item.isObject() || !readString(item, "name", account.name, error, 63)
+                || !readString(item, "password", account.password, error, 63) || account.name.empty()) {
+                error = "member \"users\" must be a list of {\"name\", \"password\"}";
+                return false;
+            }
+            entry.users.push_back(account);
+        }
+    }
+    if (value.isMember("faults") && !entry.faults.merge(value["faults"], error))
+        return false;
+    if (entry.ipChannelsUsed > entry.ipChannels) {
+        error = "\"ipChannelsUsed\" exceeds \"ipChannels\"";
+        return false;
+    }
+    return true;
+}
+
+bool parseFleet(const std::string &text, std::vector<FleetEntry> &devices, std::string &error)
+{
+    Json::CharReaderBuilder builder;
+    builder["collectComments"] = false;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value root;
+    std::string parseError;
+    if (!reader->parse(text.data(), text.data() + text.size(), &root, &parseError)) {
+        error = "fleet is not JSON: " + parseError;
+        return false;
+    }
+    if (!root.isObject() || !root["devices"].isArray()) {
+        error = "fleet needs a \"devices\" list";
+        return false;
+    }
+    FleetEntry defaults;
+    if (root.isMember("defaults") && !applyFleetMembers(root["defaults"], defaults, error)) {
+        error = "defaults: " + error;
+        return false;
+    }
+    std::set<std::string> seen;
+    int index = 0;
+    for (const Json::Value &item : root["devices"]) {
+        FleetEntry entry = defaults;
+        if (!applyFleetMembers(item, entry, error)) {
+            error = "device " + std::to_string(index) + ": " + error;
+            return false;
+        }
+        if (entry.address.empty()) {
+            error = "device " + std::to_string(index) + ": member \"address\" is missing";
+            return false;
+        }
+        if (entry.serial.empty()) {
+            char serial[48];
+            std::snprintf(serial, sizeof(serial), "%s%04d%09dCVX", entry.typeName.c_str(), 2022, 100000000 + index);
+            entry.serial = serial;
+        }
+        if (entry.mac.empty()) {
+            char mac[20];
+            std::snprintf(mac, sizeof(mac), "02:ca:%02x:%02x:%02x:%02x", (index >> 24) & 255, (index >> 16) & 255,
+                          (index >> 8) & 255, index & 255);
+            entry.mac = mac;
+        }
+        const std::string key = entry.address + ":" + std::to_string(entry.sdkPort);
+        if (entry.sdkPort != 0 && !seen.insert(key).second) {
+            error = "device " + std::to_string(index) + ": address " + key + " is used twice";
+            return false;
+        }
+        devices.push_back(entry);
+        ++index;
+    }
+    return true;
+}
+
+bool parseFleetFile(const std::string &path, std::vector<FleetEntry> &devices, std::string &error)
+{
+    std::ifstream file(path);
+    if (!file) {
+        error = "cannot open fleet file " + path;
+        return false;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    return parseFleet(text.str(), devices, error);
+}
+
+} // namespace devsim

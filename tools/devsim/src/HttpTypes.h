@@ -1,0 +1,45 @@
+#ifndef DEVSIM_HTTP_TYPES_H
+#define DEVSIM_HTTP_TYPES_H
+
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+
+#include <functional>
+
+namespace devsim {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = boost::beast::http;
+using tcp = boost::asio::ip::tcp;
+
+using HttpRequest = http::request<http::string_body>;
+using HttpResponse = http::response<http::string_body>;
+
+// What a handler wants done with one request.
+struct HttpOutcome {
+    enum class Mode { Reply, Drop, Silent };
+    HttpResponse response;
+    int delayMs = 0;
+    Mode mode = Mode::Reply;
+};
+
+using HttpHandler = std::function<HttpOutcome(HttpRequest &request)>;
+
+inline HttpOutcome makeOutcome(const HttpRequest &request, http::status status, std::string body = std::string(),
+                               const char *contentType = "text/plain")
+{
+    HttpOutcome outcome;
+    outcome.response.version(request.version());
+    outcome.response.result(status);
+    outcome.response.keep_alive(request.keep_alive());
+    outcome.response.set(http::field::server, "corvex-devsim");
+    outcome.response.set(http::field::content_type, contentType);
+    outcome.response.body() = std::move(body);
+    return outcome;
+}
+
+} // namespace devsim
+
+#endif

@@ -1,0 +1,69 @@
+#include "OrdalService.h"
+
+#include "DeviceState.h"
+
+namespace devsim {
+
+ResourceReply OrdalService::dispatch(DeviceState &device, const std::string &method, const std::string &target,
+                                     const std::string &body)
+{
+    ResourceRequest request;
+    request.method = method;
+    const size_t question = target.find('?');
+    request.path = target.substr(0, question);
+    request.query = question == std::string::npos ? std::string() : target.substr(question + 1);
+    request.body = body;
+
+    for (const std::string &prefix : device.faults().refuseResources) {
+        if (!prefix.empty() && request.path.compare(0, prefix.size(), prefix) == 0) {
+            ResourceReply reply;
+            reply.status = 403;
+            reply.sdkError = 23;
+            reply.body = responseStatus(request.path, 4, "Invalid Operation", "notSupport");
+            return reply;
+        }
+    }
+    if (method == "PUT" || method == "POST" || method == "DELETE") {
+        if (device.faults().failAllWrites) {
+            ResourceReply reply;
+            reply.status = 500;
+            reply.sdkError = 29;
+            reply.body = responseStatus(request.path, 3, "Device Error", "deviceError");
+            return reply;
+        }
+    }
+    if (const ResourceSpec *spec = ResourceRegistry::ordal().match(method, request.path, request.captures))
+        return spec->handler(device, request);
+
+    ResourceReply reply;
+    if (method == "GET") {
+        if (const std::string *document = device.document(request.path)) {
+            reply.body = *document;
+            return reply;
+        }
+    }
+    const bool known = ResourceRegistry::ordal().knowsPath(request.path);
+    reply.status = known ? 405 : 404;
+    reply.body = responseStatus(request.path, 4, "Invalid Operation", known ? "methodNotAllowed" : "notSupport");
+    return reply;
+}
+
+int OrdalService::sdkErrorOf(const ResourceReply &reply)
+{
+    if (reply.sdkError)
+        return reply.sdkError;
+    switch (reply.status) {
+    case 400:
+        return 17;
+    case 401:
+    case 403:
+        return 401;
+    case 404:
+    case 405:
+        return 23;
+    default:
+        return 29;
+    }
+}
+
+} // namespace devsim

@@ -1,0 +1,387 @@
+#include "SdkService.h"
+
+#include "DeviceRecords.h"
+#include "DeviceState.h"
+#include "DigestAuth.h"
+#include "OrdalService.h"
+#include "Registry.h"
+
+#include <OvrinErrors.h>
+
+#include <cstdlib>
+#include <map>
+
+namespace devsim {
+
+namespace {
+
+const char *const kRealm = "ovrin-device";
+
+using Query = std::map<std::string, std::string>;
+
+std::string decodePercent(const std::string &text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1]))
+            && std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += text[i] == '+' ? ' ' : text[i];
+        }
+    }
+    return out;
+}
+
+Query parseQuery(const std::string &query)
+{
+    Query values;
+    size_t start = 0;
+    while (start < query.size() && values.size() < 32) {
+        size_t end = query.find('&', start);
+        if (end == std::string::npos)
+            end = query.size();
+        const std::string pair = query.substr(start, end - start);
+        const size_t eq = pair.find('=');
+        if (eq != std::string::npos)
+            values[pair.substr(0, eq)] = decodePercent(pair.substr(eq + 1));
+        start = end + 1;
+    }
+    return values;
+}
+
+bool queryNumber(const Query &query, const char *name, long long &value, long long low, long long high)
+{
+    const auto it = query.find(name);
+    if (it == query.end() || it->second.empty())
+        return false;
+    char *end = nullptr;
+    value = std::strtoll(it->second.c_str(), &end, 10);
+    return *end == '\0' && value >= low && value <= high;
+}
+
+long long headerNumber(const HttpRequest &request, const char *name, long long fallback)
+{
+    const auto it = request.find(name);
+    if (it == request.end())
+        return fallback;
+    const std::string text(it->value().data(), it->value().size());
+    char *end = nullptr;
+    const long long value = std::strtoll(text.c_str(), &end, 10);
+    return text.empty() || *end != '\0' || value < 0 ? fallback : value;
+}
+
+HttpOutcome ok(const HttpRequest &request, std::string body = std::string())
+{
+    return makeOutcome(request, http::status::ok, std::move(body), "application/octet-stream");
+}
+
+HttpOutcome fail(const HttpRequest &request, int error, http::status status = http::status::bad_request,
+                 std::string body = std::string())
+{
+    HttpOutcome outcome = makeOutcome(request, status, std::move(body), "application/xml");
+    outcome.response.set("X-Ovrin-Error", std::to_string(error));
+    return outcome;
+}
+
+HttpOutcome login(DeviceState &device, const HttpRequest &request)
+{
+    const auto now = DeviceState::Clock::now();
+    const auto header = request.find(http::field::authorization);
+    const std::string authorization = header == request.end() ? std::string()
+                                                              : std::string(header->value().data(), header->value().size());
+    std::string user;
+    const DigestAuth::Result result = DigestAuth::check(
+        authorization, std::string(request.method_string().data(), request.method_string().size()), kRealm, false,
+        [&device](const std::string &name, std::string &password) { return device.checkPassword(name, password); },
+        user);
+    if (result == DigestAuth::Result::Missing || result == DigestAuth::Result::Stale
+        || result == DigestAuth::Result::Malformed) {
+        HttpOutcome outcome = makeOutcome(request, http::status::unauthorized);
+        outcome.response.set(http::field::www_authenticate,
+                             DigestAuth::challenge(kRealm, result == DigestAuth::Result::Stale));
+        return outcome;
+    }
+    // A locked user is refused whatever the password.
+    if (device.locked(now)) {
+        HttpOutcome outcome = fail(request, OVRIN_ERROR_USER_LOCKED, http::status::forbidden);
+        outcome.response.set("X-Ovrin-Lock-Seconds", std::to_string(device.remainingLockSeconds(now)));
+        return outcome;
+    }
+    if (result != DigestAuth::Result::Ok) {
+        device.noteFailedLogin(now);
+        HttpOutcome outcome = fail(request, OVRIN_ERROR_WRONG_PASSWORD, http::status::unauthorized);
+        outcome.response.set("X-Ovrin-Retry-Left", std::to_string(device.loginsLeft()));
+        outcome.response.set(http::field::www_authenticate, DigestAuth::challenge(kRealm, false));
+        return outcome;
+    }
+    device.noteGoodLogin();
+    const std::string token = device.openSession(user, now);
+    if (token.empty())
+        return fail(request, OVRIN_ERROR_MAX_USERS, http::status::service_unavailable);
+    const OVRIN_DEVICEINFO_V40 info = DeviceRecords::loginInfo(device.entry(), device.loginsLeft());
+    HttpOutcome outcome = ok(request, DeviceRecords::bytes(info));
+    outcome.response.set("X-Ovrin-Session", token);
+    return outcome;
+}
+
+HttpOutcome getConfig(DeviceState &device, const HttpRequest &request, const Query &query)
+{
+    long long command = 0, channel = 0;
+    if (!queryNumber(query, "command", command, 0, 0xFFFFFFFFLL) || !queryNumber(query, "channel", channel, -1, 65535))
+        return fail(request, OVRIN_ERROR_PARAMETER);
+    const CommandSpec *spec = CommandRegistry::instance().findGet(static_cast<uint32_t>(command));
+    if (!spec || device.faults().refuseCommands.count(static_cast<uint32_t>(command))
+        || (spec->supported && !spec->supported(device)))
+        return fail(request, OVRIN_ERROR_NOT_SUPPORTED, http::status::not_found);
+    int key = 0;
+    if (spec->scope == Scope::Channel) {
+        if (!device.hasChannel(static_cast<int>(channel)))
+            return fail(request, OVRIN_ERROR_CHANNEL);
+        key = static_cast<int>(channel);
+    }
+    if (headerNumber(request, "X-Ovrin-Buffer-Size", spec->size) < spec->size)
+        return fail(request, OVRIN_ERROR_PARAMETER);
+    if (!device.record(spec->getCommand, key))
+        device.setRecord(spec->getCommand, key, spec->build(device, key));
+    return ok(request, *device.record(spec->getCommand, key));
+}
+
+HttpOutcome setConfig(DeviceState &device, HttpRequest &request, const Query &query)
+{
+    long long command = 0, channel = 0;
+    if (!queryNumber(query, "command", command, 0, 0xFFFFFFFFLL) || !queryNumber(query, "channel", channel, -1, 65535))
+        return fail(request, OVRIN_ERROR_PARAMETER);
+    const uint32_t number = static_cast<uint32_t>(command);
+    const CommandSpec *spec = CommandRegistry::instance().findSet(number);
+    if (!spec || device.faults().refuseCommands.count(number) || (spec->supported && !spec->supported(device)))
+        return fail(request, OVRIN_ERROR_NOT_SUPPORTED, http::status::not_found);
+    int key = 0;
+    if (spec->scope == Scope::Channel) {
+        if (!device.hasChannel(static_cast<int>(channel)))
+            return fail(request, OVRIN_ERROR_CHANNEL);
+        key = static_cast<int>(channel);
+    }
+    std::string incoming = std::move(request.body());
+    if (incoming.size() != spec->size)
+        return fail(request, OVRIN_ERROR_PARAMETER);
+    if (device.faults().failAllWrites || device.faults().failWriteCommands.count(number))
+        return fail(request, OVRIN_ERROR_OPERATION_FAILED, http::status::internal_server_error);
+    if (!device.record(spec->getCommand, key))
+        device.setRecord(spec->getCommand, key, spec->build(device, key));
+    if (spec->write) {
+        const int error = spec->write(device, key, *device.record(spec->getCommand, key), incoming);
+        if (error != 0)
+            return fail(request, error);
+    }
+    device.setRecord(spec->getCommand, key, std::move(incoming));
+    return ok(request);
+}
+
+HttpOutcome deviceConfig(DeviceState &device, const HttpRequest &request, const Query &query)
+{
+    long long command = 0, count = 0;
+    if (!queryNumber(query, "command", command, 0, 0xFFFFFFFFLL) || !queryNumber(query, "count", count, 0, 65536))
+        return fail(request, OVRIN_ERROR_PARAMETER);
+    const auto direction = query.find("direction");
+    DeviceConfigRequest call;
+    call.get = direction == query.end() || direction->second != "set";
+    call.command = static_cast<uint32_t>(command);
+    call.count = static_cast<uint32_t>(count);
+    const long long conditionSize = headerNumber(request, "X-Ovrin-Condition-Size", 0);
+    if (static_cast<size_t>(conditionSize) > request.body().size())
+        return fail(request, OVRIN_ERROR_PARAMETER);
+    call.condition = request.body().substr(0, static_cast<size_t>(conditionSize));
+    call.input = request.body().substr(static_cast<size_t>(conditionSize));
+    call.outSize = static_cast<uint32_t>(headerNumber(request, "X-Ovrin-Buffer-Size", 0));
+    const DeviceConfigHandler *handler = CommandRegistry::instance().findDeviceConfig(call.command);
+    if (!handler || device.faults().refuseCommands.count(call.command))
+        return fail(request, OVRIN_ERROR_NOT_SUPPORTED, http::status::not_found);
+    if (!call.get && (device.faults().failAllWrites || device.faults().failWriteCommands.count(call.command)))
+        return fail(request, OVRIN_ERROR_OPERATION_FAILED, http::status::internal_server_error);
+    DeviceConfigReply reply = (*handler)(device, call);
+    if (reply.error != 0)
+        return fail(request, reply.error);
+    const size_t words = call.count == 0 ? 1 : call.count;
+    reply.statusList.resize(words * 4, '\0');
+    if (reply.output.size() > call.outSize)
+        return fail(request, OVRIN_ERROR_BUFFER_TOO_SMALL);
+    return ok(request, reply.statusList + reply.output);
+}
+
+HttpOutcome stdConfig(DeviceState &device, const HttpRequest &request, const Query &query)
+{
+    long long command = 0;
+    if (!queryNumber(query, "command", command, 0, 0xFFFFFFFFLL))
+        return fail(request, OVRIN_ERROR_PARAMETER);
+    StdConfigRequest call;
+    call.command = static_cast<uint32_t>(command);
+    const long long conditionSize = headerNumber(request, "X-Ovrin-Condition-Size", 0);
+    if (static_cast<size_t>(conditionSize) > request.body().size())
+        return fail(request, OVRIN_ERROR_PARAMETER);
+    call.condition = request.body().substr(0, static_cast<size_t>(conditionSize));
+    call.input = request.body().substr(static_cast<size_t>(conditionSize));
+    call.outSize = static_cast<uint32_t>(headerNumber(request, "X-Ovrin-Buffer-Size", 0));
+    const StdConfigHandler *handler = CommandRegistry::instance().findStdConfig(call.command);
+    if (!handler || device.faults().refuseCommands.count(call.command))
+        return fail(request, OVRIN_ERROR_NOT_SUPPORTED, http::status::not_found);
+    const StdConfigReply reply = (*handler)(device, call);
+    if (reply.error != 0)
+        return fail(request, reply.error);
+    if (reply.output.size() > call.outSize)
+        return fail(request, OVRIN_ERROR_BUFFER_TOO_SMALL);
+    return ok(request, reply.output);
+}
+
+HttpOutcome ordal(DeviceState &device, const HttpRequest &request)
+{
+    const std::string &body = request.body();
+    const size_t lineEnd = body.find("\r\n");
+    if (lineEnd == std::string::npos || lineEnd > 8192)
+        return fail(request, OVRIN_ERROR_PARAMETER);
+    const std::string line = body.substr(0, lineEnd);
+    const size_t blank = line.find(' ');
+    if (blank == std::string::npos || blank == 0)
+        return fail(request, OVRIN_ERROR_PARAMETER);
+    const std::string method = line.substr(0, blank);
+    std::string target = line.substr(blank + 1);
+    while (!target.empty() && target.back() == ' ')
+        target.pop_back();
+    if (target.compare(0, 7, "/ORDAL/") != 0)
+        return fail(request, OVRIN_ERROR_NOT_SUPPORTED, http::status::not_found);
+    const ResourceReply reply = OrdalService::dispatch(device, method, target, body.substr(lineEnd + 2));
+    if (reply.status != 200)
+        return fail(request, OrdalService::sdkErrorOf(reply), http::status::bad_request, reply.body);
+    return makeOutcome(request, http::status::ok, reply.body, reply.contentType.c_str());
+}
+
+HttpOutcome upload(DeviceState &device, HttpRequest &request, const Query &query)
+{
+    long long type = 0;
+    if (!queryNumber(query, "type", type, 0, 0xFFFFFFFFLL))
+        return fail(request, OVRIN_ERROR_PARAMETER);
+    const auto name = query.find("name");
+    const long long recordSize = headerNumber(request, "X-Ovrin-Record-Size", 0);
+    if (name == query.end() || static_cast<size_t>(recordSize) > request.body().size())
+        return fail(request, OVRIN_ERROR_PARAMETER);
+    if (type != OVRIN_UPLOAD_CONFIG_FILE && type != OVRIN_UPLOAD_CONFIG_FILE_WITH_KEY && type != OVRIN_UPLOAD_APP_PACKAGE)
+        return fail(request, OVRIN_ERROR_NOT_SUPPORTED, http::status::not_found);
+    if (device.faults().refuseCommands.count(static_cast<uint32_t>(type)))
+        return fail(request, OVRIN_ERROR_NOT_SUPPORTED, http::status::not_found);
+    int state = device.faults().uploadState ? device.faults().uploadState : OVRIN_UPLOAD_DONE;
+    if (type == OVRIN_UPLOAD_CONFIG_FILE_WITH_KEY && recordSize != sizeof(OVRIN_CONFIGFILE_KEY))
+        state = OVRIN_UPLOAD_WRONG_KEY;
+    device.uploads.emplace_back(name->second.substr(0, 255), request.body().size() - static_cast<size_t>(recordSize));
+    if (state == OVRIN_UPLOAD_DONE && type != OVRIN_UPLOAD_APP_PACKAGE)
+        ++device.configFileImports;
+    HttpOutcome outcome = ok(request);
+    outcome.response.set("X-Ovrin-Upload-State", std::to_string(state));
+    return outcome;
+}
+
+HttpOutcome remoteControl(DeviceState &device, const HttpRequest &request, const Query &query)
+{
+    long long command = 0;
+    if (!queryNumber(query, "command", command, 0, 0xFFFFFFFFLL))
+        return fail(request, OVRIN_ERROR_PARAMETER);
+    const RemoteControlHandler *handler = CommandRegistry::instance().findRemoteControl(static_cast<uint32_t>(command));
+    if (!handler || device.faults().refuseCommands.count(static_cast<uint32_t>(command)))
+        return fail(request, OVRIN_ERROR_NOT_SUPPORTED, http::status::not_found);
+    const int error = (*handler)(device, request.body());
+    return error ? fail(request, error) : ok(request);
+}
+
+HttpOutcome channelAction(DeviceState &device, const HttpRequest &request, const Query &query, const char *counter)
+{
+    long long channel = 0;
+    if (!queryNumber(query, "channel", channel, -1, 65535))
+        return fail(request, OVRIN_ERROR_PARAMETER);
+    if (!device.hasChannel(static_cast<int>(channel)))
+        return fail(request, OVRIN_ERROR_CHANNEL);
+    ++device.counters[counter];
+    return ok(request);
+}
+
+} // namespace
+
+HttpOutcome SdkService::handle(DeviceState &device, HttpRequest &request)
+{
+    std::lock_guard<std::mutex> lock(device.mutex());
+    const Faults &faults = device.faults();
+    if (faults.offline) {
+        HttpOutcome outcome;
+        outcome.mode = HttpOutcome::Mode::Drop;
+        return outcome;
+    }
+    if (faults.silent) {
+        HttpOutcome outcome;
+        outcome.mode = HttpOutcome::Mode::Silent;
+        return outcome;
+    }
+    const int delay = faults.slowMs;
+    const std::string target(request.target().data(), request.target().size());
+    const size_t question = target.find('?');
+    const std::string path = target.substr(0, question);
+    const Query query = parseQuery(question == std::string::npos ? std::string() : target.substr(question + 1));
+    const http::verb method = request.method();
+
+    HttpOutcome outcome;
+    if (path == "/ovrin/v1/login" && method == http::verb::post) {
+        outcome = login(device, request);
+    } else if (path.compare(0, 10, "/ovrin/v1/") != 0) {
+        outcome = fail(request, OVRIN_ERROR_NOT_SUPPORTED, http::status::not_found);
+    } else {
+        const auto header = request.find("X-Ovrin-Session");
+        const std::string token = header == request.end() ? std::string()
+                                                          : std::string(header->value().data(), header->value().size());
+        const auto now = DeviceState::Clock::now();
+        if (token.empty() || !device.touchSession(token, now)) {
+            outcome = fail(request, OVRIN_ERROR_NO_USER, http::status::forbidden);
+        } else if (path == "/ovrin/v1/logout") {
+            device.closeSession(token);
+            outcome = ok(request);
+        } else if (path == "/ovrin/v1/config" && method == http::verb::get) {
+            outcome = getConfig(device, request, query);
+        } else if (path == "/ovrin/v1/config" && method == http::verb::put) {
+            outcome = setConfig(device, request, query);
+        } else if (path == "/ovrin/v1/device-config") {
+            outcome = deviceConfig(device, request, query);
+        } else if (path == "/ovrin/v1/std-config") {
+            outcome = stdConfig(device, request, query);
+        } else if (path == "/ovrin/v1/ordal") {
+            outcome = ordal(device, request);
+        } else if (path == "/ovrin/v1/upload") {
+            outcome = upload(device, request, query);
+        } else if (path == "/ovrin/v1/config-file") {
+            if (faults.failAllWrites) {
+                outcome = fail(request, OVRIN_ERROR_OPERATION_FAILED, http::status::internal_server_error);
+            } else {
+                ++device.configFileImports;
+                outcome = ok(request);
+            }
+        } else if (path == "/ovrin/v1/reboot") {
+            ++device.reboots;
+            device.closeAllSessions();  // a rebooting device forgets its logins
+            outcome = ok(request);
+        } else if (path == "/ovrin/v1/restore") {
+            device.restoreDefaults();
+            ++device.restores;
+            outcome = ok(request);
+        } else if (path == "/ovrin/v1/remote-control") {
+            outcome = remoteControl(device, request, query);
+        } else if (path == "/ovrin/v1/ptz") {
+            outcome = channelAction(device, request, query, "ptz");
+        } else if (path == "/ovrin/v1/preview") {
+            outcome = channelAction(device, request, query, "preview");
+        } else if (path == "/ovrin/v1/preview-stop") {
+            outcome = ok(request);
+        } else {
+            outcome = fail(request, OVRIN_ERROR_NOT_SUPPORTED, http::status::not_found);
+        }
+    }
+    outcome.delayMs = delay;
+    return outcome;
+}
+
+} // namespace devsim

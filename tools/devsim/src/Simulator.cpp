@@ -1,0 +1,320 @@
+#include "Simulator.h"
+
+#include "DeviceRecords.h"
+#include "HttpListener.h"
+#include "Registry.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace devsim {
+
+namespace {
+
+std::string hexOf(const std::string &bytes)
+{
+    static const char hex[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(bytes.size() * 2);
+    for (unsigned char b : bytes) {
+        text += hex[b >> 4];
+        text += hex[b & 15];
+    }
+    return text;
+}
+
+bool bytesOf(const std::string &hex, std::string &bytes)
+{
+    if (hex.size() % 2 != 0)
+        return false;
+    bytes.clear();
+    for (size_t i = 0; i < hex.size(); i += 2) {
+        if (!std::isxdigit(static_cast<unsigned char>(hex[i])) || !std::isxdigit(static_cast<unsigned char>(hex[i + 1])))
+            return false;
+        bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    }
+    return true;
+}
+
+HttpOutcome jsonOutcome(const HttpRequest &request, const Json::Value &value, http::status status = http::status::ok)
+{
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "  ";
+    return makeOutcome(request, status, Json::writeString(writer, value) + "\n", "application/json");
+}
+
+HttpOutcome errorOutcome(const HttpRequest &request, http::status status, const std::string &message)
+{
+    Json::Value value;
+    value["error"] = message;
+    return jsonOutcome(request, value, status);
+}
+
+bool parseJson(const std::string &text, Json::Value &value, std::string &error)
+{
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    return reader->parse(text.data(), text.data() + text.size(), &value, &error);
+}
+
+std::map<std::string, std::string> queryOf(const std::string &target)
+{
+    std::map<std::string, std::string> values;
+    const size_t question = target.find('?');
+    if (question == std::string::npos)
+        return values;
+    std::string rest = target.substr(question + 1);
+    size_t start = 0;
+    while (start < rest.size()) {
+        size_t end = rest.find('&', start);
+        if (end == std::string::npos)
+            end = rest.size();
+        const std::string pair = rest.substr(start, end - start);
+        const size_t eq = pair.find('=');
+        if (eq != std::string::npos)
+            values[pair.substr(0, eq)] = pair.substr(eq + 1);
+        start = end + 1;
+    }
+    return values;
+}
+
+} // namespace
+
+Simulator::Simulator() = default;
+
+Simulator::~Simulator()
+{
+    stop();
+}
+
+void Simulator::addDevices(const std::vector<FleetEntry> &entries)
+{
+    for (const FleetEntry &entry : entries) {
+        m_devices.push_back(std::make_unique<Device>(entry));
+        Device *device = m_devices.back().get();
+        m_index.emplace(entry.address, device);
+    }
+}
+
+void Simulator::setControlEndpoint(const std::string &address, int port)
+{
+    m_controlAddress = address;
+    m_controlPort = port;
+}
+
+unsigned long Simulator::raiseOpenFileLimit()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return 0;
+    if (limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+        getrlimit(RLIMIT_NOFILE, &limit);
+    }
+    return static_cast<unsigned long>(limit.rlim_cur);
+}
+
+bool Simulator::start(int threads, std::string &error)
+{
+    if (m_running)
+        return true;
+    raiseOpenFileLimit();
+    m_failures.clear();
+    if (m_controlPort >= 0) {
+        m_control = std::make_shared<HttpListener>(
+            m_io, [this](HttpRequest &request) { return onControlRequest(request); }, 1024 * 1024);
+        if (!m_control->open(m_controlAddress, static_cast<uint16_t>(m_controlPort), error)) {
+            error = "control interface " + error;
+            m_control.reset();
+            return false;
+        }
+    }
+    size_t opened = 0;
+    for (const auto &device : m_devices) {
+        const size_t before = m_failures.size();
+        device->open(m_io, m_failures);
+        if (m_failures.size() - before < 2)
+            ++opened;
+        m_index[device->address() + ":" + std::to_string(device->sdkPort())] = device.get();
+    }
+    if (!m_devices.empty() && opened == 0) {
+        error = "no device could open a port (first failure: " + m_failures.front() + ")";
+        m_io.stop();
+        return false;
+    }
+    m_work = std::make_unique<asio::executor_work_guard<asio::io_context::executor_type>>(m_io.get_executor());
+    const int count = std::max(1, threads);
+    for (int i = 0; i < count; ++i)
+        m_threads.emplace_back([this] { m_io.run(); });
+    m_running = true;
+    return true;
+}
+
+void Simulator::stop()
+{
+    if (!m_running)
+        return;
+    m_work.reset();
+    m_io.stop();
+    for (std::thread &thread : m_threads)
+        thread.join();
+    m_threads.clear();
+    m_control.reset();
+    m_running = false;
+}
+
+Device *Simulator::device(const std::string &key) const
+{
+    const auto it = m_index.find(key);
+    return it == m_index.end() ? nullptr : it->second;
+}
+
+uint16_t Simulator::controlPort() const
+{
+    return m_control ? m_control->port() : 0;
+}
+
+bool Simulator::setFaults(Device &device, const Json::Value &faults, std::string &error)
+{
+    bool wasOffline = false, isOffline = false;
+    {
+        std::lock_guard<std::mutex> lock(device.state().mutex());
+        wasOffline = device.state().faults().offline;
+        if (!device.state().faults().merge(faults, error))
+            return false;
+        isOffline = device.state().faults().offline;
+        if (!device.state().faults().lockedOut && faults.isMember("lockedOut"))
+            device.state().unlock();
+    }
+    if (wasOffline != isOffline)
+        device.setOffline(isOffline);
+    return true;
+}
+
+void Simulator::resetDevice(Device &device)
+{
+    bool wasOffline = false, isOffline = false;
+    {
+        std::lock_guard<std::mutex> lock(device.state().mutex());
+        wasOffline = device.state().faults().offline;
+        device.state().reset();
+        isOffline = device.state().faults().offline;
+    }
+    if (wasOffline != isOffline)
+        device.setOffline(isOffline);
+}
+
+HttpOutcome Simulator::onControlRequest(HttpRequest &request)
+{
+    const std::string target(request.target().data(), request.target().size());
+    const std::string path = target.substr(0, target.find('?'));
+    const http::verb method = request.method();
+    if (path == "/devices" && method == http::verb::get) {
+        Json::Value list(Json::arrayValue);
+        for (const auto &device : m_devices) {
+            Json::Value item;
+            item["address"] = device->address();
+            item["sdkPort"] = device->sdkPort();
+            item["httpPort"] = device->httpPort();
+            std::lock_guard<std::mutex> lock(device->state().mutex());
+            item["kind"] = device->state().entry().kind;
+            item["typeName"] = device->state().entry().typeName;
+            item["serial"] = device->state().entry().serial;
+            item["offline"] = device->state().faults().offline;
+            list.append(item);
+        }
+        return jsonOutcome(request, list);
+    }
+    if (path.compare(0, 9, "/devices/") != 0)
+        return errorOutcome(request, http::status::not_found, "unknown path");
+    const std::string rest = path.substr(9);
+    const size_t slash = rest.find('/');
+    const std::string key = rest.substr(0, slash);
+    const std::string action = slash == std::string::npos ? std::string() : rest.substr(slash + 1);
+    Device *device = this->device(key);
+    if (!device)
+        return errorOutcome(request, http::status::not_found, "no device " + key);
+    DeviceState &state = device->state();
+    const auto now = DeviceState::Clock::now();
+
+    if (action.empty() && method == http::verb::get) {
+        std::lock_guard<std::mutex> lock(state.mutex());
+        Json::Value value = state.toJson(now);
+        value["sdkPort"] = device->sdkPort();
+        value["httpPort"] = device->httpPort();
+        return jsonOutcome(request, value);
+    }
+    if (action == "faults" && (method == http::verb::put || method == http::verb::post)) {
+        Json::Value faults;
+        std::string error;
+        if (!parseJson(request.body(), faults, error) || !setFaults(*device, faults, error))
+            return errorOutcome(request, http::status::bad_request, error);
+        std::lock_guard<std::mutex> lock(state.mutex());
+        return jsonOutcome(request, state.faults().toJson());
+    }
+    if (action == "reset" && method == http::verb::post) {
+        resetDevice(*device);
+        return jsonOutcome(request, Json::Value(Json::objectValue));
+    }
+    if (action == "unlock" && method == http::verb::post) {
+        std::lock_guard<std::mutex> lock(state.mutex());
+        state.unlock();
+        return jsonOutcome(request, Json::Value(Json::objectValue));
+    }
+    if (action == "records") {
+        const auto query = queryOf(target);
+        const auto command = query.find("command");
+        const auto channel = query.find("channel");
+        if (command == query.end())
+            return errorOutcome(request, http::status::bad_request, "command missing");
+        const uint32_t number = static_cast<uint32_t>(std::strtoul(command->second.c_str(), nullptr, 10));
+        const int key = channel == query.end() ? 0 : std::atoi(channel->second.c_str());
+        std::lock_guard<std::mutex> lock(state.mutex());
+        if (method == http::verb::get) {
+            const std::string *record = state.record(number, key);
+            const CommandSpec *spec = CommandRegistry::instance().findGet(number);
+            if (!record && spec && (!spec->supported || spec->supported(state))) {
+                state.setRecord(number, key, spec->build(state, key));
+                record = state.record(number, key);
+            }
+            if (!record)
+                return errorOutcome(request, http::status::not_found, "no such record");
+            Json::Value value;
+            value["command"] = number;
+            value["channel"] = key;
+            value["hex"] = hexOf(*record);
+            return jsonOutcome(request, value);
+        }
+        if (method == http::verb::put) {
+            Json::Value value;
+            std::string error, bytes;
+            if (!parseJson(request.body(), value, error) || !bytesOf(value["hex"].asString(), bytes))
+                return errorOutcome(request, http::status::bad_request, "body must be {\"hex\": \"...\"}");
+            state.setRecord(number, key, bytes);
+            return jsonOutcome(request, Json::Value(Json::objectValue));
+        }
+    }
+    if (action == "documents") {
+        const auto query = queryOf(target);
+        const auto documentPath = query.find("path");
+        if (documentPath == query.end())
+            return errorOutcome(request, http::status::bad_request, "path missing");
+        std::lock_guard<std::mutex> lock(state.mutex());
+        if (method == http::verb::get) {
+            const std::string *document = state.document(documentPath->second);
+            if (!document)
+                return errorOutcome(request, http::status::not_found, "no such document");
+            return makeOutcome(request, http::status::ok, *document, "application/xml");
+        }
+        if (method == http::verb::put) {
+            state.setDocument(documentPath->second, request.body());
+            return jsonOutcome(request, Json::Value(Json::objectValue));
+        }
+    }
+    return errorOutcome(request, http::status::not_found, "unknown action");
+}
+
+} // namespace devsim

@@ -1,0 +1,127 @@
+// corvex-devsim: serves a fleet of simulated devices on loopback addresses until SIGINT or SIGTERM.
+
+#include "Simulator.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <thread>
+
+namespace {
+
+void usage()
+{
+    std::cout << "usage: corvex-devsim --fleet FILE [options]\n"
+                 "  --fleet FILE         fleet file (JSON, see docs/device-protocol.md)\n"
+                 "  --control ADDR:PORT  control interface (default 127.0.0.1:18000; \"off\" disables)\n"
+                 "  --threads N          I/O threads (default: processors, at most 8)\n"
+                 "  --sdk-port N         SDK port of every device (0 = a free port each)\n"
+                 "  --http-port N        HTTP port of every device (0 = a free port each)\n";
+}
+
+bool readPort(const char *text, int &port)
+{
+    char *end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (*end != '\0' || value < 0 || value > 65535)
+        return false;
+    port = static_cast<int>(value);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    std::string fleet;
+    std::string controlAddress = "127.0.0.1";
+    int controlPort = 18000;
+    int threads = static_cast<int>(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
+    int sdkPort = -1, httpPort = -1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (option == "--fleet" && hasValue) {
+            fleet = argv[++i];
+        } else if (option == "--control" && hasValue) {
+            const std::string value = argv[++i];
+            const size_t colon = value.rfind(':');
+            if (value == "off") {
+                controlPort = -1;
+            } else if (colon == std::string::npos || !readPort(value.c_str() + colon + 1, controlPort)) {
+                std::cerr << "corvex-devsim: --control needs ADDRESS:PORT or off\n";
+                return 2;
+            } else {
+                controlAddress = value.substr(0, colon);
+            }
+        } else if (option == "--threads" && hasValue) {
+            threads = std::max(1, std::atoi(argv[++i]));
+        } else if (option == "--sdk-port" && hasValue) {
+            if (!readPort(argv[++i], sdkPort)) {
+                std::cerr << "corvex-devsim: bad --sdk-port\n";
+                return 2;
+            }
+        } else if (option == "--http-port" && hasValue) {
+            if (!readPort(argv[++i], httpPort)) {
+                std::cerr << "corvex-devsim: bad --http-port\n";
+                return 2;
+            }
+        } else {
+            usage();
+            return option == "--help" ? 0 : 2;
+        }
+    }
+    if (fleet.empty()) {
+        usage();
+        return 2;
+    }
+    std::vector<devsim::FleetEntry> entries;
+    std::string error;
+    if (!devsim::parseFleetFile(fleet, entries, error)) {
+        std::cerr << "corvex-devsim: " << error << "\n";
+        return 1;
+    }
+    for (devsim::FleetEntry &entry : entries) {
+        if (sdkPort >= 0)
+            entry.sdkPort = sdkPort;
+        if (httpPort >= 0)
+            entry.httpPort = httpPort;
+    }
+
+    // Block the stop signals in every thread; the main thread waits for them.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    const unsigned long files = devsim::Simulator::raiseOpenFileLimit();
+    devsim::Simulator simulator;
+    simulator.addDevices(entries);
+    simulator.setControlEndpoint(controlAddress, controlPort);
+    if (!simulator.start(threads, error)) {
+        std::cerr << "corvex-devsim: " << error << "\n";
+        return 1;
+    }
+    bool privileged = false;
+    for (const std::string &failure : simulator.portFailures()) {
+        std::cerr << "corvex-devsim: cannot open " << failure << "\n";
+        if (failure.find("ermission") != std::string::npos)
+            privileged = true;
+    }
+    if (privileged)
+        std::cerr << "corvex-devsim: ports below 1024 need the capability cap_net_bind_service "
+                     "(setcap cap_net_bind_service=+ep corvex-devsim), or choose ports with --sdk-port/--http-port\n";
+    if (files < entries.size() * 2 + 64)
+        std::cerr << "corvex-devsim: the open-file limit " << files << " is low for " << entries.size()
+                  << " devices\n";
+    std::cout << "corvex-devsim: " << entries.size() << " devices";
+    if (simulator.controlPort())
+        std::cout << ", control http://" << controlAddress << ":" << simulator.controlPort() << "/devices";
+    std::cout << std::endl;
+
+    int received = 0;
+    sigwait(&signals, &received);
+    simulator.stop();
+    return 0;
+}
