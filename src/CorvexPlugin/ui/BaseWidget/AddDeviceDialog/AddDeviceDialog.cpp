@@ -1,0 +1,188 @@
+#include "ui/BaseWidget/AddDeviceDialog/AddDeviceDialog.h"
+
+#include "ui/BaseWidget/AddDeviceDialog/CsvDeviceWidget.h"
+#include "ui/BaseWidget/AddDeviceDialog/ExcelDeviceWidget.h"
+#include "ui/BaseWidget/AddDeviceDialog/IPSegmentWidget.h"
+#include "ui/BaseWidget/AddDeviceDialog/ImportClientWidget.h"
+#include "ui/BaseWidget/AddDeviceDialog/PortSegmentWidget.h"
+#include "ui/BaseWidget/AddDeviceDialog/SingleIPWidget.h"
+#include "ui/BaseWidget/ConnectFailureLog.h"
+#include "ui_AddDeviceDialog.h"
+
+#include <QFile>
+#include <QVBoxLayout>
+
+namespace CorvexPlugin {
+
+namespace {
+const char *const kStyleSheet = ":/PluginSkin/Qss/CorvexPlugin/CorvexFun.qss";
+
+AddDevicePage *pageContract(QWidget *page)
+{
+    return dynamic_cast<AddDevicePage *>(page);
+}
+} // namespace
+
+AddDeviceDialog::AddDeviceDialog(QWidget *parent)
+    : BaseWidget(parent)
+    , ui(new Ui::AddDeviceDialog)
+{
+    ui->setupUi(contentWidget());
+    setTitle(tr("Add to Device List"));
+    ui->radioIP->setChecked(true);
+    createPages();
+    singleIPMode();
+    ui->radioTessio->hide();
+
+    QFile style(QString::fromLatin1(kStyleSheet));
+    if (style.open(QIODevice::ReadOnly))
+        setStyleSheet(QString::fromUtf8(style.readAll()));
+    ui->radioTessio->hide();
+
+    initConnection();
+    emit ui->radioIP->clicked(false);
+}
+
+AddDeviceDialog::~AddDeviceDialog()
+{
+    delete ui;
+}
+
+void AddDeviceDialog::createPages()
+{
+    m_singleIPWidget = new SingleIPWidget(this);
+    m_ipSegmentWidget = new IPSegmentWidget(this);
+    m_portSegmentWidget = new PortSegmentWidget(this);
+    m_csvDeviceWidget = new CsvDeviceWidget(this);
+    m_importClientWidget = new ImportClientWidget(this);
+    m_excelDeviceWidget = new ExcelDeviceWidget(this);
+    m_pages = {
+        {SingleIPMode, m_singleIPWidget},
+        {IPSegmentMode, m_ipSegmentWidget},
+        {PortSegmentMode, m_portSegmentWidget},
+        {CsvMode, m_csvDeviceWidget},
+        {ClientDatabaseMode, m_importClientWidget},
+        {ExcelMode, m_excelDeviceWidget},
+    };
+
+    // Ordered by mode, which is also the order of the pages on screen.
+    auto *layout = new QVBoxLayout(ui->widgetMain);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *page : qAsConst(m_pages))
+        layout->addWidget(page);
+}
+
+void AddDeviceDialog::initConnection()
+{
+    CORVEX_CHECK_CONNECT(connect(ui->radioIP, &QRadioButton::clicked, this, &AddDeviceDialog::singleIPMode));
+    CORVEX_CHECK_CONNECT(connect(ui->radioIPSegment, &QRadioButton::clicked, this, &AddDeviceDialog::ipSegmentMode));
+    CORVEX_CHECK_CONNECT(
+        connect(ui->radioPortSegment, &QRadioButton::clicked, this, &AddDeviceDialog::portSegmentMode));
+    CORVEX_CHECK_CONNECT(connect(ui->radioBatchImport, &QRadioButton::clicked, this, &AddDeviceDialog::csvMode));
+    CORVEX_CHECK_CONNECT(connect(ui->radioExcel, &QRadioButton::clicked, this, &AddDeviceDialog::excelMode));
+
+    const auto confirm = &AddDeviceDialog::onConfirmButtonClicked;
+    CORVEX_CHECK_CONNECT(connect(m_singleIPWidget, &SingleIPWidget::signalEnterHited, this, confirm));
+    CORVEX_CHECK_CONNECT(connect(m_ipSegmentWidget, &IPSegmentWidget::signalEnterHited, this, confirm));
+    CORVEX_CHECK_CONNECT(connect(m_portSegmentWidget, &PortSegmentWidget::signalEnterHited, this, confirm));
+    CORVEX_CHECK_CONNECT(connect(m_csvDeviceWidget, &CsvDeviceWidget::signalEnterHited, this, confirm));
+    CORVEX_CHECK_CONNECT(connect(m_importClientWidget, &ImportClientWidget::signalEnterHited, this, confirm));
+    CORVEX_CHECK_CONNECT(connect(m_excelDeviceWidget, &ExcelDeviceWidget::signalEnterHited, this, confirm));
+    CORVEX_CHECK_CONNECT(connect(this, &BaseWidget::signalConfirmButtonClicked, this, confirm));
+}
+
+void AddDeviceDialog::enterMode(int mode)
+{
+    for (QWidget *page : qAsConst(m_pages))
+        page->hide();
+    QWidget *page = m_pages.value(mode);
+    AddDevicePage *contract = pageContract(page);
+    if (mode == SingleIPMode || mode == IPSegmentMode || mode == PortSegmentMode)
+        contract->setInputFocus();
+    page->show();
+    contract->resetTips();
+    m_mode = mode;
+}
+
+void AddDeviceDialog::singleIPMode()
+{
+    enterMode(SingleIPMode);
+}
+
+void AddDeviceDialog::ipSegmentMode()
+{
+    enterMode(IPSegmentMode);
+}
+
+void AddDeviceDialog::portSegmentMode()
+{
+    enterMode(PortSegmentMode);
+}
+
+void AddDeviceDialog::csvMode()
+{
+    enterMode(CsvMode);
+}
+
+void AddDeviceDialog::clientDatabaseMode()
+{
+    enterMode(ClientDatabaseMode);
+}
+
+void AddDeviceDialog::excelMode()
+{
+    enterMode(ExcelMode);
+}
+
+void AddDeviceDialog::onConfirmButtonClicked()
+{
+    AddDevicePage *page = pageContract(m_pages.value(m_mode));
+    if (!page || !page->checkInput(QPoint(0, 0)))
+        return;
+    if (!add())
+        return;
+    emit signalImportDevice();
+}
+
+bool AddDeviceDialog::add()
+{
+    AddDevicePage *page = pageContract(m_pages.value(m_mode));
+    if (!page)
+        return false;
+    QVector<DeviceInfo> devices;
+    if (!page->getDeviceList(devices))
+        return false;
+    m_deviceList = devices;
+    return true;
+}
+
+void AddDeviceDialog::getDeviceList(QVector<DeviceInfo> &devices) const
+{
+    devices = m_deviceList;
+}
+
+bool AddDeviceDialog::getPortSegmentParameters(QString &ip, int &startPort, int &endPort, QString &userName,
+                                               QString &password) const
+{
+    return m_portSegmentWidget->getParameters(ip, startPort, endPort, userName, password);
+}
+
+void AddDeviceDialog::resetTips()
+{
+    for (QWidget *page : qAsConst(m_pages))
+        pageContract(page)->resetTips();
+}
+
+void AddDeviceDialog::showEvent(QShowEvent *event)
+{
+    m_csvDeviceWidget->clearInput();
+    m_singleIPWidget->clearInput();
+    m_ipSegmentWidget->clearInput();
+    m_portSegmentWidget->clearInput();
+    m_excelDeviceWidget->clearInput();
+    ui->radioIP->setChecked(true);
+    singleIPMode();
+    BaseWidget::showEvent(event);
+}
+
+} // namespace CorvexPlugin

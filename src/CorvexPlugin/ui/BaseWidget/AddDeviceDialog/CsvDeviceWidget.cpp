@@ -1,0 +1,143 @@
+#include "ui/BaseWidget/AddDeviceDialog/CsvDeviceWidget.h"
+
+#include "Public/Csv/CSVController.h"
+#include "ui/BaseWidget/AddDeviceDialog/TemplateFileWriter.h"
+#include "ui/BaseWidget/ConnectFailureLog.h"
+#include "ui_CsvDeviceWidget.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSaveFile>
+#include <QTextCodec>
+#include <QTextStream>
+
+namespace CorvexPlugin {
+
+namespace {
+// A device list's header line is short; a longer first line is not a device list.
+constexpr qint64 kMaxHeaderBytes = 64 * 1024;
+} // namespace
+
+CsvDeviceWidget::CsvDeviceWidget(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::CsvDeviceWidget)
+    , m_controller(new CSVController(this))
+{
+    ui->setupUi(this);
+    ui->pathComboBox->SetFileMode(QFileDialog::ExistingFiles);
+    ui->pathComboBox->SetFilter(QStringLiteral("*.csv"));
+    ui->errorFrame->hide();
+    ui->pathComboBox->installEventFilter(this);
+    CORVEX_CHECK_CONNECT(connect(ui->exportButton, &QPushButton::clicked, this, &CsvDeviceWidget::onExpoetTemplate));
+    CORVEX_CHECK_CONNECT(
+        connect(ui->pathComboBox->lineEdit(), &QLineEdit::returnPressed, this, &CsvDeviceWidget::signalEnterHited));
+}
+
+CsvDeviceWidget::~CsvDeviceWidget()
+{
+    delete m_controller;
+    delete ui;
+}
+
+bool CsvDeviceWidget::fail(const QString &message)
+{
+    ui->hintLabel->setPixmap(m_errorImage);
+    ui->errorFrame->setText(message);
+    ui->errorFrame->show();
+    ui->pathComboBox->setErrorState(true);
+    return false;
+}
+
+bool CsvDeviceWidget::checkInput(const QPoint &pos)
+{
+    Q_UNUSED(pos)
+    const QString path = ui->pathComboBox->currentText();
+    if (path.isEmpty())
+        return fail(tr("The file path cannot be empty."));
+    if (path.size() > kMaxPathLength)
+        return fail(tr("The file path is too long."));
+    if (!QFileInfo::exists(path))
+        return fail(tr("The file path is incorrect."));
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return fail(tr("Failed to open the file."));
+    QByteArray firstLine = file.readLine(kMaxHeaderBytes);
+    file.close();
+    while (firstLine.endsWith('\n') || firstLine.endsWith('\r'))
+        firstLine.chop(1);
+    // Only the raw commas count: names are not compared and quotes are not interpreted.
+    if (QString::fromLocal8Bit(firstLine).split(QLatin1Char(','), Qt::KeepEmptyParts).size() != 4)
+        return fail(tr("Incorrect file content."));
+    return true;
+}
+
+bool CsvDeviceWidget::getDeviceList(QVector<DeviceInfo> &devices)
+{
+    m_controller->importDevices(devices, ui->pathComboBox->currentText());
+    const bool offline = ui->checkBox->checkState() == Qt::Checked;
+    for (DeviceInfo &device : devices)
+        device.offlineAdd = offline;
+    m_devices = devices;
+    return true;
+}
+
+void CsvDeviceWidget::clearInput()
+{
+    ui->pathComboBox->clearEditText();
+    ui->checkBox->setChecked(false);
+}
+
+void CsvDeviceWidget::resetTips()
+{
+    ui->errorFrame->hide();
+    ui->pathComboBox->setErrorState(false);
+}
+
+void CsvDeviceWidget::hideOfflineAddBox()
+{
+    ui->checkBox->hide();
+}
+
+void CsvDeviceWidget::onExpoetTemplate()
+{
+    const QString name = TemplateFileWriter::askFileName(this, tr("Expoet Template"), tr("Documents"),
+                                                         QStringLiteral("*.csv"));
+    if (name.isEmpty())
+        return;
+    exportTemplateTo(TemplateFileWriter::withExtension(name, {QStringLiteral(".csv")}, QStringLiteral(".csv")));
+}
+
+bool CsvDeviceWidget::exportTemplateTo(const QString &fileName)
+{
+    if (!TemplateFileWriter::confirmReplace(fileName, tr("The file name has been used; replace it?"), this))
+        return false;
+
+    QSaveFile file(fileName);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        QTextStream stream(&file);
+        stream.setCodec(QTextCodec::codecForLocale());
+        stream << tr("Ip,Port,Admin,Password\n") << tr("10.17.137.113,8000,admin,guest98760\n") << '\n';
+        stream.flush();
+        written = stream.status() == QTextStream::Ok && file.commit();
+    }
+    if (!written)
+        TemplateFileWriter::showWarning(tr("Export failed."), this);
+    return written;
+}
+
+bool CsvDeviceWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->pathComboBox && event->type() == QEvent::FocusIn) {
+        ui->hintLabel->clear();
+        if (ui->errorFrame->isVisible())
+            ui->errorFrame->hide();
+        ui->pathComboBox->setErrorState(false);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace CorvexPlugin

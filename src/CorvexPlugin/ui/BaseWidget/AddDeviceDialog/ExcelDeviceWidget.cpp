@@ -1,0 +1,183 @@
+#include "ui/BaseWidget/AddDeviceDialog/ExcelDeviceWidget.h"
+
+#include "controller/AddIpc/ExcelDeal.h"
+#include "ui/BaseWidget/AddDeviceDialog/TemplateFileWriter.h"
+#include "ui/BaseWidget/ConnectFailureLog.h"
+#include "ui_ExcelDeviceWidget.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+
+#include <cstdio>
+
+namespace CorvexPlugin {
+
+namespace {
+constexpr int kColumnCount = 6;
+constexpr int kRequiredColumns = 4;
+
+bool isEmptyCell(const QVariant &cell)
+{
+    return !cell.isValid() || cell.isNull() || cell.toString().isEmpty();
+}
+} // namespace
+
+ExcelDeviceWidget::ExcelDeviceWidget(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::ExcelDeviceWidget)
+{
+    ui->setupUi(this);
+    ui->pathComboBox->SetFileMode(QFileDialog::ExistingFiles);
+    ui->pathComboBox->SetFilter(QStringLiteral("*.xlsx;;*.xls"));
+    ui->errorFrame->hide();
+    ui->pathComboBox->installEventFilter(this);
+    CORVEX_CHECK_CONNECT(
+        connect(ui->exportButton, &QPushButton::clicked, this, &ExcelDeviceWidget::onExportTemplate));
+    CORVEX_CHECK_CONNECT(
+        connect(ui->pathComboBox->lineEdit(), &QLineEdit::returnPressed, this, &ExcelDeviceWidget::signalEnterHited));
+}
+
+ExcelDeviceWidget::~ExcelDeviceWidget()
+{
+    delete ui;
+}
+
+bool ExcelDeviceWidget::fail(const QString &message)
+{
+    ui->hintLabel->setPixmap(m_errorImage);
+    ui->errorFrame->setText(message);
+    ui->errorFrame->show();
+    ui->pathComboBox->setErrorState(true);
+    return false;
+}
+
+bool ExcelDeviceWidget::checkInput(const QPoint &pos)
+{
+    Q_UNUSED(pos)
+    const QString path = ui->pathComboBox->currentText();
+    if (path.isEmpty())
+        return fail(tr("The file path cannot be empty."));
+    if (path.size() > kMaxPathLength)
+        return fail(tr("The file path is too long."));
+    if (!QFileInfo::exists(path))
+        return fail(tr("The file path is incorrect."));
+    return true;
+}
+
+bool ExcelDeviceWidget::getDeviceList(QVector<DeviceInfo> &devices)
+{
+    ExcelDeal excel;
+    if (!excel.open(ui->pathComboBox->currentText()) || excel.sheetCount() == 0) {
+        TemplateFileWriter::showWarning(tr("Failed to open the file."), this);
+        return false;
+    }
+    bool sheetRead = false;
+    const int sheets = excel.sheetCount();
+    for (int index = 1; index <= sheets; ++index) {
+        QVariant value;
+        if (!excel.readSheet(index, value))
+            continue;
+        sheetRead = true;
+        QList<QList<QVariant>> rows;
+        ExcelDeal::variantToRows(value, rows);
+        if (!appendSheetRows(rows, devices)) {
+            excel.close();
+            return false;
+        }
+    }
+    excel.close();
+    if (!sheetRead) {
+        TemplateFileWriter::showWarning(tr("Failed to read excel file."), this);
+        return false;
+    }
+    m_devices = devices;
+    return true;
+}
+
+// The first row of a sheet is its header; any later row that is short or misses one of the first four
+// cells rejects the whole workbook.
+bool ExcelDeviceWidget::appendSheetRows(const QList<QList<QVariant>> &rows, QVector<DeviceInfo> &devices)
+{
+    for (int r = 1; r < rows.size(); ++r) {
+        const QList<QVariant> &row = rows.at(r);
+        if (row.size() < kColumnCount)
+            return fail(tr("Incorrect file content."));
+        for (int c = 0; c < kRequiredColumns; ++c) {
+            if (isEmptyCell(row.at(c)))
+                return fail(tr("Incorrect file content."));
+        }
+        DeviceInfo device;
+        device.ip = row.at(0).toString();
+        device.port = row.at(1).toInt();
+        device.userName = row.at(2).toString();
+        device.password = row.at(3).toString();
+        if (!isEmptyCell(row.at(4)))
+            device.deviceName = row.at(4).toString();
+        if (!isEmptyCell(row.at(5)))
+            device.software = row.at(5).toString();
+        device.offlineAdd = true;
+        devices.append(device);
+    }
+    return true;
+}
+
+void ExcelDeviceWidget::clearInput()
+{
+    ui->pathComboBox->clearEditText();
+}
+
+void ExcelDeviceWidget::resetTips()
+{
+    ui->errorFrame->hide();
+    ui->pathComboBox->setErrorState(false);
+}
+
+void ExcelDeviceWidget::onExportTemplate()
+{
+    const QString name = TemplateFileWriter::askFileName(this, tr("Expoet Template"), tr("Documents"),
+                                                         QStringLiteral("*.xlsx;;*.xls"));
+    if (name.isEmpty())
+        return;
+    exportTemplateTo(TemplateFileWriter::withExtension(name, {QStringLiteral(".xlsx"), QStringLiteral(".xls")},
+                                                       QStringLiteral(".xlsx")));
+}
+
+bool ExcelDeviceWidget::exportTemplateTo(const QString &fileName)
+{
+    if (!TemplateFileWriter::confirmReplace(fileName, tr("The file name has been used; replace it?"), this))
+        return false;
+
+    const QList<QList<QVariant>> rows = {
+        {tr("Ip"), tr("Port"), tr("Admin"), tr("Password"), tr("Device Mode"), tr("Software version")},
+        {QStringLiteral("10.19.151.100"), QStringLiteral("8000"), QStringLiteral("Admin"), QStringLiteral("user60871"),
+         QStringLiteral("NV-7608N"), QStringLiteral("1.0.0")},
+    };
+
+    // The workbook is built beside the target and moved over it only once it is complete.
+    const QString partName = fileName + QStringLiteral(".part");
+    ExcelDeal excel;
+    bool written = excel.create(partName) && excel.open(partName) && excel.write(rows, 1, 1);
+    written = excel.saveAndQuit() && written;
+    if (written)
+        written = std::rename(QFile::encodeName(partName).constData(), QFile::encodeName(fileName).constData()) == 0;
+    if (!written) {
+        QFile::remove(partName);
+        TemplateFileWriter::showWarning(tr("Export failed."), this);
+    }
+    return written;
+}
+
+bool ExcelDeviceWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->pathComboBox && event->type() == QEvent::FocusIn) {
+        ui->hintLabel->clear();
+        if (ui->errorFrame->isVisible())
+            ui->errorFrame->hide();
+        ui->pathComboBox->setErrorState(false);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace CorvexPlugin

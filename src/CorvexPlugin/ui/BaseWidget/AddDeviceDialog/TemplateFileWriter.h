@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace CorvexPlugin {
+
+// Shared steps of the template buttons of the file pages. The pages pass their own translated texts.
+namespace TemplateFileWriter {
+
+// The save dialog; an empty text when cancelled.
+QString askFileName(QWidget *parent, const QString &title, const QString &startFolder, const QString &filter);
+// Appends `extension` unless the name already ends with one of `accepted` (case-sensitive).
+QString withExtension(const QString &name, const QStringList &accepted, const QString &extension);
+// True when the file does not exist or the user agreed to replace it.
+bool confirmReplace(const QString &fileName, const QString &question, QWidget *parent);
+void showWarning(const QString &text, QWidget *parent);
+
+} // namespace TemplateFileWriter
+
+} // namespace CorvexPlugin

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ui/Tips/TipMessageItem.h"
+
+#include "kalui/ModalAnswer.h"
+#include "kalui/MultiStateLineEdit.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QStringList>
+#include <QWidget>
+
+// Answers every toolkit and plug-in modal dialog with `answer` and records the texts it showed.
+class ModalRecorder
+{
+public:
+    explicit ModalRecorder(int answer = 1)
+    {
+        kalui::SetModalAnswerFunction([this, answer](QDialog *dialog) {
+            QStringList texts;
+            for (const QLabel *label : dialog->findChildren<QLabel *>()) {
+                if (!label->text().isEmpty())
+                    texts << label->text();
+            }
+            shown << texts.join(QLatin1Char('|'));
+            return answer;
+        });
+    }
+    ~ModalRecorder() { kalui::SetModalAnswerFunction(nullptr); }
+
+    bool showed(const QString &text) const
+    {
+        for (const QString &texts : shown) {
+            if (texts.contains(text))
+                return true;
+        }
+        return false;
+    }
+
+    QStringList shown;
+};
+
+// The inline tips of a page that are not hidden, as "objectName: text".
+inline QStringList shownTips(const QWidget *page)
+{
+    QStringList tips;
+    for (const CorvexPlugin::TipMessageItem *tip : page->findChildren<CorvexPlugin::TipMessageItem *>()) {
+        if (tip->isVisibleTo(page))
+            tips << tip->objectName() + QStringLiteral(": ") + tip->text();
+    }
+    return tips;
+}
+
+inline kalui::MultiStateLineEdit *edit(const QWidget *page, const char *name)
+{
+    return page->findChild<kalui::MultiStateLineEdit *>(QLatin1String(name));
+}
+
+// Edits of a page that show the error look.
+inline QStringList editsInError(const QWidget *page)
+{
+    QStringList names;
+    for (const kalui::MultiStateLineEdit *e : page->findChildren<kalui::MultiStateLineEdit *>()) {
+        if (e->lineEditState() == kalui::MultiStateLineEdit::ErrorState)
+            names << e->objectName();
+    }
+    return names;
+}
