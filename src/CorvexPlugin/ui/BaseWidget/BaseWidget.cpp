@@ -1,6 +1,6 @@
 #include "ui/BaseWidget/BaseWidget.h"
 
-#include "ui/BaseWidget/ConnectFailureLog.h"
+#include "kalui/ShareTools.h"
 #include "ui_BaseWidget.h"
 
 #include "kalui/PushButton.h"

@@ -2,7 +2,7 @@
 
 #include "ui/Tips/CustomShadowEffect.h"
 #include "ui/Tips/LightTipDialogManager.h"
-#include "ui/BaseWidget/ConnectFailureLog.h"
+#include "kalui/ShareTools.h"
 #include "ui_TipDialogWithButtom.h"
 
 #include "kalui/ModalAnswer.h"

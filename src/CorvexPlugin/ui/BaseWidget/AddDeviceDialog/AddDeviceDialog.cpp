@@ -6,7 +6,7 @@
 #include "ui/BaseWidget/AddDeviceDialog/ImportClientWidget.h"
 #include "ui/BaseWidget/AddDeviceDialog/PortSegmentWidget.h"
 #include "ui/BaseWidget/AddDeviceDialog/SingleIPWidget.h"
-#include "ui/BaseWidget/ConnectFailureLog.h"
+#include "kalui/ShareTools.h"
 #include "ui_AddDeviceDialog.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "Public/Csv/CSVController.h"
 #include "ui/BaseWidget/AddDeviceDialog/TemplateFileWriter.h"
-#include "ui/BaseWidget/ConnectFailureLog.h"
+#include "kalui/ShareTools.h"
 #include "ui_CsvDeviceWidget.h"
 
 #include <QEvent>

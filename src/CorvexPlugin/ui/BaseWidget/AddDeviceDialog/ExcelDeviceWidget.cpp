@@ -2,7 +2,7 @@
 
 #include "controller/AddIpc/ExcelDeal.h"
 #include "ui/BaseWidget/AddDeviceDialog/TemplateFileWriter.h"
-#include "ui/BaseWidget/ConnectFailureLog.h"
+#include "kalui/ShareTools.h"
 #include "ui_ExcelDeviceWidget.h"
 
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "ui/BaseWidget/AddDeviceDialog/IPSegmentWidget.h"
 
 #include "ui/BaseWidget/AddDeviceDialog/AddPageInputRules.h"
-#include "ui/BaseWidget/ConnectFailureLog.h"
+#include "kalui/ShareTools.h"
 #include "ui_IPSegmentWidget.h"
 
 #include "IPGenerator.h"

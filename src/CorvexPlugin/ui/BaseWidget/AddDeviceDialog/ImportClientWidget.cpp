@@ -1,7 +1,7 @@
 #include "ui/BaseWidget/AddDeviceDialog/ImportClientWidget.h"
 
 #include "ui/BaseWidget/AddDeviceDialog/ClientDatabaseImporter.h"
-#include "ui/BaseWidget/ConnectFailureLog.h"
+#include "kalui/ShareTools.h"
 #include "ui/Tips/TipDialogWithButtom.h"
 #include "ui_ImportClientWidget.h"
 

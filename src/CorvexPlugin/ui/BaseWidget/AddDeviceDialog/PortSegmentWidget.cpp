@@ -1,7 +1,7 @@
 #include "ui/BaseWidget/AddDeviceDialog/PortSegmentWidget.h"
 
 #include "ui/BaseWidget/AddDeviceDialog/AddPageInputRules.h"
-#include "ui/BaseWidget/ConnectFailureLog.h"
+#include "kalui/ShareTools.h"
 #include "ui_PortSegmentWidget.h"
 
 #include "kalui/IpTools.h"

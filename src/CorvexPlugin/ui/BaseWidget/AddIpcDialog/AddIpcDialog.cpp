@@ -6,7 +6,7 @@
 #include "ui/BaseWidget/AddDeviceDialog/SingleIPWidget.h"
 #include "ui/BaseWidget/AddIpcDialog/DeviceListWidget.h"
 #include "ui/BaseWidget/AddIpcDialog/QuarnListWidget.h"
-#include "ui/BaseWidget/ConnectFailureLog.h"
+#include "kalui/ShareTools.h"
 #include "ui_AddIpcDialog.h"
 
 #include <QFile>

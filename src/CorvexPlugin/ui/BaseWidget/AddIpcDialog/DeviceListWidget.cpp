@@ -1,7 +1,7 @@
 #include "ui/BaseWidget/AddIpcDialog/DeviceListWidget.h"
 
 #include "ui/BaseWidget/AddIpcDialog/IpcDeviceListModel.h"
-#include "ui/BaseWidget/ConnectFailureLog.h"
+#include "kalui/ShareTools.h"
 #include "ui/MainWidget/DeviceListView.h"
 #include "ui_DeviceListWidget.h"
 

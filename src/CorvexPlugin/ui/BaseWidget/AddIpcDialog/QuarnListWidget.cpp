@@ -4,7 +4,7 @@
 #include "ui/BaseWidget/AddDeviceDialog/FieldErrorDisplay.h"
 #include "ui/BaseWidget/AddIpcDialog/IpcDeviceListModel.h"
 #include "ui/BaseWidget/AddIpcDialog/IpcQuarnListModel.h"
-#include "ui/BaseWidget/ConnectFailureLog.h"
+#include "kalui/ShareTools.h"
 #include "ui/MainWidget/DeviceListView.h"
 #include "ui_QuarnListWidget.h"
 
