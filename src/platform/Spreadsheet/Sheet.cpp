@@ -38,6 +38,14 @@ bool Sheet::usedRange(int &firstRow, int &firstColumn, int &lastRow, int &lastCo
     return true;
 }
 
+qint64 Sheet::usedRangeArea() const
+{
+    int firstRow = 0, firstColumn = 0, lastRow = 0, lastColumn = 0;
+    if (!usedRange(firstRow, firstColumn, lastRow, lastColumn))
+        return 0;
+    return qint64(lastRow - firstRow + 1) * (lastColumn - firstColumn + 1);
+}
+
 QList<QList<QVariant>> Sheet::rows(int firstRow, int firstColumn, int lastRow, int lastColumn) const
 {
     QList<QList<QVariant>> result;
