@@ -333,6 +333,11 @@ void TestImportFiles::badWorkbooks_data()
     const QString spreadPath = m_dir.filePath("spread.xlsx");
     QVERIFY(spread.save(spreadPath));
     QTest::newRow("cells far apart") << readAll(spreadPath);
+    // Small file, parts that unpack to more than the reader takes in all.
+    const QByteArray large =
+        readAll(qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR") + "/tests/import/fixtures/large-parts.xlsx");
+    QVERIFY(!large.isEmpty());
+    QTest::newRow("parts too large unpacked") << large;
 }
 
 void TestImportFiles::badWorkbooks()
