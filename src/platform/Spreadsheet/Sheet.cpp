@@ -6,6 +6,16 @@ namespace Spreadsheet {
 
 Sheet::Sheet(const QString &name) : m_name(name) {}
 
+QString Sheet::columnLetters(int column)
+{
+    QString letters;
+    while (column > 0) {
+        letters.prepend(QChar('A' + (column - 1) % 26));
+        column = (column - 1) / 26;
+    }
+    return letters;
+}
+
 bool Sheet::setCell(int row, int column, const QVariant &value)
 {
     if (row < 1 || row > MaxRows || column < 1 || column > MaxColumns)

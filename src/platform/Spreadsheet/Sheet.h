@@ -23,6 +23,9 @@ public:
 
     explicit Sheet(const QString &name = QString());
 
+    // The letters of a column in A1 references: 1 = A, 26 = Z, 27 = AA; empty below 1.
+    static QString columnLetters(int column);
+
     QString name() const { return m_name; }
     void setName(const QString &name) { m_name = name; }
 
