@@ -324,6 +324,20 @@ void TestImportFiles::badWorkbooks_data()
     QVERIFY(!legacy.isEmpty());
     QTest::newRow("truncated legacy workbook") << legacy.left(2000);
     QTest::newRow("legacy workbook header only") << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1garbage", 15);
+
+    // Two cells far apart would make a used range of billions of empty cells.
+    Spreadsheet::Workbook spread;
+    Spreadsheet::Sheet &corners = spread.addSheet();
+    corners.setCell(1, 1, QStringLiteral("Ip"));
+    corners.setCell(Spreadsheet::Sheet::MaxRows, Spreadsheet::Sheet::MaxColumns, QStringLiteral("far"));
+    const QString spreadPath = m_dir.filePath("spread.xlsx");
+    QVERIFY(spread.save(spreadPath));
+    QTest::newRow("cells far apart") << readAll(spreadPath);
+    // Small file, parts that unpack to more than the reader takes in all.
+    const QByteArray large =
+        readAll(qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR") + "/tests/import/fixtures/large-parts.xlsx");
+    QVERIFY(!large.isEmpty());
+    QTest::newRow("parts too large unpacked") << large;
 }
 
 void TestImportFiles::badWorkbooks()

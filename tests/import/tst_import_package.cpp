@@ -16,6 +16,8 @@ private slots:
     void query_data();
     void query();
     void codeWithNul();
+    void deviceTextsStayOneSegment_data();
+    void deviceTextsStayOneSegment();
     void unreachableServer();
 
 private:
@@ -70,6 +72,28 @@ void TestImportPackage::codeWithNul()
     QCOMPARE(query.queryPackageV3(code, QStringLiteral("123456789"), url, version), 0);
     QCOMPARE(version, QStringLiteral("V5.5.0"));
     QCOMPARE(m_server.requests().last().body, QByteArray("firmwareCode=CODE1\0TAIL", 23));
+}
+
+void TestImportPackage::deviceTextsStayOneSegment_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("qualifier");
+    QTest::addColumn<QByteArray>("path");
+    QTest::newRow("slashes and dots") << "../../admin" << "1" << QByteArray("/v3/packages/..%2F..%2Fadmin/1");
+    QTest::newRow("query and fragment") << "C?x=1#y" << "q/r" << QByteArray("/v3/packages/C%3Fx%3D1%23y/q%2Fr");
+    QTest::newRow("blank") << "C D" << "1" << QByteArray("/v3/packages/C%20D/1");
+}
+
+void TestImportPackage::deviceTextsStayOneSegment()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, qualifier);
+    QFETCH(QByteArray, path);
+    UpgradePackageQuery query;
+    query.setServer(QStringLiteral("127.0.0.1:%1").arg(m_server.serverPort()));
+    QString url, version;
+    QCOMPARE(query.queryPackageV3(code, qualifier, url, version), 0);
+    QCOMPARE(m_server.requests().last().path, path);
 }
 
 void TestImportPackage::unreachableServer()

@@ -6,6 +6,16 @@ namespace Spreadsheet {
 
 Sheet::Sheet(const QString &name) : m_name(name) {}
 
+QString Sheet::columnLetters(int column)
+{
+    QString letters;
+    while (column > 0) {
+        letters.prepend(QChar('A' + (column - 1) % 26));
+        column = (column - 1) / 26;
+    }
+    return letters;
+}
+
 bool Sheet::setCell(int row, int column, const QVariant &value)
 {
     if (row < 1 || row > MaxRows || column < 1 || column > MaxColumns)
@@ -36,6 +46,14 @@ bool Sheet::usedRange(int &firstRow, int &firstColumn, int &lastRow, int &lastCo
         lastColumn = std::max(lastColumn, entry.first.second);
     }
     return true;
+}
+
+qint64 Sheet::usedRangeArea() const
+{
+    int firstRow = 0, firstColumn = 0, lastRow = 0, lastColumn = 0;
+    if (!usedRange(firstRow, firstColumn, lastRow, lastColumn))
+        return 0;
+    return qint64(lastRow - firstRow + 1) * (lastColumn - firstColumn + 1);
 }
 
 QList<QList<QVariant>> Sheet::rows(int firstRow, int firstColumn, int lastRow, int lastColumn) const

@@ -63,6 +63,12 @@ bool Workbook::load(const QString &path, QString *error)
     } else {
         why = QObject::tr("The file is not a workbook.");
     }
+    for (int index = 1; ok && index <= loaded.sheetCount(); ++index) {
+        if (loaded.sheet(index)->usedRangeArea() > Sheet::MaxUsedRangeCells) {
+            why = QObject::tr("Sheet %1 is too large.").arg(index);
+            ok = false;
+        }
+    }
     if (!ok) {
         setError(error, why);
         return false;

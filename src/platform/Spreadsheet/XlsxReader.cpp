@@ -15,7 +15,8 @@ namespace Spreadsheet {
 
 namespace {
 
-constexpr zip_uint64_t MaxPartSize = 256 * 1024 * 1024;   // zip bombs stop here
+// Zip bombs stop here: the parts read, unpacked, together.
+constexpr zip_uint64_t MaxUnpackedSize = 128 * 1024 * 1024;
 constexpr int MaxCells = 4 * 1000 * 1000;
 constexpr int MaxSharedStrings = 4 * 1000 * 1000;
 
@@ -57,7 +58,7 @@ public:
         return zip_name_locate(m_archive.get(), name.toUtf8().constData(), 0) >= 0;
     }
 
-    bool read(const QString &name, QByteArray &content, QString &error) const
+    bool read(const QString &name, QByteArray &content, QString &error)
     {
         const QByteArray entry = name.toUtf8();
         zip_stat_t stat;
@@ -66,10 +67,11 @@ public:
             error = QObject::tr("The workbook part %1 is missing.").arg(name);
             return false;
         }
-        if (stat.size > MaxPartSize) {
+        if (stat.size > m_unpackedBudget) {
             error = QObject::tr("The workbook part %1 is too large.").arg(name);
             return false;
         }
+        m_unpackedBudget -= stat.size;
         zip_file_t *file = zip_fopen(m_archive.get(), entry.constData(), 0);
         if (!file) {
             error = QObject::tr("The workbook part %1 cannot be opened.").arg(name);
@@ -89,6 +91,7 @@ public:
 
 private:
     std::unique_ptr<zip_t, ZipCloser> m_archive;
+    zip_uint64_t m_unpackedBudget = MaxUnpackedSize;
 };
 
 // "xl/worksheets/sheet1.xml" from a relationship target seen from "xl/".
@@ -141,7 +144,7 @@ QString readText(QXmlStreamReader &xml)
     return text;
 }
 
-bool readSharedStrings(const Archive &archive, QStringList &strings, QString &error)
+bool readSharedStrings(Archive &archive, QStringList &strings, QString &error)
 {
     const QString part = QStringLiteral("xl/sharedStrings.xml");
     if (!archive.has(part))
@@ -163,7 +166,7 @@ bool readSharedStrings(const Archive &archive, QStringList &strings, QString &er
 }
 
 // Sheet names with their parts, in workbook order.
-bool readSheetList(const Archive &archive, QList<QPair<QString, QString>> &sheets, QString &error)
+bool readSheetList(Archive &archive, QList<QPair<QString, QString>> &sheets, QString &error)
 {
     QHash<QString, QString> targets;
     QByteArray content;
@@ -240,7 +243,7 @@ QVariant cellValue(const QString &type, const QString &value, const QString &inl
     return ok ? QVariant(number) : QVariant();
 }
 
-bool readSheet(const Archive &archive, const QString &part, const QStringList &strings, Sheet &sheet,
+bool readSheet(Archive &archive, const QString &part, const QStringList &strings, Sheet &sheet,
                int &cellBudget, QString &error)
 {
     QByteArray content;

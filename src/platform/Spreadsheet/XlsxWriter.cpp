@@ -17,17 +17,6 @@ const QString MainNs = QStringLiteral("http://schemas.openxmlformats.org/spreads
 const QString RelNs = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
 const QString PackageRelNs = QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships");
 
-QString columnLetters(int column)
-{
-    QString letters;
-    while (column > 0) {
-        const int rest = (column - 1) % 26;
-        letters.prepend(QChar('A' + rest));
-        column = (column - 1) / 26;
-    }
-    return letters;
-}
-
 QByteArray contentTypes(int sheets)
 {
     QByteArray out;
@@ -131,7 +120,7 @@ QByteArray sheetPart(const Sheet &sheet)
         }
         const QVariant &value = entry.second;
         xml.writeStartElement(QStringLiteral("c"));
-        xml.writeAttribute(QStringLiteral("r"), columnLetters(entry.first.second) + QString::number(row));
+        xml.writeAttribute(QStringLiteral("r"), Sheet::columnLetters(entry.first.second) + QString::number(row));
         switch (value.type()) {
         case QVariant::Bool:
             xml.writeAttribute(QStringLiteral("t"), QStringLiteral("b"));

@@ -3,6 +3,7 @@
 #include "controller/AddIpc/HttpClient.h"
 
 #include <QStringList>
+#include <QUrl>
 
 namespace CorvexPlugin {
 
@@ -25,7 +26,9 @@ int UpgradePackageQuery::queryPackageV3(const QString &code, const QString &qual
     client.setBody("firmwareCode=" + code.toUtf8());
     const int nul = code.indexOf(QChar(0));
     const QString key = nul >= 0 ? code.left(nul) : code;
-    const QByteArray url = QStringLiteral("https://%1/v3/packages/%2/%3").arg(m_host, key, qualifier).toUtf8();
+    // The code and the qualifier come from the device: each stays one path segment.
+    const QByteArray url = "https://" + m_host.toUtf8() + "/v3/packages/" + QUrl::toPercentEncoding(key) + '/'
+                           + QUrl::toPercentEncoding(qualifier);
     QByteArray body;
     uint32_t status = 0;
     if (!client.exchange(url, HttpClient::Get, body, status))

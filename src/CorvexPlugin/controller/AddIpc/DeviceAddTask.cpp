@@ -69,16 +69,22 @@ void DeviceAddTask::loginByAddress()
 {
     OVRIN_DEVICEINFO_V30 info;
     memset(&info, 0, sizeof info);
+    loginAndIdentify(&info);
+}
+
+// Logs in with the record's address and credentials; on success identifies the device and logs out again.
+void DeviceAddTask::loginAndIdentify(OVRIN_DEVICEINFO_V30 *info)
+{
     const int userId = OVRIN_Login_V30(m_device.ip.toLatin1().constData(), uint16_t(m_device.port),
                                        m_device.userName.toLatin1().constData(),
-                                       m_device.password.toLatin1().constData(), &info);
+                                       m_device.password.toLatin1().constData(), info);
     if (userId < 0) {
         m_errorCode = OVRIN_GetLastError();
         return;
     }
-    if (info.language == 1)
+    if (info && info->language == 1)
         m_legacy.languageCode = 2;
-    else if (info.language == 2)
+    else if (info && info->language == 2)
         m_legacy.languageCode = 1;
     identify(userId);
     setResult(1);
@@ -100,16 +106,7 @@ void DeviceAddTask::loginByResolveServer()
     }
     m_device.ip = fixedText(address, sizeof address - 1);
     m_device.port = int(port);
-    const int userId = OVRIN_Login_V30(m_device.ip.toLatin1().constData(), uint16_t(m_device.port),
-                                       m_device.userName.toLatin1().constData(),
-                                       m_device.password.toLatin1().constData(), nullptr);
-    if (userId < 0) {
-        m_errorCode = OVRIN_GetLastError();
-        return;
-    }
-    identify(userId);
-    setResult(1);
-    OVRIN_Logout(userId);
+    loginAndIdentify(nullptr);
 }
 
 void DeviceAddTask::identify(int userId)

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <memory>
 
+struct OVRIN_DEVICEINFO_V30;
+
 namespace CorvexPlugin {
 
 class UpgradePackageQuery;
@@ -45,6 +47,7 @@ public:
 private:
     void loginByAddress();
     void loginByResolveServer();
+    void loginAndIdentify(OVRIN_DEVICEINFO_V30 *info);
     void identify(int userId);
     void readDeviceConfig(int userId);
     void readIpChannels(int userId);

@@ -75,11 +75,7 @@ void ExcelDeal::rowsToVariant(const QList<QList<QVariant>> &rows, QVariant &valu
 
 void ExcelDeal::columnName(int column, QString &name)
 {
-    while (column > 0) {
-        const int rest = (column - 1) % 26;
-        name.prepend(columnLetter(rest + 1));
-        column = (column - 1) / 26;
-    }
+    name.prepend(Spreadsheet::Sheet::columnLetters(column));
 }
 
 QChar ExcelDeal::columnLetter(int number)
