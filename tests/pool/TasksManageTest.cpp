@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "ProbeTask.h"
 
 #include <Yselt/TasksManage.h>
@@ -150,7 +151,17 @@ void TasksManageTest::runsEachTaskOnceInOrder()
         QVERIFY(result >= 0 && result < finish);
         QCOMPARE(recorder.count(QStringLiteral("f%1").arg(i)), 1);
     }
-    QCOMPARE(batch.log.startOrder(), order);
+    // Dispatch is first in, first out; with several workers two tasks handed out back to back may record their
+    // start in either order, so the exact order is only checked one at a time.
+    QList<int> started = batch.log.startOrder();
+    if (runNumber == 1) {
+        QCOMPARE(started, order);
+    } else {
+        for (int position = 0; position < started.size(); ++position)
+            QVERIFY2(qAbs(started[position] - position) < runNumber, qPrintable(QStringLiteral("task %1 started at %2").arg(started[position]).arg(position)));
+        std::sort(started.begin(), started.end());
+        QCOMPARE(started, order);
+    }
     QCOMPARE(recorder.events.last(), QStringLiteral("end"));
 }
 
