@@ -76,7 +76,10 @@ bool CsvDeviceWidget::checkInput(const QPoint &pos)
 
 bool CsvDeviceWidget::getDeviceList(QVector<DeviceInfo> &devices)
 {
-    m_controller->importDevices(devices, ui->pathComboBox->currentText());
+    // The first-line check cannot see everything the reader rejects (a NUL byte, an unclosed quote, a
+    // quoted header); without the reader's reason the confirm would just do nothing.
+    if (!m_controller->importDevices(devices, ui->pathComboBox->currentText()))
+        return fail(m_controller->errorText());
     const bool offline = ui->checkBox->checkState() == Qt::Checked;
     for (DeviceInfo &device : devices)
         device.offlineAdd = offline;

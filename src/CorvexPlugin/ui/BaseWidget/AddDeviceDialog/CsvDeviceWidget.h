@@ -27,7 +27,8 @@ public:
 
     // Checks the path and the file's first line (four comma-separated names).
     bool checkInput(const QPoint &pos) override;
-    // Replaces `devices` with the records of the file; always true.
+    // Replaces `devices` with the records of the file; false, with the reader's reason as the tip, when
+    // the file cannot be read as a device list.
     bool getDeviceList(QVector<DeviceInfo> &devices) override;
     void clearInput() override;
     void resetTips() override;

@@ -176,18 +176,20 @@ bool AddIpcDialog::collectCurrentPage(QVector<DeviceInfo> &devices)
     }
 }
 
-void AddIpcDialog::add()
+bool AddIpcDialog::add()
 {
     QVector<DeviceInfo> devices;
-    if (collectCurrentPage(devices))
-        m_deviceList = devices;
+    if (!collectCurrentPage(devices))
+        return false;
+    m_deviceList = devices;
+    return true;
 }
 
 void AddIpcDialog::onConfirmButtonClicked()
 {
-    if (!checkCurrentPage())
+    // A page that yields nothing has shown its reason; announcing now would hand over the last confirm's list.
+    if (!checkCurrentPage() || !add())
         return;
-    add();
     emit signalImportDevice();
 }
 

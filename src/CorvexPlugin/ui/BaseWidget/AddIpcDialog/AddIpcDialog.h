@@ -61,7 +61,7 @@ public slots:
     void csvMode();
     void onFromDeviceListMode();
     void onFromQuarnListMode();
-    void add();
+    bool add();
     void onConfirmButtonClicked();
 
 protected:
