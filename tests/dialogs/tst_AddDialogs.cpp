@@ -449,6 +449,11 @@ void AddDialogsTest::chineseTexts()
     auto *page = dialog.findChild<SingleIPWidget *>();
     QVERIFY(!page->checkInput(QPoint(0, 0)));
     QCOMPARE(shownTips(page), QStringList{"ipErrorFrame: IP地址不能为空。"});
+    page->resetTips();
+    edit(page, "editIP")->setText(QStringLiteral("10.0.0.1"));
+    edit(page, "editUserName")->clear();
+    QVERIFY(!page->checkInput(QPoint(0, 0)));
+    QCOMPARE(shownTips(page), QStringList{"usernameErrorFrame: 用户名不能为空。"});
     // The CSV reader's reasons are shown by the CSV page.
     QCOMPARE(QCoreApplication::translate("CorvexPlugin::CSVController", "A quoted field of the file is not closed."),
              QStringLiteral("文件中有引号字段未闭合。"));
