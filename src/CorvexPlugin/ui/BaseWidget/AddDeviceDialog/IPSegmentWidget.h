@@ -23,13 +23,10 @@ public:
     void clearInput() override;
     void setInputFocus() override;
 
-    QVector<DeviceInfo> deviceList() const { return m_devices; }
-
 private:
     bool checkRange();
 
     Ui::IPSegmentWidget *ui;
-    QVector<DeviceInfo> m_devices;
 };
 
 } // namespace CorvexPlugin

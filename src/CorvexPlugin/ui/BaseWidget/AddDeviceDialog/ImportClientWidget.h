@@ -2,8 +2,6 @@
 
 #include "ui/BaseWidget/AddDeviceDialog/AddFilePage.h"
 
-#include <QVector>
-
 namespace Ui {
 class ImportClientWidget;
 }
@@ -23,8 +21,6 @@ public:
     bool checkInput(const QPoint &pos) override;
     bool getDeviceList(QVector<DeviceInfo> &devices) override;
 
-    QVector<DeviceInfo> deviceList() const { return m_devices; }
-
 public slots:
     // Finds the database of the folder ("Hollen.db" first, then "EncodeDevice") and opens it.
     bool directoryChanged(const QString &folder, const QPoint &pos);
@@ -33,7 +29,6 @@ private:
     bool openCandidate(const QString &fileName);
 
     Ui::ImportClientWidget *ui;
-    QVector<DeviceInfo> m_devices;
 };
 
 } // namespace CorvexPlugin

@@ -24,13 +24,11 @@ public:
     void setInputFocus() override;
 
     bool getParameters(QString &ip, int &startPort, int &endPort, QString &userName, QString &password) const;
-    QVector<DeviceInfo> deviceList() const { return m_devices; }
 
 private:
     QString portRangeMessage() const;
 
     Ui::PortSegmentWidget *ui;
-    QVector<DeviceInfo> m_devices;
 };
 
 } // namespace CorvexPlugin

@@ -25,11 +25,8 @@ public:
     void clearInput() override;
     void setInputFocus() override;
 
-    DeviceInfo deviceInfo() const { return m_deviceInfo; }
-
 private:
     Ui::SingleIPWidget *ui;
-    DeviceInfo m_deviceInfo;
 };
 
 } // namespace CorvexPlugin
