@@ -297,6 +297,22 @@ void AddDialogsTest::addIpcConfirm()
     QCOMPARE(imported.count(), 2);
     dialog.reset();
     QVERIFY(shownTips(&dialog).isEmpty());
+
+    // A CSV file the reader refuses shows its reason; the cameras of the last confirm are not handed over again.
+    QTemporaryDir dir;
+    const QString csvPath = dir.filePath(QStringLiteral("open-quote.csv"));
+    QFile file(csvPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Ip,Port,Admin,Password\n\"10.0.0.7,8000,admin,pw\n");
+    file.close();
+    radio(&dialog, "radioBatchImport")->click();
+    auto *csv = dialog.findChild<CsvDeviceWidget *>();
+    csv->findChild<kalui::PathComboBox *>(QStringLiteral("pathComboBox"))->setEditText(csvPath);
+    dialog.confirmButton()->click();
+    QCOMPARE(imported.count(), 2);
+    QCOMPARE(shownTips(&dialog), QStringList{"errorFrame: A quoted field of the file is not closed."});
+    dialog.getDeviceList(cameras, count);
+    QCOMPARE(ips(cameras), (QStringList{"10.0.0.1", "10.0.0.3"}));
 }
 
 // Candidates arrive last device-table row first; picked cameras come out in device-table order.
@@ -433,6 +449,14 @@ void AddDialogsTest::chineseTexts()
     auto *page = dialog.findChild<SingleIPWidget *>();
     QVERIFY(!page->checkInput(QPoint(0, 0)));
     QCOMPARE(shownTips(page), QStringList{"ipErrorFrame: IP地址不能为空。"});
+    page->resetTips();
+    edit(page, "editIP")->setText(QStringLiteral("10.0.0.1"));
+    edit(page, "editUserName")->clear();
+    QVERIFY(!page->checkInput(QPoint(0, 0)));
+    QCOMPARE(shownTips(page), QStringList{"usernameErrorFrame: 用户名不能为空。"});
+    // The CSV reader's reasons are shown by the CSV page.
+    QCOMPARE(QCoreApplication::translate("CorvexPlugin::CSVController", "A quoted field of the file is not closed."),
+             QStringLiteral("文件中有引号字段未闭合。"));
     QCoreApplication::removeTranslator(&translator);
 }
 

@@ -324,20 +324,29 @@ void AddPagesTest::csvPathChecks_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("readerMessage");
     const QString dir = m_dir.path();
-    QTest::newRow("empty") << QString() << QByteArray() << "The file path cannot be empty.";
-    QTest::newRow("261 characters") << dir + "/" + QString(300, 'x') << QByteArray() << "The file path is too long.";
-    QTest::newRow("missing") << dir + "/missing.csv" << QByteArray() << "The file path is incorrect.";
-    QTest::newRow("folder") << dir << QByteArray() << "Failed to open the file.";
+    QTest::newRow("empty") << QString() << QByteArray() << "The file path cannot be empty." << QString();
+    QTest::newRow("261 characters") << dir + "/" + QString(300, 'x') << QByteArray() << "The file path is too long."
+                                    << QString();
+    QTest::newRow("missing") << dir + "/missing.csv" << QByteArray() << "The file path is incorrect." << QString();
+    QTest::newRow("folder") << dir << QByteArray() << "Failed to open the file." << QString();
     QTest::newRow("semicolons") << dir + "/semi.csv" << QByteArray("Ip;Port;Admin;Password\n")
-                                << "Incorrect file content.";
+                                << "Incorrect file content." << QString();
     QTest::newRow("five names") << dir + "/five.csv" << QByteArray("Ip,Port,Admin,Password,Mode\n1,2,3,4,5\n")
-                                << "Incorrect file content.";
+                                << "Incorrect file content." << QString();
     QTest::newRow("empty first line") << dir + "/blank.csv" << QByteArray("\nIp,Port,Admin,Password\n")
-                                      << "Incorrect file content.";
-    QTest::newRow("quoted comma counts") << dir + "/quoted.csv" << QByteArray("\"Ip,x\",Port,Admin\r\n")
-                                         << QString();
-    QTest::newRow("header only") << dir + "/header.csv" << QByteArray("Ip,Port,Admin,Password") << QString();
+                                      << "Incorrect file content." << QString();
+    QTest::newRow("header only") << dir + "/header.csv" << QByteArray("Ip,Port,Admin,Password") << QString()
+                                 << QString();
+    // The first-line check passes these; the reader refuses them and its reason becomes the tip.
+    QTest::newRow("quoted comma counts") << dir + "/quoted.csv" << QByteArray("\"Ip,x\",Port,Admin\r\n") << QString()
+                                         << "Incorrect file header: the first line must be Ip,Port,Admin,Password.";
+    QTest::newRow("unclosed quote") << dir + "/open.csv"
+                                    << QByteArray("Ip,Port,Admin,Password\n\"10.0.0.1,8000,admin,pw\n") << QString()
+                                    << "A quoted field of the file is not closed.";
+    QTest::newRow("NUL byte") << dir + "/nul.csv" << QByteArray("Ip,Port,Admin,Password\n10.0.0.1,80\0,a,b\n", 40)
+                              << QString() << "The file holds a NUL byte; it is not a device list.";
 }
 
 void AddPagesTest::csvPathChecks()
@@ -345,6 +354,7 @@ void AddPagesTest::csvPathChecks()
     QFETCH(QString, path);
     QFETCH(QByteArray, content);
     QFETCH(QString, message);
+    QFETCH(QString, readerMessage);
     if (!content.isEmpty())
         writeFile(path, content);
     CsvDeviceWidget page;
@@ -355,8 +365,11 @@ void AddPagesTest::csvPathChecks()
     QCOMPARE(box->errorState(), !message.isEmpty());
     if (message.isEmpty()) {
         QVector<DeviceInfo> devices;
-        QVERIFY(page.getDeviceList(devices));
+        QCOMPARE(page.getDeviceList(devices), readerMessage.isEmpty());
         QVERIFY(devices.isEmpty());
+        QCOMPARE(shownTips(&page),
+                 readerMessage.isEmpty() ? QStringList() : QStringList{"errorFrame: " + readerMessage});
+        QCOMPARE(box->errorState(), !readerMessage.isEmpty());
     } else {
         QFocusEvent focusIn(QEvent::FocusIn);
         QApplication::sendEvent(box, &focusIn);

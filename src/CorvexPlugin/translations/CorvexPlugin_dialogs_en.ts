@@ -132,6 +132,41 @@
     </message>
 </context>
 <context>
+    <name>CorvexPlugin::CSVController</name>
+    <message>
+        <source>Open the file failed.</source>
+        <translation>Open the file failed.</translation>
+    </message>
+    <message>
+        <source>The file holds a NUL byte; it is not a device list.</source>
+        <translation>The file holds a NUL byte; it is not a device list.</translation>
+    </message>
+    <message>
+        <source>Read the file failed: %1</source>
+        <translation>Read the file failed: %1</translation>
+    </message>
+    <message>
+        <source>Read the file failed.</source>
+        <translation>Read the file failed.</translation>
+    </message>
+    <message>
+        <source>A line of the file is too long; it is not a device list.</source>
+        <translation>A line of the file is too long; it is not a device list.</translation>
+    </message>
+    <message>
+        <source>A quoted field of the file is not closed.</source>
+        <translation>A quoted field of the file is not closed.</translation>
+    </message>
+    <message>
+        <source>Incorrect file header: the first line must be Ip,Port,Admin,Password.</source>
+        <translation>Incorrect file header: the first line must be Ip,Port,Admin,Password.</translation>
+    </message>
+    <message>
+        <source>Please select the import file.</source>
+        <translation>Please select the import file.</translation>
+    </message>
+</context>
+<context>
     <name>CorvexPlugin::CsvDeviceWidget</name>
     <message>
         <source>The file path cannot be empty.</source>

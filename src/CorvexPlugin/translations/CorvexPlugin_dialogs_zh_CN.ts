@@ -132,6 +132,41 @@
     </message>
 </context>
 <context>
+    <name>CorvexPlugin::CSVController</name>
+    <message>
+        <source>Open the file failed.</source>
+        <translation>打开文件失败。</translation>
+    </message>
+    <message>
+        <source>The file holds a NUL byte; it is not a device list.</source>
+        <translation>文件含有空字节，不是设备列表。</translation>
+    </message>
+    <message>
+        <source>Read the file failed: %1</source>
+        <translation>读取文件失败：%1</translation>
+    </message>
+    <message>
+        <source>Read the file failed.</source>
+        <translation>读取文件失败。</translation>
+    </message>
+    <message>
+        <source>A line of the file is too long; it is not a device list.</source>
+        <translation>文件中有一行过长，不是设备列表。</translation>
+    </message>
+    <message>
+        <source>A quoted field of the file is not closed.</source>
+        <translation>文件中有引号字段未闭合。</translation>
+    </message>
+    <message>
+        <source>Incorrect file header: the first line must be Ip,Port,Admin,Password.</source>
+        <translation>文件表头不正确：第一行必须为 Ip,Port,Admin,Password。</translation>
+    </message>
+    <message>
+        <source>Please select the import file.</source>
+        <translation>请选择导入文件。</translation>
+    </message>
+</context>
+<context>
     <name>CorvexPlugin::CsvDeviceWidget</name>
     <message>
         <source>The file path cannot be empty.</source>

@@ -9,22 +9,10 @@
 #include "kalui/ShareTools.h"
 #include "ui_AddDeviceDialog.h"
 
-#include <QFile>
-#include <QVBoxLayout>
-
 namespace CorvexPlugin {
 
-namespace {
-const char *const kStyleSheet = ":/PluginSkin/Qss/CorvexPlugin/CorvexFun.qss";
-
-AddDevicePage *pageContract(QWidget *page)
-{
-    return dynamic_cast<AddDevicePage *>(page);
-}
-} // namespace
-
 AddDeviceDialog::AddDeviceDialog(QWidget *parent)
-    : BaseWidget(parent)
+    : AddPagesDialog(parent)
     , ui(new Ui::AddDeviceDialog)
 {
     ui->setupUi(contentWidget());
@@ -34,9 +22,7 @@ AddDeviceDialog::AddDeviceDialog(QWidget *parent)
     singleIPMode();
     ui->radioTessio->hide();
 
-    QFile style(QString::fromLatin1(kStyleSheet));
-    if (style.open(QIODevice::ReadOnly))
-        setStyleSheet(QString::fromUtf8(style.readAll()));
+    loadStyleSheet();
     ui->radioTessio->hide();
 
     initConnection();
@@ -56,20 +42,12 @@ void AddDeviceDialog::createPages()
     m_csvDeviceWidget = new CsvDeviceWidget(this);
     m_importClientWidget = new ImportClientWidget(this);
     m_excelDeviceWidget = new ExcelDeviceWidget(this);
-    m_pages = {
-        {SingleIPMode, m_singleIPWidget},
-        {IPSegmentMode, m_ipSegmentWidget},
-        {PortSegmentMode, m_portSegmentWidget},
-        {CsvMode, m_csvDeviceWidget},
-        {ClientDatabaseMode, m_importClientWidget},
-        {ExcelMode, m_excelDeviceWidget},
-    };
-
-    // Ordered by mode, which is also the order of the pages on screen.
-    auto *layout = new QVBoxLayout(ui->widgetMain);
-    layout->setContentsMargins(0, 0, 0, 0);
-    for (QWidget *page : qAsConst(m_pages))
-        layout->addWidget(page);
+    setPages(ui->widgetMain, {{SingleIPMode, m_singleIPWidget},
+                              {IPSegmentMode, m_ipSegmentWidget},
+                              {PortSegmentMode, m_portSegmentWidget},
+                              {CsvMode, m_csvDeviceWidget},
+                              {ClientDatabaseMode, m_importClientWidget},
+                              {ExcelMode, m_excelDeviceWidget}});
 }
 
 void AddDeviceDialog::initConnection()
@@ -89,19 +67,6 @@ void AddDeviceDialog::initConnection()
     CORVEX_CHECK_CONNECT(connect(m_importClientWidget, &ImportClientWidget::signalEnterHited, this, confirm));
     CORVEX_CHECK_CONNECT(connect(m_excelDeviceWidget, &ExcelDeviceWidget::signalEnterHited, this, confirm));
     CORVEX_CHECK_CONNECT(connect(this, &BaseWidget::signalConfirmButtonClicked, this, confirm));
-}
-
-void AddDeviceDialog::enterMode(int mode)
-{
-    for (QWidget *page : qAsConst(m_pages))
-        page->hide();
-    QWidget *page = m_pages.value(mode);
-    AddDevicePage *contract = pageContract(page);
-    if (mode == SingleIPMode || mode == IPSegmentMode || mode == PortSegmentMode)
-        contract->setInputFocus();
-    page->show();
-    contract->resetTips();
-    m_mode = mode;
 }
 
 void AddDeviceDialog::singleIPMode()
@@ -134,31 +99,9 @@ void AddDeviceDialog::excelMode()
     enterMode(ExcelMode);
 }
 
-void AddDeviceDialog::onConfirmButtonClicked()
-{
-    AddDevicePage *page = pageContract(m_pages.value(m_mode));
-    if (!page || !page->checkInput(QPoint(0, 0)))
-        return;
-    if (!add())
-        return;
-    emit signalImportDevice();
-}
-
-bool AddDeviceDialog::add()
-{
-    AddDevicePage *page = pageContract(m_pages.value(m_mode));
-    if (!page)
-        return false;
-    QVector<DeviceInfo> devices;
-    if (!page->getDeviceList(devices))
-        return false;
-    m_deviceList = devices;
-    return true;
-}
-
 void AddDeviceDialog::getDeviceList(QVector<DeviceInfo> &devices) const
 {
-    devices = m_deviceList;
+    devices = collectedDevices();
 }
 
 bool AddDeviceDialog::getPortSegmentParameters(QString &ip, int &startPort, int &endPort, QString &userName,
@@ -169,8 +112,7 @@ bool AddDeviceDialog::getPortSegmentParameters(QString &ip, int &startPort, int 
 
 void AddDeviceDialog::resetTips()
 {
-    for (QWidget *page : qAsConst(m_pages))
-        pageContract(page)->resetTips();
+    resetPageTips({SingleIPMode, IPSegmentMode, PortSegmentMode, CsvMode, ClientDatabaseMode, ExcelMode});
 }
 
 void AddDeviceDialog::showEvent(QShowEvent *event)
@@ -182,7 +124,7 @@ void AddDeviceDialog::showEvent(QShowEvent *event)
     m_excelDeviceWidget->clearInput();
     ui->radioIP->setChecked(true);
     singleIPMode();
-    BaseWidget::showEvent(event);
+    AddPagesDialog::showEvent(event);
 }
 
 } // namespace CorvexPlugin

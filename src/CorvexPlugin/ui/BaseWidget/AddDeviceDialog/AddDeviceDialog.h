@@ -1,11 +1,6 @@
 #pragma once
 
-#include "ui/BaseWidget/BaseWidget.h"
-
-#include "controller/AddIpc/DeviceInfo.h"
-
-#include <QMap>
-#include <QVector>
+#include "ui/BaseWidget/AddPagesDialog.h"
 
 namespace Ui {
 class AddDeviceDialog;
@@ -13,7 +8,6 @@ class AddDeviceDialog;
 
 namespace CorvexPlugin {
 
-class AddDevicePage;
 class SingleIPWidget;
 class IPSegmentWidget;
 class PortSegmentWidget;
@@ -24,7 +18,7 @@ class ImportClientWidget;
 // Side panel that collects devices to add: by address, address range, port range, CSV file, spreadsheet
 // or the desktop client's database. A confirmed page's records are kept and announced by
 // signalImportDevice(); the receiver reads them with getDeviceList().
-class AddDeviceDialog : public BaseWidget
+class AddDeviceDialog : public AddPagesDialog
 {
     Q_OBJECT
 
@@ -45,12 +39,8 @@ public:
     void getDeviceList(QVector<DeviceInfo> &devices) const;
     bool getPortSegmentParameters(QString &ip, int &startPort, int &endPort, QString &userName,
                                   QString &password) const;
-    int mode() const { return m_mode; }
 
     void resetTips() override;
-
-signals:
-    void signalImportDevice();
 
 public slots:
     void singleIPMode();
@@ -59,8 +49,6 @@ public slots:
     void csvMode();
     void clientDatabaseMode();
     void excelMode();
-    bool add();
-    void onConfirmButtonClicked();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -68,18 +56,14 @@ protected:
 private:
     void createPages();
     void initConnection();
-    void enterMode(int mode);
 
     Ui::AddDeviceDialog *ui;
-    int m_mode = SingleIPMode;
     SingleIPWidget *m_singleIPWidget = nullptr;
     IPSegmentWidget *m_ipSegmentWidget = nullptr;
     PortSegmentWidget *m_portSegmentWidget = nullptr;
     CsvDeviceWidget *m_csvDeviceWidget = nullptr;
     ExcelDeviceWidget *m_excelDeviceWidget = nullptr;
     ImportClientWidget *m_importClientWidget = nullptr;
-    QVector<DeviceInfo> m_deviceList;
-    QMap<int, QWidget *> m_pages;
 };
 
 } // namespace CorvexPlugin

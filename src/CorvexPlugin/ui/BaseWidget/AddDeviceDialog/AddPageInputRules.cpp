@@ -45,6 +45,13 @@ void installPasswordRule(QLineEdit *edit)
     edit->setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
+void installLoginRules(QLineEdit *userName, QLineEdit *password)
+{
+    installUserNameRule(userName);
+    userName->setText(QStringLiteral("admin"));
+    installPasswordRule(password);
+}
+
 void installPortRule(QLineEdit *edit, int bottom, int top)
 {
     edit->setValidator(new QIntValidator(bottom, top, edit));

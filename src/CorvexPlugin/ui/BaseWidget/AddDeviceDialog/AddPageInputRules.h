@@ -19,6 +19,8 @@ void installAddressRule(QLineEdit *edit);
 void installUserNameRule(QLineEdit *edit);
 // The toolkit's password rule; shown as dots, no context menu, no input method.
 void installPasswordRule(QLineEdit *edit);
+// The user-name and password rules, with the user name "admin" to start with.
+void installLoginRules(QLineEdit *userName, QLineEdit *password);
 // An integer from bottom to top; Return is only reported for a text in that range.
 void installPortRule(QLineEdit *edit, int bottom, int top);
 

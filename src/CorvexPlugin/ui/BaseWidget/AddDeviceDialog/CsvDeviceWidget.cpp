@@ -5,10 +5,7 @@
 #include "kalui/ShareTools.h"
 #include "ui_CsvDeviceWidget.h"
 
-#include <QEvent>
 #include <QFile>
-#include <QFileInfo>
-#include <QLineEdit>
 #include <QSaveFile>
 #include <QTextCodec>
 #include <QTextStream>
@@ -21,18 +18,15 @@ constexpr qint64 kMaxHeaderBytes = 64 * 1024;
 } // namespace
 
 CsvDeviceWidget::CsvDeviceWidget(QWidget *parent)
-    : QWidget(parent)
+    : AddFilePage(parent)
     , ui(new Ui::CsvDeviceWidget)
     , m_controller(new CSVController(this))
 {
     ui->setupUi(this);
     ui->pathComboBox->SetFileMode(QFileDialog::ExistingFiles);
     ui->pathComboBox->SetFilter(QStringLiteral("*.csv"));
-    ui->errorFrame->hide();
-    ui->pathComboBox->installEventFilter(this);
+    setPathBox(ui->pathComboBox, ui->hintLabel, ui->errorFrame, ui->checkBox);
     CORVEX_CHECK_CONNECT(connect(ui->exportButton, &QPushButton::clicked, this, &CsvDeviceWidget::onExpoetTemplate));
-    CORVEX_CHECK_CONNECT(
-        connect(ui->pathComboBox->lineEdit(), &QLineEdit::returnPressed, this, &CsvDeviceWidget::signalEnterHited));
 }
 
 CsvDeviceWidget::~CsvDeviceWidget()
@@ -41,27 +35,12 @@ CsvDeviceWidget::~CsvDeviceWidget()
     delete ui;
 }
 
-bool CsvDeviceWidget::fail(const QString &message)
-{
-    ui->hintLabel->setPixmap(m_errorImage);
-    ui->errorFrame->setText(message);
-    ui->errorFrame->show();
-    ui->pathComboBox->setErrorState(true);
-    return false;
-}
-
 bool CsvDeviceWidget::checkInput(const QPoint &pos)
 {
     Q_UNUSED(pos)
-    const QString path = ui->pathComboBox->currentText();
-    if (path.isEmpty())
-        return fail(tr("The file path cannot be empty."));
-    if (path.size() > kMaxPathLength)
-        return fail(tr("The file path is too long."));
-    if (!QFileInfo::exists(path))
-        return fail(tr("The file path is incorrect."));
-
-    QFile file(path);
+    if (!checkPath(true))
+        return false;
+    QFile file(path());
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return fail(tr("Failed to open the file."));
     QByteArray firstLine = file.readLine(kMaxHeaderBytes);
@@ -76,29 +55,13 @@ bool CsvDeviceWidget::checkInput(const QPoint &pos)
 
 bool CsvDeviceWidget::getDeviceList(QVector<DeviceInfo> &devices)
 {
-    m_controller->importDevices(devices, ui->pathComboBox->currentText());
-    const bool offline = ui->checkBox->checkState() == Qt::Checked;
-    for (DeviceInfo &device : devices)
-        device.offlineAdd = offline;
+    // The first-line check cannot see everything the reader rejects (a NUL byte, an unclosed quote, a
+    // quoted header); without the reader's reason the confirm would just do nothing.
+    if (!m_controller->importDevices(devices, path()))
+        return fail(m_controller->errorText());
+    applyOfflineAdd(devices);
     m_devices = devices;
     return true;
-}
-
-void CsvDeviceWidget::clearInput()
-{
-    ui->pathComboBox->clearEditText();
-    ui->checkBox->setChecked(false);
-}
-
-void CsvDeviceWidget::resetTips()
-{
-    ui->errorFrame->hide();
-    ui->pathComboBox->setErrorState(false);
-}
-
-void CsvDeviceWidget::hideOfflineAddBox()
-{
-    ui->checkBox->hide();
 }
 
 void CsvDeviceWidget::onExpoetTemplate()
@@ -127,17 +90,6 @@ bool CsvDeviceWidget::exportTemplateTo(const QString &fileName)
     if (!written)
         TemplateFileWriter::showWarning(tr("Export failed."), this);
     return written;
-}
-
-bool CsvDeviceWidget::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == ui->pathComboBox && event->type() == QEvent::FocusIn) {
-        ui->hintLabel->clear();
-        if (ui->errorFrame->isVisible())
-            ui->errorFrame->hide();
-        ui->pathComboBox->setErrorState(false);
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace CorvexPlugin

@@ -5,10 +5,7 @@
 #include "kalui/ShareTools.h"
 #include "ui_ExcelDeviceWidget.h"
 
-#include <QEvent>
 #include <QFile>
-#include <QFileInfo>
-#include <QLineEdit>
 
 #include <cstdio>
 
@@ -25,18 +22,15 @@ bool isEmptyCell(const QVariant &cell)
 } // namespace
 
 ExcelDeviceWidget::ExcelDeviceWidget(QWidget *parent)
-    : QWidget(parent)
+    : AddFilePage(parent)
     , ui(new Ui::ExcelDeviceWidget)
 {
     ui->setupUi(this);
     ui->pathComboBox->SetFileMode(QFileDialog::ExistingFiles);
     ui->pathComboBox->SetFilter(QStringLiteral("*.xlsx;;*.xls"));
-    ui->errorFrame->hide();
-    ui->pathComboBox->installEventFilter(this);
+    setPathBox(ui->pathComboBox, ui->hintLabel, ui->errorFrame, nullptr);
     CORVEX_CHECK_CONNECT(
         connect(ui->exportButton, &QPushButton::clicked, this, &ExcelDeviceWidget::onExportTemplate));
-    CORVEX_CHECK_CONNECT(
-        connect(ui->pathComboBox->lineEdit(), &QLineEdit::returnPressed, this, &ExcelDeviceWidget::signalEnterHited));
 }
 
 ExcelDeviceWidget::~ExcelDeviceWidget()
@@ -44,32 +38,16 @@ ExcelDeviceWidget::~ExcelDeviceWidget()
     delete ui;
 }
 
-bool ExcelDeviceWidget::fail(const QString &message)
-{
-    ui->hintLabel->setPixmap(m_errorImage);
-    ui->errorFrame->setText(message);
-    ui->errorFrame->show();
-    ui->pathComboBox->setErrorState(true);
-    return false;
-}
-
 bool ExcelDeviceWidget::checkInput(const QPoint &pos)
 {
     Q_UNUSED(pos)
-    const QString path = ui->pathComboBox->currentText();
-    if (path.isEmpty())
-        return fail(tr("The file path cannot be empty."));
-    if (path.size() > kMaxPathLength)
-        return fail(tr("The file path is too long."));
-    if (!QFileInfo::exists(path))
-        return fail(tr("The file path is incorrect."));
-    return true;
+    return checkPath(true);
 }
 
 bool ExcelDeviceWidget::getDeviceList(QVector<DeviceInfo> &devices)
 {
     ExcelDeal excel;
-    if (!excel.open(ui->pathComboBox->currentText()) || excel.sheetCount() == 0) {
+    if (!excel.open(path()) || excel.sheetCount() == 0) {
         TemplateFileWriter::showWarning(tr("Failed to open the file."), this);
         return false;
     }
@@ -123,17 +101,6 @@ bool ExcelDeviceWidget::appendSheetRows(const QList<QList<QVariant>> &rows, QVec
     return true;
 }
 
-void ExcelDeviceWidget::clearInput()
-{
-    ui->pathComboBox->clearEditText();
-}
-
-void ExcelDeviceWidget::resetTips()
-{
-    ui->errorFrame->hide();
-    ui->pathComboBox->setErrorState(false);
-}
-
 void ExcelDeviceWidget::onExportTemplate()
 {
     const QString name = TemplateFileWriter::askFileName(this, tr("Expoet Template"), tr("Documents"),
@@ -167,17 +134,6 @@ bool ExcelDeviceWidget::exportTemplateTo(const QString &fileName)
         TemplateFileWriter::showWarning(tr("Export failed."), this);
     }
     return written;
-}
-
-bool ExcelDeviceWidget::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == ui->pathComboBox && event->type() == QEvent::FocusIn) {
-        ui->hintLabel->clear();
-        if (ui->errorFrame->isVisible())
-            ui->errorFrame->hide();
-        ui->pathComboBox->setErrorState(false);
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace CorvexPlugin

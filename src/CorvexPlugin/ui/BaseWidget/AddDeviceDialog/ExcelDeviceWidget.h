@@ -1,12 +1,10 @@
 #pragma once
 
-#include "ui/BaseWidget/AddDeviceDialog/AddDevicePage.h"
+#include "ui/BaseWidget/AddDeviceDialog/AddFilePage.h"
 
 #include <QList>
-#include <QPixmap>
 #include <QVariant>
 #include <QVector>
-#include <QWidget>
 
 namespace Ui {
 class ExcelDeviceWidget;
@@ -15,13 +13,11 @@ class ExcelDeviceWidget;
 namespace CorvexPlugin {
 
 // Add page that reads devices from every sheet of a workbook; they are stored without logging in.
-class ExcelDeviceWidget : public QWidget, public AddDevicePage
+class ExcelDeviceWidget : public AddFilePage
 {
     Q_OBJECT
 
 public:
-    static constexpr int kMaxPathLength = 260;
-
     explicit ExcelDeviceWidget(QWidget *parent = nullptr);
     ~ExcelDeviceWidget() override;
 
@@ -29,8 +25,6 @@ public:
     bool checkInput(const QPoint &pos) override;
     // Appends the devices of every sheet; false (with a message) when the workbook cannot be used.
     bool getDeviceList(QVector<DeviceInfo> &devices) override;
-    void clearInput() override;
-    void resetTips() override;
 
     QVector<DeviceInfo> deviceList() const { return m_devices; }
     // Writes the workbook template, asking before it replaces an existing file. The old file is only
@@ -40,19 +34,11 @@ public:
 public slots:
     void onExportTemplate();
 
-signals:
-    void signalEnterHited();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    bool fail(const QString &message);
     bool appendSheetRows(const QList<QList<QVariant>> &rows, QVector<DeviceInfo> &devices);
 
     Ui::ExcelDeviceWidget *ui;
     QVector<DeviceInfo> m_devices;
-    QPixmap m_errorImage;
 };
 
 } // namespace CorvexPlugin

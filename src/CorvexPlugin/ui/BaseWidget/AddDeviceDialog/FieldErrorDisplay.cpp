@@ -8,10 +8,12 @@
 
 namespace CorvexPlugin {
 
-FieldErrorDisplay::FieldErrorDisplay(kalui::MultiStateLineEdit *edit, QLabel *statusLabel, TipMessageItem *tip)
+FieldErrorDisplay::FieldErrorDisplay(kalui::MultiStateLineEdit *edit, QLabel *statusLabel, TipMessageItem *tip,
+                                     TipMessageItem *sharedTip)
     : m_edit(edit)
     , m_statusLabel(statusLabel)
     , m_tip(tip)
+    , m_sharedTip(sharedTip)
 {
 }
 
@@ -35,12 +37,16 @@ void FieldErrorDisplay::clear() const
         m_edit->setLineEditState(kNormalState);
     if (m_tip)
         m_tip->hide();
+    if (m_sharedTip)
+        m_sharedTip->hide();
 }
 
 void FieldErrorDisplay::reset() const
 {
     if (m_tip)
         m_tip->hide();
+    if (m_sharedTip)
+        m_sharedTip->hide();
     if (m_edit)
         m_edit->setLineEditState(kNormalState);
 }

@@ -14,7 +14,8 @@ namespace CorvexPlugin {
 class TipMessageItem;
 
 // The inline error display of one input field: the edit's error look, the tip line under it and the
-// status label beside it. Any part may be null.
+// status label beside it, and a tip line it may share with other fields (hidden with its own, never shown).
+// Any part may be null.
 class FieldErrorDisplay
 {
 public:
@@ -22,7 +23,8 @@ public:
     static constexpr int kNormalState = 3;
 
     FieldErrorDisplay() = default;
-    FieldErrorDisplay(kalui::MultiStateLineEdit *edit, QLabel *statusLabel, TipMessageItem *tip);
+    FieldErrorDisplay(kalui::MultiStateLineEdit *edit, QLabel *statusLabel, TipMessageItem *tip,
+                      TipMessageItem *sharedTip = nullptr);
 
     void show(const QString &message, const QPixmap &statusPicture) const;
     // Back to normal after a click into the field.
@@ -37,6 +39,7 @@ private:
     kalui::MultiStateLineEdit *m_edit = nullptr;
     QLabel *m_statusLabel = nullptr;
     TipMessageItem *m_tip = nullptr;
+    TipMessageItem *m_sharedTip = nullptr;
 };
 
 } // namespace CorvexPlugin

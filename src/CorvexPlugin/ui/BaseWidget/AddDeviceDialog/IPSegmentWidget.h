@@ -1,11 +1,6 @@
 #pragma once
 
-#include "ui/BaseWidget/AddDeviceDialog/AddDevicePage.h"
-#include "ui/BaseWidget/AddDeviceDialog/FieldErrorDisplay.h"
-
-#include <QPixmap>
-#include <QVector>
-#include <QWidget>
+#include "ui/BaseWidget/AddDeviceDialog/AddFieldsPage.h"
 
 namespace Ui {
 class IPSegmentWidget;
@@ -14,7 +9,7 @@ class IPSegmentWidget;
 namespace CorvexPlugin {
 
 // Add page for a range of addresses sharing their first two octets, with one port and one login.
-class IPSegmentWidget : public QWidget, public AddDevicePage
+class IPSegmentWidget : public AddFieldsPage
 {
     Q_OBJECT
 
@@ -26,26 +21,12 @@ public:
     // One record per address the generator yields for the range; always true.
     bool getDeviceList(QVector<DeviceInfo> &devices) override;
     void clearInput() override;
-    void resetTips() override;
     void setInputFocus() override;
-    void hideOfflineAddBox() override;
-
-    QVector<DeviceInfo> deviceList() const { return m_devices; }
-
-signals:
-    void signalEnterHited();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool fail(const FieldErrorDisplay &field, const QString &message);
     bool checkRange();
 
     Ui::IPSegmentWidget *ui;
-    QVector<DeviceInfo> m_devices;
-    QPixmap m_statusPicture;
-    QVector<FieldErrorDisplay> m_fields;
 };
 
 } // namespace CorvexPlugin

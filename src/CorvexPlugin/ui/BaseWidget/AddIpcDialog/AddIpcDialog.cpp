@@ -9,13 +9,10 @@
 #include "kalui/ShareTools.h"
 #include "ui_AddIpcDialog.h"
 
-#include <QFile>
-#include <QVBoxLayout>
-
 namespace CorvexPlugin {
 
 AddIpcDialog::AddIpcDialog(QWidget *parent)
-    : BaseWidget(parent)
+    : AddPagesDialog(parent)
     , ui(new Ui::AddIpcDialog)
 {
     ui->setupUi(contentWidget());
@@ -45,19 +42,14 @@ void AddIpcDialog::initUi()
     m_deviceListWidget = new DeviceListWidget(this);
     m_quarnListWidget = new QuarnListWidget(this);
 
-    auto *layout = new QVBoxLayout(ui->widgetMain);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_singleIPWidget);
-    layout->addWidget(m_ipSegmentWidget);
-    layout->addWidget(m_portSegmentWidget);
-    layout->addWidget(m_csvDeviceWidget);
-    layout->addWidget(m_deviceListWidget);
-    layout->addWidget(m_quarnListWidget);
+    setPages(ui->widgetMain, {{SingleIPMode, m_singleIPWidget},
+                              {IPSegmentMode, m_ipSegmentWidget},
+                              {PortSegmentMode, m_portSegmentWidget},
+                              {CsvMode, m_csvDeviceWidget},
+                              {DeviceListMode, m_deviceListWidget},
+                              {QuarnListMode, m_quarnListWidget}});
     singleIPMode();
-
-    QFile style(QStringLiteral(":/PluginSkin/Qss/CorvexPlugin/CorvexFun.qss"));
-    if (style.open(QIODevice::ReadOnly))
-        setStyleSheet(QString::fromUtf8(style.readAll()));
+    loadStyleSheet();
 }
 
 void AddIpcDialog::initConnection()
@@ -78,117 +70,34 @@ void AddIpcDialog::initConnection()
     CORVEX_CHECK_CONNECT(connect(this, &BaseWidget::signalConfirmButtonClicked, this, confirm));
 }
 
-void AddIpcDialog::hideAllPages()
-{
-    m_singleIPWidget->hide();
-    m_ipSegmentWidget->hide();
-    m_portSegmentWidget->hide();
-    m_csvDeviceWidget->hide();
-    m_deviceListWidget->hide();
-    m_quarnListWidget->hide();
-}
-
-void AddIpcDialog::enterMode(int mode, QWidget *page)
-{
-    hideAllPages();
-    if (mode == SingleIPMode)
-        m_singleIPWidget->setInputFocus();
-    else if (mode == IPSegmentMode)
-        m_ipSegmentWidget->setInputFocus();
-    else if (mode == PortSegmentMode)
-        m_portSegmentWidget->setInputFocus();
-    page->show();
-    switch (mode) {
-    case SingleIPMode: m_singleIPWidget->resetTips(); break;
-    case IPSegmentMode: m_ipSegmentWidget->resetTips(); break;
-    case PortSegmentMode: m_portSegmentWidget->resetTips(); break;
-    case CsvMode: m_csvDeviceWidget->resetTips(); break;
-    case DeviceListMode: m_deviceListWidget->resetTips(); break;
-    case QuarnListMode: m_quarnListWidget->resetTips(); break;
-    default: break;
-    }
-    m_mode = mode;
-}
-
 void AddIpcDialog::singleIPMode()
 {
-    enterMode(SingleIPMode, m_singleIPWidget);
+    enterMode(SingleIPMode);
 }
 
 void AddIpcDialog::ipSegmentMode()
 {
-    enterMode(IPSegmentMode, m_ipSegmentWidget);
+    enterMode(IPSegmentMode);
 }
 
 void AddIpcDialog::portSegmentMode()
 {
-    enterMode(PortSegmentMode, m_portSegmentWidget);
+    enterMode(PortSegmentMode);
 }
 
 void AddIpcDialog::csvMode()
 {
-    enterMode(CsvMode, m_csvDeviceWidget);
+    enterMode(CsvMode);
 }
 
 void AddIpcDialog::onFromDeviceListMode()
 {
-    enterMode(DeviceListMode, m_deviceListWidget);
+    enterMode(DeviceListMode);
 }
 
 void AddIpcDialog::onFromQuarnListMode()
 {
-    enterMode(QuarnListMode, m_quarnListWidget);
-}
-
-bool AddIpcDialog::checkCurrentPage()
-{
-    const QPoint origin(0, 0);
-    switch (m_mode) {
-    case SingleIPMode: return m_singleIPWidget->checkInput(origin);
-    case IPSegmentMode: return m_ipSegmentWidget->checkInput(origin);
-    case PortSegmentMode: return m_portSegmentWidget->checkInput(origin);
-    case CsvMode: return m_csvDeviceWidget->checkInput(origin);
-    case DeviceListMode: return m_deviceListWidget->checkInput();
-    case QuarnListMode: return m_quarnListWidget->checkInput();
-    default: return false;
-    }
-}
-
-bool AddIpcDialog::collectSingleDevice(QVector<DeviceInfo> &devices)
-{
-    DeviceInfo device;
-    if (!m_singleIPWidget->getDeviceInfo(device))
-        return false;
-    devices.append(device);
-    return true;
-}
-
-bool AddIpcDialog::collectCurrentPage(QVector<DeviceInfo> &devices)
-{
-    switch (m_mode) {
-    case SingleIPMode: return collectSingleDevice(devices);
-    case IPSegmentMode: return m_ipSegmentWidget->getDeviceList(devices);
-    case PortSegmentMode: return m_portSegmentWidget->getDeviceList(devices);
-    case CsvMode: return m_csvDeviceWidget->getDeviceList(devices);
-    case DeviceListMode: return m_deviceListWidget->getDeviceList(devices);
-    case QuarnListMode: return m_quarnListWidget->getDeviceList(devices);
-    default: return false;
-    }
-}
-
-void AddIpcDialog::add()
-{
-    QVector<DeviceInfo> devices;
-    if (collectCurrentPage(devices))
-        m_deviceList = devices;
-}
-
-void AddIpcDialog::onConfirmButtonClicked()
-{
-    if (!checkCurrentPage())
-        return;
-    add();
-    emit signalImportDevice();
+    enterMode(QuarnListMode);
 }
 
 void AddIpcDialog::setDeviceList(const QVector<DeviceInfo> &devices)
@@ -203,24 +112,20 @@ void AddIpcDialog::setQuarnDeviceList(const QVector<DeviceInfo> &devices)
 
 void AddIpcDialog::getDeviceList(QVector<DeviceInfo> &devices, int &count) const
 {
-    devices = m_deviceList;
+    devices = collectedDevices();
     count = 0;
 }
 
 void AddIpcDialog::reset()
 {
-    m_deviceListWidget->resetTips();
-    m_quarnListWidget->resetTips();
+    resetPageTips({DeviceListMode, QuarnListMode});
     ui->radioIP->setChecked(true);
     emit ui->radioIP->clicked(false);
 }
 
 void AddIpcDialog::resetTips()
 {
-    m_singleIPWidget->resetTips();
-    m_ipSegmentWidget->resetTips();
-    m_portSegmentWidget->resetTips();
-    m_csvDeviceWidget->resetTips();
+    resetPageTips({SingleIPMode, IPSegmentMode, PortSegmentMode, CsvMode});
 }
 
 void AddIpcDialog::showEvent(QShowEvent *event)
@@ -232,7 +137,7 @@ void AddIpcDialog::showEvent(QShowEvent *event)
     m_quarnListWidget->clearInput();
     ui->radioIP->setChecked(true);
     singleIPMode();
-    BaseWidget::showEvent(event);
+    AddPagesDialog::showEvent(event);
 }
 
 } // namespace CorvexPlugin

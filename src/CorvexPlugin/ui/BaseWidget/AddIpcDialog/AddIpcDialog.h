@@ -1,10 +1,6 @@
 #pragma once
 
-#include "ui/BaseWidget/BaseWidget.h"
-
-#include "controller/AddIpc/DeviceInfo.h"
-
-#include <QVector>
+#include "ui/BaseWidget/AddPagesDialog.h"
 
 namespace Ui {
 class AddIpcDialog;
@@ -22,7 +18,7 @@ class QuarnListWidget;
 // Side panel "Add IPC": names the IP cameras to add as IP channels of the ticked recorders, by address,
 // address range, port range, CSV file, or picked from the device list or the discovered devices.
 // A confirm keeps the cameras and emits signalImportDevice(); the receiver reads them with getDeviceList().
-class AddIpcDialog : public BaseWidget
+class AddIpcDialog : public AddPagesDialog
 {
     Q_OBJECT
 
@@ -47,12 +43,8 @@ public:
     void getDeviceList(QVector<DeviceInfo> &devices, int &count) const;
     // Back to the single-address page with the pickers' tips hidden; called before each opening.
     void reset();
-    int mode() const { return m_mode; }
 
     void resetTips() override;
-
-signals:
-    void signalImportDevice();
 
 public slots:
     void singleIPMode();
@@ -61,8 +53,6 @@ public slots:
     void csvMode();
     void onFromDeviceListMode();
     void onFromQuarnListMode();
-    void add();
-    void onConfirmButtonClicked();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -70,21 +60,14 @@ protected:
 private:
     void initUi();
     void initConnection();
-    void hideAllPages();
-    void enterMode(int mode, QWidget *page);
-    bool checkCurrentPage();
-    bool collectCurrentPage(QVector<DeviceInfo> &devices);
-    bool collectSingleDevice(QVector<DeviceInfo> &devices);
 
     Ui::AddIpcDialog *ui;
-    int m_mode = SingleIPMode;
     SingleIPWidget *m_singleIPWidget = nullptr;
     IPSegmentWidget *m_ipSegmentWidget = nullptr;
     PortSegmentWidget *m_portSegmentWidget = nullptr;
     CsvDeviceWidget *m_csvDeviceWidget = nullptr;
     DeviceListWidget *m_deviceListWidget = nullptr;
     QuarnListWidget *m_quarnListWidget = nullptr;
-    QVector<DeviceInfo> m_deviceList;
 };
 
 } // namespace CorvexPlugin

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/AddIpc/DeviceInfo.h"
+#include "ui/BaseWidget/AddDeviceDialog/AddDevicePage.h"
 
 #include <QVector>
 #include <QWidget>
@@ -17,7 +17,7 @@ class DeviceListView;
 class IpcDeviceListModel;
 
 // Picker page of the devices already in the device list; picked cameras keep their stored login.
-class DeviceListWidget : public QWidget
+class DeviceListWidget : public QWidget, public AddDevicePage
 {
     Q_OBJECT
 
@@ -28,9 +28,12 @@ public:
     // Replaces the rows; they arrive with the device table's last row first.
     void setDeviceList(const QVector<DeviceInfo> &devices);
     // Appends the ticked rows from the last to the first, i.e. in the device table's order; always true.
-    bool getDeviceList(QVector<DeviceInfo> &devices);
+    bool getDeviceList(QVector<DeviceInfo> &devices) override;
+    // "Please select a device at least." when no row is ticked.
     bool checkInput();
-    void resetTips();
+    // The page contract's check; the point is not used.
+    bool checkInput(const QPoint &pos) override { Q_UNUSED(pos) return checkInput(); }
+    void resetTips() override;
 
     IpcDeviceListModel *model() const { return m_model; }
     DeviceListView *view() const { return m_view; }
