@@ -88,7 +88,6 @@ bool DESetupKeyManager::loadKeySegments(const QString &path)
         for (int j = 0; j < child.GetChildrenCount(); ++j)
             segments.append(child.GetChild(j).GetValue());
     }
-    m_path = path;
     deriveKeyPair(segments);
     return true;
 }
@@ -152,17 +151,19 @@ bool DESetupKeyManager::installKey()
     }
     QFile::setPermissions(keyFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
+    // Only a pair derived during this call counts, never one left from an earlier call.
+    m_pair = CipherKeyPair();
     const QString maintainKeyFile = kalui::GetTargetPathFile(QStringLiteral("maintain/DESetup.xml"));
     if (QFile::exists(maintainKeyFile))
         loadKeySegments(maintainKeyFile);
 
-    const CipherKeyPair before = m_pair;
-    m_pair = CipherKeyPair();
-    const bool loaded = loadKeySegments(keyFile);
-    if (!loaded || m_pair.isEmpty()) {
-        m_pair = before;
-        m_error = QStringLiteral("the key file \"%1\" cannot be read; stored credentials cannot be written").arg(keyFile);
+    // A key file that yields no pair leaves the pair of "maintain/DESetup.xml" in force.
+    if (!loadKeySegments(keyFile) || m_pair.isEmpty()) {
+        m_error = QStringLiteral("the key file \"%1\" cannot be read").arg(keyFile);
         ShareTools::debugMessage(QStringLiteral("DESetupKeyManager: %1").arg(m_error));
+    }
+    if (m_pair.isEmpty()) {
+        m_error += QStringLiteral("; stored credentials cannot be written");
         CredentialCipher::instance()->setBlockReason(m_error);
         return false;
     }

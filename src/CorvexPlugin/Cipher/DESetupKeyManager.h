@@ -26,12 +26,12 @@ public:
     bool regenerateKeySegments(const QString &path);
     // The pair of the last successful derivation; empty before.
     const CipherKeyPair &keyPair() const { return m_pair; }
-    QString path() const { return m_path; }
 
     // The start-up sequence: creates "DESetup.xml" from "maintain/DESetup.xml.benchmark" when it is
     // missing, derives the pair and installs it in the credential cipher. When an existing key file
-    // yields no pair, credential writes are blocked (CredentialCipher::blockReason) instead of going
-    // on under a wrong key. Returns whether the installation pair is installed; error() tells why not.
+    // yields no pair, the pair of "maintain/DESetup.xml" (when there is one) is installed; with no pair
+    // at all, credential writes are blocked (CredentialCipher::blockReason) instead of going on under an
+    // empty key. Returns whether a derived pair is installed; error() tells what went wrong.
     bool installKey();
     QString error() const { return m_error; }
 
@@ -49,7 +49,6 @@ private:
     DESetupKeyManager() = default;
 
     CipherKeyPair m_pair;
-    QString m_path;
     QString m_error;
 };
 
