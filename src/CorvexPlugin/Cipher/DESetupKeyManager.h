@@ -10,6 +10,10 @@
 
 #include <string>
 
+namespace kalui {
+class GenericDS;
+}
+
 namespace CorvexPlugin {
 
 // The per-installation key of the credential cipher. "DESetup.xml" holds four random segments (stored
@@ -47,6 +51,8 @@ public:
 private:
     friend class kalui::UiSingleton<DESetupKeyManager>;
     DESetupKeyManager() = default;
+    // Reads, deciphers and parses the key file; false on any failure.
+    bool readKeyDocument(const QString &path, kalui::GenericDS &document) const;
 
     CipherKeyPair m_pair;
     QString m_error;
