@@ -292,24 +292,23 @@ DeviceRecord DatabaseHandler::readDevice(const QSqlQuery &query) const
     return device;
 }
 
-bool DatabaseHandler::getSolution(QVector<DeviceRecord> &devices)
+bool DatabaseHandler::readDevices(const QString &sql, const QVariantList &values, QVector<DeviceRecord> &devices)
 {
     QVector<DeviceRecord> rows;
-    if (!run(QStringLiteral("select* from DeviceInfo_Table"), {},
-             [&](const QSqlQuery &query) { rows.append(readDevice(query)); }))
+    if (!run(sql, values, [&](const QSqlQuery &query) { rows.append(readDevice(query)); }))
         return false;
     devices += rows;
     return true;
 }
 
+bool DatabaseHandler::getSolution(QVector<DeviceRecord> &devices)
+{
+    return readDevices(QStringLiteral("select* from DeviceInfo_Table"), {}, devices);
+}
+
 bool DatabaseHandler::getDevicesByAddress(const QString &ip, QVector<DeviceRecord> &devices)
 {
-    QVector<DeviceRecord> rows;
-    if (!run(QStringLiteral("select* from DeviceInfo_Table WHERE IP = ?"), {ip},
-             [&](const QSqlQuery &query) { rows.append(readDevice(query)); }))
-        return false;
-    devices += rows;
-    return true;
+    return readDevices(QStringLiteral("select* from DeviceInfo_Table WHERE IP = ?"), {ip}, devices);
 }
 
 bool DatabaseHandler::isTableEmpty()
