@@ -324,6 +324,34 @@ private slots:
         QFile::remove(keyFile(m_home));
     }
 
+    void maintenanceKeyFileStandsInForBrokenKeyFile()
+    {
+        DESetupKeyManager *manager = DESetupKeyManager::instance();
+        CredentialCipher *cipher = CredentialCipher::instance();
+        const QString maintenance = m_home.file(QStringLiteral("maintain/DESetup.xml"));
+        QVERIFY(writeKeyFile(maintenance, segmentsXml({"A,B,C,D"})));
+        QVERIFY(manager->loadKeySegments(maintenance));
+        const CipherKeyPair maintenancePair = manager->keyPair();
+
+        const struct
+        {
+            const char *name;
+            QByteArray stored;
+        } broken[] = {{"unreadable", QByteArray()}, {"three segments", segmentsXml({"X,Y,Z"})}};
+        for (const auto &row : broken) {
+            if (row.stored.isEmpty())
+                QVERIFY(m_home.write(QStringLiteral("DESetup.xml"), "this is not a key file"));
+            else
+                QVERIFY(writeKeyFile(keyFile(m_home), row.stored));
+            manager->installKey();
+            QVERIFY2(cipher->blockReason().isEmpty(), row.name);
+            QVERIFY2(manager->keyPair() == maintenancePair, row.name);
+            QVERIFY2(cipher->exchangeKey(maintenancePair) == maintenancePair, row.name);
+        }
+        QFile::remove(maintenance);
+        QFile::remove(keyFile(m_home));
+    }
+
     void segmentCounts()
     {
         DESetupKeyManager *manager = DESetupKeyManager::instance();

@@ -294,6 +294,10 @@ void TestShellUpdate::clientOverHttps_data()
                                    << true << true << "3.2.0.1";
     QTest::newRow("same version") << QByteArray(R"({"version":"3.1.2.8"})") << true << false << "";
     QTest::newRow("not JSON") << QByteArray("<html>busy</html>") << true << false << "";
+    QTest::newRow("version not a text") << QByteArray(R"({"version":{"major":9}})") << true << false << "";
+    QTest::newRow("package address not a text")
+        << QByteArray(R"({"version":"3.2.0.1","packageUrl":["https://127.0.0.1:1/p.pkg"]})") << true << true
+        << "3.2.0.1";
     QTest::newRow("untrusted certificate") << QByteArray(R"({"version":"9.0.0.0"})") << false << false << "";
 }
 

@@ -33,6 +33,20 @@ bool sha256(const QByteArray &input, unsigned char *out)
            && length == kDigestBytes;
 }
 
+// Every child of every root child named "Segments", in document order (handles into the document).
+QList<kalui::GenericDS> segmentNodes(const kalui::GenericDS &document)
+{
+    QList<kalui::GenericDS> nodes;
+    for (int i = 0; i < document.GetChildrenCount(); ++i) {
+        const kalui::GenericDS child = document.GetChild(i);
+        if (child.GetName() != kSegments)
+            continue;
+        for (int j = 0; j < child.GetChildrenCount(); ++j)
+            nodes.append(child.GetChild(j));
+    }
+    return nodes;
+}
+
 // Writes bytes to path atomically, readable and writable by the owner only.
 bool writePrivateFile(const QString &path, const QByteArray &bytes)
 {
@@ -72,44 +86,31 @@ QString DESetupKeyManager::readKeyFile(const QString &path) const
     return kalui::ConvertToUnicode(plain.c_str());
 }
 
-bool DESetupKeyManager::loadKeySegments(const QString &path)
+bool DESetupKeyManager::readKeyDocument(const QString &path, kalui::GenericDS &document) const
 {
     const QString text = readKeyFile(path);
-    if (text.isEmpty())
-        return false;
+    return !text.isEmpty() && document.loadXmlString(text);
+}
+
+bool DESetupKeyManager::loadKeySegments(const QString &path)
+{
     kalui::GenericDS document;
-    if (!document.loadXmlString(text))
+    if (!readKeyDocument(path, document))
         return false;
     QStringList segments;
-    for (int i = 0; i < document.GetChildrenCount(); ++i) {
-        const kalui::GenericDS child = document.GetChild(i);
-        if (child.GetName() != kSegments)
-            continue;
-        for (int j = 0; j < child.GetChildrenCount(); ++j)
-            segments.append(child.GetChild(j).GetValue());
-    }
-    m_path = path;
+    for (const kalui::GenericDS &segment : segmentNodes(document))
+        segments.append(segment.GetValue());
     deriveKeyPair(segments);
     return true;
 }
 
 bool DESetupKeyManager::regenerateKeySegments(const QString &path)
 {
-    const QString text = readKeyFile(path);
-    if (text.isEmpty())
-        return false;
     kalui::GenericDS document;
-    if (!document.loadXmlString(text))
+    if (!readKeyDocument(path, document))
         return false;
-    for (int i = 0; i < document.GetChildrenCount(); ++i) {
-        kalui::GenericDS child = document.GetChild(i);
-        if (child.GetName() != kSegments)
-            continue;
-        for (int j = 0; j < child.GetChildrenCount(); ++j) {
-            kalui::GenericDS segment = child.GetChild(j);
-            segment.SetValue(guidText());
-        }
-    }
+    for (kalui::GenericDS segment : segmentNodes(document))
+        segment.SetValue(guidText());
     const QByteArray plain = kalui::ConvertFromUnicode(document.toString(1));
 
     CipherKeySettings settings;
@@ -152,17 +153,19 @@ bool DESetupKeyManager::installKey()
     }
     QFile::setPermissions(keyFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
+    // Only a pair derived during this call counts, never one left from an earlier call.
+    m_pair = CipherKeyPair();
     const QString maintainKeyFile = kalui::GetTargetPathFile(QStringLiteral("maintain/DESetup.xml"));
     if (QFile::exists(maintainKeyFile))
         loadKeySegments(maintainKeyFile);
 
-    const CipherKeyPair before = m_pair;
-    m_pair = CipherKeyPair();
-    const bool loaded = loadKeySegments(keyFile);
-    if (!loaded || m_pair.isEmpty()) {
-        m_pair = before;
-        m_error = QStringLiteral("the key file \"%1\" cannot be read; stored credentials cannot be written").arg(keyFile);
+    // A key file that yields no pair leaves the pair of "maintain/DESetup.xml" in force.
+    if (!loadKeySegments(keyFile) || m_pair.isEmpty()) {
+        m_error = QStringLiteral("the key file \"%1\" cannot be read").arg(keyFile);
         ShareTools::debugMessage(QStringLiteral("DESetupKeyManager: %1").arg(m_error));
+    }
+    if (m_pair.isEmpty()) {
+        m_error += QStringLiteral("; stored credentials cannot be written");
         CredentialCipher::instance()->setBlockReason(m_error);
         return false;
     }

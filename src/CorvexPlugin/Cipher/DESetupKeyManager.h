@@ -10,6 +10,10 @@
 
 #include <string>
 
+namespace kalui {
+class GenericDS;
+}
+
 namespace CorvexPlugin {
 
 // The per-installation key of the credential cipher. "DESetup.xml" holds four random segments (stored
@@ -26,12 +30,12 @@ public:
     bool regenerateKeySegments(const QString &path);
     // The pair of the last successful derivation; empty before.
     const CipherKeyPair &keyPair() const { return m_pair; }
-    QString path() const { return m_path; }
 
     // The start-up sequence: creates "DESetup.xml" from "maintain/DESetup.xml.benchmark" when it is
     // missing, derives the pair and installs it in the credential cipher. When an existing key file
-    // yields no pair, credential writes are blocked (CredentialCipher::blockReason) instead of going
-    // on under a wrong key. Returns whether the installation pair is installed; error() tells why not.
+    // yields no pair, the pair of "maintain/DESetup.xml" (when there is one) is installed; with no pair
+    // at all, credential writes are blocked (CredentialCipher::blockReason) instead of going on under an
+    // empty key. Returns whether a derived pair is installed; error() tells what went wrong.
     bool installKey();
     QString error() const { return m_error; }
 
@@ -47,9 +51,10 @@ public:
 private:
     friend class kalui::UiSingleton<DESetupKeyManager>;
     DESetupKeyManager() = default;
+    // Reads, deciphers and parses the key file; false on any failure.
+    bool readKeyDocument(const QString &path, kalui::GenericDS &document) const;
 
     CipherKeyPair m_pair;
-    QString m_path;
     QString m_error;
 };
 

@@ -292,24 +292,23 @@ DeviceRecord DatabaseHandler::readDevice(const QSqlQuery &query) const
     return device;
 }
 
-bool DatabaseHandler::getSolution(QVector<DeviceRecord> &devices)
+bool DatabaseHandler::readDevices(const QString &sql, const QVariantList &values, QVector<DeviceRecord> &devices)
 {
     QVector<DeviceRecord> rows;
-    if (!run(QStringLiteral("select* from DeviceInfo_Table"), {},
-             [&](const QSqlQuery &query) { rows.append(readDevice(query)); }))
+    if (!run(sql, values, [&](const QSqlQuery &query) { rows.append(readDevice(query)); }))
         return false;
     devices += rows;
     return true;
 }
 
+bool DatabaseHandler::getSolution(QVector<DeviceRecord> &devices)
+{
+    return readDevices(QStringLiteral("select* from DeviceInfo_Table"), {}, devices);
+}
+
 bool DatabaseHandler::getDevicesByAddress(const QString &ip, QVector<DeviceRecord> &devices)
 {
-    QVector<DeviceRecord> rows;
-    if (!run(QStringLiteral("select* from DeviceInfo_Table WHERE IP = ?"), {ip},
-             [&](const QSqlQuery &query) { rows.append(readDevice(query)); }))
-        return false;
-    devices += rows;
-    return true;
+    return readDevices(QStringLiteral("select* from DeviceInfo_Table WHERE IP = ?"), {ip}, devices);
 }
 
 bool DatabaseHandler::isTableEmpty()
@@ -425,40 +424,37 @@ bool DatabaseHandler::getErrorCode(const QString &ip, int port, int &code)
     return true;
 }
 
-bool DatabaseHandler::getDeviceNameCount(QMap<QString, int> &counts)
+template <class Key>
+bool DatabaseHandler::countGroups(const QString &sql, const QVariantList &values, QMap<Key, int> &counts)
 {
-    QMap<QString, int> result;
-    if (!run(QStringLiteral("select DeviceName ,count(*) from DeviceInfo_Table group by DeviceName"), {},
-             [&](const QSqlQuery &query) { result.insert(query.value(0).toString(), query.value(1).toString().toInt()); }))
+    QMap<Key, int> result;
+    if (!run(sql, values, [&](const QSqlQuery &query) {
+            result.insert(query.value(0).value<Key>(), query.value(1).toString().toInt());
+        }))
         return false;
     for (auto it = result.cbegin(); it != result.cend(); ++it)
         counts.insert(it.key(), it.value());
     return true;
+}
+
+bool DatabaseHandler::getDeviceNameCount(QMap<QString, int> &counts)
+{
+    return countGroups(QStringLiteral("select DeviceName ,count(*) from DeviceInfo_Table group by DeviceName"), {},
+                       counts);
 }
 
 bool DatabaseHandler::getSoftwareCount(const QString &deviceName, QMap<QString, int> &counts)
 {
-    QMap<QString, int> result;
-    if (!run(QStringLiteral("select Software ,count(*) from DeviceInfo_Table WHERE DeviceName = ? group by Software"),
-             {deviceName},
-             [&](const QSqlQuery &query) { result.insert(query.value(0).toString(), query.value(1).toString().toInt()); }))
-        return false;
-    for (auto it = result.cbegin(); it != result.cend(); ++it)
-        counts.insert(it.key(), it.value());
-    return true;
+    return countGroups(
+        QStringLiteral("select Software ,count(*) from DeviceInfo_Table WHERE DeviceName = ? group by Software"),
+        {deviceName}, counts);
 }
 
 bool DatabaseHandler::getDeviceClassCount(QMap<int, int> &counts)
 {
-    QMap<int, int> result;
-    if (!run(QStringLiteral("select DeviceClass ,count(*) from DeviceInfo_Table group by DeviceClass"), {},
-             [&](const QSqlQuery &query) {
-                 result.insert(query.value(0).toString().toInt(), query.value(1).toString().toInt());
-             }))
-        return false;
-    for (auto it = result.cbegin(); it != result.cend(); ++it)
-        counts.insert(it.key(), it.value());
-    return true;
+    // A class that is not set (empty or NULL) counts under 0.
+    return countGroups(QStringLiteral("select DeviceClass ,count(*) from DeviceInfo_Table group by DeviceClass"), {},
+                       counts);
 }
 
 bool DatabaseHandler::saveUpdateFileInfo(const QMap<QString, UpdateFileInfo> &rows)

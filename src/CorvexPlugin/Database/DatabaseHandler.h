@@ -126,8 +126,13 @@ private:
     bool runLocked(const QString &sql, const QVariantList &values, const RowReader &reader = RowReader());
     bool waitForTurn();
     void createSchema();
+    // Runs a "key, count(*) ... group by" statement; on success adds every group to counts.
+    template <class Key>
+    bool countGroups(const QString &sql, const QVariantList &values, QMap<Key, int> &counts);
     bool credentialTexts(const DeviceRecord &device, QString &userName, QString &password);
     DeviceRecord readDevice(const QSqlQuery &query) const;
+    // Runs a "select*" statement; on success appends its rows, credentials deciphered.
+    bool readDevices(const QString &sql, const QVariantList &values, QVector<DeviceRecord> &devices);
     bool fail(const QString &error);
 
     mutable QMutex m_mutex;

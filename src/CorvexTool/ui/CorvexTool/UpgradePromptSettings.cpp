@@ -8,35 +8,29 @@
 #include "kalui/TargetPath.h"
 
 namespace {
-
 const QString kValue = QStringLiteral("Value");
+} // namespace
 
-int numberOf(const kalui::GenericDS &root, const QString &element)
+QString UpgradePromptSettings::valueOf(const kalui::GenericDS &root, const QString &element)
+{
+    return root.GetChildByName(element).GetChildByName(kValue).GetValue();
+}
+
+int UpgradePromptSettings::numberOf(const kalui::GenericDS &root, const QString &element)
 {
     bool ok = false;
-    const int value = root.GetChildByName(element).GetChildByName(kValue).GetValue().trimmed().toInt(&ok);
+    const int value = valueOf(root, element).trimmed().toInt(&ok);
     return ok ? value : 0;
 }
 
-void setValue(kalui::GenericDS &root, const QString &element, const QString &value)
+void UpgradePromptSettings::setValue(kalui::GenericDS &root, const QString &element, const QString &value)
 {
     root.GetChildByName(element).GetChildByName(kValue).SetValue(value);
 }
 
-} // namespace
-
 QString UpgradePromptSettings::filePath()
 {
     return kalui::GetTargetPathFile(QStringLiteral("Upgrade.xml"));
-}
-
-int UpgradePromptSettings::readNumber(const QString &element, bool *found)
-{
-    kalui::GenericDS root;
-    const bool loaded = root.loadXML(filePath());
-    if (found)
-        *found = loaded && root.hasChild(element);
-    return loaded ? numberOf(root, element) : 0;
 }
 
 int UpgradePromptSettings::askFirstRunQuestion()
@@ -66,7 +60,6 @@ UpgradePromptSettings::Outcome UpgradePromptSettings::applyEditionRule(int versi
         return Outcome::Asked;
     }
 
-    numberOf(root, QStringLiteral("IsFirstLoading"));
     setValue(root, QStringLiteral("Prompt"), QStringLiteral("0"));
     if (!root.SaveXML(path))
         return Outcome::NotSaved;

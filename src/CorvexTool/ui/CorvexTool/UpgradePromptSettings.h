@@ -5,6 +5,10 @@
 #include <functional>
 
 // The update-prompt settings of "Upgrade.xml" and the edition rule applied to them at every start.
+namespace kalui {
+class GenericDS;
+}
+
 class UpgradePromptSettings
 {
 public:
@@ -26,6 +30,10 @@ public:
     static int askFirstRunQuestion();
 
     static QString filePath();
-    // A decimal integer value of an element's "Value" child; missing or not a number reads as 0.
-    static int readNumber(const QString &element, bool *found = nullptr);
+    // The text of an element's "Value" child; empty when either is missing.
+    static QString valueOf(const kalui::GenericDS &root, const QString &element);
+    // The same as a decimal integer; missing or not a number reads as 0.
+    static int numberOf(const kalui::GenericDS &root, const QString &element);
+    // Sets an existing element's "Value" text; adds nothing that the file does not have.
+    static void setValue(kalui::GenericDS &root, const QString &element, const QString &value);
 };

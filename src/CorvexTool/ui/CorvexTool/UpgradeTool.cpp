@@ -39,19 +39,10 @@ void UpgradeTool::init()
     const QString serverElement = language == 0 ? QStringLiteral("ServerAddressEn")
                                 : language == 1 ? QStringLiteral("ServerAddressZh") : QString();
     if (!serverElement.isEmpty() && root.hasChild(serverElement))
-        m_serverAddress = root.GetChildByName(serverElement).GetChildByName(QStringLiteral("Value")).GetValue().trimmed();
-
-    if (root.hasChild(QStringLiteral("Prompt"))) {
-        bool ok = false;
-        const int prompt = root.GetChildByName(QStringLiteral("Prompt"))
-                               .GetChildByName(QStringLiteral("Value"))
-                               .GetValue()
-                               .trimmed()
-                               .toInt(&ok);
-        m_noPrompt = (ok ? prompt : 0) == 0;
-    } else {
-        m_noPrompt = false;
-    }
+        m_serverAddress = UpgradePromptSettings::valueOf(root, serverElement).trimmed();
+    // Without a Prompt element the dialog prompts.
+    m_noPrompt = root.hasChild(QStringLiteral("Prompt"))
+                 && UpgradePromptSettings::numberOf(root, QStringLiteral("Prompt")) == 0;
     ui->checkBox->setChecked(m_noPrompt);
 
     m_upgrade = QSharedPointer<upgrade::Upgrade>::create();
@@ -121,8 +112,7 @@ void UpgradeTool::savePrompt(bool prompt)
     const bool loaded = root.loadXML(path);
     m_noPrompt = !prompt;
     if (loaded) {
-        root.GetChildByName(QStringLiteral("Prompt")).GetChildByName(QStringLiteral("Value"))
-            .SetValue(prompt ? QStringLiteral("1") : QStringLiteral("0"));
+        UpgradePromptSettings::setValue(root, QStringLiteral("Prompt"), prompt ? QStringLiteral("1") : QStringLiteral("0"));
         if (!root.SaveXML(path))
             ShareTools::debugMessage(QStringLiteral("Upgrade.xml not saved: %1").arg(path));
     } else {

@@ -2,6 +2,7 @@
 
 #include "PushButton.h"
 #include "Widget.h"
+#include "ShareTools.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -60,17 +61,17 @@ BaseDialog::BaseDialog(bool showMinimize, bool showMaximize, bool resizable, boo
         titleLayout->addWidget(titleButton(m_titleBar, "BaseDialog_HelpBtn", tr("Help")));
     if (showMinimize) {
         QPushButton *button = titleButton(m_titleBar, "BaseDialog_MinBtn", tr("Minimize"));
-        connect(button, &QPushButton::clicked, this, &QWidget::showMinimized);
+        CORVEX_CHECK_CONNECT(connect(button, &QPushButton::clicked, this, &QWidget::showMinimized));
         titleLayout->addWidget(button);
     }
     if (showMaximize) {
         QPushButton *button = titleButton(m_titleBar, "BaseDialog_MaxBtn", tr("Maximize"));
-        connect(button, &QPushButton::clicked, this, [this] { isMaximized() ? showNormal() : showMaximized(); });
+        CORVEX_CHECK_CONNECT(connect(button, &QPushButton::clicked, this, [this] { isMaximized() ? showNormal() : showMaximized(); }));
         titleLayout->addWidget(button);
     }
     m_closeButton = titleButton(m_titleBar, "BaseDialog_CloseBtn", tr("Close"));
     m_closeButton->setVisible(showClose);
-    connect(m_closeButton, &QPushButton::clicked, this, &BaseDialog::onCancelClicked);
+    CORVEX_CHECK_CONNECT(connect(m_closeButton, &QPushButton::clicked, this, &BaseDialog::onCancelClicked));
     titleLayout->addWidget(m_closeButton);
     frameLayout->addWidget(m_titleBar);
 
@@ -103,8 +104,8 @@ BaseDialog::BaseDialog(bool showMinimize, bool showMaximize, bool resizable, boo
     frameLayout->addWidget(m_bottomBar);
     m_bottomBar->setVisible(showConfirm || showCancel);
 
-    connect(m_confirmButton, &QPushButton::clicked, this, &BaseDialog::onConfirmClicked);
-    connect(m_cancelButton, &QPushButton::clicked, this, &BaseDialog::onCancelClicked);
+    CORVEX_CHECK_CONNECT(connect(m_confirmButton, &QPushButton::clicked, this, &BaseDialog::onConfirmClicked));
+    CORVEX_CHECK_CONNECT(connect(m_cancelButton, &QPushButton::clicked, this, &BaseDialog::onCancelClicked));
 }
 
 QWidget *BaseDialog::getSetupUiWidget() const

@@ -1,5 +1,7 @@
 #include "CFancyPasswordLineEdit.h"
 
+#include "ShareTools.h"
+
 #include <QAction>
 
 namespace kalui {
@@ -11,9 +13,9 @@ CFancyPasswordLineEdit::CFancyPasswordLineEdit(QWidget *parent)
     m_revealAction = addAction(QIcon(QStringLiteral(":/CommonSkin/Password/Images/Public/Control/Password/eye.png")),
                                QLineEdit::TrailingPosition);
     m_revealAction->setCheckable(true);
-    connect(m_revealAction, &QAction::toggled, this, [this](bool shown) {
+    CORVEX_CHECK_CONNECT(connect(m_revealAction, &QAction::toggled, this, [this](bool shown) {
         setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
-    });
+    }));
 }
 
 } // namespace kalui

@@ -1,5 +1,7 @@
 #include "CMiddleSwitchBox.h"
 
+#include "ShareTools.h"
+
 #include <QPainter>
 
 namespace kalui {
@@ -9,7 +11,7 @@ CMiddleSwitchBox::CMiddleSwitchBox(QWidget *parent)
 {
     setCheckable(true);
     setCursor(Qt::PointingHandCursor);
-    connect(this, &QAbstractButton::toggled, this, &CMiddleSwitchBox::SignalStateChanged);
+    CORVEX_CHECK_CONNECT(connect(this, &QAbstractButton::toggled, this, &CMiddleSwitchBox::SignalStateChanged));
 }
 
 QSize CMiddleSwitchBox::sizeHint() const

@@ -3,6 +3,7 @@
 #include "HeaderView.h"
 #include "PageProxyModel.h"
 #include "TableView.h"
+#include "ShareTools.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -60,14 +61,14 @@ CMultiPageTableView::CMultiPageTableView(QWidget *parent)
     barLayout->addWidget(m_sizeBox);
     layout->addWidget(bar);
 
-    connect(m_firstButton, &QPushButton::clicked, this, [this] { SetCurrentPage(0); });
-    connect(m_previousButton, &QPushButton::clicked, this, [this] { SetCurrentPage(currentPage() - 1); });
-    connect(m_nextButton, &QPushButton::clicked, this, [this] { SetCurrentPage(currentPage() + 1); });
-    connect(m_lastButton, &QPushButton::clicked, this, [this] { SetCurrentPage(pageCount() - 1); });
-    connect(m_sizeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this] { SetPageSize(m_sizeBox->currentData().toInt()); });
-    connect(m_view, &TableView::SignalClicked, this,
-            [this](const QModelIndex &index, int role) { emit signalClicked(mapToModel(index), role); });
+    CORVEX_CHECK_CONNECT(connect(m_firstButton, &QPushButton::clicked, this, [this] { SetCurrentPage(0); }));
+    CORVEX_CHECK_CONNECT(connect(m_previousButton, &QPushButton::clicked, this, [this] { SetCurrentPage(currentPage() - 1); }));
+    CORVEX_CHECK_CONNECT(connect(m_nextButton, &QPushButton::clicked, this, [this] { SetCurrentPage(currentPage() + 1); }));
+    CORVEX_CHECK_CONNECT(connect(m_lastButton, &QPushButton::clicked, this, [this] { SetCurrentPage(pageCount() - 1); }));
+    CORVEX_CHECK_CONNECT(connect(m_sizeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this] { SetPageSize(m_sizeBox->currentData().toInt()); }));
+    CORVEX_CHECK_CONNECT(connect(m_view, &TableView::SignalClicked, this,
+            [this](const QModelIndex &index, int role) { emit signalClicked(mapToModel(index), role); }));
     refreshBar();
 }
 

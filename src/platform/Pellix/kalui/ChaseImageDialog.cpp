@@ -1,6 +1,7 @@
 #include "ChaseImageDialog.h"
 
 #include "PushButton.h"
+#include "ShareTools.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -46,10 +47,10 @@ ChaseImageDialog::ChaseImageDialog(QWidget *parent, const QString &imagePath, co
     layout->addWidget(m_imageLabel, 0, Qt::AlignHCenter);
     layout->addWidget(m_textLabel);
     layout->addWidget(m_cancelButton, 0, Qt::AlignHCenter);
-    connect(m_cancelButton, &QPushButton::clicked, this, [this] {
+    CORVEX_CHECK_CONNECT(connect(m_cancelButton, &QPushButton::clicked, this, [this] {
         m_cancelButton->setEnabled(false);
         emit SignalCancel();
-    });
+    }));
     paintImage();
 }
 

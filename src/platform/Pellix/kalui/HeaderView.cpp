@@ -1,6 +1,7 @@
 #include "HeaderView.h"
 
 #include "ItemDataRole.h"
+#include "ShareTools.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -15,7 +16,7 @@ HeaderView::HeaderView(Qt::Orientation orientation, QWidget *parent)
     setSectionsClickable(true);
     setHighlightSections(false);
     setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    connect(this, &QHeaderView::sectionClicked, this, &HeaderView::SiganlHeaderSectionClicked);
+    CORVEX_CHECK_CONNECT(connect(this, &QHeaderView::sectionClicked, this, &HeaderView::SiganlHeaderSectionClicked));
 }
 
 void HeaderView::SetSortIndicatorShow(bool show)
@@ -43,14 +44,14 @@ void HeaderView::setModel(QAbstractItemModel *newModel)
     if (!newModel)
         return;
     auto refresh = [this] { refreshCheckState(); };
-    connect(newModel, &QAbstractItemModel::dataChanged, this,
+    CORVEX_CHECK_CONNECT(connect(newModel, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &topLeft, const QModelIndex &, const QVector<int> &roles) {
                 if (topLeft.column() == 0 && (roles.isEmpty() || roles.contains(Qt::CheckStateRole)))
                     refreshCheckState();
-            });
-    connect(newModel, &QAbstractItemModel::rowsInserted, this, refresh);
-    connect(newModel, &QAbstractItemModel::rowsRemoved, this, refresh);
-    connect(newModel, &QAbstractItemModel::modelReset, this, refresh);
+            }));
+    CORVEX_CHECK_CONNECT(connect(newModel, &QAbstractItemModel::rowsInserted, this, refresh));
+    CORVEX_CHECK_CONNECT(connect(newModel, &QAbstractItemModel::rowsRemoved, this, refresh));
+    CORVEX_CHECK_CONNECT(connect(newModel, &QAbstractItemModel::modelReset, this, refresh));
 }
 
 void HeaderView::refreshCheckState()

@@ -32,7 +32,7 @@ PathComboBox::PathComboBox(QWidget *parent)
     m_browseButton->setToolTip(tr("Browse"));
     lineEdit()->setTextMargins(0, 0, kButtonWidth, 0);
     m_browseButton->setFixedWidth(kButtonWidth);
-    connect(m_browseButton, &QToolButton::clicked, this, &PathComboBox::browse);
+    CORVEX_CHECK_CONNECT(connect(m_browseButton, &QToolButton::clicked, this, &PathComboBox::browse));
 }
 
 void PathComboBox::SetFileMode(QFileDialog::FileMode mode)

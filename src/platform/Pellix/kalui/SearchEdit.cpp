@@ -1,5 +1,7 @@
 #include "SearchEdit.h"
 
+#include "ShareTools.h"
+
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,9 +27,9 @@ SearchEdit::SearchEdit(QWidget *parent)
     m_searchButton->setFixedSize(20, 20);
     layout->addWidget(m_lineEdit);
     layout->addWidget(m_searchButton);
-    connect(m_lineEdit, &QLineEdit::textChanged, this, &SearchEdit::textChanged);
-    connect(m_searchButton, &QPushButton::clicked, this, [this] { emit searchClicked(m_lineEdit->text()); });
-    connect(m_lineEdit, &QLineEdit::returnPressed, this, [this] { emit searchClicked(m_lineEdit->text()); });
+    CORVEX_CHECK_CONNECT(connect(m_lineEdit, &QLineEdit::textChanged, this, &SearchEdit::textChanged));
+    CORVEX_CHECK_CONNECT(connect(m_searchButton, &QPushButton::clicked, this, [this] { emit searchClicked(m_lineEdit->text()); }));
+    CORVEX_CHECK_CONNECT(connect(m_lineEdit, &QLineEdit::returnPressed, this, [this] { emit searchClicked(m_lineEdit->text()); }));
 }
 
 QString SearchEdit::text() const

@@ -1,5 +1,7 @@
 #include "SliderLineEdit.h"
 
+#include "ShareTools.h"
+
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLineEdit>
@@ -20,19 +22,19 @@ SliderLineEdit::SliderLineEdit(QWidget *parent)
     m_lineEdit->setText(QString::number(m_slider->value()));
     layout->addWidget(m_slider);
     layout->addWidget(m_lineEdit);
-    connect(m_slider, &QSlider::valueChanged, this, [this](int value) {
+    CORVEX_CHECK_CONNECT(connect(m_slider, &QSlider::valueChanged, this, [this](int value) {
         const QString text = QString::number(value);
         if (m_lineEdit->text() != text)
             m_lineEdit->setText(text);
         emit SignalValueChanged(value);
-    });
-    connect(m_lineEdit, &QLineEdit::editingFinished, this, [this] {
+    }));
+    CORVEX_CHECK_CONNECT(connect(m_lineEdit, &QLineEdit::editingFinished, this, [this] {
         bool ok = false;
         const int value = m_lineEdit->text().toInt(&ok);
         if (ok)
             m_slider->setValue(value);
         m_lineEdit->setText(QString::number(m_slider->value()));
-    });
+    }));
 }
 
 void SliderLineEdit::SetRange(int minimum, int maximum)

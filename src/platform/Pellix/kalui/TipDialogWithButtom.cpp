@@ -2,6 +2,7 @@
 
 #include "ModalAnswer.h"
 #include "PushButton.h"
+#include "ShareTools.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -51,8 +52,8 @@ TipDialogWithButtom::TipDialogWithButtom(QWidget *parent)
     buttons->addWidget(m_cancelButton);
     layout->addLayout(buttons);
 
-    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    CORVEX_CHECK_CONNECT(connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept));
+    CORVEX_CHECK_CONNECT(connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject));
 }
 
 void TipDialogWithButtom::setIcon(const QString &path)

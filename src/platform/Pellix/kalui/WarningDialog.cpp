@@ -2,6 +2,7 @@
 
 #include "ModalAnswer.h"
 #include "PushButton.h"
+#include "ShareTools.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -53,7 +54,7 @@ WarningDialog::WarningDialog(int pictureType, const QString &text, QWidget *pare
     ok->setDefault(true);
     buttons->addWidget(ok);
     layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    CORVEX_CHECK_CONNECT(connect(ok, &QPushButton::clicked, this, &QDialog::accept));
 }
 
 QString WarningDialog::text() const

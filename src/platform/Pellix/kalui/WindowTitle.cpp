@@ -51,13 +51,13 @@ WindowTitle::WindowTitle(QWidget *parent)
     layout->addWidget(m_maximizeButton);
     layout->addWidget(m_closeButton);
 
-    connect(m_aboutButton, &QPushButton::clicked, this, &WindowTitle::signalSystemMenu);
-    connect(m_closeButton, &QPushButton::clicked, this, &WindowTitle::signalCloseApp);
-    connect(m_minimizeButton, &QPushButton::clicked, this, [this] {
+    CORVEX_CHECK_CONNECT(connect(m_aboutButton, &QPushButton::clicked, this, &WindowTitle::signalSystemMenu));
+    CORVEX_CHECK_CONNECT(connect(m_closeButton, &QPushButton::clicked, this, &WindowTitle::signalCloseApp));
+    CORVEX_CHECK_CONNECT(connect(m_minimizeButton, &QPushButton::clicked, this, [this] {
         emit signalMinimize();
         window()->showMinimized();
-    });
-    connect(m_maximizeButton, &QPushButton::clicked, this, &WindowTitle::toggleMaximized);
+    }));
+    CORVEX_CHECK_CONNECT(connect(m_maximizeButton, &QPushButton::clicked, this, &WindowTitle::toggleMaximized));
 }
 
 void WindowTitle::setAppTitle(const QString &title)

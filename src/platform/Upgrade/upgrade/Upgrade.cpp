@@ -86,6 +86,13 @@ std::string escape(CURL *handle, const std::string &text)
     return result;
 }
 
+// A text member of the server's reply; empty when it is missing or of another type (asString would throw).
+std::string textField(const Json::Value &object, const char *name)
+{
+    const Json::Value &value = object[name];
+    return value.isString() ? value.asString() : std::string();
+}
+
 } // namespace
 
 Upgrade::Upgrade()
@@ -181,11 +188,11 @@ bool Upgrade::checkUpdate(std::string &info, const tagAppProperty &property)
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     if (!reader->parse(reply.data(), reply.data() + reply.size(), &root, &errors) || !root.isObject())
         return false;
-    const std::string version = root.get("version", "").asString();
+    const std::string version = textField(root, "version");
     if (version.empty() || !isNewer(version, property.version))
         return false;
     m_newVersion = version;
-    m_packageUrl = root.get("packageUrl", "").asString();
+    m_packageUrl = textField(root, "packageUrl");
     info = version;
     return true;
 }
