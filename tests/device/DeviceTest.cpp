@@ -67,6 +67,13 @@ DEVSIM_REGISTER_ORDAL("GET", "/ORDAL/Test/channels/*/name", [](devsim::DeviceSta
     return reply;
 });
 
+// A handler with a fault of its own: the simulator must answer with an error and stay up.
+DEVSIM_REGISTER_ORDAL("GET", "/ORDAL/Test/faulty", [](devsim::DeviceState &, const devsim::ResourceRequest &r) {
+    devsim::ResourceReply reply;
+    reply.body = r.captures.at(5);  // throws std::out_of_range
+    return reply;
+});
+
 int ordal(int userId, const std::string &line, const std::string &body, std::string &reply)
 {
     std::vector<char> out(8192, '\0');
@@ -633,6 +640,71 @@ private slots:
         OVRIN_Logout(userId);
         OVRIXWEB_Destroy(handle);
         control.stop();
+    }
+
+    void controlInterfaceBadInput_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        QTest::newRow("record list") << QByteArray("/records?command=1100") << int(OVRIXWEB_PUT) << QByteArray("[1]")
+                                     << 400;
+        QTest::newRow("record text") << QByteArray("/records?command=1100") << int(OVRIXWEB_PUT)
+                                     << QByteArray("\"00ff\"") << 400;
+        QTest::newRow("record hex number") << QByteArray("/records?command=1100") << int(OVRIXWEB_PUT)
+                                           << QByteArray("{\"hex\": 5}") << 400;
+        QTest::newRow("record hex object") << QByteArray("/records?command=1100") << int(OVRIXWEB_PUT)
+                                           << QByteArray("{\"hex\": {}}") << 400;
+        QTest::newRow("record odd hex") << QByteArray("/records?command=1100") << int(OVRIXWEB_PUT)
+                                        << QByteArray("{\"hex\": \"abc\"}") << 400;
+        QTest::newRow("record no command") << QByteArray("/records") << int(OVRIXWEB_GET) << QByteArray() << 400;
+        QTest::newRow("faults list") << QByteArray("/faults") << int(OVRIXWEB_PUT) << QByteArray("[true]") << 400;
+        QTest::newRow("faults wrong type") << QByteArray("/faults") << int(OVRIXWEB_PUT)
+                                           << QByteArray("{\"refuseCommands\": {\"a\": 1}}") << 400;
+        QTest::newRow("faults not JSON") << QByteArray("/faults") << int(OVRIXWEB_PUT) << QByteArray("{") << 400;
+        QTest::newRow("documents no path") << QByteArray("/documents") << int(OVRIXWEB_GET) << QByteArray() << 400;
+    }
+    void controlInterfaceBadInput()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(int, method);
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        const QByteArray base = "http://127.0.0.1:" + QByteArray::number(m_simulator.controlPort());
+        const int handle = OVRIXWEB_Create();
+        const auto call = [&](const QByteArray &url, uint8_t verb, const QByteArray &content) {
+            if (!content.isEmpty())
+                OVRIXWEB_SetParam(handle, OVRIXWEB_PARAM_BODY, nullptr, 0, content.constData(),
+                                  uint32_t(content.size()));
+            OVRIXWEB_EXCHANGE_PARAM exchange{};
+            exchange.url = url.constData();
+            exchange.urlLength = uint32_t(url.size());
+            exchange.method = verb;
+            return OVRIXWEB_ShortLinkExchange(handle, &exchange) ? int(exchange.status) : -1;
+        };
+        QCOMPARE(call(base + "/devices/127.0.78.8" + path, uint8_t(method), body), status);
+        // The simulator is still up and the device unchanged.
+        QCOMPARE(call(base + "/devices", OVRIXWEB_GET, QByteArray()), 200);
+        OVRIXWEB_Destroy(handle);
+        const int userId = login("127.0.78.8");
+        QVERIFY(userId >= 0);
+        OVRIN_DEVICECFG config;
+        QVERIFY(OVRIN_GetDVRConfig(userId, OVRIN_GET_DEVICECFG, 1, &config, sizeof(config), nullptr));
+        QVERIFY(OVRIN_Logout(userId));
+    }
+
+    void faultyHandler()
+    {
+        const int userId = login("127.0.78.8");
+        QVERIFY(userId >= 0);
+        std::string reply;
+        QVERIFY(!ordal(userId, "GET /ORDAL/Test/faulty", std::string(), reply));
+        QVERIFY(OVRIN_GetLastError() != 0);
+        // The faulty request cost its own connection only; the login and the device go on.
+        QVERIFY(ordal(userId, "GET /ORDAL/Test/channels/3/name", std::string(), reply));
+        QCOMPARE(QByteArray(reply.c_str()), QByteArray("<name>channel 3</name>"));
+        QVERIFY(OVRIN_Logout(userId));
     }
 
     void fleetFile_data()

@@ -291,7 +291,8 @@ HttpOutcome Simulator::onControlRequest(HttpRequest &request)
         if (method == http::verb::put) {
             Json::Value value;
             std::string error, bytes;
-            if (!parseJson(request.body(), value, error) || !bytesOf(value["hex"].asString(), bytes))
+            if (!parseJson(request.body(), value, error) || !value.isObject() || !value["hex"].isString()
+                || !bytesOf(value["hex"].asString(), bytes))
                 return errorOutcome(request, http::status::bad_request, "body must be {\"hex\": \"...\"}");
             state.setRecord(number, key, bytes);
             return jsonOutcome(request, Json::Value(Json::objectValue));
