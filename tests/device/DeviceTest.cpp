@@ -5,6 +5,7 @@
 #include <Tulm.h>
 
 #include "DeviceRecords.h"
+#include "DigestAuth.h"
 #include "Registry.h"
 #include "Simulator.h"
 #include "TlsTestServer.h"
@@ -640,6 +641,46 @@ private slots:
         OVRIN_Logout(userId);
         OVRIXWEB_Destroy(handle);
         control.stop();
+    }
+
+    void digestAnswer()
+    {
+        using devsim::DigestAuth;
+        const std::string realm = "test-realm";
+        const auto nonceOf = [](const std::string &challenge) {
+            const size_t start = challenge.find("nonce=\"") + 7;
+            return challenge.substr(start, challenge.find('"', start) - start);
+        };
+        const std::string nonce = nonceOf(DigestAuth::challenge(realm, false));
+        QVERIFY(nonce != nonceOf(DigestAuth::challenge(realm, false)));
+        const auto header = [&](const std::string &password, const std::string &uri, const std::string &count) {
+            const std::string ha1 = DigestAuth::md5Hex(std::string(kUser) + ":" + realm + ":" + password);
+            const std::string ha2 = DigestAuth::md5Hex("POST:" + uri);
+            const std::string response =
+                DigestAuth::md5Hex(ha1 + ":" + nonce + ":" + count + ":c0ffee:auth:" + ha2);
+            return "Digest username=\"" + std::string(kUser) + "\", realm=\"" + realm + "\", nonce=\"" + nonce
+                   + "\", uri=\"" + uri + "\", qop=auth, nc=" + count + ", cnonce=\"c0ffee\", response=\""
+                   + response + "\"";
+        };
+        const auto check = [&](const std::string &authorization) {
+            std::string user;
+            return DigestAuth::check(authorization, "POST", "/ovrin/v1/login", realm, false,
+                                     [](const std::string &name, std::string &password) {
+                                         password = kPassword;
+                                         return name == kUser;
+                                     },
+                                     user);
+        };
+        QVERIFY(check(header("wrong", "/ovrin/v1/login", "00000001")) == DigestAuth::Result::WrongPassword);
+        // An answer made for another request does not open this one.
+        QVERIFY(check(header(kPassword, "/ovrin/v1/other", "00000001")) == DigestAuth::Result::Malformed);
+        const std::string good = header(kPassword, "/ovrin/v1/login", "00000001");
+        QVERIFY(check(good) == DigestAuth::Result::Ok);
+        // The same answer again is a replay; the next count of the same client is not.
+        QVERIFY(check(good) == DigestAuth::Result::Stale);
+        QVERIFY(check(header(kPassword, "/ovrin/v1/login", "00000002")) == DigestAuth::Result::Ok);
+        QVERIFY(check(header(kPassword, "/ovrin/v1/login", "00000002")) == DigestAuth::Result::Stale);
+        QVERIFY(check(header(kPassword, "/ovrin/v1/login", "0000000x")) == DigestAuth::Result::Malformed);
     }
 
     void controlInterfaceBadInput_data()

@@ -93,7 +93,8 @@ HttpOutcome login(DeviceState &device, const HttpRequest &request)
                                                               : std::string(header->value().data(), header->value().size());
     std::string user;
     const DigestAuth::Result result = DigestAuth::check(
-        authorization, std::string(request.method_string().data(), request.method_string().size()), kRealm, false,
+        authorization, std::string(request.method_string().data(), request.method_string().size()),
+        std::string(request.target().data(), request.target().size()), kRealm, false,
         [&device](const std::string &name, std::string &password) { return device.checkPassword(name, password); },
         user);
     if (result == DigestAuth::Result::Missing || result == DigestAuth::Result::Stale
