@@ -12,6 +12,13 @@
 
 #include <QtTest>
 
+#include <arpa/inet.h>
+#include <dirent.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <sstream>
 #include <chrono>
@@ -733,6 +740,58 @@ private slots:
         OVRIN_DEVICECFG config;
         QVERIFY(OVRIN_GetDVRConfig(userId, OVRIN_GET_DEVICECFG, 1, &config, sizeof(config), nullptr));
         QVERIFY(OVRIN_Logout(userId));
+    }
+
+    void acceptUnderFileLimit()
+    {
+        devsim::Simulator simulator;
+        simulator.addDevices({entry("127.0.79.2", "camera")});
+        simulator.setControlEndpoint("127.0.0.1", -1);
+        std::string error;
+        QVERIFY2(simulator.start(1, error), error.c_str());
+        const uint16_t port = simulator.device("127.0.79.2")->sdkPort();
+        int openFiles = 0;
+        if (DIR *dir = opendir("/proc/self/fd")) {
+            while (readdir(dir))
+                ++openFiles;
+            closedir(dir);
+        }
+        rlimit original{};
+        QCOMPARE(getrlimit(RLIMIT_NOFILE, &original), 0);
+        rlimit low = original;
+        low.rlim_cur = static_cast<rlim_t>(openFiles + 8);
+        QCOMPARE(setrlimit(RLIMIT_NOFILE, &low), 0);
+        // Clients take every descriptor left, so the simulator cannot accept them.
+        std::vector<int> clients;
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        inet_pton(AF_INET, "127.0.79.2", &address.sin_addr);
+        for (;;) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+            if (fd < 0)
+                break;
+            clients.push_back(fd);
+            ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address));
+        }
+        rusage before{}, after{};
+        getrusage(RUSAGE_SELF, &before);
+        QTest::qWait(400);
+        getrusage(RUSAGE_SELF, &after);
+        for (int fd : clients)
+            ::close(fd);
+        setrlimit(RLIMIT_NOFILE, &original);
+        const auto micros = [](const rusage &usage) {
+            return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec
+                   + usage.ru_stime.tv_usec;
+        };
+        // Waiting for a descriptor costs next to no processor time.
+        QVERIFY2(micros(after) - micros(before) < 150000, qPrintable(QString::number(micros(after) - micros(before))));
+        // Once descriptors are free again, the device is reachable.
+        const int userId = OVRIN_Login_V30("127.0.79.2", port, kUser, kPassword, nullptr);
+        QVERIFY(userId >= 0);
+        QVERIFY(OVRIN_Logout(userId));
+        simulator.stop();
     }
 
     void faultyHandler()
