@@ -1,6 +1,7 @@
 // The device SDK, the HTTP client and the runtime against the simulator, started in-process on free ports.
 
 #include <Ovrin.h>
+#include <OvrinCopyRecords.h>
 #include <Ovrix.h>
 #include <Tulm.h>
 
@@ -688,6 +689,48 @@ private slots:
         QVERIFY(check(header(kPassword, "/ovrin/v1/login", "00000002")) == DigestAuth::Result::Ok);
         QVERIFY(check(header(kPassword, "/ovrin/v1/login", "00000002")) == DigestAuth::Result::Stale);
         QVERIFY(check(header(kPassword, "/ovrin/v1/login", "0000000x")) == DigestAuth::Result::Malformed);
+    }
+
+    void controlHidesSecrets()
+    {
+        const char *const address = "127.0.78.4";
+        const int userId = login(address);
+        QVERIFY(userId >= 0);
+        auto block = std::make_unique<OVRIN_IPPARACFG>();
+        QVERIFY(OVRIN_GetDVRConfig(userId, OVRIN_GET_IPPARACFG, 0, block.get(), sizeof(*block), nullptr));
+        OVRIN_IPDEVINFO &slot = block->devices[5];
+        slot.enable = 1;
+        std::strcpy(slot.ipv4Address, "127.0.250.10");
+        std::strcpy(slot.userName, "camuser");
+        std::strcpy(slot.password, "Cam-Secret9");
+        QVERIFY(OVRIN_SetDVRConfig(userId, OVRIN_SET_IPPARACFG, 0, block.get(), sizeof(*block)));
+        auto users = std::make_unique<OvrinCopy::UserRecord>();
+        QVERIFY(OVRIN_GetDVRConfig(userId, OvrinCopy::UserRead, 1, users.get(), sizeof(*users), nullptr));
+        std::strcpy(users->users[1].name, "operator");
+        std::strcpy(users->users[1].password, "Usr-Secret7");
+        QVERIFY(OVRIN_SetDVRConfig(userId, OvrinCopy::UserWrite, 1, users.get(), sizeof(*users)));
+        QVERIFY(OVRIN_Logout(userId));
+
+        const QByteArray base = "http://127.0.0.1:" + QByteArray::number(m_simulator.controlPort()) + "/devices/"
+                                + address + "/records?command=";
+        const int handle = OVRIXWEB_Create();
+        const auto shown = [&](int command) {
+            const QByteArray url = base + QByteArray::number(command);
+            OVRIXWEB_EXCHANGE_PARAM exchange{};
+            exchange.url = url.constData();
+            exchange.urlLength = uint32_t(url.size());
+            exchange.method = OVRIXWEB_GET;
+            return OVRIXWEB_ShortLinkExchange(handle, &exchange) && exchange.status == 200
+                       ? QByteArray(exchange.reply, int(exchange.replyLength))
+                       : QByteArray();
+        };
+        const QByteArray ipChannels = shown(OVRIN_GET_IPPARACFG);
+        QVERIFY(ipChannels.contains(QByteArray("camuser").toHex()));
+        QVERIFY(!ipChannels.contains(QByteArray("Cam-Secret9").toHex()));
+        const QByteArray accounts = shown(OvrinCopy::UserRead);
+        QVERIFY(accounts.contains(QByteArray("operator").toHex()));
+        QVERIFY(!accounts.contains(QByteArray("Usr-Secret7").toHex()));
+        OVRIXWEB_Destroy(handle);
     }
 
     void controlInterfaceBadInput_data()

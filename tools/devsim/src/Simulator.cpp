@@ -285,7 +285,7 @@ HttpOutcome Simulator::onControlRequest(HttpRequest &request)
             Json::Value value;
             value["command"] = number;
             value["channel"] = key;
-            value["hex"] = hexOf(*record);
+            value["hex"] = hexOf(CommandRegistry::instance().withoutSecrets(number, *record));
             return jsonOutcome(request, value);
         }
         if (method == http::verb::put) {
