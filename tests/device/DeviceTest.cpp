@@ -785,6 +785,22 @@ private slots:
         QVERIFY(OVRIN_Logout(userId));
     }
 
+    void loopbackOnly()
+    {
+        devsim::Simulator outside;
+        outside.setControlEndpoint("0.0.0.0", 0);
+        std::string error;
+        QVERIFY(!outside.start(1, error));
+        QVERIFY2(error.find("not a loopback address") != std::string::npos, error.c_str());
+        devsim::Simulator mixed;
+        mixed.addDevices({entry("127.0.79.3", "camera"), entry("0.0.0.0", "camera")});
+        mixed.setControlEndpoint("127.0.0.1", -1);
+        QVERIFY2(mixed.start(1, error), error.c_str());
+        QCOMPARE(mixed.portFailures().size(), size_t(2));
+        QVERIFY(mixed.portFailures().front().find("not a loopback address") != std::string::npos);
+        mixed.stop();
+    }
+
     void acceptUnderFileLimit()
     {
         devsim::Simulator simulator;

@@ -30,6 +30,11 @@ bool HttpListener::bind(std::string &error)
         error = m_address + ": not an IP address";
         return false;
     }
+    // Simulated devices know default passwords and the control interface asks for none: never beyond this host.
+    if (!ip.is_loopback()) {
+        error = m_address + ": not a loopback address";
+        return false;
+    }
     const tcp::endpoint endpoint(ip, m_port);
     m_acceptor.open(endpoint.protocol(), ec);
     if (!ec)
