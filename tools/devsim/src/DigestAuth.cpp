@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -65,57 +66,34 @@ int checkNonce(const std::string &nonce, long long &issued)
     return nowSeconds() - issued <= kNonceLifetimeSeconds ? 1 : 0;
 }
 
+constexpr size_t kPruneReplaysAt = 4096;
+constexpr size_t kMaxReplayEntries = 1u << 20;
+
 // Remembers the highest nonce count accepted per nonce and client nonce while the nonce lives, so that a
-// recorded request cannot be sent again.
-class ReplayGuard
+// recorded request cannot be sent again. False when the count was seen already (or the table is full).
+bool acceptOnce(const std::string &key, long long issued, unsigned long count)
 {
-public:
-    // False when the count was seen already (or the table is full).
-    bool accept(const std::string &key, long long issued, unsigned long count)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_seen.size() >= kPruneAt)
-            prune();
-        const auto it = m_seen.find(key);
-        if (it != m_seen.end()) {
-            if (count <= it->second.count)
-                return false;
-            it->second.count = count;
-            return true;
-        }
-        if (m_seen.size() >= kMaxEntries)
+    static std::mutex mutex;
+    static std::map<std::string, std::pair<long long, unsigned long>> seen;  // issue time, highest count
+    static long long lastPrune = 0;
+    std::lock_guard<std::mutex> lock(mutex);
+    const long long now = nowSeconds();
+    if (seen.size() >= kPruneReplaysAt && now != lastPrune) {
+        lastPrune = now;
+        for (auto it = seen.begin(); it != seen.end();)
+            it = now - it->second.first > kNonceLifetimeSeconds ? seen.erase(it) : std::next(it);
+    }
+    const auto it = seen.find(key);
+    if (it != seen.end()) {
+        if (count <= it->second.second)
             return false;
-        m_seen.emplace(key, Entry{issued, count});
+        it->second.second = count;
         return true;
     }
-
-private:
-    struct Entry {
-        long long issued;
-        unsigned long count;
-    };
-    static constexpr size_t kPruneAt = 4096;
-    static constexpr size_t kMaxEntries = 1u << 20;
-
-    void prune()
-    {
-        const long long now = nowSeconds();
-        for (auto it = m_seen.begin(); it != m_seen.end();) {
-            if (now - it->second.issued > kNonceLifetimeSeconds)
-                it = m_seen.erase(it);
-            else
-                ++it;
-        }
-    }
-
-    std::mutex m_mutex;
-    std::map<std::string, Entry> m_seen;
-};
-
-ReplayGuard &replayGuard()
-{
-    static ReplayGuard guard;
-    return guard;
+    if (seen.size() >= kMaxReplayEntries)
+        return false;
+    seen.emplace(key, std::make_pair(issued, count));
+    return true;
 }
 
 // The nonce count of qop "auth": eight hex digits.
@@ -256,7 +234,7 @@ DigestAuth::Result DigestAuth::check(const std::string &authorization, const std
     if (!sameText(expected, response))
         return Result::WrongPassword;
     // A repeated answer is a replay: the sender gets a fresh challenge, as for an expired nonce.
-    if (!replayGuard().accept(nonce + ":" + params["cnonce"], issued, count))
+    if (!acceptOnce(nonce + ":" + params["cnonce"], issued, count))
         return Result::Stale;
     return Result::Ok;
 }
