@@ -60,15 +60,7 @@ ThreadManager::~ThreadManager()
     wait();
     qDeleteAll(m_threads);
     m_threads.clear();
-
-    QMutexLocker locker(&gNumUsedUserIdCountMutex);
-    int held = 0;
-    for (int count : qAsConst(m_loginsHeld)) {
-        held += count;
-    }
-    m_loginsHeld.clear();
-    gNumUsedUserIdCount = std::max(0, gNumUsedUserIdCount - held);
-    gUserIdEmpty.wakeAll();
+    giveBackLogins();
 }
 
 void ThreadManager::init(int n)
@@ -172,6 +164,11 @@ void ThreadManager::stop()
 
     // Every task this manager started has left execute(): give back exactly the logins it took. Their finish
     // notices are still on their way and then find nothing left to give back.
+    giveBackLogins();
+}
+
+void ThreadManager::giveBackLogins()
+{
     QMutexLocker locker(&gNumUsedUserIdCountMutex);
     int held = 0;
     for (int count : qAsConst(m_loginsHeld)) {

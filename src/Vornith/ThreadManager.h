@@ -97,6 +97,8 @@ private:
     bool waitForLogin();
     bool dispatch(Task* task, TaskThread* worker);
     QList<TaskThread*> threadsSnapshot() const;
+    // Gives back every login this manager still holds.
+    void giveBackLogins();
 
     void startUpgradeTimeCheck();
     void endUpgradeTimeCheckLocked();

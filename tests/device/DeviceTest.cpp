@@ -1,15 +1,24 @@
 // The device SDK, the HTTP client and the runtime against the simulator, started in-process on free ports.
 
 #include <Ovrin.h>
+#include <OvrinCopyRecords.h>
 #include <Ovrix.h>
 #include <Tulm.h>
 
 #include "DeviceRecords.h"
+#include "DigestAuth.h"
 #include "Registry.h"
 #include "Simulator.h"
 #include "TlsTestServer.h"
 
 #include <QtTest>
+
+#include <arpa/inet.h>
+#include <dirent.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <sstream>
@@ -64,6 +73,13 @@ DEVSIM_REGISTER_DOCUMENT("/ORDAL/Test/Integrate", [](const devsim::DeviceState &
 DEVSIM_REGISTER_ORDAL("GET", "/ORDAL/Test/channels/*/name", [](devsim::DeviceState &, const devsim::ResourceRequest &r) {
     devsim::ResourceReply reply;
     reply.body = "<name>channel " + r.captures.at(0) + "</name>";
+    return reply;
+});
+
+// A handler with a fault of its own: the simulator must answer with an error and stay up.
+DEVSIM_REGISTER_ORDAL("GET", "/ORDAL/Test/faulty", [](devsim::DeviceState &, const devsim::ResourceRequest &r) {
+    devsim::ResourceReply reply;
+    reply.body = r.captures.at(5);  // throws std::out_of_range
     return reply;
 });
 
@@ -633,6 +649,221 @@ private slots:
         OVRIN_Logout(userId);
         OVRIXWEB_Destroy(handle);
         control.stop();
+    }
+
+    void digestAnswer()
+    {
+        using devsim::DigestAuth;
+        const std::string realm = "test-realm";
+        const auto nonceOf = [](const std::string &challenge) {
+            const size_t start = challenge.find("nonce=\"") + 7;
+            return challenge.substr(start, challenge.find('"', start) - start);
+        };
+        const std::string nonce = nonceOf(DigestAuth::challenge(realm, false));
+        QVERIFY(nonce != nonceOf(DigestAuth::challenge(realm, false)));
+        const auto header = [&](const std::string &password, const std::string &uri, const std::string &count) {
+            const std::string ha1 = DigestAuth::md5Hex(std::string(kUser) + ":" + realm + ":" + password);
+            const std::string ha2 = DigestAuth::md5Hex("POST:" + uri);
+            const std::string response =
+                DigestAuth::md5Hex(ha1 + ":" + nonce + ":" + count + ":c0ffee:auth:" + ha2);
+            return "Digest username=\"" + std::string(kUser) + "\", realm=\"" + realm + "\", nonce=\"" + nonce
+                   + "\", uri=\"" + uri + "\", qop=auth, nc=" + count + ", cnonce=\"c0ffee\", response=\""
+                   + response + "\"";
+        };
+        const auto check = [&](const std::string &authorization) {
+            std::string user;
+            return DigestAuth::check(authorization, "POST", "/ovrin/v1/login", realm, false,
+                                     [](const std::string &name, std::string &password) {
+                                         password = kPassword;
+                                         return name == kUser;
+                                     },
+                                     user);
+        };
+        QVERIFY(check(header("wrong", "/ovrin/v1/login", "00000001")) == DigestAuth::Result::WrongPassword);
+        // An answer made for another request does not open this one.
+        QVERIFY(check(header(kPassword, "/ovrin/v1/other", "00000001")) == DigestAuth::Result::Malformed);
+        const std::string good = header(kPassword, "/ovrin/v1/login", "00000001");
+        QVERIFY(check(good) == DigestAuth::Result::Ok);
+        // The same answer again is a replay; the next count of the same client is not.
+        QVERIFY(check(good) == DigestAuth::Result::Stale);
+        QVERIFY(check(header(kPassword, "/ovrin/v1/login", "00000002")) == DigestAuth::Result::Ok);
+        QVERIFY(check(header(kPassword, "/ovrin/v1/login", "00000002")) == DigestAuth::Result::Stale);
+        QVERIFY(check(header(kPassword, "/ovrin/v1/login", "0000000x")) == DigestAuth::Result::Malformed);
+    }
+
+    void controlHidesSecrets()
+    {
+        const char *const address = "127.0.78.4";
+        const int userId = login(address);
+        QVERIFY(userId >= 0);
+        auto block = std::make_unique<OVRIN_IPPARACFG>();
+        QVERIFY(OVRIN_GetDVRConfig(userId, OVRIN_GET_IPPARACFG, 0, block.get(), sizeof(*block), nullptr));
+        OVRIN_IPDEVINFO &slot = block->devices[5];
+        slot.enable = 1;
+        std::strcpy(slot.ipv4Address, "127.0.250.10");
+        std::strcpy(slot.userName, "camuser");
+        std::strcpy(slot.password, "Cam-Secret9");
+        QVERIFY(OVRIN_SetDVRConfig(userId, OVRIN_SET_IPPARACFG, 0, block.get(), sizeof(*block)));
+        auto users = std::make_unique<OvrinCopy::UserRecord>();
+        QVERIFY(OVRIN_GetDVRConfig(userId, OvrinCopy::UserRead, 1, users.get(), sizeof(*users), nullptr));
+        std::strcpy(users->users[1].name, "operator");
+        std::strcpy(users->users[1].password, "Usr-Secret7");
+        QVERIFY(OVRIN_SetDVRConfig(userId, OvrinCopy::UserWrite, 1, users.get(), sizeof(*users)));
+        QVERIFY(OVRIN_Logout(userId));
+
+        const QByteArray base = "http://127.0.0.1:" + QByteArray::number(m_simulator.controlPort()) + "/devices/"
+                                + address + "/records?command=";
+        const int handle = OVRIXWEB_Create();
+        const auto shown = [&](int command) {
+            const QByteArray url = base + QByteArray::number(command);
+            OVRIXWEB_EXCHANGE_PARAM exchange{};
+            exchange.url = url.constData();
+            exchange.urlLength = uint32_t(url.size());
+            exchange.method = OVRIXWEB_GET;
+            return OVRIXWEB_ShortLinkExchange(handle, &exchange) && exchange.status == 200
+                       ? QByteArray(exchange.reply, int(exchange.replyLength))
+                       : QByteArray();
+        };
+        const QByteArray ipChannels = shown(OVRIN_GET_IPPARACFG);
+        QVERIFY(ipChannels.contains(QByteArray("camuser").toHex()));
+        QVERIFY(!ipChannels.contains(QByteArray("Cam-Secret9").toHex()));
+        const QByteArray accounts = shown(OvrinCopy::UserRead);
+        QVERIFY(accounts.contains(QByteArray("operator").toHex()));
+        QVERIFY(!accounts.contains(QByteArray("Usr-Secret7").toHex()));
+        OVRIXWEB_Destroy(handle);
+    }
+
+    void controlInterfaceBadInput_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        QTest::newRow("record list") << QByteArray("/records?command=1100") << int(OVRIXWEB_PUT) << QByteArray("[1]")
+                                     << 400;
+        QTest::newRow("record text") << QByteArray("/records?command=1100") << int(OVRIXWEB_PUT)
+                                     << QByteArray("\"00ff\"") << 400;
+        QTest::newRow("record hex number") << QByteArray("/records?command=1100") << int(OVRIXWEB_PUT)
+                                           << QByteArray("{\"hex\": 5}") << 400;
+        QTest::newRow("record hex object") << QByteArray("/records?command=1100") << int(OVRIXWEB_PUT)
+                                           << QByteArray("{\"hex\": {}}") << 400;
+        QTest::newRow("record odd hex") << QByteArray("/records?command=1100") << int(OVRIXWEB_PUT)
+                                        << QByteArray("{\"hex\": \"abc\"}") << 400;
+        QTest::newRow("record no command") << QByteArray("/records") << int(OVRIXWEB_GET) << QByteArray() << 400;
+        QTest::newRow("faults list") << QByteArray("/faults") << int(OVRIXWEB_PUT) << QByteArray("[true]") << 400;
+        QTest::newRow("faults wrong type") << QByteArray("/faults") << int(OVRIXWEB_PUT)
+                                           << QByteArray("{\"refuseCommands\": {\"a\": 1}}") << 400;
+        QTest::newRow("faults not JSON") << QByteArray("/faults") << int(OVRIXWEB_PUT) << QByteArray("{") << 400;
+        QTest::newRow("documents no path") << QByteArray("/documents") << int(OVRIXWEB_GET) << QByteArray() << 400;
+    }
+    void controlInterfaceBadInput()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(int, method);
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        const QByteArray base = "http://127.0.0.1:" + QByteArray::number(m_simulator.controlPort());
+        const int handle = OVRIXWEB_Create();
+        const auto call = [&](const QByteArray &url, uint8_t verb, const QByteArray &content) {
+            if (!content.isEmpty())
+                OVRIXWEB_SetParam(handle, OVRIXWEB_PARAM_BODY, nullptr, 0, content.constData(),
+                                  uint32_t(content.size()));
+            OVRIXWEB_EXCHANGE_PARAM exchange{};
+            exchange.url = url.constData();
+            exchange.urlLength = uint32_t(url.size());
+            exchange.method = verb;
+            return OVRIXWEB_ShortLinkExchange(handle, &exchange) ? int(exchange.status) : -1;
+        };
+        QCOMPARE(call(base + "/devices/127.0.78.8" + path, uint8_t(method), body), status);
+        // The simulator is still up and the device unchanged.
+        QCOMPARE(call(base + "/devices", OVRIXWEB_GET, QByteArray()), 200);
+        OVRIXWEB_Destroy(handle);
+        const int userId = login("127.0.78.8");
+        QVERIFY(userId >= 0);
+        OVRIN_DEVICECFG config;
+        QVERIFY(OVRIN_GetDVRConfig(userId, OVRIN_GET_DEVICECFG, 1, &config, sizeof(config), nullptr));
+        QVERIFY(OVRIN_Logout(userId));
+    }
+
+    void loopbackOnly()
+    {
+        devsim::Simulator outside;
+        outside.setControlEndpoint("0.0.0.0", 0);
+        std::string error;
+        QVERIFY(!outside.start(1, error));
+        QVERIFY2(error.find("not a loopback address") != std::string::npos, error.c_str());
+        devsim::Simulator mixed;
+        mixed.addDevices({entry("127.0.79.3", "camera"), entry("0.0.0.0", "camera")});
+        mixed.setControlEndpoint("127.0.0.1", -1);
+        QVERIFY2(mixed.start(1, error), error.c_str());
+        QCOMPARE(mixed.portFailures().size(), size_t(2));
+        QVERIFY(mixed.portFailures().front().find("not a loopback address") != std::string::npos);
+        mixed.stop();
+    }
+
+    void acceptUnderFileLimit()
+    {
+        devsim::Simulator simulator;
+        simulator.addDevices({entry("127.0.79.2", "camera")});
+        simulator.setControlEndpoint("127.0.0.1", -1);
+        std::string error;
+        QVERIFY2(simulator.start(1, error), error.c_str());
+        const uint16_t port = simulator.device("127.0.79.2")->sdkPort();
+        int openFiles = 0;
+        if (DIR *dir = opendir("/proc/self/fd")) {
+            while (readdir(dir))
+                ++openFiles;
+            closedir(dir);
+        }
+        rlimit original{};
+        QCOMPARE(getrlimit(RLIMIT_NOFILE, &original), 0);
+        rlimit low = original;
+        low.rlim_cur = static_cast<rlim_t>(openFiles + 8);
+        QCOMPARE(setrlimit(RLIMIT_NOFILE, &low), 0);
+        // Clients take every descriptor left, so the simulator cannot accept them.
+        std::vector<int> clients;
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        inet_pton(AF_INET, "127.0.79.2", &address.sin_addr);
+        for (;;) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+            if (fd < 0)
+                break;
+            clients.push_back(fd);
+            ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address));
+        }
+        rusage before{}, after{};
+        getrusage(RUSAGE_SELF, &before);
+        QTest::qWait(400);
+        getrusage(RUSAGE_SELF, &after);
+        for (int fd : clients)
+            ::close(fd);
+        setrlimit(RLIMIT_NOFILE, &original);
+        const auto micros = [](const rusage &usage) {
+            return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec
+                   + usage.ru_stime.tv_usec;
+        };
+        // Waiting for a descriptor costs next to no processor time.
+        QVERIFY2(micros(after) - micros(before) < 150000, qPrintable(QString::number(micros(after) - micros(before))));
+        // Once descriptors are free again, the device is reachable.
+        const int userId = OVRIN_Login_V30("127.0.79.2", port, kUser, kPassword, nullptr);
+        QVERIFY(userId >= 0);
+        QVERIFY(OVRIN_Logout(userId));
+        simulator.stop();
+    }
+
+    void faultyHandler()
+    {
+        const int userId = login("127.0.78.8");
+        QVERIFY(userId >= 0);
+        std::string reply;
+        QVERIFY(!ordal(userId, "GET /ORDAL/Test/faulty", std::string(), reply));
+        QVERIFY(OVRIN_GetLastError() != 0);
+        // The faulty request cost its own connection only; the login and the device go on.
+        QVERIFY(ordal(userId, "GET /ORDAL/Test/channels/3/name", std::string(), reply));
+        QCOMPARE(QByteArray(reply.c_str()), QByteArray("<name>channel 3</name>"));
+        QVERIFY(OVRIN_Logout(userId));
     }
 
     void fleetFile_data()

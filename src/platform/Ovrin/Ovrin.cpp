@@ -505,10 +505,8 @@ OVRIN_API int OVRIN_UploadFile(int userId, uint32_t uploadType, const void *inBu
 OVRIN_API int OVRIN_GetUploadState(int uploadHandle, uint32_t *progress)
 {
     const auto upload = g_uploads.find(uploadHandle);
-    if (!upload) {
-        t_lastError = OVRIN_ERROR_ORDER;
-        return -1;
-    }
+    if (!upload)
+        return failHandle(OVRIN_ERROR_ORDER);
     if (progress)
         *progress = upload->progress;
     t_lastError = OVRIN_ERROR_NONE;

@@ -4,6 +4,9 @@
 #include "DeviceState.h"
 #include "Registry.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace devsim {
 namespace {
 
@@ -44,6 +47,16 @@ DEVSIM_REGISTER_COMMAND(CommandSpec{
     [](const DeviceState &device) { return device.ipChannels() > 0; },
     [](const DeviceState &device, int) { return DeviceRecords::bytes(DeviceRecords::ipParameters(device.entry())); },
     checkIpParameters});
+
+DEVSIM_REGISTER_SECRET_FILTER(OVRIN_GET_IPPARACFG, [](std::string &record) {
+    if (record.size() != sizeof(OVRIN_IPPARACFG))
+        return;
+    for (int i = 0; i < OVRIN_MAX_IP_DEVICES; ++i) {
+        const size_t at = offsetof(OVRIN_IPPARACFG, devices) + i * sizeof(OVRIN_IPDEVINFO)
+                          + offsetof(OVRIN_IPDEVINFO, password);
+        std::fill_n(record.begin() + at, sizeof(OVRIN_IPDEVINFO::password), '\0');
+    }
+});
 
 DEVSIM_REGISTER_COMMAND(CommandSpec{
     OVRIN_GET_LEGACY_IDENTITY, 0, sizeof(OVRIN_LEGACY_IDENTITY), Scope::Device, isLegacyClass,

@@ -39,11 +39,6 @@ bool DeviceState::hasChannel(int channel) const
     return channel >= ipChannelStart() && channel < ipChannelStart() + m_entry.ipChannels;
 }
 
-bool DeviceState::hasRecord(uint32_t command, int channel) const
-{
-    return m_records.count({command, channel}) != 0;
-}
-
 const std::string *DeviceState::record(uint32_t command, int channel) const
 {
     const auto it = m_records.find({command, channel});
@@ -64,14 +59,6 @@ const std::string *DeviceState::document(const std::string &path) const
 void DeviceState::setDocument(const std::string &path, std::string text)
 {
     m_documents[path] = std::move(text);
-}
-
-std::vector<std::string> DeviceState::documentPaths() const
-{
-    std::vector<std::string> paths;
-    for (const auto &entry : m_documents)
-        paths.push_back(entry.first);
-    return paths;
 }
 
 bool DeviceState::checkPassword(const std::string &user, std::string &password) const

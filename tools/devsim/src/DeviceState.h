@@ -35,14 +35,12 @@ public:
     int ipChannels() const { return m_entry.ipChannels; }
 
     // Records by (command, channel); built lazily by the command registry.
-    bool hasRecord(uint32_t command, int channel) const;
     const std::string *record(uint32_t command, int channel) const;
     void setRecord(uint32_t command, int channel, std::string bytes);
 
     // Device-API documents by path.
     const std::string *document(const std::string &path) const;
     void setDocument(const std::string &path, std::string text);
-    std::vector<std::string> documentPaths() const;
 
     // Logins.
     bool checkPassword(const std::string &user, std::string &password) const;  // password of a known user

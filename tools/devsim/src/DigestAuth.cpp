@@ -7,7 +7,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <iterator>
 #include <map>
+#include <mutex>
 #include <vector>
 
 namespace devsim {
@@ -42,24 +44,65 @@ long long nowSeconds()
         .count();
 }
 
+// Issue time and a random salt, then a MAC over both: every challenge differs, and none can be forged.
 std::string makeNonce()
 {
     char stamp[20];
     std::snprintf(stamp, sizeof(stamp), "%016llx", nowSeconds());
-    return stamp + digestHex(EVP_sha256(), nonceSecret() + stamp).substr(0, 32);
+    const std::string head = stamp + randomHex(8);
+    return head + digestHex(EVP_sha256(), nonceSecret() + head).substr(0, 32);
 }
 
-// 1 valid, 0 stale, -1 forged.
-int checkNonce(const std::string &nonce)
+// 1 valid, 0 stale, -1 forged. Sets issued to the nonce's issue time.
+int checkNonce(const std::string &nonce, long long &issued)
 {
-    if (nonce.size() != 48)
+    if (nonce.size() != 64)
         return -1;
-    const std::string stamp = nonce.substr(0, 16);
-    const std::string mac = digestHex(EVP_sha256(), nonceSecret() + stamp).substr(0, 32);
-    if (CRYPTO_memcmp(mac.data(), nonce.data() + 16, 32) != 0)
+    const std::string head = nonce.substr(0, 32);
+    const std::string mac = digestHex(EVP_sha256(), nonceSecret() + head).substr(0, 32);
+    if (CRYPTO_memcmp(mac.data(), nonce.data() + 32, 32) != 0)
         return -1;
-    const long long issued = std::strtoll(stamp.c_str(), nullptr, 16);
+    issued = std::strtoll(nonce.substr(0, 16).c_str(), nullptr, 16);
     return nowSeconds() - issued <= kNonceLifetimeSeconds ? 1 : 0;
+}
+
+constexpr size_t kPruneReplaysAt = 4096;
+constexpr size_t kMaxReplayEntries = 1u << 20;
+
+// Remembers the highest nonce count accepted per nonce and client nonce while the nonce lives, so that a
+// recorded request cannot be sent again. False when the count was seen already (or the table is full).
+bool acceptOnce(const std::string &key, long long issued, unsigned long count)
+{
+    static std::mutex mutex;
+    static std::map<std::string, std::pair<long long, unsigned long>> seen;  // issue time, highest count
+    static long long lastPrune = 0;
+    std::lock_guard<std::mutex> lock(mutex);
+    const long long now = nowSeconds();
+    if (seen.size() >= kPruneReplaysAt && now != lastPrune) {
+        lastPrune = now;
+        for (auto it = seen.begin(); it != seen.end();)
+            it = now - it->second.first > kNonceLifetimeSeconds ? seen.erase(it) : std::next(it);
+    }
+    const auto it = seen.find(key);
+    if (it != seen.end()) {
+        if (count <= it->second.second)
+            return false;
+        it->second.second = count;
+        return true;
+    }
+    if (seen.size() >= kMaxReplayEntries)
+        return false;
+    seen.emplace(key, std::make_pair(issued, count));
+    return true;
+}
+
+// The nonce count of qop "auth": eight hex digits.
+bool parseCount(const std::string &text, unsigned long &count)
+{
+    if (text.size() != 8 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+        return false;
+    count = std::strtoul(text.c_str(), nullptr, 16);
+    return true;
 }
 
 bool parseParams(const std::string &text, std::map<std::string, std::string> &params)
@@ -138,8 +181,8 @@ std::string DigestAuth::challenge(const std::string &realm, bool stale)
 }
 
 DigestAuth::Result DigestAuth::check(const std::string &authorization, const std::string &method,
-                                     const std::string &realm, bool allowBasic, const PasswordLookup &lookup,
-                                     std::string &user)
+                                     const std::string &target, const std::string &realm, bool allowBasic,
+                                     const PasswordLookup &lookup, std::string &user)
 {
     if (authorization.empty())
         return Result::Missing;
@@ -167,27 +210,33 @@ DigestAuth::Result DigestAuth::check(const std::string &authorization, const std
     const std::string &response = params["response"];
     const std::string &uri = params["uri"];
     user = params["username"];
-    if (user.empty() || nonce.empty() || response.empty() || uri.empty() || params["realm"] != realm)
+    // The answer covers the request it comes with, not another one.
+    if (user.empty() || nonce.empty() || response.empty() || uri != target || params["realm"] != realm)
         return Result::Malformed;
-    const int nonceState = checkNonce(nonce);
+    long long issued = 0;
+    const int nonceState = checkNonce(nonce, issued);
     if (nonceState < 0)
         return Result::Malformed;
     if (nonceState == 0)
         return Result::Stale;
+    const bool withQop = params.count("qop") != 0;
+    unsigned long count = 0;
+    if (withQop && (params["qop"] != "auth" || params["cnonce"].empty() || !parseCount(params["nc"], count)))
+        return Result::Malformed;
     std::string password;
     if (!lookup(user, password))
         return Result::UnknownUser;
     const std::string ha1 = md5Hex(user + ":" + realm + ":" + password);
     const std::string ha2 = md5Hex(method + ":" + uri);
-    std::string expected;
-    if (params.count("qop")) {
-        if (params["qop"] != "auth")
-            return Result::Malformed;
-        expected = md5Hex(ha1 + ":" + nonce + ":" + params["nc"] + ":" + params["cnonce"] + ":auth:" + ha2);
-    } else {
-        expected = md5Hex(ha1 + ":" + nonce + ":" + ha2);
-    }
-    return sameText(expected, response) ? Result::Ok : Result::WrongPassword;
+    const std::string expected =
+        withQop ? md5Hex(ha1 + ":" + nonce + ":" + params["nc"] + ":" + params["cnonce"] + ":auth:" + ha2)
+                : md5Hex(ha1 + ":" + nonce + ":" + ha2);
+    if (!sameText(expected, response))
+        return Result::WrongPassword;
+    // A repeated answer is a replay: the sender gets a fresh challenge, as for an expired nonce.
+    if (!acceptOnce(nonce + ":" + params["cnonce"], issued, count))
+        return Result::Stale;
+    return Result::Ok;
 }
 
 } // namespace devsim

@@ -6,7 +6,8 @@
 
 namespace devsim {
 
-// Server side of HTTP Digest (MD5, qop "auth") and Basic authentication, with stateless nonces that expire.
+// Server side of HTTP Digest (MD5, qop "auth") and Basic authentication, with nonces that expire and answers
+// that cannot be replayed.
 class DigestAuth
 {
 public:
@@ -14,8 +15,9 @@ public:
     using PasswordLookup = std::function<bool(const std::string &user, std::string &password)>;
 
     static std::string challenge(const std::string &realm, bool stale);
-    static Result check(const std::string &authorization, const std::string &method, const std::string &realm,
-                        bool allowBasic, const PasswordLookup &lookup, std::string &user);
+    // target: the request's own target, which the digest answer must name.
+    static Result check(const std::string &authorization, const std::string &method, const std::string &target,
+                        const std::string &realm, bool allowBasic, const PasswordLookup &lookup, std::string &user);
 
     static std::string md5Hex(const std::string &text);
 };

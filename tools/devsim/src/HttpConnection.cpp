@@ -1,5 +1,7 @@
 #include "HttpConnection.h"
 
+#include <exception>
+
 namespace devsim {
 
 namespace {
@@ -43,7 +45,13 @@ void HttpConnection::onRead(beast::error_code error)
         return;
     }
     HttpRequest request = m_parser->release();
-    m_outcome = m_handler(request);
+    try {
+        m_outcome = m_handler(request);
+    } catch (const std::exception &) {
+        // One faulty handler answers its own request with an error instead of taking the whole fleet down.
+        m_outcome = makeOutcome(request, http::status::internal_server_error, "internal error");
+        m_outcome.response.keep_alive(false);
+    }
     switch (m_outcome.mode) {
     case HttpOutcome::Mode::Drop:
         close();

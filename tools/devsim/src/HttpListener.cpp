@@ -7,7 +7,8 @@
 namespace devsim {
 
 HttpListener::HttpListener(asio::io_context &io, HttpHandler handler, size_t bodyLimit)
-    : m_io(io), m_strand(asio::make_strand(io)), m_acceptor(m_strand), m_handler(std::move(handler)), m_bodyLimit(bodyLimit)
+    : m_io(io), m_strand(asio::make_strand(io)), m_acceptor(m_strand), m_retryTimer(m_strand),
+      m_handler(std::move(handler)), m_bodyLimit(bodyLimit)
 {
 }
 
@@ -27,6 +28,11 @@ bool HttpListener::bind(std::string &error)
     const asio::ip::address ip = asio::ip::make_address(m_address, ec);
     if (ec) {
         error = m_address + ": not an IP address";
+        return false;
+    }
+    // Simulated devices know default passwords and the control interface asks for none: never beyond this host.
+    if (!ip.is_loopback()) {
+        error = m_address + ": not a loopback address";
         return false;
     }
     const tcp::endpoint endpoint(ip, m_port);
@@ -56,7 +62,7 @@ void HttpListener::accept()
                                 if (error) {
                                     if (error == asio::error::operation_aborted || !self->m_acceptor.is_open())
                                         return;
-                                    self->accept();  // e.g. too many open files: keep listening
+                                    self->acceptLater();  // e.g. too many open files
                                     return;
                                 }
                                 beast::error_code ignored;
@@ -68,12 +74,24 @@ void HttpListener::accept()
                             });
 }
 
+void HttpListener::acceptLater()
+{
+    // Retrying at once would spin while the cause lasts; connections waiting in the backlog are taken later.
+    m_retryTimer.expires_after(std::chrono::milliseconds(100));
+    auto self = shared_from_this();
+    m_retryTimer.async_wait([self](beast::error_code error) {
+        if (!error && self->m_acceptor.is_open())
+            self->accept();
+    });
+}
+
 void HttpListener::closeAsync()
 {
     auto self = shared_from_this();
     asio::post(m_strand, [self] {
         beast::error_code ignored;
         self->m_acceptor.close(ignored);
+        self->m_retryTimer.cancel();
         self->m_open = false;
     });
 }

@@ -28,10 +28,12 @@ public:
 private:
     bool bind(std::string &error);
     void accept();
+    void acceptLater();
 
     asio::io_context &m_io;
     asio::strand<asio::io_context::executor_type> m_strand;
     tcp::acceptor m_acceptor;
+    asio::steady_timer m_retryTimer;
     HttpHandler m_handler;
     size_t m_bodyLimit;
     std::string m_address;

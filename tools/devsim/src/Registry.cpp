@@ -110,6 +110,21 @@ bool CommandRegistry::addRemoteControl(uint32_t command, RemoteControlHandler ha
     return true;
 }
 
+bool CommandRegistry::addSecretFilter(uint32_t getCommand, SecretFilter filter)
+{
+    m_secretFilters[getCommand] = std::move(filter);
+    return true;
+}
+
+std::string CommandRegistry::withoutSecrets(uint32_t getCommand, const std::string &record) const
+{
+    std::string shown = record;
+    const auto it = m_secretFilters.find(getCommand);
+    if (it != m_secretFilters.end())
+        it->second(shown);
+    return shown;
+}
+
 const CommandSpec *CommandRegistry::findGet(uint32_t command) const
 {
     const auto it = m_byGet.find(command);

@@ -65,6 +65,9 @@ struct StdConfigReply {
 };
 using StdConfigHandler = std::function<StdConfigReply(DeviceState &, const StdConfigRequest &)>;
 
+// Blanks the secrets (passwords) in a copy of a stored record before the control interface shows it.
+using SecretFilter = std::function<void(std::string &record)>;
+
 // OVRIN_RemoteControl: returns 0 or an SDK error number.
 using RemoteControlHandler = std::function<int(DeviceState &, const std::string &input)>;
 
@@ -99,12 +102,15 @@ public:
     bool addDeviceConfig(uint32_t command, DeviceConfigHandler handler);
     bool addStdConfig(uint32_t command, StdConfigHandler handler);
     bool addRemoteControl(uint32_t command, RemoteControlHandler handler);
+    bool addSecretFilter(uint32_t getCommand, SecretFilter filter);
 
     const CommandSpec *findGet(uint32_t command) const;
     const CommandSpec *findSet(uint32_t command) const;
     const DeviceConfigHandler *findDeviceConfig(uint32_t command) const;
     const StdConfigHandler *findStdConfig(uint32_t command) const;
     const RemoteControlHandler *findRemoteControl(uint32_t command) const;
+    // The record as the control interface may show it.
+    std::string withoutSecrets(uint32_t getCommand, const std::string &record) const;
 
 private:
     std::map<uint32_t, std::shared_ptr<CommandSpec>> m_byGet;
@@ -112,6 +118,7 @@ private:
     std::map<uint32_t, DeviceConfigHandler> m_deviceConfig;
     std::map<uint32_t, StdConfigHandler> m_stdConfig;
     std::map<uint32_t, RemoteControlHandler> m_remoteControl;
+    std::map<uint32_t, SecretFilter> m_secretFilters;
 };
 
 class ResourceRegistry
@@ -160,6 +167,9 @@ std::string responseStatus(const std::string &requestUrl, int statusCode, const 
 #define DEVSIM_REGISTER_REMOTE_CONTROL(command, handler) \
     static const bool DEVSIM_UNIQUE(devsimRemote_) = \
         ::devsim::CommandRegistry::instance().addRemoteControl(command, handler)
+#define DEVSIM_REGISTER_SECRET_FILTER(getCommand, filter) \
+    static const bool DEVSIM_UNIQUE(devsimSecrets_) = \
+        ::devsim::CommandRegistry::instance().addSecretFilter(getCommand, filter)
 #define DEVSIM_REGISTER_ORDAL(method, pattern, handler) \
     static const bool DEVSIM_UNIQUE(devsimOrdal_) = \
         ::devsim::ResourceRegistry::ordal().add(::devsim::ResourceSpec{method, pattern, handler})

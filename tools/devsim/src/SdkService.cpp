@@ -4,6 +4,7 @@
 #include "DeviceState.h"
 #include "DigestAuth.h"
 #include "OrdalService.h"
+#include "QueryString.h"
 #include "Registry.h"
 
 #include <OvrinErrors.h>
@@ -16,40 +17,6 @@ namespace devsim {
 namespace {
 
 const char *const kRealm = "ovrin-device";
-
-using Query = std::map<std::string, std::string>;
-
-std::string decodePercent(const std::string &text)
-{
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1]))
-            && std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
-            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            out += text[i] == '+' ? ' ' : text[i];
-        }
-    }
-    return out;
-}
-
-Query parseQuery(const std::string &query)
-{
-    Query values;
-    size_t start = 0;
-    while (start < query.size() && values.size() < 32) {
-        size_t end = query.find('&', start);
-        if (end == std::string::npos)
-            end = query.size();
-        const std::string pair = query.substr(start, end - start);
-        const size_t eq = pair.find('=');
-        if (eq != std::string::npos)
-            values[pair.substr(0, eq)] = decodePercent(pair.substr(eq + 1));
-        start = end + 1;
-    }
-    return values;
-}
 
 bool queryNumber(const Query &query, const char *name, long long &value, long long low, long long high)
 {
@@ -93,7 +60,8 @@ HttpOutcome login(DeviceState &device, const HttpRequest &request)
                                                               : std::string(header->value().data(), header->value().size());
     std::string user;
     const DigestAuth::Result result = DigestAuth::check(
-        authorization, std::string(request.method_string().data(), request.method_string().size()), kRealm, false,
+        authorization, std::string(request.method_string().data(), request.method_string().size()),
+        std::string(request.target().data(), request.target().size()), kRealm, false,
         [&device](const std::string &name, std::string &password) { return device.checkPassword(name, password); },
         user);
     if (result == DigestAuth::Result::Missing || result == DigestAuth::Result::Stale
@@ -179,6 +147,19 @@ HttpOutcome setConfig(DeviceState &device, HttpRequest &request, const Query &qu
     return ok(request);
 }
 
+// Splits the body into condition and input bytes and reads the caller's output buffer size.
+template <typename Call>
+bool readConfigBody(const HttpRequest &request, Call &call)
+{
+    const long long conditionSize = headerNumber(request, "X-Ovrin-Condition-Size", 0);
+    if (static_cast<size_t>(conditionSize) > request.body().size())
+        return false;
+    call.condition = request.body().substr(0, static_cast<size_t>(conditionSize));
+    call.input = request.body().substr(static_cast<size_t>(conditionSize));
+    call.outSize = static_cast<uint32_t>(headerNumber(request, "X-Ovrin-Buffer-Size", 0));
+    return true;
+}
+
 HttpOutcome deviceConfig(DeviceState &device, const HttpRequest &request, const Query &query)
 {
     long long command = 0, count = 0;
@@ -189,12 +170,8 @@ HttpOutcome deviceConfig(DeviceState &device, const HttpRequest &request, const 
     call.get = direction == query.end() || direction->second != "set";
     call.command = static_cast<uint32_t>(command);
     call.count = static_cast<uint32_t>(count);
-    const long long conditionSize = headerNumber(request, "X-Ovrin-Condition-Size", 0);
-    if (static_cast<size_t>(conditionSize) > request.body().size())
+    if (!readConfigBody(request, call))
         return fail(request, OVRIN_ERROR_PARAMETER);
-    call.condition = request.body().substr(0, static_cast<size_t>(conditionSize));
-    call.input = request.body().substr(static_cast<size_t>(conditionSize));
-    call.outSize = static_cast<uint32_t>(headerNumber(request, "X-Ovrin-Buffer-Size", 0));
     const DeviceConfigHandler *handler = CommandRegistry::instance().findDeviceConfig(call.command);
     if (!handler || device.faults().refuseCommands.count(call.command))
         return fail(request, OVRIN_ERROR_NOT_SUPPORTED, http::status::not_found);
@@ -217,12 +194,8 @@ HttpOutcome stdConfig(DeviceState &device, const HttpRequest &request, const Que
         return fail(request, OVRIN_ERROR_PARAMETER);
     StdConfigRequest call;
     call.command = static_cast<uint32_t>(command);
-    const long long conditionSize = headerNumber(request, "X-Ovrin-Condition-Size", 0);
-    if (static_cast<size_t>(conditionSize) > request.body().size())
+    if (!readConfigBody(request, call))
         return fail(request, OVRIN_ERROR_PARAMETER);
-    call.condition = request.body().substr(0, static_cast<size_t>(conditionSize));
-    call.input = request.body().substr(static_cast<size_t>(conditionSize));
-    call.outSize = static_cast<uint32_t>(headerNumber(request, "X-Ovrin-Buffer-Size", 0));
     const StdConfigHandler *handler = CommandRegistry::instance().findStdConfig(call.command);
     if (!handler || device.faults().refuseCommands.count(call.command))
         return fail(request, OVRIN_ERROR_NOT_SUPPORTED, http::status::not_found);

@@ -2,6 +2,7 @@
 
 #include "DeviceRecords.h"
 #include "HttpListener.h"
+#include "QueryString.h"
 #include "Registry.h"
 
 #include <sys/resource.h>
@@ -59,25 +60,10 @@ bool parseJson(const std::string &text, Json::Value &value, std::string &error)
     return reader->parse(text.data(), text.data() + text.size(), &value, &error);
 }
 
-std::map<std::string, std::string> queryOf(const std::string &target)
+Query queryOf(const std::string &target)
 {
-    std::map<std::string, std::string> values;
     const size_t question = target.find('?');
-    if (question == std::string::npos)
-        return values;
-    std::string rest = target.substr(question + 1);
-    size_t start = 0;
-    while (start < rest.size()) {
-        size_t end = rest.find('&', start);
-        if (end == std::string::npos)
-            end = rest.size();
-        const std::string pair = rest.substr(start, end - start);
-        const size_t eq = pair.find('=');
-        if (eq != std::string::npos)
-            values[pair.substr(0, eq)] = pair.substr(eq + 1);
-        start = end + 1;
-    }
-    return values;
+    return question == std::string::npos ? Query() : parseQuery(target.substr(question + 1));
 }
 
 } // namespace
@@ -285,13 +271,14 @@ HttpOutcome Simulator::onControlRequest(HttpRequest &request)
             Json::Value value;
             value["command"] = number;
             value["channel"] = key;
-            value["hex"] = hexOf(*record);
+            value["hex"] = hexOf(CommandRegistry::instance().withoutSecrets(number, *record));
             return jsonOutcome(request, value);
         }
         if (method == http::verb::put) {
             Json::Value value;
             std::string error, bytes;
-            if (!parseJson(request.body(), value, error) || !bytesOf(value["hex"].asString(), bytes))
+            if (!parseJson(request.body(), value, error) || !value.isObject() || !value["hex"].isString()
+                || !bytesOf(value["hex"].asString(), bytes))
                 return errorOutcome(request, http::status::bad_request, "body must be {\"hex\": \"...\"}");
             state.setRecord(number, key, bytes);
             return jsonOutcome(request, Json::Value(Json::objectValue));

@@ -52,7 +52,7 @@ HttpOutcome WebService::handle(DeviceState &device, HttpRequest &request)
         std::string user;
         const auto now = DeviceState::Clock::now();
         const DigestAuth::Result result = DigestAuth::check(
-            authorization, method, kRealm, true,
+            authorization, method, target, kRealm, true,
             [&device](const std::string &name, std::string &password) { return device.checkPassword(name, password); },
             user);
         if (result == DigestAuth::Result::Ok && !device.locked(now)) {

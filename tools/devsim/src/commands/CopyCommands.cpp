@@ -219,4 +219,13 @@ bool registerCopyCommands()
 
 const bool copyCommandsRegistered = registerCopyCommands();
 
+DEVSIM_REGISTER_SECRET_FILTER(UserRead, [](std::string &record) {
+    if (record.size() != sizeof(UserRecord))
+        return;
+    for (size_t u = 0; u < 32; ++u) {
+        const size_t at = offsetof(UserRecord, users) + u * sizeof(UserEntry) + offsetof(UserEntry, password);
+        std::fill_n(record.begin() + at, sizeof(UserEntry::password), '\0');
+    }
+});
+
 } // namespace
