@@ -6,13 +6,12 @@
 
 #include "DeviceRecords.h"
 #include "Registry.h"
-#include "Simulator.h"
+#include "SimulatorFixture.h"
 #include "TlsTestServer.h"
 
 #include <QtTest>
 
 #include <atomic>
-#include <sstream>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -25,17 +24,7 @@ const char *const kPassword = "Good-Pass1";
 
 devsim::FleetEntry entry(const std::string &address, const std::string &kind)
 {
-    devsim::FleetEntry device;
-    std::string error;
-    Json::Value value;
-    value["kind"] = kind;
-    devsim::applyFleetMembers(value, device, error);
-    device.address = address;
-    device.sdkPort = 0;
-    device.httpPort = 0;
-    device.users = {{kUser, kPassword}};
-    device.serial = "SER" + address;
-    return device;
+    return SimulatorFixture::entry(address, kind, {{kUser, kPassword}});
 }
 
 #pragma pack(push, 1)
@@ -106,12 +95,8 @@ private:
     }
     void setFaults(const char *address, const char *json)
     {
-        Json::Value faults;
-        Json::CharReaderBuilder builder;
         std::string error;
-        std::istringstream stream(json);
-        QVERIFY(Json::parseFromStream(builder, stream, &faults, &error));
-        QVERIFY2(m_simulator.setFaults(*device(address), faults, error), error.c_str());
+        QVERIFY2(SimulatorFixture::setFaults(m_simulator, address, json, error), error.c_str());
     }
 
 private slots:
@@ -140,11 +125,8 @@ private slots:
         fleet.back().webComponents = "dravo";
         for (int i = 0; i < 8; ++i)
             fleet.push_back(entry("127.0.78." + std::to_string(i + 1), i % 2 ? "recorder" : "camera"));
-        m_simulator.setControlEndpoint("127.0.0.1", 0);
-        m_simulator.addDevices(fleet);
         std::string error;
-        QVERIFY2(m_simulator.start(2, error), error.c_str());
-        QVERIFY(m_simulator.portFailures().empty());
+        QVERIFY2(SimulatorFixture::start(m_simulator, fleet, 0, error), error.c_str());
         QVERIFY(OVRIN_Init());
         QVERIFY(OVRIX_Init());
         QCOMPARE(TULM_Init(), 0);
