@@ -2,12 +2,11 @@
 // refusals and time-outs (loopback only).
 #include "UpdateCheckHandlers.h"
 #include "LoopbackUpdateServer.h"
+#include "ModalRecorder.h"
 #include "ShellTestHome.h"
 #include "UpgradeTool.h"
 
 #include "kal/ToolApplicationHull.h"
-#include "kalui/ModalAnswer.h"
-#include "kalui/WarningDialog.h"
 #include "upgrade/Upgrade.h"
 
 #include <QApplication>
@@ -18,24 +17,6 @@
 #include <QtTest>
 
 namespace {
-
-struct ModalRecorder
-{
-    QStringList kinds;
-    QStringList texts;
-    int answer = 0;
-
-    ModalRecorder()
-    {
-        kalui::SetModalAnswerFunction([this](QDialog *dialog) {
-            kinds << QString::fromLatin1(dialog->metaObject()->className());
-            auto *warning = qobject_cast<kalui::WarningDialog *>(dialog);
-            texts << (warning ? warning->text() : QString());
-            return answer;
-        });
-    }
-    ~ModalRecorder() { kalui::SetModalAnswerFunction(nullptr); }
-};
 
 // "Class:text" of the first modal dialog, empty when none was shown.
 void verifyShown(const QStringList &kinds, const QStringList &texts, const QString &expected)
