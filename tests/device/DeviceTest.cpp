@@ -5,9 +5,9 @@
 #include <Tulm.h>
 
 #include "DeviceRecords.h"
+#include "LoopbackHttpsServer.h"
 #include "Registry.h"
 #include "SimulatorFixture.h"
-#include "TlsTestServer.h"
 
 #include <QtTest>
 
@@ -440,19 +440,11 @@ private slots:
 
     void httpsVerification()
     {
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        const QString certificate = folder.filePath("cert.pem");
-        const QString key = folder.filePath("key.pem");
-        QProcess openssl;
-        openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
-                                  "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key,
-                                  "-out", certificate});
-        if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
-            QSKIP("the openssl tool is not available");
-        TlsTestServer server;
-        QVERIFY(server.start(certificate.toStdString(), key.toStdString()));
-        const QByteArray url = "https://127.0.0.1:" + QByteArray::number(server.port()) + "/";
+        const QString certificate = LoopbackHttpsServer::certificatePath();
+        LoopbackHttpsServer server;
+        server.setFallbackReply(200, "ok");
+        QVERIFY(server.start());
+        const QByteArray url = "https://127.0.0.1:" + QByteArray::number(server.serverPort()) + "/";
         struct Result {
             int error;
             uint32_t status;
@@ -478,7 +470,6 @@ private slots:
         QCOMPARE(trusted.status, 200u);
         QCOMPARE(trusted.body, QByteArray("ok"));
         qunsetenv("CORVEX_OVRIX_CA_FILE");
-        server.stop();
     }
 
     void registeredExtensions()

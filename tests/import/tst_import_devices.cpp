@@ -1,6 +1,6 @@
 // Adding devices against the simulator: identification, login failures, offline adds, the importer's
 // batches and IP channels of recorders.
-#include "PackageServer.h"
+#include "LoopbackHttpsServer.h"
 
 #include "controller/AddIpc/DeviceAddTask.h"
 #include "controller/AddIpc/DeviceImporter.h"
@@ -78,7 +78,7 @@ private:
     DeviceInfo run(const DeviceInfo &device, bool check = false);
 
     devsim::Simulator m_simulator;
-    PackageServer m_packages;
+    LoopbackHttpsServer m_packages;
     TestProgramFolder m_home;
 };
 
@@ -86,7 +86,7 @@ void TestImportDevices::initTestCase()
 {
     qputenv("CORVEX_OVRIN_TIMEOUT_MS", "2000");
     qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "1000");
-    qputenv("CORVEX_OVRIX_CA_FILE", PackageServer::certificatePath().toLocal8Bit());
+    qputenv("CORVEX_OVRIX_CA_FILE", LoopbackHttpsServer::certificatePath().toLocal8Bit());
     QVERIFY(m_packages.start());
     QVERIFY(m_home.isValid());
     const QByteArray host = "127.0.0.1:" + QByteArray::number(m_packages.serverPort());
