@@ -14,17 +14,18 @@ bool isLoopback(const sockaddr *address, socklen_t length)
 {
     if (!address || length < sizeof(sa_family_t))
         return true; // a connected socket: its connect was checked
-    if (address->sa_family == AF_INET) {
+    if (address->sa_family == AF_INET && length >= sizeof(sockaddr_in)) {
         const auto *v4 = reinterpret_cast<const sockaddr_in *>(address);
         return (ntohl(v4->sin_addr.s_addr) >> 24) == 127;
     }
-    if (address->sa_family == AF_INET6) {
+    if (address->sa_family == AF_INET6 && length >= sizeof(sockaddr_in6)) {
         const in6_addr &v6 = reinterpret_cast<const sockaddr_in6 *>(address)->sin6_addr;
         if (IN6_IS_ADDR_LOOPBACK(&v6))
             return true;
         return IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127;
     }
-    return true; // local sockets (AF_UNIX, AF_NETLINK) never leave the machine
+    // Local sockets (AF_UNIX, AF_NETLINK) never leave the machine; a too short address is refused by the kernel.
+    return true;
 }
 
 void refuse(const char *call, const sockaddr *address)
