@@ -7,9 +7,9 @@
 
 #include "DeviceRecords.h"
 #include "DigestAuth.h"
+#include "LoopbackHttpsServer.h"
 #include "Registry.h"
-#include "Simulator.h"
-#include "TlsTestServer.h"
+#include "SimulatorFixture.h"
 
 #include <QtTest>
 
@@ -21,7 +21,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <sstream>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -34,17 +33,7 @@ const char *const kPassword = "Good-Pass1";
 
 devsim::FleetEntry entry(const std::string &address, const std::string &kind)
 {
-    devsim::FleetEntry device;
-    std::string error;
-    Json::Value value;
-    value["kind"] = kind;
-    devsim::applyFleetMembers(value, device, error);
-    device.address = address;
-    device.sdkPort = 0;
-    device.httpPort = 0;
-    device.users = {{kUser, kPassword}};
-    device.serial = "SER" + address;
-    return device;
+    return SimulatorFixture::entry(address, kind, {{kUser, kPassword}});
 }
 
 #pragma pack(push, 1)
@@ -122,12 +111,8 @@ private:
     }
     void setFaults(const char *address, const char *json)
     {
-        Json::Value faults;
-        Json::CharReaderBuilder builder;
         std::string error;
-        std::istringstream stream(json);
-        QVERIFY(Json::parseFromStream(builder, stream, &faults, &error));
-        QVERIFY2(m_simulator.setFaults(*device(address), faults, error), error.c_str());
+        QVERIFY2(SimulatorFixture::setFaults(m_simulator, address, json, error), error.c_str());
     }
 
 private slots:
@@ -156,11 +141,8 @@ private slots:
         fleet.back().webComponents = "dravo";
         for (int i = 0; i < 8; ++i)
             fleet.push_back(entry("127.0.78." + std::to_string(i + 1), i % 2 ? "recorder" : "camera"));
-        m_simulator.setControlEndpoint("127.0.0.1", 0);
-        m_simulator.addDevices(fleet);
         std::string error;
-        QVERIFY2(m_simulator.start(2, error), error.c_str());
-        QVERIFY(m_simulator.portFailures().empty());
+        QVERIFY2(SimulatorFixture::start(m_simulator, fleet, 0, error), error.c_str());
         QVERIFY(OVRIN_Init());
         QVERIFY(OVRIX_Init());
         QCOMPARE(TULM_Init(), 0);
@@ -474,19 +456,11 @@ private slots:
 
     void httpsVerification()
     {
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        const QString certificate = folder.filePath("cert.pem");
-        const QString key = folder.filePath("key.pem");
-        QProcess openssl;
-        openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
-                                  "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key,
-                                  "-out", certificate});
-        if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
-            QSKIP("the openssl tool is not available");
-        TlsTestServer server;
-        QVERIFY(server.start(certificate.toStdString(), key.toStdString()));
-        const QByteArray url = "https://127.0.0.1:" + QByteArray::number(server.port()) + "/";
+        const QString certificate = LoopbackHttpsServer::certificatePath();
+        LoopbackHttpsServer server;
+        server.setFallbackReply(200, "ok");
+        QVERIFY(server.start());
+        const QByteArray url = "https://127.0.0.1:" + QByteArray::number(server.serverPort()) + "/";
         struct Result {
             int error;
             uint32_t status;
@@ -512,7 +486,6 @@ private slots:
         QCOMPARE(trusted.status, 200u);
         QCOMPARE(trusted.body, QByteArray("ok"));
         qunsetenv("CORVEX_OVRIX_CA_FILE");
-        server.stop();
     }
 
     void registeredExtensions()

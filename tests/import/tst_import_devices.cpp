@@ -1,6 +1,6 @@
 // Adding devices against the simulator: identification, login failures, offline adds, the importer's
 // batches and IP channels of recorders.
-#include "PackageServer.h"
+#include "LoopbackHttpsServer.h"
 
 #include "controller/AddIpc/DeviceAddTask.h"
 #include "controller/AddIpc/DeviceImporter.h"
@@ -10,11 +10,10 @@
 
 #include "Ovrin.h"
 #include "Ovrix.h"
-#include "Simulator.h"
+#include "SimulatorFixture.h"
+#include "TestProgramFolder.h"
 
-#include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstring>
@@ -28,23 +27,9 @@ const char *const Password = "Good-Pass1";
 
 devsim::FleetEntry entry(const std::string &address, const std::string &kind)
 {
-    devsim::FleetEntry device;
-    std::string error;
-    Json::Value value;
-    value["kind"] = kind;
-    devsim::applyFleetMembers(value, device, error);
-    device.address = address;
-    device.sdkPort = 0;
-    device.httpPort = 0;
-    device.users = {{User, Password}};
+    devsim::FleetEntry device = SimulatorFixture::entry(address, kind, {{User, Password}});
     device.serial = "CVX" + address.substr(address.rfind('.') + 1) + "0123456789AB";
     return device;
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // One result row of the IP-channel adding: "ip port code".
@@ -93,24 +78,24 @@ private:
     DeviceInfo run(const DeviceInfo &device, bool check = false);
 
     devsim::Simulator m_simulator;
-    PackageServer m_packages;
-    QTemporaryDir m_home;
+    LoopbackHttpsServer m_packages;
+    TestProgramFolder m_home;
 };
 
 void TestImportDevices::initTestCase()
 {
     qputenv("CORVEX_OVRIN_TIMEOUT_MS", "2000");
     qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "1000");
-    qputenv("CORVEX_OVRIX_CA_FILE", PackageServer::certificatePath().toLocal8Bit());
+    qputenv("CORVEX_OVRIX_CA_FILE", LoopbackHttpsServer::certificatePath().toLocal8Bit());
     QVERIFY(m_packages.start());
-    qputenv("CORVEX_HOME", m_home.path().toLocal8Bit());
+    QVERIFY(m_home.isValid());
     const QByteArray host = "127.0.0.1:" + QByteArray::number(m_packages.serverPort());
-    QVERIFY(writeFile(m_home.filePath("ConfigTool.xml"),
-                      "<ConfigTool><Server>" + host + "</Server><OverseasServer>" + host
-                          + "</OverseasServer></ConfigTool>"));
-    QVERIFY(writeFile(m_home.filePath("DevReflectTable.xml"),
-                      "<Devices><dev DevTypeName=\"CVX-D7208\" DevType=\"20001\" Department=\"3\" "
-                      "PlatformCode=\"00100803\" OperateCode=\"1\"/></Devices>"));
+    QVERIFY(m_home.writeFile("ConfigTool.xml",
+                             "<ConfigTool><Server>" + host + "</Server><OverseasServer>" + host
+                                 + "</OverseasServer></ConfigTool>"));
+    QVERIFY(m_home.writeFile("DevReflectTable.xml",
+                             "<Devices><dev DevTypeName=\"CVX-D7208\" DevType=\"20001\" Department=\"3\" "
+                             "PlatformCode=\"00100803\" OperateCode=\"1\"/></Devices>"));
 
     std::vector<devsim::FleetEntry> fleet;
     fleet.push_back(entry("127.0.91.1", "camera"));
@@ -143,11 +128,8 @@ void TestImportDevices::initTestCase()
     fleet.push_back(entry("127.0.92.4", "recorder"));
     fleet.back().faults.slowMs = 300;
     fleet.push_back(entry("127.0.92.5", "recorder"));
-    m_simulator.setControlEndpoint("127.0.0.1", -1);
-    m_simulator.addDevices(fleet);
     std::string error;
-    QVERIFY2(m_simulator.start(2, error), error.c_str());
-    QVERIFY(m_simulator.portFailures().empty());
+    QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
     QVERIFY(OVRIN_Init());
     QVERIFY(OVRIX_Init());
 

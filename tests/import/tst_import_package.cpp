@@ -1,5 +1,5 @@
 // The online package query against a loopback HTTPS package server.
-#include "PackageServer.h"
+#include "LoopbackHttpsServer.h"
 
 #include "Public/UpgradePackageQuery/UpgradePackageQuery.h"
 
@@ -21,12 +21,12 @@ private slots:
     void unreachableServer();
 
 private:
-    PackageServer m_server;
+    LoopbackHttpsServer m_server;
 };
 
 void TestImportPackage::initTestCase()
 {
-    qputenv("CORVEX_OVRIX_CA_FILE", PackageServer::certificatePath().toLocal8Bit());
+    qputenv("CORVEX_OVRIX_CA_FILE", LoopbackHttpsServer::certificatePath().toLocal8Bit());
     QVERIFY(m_server.start());
     m_server.setReply("/v3/packages/CODE1/123456789", 200,
                       R"({"version":"V5.5.0","packageUrl":"https://127.0.0.1/fw/CODE1.dav"})");
@@ -57,7 +57,7 @@ void TestImportPackage::query()
     QCOMPARE(query.queryPackageV3(code, QStringLiteral("123456789"), gotUrl, gotVersion), 0);
     QCOMPARE(gotUrl, url);
     QCOMPARE(gotVersion, version);
-    const PackageServer::Request request = m_server.requests().last();
+    const LoopbackHttpsServer::Request request = m_server.requests().last();
     QCOMPARE(request.path, "/v3/packages/" + code.toUtf8() + "/123456789");
     QCOMPARE(request.body, "firmwareCode=" + code.toUtf8());
     QCOMPARE(request.contentType, QByteArray("application/x-www-form-urlencoded"));

@@ -8,7 +8,7 @@
 #include <Ovrin.h>
 #include <OvrinCopyRecords.h>
 
-#include "Simulator.h"
+#include "SimulatorFixture.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -16,7 +16,6 @@
 
 #include <cstring>
 #include <memory>
-#include <sstream>
 
 namespace {
 
@@ -29,16 +28,7 @@ using Ranges = QVector<int>; // offset, length, offset, length, ...
 
 devsim::FleetEntry entry(const std::string &address, const std::string &kind, int analog, int ip)
 {
-    devsim::FleetEntry device;
-    std::string error;
-    Json::Value value;
-    value["kind"] = kind;
-    devsim::applyFleetMembers(value, device, error);
-    device.address = address;
-    device.sdkPort = 0;
-    device.httpPort = 0;
-    device.users = {{kUser, kPassword}, {"operator", "Oper-Pass1"}};
-    device.serial = "SER" + address;
+    devsim::FleetEntry device = SimulatorFixture::entry(address, kind, {{kUser, kPassword}, {"operator", "Oper-Pass1"}});
     device.mac = address == kTemplate ? "02:00:00:00:91:01" : "02:00:00:00:91:02";
     device.analogChannels = analog;
     device.ipChannels = ip;
@@ -128,12 +118,8 @@ private:
 
     void setFaults(const char *address, const char *json)
     {
-        Json::Value faults;
-        Json::CharReaderBuilder builder;
         std::string error;
-        std::istringstream stream(json);
-        QVERIFY(Json::parseFromStream(builder, stream, &faults, &error));
-        QVERIFY2(m_simulator.setFaults(*device(address), faults, error), error.c_str());
+        QVERIFY2(SimulatorFixture::setFaults(m_simulator, address, json, error), error.c_str());
     }
 
     QByteArray read(int userId, uint32_t command, int channel, int size)
@@ -231,11 +217,8 @@ private slots:
         std::vector<devsim::FleetEntry> fleet;
         fleet.push_back(entry(kTemplate, "camera", 1, 0));
         fleet.push_back(entry(kTarget, "recorder", 2, 2));
-        m_simulator.setControlEndpoint("127.0.0.1", -1);
-        m_simulator.addDevices(fleet);
         std::string error;
-        QVERIFY2(m_simulator.start(2, error), error.c_str());
-        QVERIFY(m_simulator.portFailures().empty());
+        QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
         QVERIFY(OVRIN_Init());
     }
 

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include "ProbeTask.h"
 
 #include <Yselt/TasksManage.h>
@@ -142,25 +141,20 @@ void TasksManageTest::runsEachTaskOnceInOrder()
     QTRY_COMPARE(recorder.count(QStringLiteral("end")), 1);
 
     QCOMPARE(batch.log.maxRunning.load(), expectedMax);
-    QList<int> order;
     for (int i = 0; i < 12; ++i) {
-        order.append(i);
         QCOMPARE(batch.tasks[i]->executions.load(), 1);
         const int result = recorder.events.indexOf(QStringLiteral("r%1").arg(i));
         const int finish = recorder.events.indexOf(QStringLiteral("f%1").arg(i));
         QVERIFY(result >= 0 && result < finish);
         QCOMPARE(recorder.count(QStringLiteral("f%1").arg(i)), 1);
     }
-    // Dispatch is first in, first out; with several workers two tasks handed out back to back may record their
-    // start in either order, so the exact order is only checked one at a time.
-    QList<int> started = batch.log.startOrder();
-    if (runNumber == 1) {
-        QCOMPARE(started, order);
-    } else {
-        for (int position = 0; position < started.size(); ++position)
-            QVERIFY2(qAbs(started[position] - position) < runNumber, qPrintable(QStringLiteral("task %1 started at %2").arg(started[position]).arg(position)));
-        std::sort(started.begin(), started.end());
-        QCOMPARE(started, order);
+    // Tasks leave the queue in order, but workers taking them at nearly the same time may note their start in
+    // either order: a task starts at most one place per other running task away from its queue place.
+    const QList<int> started = batch.log.startOrder();
+    QCOMPARE(started.size(), 12);
+    for (int place = 0; place < started.size(); ++place) {
+        QVERIFY2(qAbs(started.at(place) - place) < expectedMax,
+                 qPrintable(QStringLiteral("task %1 started at place %2").arg(started.at(place)).arg(place)));
     }
     QCOMPARE(recorder.events.last(), QStringLiteral("end"));
 }

@@ -3,36 +3,6 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
-#include <QFileInfo>
-
-ShellTestHome::ShellTestHome()
-    : m_previousHome(qgetenv("CORVEX_HOME"))
-{
-    qputenv("CORVEX_HOME", m_dir.path().toLocal8Bit());
-}
-
-ShellTestHome::~ShellTestHome()
-{
-    if (m_previousHome.isEmpty())
-        qunsetenv("CORVEX_HOME");
-    else
-        qputenv("CORVEX_HOME", m_previousHome);
-}
-
-void ShellTestHome::writeFile(const QString &name, const QByteArray &bytes)
-{
-    const QString path = m_dir.filePath(name);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-}
-
-QByteArray ShellTestHome::readFile(const QString &name) const
-{
-    QFile file(m_dir.filePath(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void ShellTestHome::writeSetup(int language, int versionType)
 {
@@ -76,6 +46,6 @@ QString ShellTestHome::testPluginPath(const QString &fileName)
 
 bool ShellTestHome::installPlugin(const QString &testPluginFile)
 {
-    QDir().mkpath(m_dir.filePath(QStringLiteral("CorvexToolPlugins")));
-    return QFile::copy(testPluginPath(testPluginFile), m_dir.filePath(QStringLiteral("CorvexToolPlugins/CorvexPlugin.so")));
+    QDir().mkpath(filePath(QStringLiteral("CorvexToolPlugins")));
+    return QFile::copy(testPluginPath(testPluginFile), filePath(QStringLiteral("CorvexToolPlugins/CorvexPlugin.so")));
 }

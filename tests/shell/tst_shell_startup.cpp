@@ -2,16 +2,14 @@
 // "Upgrade.xml", the repair alarm blink and the exit question.
 #include "AboutMenuDialog.h"
 #include "CorvexTool.h"
-#include "InquiryIfUpdatePromptDialog.h"
 #include "PluginManager.h"
 #include "ShellStartup.h"
+#include "ModalRecorder.h"
 #include "ShellTestHome.h"
-#include "TipDialogWithButtom.h"
 #include "UpgradePromptSettings.h"
 #include "WindowPlacement.h"
 
 #include "kal/ToolApplicationHull.h"
-#include "kalui/ModalAnswer.h"
 #include "kalui/PushButton.h"
 
 #include <QApplication>
@@ -25,29 +23,6 @@
 #include <QtTest>
 
 namespace {
-
-// Answers every modal dialog of the shell and toolkit with a fixed result and remembers what was asked.
-struct ModalRecorder
-{
-    QStringList kinds;
-    QStringList texts;
-    int answer = 0;
-
-    ModalRecorder()
-    {
-        kalui::SetModalAnswerFunction([this](QDialog *dialog) {
-            kinds << QString::fromLatin1(dialog->metaObject()->className());
-            if (auto *tip = qobject_cast<TipDialogWithButtom *>(dialog))
-                texts << tip->text();
-            else if (auto *inquiry = qobject_cast<InquiryIfUpdatePromptDialog *>(dialog))
-                texts << inquiry->text();
-            else
-                texts << QString();
-            return answer;
-        });
-    }
-    ~ModalRecorder() { kalui::SetModalAnswerFunction(nullptr); }
-};
 
 QObject *pluginObject()
 {

@@ -19,13 +19,14 @@
 #include "kalui/WindowTitle.h"
 #include "kalui/ToolMainWindow.h"
 
+#include "TestProgramFolder.h"
+
 #include <QApplication>
 #include <QLockFile>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -263,8 +264,7 @@ void TestShellToolkit::ipRange()
 
 void TestShellToolkit::secondInstanceRefused()
 {
-    QTemporaryDir home;
-    qputenv("CORVEX_HOME", home.path().toLocal8Bit());
+    TestProgramFolder home;
     kal::ToolApplicationHull *hull = kal::ToolApplicationHull::instance();
     {
         // Another process of the same program folder holds the lock.
@@ -274,7 +274,6 @@ void TestShellToolkit::secondInstanceRefused()
     }
     QVERIFY(hull->startApp());
     hull->distory();
-    qunsetenv("CORVEX_HOME");
 }
 
 void TestShellToolkit::mainWindowParts()

@@ -1,13 +1,12 @@
 // The update check: the update dialog's settings, the three check handlers, and the self-update client's
 // refusals and time-outs (loopback only).
 #include "UpdateCheckHandlers.h"
-#include "LoopbackUpdateServer.h"
+#include "LoopbackHttpsServer.h"
+#include "ModalRecorder.h"
 #include "ShellTestHome.h"
 #include "UpgradeTool.h"
 
 #include "kal/ToolApplicationHull.h"
-#include "kalui/ModalAnswer.h"
-#include "kalui/WarningDialog.h"
 #include "upgrade/Upgrade.h"
 
 #include <QApplication>
@@ -18,24 +17,6 @@
 #include <QtTest>
 
 namespace {
-
-struct ModalRecorder
-{
-    QStringList kinds;
-    QStringList texts;
-    int answer = 0;
-
-    ModalRecorder()
-    {
-        kalui::SetModalAnswerFunction([this](QDialog *dialog) {
-            kinds << QString::fromLatin1(dialog->metaObject()->className());
-            auto *warning = qobject_cast<kalui::WarningDialog *>(dialog);
-            texts << (warning ? warning->text() : QString());
-            return answer;
-        });
-    }
-    ~ModalRecorder() { kalui::SetModalAnswerFunction(nullptr); }
-};
 
 // "Class:text" of the first modal dialog, empty when none was shown.
 void verifyShown(const QStringList &kinds, const QStringList &texts, const QString &expected)
@@ -308,22 +289,21 @@ void TestShellUpdate::clientOverHttps()
     QFETCH(bool, newer);
     QFETCH(QString, version);
 
-    LoopbackUpdateServer server(reply);
-    QString error;
-    if (!server.start(&error))
-        QSKIP(qPrintable(error));
+    LoopbackHttpsServer server;
+    server.setFallbackReply(200, reply);
+    QVERIFY(server.start());
     upgrade::Upgrade client;
-    client.setServerAddr(QStringLiteral("127.0.0.1:%1").arg(server.port()).toStdString());
+    client.setServerAddr(QStringLiteral("127.0.0.1:%1").arg(server.serverPort()).toStdString());
     // Untrusted: the system's certificate store, which does not know the test's certificate.
     if (trusted)
-        client.setCaFile(server.caFile().toStdString());
+        client.setCaFile(LoopbackHttpsServer::certificatePath().toStdString());
     std::string info;
     QCOMPARE(client.checkUpdate(info, appProperty()), newer);
     QCOMPARE(QString::fromStdString(info), version);
     // Without trust the exchange ends in the handshake: no request reaches the server.
-    QCOMPARE(server.requests(), trusted ? 1 : 0);
+    QCOMPARE(server.requests().size(), trusted ? 1 : 0);
     if (trusted)
-        QVERIFY(server.lastRequestLine().startsWith("GET /api/update/check?app=corvex&version=3.1.2.8&"));
+        QVERIFY(server.requests().last().line.startsWith("GET /api/update/check?app=corvex&version=3.1.2.8&"));
 }
 
 void TestShellUpdate::versionComparison_data()

@@ -9,31 +9,35 @@
 #include <QTcpServer>
 #include <QThread>
 
-// A firmware-package server for tests: HTTPS on 127.0.0.1 with the fixture certificate, answering each path
-// with a configured status and body (404 and an empty object otherwise). Runs on its own thread so that
-// workers blocked in their exchanges are answered.
-class PackageServer : public QTcpServer
+// An HTTPS server for tests on 127.0.0.1 with the fixture certificate, answering each path with a configured
+// status and body (the fallback reply otherwise: 404 and an empty object unless set). Runs on its own thread so
+// that clients blocked in their exchanges are answered.
+class LoopbackHttpsServer : public QTcpServer
 {
     Q_OBJECT
 
 public:
     struct Request
     {
+        QByteArray line; // "GET /path HTTP/1.1"
         QByteArray method;
         QByteArray path;
         QByteArray contentType;
         QByteArray body;
     };
 
-    PackageServer();
-    ~PackageServer() override;
+    LoopbackHttpsServer();
+    ~LoopbackHttpsServer() override;
 
     // Loads the fixture certificate and listens on a free port; false when either fails.
     bool start();
     quint16 serverPort() const { return m_port; }
+    // The fixture certificate (its own authority) and key, also for other loopback TLS servers of the tests.
     static QString certificatePath();
+    static QString keyPath();
 
     void setReply(const QByteArray &path, int status, const QByteArray &body);
+    void setFallbackReply(int status, const QByteArray &body);
     QList<Request> requests() const;
 
 protected:
@@ -48,5 +52,6 @@ private:
     quint16 m_port = 0;
     mutable QMutex m_mutex;
     QHash<QByteArray, QPair<int, QByteArray>> m_replies;
+    QPair<int, QByteArray> m_fallback{404, "{}"};
     QList<Request> m_requests;
 };

@@ -1,4 +1,4 @@
-#include "PackageServer.h"
+#include "LoopbackHttpsServer.h"
 
 #include <QFile>
 #include <QMetaObject>
@@ -8,35 +8,45 @@
 
 namespace {
 
-QByteArray fixture(const char *name)
+QString fixturePath(const char *name)
 {
-    QFile file(qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR") + "/tests/import/fixtures/" + name);
+    return qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR") + "/tests/support/fixtures/" + name;
+}
+
+QByteArray fixture(const QString &path)
+{
+    QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
 
-PackageServer::PackageServer()
+LoopbackHttpsServer::LoopbackHttpsServer()
 {
     m_thread.start();
 }
 
-PackageServer::~PackageServer()
+LoopbackHttpsServer::~LoopbackHttpsServer()
 {
     QMetaObject::invokeMethod(this, [this] { close(); }, Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
 }
 
-QString PackageServer::certificatePath()
+QString LoopbackHttpsServer::certificatePath()
 {
-    return qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR") + "/tests/import/fixtures/package-server.crt";
+    return fixturePath("loopback-server.crt");
 }
 
-bool PackageServer::start()
+QString LoopbackHttpsServer::keyPath()
 {
-    m_certificate = QSslCertificate(fixture("package-server.crt"));
-    m_key = QSslKey(fixture("package-server.key"), QSsl::Ec);
+    return fixturePath("loopback-server.key");
+}
+
+bool LoopbackHttpsServer::start()
+{
+    m_certificate = QSslCertificate(fixture(certificatePath()));
+    m_key = QSslKey(fixture(keyPath()), QSsl::Ec);
     if (m_certificate.isNull() || m_key.isNull() || !QSslSocket::supportsSsl())
         return false;
     moveToThread(&m_thread);
@@ -48,19 +58,25 @@ bool PackageServer::start()
     return listening;
 }
 
-void PackageServer::setReply(const QByteArray &path, int status, const QByteArray &body)
+void LoopbackHttpsServer::setReply(const QByteArray &path, int status, const QByteArray &body)
 {
     QMutexLocker lock(&m_mutex);
     m_replies.insert(path, {status, body});
 }
 
-QList<PackageServer::Request> PackageServer::requests() const
+void LoopbackHttpsServer::setFallbackReply(int status, const QByteArray &body)
+{
+    QMutexLocker lock(&m_mutex);
+    m_fallback = {status, body};
+}
+
+QList<LoopbackHttpsServer::Request> LoopbackHttpsServer::requests() const
 {
     QMutexLocker lock(&m_mutex);
     return m_requests;
 }
 
-void PackageServer::incomingConnection(qintptr descriptor)
+void LoopbackHttpsServer::incomingConnection(qintptr descriptor)
 {
     auto *socket = new QSslSocket(this);
     if (!socket->setSocketDescriptor(descriptor)) {
@@ -81,7 +97,7 @@ void PackageServer::incomingConnection(qintptr descriptor)
     socket->startServerEncryption();
 }
 
-void PackageServer::answer(QObject *object, QByteArray &buffer)
+void LoopbackHttpsServer::answer(QObject *object, QByteArray &buffer)
 {
     auto *socket = static_cast<QSslSocket *>(object);
     const int headerEnd = buffer.indexOf("\r\n\r\n");
@@ -90,7 +106,8 @@ void PackageServer::answer(QObject *object, QByteArray &buffer)
     Request request;
     int contentLength = 0;
     const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
-    const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+    request.line = lines.value(0).trimmed();
+    const QList<QByteArray> first = request.line.split(' ');
     request.method = first.value(0);
     request.path = first.value(1);
     for (const QByteArray &line : lines.mid(1)) {
@@ -106,11 +123,11 @@ void PackageServer::answer(QObject *object, QByteArray &buffer)
         return;
     request.body = buffer.mid(headerEnd + 4, contentLength);
     buffer.clear();
-    QPair<int, QByteArray> reply{404, "{}"};
+    QPair<int, QByteArray> reply;
     {
         QMutexLocker lock(&m_mutex);
         m_requests.append(request);
-        reply = m_replies.value(request.path, reply);
+        reply = m_replies.value(request.path, m_fallback);
     }
     socket->write("HTTP/1.1 " + QByteArray::number(reply.first) + " X\r\nContent-Type: application/json\r\n"
                   "Connection: close\r\nContent-Length: " + QByteArray::number(reply.second.size()) + "\r\n\r\n"

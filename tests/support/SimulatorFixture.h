@@ -1,0 +1,60 @@
+#pragma once
+
+// Only for tests that link DevsimObjects: the device simulator run in-process on loopback and free ports.
+#include "Simulator.h"
+
+#include <json/json.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+class SimulatorFixture
+{
+public:
+    // A device of the given kind on a free SDK and HTTP port, with the given accounts.
+    static devsim::FleetEntry entry(const std::string &address, const std::string &kind,
+                                    const std::vector<devsim::UserAccount> &users)
+    {
+        devsim::FleetEntry device;
+        std::string error;
+        Json::Value value;
+        value["kind"] = kind;
+        devsim::applyFleetMembers(value, device, error);
+        device.address = address;
+        device.sdkPort = 0;
+        device.httpPort = 0;
+        device.users = users;
+        device.serial = "SER" + address;
+        return device;
+    }
+
+    // Starts the fleet on two I/O threads; a control port of 0 takes a free port, a negative one has none.
+    // Fails, naming them, when any device's port could not be opened.
+    static bool start(devsim::Simulator &simulator, const std::vector<devsim::FleetEntry> &fleet, int controlPort,
+                      std::string &error)
+    {
+        simulator.setControlEndpoint("127.0.0.1", controlPort);
+        simulator.addDevices(fleet);
+        if (!simulator.start(2, error))
+            return false;
+        for (const std::string &failure : simulator.portFailures())
+            error += failure + "; ";
+        return simulator.portFailures().empty();
+    }
+
+    // Faults as the control interface takes them, e.g. {"silent": true}.
+    static bool setFaults(devsim::Simulator &simulator, const std::string &address, const char *json,
+                          std::string &error)
+    {
+        devsim::Device *device = simulator.device(address);
+        if (!device) {
+            error = "no simulated device " + address;
+            return false;
+        }
+        Json::Value faults;
+        Json::CharReaderBuilder builder;
+        std::istringstream stream(json);
+        return Json::parseFromStream(builder, stream, &faults, &error) && simulator.setFaults(*device, faults, error);
+    }
+};
