@@ -183,7 +183,7 @@ void TestShellPlugin::languageGroups()
 
 void TestShellPlugin::wizardImagesExist()
 {
-    for (const char *path : CorvexPlugin::g_wizardStepImages)
+    for (const char *path : CorvexPlugin::FastConfigStepImages)
         QVERIFY2(QFile::exists(QString::fromLatin1(path)), path);
 }
 

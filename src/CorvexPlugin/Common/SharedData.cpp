@@ -4,7 +4,7 @@
 
 namespace CorvexPlugin {
 
-const char *const g_wizardStepImages[kWizardStepImageCount] = {
+const char *const FastConfigStepImages[kWizardStepImageCount] = {
     ":/CorvexFunc/Public/Image/Public/1_click.png",
     ":/CorvexFunc/Public/Image/Public/2_click.png",
     ":/CorvexFunc/Public/Image/Public/3_click.png",

@@ -7,7 +7,7 @@ namespace CorvexPlugin {
 
 // Step images of the one-key wizard's step indicator: 1..4 current, success, 2..4 not reached.
 constexpr int kWizardStepImageCount = 8;
-extern const char *const g_wizardStepImages[kWizardStepImageCount];
+extern const char *const FastConfigStepImages[kWizardStepImageCount];
 
 // Folders remembered by file dialogs for the life of the process (never saved). GUI thread only.
 QString &passwordResetExportFolder();
