@@ -78,7 +78,7 @@ public:
     bool addElement(const char *name, const char *text, int flags);
     bool addIntElement(const char *name, int value, int flags);
     bool addChildElement(const char *name, const char *text, int flags);
-    bool addChildIntElement(const char *name, int value, int flags);
+    bool addChildIntElement(const char *name, int value, int flags = 0);
     bool setAttributeAt(int position, const char *name, const char *value);
     bool setIntAttributeAt(int position, const char *name, int value);
     bool setChildIntAttribute(const char *name, int value);
