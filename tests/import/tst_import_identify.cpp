@@ -185,6 +185,14 @@ void TestImportIdentify::firmwareCodeReply_data()
         << false << "";
     QTest::newRow("other root") << QByteArray("<List><FirmwareCode><code>X</code></FirmwareCode></List>") << false << "";
     QTest::newRow("not XML") << QByteArray("<<<") << false << "";
+    // Device replies are read tolerantly: faults around the code do not hide it.
+    QTest::newRow("stray end tag after the code")
+        << QByteArray("<?xml version=\"1.0\"?>\r\n<FirmwareCodeList version=\"2.0\"><FirmwareCode><code>DEV</code>"
+                      "</FirmwareCode></Firmware></FirmwareCodeList>")
+        << true << "DEV";
+    QTest::newRow("undeclared entity")
+        << QByteArray("<FirmwareCodeList><FirmwareCode><code>A&nbsp;B</code></FirmwareCode></FirmwareCodeList>")
+        << true << "A&nbsp;B";
 }
 
 void TestImportIdentify::firmwareCodeReply()
@@ -286,6 +294,10 @@ void TestImportIdentify::languageLists_data()
     QTest::newRow("xml zh en only") << QByteArray("<Languages><Language><value>zh</value></Language><Language><value>"
                                                   "en</value></Language></Languages>")
                                     << false << false << "";
+    QTest::newRow("xml with a stray end tag")
+        << QByteArray("<Languages><Language><value>fr</value></Language></Lang><Language><value>en</value>"
+                      "</Language></Languages>")
+        << false << true << "en,fr";
     QTest::newRow("xml other root") << QByteArray("<Langs><Language><value>fr</value></Language></Langs>") << false
                                     << false << "";
     QTest::newRow("json with a prefix")
