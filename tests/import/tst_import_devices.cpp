@@ -120,6 +120,10 @@ void TestImportDevices::initTestCase()
     fleet.back().faults.slowMs = 150;
     fleet.push_back(entry("127.0.91.9", "camera"));
     fleet.back().faults.slowMs = 150;
+    fleet.push_back(entry("127.0.91.10", "recorder"));
+    fleet.back().ipChannels = 1;
+    fleet.push_back(entry("127.0.91.11", "decoder"));
+    fleet.back().ipChannels = 16;
     fleet.push_back(entry("127.0.92.1", "recorder"));
     fleet.back().ipChannels = 64;
     fleet.push_back(entry("127.0.92.2", "recorder"));
@@ -234,6 +238,10 @@ void TestImportDevices::identification_data()
     QTest::newRow("radar") << "127.0.91.4" << "CVX-R2120" << "V5.4.5 build 220325" << 106 << 1 << false;
     QTest::newRow("older recorder, two-part version") << "127.0.91.6" << "CVX-D7208-Q1" << "V3.2 build 190421" << 0
                                                        << 2 << false;
+    QTest::newRow("encoder with one IP channel") << "127.0.91.10" << "CVX-N7616-K2" << "V5.4.5 build 220325" << 0 << 1
+                                                 << false;
+    QTest::newRow("decoder with 16 IP channels") << "127.0.91.11" << "CVX-X6904-H" << "V5.4.5 build 220325" << 2 << 1
+                                                 << false;
 }
 
 void TestImportDevices::identification()
