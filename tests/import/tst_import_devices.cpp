@@ -61,6 +61,7 @@ private slots:
     void loginFailure_data();
     void loginFailure();
     void offlineAddMakesNoCall();
+    void resolveFailure();
     void onlineCheck();
     void legacyCode();
     void legacyProbes_data();
@@ -312,6 +313,22 @@ void TestImportDevices::offlineAddMakesNoCall()
     devsim::DeviceState &state = m_simulator.device("127.0.91.3")->state();
     std::lock_guard<std::mutex> lock(state.mutex());
     QCOMPARE(state.failedLogins(), 0);
+}
+
+void TestImportDevices::resolveFailure()
+{
+    // The name-resolution login: a failed lookup reports the SDK's error and carries the name as the address.
+    DeviceInfo sent = record("127.0.91.1");
+    sent.resolveMode = 1;
+    sent.resolveServer = QStringLiteral("127.0.0.1");
+    sent.deviceName = QStringLiteral("registered-name");
+    DeviceAddTask task;
+    task.setDeviceInfo(sent);
+    task.execute();
+    QVERIFY(task.errorCode() != 0);
+    QCOMPARE(task.deviceInfo().ip, sent.deviceName);
+    QCOMPARE(task.deviceInfo().recorderType, 3);
+    QCOMPARE(task.result(), 0);
 }
 
 void TestImportDevices::onlineCheck()
