@@ -58,18 +58,22 @@ QVector<DeviceInfo> records(const devsim::Simulator &simulator)
     return list;
 }
 
-// Mean time of one add, alone, in milliseconds.
-double singleAddMs(const DeviceInfo &device)
+// Mean time of one add, alone, in milliseconds: one after another over the first four devices, which
+// hold the fleet's mix of kinds (one recorder, three cameras).
+double singleAddMs(const QVector<DeviceInfo> &devices)
 {
     constexpr int Rounds = 30;
+    const int kinds = qMin(4, devices.size());
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < Rounds; ++i) {
-        DeviceAddTask task;
-        task.setDeviceInfo(device);
-        task.execute();
+        for (int k = 0; k < kinds; ++k) {
+            DeviceAddTask task;
+            task.setDeviceInfo(devices.at(k));
+            task.execute();
+        }
     }
-    return double(timer.nsecsElapsed()) / 1e6 / Rounds;
+    return double(timer.nsecsElapsed()) / 1e6 / (Rounds * kinds);
 }
 
 void runPool(int poolSize, const QVector<DeviceInfo> &devices, double singleMs)
@@ -91,8 +95,11 @@ void runPool(int poolSize, const QVector<DeviceInfo> &devices, double singleMs)
     loop.exec();
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
     const double idealSeconds = double(devices.size()) / poolSize * singleMs / 1000.0;
-    std::printf("pool %2d: %d devices (%d failed) in %.2f s = %.0f devices/s; ideal %.2f s; ratio %.2f\n", poolSize,
-                devices.size(), failed, seconds, devices.size() / seconds, idealSeconds, seconds / idealSeconds);
+    // Ideal: every worker busy all the time, each add as fast as alone. Ratio above 1: slower than ideal.
+    std::printf("pool %2d: %d devices (%d failed) in %.2f s = %.0f devices/s; ideal %.3f s (%.0f devices/s); "
+                "ratio to ideal (measured time / ideal time) %.2f\n",
+                poolSize, devices.size(), failed, seconds, devices.size() / seconds, idealSeconds,
+                devices.size() / idealSeconds, seconds / idealSeconds);
     (void)succeeded;
 }
 
@@ -117,7 +124,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "simulator: %zu ports could not be opened\n", simulator.portFailures().size());
     OVRIN_Init();
     const QVector<DeviceInfo> devices = records(simulator);
-    const double singleMs = singleAddMs(devices.at(1));
+    const double singleMs = singleAddMs(devices);
     std::printf("one device added alone: %.2f ms\n", singleMs);
     for (int poolSize : {10, 64})
         runPool(poolSize, devices, singleMs);

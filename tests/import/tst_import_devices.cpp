@@ -61,8 +61,11 @@ private slots:
     void loginFailure_data();
     void loginFailure();
     void offlineAddMakesNoCall();
+    void resolveFailure();
     void onlineCheck();
     void legacyCode();
+    void legacyProbes_data();
+    void legacyProbes();
     void importerSignals();
     void importerAlwaysEnds();
     void importerStop();
@@ -118,6 +121,10 @@ void TestImportDevices::initTestCase()
     fleet.back().faults.slowMs = 150;
     fleet.push_back(entry("127.0.91.9", "camera"));
     fleet.back().faults.slowMs = 150;
+    fleet.push_back(entry("127.0.91.10", "recorder"));
+    fleet.back().ipChannels = 1;
+    fleet.push_back(entry("127.0.91.11", "decoder"));
+    fleet.back().ipChannels = 16;
     fleet.push_back(entry("127.0.92.1", "recorder"));
     fleet.back().ipChannels = 64;
     fleet.push_back(entry("127.0.92.2", "recorder"));
@@ -128,6 +135,35 @@ void TestImportDevices::initTestCase()
     fleet.push_back(entry("127.0.92.4", "recorder"));
     fleet.back().faults.slowMs = 300;
     fleet.push_back(entry("127.0.92.5", "recorder"));
+    // Older cameras without a firmware code of their own: web variant and language probes.
+    struct Legacy
+    {
+        const char *address, *typeName, *web;
+        bool gb28181;
+        int languageKind;
+        std::vector<std::string> languages;
+        const char *files;
+    };
+    const Legacy legacy[] = {
+        {"127.0.93.1", "CVX-L0", "other", false, 2, {"en"}, "both"},
+        {"127.0.93.2", "CVX-L0", "dravo", false, 2, {"en"}, "both"},
+        {"127.0.93.3", "CVX-L3", "norvale", true, 2, {"en"}, "both"},
+        {"127.0.93.4", "CVX-L0", "norvale", true, 2, {"en"}, "both"},
+        {"127.0.93.5", "CVX-L0", "norvale", false, 1, {"en", "fr", "de"}, "xml"},
+        {"127.0.93.6", "CVX-L0", "norvale", false, 1, {"en", "tr"}, "json"},
+        {"127.0.93.7", "CVX-L2", "norvale", false, 1, {"en", "tr"}, "both"},
+        {"127.0.93.8", "CVX-L0", "norvale", false, 1, {"zh", "en"}, "both"},
+    };
+    for (const Legacy &device : legacy) {
+        fleet.push_back(entry(device.address, "camera"));
+        fleet.back().firmwareCodeV2 = false;
+        fleet.back().typeName = device.typeName;
+        fleet.back().webComponents = device.web;
+        fleet.back().gb28181 = device.gb28181;
+        fleet.back().languageKind = device.languageKind;
+        fleet.back().languages = device.languages;
+        fleet.back().languageFiles = device.files;
+    }
     std::string error;
     QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
     QVERIFY(OVRIN_Init());
@@ -203,6 +239,10 @@ void TestImportDevices::identification_data()
     QTest::newRow("radar") << "127.0.91.4" << "CVX-R2120" << "V5.4.5 build 220325" << 106 << 1 << false;
     QTest::newRow("older recorder, two-part version") << "127.0.91.6" << "CVX-D7208-Q1" << "V3.2 build 190421" << 0
                                                        << 2 << false;
+    QTest::newRow("encoder with one IP channel") << "127.0.91.10" << "CVX-N7616-K2" << "V5.4.5 build 220325" << 0 << 1
+                                                 << false;
+    QTest::newRow("decoder with 16 IP channels") << "127.0.91.11" << "CVX-X6904-H" << "V5.4.5 build 220325" << 2 << 1
+                                                 << false;
 }
 
 void TestImportDevices::identification()
@@ -275,6 +315,22 @@ void TestImportDevices::offlineAddMakesNoCall()
     QCOMPARE(state.failedLogins(), 0);
 }
 
+void TestImportDevices::resolveFailure()
+{
+    // The name-resolution login: a failed lookup reports the SDK's error and carries the name as the address.
+    DeviceInfo sent = record("127.0.91.1");
+    sent.resolveMode = 1;
+    sent.resolveServer = QStringLiteral("127.0.0.1");
+    sent.deviceName = QStringLiteral("registered-name");
+    DeviceAddTask task;
+    task.setDeviceInfo(sent);
+    task.execute();
+    QVERIFY(task.errorCode() != 0);
+    QCOMPARE(task.deviceInfo().ip, sent.deviceName);
+    QCOMPARE(task.deviceInfo().recorderType, 3);
+    QCOMPARE(task.result(), 0);
+}
+
 void TestImportDevices::onlineCheck()
 {
     const QString qualifier = DeviceAddTask::serialQualifier(
@@ -313,6 +369,52 @@ void TestImportDevices::legacyCode()
                        + "00000002" + "ffffffff" + "00030002" + "00130415" + "00004e21");
     QCOMPARE(m_packages.requests().last().path, "/v3/packages/" + code.toUtf8() + "/123456789");
     QCOMPARE(task.deviceInfo().onlineUpgradeState, 0);
+}
+
+void TestImportDevices::legacyProbes_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<int>("language");
+    QTest::newRow("other web components") << "127.0.93.1" << 1 << 2;
+    QTest::newRow("second web component") << "127.0.93.2" << 2 << 2;
+    QTest::newRow("GB28181 service") << "127.0.93.3" << 4 << 2;
+    QTest::newRow("GB28181 probe not for this type") << "127.0.93.4" << 2 << 2;
+    QTest::newRow("language list, xml") << "127.0.93.5" << 2 << 3;
+    QTest::newRow("language list, json") << "127.0.93.6" << 2 << 3;
+    QTest::newRow("language group") << "127.0.93.7" << 2 << 7;
+    QTest::newRow("zh and en only") << "127.0.93.8" << 2 << 1;
+}
+
+void TestImportDevices::legacyProbes()
+{
+    QFETCH(QString, address);
+    QFETCH(int, variant);
+    QFETCH(int, language);
+    QVERIFY(m_home.writeFile("LegacyReflect.xml",
+                             "<?xml version=\"1.0\"?>\r\n<Devices>\r\n"
+                             "<dev DevTypeName=\"CVX-L0\" DevType=\"10\" Department=\"1\" OperateCode=\"\"/>\r\n"
+                             "<dev DevTypeName=\"CVX-L2\" DevType=\"20\" Department=\"1\" OperateCode=\"2\"/>\r\n"
+                             "<dev DevTypeName=\"CVX-L3\" DevType=\"30\" Department=\"1\" OperateCode=\"3\"/>\r\n"
+                             "</Devices>\r\n"));
+    struct Restore
+    {
+        QString path;
+        ~Restore() { DeviceReflectTable::load(path); }
+    } restore{m_home.filePath("DevReflectTable.xml")};
+    QCOMPARE(DeviceReflectTable::load(m_home.filePath("LegacyReflect.xml")), 0);
+
+    DeviceAddTask task;
+    task.setCheckOnlineUpgrade(true);
+    task.setDeviceInfo(record(address.toLatin1().constData()));
+    task.execute();
+    QCOMPARE(task.errorCode(), 0);
+    QCOMPARE(task.legacyParts().variantCode, variant);
+    QCOMPARE(task.legacyParts().languageCode, language);
+    const QString code = task.deviceInfo().firmwareCode;
+    QCOMPARE(code.size(), 88);
+    QCOMPARE(code.mid(48, 8), QStringLiteral("%1").arg(variant, 8, 16, QLatin1Char('0')));
+    QCOMPARE(code.mid(32, 8), QStringLiteral("%1").arg(language, 8, 16, QLatin1Char('0')));
 }
 
 void TestImportDevices::importerSignals()

@@ -38,6 +38,22 @@ const QByteArray ReflectTable = R"(<?xml version="1.0"?>
 </Devices>
 )";
 
+// Sends records by queued connections made by name, under both names of the record's type.
+class Relay : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QPair<DeviceInfo, int>> received;
+
+signals:
+    void signalDeviceAdd(const DeviceInfo &device, int errorCode);
+    void signalQualified(const CorvexPlugin::DeviceInfo &device, int errorCode);
+
+public slots:
+    void onDeviceAdd(const DeviceInfo &device, int errorCode) { received.append({device, errorCode}); }
+};
+
 } // namespace
 
 class TestImportIdentify : public QObject
@@ -47,6 +63,7 @@ class TestImportIdentify : public QObject
 private slots:
     void initTestCase();
     void deviceRecordDefaults();
+    void recordCrossesThreads();
     void versionText_data();
     void versionText();
     void classTable_data();
@@ -95,6 +112,58 @@ void TestImportIdentify::deviceRecordDefaults()
     const int id = registerDeviceInfoMetaType();
     QCOMPARE(QMetaType::type("CorvexPlugin::DeviceInfo"), id);
     QCOMPARE(QMetaType::type("DeviceInfo"), id);
+}
+
+void TestImportIdentify::recordCrossesThreads()
+{
+    registerDeviceInfoMetaType();
+    Relay relay;
+    QVERIFY(QObject::connect(&relay, SIGNAL(signalDeviceAdd(const DeviceInfo &, int)), &relay,
+                             SLOT(onDeviceAdd(DeviceInfo, int)), Qt::QueuedConnection));
+    QVERIFY(QObject::connect(&relay, SIGNAL(signalQualified(CorvexPlugin::DeviceInfo, int)), &relay,
+                             SLOT(onDeviceAdd(DeviceInfo, int)), Qt::QueuedConnection));
+    DeviceInfo device;
+    device.id = 7;
+    device.recorderType = 2;
+    device.deviceClass = 0;
+    device.hasIpChannel = true;
+    device.ip = QStringLiteral("127.0.0.9");
+    device.userName = QStringLiteral("admin");
+    device.software = QStringLiteral("V5.4.5 build 220325");
+    device.firmwareCode = QStringLiteral("CODE");
+    device.onlineUpgradeState = 2;
+    device.offlineAdd = true;
+    device.devicePort = {1, 2};
+    device.rowIndex = 3;
+    device.packageUrl = QStringLiteral("https://127.0.0.1/fw.dav");
+    device.newVersion = QStringLiteral("V5.5.0");
+    QThread *sender = QThread::create([&] {
+        emit relay.signalDeviceAdd(device, 5);
+        emit relay.signalQualified(device, 6);
+    });
+    sender->start();
+    QVERIFY(sender->wait(5000));
+    delete sender;
+    QTRY_COMPARE(relay.received.size(), 2);
+    for (const auto &item : relay.received) {
+        const DeviceInfo &got = item.first;
+        QCOMPARE(got.id, 7);
+        QCOMPARE(got.recorderType, 2);
+        QCOMPARE(got.deviceClass, 0);
+        QVERIFY(got.hasIpChannel);
+        QCOMPARE(got.ip, device.ip);
+        QCOMPARE(got.userName, device.userName);
+        QCOMPARE(got.software, device.software);
+        QCOMPARE(got.firmwareCode, device.firmwareCode);
+        QCOMPARE(got.onlineUpgradeState, 2);
+        QVERIFY(got.offlineAdd);
+        QCOMPARE(got.devicePort, device.devicePort);
+        QCOMPARE(got.rowIndex, 3);
+        QCOMPARE(got.packageUrl, device.packageUrl);
+        QCOMPARE(got.newVersion, device.newVersion);
+    }
+    QCOMPARE(relay.received.at(0).second, 5);
+    QCOMPARE(relay.received.at(1).second, 6);
 }
 
 void TestImportIdentify::versionText_data()
@@ -185,6 +254,14 @@ void TestImportIdentify::firmwareCodeReply_data()
         << false << "";
     QTest::newRow("other root") << QByteArray("<List><FirmwareCode><code>X</code></FirmwareCode></List>") << false << "";
     QTest::newRow("not XML") << QByteArray("<<<") << false << "";
+    // Device replies are read tolerantly: faults around the code do not hide it.
+    QTest::newRow("stray end tag after the code")
+        << QByteArray("<?xml version=\"1.0\"?>\r\n<FirmwareCodeList version=\"2.0\"><FirmwareCode><code>DEV</code>"
+                      "</FirmwareCode></Firmware></FirmwareCodeList>")
+        << true << "DEV";
+    QTest::newRow("undeclared entity")
+        << QByteArray("<FirmwareCodeList><FirmwareCode><code>A&nbsp;B</code></FirmwareCode></FirmwareCodeList>")
+        << true << "A&nbsp;B";
 }
 
 void TestImportIdentify::firmwareCodeReply()
@@ -286,6 +363,10 @@ void TestImportIdentify::languageLists_data()
     QTest::newRow("xml zh en only") << QByteArray("<Languages><Language><value>zh</value></Language><Language><value>"
                                                   "en</value></Language></Languages>")
                                     << false << false << "";
+    QTest::newRow("xml with a stray end tag")
+        << QByteArray("<Languages><Language><value>fr</value></Language></Lang><Language><value>en</value>"
+                      "</Language></Languages>")
+        << false << true << "en,fr";
     QTest::newRow("xml other root") << QByteArray("<Langs><Language><value>fr</value></Language></Langs>") << false
                                     << false << "";
     QTest::newRow("json with a prefix")

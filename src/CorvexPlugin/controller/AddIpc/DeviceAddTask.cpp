@@ -2,6 +2,7 @@
 
 #include "controller/AddIpc/DeviceApiRequest.h"
 #include "Public/UpgradePackageQuery/UpgradePackageQuery.h"
+#include "XmlDocument/XmlDocument.h"
 
 #include "kalui/TargetPath.h"
 #include "kalui/TextConvert.h"
@@ -9,8 +10,6 @@
 #include "Ovrin.h"
 
 #include "Configure/ConfigToolSettings.h"
-
-#include <QDomDocument>
 
 #include <cstring>
 
@@ -187,14 +186,14 @@ void DeviceAddTask::queryPackage()
 
 bool DeviceAddTask::parseFirmwareCode(const QByteArray &reply, QString &code)
 {
-    QDomDocument document;
-    if (!document.setContent(reply) || document.documentElement().tagName() != QLatin1String("FirmwareCodeList"))
+    // Read tolerantly: a fault elsewhere in a device's reply does not hide its code.
+    XmlDocument document;
+    document.setDocument(reply.constData(), size_t(reply.size()));
+    if (!document.findElement("FirmwareCodeList", true) || !document.enterElement())
         return false;
-    for (QDomElement item = document.documentElement().firstChildElement(QStringLiteral("FirmwareCode"));
-         !item.isNull(); item = item.nextSiblingElement(QStringLiteral("FirmwareCode"))) {
-        const QDomElement codeElement = item.firstChildElement(QStringLiteral("code"));
-        if (item.firstChildElement(QStringLiteral("channel")).isNull() && !codeElement.isNull()) {
-            code = codeElement.text();
+    while (document.findElement("FirmwareCode", false)) {
+        if (!document.findChildElement("channel", true) && document.findChildElement("code", true)) {
+            code = QString::fromStdString(document.childElementText());
             return true;
         }
     }

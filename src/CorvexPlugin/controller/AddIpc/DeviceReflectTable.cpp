@@ -1,9 +1,11 @@
 #include "controller/AddIpc/DeviceReflectTable.h"
 
+#include "XmlDocument/XmlDocument.h"
+
 #include "kalui/TargetPath.h"
 
-#include <QFile>
-#include <QXmlStreamReader>
+#include <QByteArray>
+#include <QFileInfo>
 
 namespace CorvexPlugin {
 
@@ -11,16 +13,11 @@ namespace {
 
 constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
 
-uint32_t numberAttribute(const QXmlStreamAttributes &attributes, const char *name)
+uint32_t numberAttribute(const XmlDocument &document, const char *name)
 {
     bool ok = false;
-    const uint value = attributes.value(QLatin1String(name)).toUInt(&ok, 10);
+    const uint value = QByteArray::fromStdString(document.attribute(name)).toUInt(&ok, 10);
     return ok ? value : 0;
-}
-
-std::string textAttribute(const QXmlStreamAttributes &attributes, const char *name)
-{
-    return attributes.value(QLatin1String(name)).toString().toStdString();
 }
 
 } // namespace
@@ -46,34 +43,27 @@ int DeviceReflectTable::load(const QString &path)
 {
     typeNames().clear();
     exact().clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileSize)
+    if (QFileInfo(path).size() > MaxFileSize)
         return -1;
-    QXmlStreamReader xml(&file);
-    if (!xml.readNextStartElement() || xml.name() != QLatin1String("Devices"))
+    XmlDocument document;
+    if (!document.load(path.toLocal8Bit().constData()))
+        return -1;
+    if (!document.findElement("Devices", true) || !document.enterElement())
         return -1;
     DeviceReflectMap names;
     DeviceReflectMap exactEntries;
-    while (xml.readNextStartElement()) {
-        if (xml.name() != QLatin1String("dev")) {
-            xml.skipCurrentElement();
-            continue;
-        }
-        const QXmlStreamAttributes attributes = xml.attributes();
+    while (document.findElement("dev", false)) {
         __DeviceReflectTable entry;
-        entry.devTypeName = textAttribute(attributes, "DevTypeName");
-        entry.devType = numberAttribute(attributes, "DevType");
-        entry.department = numberAttribute(attributes, "Department");
-        entry.platformCode = textAttribute(attributes, "PlatformCode");
-        entry.operateCode = textAttribute(attributes, "OperateCode");
+        entry.devTypeName = document.attribute("DevTypeName");
+        entry.devType = numberAttribute(document, "DevType");
+        entry.department = numberAttribute(document, "Department");
+        entry.platformCode = document.attribute("PlatformCode");
+        entry.operateCode = document.attribute("OperateCode");
         if (entry.operateCode == "1")
             exactEntries.emplace(entry.platformCode + entry.devTypeName, entry);   // first entry wins
         else
             names.emplace(entry.devTypeName, entry);
-        xml.skipCurrentElement();
     }
-    if (xml.hasError())
-        return -1;
     typeNames().swap(names);
     exact().swap(exactEntries);
     return 0;

@@ -38,7 +38,7 @@ bool HttpClient::exchange(const QByteArray &url, Method method, QByteArray &body
 {
     if (!isValid())
         return false;
-    OVRIXWEB_EXCHANGE_PARAM param;
+    HttpExchangeParam param;
     memset(&param, 0, sizeof param);
     param.url = url.constData();
     param.urlLength = uint32_t(url.size());

@@ -6,8 +6,7 @@
 #include "controller/AddIpc/HttpClient.h"
 
 #include "Ovrin.h"
-
-#include <QDomDocument>
+#include "XmlDocument/XmlDocument.h"
 
 #include <json/json.h>
 
@@ -139,15 +138,15 @@ int LegacyFirmwareCode::languageGroupCode(const std::set<std::string> &languages
 
 bool LegacyFirmwareCode::parseXmlLanguages(const QByteArray &body, std::set<std::string> &languages)
 {
-    QDomDocument document;
-    if (!document.setContent(body) || document.documentElement().tagName() != QLatin1String("Languages"))
+    XmlDocument document;
+    document.setDocument(body.constData(), size_t(body.size()));
+    if (!document.findElement("Languages", true) || !document.enterElement())
         return false;
     std::set<std::string> found;
     bool english = false;
-    const QDomNodeList list = document.documentElement().elementsByTagName(QStringLiteral("Language"));
-    for (int i = 0; i < list.size(); ++i) {
-        const QString value = list.at(i).firstChildElement(QStringLiteral("value")).text();
-        takeLanguage(value.toStdString(), found, english);
+    while (document.findElement("Language", false)) {
+        const bool hasValue = document.findChildElement("value", true);
+        takeLanguage(hasValue ? document.childElementText() : std::string(), found, english);
     }
     return finishLanguages(found, english, languages);
 }
@@ -208,13 +207,11 @@ void LegacyFirmwareCode::probeGb28181()
     QByteArray reply;
     if (!DeviceApiRequest::get(m_userId, "GET /ORDAL/System/Network/capabilities\r\n", reply))
         return;
-    QDomDocument document;
-    if (!document.setContent(reply) || document.documentElement().tagName() != QLatin1String("NetworkCap"))
-        return;
-    const QDomElement flag = document.documentElement()
-                                 .firstChildElement(QStringLiteral("GB28181Cap"))
-                                 .firstChildElement(QStringLiteral("isSupportGB28181Service"));
-    if (flag.text() == QLatin1String("true"))
+    XmlDocument document;
+    document.setDocument(reply.constData(), size_t(reply.size()));
+    if (document.findElement("NetworkCap", true) && document.enterElement()
+        && document.findElement("GB28181Cap", true) && document.enterElement()
+        && document.findElement("isSupportGB28181Service", true) && document.elementText() == "true")
         m_parts.variantCode = 4;
 }
 
