@@ -19,6 +19,7 @@ private slots:
     void deviceTextsStayOneSegment_data();
     void deviceTextsStayOneSegment();
     void unreachableServer();
+    void noServerConfigured();
 
 private:
     LoopbackHttpsServer m_server;
@@ -106,6 +107,20 @@ void TestImportPackage::unreachableServer()
     query.setServer(QStringLiteral("127.0.0.1:%1").arg(port));
     QString url = QStringLiteral("u"), version = QStringLiteral("v");
     QVERIFY(query.queryPackageV3(QStringLiteral("CODE1"), QStringLiteral("1"), url, version) != 0);
+    QCOMPARE(url, QStringLiteral("u"));
+    QCOMPARE(version, QStringLiteral("v"));
+}
+
+void TestImportPackage::noServerConfigured()
+{
+    // Without a configured host the query fails at once; the loopback guard aborts on any other traffic.
+    UpgradePackageQuery query;
+    QVERIFY(query.server().isEmpty());
+    QString url = QStringLiteral("u"), version = QStringLiteral("v");
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(query.queryPackageV3(QStringLiteral("CODE1"), QStringLiteral("1"), url, version), 7);
+    QVERIFY(timer.elapsed() < 1000);
     QCOMPARE(url, QStringLiteral("u"));
     QCOMPARE(version, QStringLiteral("v"));
 }

@@ -2,12 +2,15 @@
 
 #include "controller/AddIpc/HttpClient.h"
 
+#include <Ovrix.h>
+
 #include <QStringList>
 #include <QUrl>
 
 namespace CorvexPlugin {
 
-const char *const UpgradePackageQuery::DefaultHost = "packages.corvex.invalid";
+// No package server is built in: until the settings name one, nothing is asked.
+const char *const UpgradePackageQuery::DefaultHost = "";
 
 UpgradePackageQuery::UpgradePackageQuery() : m_host(QString::fromLatin1(DefaultHost)) {}
 
@@ -19,6 +22,8 @@ void UpgradePackageQuery::setServer(const QString &host)
 int UpgradePackageQuery::queryPackageV3(const QString &code, const QString &qualifier, QString &packageUrl,
                                         QString &version)
 {
+    if (m_host.trimmed().isEmpty())
+        return OVRIX_ERROR_CONNECT;
     HttpClient client(TimeoutMs);
     if (!client.isValid())
         return HttpClient::lastError();

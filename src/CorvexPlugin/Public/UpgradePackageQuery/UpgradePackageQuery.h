@@ -18,6 +18,7 @@ public:
     void setServer(const QString &host);
     QString server() const { return m_host; }
 
+    // Without a host nothing is sent and the result is the client's "cannot connect" error.
     // 0 when an answer came back (whatever its status), with packageUrl and version set from what it names;
     // otherwise the HTTP client's error number and both left unchanged.
     int queryPackageV3(const QString &code, const QString &qualifier, QString &packageUrl, QString &version);
