@@ -6,6 +6,8 @@
 #include "kalui/MultiStateLineEdit.h"
 
 #include <QDialog>
+#include <QFocusEvent>
+#include <QTest>
 #include <QLabel>
 #include <QStringList>
 #include <QWidget>
@@ -65,4 +67,19 @@ inline QStringList editsInError(const QWidget *page)
             names << e->objectName();
     }
     return names;
+}
+
+// The field in error keeps its tip when it merely gets the keyboard focus and loses it on a mouse press;
+// true when both hold and no tip or error look is left on the page.
+inline bool onlyMousePressClears(QWidget *page, const QString &editName)
+{
+    kalui::MultiStateLineEdit *field = edit(page, editName.toLatin1().constData());
+    if (!field)
+        return false;
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(field, &focusIn);
+    if (shownTips(page).isEmpty() || !editsInError(page).contains(editName))
+        return false;
+    QTest::mouseClick(field, Qt::LeftButton);
+    return shownTips(page).isEmpty() && editsInError(page).isEmpty();
 }

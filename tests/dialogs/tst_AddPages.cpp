@@ -87,6 +87,7 @@ private slots:
     void csvTemplateRoundTrip();
     void csvTemplateReplace();
     void csvTemplateFailure();
+    void excelPathChecks();
     void excelTemplateAndRows();
     void excelBadRows_data();
     void excelBadRows();
@@ -128,6 +129,8 @@ void AddPagesTest::singleCheckOrder()
     QCOMPARE(page.checkInput(QPoint(0, 0)), tip.isEmpty());
     QCOMPARE(shownTips(&page), tip.isEmpty() ? QStringList() : QStringList{tip});
     QCOMPARE(editsInError(&page), errorEdit.isEmpty() ? QStringList() : QStringList{errorEdit});
+    if (!errorEdit.isEmpty())
+        QVERIFY(onlyMousePressClears(&page, errorEdit));
 }
 
 void AddPagesTest::singleRecordAndMouseClear()
@@ -208,6 +211,8 @@ void AddPagesTest::ipSegmentCheckOrder()
     QCOMPARE(page.checkInput(QPoint(0, 0)), tip.isEmpty());
     QCOMPARE(shownTips(&page), tip.isEmpty() ? QStringList() : QStringList{tip});
     QCOMPARE(editsInError(&page), errorEdit.isEmpty() ? QStringList() : QStringList{errorEdit});
+    if (!errorEdit.isEmpty())
+        QVERIFY(onlyMousePressClears(&page, errorEdit));
 }
 
 void AddPagesTest::ipSegmentList()
@@ -279,6 +284,8 @@ void AddPagesTest::portSegmentCheckOrder()
     QCOMPARE(page.checkInput(QPoint(0, 0)), tip.isEmpty());
     QCOMPARE(shownTips(&page), tip.isEmpty() ? QStringList() : QStringList{tip});
     QCOMPARE(editsInError(&page), errorEdit.isEmpty() ? QStringList() : QStringList{errorEdit});
+    if (!errorEdit.isEmpty())
+        QVERIFY(onlyMousePressClears(&page, errorEdit));
 }
 
 void AddPagesTest::portSegmentList_data()
@@ -330,6 +337,11 @@ void AddPagesTest::csvPathChecks_data()
     QTest::newRow("261 characters") << dir + "/" + QString(300, 'x') << QByteArray() << "The file path is too long."
                                     << QString();
     QTest::newRow("missing") << dir + "/missing.csv" << QByteArray() << "The file path is incorrect." << QString();
+    // The length limit lies between 260 and 261 characters.
+    QTest::newRow("exactly 260") << dir + "/" + QString(259 - dir.size(), 'y') << QByteArray()
+                                 << "The file path is incorrect." << QString();
+    QTest::newRow("exactly 261") << dir + "/" + QString(260 - dir.size(), 'y') << QByteArray()
+                                 << "The file path is too long." << QString();
     QTest::newRow("folder") << dir << QByteArray() << "Failed to open the file." << QString();
     QTest::newRow("semicolons") << dir + "/semi.csv" << QByteArray("Ip;Port;Admin;Password\n")
                                 << "Incorrect file content." << QString();
@@ -374,6 +386,11 @@ void AddPagesTest::csvPathChecks()
         QFocusEvent focusIn(QEvent::FocusIn);
         QApplication::sendEvent(box, &focusIn);
         QVERIFY(shownTips(&page).isEmpty() || !page.isVisible());
+        // On the page on screen the tip goes too.
+        page.show();
+        QVERIFY(page.checkInput(QPoint(0, 0)) == false);
+        QApplication::sendEvent(box, &focusIn);
+        QVERIFY(shownTips(&page).isEmpty());
         QVERIFY(!box->errorState());
     }
 }
@@ -424,6 +441,30 @@ void AddPagesTest::csvTemplateFailure()
     QVERIFY(!page.exportTemplateTo(path));
     QVERIFY(modal.showed(QStringLiteral("Export failed.")));
     QVERIFY(!QFile::exists(path));
+}
+
+// The spreadsheet page checks only the path; the first failure is shown and focusing the box clears it.
+void AddPagesTest::excelPathChecks()
+{
+    const QString dir = m_dir.path();
+    const QList<QPair<QString, QString>> cases{
+        {QString(), QStringLiteral("The file path cannot be empty.")},
+        {dir + "/" + QString(260 - dir.size(), 'z'), QStringLiteral("The file path is too long.")},
+        {dir + "/" + QString(259 - dir.size(), 'z'), QStringLiteral("The file path is incorrect.")},
+    };
+    ExcelDeviceWidget page;
+    page.show();
+    auto *box = page.findChild<kalui::PathComboBox *>(QStringLiteral("pathComboBox"));
+    for (const auto &check : cases) {
+        setPath(&page, "pathComboBox", check.first);
+        QVERIFY(!page.checkInput(QPoint(0, 0)));
+        QCOMPARE(shownTips(&page), QStringList{"errorFrame: " + check.second});
+        QVERIFY(box->errorState());
+        QFocusEvent focusIn(QEvent::FocusIn);
+        QApplication::sendEvent(box, &focusIn);
+        QVERIFY(shownTips(&page).isEmpty());
+        QVERIFY(!box->errorState());
+    }
 }
 
 void AddPagesTest::excelTemplateAndRows()
@@ -565,6 +606,7 @@ void AddPagesTest::clientDatabaseChecks()
 {
     ModalRecorder modal;
     ImportClientWidget page;
+    page.show();
     setPath(&page, "comboPath", QString());
     QVERIFY(!page.checkInput(QPoint(0, 0)));
     QCOMPARE(shownTips(&page), QStringList{"errorFrame: The file path cannot be empty."});
@@ -572,6 +614,18 @@ void AddPagesTest::clientDatabaseChecks()
     setPath(&page, "comboPath", QString(261, QLatin1Char('d')));
     QVERIFY(!page.checkInput(QPoint(0, 0)));
     QCOMPARE(shownTips(&page), QStringList{"errorFrame: The file path is too long."});
+    // Focusing the path box takes the tip and the error look away.
+    auto *box = page.findChild<kalui::PathComboBox *>(QStringLiteral("comboPath"));
+    QVERIFY(box->errorState());
+    QFocusEvent focusIn(QEvent::FocusIn);
+    QApplication::sendEvent(box, &focusIn);
+    QVERIFY(shownTips(&page).isEmpty());
+    QVERIFY(!box->errorState());
+    // 260 characters pass the length check; no database there, so nothing is shown.
+    setPath(&page, "comboPath", QString(260, QLatin1Char('d')));
+    QVERIFY(!page.checkInput(QPoint(0, 0)));
+    QVERIFY(shownTips(&page).isEmpty());
+    QVERIFY(!box->errorState());
     page.resetTips();
 
     // No database in the folder: nothing is shown.

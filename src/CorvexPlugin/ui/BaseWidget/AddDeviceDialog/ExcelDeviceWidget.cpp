@@ -119,7 +119,7 @@ bool ExcelDeviceWidget::exportTemplateTo(const QString &fileName)
     const QList<QList<QVariant>> rows = {
         {tr("Ip"), tr("Port"), tr("Admin"), tr("Password"), tr("Device Mode"), tr("Software version")},
         {QStringLiteral("10.19.151.100"), QStringLiteral("8000"), QStringLiteral("Admin"), QStringLiteral("user60871"),
-         QStringLiteral("NV-7608N"), QStringLiteral("1.0.0")},
+         QStringLiteral("NR-0800"), QStringLiteral("1.0.0")},
     };
 
     // The workbook is built beside the target and moved over it only once it is complete.
