@@ -213,7 +213,7 @@ void TestImportFiles::templateWriteAndReadBack()
     const QString path = m_dir.filePath("template.xlsx");
     const QList<QList<QVariant>> rows{
         {"Ip", "Port", "Admin", "Password", "Device Mode", "Software version"},
-        {"10.19.151.100", "8000", "Admin", "user60871", "CV-N7608", "1.0.0"}};
+        {"10.19.151.100", "8000", "Admin", "user60871", "NR-0800", "1.0.0"}};
     {
         ExcelDeal excel;
         QVERIFY(excel.create(QString(path).replace('/', '\\')));
