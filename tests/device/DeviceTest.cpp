@@ -16,13 +16,16 @@
 #include <arpa/inet.h>
 #include <dirent.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -88,6 +91,96 @@ int ordal(int userId, const std::string &line, const std::string &body, std::str
     const int ok = OVRIN_STDXMLConfig(userId, &input, &output);
     reply = out.data();
     return ok;
+}
+
+// A loopback peer that answers every HTTP request with bytes chosen by the request path: a device gone wrong.
+class CannedPeer
+{
+public:
+    using Answer = std::function<std::string(const std::string &path)>;
+
+    explicit CannedPeer(Answer answer) : m_answer(std::move(answer))
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr *>(&address), length) != 0
+            || ::listen(m_listener, 8) != 0
+            || ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] { serve(); });
+    }
+    ~CannedPeer()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_listener >= 0)
+            ::close(m_listener);
+    }
+    uint16_t port() const { return m_port; }
+
+private:
+    void serve()
+    {
+        while (!m_stop) {
+            pollfd wait{m_listener, POLLIN, 0};
+            if (::poll(&wait, 1, 50) <= 0)
+                continue;
+            const int connection = ::accept(m_listener, nullptr, nullptr);
+            if (connection < 0)
+                continue;
+            const timeval limit{2, 0};
+            ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
+            ::setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof(limit));
+            const std::string reply = m_answer(readPath(connection));
+            for (size_t sent = 0; sent < reply.size();) {
+                const ssize_t n = ::send(connection, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
+                if (n <= 0)
+                    break;
+                sent += static_cast<size_t>(n);
+            }
+            ::close(connection);
+        }
+    }
+    // Reads one request (head and body) and returns its path.
+    static std::string readPath(int connection)
+    {
+        std::string request;
+        char buffer[4096];
+        size_t headEnd = std::string::npos;
+        size_t wanted = 0;
+        for (;;) {
+            if (headEnd != std::string::npos && request.size() >= headEnd + 4 + wanted)
+                break;
+            const ssize_t n = ::recv(connection, buffer, sizeof(buffer), 0);
+            if (n <= 0)
+                break;
+            request.append(buffer, static_cast<size_t>(n));
+            if (headEnd == std::string::npos && (headEnd = request.find("\r\n\r\n")) != std::string::npos) {
+                const size_t field = request.find("Content-Length: ");
+                if (field != std::string::npos && field < headEnd)
+                    wanted = std::strtoul(request.c_str() + field + 16, nullptr, 10);
+            }
+        }
+        const size_t start = request.find(' ') + 1;
+        return request.substr(start, request.find_first_of(" ?", start) - start);
+    }
+
+    Answer m_answer;
+    int m_listener = -1;
+    uint16_t m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+std::string httpReply(const std::string &body, const std::string &headers = std::string())
+{
+    return "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n"
+           + headers + "\r\n" + body;
 }
 
 } // namespace
@@ -836,6 +929,76 @@ private slots:
         // The faulty request cost its own connection only; the login and the device go on.
         QVERIFY(ordal(userId, "GET /ORDAL/Test/channels/3/name", std::string(), reply));
         QCOMPARE(QByteArray(reply.c_str()), QByteArray("<name>channel 3</name>"));
+        QVERIFY(OVRIN_Logout(userId));
+    }
+
+    void misbehavingPeer_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("httpError");
+        QTest::addColumn<int>("loginError");
+        const std::string oversized(OVRIXWEB_MAX_REPLY + 1, 'x');
+        QTest::newRow("not HTTP") << QByteArray("garbage\r\n\r\n") << int(OVRIX_ERROR_BAD_REPLY)
+                                  << int(OVRIN_ERROR_BAD_REPLY);
+        QTest::newRow("login without a session") << QByteArray::fromStdString(httpReply("abc")) << 0
+                                                 << int(OVRIN_ERROR_BAD_REPLY);
+        QTest::newRow("record of the wrong size")
+            << QByteArray::fromStdString(httpReply(std::string(20, 'r'), "X-Ovrin-Session: s1\r\n")) << 0
+            << int(OVRIN_ERROR_BAD_REPLY);
+        QTest::newRow("cut short")
+            << QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 1000\r\n\r\nshort")
+            << int(OVRIX_ERROR_RECEIVE) << int(OVRIN_ERROR_RECEIVE);
+        QTest::newRow("oversized") << QByteArray::fromStdString(httpReply(oversized)) << int(OVRIX_ERROR_BAD_REPLY)
+                                   << int(OVRIN_ERROR_BUFFER_TOO_SMALL);
+    }
+    void misbehavingPeer()
+    {
+        // A broken or oversized answer is an error code of the calling thread, never a crash or an overrun.
+        QFETCH(QByteArray, reply);
+        QFETCH(int, httpError);
+        QFETCH(int, loginError);
+        const std::string canned = reply.toStdString();
+        CannedPeer peer([&canned](const std::string &) { return canned; });
+        QVERIFY(peer.port() != 0);
+
+        const int handle = OVRIXWEB_Create();
+        QVERIFY(handle >= 0);
+        const QByteArray url = "http://127.0.0.1:" + QByteArray::number(peer.port()) + "/doc/xml/Languages.xml";
+        OVRIXWEB_EXCHANGE_PARAM exchange{};
+        exchange.url = url.constData();
+        exchange.urlLength = uint32_t(url.size());
+        const int exchanged = OVRIXWEB_ShortLinkExchange(handle, &exchange);
+        QCOMPARE(exchanged ? 0 : OVRIX_GetLastError(), httpError);
+        if (!exchanged)
+            QVERIFY(exchange.reply == nullptr && exchange.replyLength == 0);
+        QVERIFY(OVRIXWEB_Destroy(handle));
+
+        OVRIN_DEVICEINFO_V30 info;
+        std::memset(&info, 0xA5, sizeof(info));
+        QVERIFY(OVRIN_Login_V30("127.0.0.1", peer.port(), kUser, kPassword, &info) < 0);
+        QCOMPARE(OVRIN_GetLastError(), loginError);
+        QCOMPARE(int(static_cast<uint8_t>(info.serialNumber[0])), 0xA5);  // left as it was
+    }
+
+    void oversizedRecord()
+    {
+        // A device that answers a record read with more than the caller's buffer holds.
+        const std::string loginRecord(sizeof(OVRIN_DEVICEINFO_V40), '\0');
+        CannedPeer peer([&loginRecord](const std::string &path) {
+            if (path == "/ovrin/v1/login")
+                return httpReply(loginRecord, "X-Ovrin-Session: s1\r\n");
+            if (path == "/ovrin/v1/logout")
+                return httpReply(std::string());
+            return httpReply(std::string(100000, 'z'));
+        });
+        const int userId = OVRIN_Login_V30("127.0.0.1", peer.port(), kUser, kPassword, nullptr);
+        QVERIFY(userId >= 0);
+        std::vector<char> buffer(sizeof(OVRIN_DEVICECFG) + 64, '\x5A');
+        uint32_t returned = 7;
+        QVERIFY(!OVRIN_GetDVRConfig(userId, OVRIN_GET_DEVICECFG, 1, buffer.data(), sizeof(OVRIN_DEVICECFG), &returned));
+        QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_BUFFER_TOO_SMALL));
+        QCOMPARE(returned, 7u);
+        QVERIFY(std::all_of(buffer.begin(), buffer.end(), [](char c) { return c == '\x5A'; }));
         QVERIFY(OVRIN_Logout(userId));
     }
 
