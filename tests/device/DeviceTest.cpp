@@ -1002,6 +1002,30 @@ private slots:
         QVERIFY(OVRIN_Logout(userId));
     }
 
+    void sdkLogHoldsNoSecrets()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(OVRIN_SetLogToFile(3, folder.path().toLocal8Bit().constData(), 1));
+        QVERIFY(login("127.0.78.3", "Wrong-Secret7") < 0);
+        const int userId = login("127.0.78.3");
+        QVERIFY(userId >= 0);
+        std::string reply;
+        QVERIFY(ordal(userId, "PUT /ORDAL/Test/Integrate\r\n",
+                      "<Integrate><CGI><enable>true</enable><key>Body-Secret3</key></CGI></Integrate>", reply));
+        QVERIFY(OVRIN_Logout(userId));
+        QVERIFY(OVRIN_SetLogToFile(0, nullptr, 0));
+
+        const QStringList files = QDir(folder.path()).entryList({"Ovrin_*.log"}, QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QFile file(folder.filePath(files.first()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY(text.contains("login 127.0.78.3"));
+        for (const char *secret : {kPassword, "Wrong-Secret7", "Body-Secret3", "<Integrate>"})
+            QVERIFY2(!text.contains(secret), secret);
+    }
+
     void fleetFile_data()
     {
         QTest::addColumn<QByteArray>("json");
