@@ -218,6 +218,7 @@ private slots:
         fleet.back().versionWord = 0x05040005;
         fleet.back().buildWord = 0x00160319;
         fleet.back().typeName = "CVX-TEST-CAM";
+        fleet.back().gb28181 = true;
         fleet.push_back(entry("127.0.77.2", "recorder"));
         fleet.back().ipChannels = 16;
         fleet.back().ipChannelsUsed = 2;
@@ -232,6 +233,8 @@ private slots:
         fleet.push_back(entry("127.0.77.7", "dvr"));
         fleet.back().firmwareCodeV2 = false;
         fleet.back().webComponents = "dravo";
+        fleet.back().languages = {"en", "fr", "de"};
+        fleet.back().languageFiles = "json";
         for (int i = 0; i < 8; ++i)
             fleet.push_back(entry("127.0.78." + std::to_string(i + 1), i % 2 ? "recorder" : "camera"));
         std::string error;
@@ -1024,6 +1027,71 @@ private slots:
         QVERIFY(text.contains("login 127.0.78.3"));
         for (const char *secret : {kPassword, "Wrong-Secret7", "Body-Secret3", "<Integrate>"})
             QVERIFY2(!text.contains(secret), secret);
+    }
+
+    void webProbes_data()
+    {
+        QTest::addColumn<QByteArray>("address");
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<uint>("status");
+        QTest::addColumn<QByteArray>("contains");
+        QTest::newRow("components, maker's build") << QByteArray("127.0.77.1") << QByteArray("/codebase/WebComponents.exe")
+                                                   << 200u << QByteArray("NORVALE");
+        QTest::newRow("components, other build") << QByteArray("127.0.77.1")
+                                                 << QByteArray("/codebase/DravoWebComponents.exe") << 404u
+                                                 << QByteArray();
+        QTest::newRow("xml language list") << QByteArray("127.0.77.1") << QByteArray("/doc/xml/Languages.xml") << 200u
+                                           << QByteArray("<Language>\n<name>English</name>\n<value>en</value>");
+        QTest::newRow("json language list") << QByteArray("127.0.77.7") << QByteArray("/doc/i18n/Languages.json")
+                                            << 200u << QByteArray("\"value\" : \"fr\"");
+        QTest::newRow("no xml list") << QByteArray("127.0.77.7") << QByteArray("/doc/xml/Languages.xml") << 404u
+                                     << QByteArray();
+    }
+    void webProbes()
+    {
+        QFETCH(QByteArray, address);
+        QFETCH(QByteArray, path);
+        QFETCH(uint, status);
+        QFETCH(QByteArray, contains);
+        const QByteArray url = "http://" + address + ":" + QByteArray::number(device(address.constData())->httpPort())
+                               + path;
+        const int handle = OVRIXWEB_Create();
+        OVRIXWEB_EXCHANGE_PARAM exchange{};
+        exchange.url = url.constData();
+        exchange.urlLength = uint32_t(url.size());
+        QVERIFY(OVRIXWEB_ShortLinkExchange(handle, &exchange));
+        QCOMPARE(uint(exchange.status), status);
+        const QByteArray body(exchange.reply, int(exchange.replyLength));
+        QVERIFY2(body.contains(contains), body.left(400).constData());
+        if (path.endsWith(".json") && status == 200) {
+            QJsonParseError error{};
+            const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+            QCOMPARE(error.error, QJsonParseError::NoError);
+            QCOMPARE(document.object().value("Languages").toArray().size(), 3);
+        }
+        OVRIXWEB_Destroy(handle);
+    }
+
+    void capabilities_data()
+    {
+        QTest::addColumn<QByteArray>("address");
+        QTest::addColumn<QByteArray>("gb28181");
+        QTest::newRow("with GB28181") << QByteArray("127.0.77.1") << QByteArray("true");
+        QTest::newRow("without") << QByteArray("127.0.77.2") << QByteArray("false");
+    }
+    void capabilities()
+    {
+        QFETCH(QByteArray, address);
+        QFETCH(QByteArray, gb28181);
+        const int userId = login(address.constData());
+        QVERIFY(userId >= 0);
+        std::string reply;
+        QVERIFY(ordal(userId, "GET /ORDAL/System/Network/capabilities\r\n", std::string(), reply));
+        const QByteArray text = QByteArray::fromStdString(reply);
+        QVERIFY(text.contains("<NetworkCap"));
+        QVERIFY2(text.contains("<GB28181Cap>\n<isSupportGB28181Service>" + gb28181 + "</isSupportGB28181Service>"),
+                 text.constData());
+        QVERIFY(OVRIN_Logout(userId));
     }
 
     void fleetFile_data()
