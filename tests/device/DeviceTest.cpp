@@ -1094,6 +1094,54 @@ private slots:
         QVERIFY(OVRIN_Logout(userId));
     }
 
+    void injectedFaults_data()
+    {
+        QTest::addColumn<QByteArray>("faults");
+        QTest::addColumn<QByteArray>("cleared");
+        QTest::addColumn<int>("loginError");
+        QTest::addColumn<int>("writeError");
+        QTest::addColumn<int>("minMs");
+        QTest::newRow("slow") << QByteArray("{\"slowMs\": 300}") << QByteArray("{\"slowMs\": 0}") << 0 << 0 << 300;
+        QTest::newRow("slower than the time-out") << QByteArray("{\"slowMs\": 2500}") << QByteArray("{\"slowMs\": 0}")
+                                                  << int(OVRIN_ERROR_TIMEOUT) << 0 << 1000;
+        QTest::newRow("every write fails") << QByteArray("{\"failAllWrites\": true}")
+                                           << QByteArray("{\"failAllWrites\": false}") << 0
+                                           << int(OVRIN_ERROR_OPERATION_FAILED) << 0;
+        QTest::newRow("locked out") << QByteArray("{\"lockedOut\": true}") << QByteArray("{\"lockedOut\": false}")
+                                    << int(OVRIN_ERROR_USER_LOCKED) << 0 << 0;
+    }
+    void injectedFaults()
+    {
+        QFETCH(QByteArray, faults);
+        QFETCH(QByteArray, cleared);
+        QFETCH(int, loginError);
+        QFETCH(int, writeError);
+        QFETCH(int, minMs);
+        const char *const address = "127.0.78.5";  // a camera: channel 1 exists
+        setFaults(address, faults.constData());
+        QElapsedTimer timer;
+        timer.start();
+        const int userId = login(address);
+        const qint64 elapsed = timer.elapsed();
+        QCOMPARE(userId < 0 ? OVRIN_GetLastError() : 0, loginError);
+        QVERIFY2(elapsed >= minMs && elapsed < 3000, qPrintable(QString::number(elapsed)));
+        if (userId >= 0) {
+            TestChannelRecord record{};
+            QVERIFY(OVRIN_GetDVRConfig(userId, 64001, 1, &record, sizeof(record), nullptr));
+            const bool written = OVRIN_SetDVRConfig(userId, 64002, 1, &record, sizeof(record));
+            QCOMPARE(written ? 0 : OVRIN_GetLastError(), writeError);
+            std::string reply;
+            const bool put = ordal(userId, "PUT /ORDAL/Test/Integrate\r\n",
+                                   "<Integrate><CGI><enable>true</enable></CGI></Integrate>", reply);
+            QCOMPARE(put ? 0 : OVRIN_GetLastError(), writeError);
+            QVERIFY(OVRIN_Logout(userId));
+        }
+        setFaults(address, cleared.constData());
+        const int again = login(address);
+        QVERIFY(again >= 0);
+        QVERIFY(OVRIN_Logout(again));
+    }
+
     void fleetFile_data()
     {
         QTest::addColumn<QByteArray>("json");
