@@ -16,13 +16,16 @@
 #include <arpa/inet.h>
 #include <dirent.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -90,6 +93,96 @@ int ordal(int userId, const std::string &line, const std::string &body, std::str
     return ok;
 }
 
+// A loopback peer that answers every HTTP request with bytes chosen by the request path: a device gone wrong.
+class CannedPeer
+{
+public:
+    using Answer = std::function<std::string(const std::string &path)>;
+
+    explicit CannedPeer(Answer answer) : m_answer(std::move(answer))
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr *>(&address), length) != 0
+            || ::listen(m_listener, 8) != 0
+            || ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] { serve(); });
+    }
+    ~CannedPeer()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_listener >= 0)
+            ::close(m_listener);
+    }
+    uint16_t port() const { return m_port; }
+
+private:
+    void serve()
+    {
+        while (!m_stop) {
+            pollfd wait{m_listener, POLLIN, 0};
+            if (::poll(&wait, 1, 50) <= 0)
+                continue;
+            const int connection = ::accept(m_listener, nullptr, nullptr);
+            if (connection < 0)
+                continue;
+            const timeval limit{2, 0};
+            ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
+            ::setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof(limit));
+            const std::string reply = m_answer(readPath(connection));
+            for (size_t sent = 0; sent < reply.size();) {
+                const ssize_t n = ::send(connection, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
+                if (n <= 0)
+                    break;
+                sent += static_cast<size_t>(n);
+            }
+            ::close(connection);
+        }
+    }
+    // Reads one request (head and body) and returns its path.
+    static std::string readPath(int connection)
+    {
+        std::string request;
+        char buffer[4096];
+        size_t headEnd = std::string::npos;
+        size_t wanted = 0;
+        for (;;) {
+            if (headEnd != std::string::npos && request.size() >= headEnd + 4 + wanted)
+                break;
+            const ssize_t n = ::recv(connection, buffer, sizeof(buffer), 0);
+            if (n <= 0)
+                break;
+            request.append(buffer, static_cast<size_t>(n));
+            if (headEnd == std::string::npos && (headEnd = request.find("\r\n\r\n")) != std::string::npos) {
+                const size_t field = request.find("Content-Length: ");
+                if (field != std::string::npos && field < headEnd)
+                    wanted = std::strtoul(request.c_str() + field + 16, nullptr, 10);
+            }
+        }
+        const size_t start = request.find(' ') + 1;
+        return request.substr(start, request.find_first_of(" ?", start) - start);
+    }
+
+    Answer m_answer;
+    int m_listener = -1;
+    uint16_t m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+std::string httpReply(const std::string &body, const std::string &headers = std::string())
+{
+    return "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n"
+           + headers + "\r\n" + body;
+}
+
 } // namespace
 
 class DeviceTest : public QObject
@@ -125,6 +218,7 @@ private slots:
         fleet.back().versionWord = 0x05040005;
         fleet.back().buildWord = 0x00160319;
         fleet.back().typeName = "CVX-TEST-CAM";
+        fleet.back().gb28181 = true;
         fleet.push_back(entry("127.0.77.2", "recorder"));
         fleet.back().ipChannels = 16;
         fleet.back().ipChannelsUsed = 2;
@@ -139,6 +233,8 @@ private slots:
         fleet.push_back(entry("127.0.77.7", "dvr"));
         fleet.back().firmwareCodeV2 = false;
         fleet.back().webComponents = "dravo";
+        fleet.back().languages = {"en", "fr", "de"};
+        fleet.back().languageFiles = "json";
         for (int i = 0; i < 8; ++i)
             fleet.push_back(entry("127.0.78." + std::to_string(i + 1), i % 2 ? "recorder" : "camera"));
         std::string error;
@@ -837,6 +933,213 @@ private slots:
         QVERIFY(ordal(userId, "GET /ORDAL/Test/channels/3/name", std::string(), reply));
         QCOMPARE(QByteArray(reply.c_str()), QByteArray("<name>channel 3</name>"));
         QVERIFY(OVRIN_Logout(userId));
+    }
+
+    void misbehavingPeer_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("httpError");
+        QTest::addColumn<int>("loginError");
+        const std::string oversized(OVRIXWEB_MAX_REPLY + 1, 'x');
+        QTest::newRow("not HTTP") << QByteArray("garbage\r\n\r\n") << int(OVRIX_ERROR_BAD_REPLY)
+                                  << int(OVRIN_ERROR_BAD_REPLY);
+        QTest::newRow("login without a session") << QByteArray::fromStdString(httpReply("abc")) << 0
+                                                 << int(OVRIN_ERROR_BAD_REPLY);
+        QTest::newRow("record of the wrong size")
+            << QByteArray::fromStdString(httpReply(std::string(20, 'r'), "X-Ovrin-Session: s1\r\n")) << 0
+            << int(OVRIN_ERROR_BAD_REPLY);
+        QTest::newRow("cut short")
+            << QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 1000\r\n\r\nshort")
+            << int(OVRIX_ERROR_RECEIVE) << int(OVRIN_ERROR_RECEIVE);
+        QTest::newRow("oversized") << QByteArray::fromStdString(httpReply(oversized)) << int(OVRIX_ERROR_BAD_REPLY)
+                                   << int(OVRIN_ERROR_BUFFER_TOO_SMALL);
+    }
+    void misbehavingPeer()
+    {
+        // A broken or oversized answer is an error code of the calling thread, never a crash or an overrun.
+        QFETCH(QByteArray, reply);
+        QFETCH(int, httpError);
+        QFETCH(int, loginError);
+        const std::string canned = reply.toStdString();
+        CannedPeer peer([&canned](const std::string &) { return canned; });
+        QVERIFY(peer.port() != 0);
+
+        const int handle = OVRIXWEB_Create();
+        QVERIFY(handle >= 0);
+        const QByteArray url = "http://127.0.0.1:" + QByteArray::number(peer.port()) + "/doc/xml/Languages.xml";
+        OVRIXWEB_EXCHANGE_PARAM exchange{};
+        exchange.url = url.constData();
+        exchange.urlLength = uint32_t(url.size());
+        const int exchanged = OVRIXWEB_ShortLinkExchange(handle, &exchange);
+        QCOMPARE(exchanged ? 0 : OVRIX_GetLastError(), httpError);
+        if (!exchanged)
+            QVERIFY(exchange.reply == nullptr && exchange.replyLength == 0);
+        QVERIFY(OVRIXWEB_Destroy(handle));
+
+        OVRIN_DEVICEINFO_V30 info;
+        std::memset(&info, 0xA5, sizeof(info));
+        QVERIFY(OVRIN_Login_V30("127.0.0.1", peer.port(), kUser, kPassword, &info) < 0);
+        QCOMPARE(OVRIN_GetLastError(), loginError);
+        QCOMPARE(int(static_cast<uint8_t>(info.serialNumber[0])), 0xA5);  // left as it was
+    }
+
+    void oversizedRecord()
+    {
+        // A device that answers a record read with more than the caller's buffer holds.
+        const std::string loginRecord(sizeof(OVRIN_DEVICEINFO_V40), '\0');
+        CannedPeer peer([&loginRecord](const std::string &path) {
+            if (path == "/ovrin/v1/login")
+                return httpReply(loginRecord, "X-Ovrin-Session: s1\r\n");
+            if (path == "/ovrin/v1/logout")
+                return httpReply(std::string());
+            return httpReply(std::string(100000, 'z'));
+        });
+        const int userId = OVRIN_Login_V30("127.0.0.1", peer.port(), kUser, kPassword, nullptr);
+        QVERIFY(userId >= 0);
+        std::vector<char> buffer(sizeof(OVRIN_DEVICECFG) + 64, '\x5A');
+        uint32_t returned = 7;
+        QVERIFY(!OVRIN_GetDVRConfig(userId, OVRIN_GET_DEVICECFG, 1, buffer.data(), sizeof(OVRIN_DEVICECFG), &returned));
+        QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_BUFFER_TOO_SMALL));
+        QCOMPARE(returned, 7u);
+        QVERIFY(std::all_of(buffer.begin(), buffer.end(), [](char c) { return c == '\x5A'; }));
+        QVERIFY(OVRIN_Logout(userId));
+    }
+
+    void sdkLogHoldsNoSecrets()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(OVRIN_SetLogToFile(3, folder.path().toLocal8Bit().constData(), 1));
+        QVERIFY(login("127.0.78.3", "Wrong-Secret7") < 0);
+        const int userId = login("127.0.78.3");
+        QVERIFY(userId >= 0);
+        std::string reply;
+        QVERIFY(ordal(userId, "PUT /ORDAL/Test/Integrate\r\n",
+                      "<Integrate><CGI><enable>true</enable><key>Body-Secret3</key></CGI></Integrate>", reply));
+        QVERIFY(OVRIN_Logout(userId));
+        QVERIFY(OVRIN_SetLogToFile(0, nullptr, 0));
+
+        const QStringList files = QDir(folder.path()).entryList({"Ovrin_*.log"}, QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QFile file(folder.filePath(files.first()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY(text.contains("login 127.0.78.3"));
+        for (const char *secret : {kPassword, "Wrong-Secret7", "Body-Secret3", "<Integrate>"})
+            QVERIFY2(!text.contains(secret), secret);
+    }
+
+    void webProbes_data()
+    {
+        QTest::addColumn<QByteArray>("address");
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<uint>("status");
+        QTest::addColumn<QByteArray>("contains");
+        QTest::newRow("components, maker's build") << QByteArray("127.0.77.1") << QByteArray("/codebase/WebComponents.exe")
+                                                   << 200u << QByteArray("NORVALE");
+        QTest::newRow("components, other build") << QByteArray("127.0.77.1")
+                                                 << QByteArray("/codebase/DravoWebComponents.exe") << 404u
+                                                 << QByteArray();
+        QTest::newRow("xml language list") << QByteArray("127.0.77.1") << QByteArray("/doc/xml/Languages.xml") << 200u
+                                           << QByteArray("<Language>\n<name>English</name>\n<value>en</value>");
+        QTest::newRow("json language list") << QByteArray("127.0.77.7") << QByteArray("/doc/i18n/Languages.json")
+                                            << 200u << QByteArray("\"value\" : \"fr\"");
+        QTest::newRow("no xml list") << QByteArray("127.0.77.7") << QByteArray("/doc/xml/Languages.xml") << 404u
+                                     << QByteArray();
+    }
+    void webProbes()
+    {
+        QFETCH(QByteArray, address);
+        QFETCH(QByteArray, path);
+        QFETCH(uint, status);
+        QFETCH(QByteArray, contains);
+        const QByteArray url = "http://" + address + ":" + QByteArray::number(device(address.constData())->httpPort())
+                               + path;
+        const int handle = OVRIXWEB_Create();
+        OVRIXWEB_EXCHANGE_PARAM exchange{};
+        exchange.url = url.constData();
+        exchange.urlLength = uint32_t(url.size());
+        QVERIFY(OVRIXWEB_ShortLinkExchange(handle, &exchange));
+        QCOMPARE(uint(exchange.status), status);
+        const QByteArray body(exchange.reply, int(exchange.replyLength));
+        QVERIFY2(body.contains(contains), body.left(400).constData());
+        if (path.endsWith(".json") && status == 200) {
+            QJsonParseError error{};
+            const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+            QCOMPARE(error.error, QJsonParseError::NoError);
+            QCOMPARE(document.object().value("Languages").toArray().size(), 3);
+        }
+        OVRIXWEB_Destroy(handle);
+    }
+
+    void capabilities_data()
+    {
+        QTest::addColumn<QByteArray>("address");
+        QTest::addColumn<QByteArray>("gb28181");
+        QTest::newRow("with GB28181") << QByteArray("127.0.77.1") << QByteArray("true");
+        QTest::newRow("without") << QByteArray("127.0.77.2") << QByteArray("false");
+    }
+    void capabilities()
+    {
+        QFETCH(QByteArray, address);
+        QFETCH(QByteArray, gb28181);
+        const int userId = login(address.constData());
+        QVERIFY(userId >= 0);
+        std::string reply;
+        QVERIFY(ordal(userId, "GET /ORDAL/System/Network/capabilities\r\n", std::string(), reply));
+        const QByteArray text = QByteArray::fromStdString(reply);
+        QVERIFY(text.contains("<NetworkCap"));
+        QVERIFY2(text.contains("<GB28181Cap>\n<isSupportGB28181Service>" + gb28181 + "</isSupportGB28181Service>"),
+                 text.constData());
+        QVERIFY(OVRIN_Logout(userId));
+    }
+
+    void injectedFaults_data()
+    {
+        QTest::addColumn<QByteArray>("faults");
+        QTest::addColumn<QByteArray>("cleared");
+        QTest::addColumn<int>("loginError");
+        QTest::addColumn<int>("writeError");
+        QTest::addColumn<int>("minMs");
+        QTest::newRow("slow") << QByteArray("{\"slowMs\": 300}") << QByteArray("{\"slowMs\": 0}") << 0 << 0 << 300;
+        QTest::newRow("slower than the time-out") << QByteArray("{\"slowMs\": 2500}") << QByteArray("{\"slowMs\": 0}")
+                                                  << int(OVRIN_ERROR_TIMEOUT) << 0 << 1000;
+        QTest::newRow("every write fails") << QByteArray("{\"failAllWrites\": true}")
+                                           << QByteArray("{\"failAllWrites\": false}") << 0
+                                           << int(OVRIN_ERROR_OPERATION_FAILED) << 0;
+        QTest::newRow("locked out") << QByteArray("{\"lockedOut\": true}") << QByteArray("{\"lockedOut\": false}")
+                                    << int(OVRIN_ERROR_USER_LOCKED) << 0 << 0;
+    }
+    void injectedFaults()
+    {
+        QFETCH(QByteArray, faults);
+        QFETCH(QByteArray, cleared);
+        QFETCH(int, loginError);
+        QFETCH(int, writeError);
+        QFETCH(int, minMs);
+        const char *const address = "127.0.78.5";  // a camera: channel 1 exists
+        setFaults(address, faults.constData());
+        QElapsedTimer timer;
+        timer.start();
+        const int userId = login(address);
+        const qint64 elapsed = timer.elapsed();
+        QCOMPARE(userId < 0 ? OVRIN_GetLastError() : 0, loginError);
+        QVERIFY2(elapsed >= minMs && elapsed < 3000, qPrintable(QString::number(elapsed)));
+        if (userId >= 0) {
+            TestChannelRecord record{};
+            QVERIFY(OVRIN_GetDVRConfig(userId, 64001, 1, &record, sizeof(record), nullptr));
+            const bool written = OVRIN_SetDVRConfig(userId, 64002, 1, &record, sizeof(record));
+            QCOMPARE(written ? 0 : OVRIN_GetLastError(), writeError);
+            std::string reply;
+            const bool put = ordal(userId, "PUT /ORDAL/Test/Integrate\r\n",
+                                   "<Integrate><CGI><enable>true</enable></CGI></Integrate>", reply);
+            QCOMPARE(put ? 0 : OVRIN_GetLastError(), writeError);
+            QVERIFY(OVRIN_Logout(userId));
+        }
+        setFaults(address, cleared.constData());
+        const int again = login(address);
+        QVERIFY(again >= 0);
+        QVERIFY(OVRIN_Logout(again));
     }
 
     void fleetFile_data()

@@ -80,6 +80,9 @@ int mapError(CURL *handle, CURLcode code, const Sink &sink)
         return Send;
     case CURLE_WRITE_ERROR:
         return sink.overflow ? TooLarge : Receive;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        // After the connection stood, this is a peer that answered something other than HTTP.
+        return sink.connected ? BadReply : Receive;
     case CURLE_WEIRD_SERVER_REPLY:
     case CURLE_BAD_CONTENT_ENCODING:
     case CURLE_FILESIZE_EXCEEDED:

@@ -51,6 +51,18 @@ for kind, count in plan:
             device["languageKind"] = 1
         devices.append(device)
 
+# Class words without a kind of their own, so the demo shows every device class the identification knows.
+for index, class_word, type_word, name in [
+        (207, 253, 0, "CVX-G1000"), (208, 253, 0, "CVX-G1000"), (209, 258, 0, "CVX-G2000"),
+        (222, 65534, 153, "CVX-A9616-W"), (223, 65534, 153, "CVX-A9616-W"), (224, 65534, 153, "CVX-A9616-W")]:
+    device = devices[index]
+    device["classWord"] = class_word
+    device["typeWord"] = type_word
+    device["typeName"] = name
+    device["serial"] = name + device["serial"][-21:]  # keeps date, number and suffix
+    if class_word != 65534:
+        device["deviceName"] = "Network Device"
+
 # A few devices with faults, to show failure rows.
 devices[5]["faults"] = {"offline": True}
 devices[17]["faults"] = {"slowMs": 3000}
