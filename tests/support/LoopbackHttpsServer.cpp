@@ -28,7 +28,11 @@ LoopbackHttpsServer::LoopbackHttpsServer()
 
 LoopbackHttpsServer::~LoopbackHttpsServer()
 {
-    QMetaObject::invokeMethod(this, [this] { close(); }, Qt::BlockingQueuedConnection);
+    // Before a successful start the server still lives on the caller's thread.
+    if (thread() == &m_thread)
+        QMetaObject::invokeMethod(this, [this] { close(); }, Qt::BlockingQueuedConnection);
+    else
+        close();
     m_thread.quit();
     m_thread.wait();
 }
