@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -176,6 +177,68 @@ private:
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
 };
+
+// Connects to address:port within two seconds; -1 when refused or timed out, else the socket.
+int connectTo(const char *address, uint16_t port)
+{
+    sockaddr_in target{};
+    target.sin_family = AF_INET;
+    target.sin_port = htons(port);
+    if (port == 0 || inet_pton(AF_INET, address, &target.sin_addr) != 1)
+        return -1;
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return -1;
+    int error = 0;
+    socklen_t length = sizeof(error);
+    if (::connect(fd, reinterpret_cast<sockaddr *>(&target), sizeof(target)) != 0) {
+        pollfd wait{fd, POLLOUT, 0};
+        if (errno != EINPROGRESS || ::poll(&wait, 1, 2000) != 1
+            || ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0) {
+            ::close(fd);
+            return -1;
+        }
+    }
+    return fd;
+}
+
+bool connects(const char *address, uint16_t port)
+{
+    const int fd = connectTo(address, port);
+    if (fd >= 0)
+        ::close(fd);
+    return fd >= 0;
+}
+
+// Sends request and reads until the peer closes (at most three seconds); false when the connect fails.
+bool talk(const char *address, uint16_t port, const QByteArray &request, QByteArray &reply)
+{
+    const int fd = connectTo(address, port);
+    if (fd < 0)
+        return false;
+    reply.clear();
+    if (!request.isEmpty() && ::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL) != request.size()) {
+        ::close(fd);
+        return false;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    char buffer[1024];
+    for (;;) {
+        pollfd wait{fd, POLLIN, 0};
+        if (::poll(&wait, 1, int(std::max<qint64>(0, 3000 - timer.elapsed()))) != 1)
+            break;
+        const ssize_t n = ::recv(fd, buffer, sizeof(buffer), 0);
+        if (n <= 0) {
+            ::close(fd);
+            return n == 0;  // closed by the device
+        }
+        reply.append(buffer, int(n));
+    }
+    ::close(fd);
+    reply = "(still open)";
+    return true;
+}
 
 std::string httpReply(const std::string &body, const std::string &headers = std::string())
 {
@@ -865,8 +928,10 @@ private slots:
         mixed.addDevices({entry("127.0.79.3", "camera"), entry("0.0.0.0", "camera")});
         mixed.setControlEndpoint("127.0.0.1", -1);
         QVERIFY2(mixed.start(1, error), error.c_str());
-        QCOMPARE(mixed.portFailures().size(), size_t(2));
+        QCOMPARE(mixed.portFailures().size(), size_t(4));  // SDK, HTTP, RTSP and telnet port
         QVERIFY(mixed.portFailures().front().find("not a loopback address") != std::string::npos);
+        QVERIFY(mixed.portFailures().at(2).find("RTSP port") == 0);
+        QVERIFY(mixed.portFailures().at(3).find("telnet port") == 0);
         mixed.stop();
     }
 
@@ -1142,6 +1207,45 @@ private slots:
         QVERIFY(OVRIN_Logout(again));
     }
 
+    void connectionCheckPorts_data()
+    {
+        QTest::addColumn<bool>("rtsp");
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("RTSP options") << true << QByteArray("OPTIONS rtsp://127.0.77.1/ RTSP/1.0\r\nCSeq: 7\r\n\r\n")
+                                      << QByteArray("RTSP/1.0 200 OK\r\nCSeq: 7\r\nPublic: OPTIONS\r\n"
+                                                    "Server: corvex-devsim\r\n\r\n");
+        QTest::newRow("RTSP other method") << true << QByteArray("DESCRIBE rtsp://127.0.77.1/ RTSP/1.0\r\ncseq: 8\r\n\r\n")
+                                           << QByteArray("RTSP/1.0 501 Not Implemented\r\nCSeq: 8\r\n"
+                                                         "Server: corvex-devsim\r\n\r\n");
+        QTest::newRow("RTSP sequence not a number")
+            << true << QByteArray("OPTIONS * RTSP/1.0\r\nCSeq: 1x\r\n\r\n")
+            << QByteArray("RTSP/1.0 200 OK\r\nPublic: OPTIONS\r\nServer: corvex-devsim\r\n\r\n");
+        QTest::newRow("port 23") << false << QByteArray() << QByteArray();
+    }
+    void connectionCheckPorts()
+    {
+        QFETCH(bool, rtsp);
+        QFETCH(QByteArray, request);
+        QFETCH(QByteArray, reply);
+        const auto portOf = [this, rtsp](const char *address) {
+            return rtsp ? device(address)->rtspPort() : device(address)->telnetPort();
+        };
+        QVERIFY(portOf("127.0.77.1") != 0);
+        QByteArray got;
+        QVERIFY(talk("127.0.77.1", portOf("127.0.77.1"), request, got));
+        QCOMPARE(got, reply);
+        // Offline from the start, then at run time and back: connects are refused while offline.
+        QVERIFY(portOf("127.0.77.6") != 0);
+        QVERIFY(!connects("127.0.77.6", portOf("127.0.77.6")));
+        const char *const address = "127.0.78.7";
+        QVERIFY(connects(address, portOf(address)));
+        setFaults(address, "{\"offline\": true}");
+        QTRY_VERIFY(!connects(address, portOf(address)));
+        setFaults(address, "{\"offline\": false}");
+        QTRY_VERIFY(connects(address, portOf(address)));
+    }
+
     void fleetFile_data()
     {
         QTest::addColumn<QByteArray>("json");
@@ -1153,6 +1257,19 @@ private slots:
         QTest::newRow("bad version") << QByteArray("{\"devices\": [{\"address\": \"a\", \"firmwareVersion\": \"5\"}]}") << false;
         QTest::newRow("type name too long") << QByteArray("{\"devices\": [{\"address\": \"a\", \"typeName\": \"123456789012345678901234\"}]}") << false;
         QTest::newRow("duplicate") << QByteArray("{\"devices\": [{\"address\": \"a\"}, {\"address\": \"a\"}]}") << false;
+        QTest::newRow("ports") << QByteArray("{\"devices\": [{\"address\": \"a\", \"rtspPort\": 0, \"telnetPort\": 2323}]}") << true;
+        QTest::newRow("port out of range") << QByteArray("{\"devices\": [{\"address\": \"a\", \"rtspPort\": 70000}]}") << false;
+        const QByteArray device = "{\"devices\": [{\"address\": \"a\"}], \"packages\": ";
+        QTest::newRow("package") << device + "[{\"firmwareCode\": \"C1\", \"qualifier\": \"123456789\", "
+                                             "\"version\": \"V5.5.0\", \"packageUrl\": \"https://127.0.0.1/p.dav\"}]}" << true;
+        QTest::newRow("packages not a list") << device + "{}}" << false;
+        QTest::newRow("package without address") << device + "[{\"firmwareCode\": \"C1\", \"version\": \"V1\"}]}" << false;
+        QTest::newRow("version with colon") << device + "[{\"firmwareCode\": \"C1\", \"version\": \"V1:2\", "
+                                                        "\"packageUrl\": \"https://h/p\"}]}" << false;
+        QTest::newRow("address with comma") << device + "[{\"firmwareCode\": \"C1\", \"version\": \"V1\", "
+                                                        "\"packageUrl\": \"https://h/a,b\"}]}" << false;
+        QTest::newRow("package twice") << device + "[{\"firmwareCode\": \"C1\", \"version\": \"V1\", \"packageUrl\": \"u\"}, "
+                                                   "{\"firmwareCode\": \"C1\", \"version\": \"V2\", \"packageUrl\": \"v\"}]}" << false;
         QTest::newRow("used above slots") << QByteArray("{\"devices\": [{\"address\": \"a\", \"ipChannels\": 2, \"ipChannelsUsed\": 3}]}") << false;
     }
     void fleetFile()

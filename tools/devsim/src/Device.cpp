@@ -1,6 +1,8 @@
 #include "Device.h"
 
-#include "HttpListener.h"
+#include "HttpConnection.h"
+#include "Listener.h"
+#include "RtspConnection.h"
 #include "SdkService.h"
 #include "WebService.h"
 
@@ -9,6 +11,14 @@ namespace devsim {
 namespace {
 constexpr size_t kSdkBodyLimit = 320u * 1024u * 1024u;  // uploads
 constexpr size_t kHttpBodyLimit = 32u * 1024u * 1024u;
+
+// Port 23 only has to take connections: each is closed at once.
+void closeAtOnce(tcp::socket socket)
+{
+    beast::error_code ignored;
+    socket.shutdown(tcp::socket::shutdown_both, ignored);
+    socket.close(ignored);
+}
 } // namespace
 
 Device::Device(const FleetEntry &entry) : m_state(entry)
@@ -17,35 +27,64 @@ Device::Device(const FleetEntry &entry) : m_state(entry)
 
 Device::~Device() = default;
 
+uint16_t Device::port(Port which) const
+{
+    return m_listeners[which] ? m_listeners[which]->port() : 0;
+}
+
 uint16_t Device::sdkPort() const
 {
-    return m_sdkListener ? m_sdkListener->port() : 0;
+    return port(Sdk);
 }
 
 uint16_t Device::httpPort() const
 {
-    return m_httpListener ? m_httpListener->port() : 0;
+    return port(Http);
 }
 
-void Device::open(asio::io_context &io, std::vector<std::string> &failures)
+uint16_t Device::rtspPort() const
+{
+    return port(Rtsp);
+}
+
+uint16_t Device::telnetPort() const
+{
+    return port(Telnet);
+}
+
+bool Device::open(asio::io_context &io, std::vector<std::string> &failures)
 {
     const FleetEntry &entry = m_state.entry();
-    m_sdkListener = std::make_shared<HttpListener>(
-        io, [this](HttpRequest &request) { return onSdkRequest(request); }, kSdkBodyLimit);
-    m_httpListener = std::make_shared<HttpListener>(
-        io, [this](HttpRequest &request) { return onHttpRequest(request); }, kHttpBodyLimit);
-    std::string error;
-    if (!m_sdkListener->open(entry.address, static_cast<uint16_t>(entry.sdkPort), error))
-        failures.push_back("SDK port " + error);
-    if (!m_httpListener->open(entry.address, static_cast<uint16_t>(entry.httpPort), error))
-        failures.push_back("HTTP port " + error);
+    m_listeners[Sdk] = std::make_shared<Listener>(
+        io, serveHttp([this](HttpRequest &request) { return onSdkRequest(request); }, kSdkBodyLimit));
+    m_listeners[Http] = std::make_shared<Listener>(
+        io, serveHttp([this](HttpRequest &request) { return onHttpRequest(request); }, kHttpBodyLimit));
+    m_listeners[Rtsp] = std::make_shared<Listener>(io, RtspConnection::serve());
+    m_listeners[Telnet] = std::make_shared<Listener>(io, closeAtOnce);
+    const struct {
+        Port which;
+        const char *name;
+        int port;
+    } ports[] = {{Sdk, "SDK port ", entry.sdkPort},
+                 {Http, "HTTP port ", entry.httpPort},
+                 {Rtsp, "RTSP port ", entry.effectiveRtspPort()},
+                 {Telnet, "telnet port ", entry.effectiveTelnetPort()}};
+    bool any = false;
+    for (const auto &port : ports) {
+        std::string error;
+        if (m_listeners[port.which]->open(entry.address, static_cast<uint16_t>(port.port), error))
+            any = true;
+        else
+            failures.push_back(port.name + error);
+    }
     if (entry.faults.offline)
         setOffline(true);
+    return any;
 }
 
 void Device::setOffline(bool offline)
 {
-    for (const auto &listener : {m_sdkListener, m_httpListener}) {
+    for (const auto &listener : m_listeners) {
         if (!listener || listener->port() == 0)
             continue;
         if (offline)

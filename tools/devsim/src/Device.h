@@ -4,15 +4,17 @@
 #include "DeviceState.h"
 #include "HttpTypes.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace devsim {
 
-class HttpListener;
+class Listener;
 
-// One simulated device: its state and its two listeners (SDK port and HTTP port) on its own address.
+// One simulated device: its state and its listeners on its own address: the SDK port, the HTTP port, the RTSP port
+// (answers OPTIONS) and port 23 (accepts and closes), the last two only for connection checks.
 class Device
 {
 public:
@@ -23,19 +25,24 @@ public:
     const std::string &address() const { return m_state.entry().address; }
     uint16_t sdkPort() const;
     uint16_t httpPort() const;
+    uint16_t rtspPort() const;
+    uint16_t telnetPort() const;
 
-    // Opens both listeners; a port that cannot be opened is added to failures (the other one still opens).
-    void open(asio::io_context &io, std::vector<std::string> &failures);
+    // Opens every listener; a port that cannot be opened is added to failures (the others still open).
+    // False when none opened.
+    bool open(asio::io_context &io, std::vector<std::string> &failures);
     // Offline: listeners closed so connects are refused; online again: reopened on the same ports.
     void setOffline(bool offline);
 
 private:
+    enum Port { Sdk, Http, Rtsp, Telnet, PortCount };
+
+    uint16_t port(Port which) const;
     HttpOutcome onSdkRequest(HttpRequest &request);
     HttpOutcome onHttpRequest(HttpRequest &request);
 
     DeviceState m_state;
-    std::shared_ptr<HttpListener> m_sdkListener;
-    std::shared_ptr<HttpListener> m_httpListener;
+    std::array<std::shared_ptr<Listener>, PortCount> m_listeners;
 };
 
 } // namespace devsim

@@ -1,6 +1,7 @@
 #include "FleetEntry.h"
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -139,6 +140,70 @@ bool readStringList(const Json::Value &value, const char *name, std::vector<std:
     return true;
 }
 
+// Package texts go into the reply unescaped and are read back by splitting at "," and ":", so they must not hold
+// those separators (the version no ":" either), quotes, backslashes or control characters; an address naming
+// "version" would be read as the version.
+bool isPackageText(const std::string &text, const char *forbidden)
+{
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f || std::strchr(forbidden, c))
+            return false;
+    }
+    return true;
+}
+
+bool readPackage(const Json::Value &value, FirmwarePackage &package, std::string &error)
+{
+    if (!value.isObject()) {
+        error = "a package must be an object";
+        return false;
+    }
+    if (!readString(value, "firmwareCode", package.firmwareCode, error, 200)
+        || !readString(value, "qualifier", package.qualifier, error, 64)
+        || !readString(value, "version", package.version, error, 64)
+        || !readString(value, "packageUrl", package.packageUrl, error, 1024))
+        return false;
+    if (package.firmwareCode.empty() || package.version.empty() || package.packageUrl.empty()) {
+        error = "members \"firmwareCode\", \"version\" and \"packageUrl\" are needed";
+        return false;
+    }
+    if (!isPackageText(package.version, "\",:\\")) {
+        error = "member \"version\" must not hold quotes, commas, colons or backslashes";
+        return false;
+    }
+    if (!isPackageText(package.packageUrl, "\",\\") || package.packageUrl.find("version") != std::string::npos) {
+        error = "member \"packageUrl\" must not hold quotes, commas, backslashes or the word version";
+        return false;
+    }
+    return true;
+}
+
+bool readPackages(const Json::Value &root, std::vector<FirmwarePackage> &packages, std::string &error)
+{
+    if (!root.isMember("packages"))
+        return true;
+    if (!root["packages"].isArray()) {
+        error = "\"packages\" must be a list";
+        return false;
+    }
+    std::set<std::pair<std::string, std::string>> seen;
+    int index = 0;
+    for (const Json::Value &item : root["packages"]) {
+        FirmwarePackage package;
+        if (!readPackage(item, package, error)) {
+            error = "package " + std::to_string(index) + ": " + error;
+            return false;
+        }
+        if (!seen.insert({package.firmwareCode, package.qualifier}).second) {
+            error = "package " + std::to_string(index) + ": firmware code and qualifier listed twice";
+            return false;
+        }
+        packages.push_back(package);
+        ++index;
+    }
+    return true;
+}
+
 Json::Value commandList(const std::set<uint32_t> &commands)
 {
     Json::Value list(Json::arrayValue);
@@ -193,6 +258,8 @@ Json::Value FleetEntry::toJson() const
     value["address"] = address;
     value["sdkPort"] = sdkPort;
     value["httpPort"] = httpPort;
+    value["rtspPort"] = effectiveRtspPort();
+    value["telnetPort"] = effectiveTelnetPort();
     value["kind"] = kind;
     value["classWord"] = classWord;
     value["typeWord"] = typeWord;
@@ -272,6 +339,8 @@ bool applyFleetMembers(const Json::Value &value, FleetEntry &entry, std::string 
     }
     if (!readString(value, "address", entry.address, error, 64) || !readInt(value, "sdkPort", entry.sdkPort, error, 0, 65535)
         || !readInt(value, "httpPort", entry.httpPort, error, 0, 65535)
+        || !readInt(value, "rtspPort", entry.rtspPort, error, 0, 65535)
+        || !readInt(value, "telnetPort", entry.telnetPort, error, 0, 65535)
         || !readInt(value, "classWord", entry.classWord, error, 0, 65535)
         || !readInt(value, "typeWord", entry.typeWord, error, 0, 65535)
         || !readString(value, "typeName", entry.typeName, error, 23)
@@ -336,6 +405,13 @@ bool applyFleetMembers(const Json::Value &value, FleetEntry &entry, std::string 
 
 bool parseFleet(const std::string &text, std::vector<FleetEntry> &devices, std::string &error)
 {
+    std::vector<FirmwarePackage> packages;
+    return parseFleet(text, devices, packages, error);
+}
+
+bool parseFleet(const std::string &text, std::vector<FleetEntry> &devices, std::vector<FirmwarePackage> &packages,
+                std::string &error)
+{
     Json::CharReaderBuilder builder;
     builder["collectComments"] = false;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
@@ -385,10 +461,17 @@ bool parseFleet(const std::string &text, std::vector<FleetEntry> &devices, std::
         devices.push_back(entry);
         ++index;
     }
-    return true;
+    return readPackages(root, packages, error);
 }
 
 bool parseFleetFile(const std::string &path, std::vector<FleetEntry> &devices, std::string &error)
+{
+    std::vector<FirmwarePackage> packages;
+    return parseFleetFile(path, devices, packages, error);
+}
+
+bool parseFleetFile(const std::string &path, std::vector<FleetEntry> &devices, std::vector<FirmwarePackage> &packages,
+                    std::string &error)
 {
     std::ifstream file(path);
     if (!file) {
@@ -397,7 +480,7 @@ bool parseFleetFile(const std::string &path, std::vector<FleetEntry> &devices, s
     }
     std::stringstream text;
     text << file.rdbuf();
-    return parseFleet(text.str(), devices, error);
+    return parseFleet(text.str(), devices, packages, error);
 }
 
 } // namespace devsim

@@ -37,6 +37,8 @@ struct FleetEntry {
     std::string address;                // 127.x.y.z (or ::1 style literal)
     int sdkPort = 8000;                 // 0: any free port
     int httpPort = 80;
+    int rtspPort = -1;                  // -1: 554, or a free port when the SDK port is free (0)
+    int telnetPort = -1;                // -1: 23, likewise
     std::string kind = "camera";        // camera, recorder, dvr, decoder, accessController, doorStation, ...
     int classWord = 31;
     int typeWord = 31;
@@ -65,13 +67,29 @@ struct FleetEntry {
     int lockSeconds = 1800;
     Faults faults;
 
+    int effectiveRtspPort() const { return rtspPort >= 0 ? rtspPort : (sdkPort == 0 ? 0 : 554); }
+    int effectiveTelnetPort() const { return telnetPort >= 0 ? telnetPort : (sdkPort == 0 ? 0 : 23); }
+
     Json::Value toJson() const;
+};
+
+// One row of the package server's table: the newest package for a firmware code (and serial qualifier).
+struct FirmwarePackage {
+    std::string firmwareCode;
+    std::string qualifier;              // empty: any qualifier
+    std::string version;
+    std::string packageUrl;
 };
 
 // Reads a fleet document: {"defaults": {...}, "devices": [{...}, ...]}. Members of "defaults" apply to every device
 // before its own members. Returns false with a message naming the device and member on bad input.
 bool parseFleet(const std::string &text, std::vector<FleetEntry> &devices, std::string &error);
 bool parseFleetFile(const std::string &path, std::vector<FleetEntry> &devices, std::string &error);
+// The same, also reading the package table (a top-level "packages" list).
+bool parseFleet(const std::string &text, std::vector<FleetEntry> &devices, std::vector<FirmwarePackage> &packages,
+                std::string &error);
+bool parseFleetFile(const std::string &path, std::vector<FleetEntry> &devices, std::vector<FirmwarePackage> &packages,
+                    std::string &error);
 // Applies the members of one JSON object to an entry (kind first, so explicit words win).
 bool applyFleetMembers(const Json::Value &value, FleetEntry &entry, std::string &error);
 

@@ -1,36 +1,60 @@
 #include "HttpConnection.h"
 
 #include <exception>
+#include <type_traits>
 
 namespace devsim {
 
 namespace {
 constexpr auto kIdleTimeout = std::chrono::seconds(60);
-}
+constexpr auto kHandshakeTimeout = std::chrono::seconds(10);
+constexpr auto kCloseNoticeTimeout = std::chrono::seconds(2);
 
-HttpConnection::HttpConnection(tcp::socket socket, HttpHandler handler, size_t bodyLimit)
-    : m_stream(std::move(socket)), m_handler(std::move(handler)), m_bodyLimit(bodyLimit),
+template <class Stream>
+constexpr bool isTls()
+{
+    return !std::is_same<Stream, beast::tcp_stream>::value;
+}
+} // namespace
+
+template <class Stream>
+BasicHttpConnection<Stream>::BasicHttpConnection(Stream stream, HttpHandler handler, size_t bodyLimit)
+    : m_stream(std::move(stream)), m_handler(std::move(handler)), m_bodyLimit(bodyLimit),
       m_timer(m_stream.get_executor())
 {
 }
 
-void HttpConnection::start()
+template <class Stream>
+void BasicHttpConnection<Stream>::start()
 {
-    read();
+    if constexpr (isTls<Stream>()) {
+        beast::get_lowest_layer(m_stream).expires_after(kHandshakeTimeout);
+        auto self = this->shared_from_this();
+        m_stream.async_handshake(ssl::stream_base::server, [self](beast::error_code error) {
+            if (error)
+                self->closeSocket();
+            else
+                self->read();
+        });
+    } else {
+        read();
+    }
 }
 
-void HttpConnection::read()
+template <class Stream>
+void BasicHttpConnection<Stream>::read()
 {
     m_parser = std::make_unique<http::request_parser<http::string_body>>();
     m_parser->body_limit(m_bodyLimit);
     m_parser->header_limit(16 * 1024);
-    m_stream.expires_after(kIdleTimeout);
-    auto self = shared_from_this();
+    beast::get_lowest_layer(m_stream).expires_after(kIdleTimeout);
+    auto self = this->shared_from_this();
     http::async_read(m_stream, m_buffer, *m_parser,
                      [self](beast::error_code error, std::size_t) { self->onRead(error); });
 }
 
-void HttpConnection::onRead(beast::error_code error)
+template <class Stream>
+void BasicHttpConnection<Stream>::onRead(beast::error_code error)
 {
     if (error == http::error::body_limit || error == http::error::header_limit) {
         HttpRequest request;
@@ -54,7 +78,7 @@ void HttpConnection::onRead(beast::error_code error)
     }
     switch (m_outcome.mode) {
     case HttpOutcome::Mode::Drop:
-        close();
+        closeSocket();
         return;
     case HttpOutcome::Mode::Silent:
         read();  // never answers; the idle time-out ends the connection
@@ -64,10 +88,10 @@ void HttpConnection::onRead(beast::error_code error)
     }
     if (m_outcome.delayMs > 0) {
         m_timer.expires_after(std::chrono::milliseconds(m_outcome.delayMs));
-        auto self = shared_from_this();
+        auto self = this->shared_from_this();
         m_timer.async_wait([self](beast::error_code waitError) {
             if (waitError)
-                self->close();
+                self->closeSocket();
             else
                 self->write();
         });
@@ -76,32 +100,72 @@ void HttpConnection::onRead(beast::error_code error)
     write();
 }
 
-void HttpConnection::write()
+template <class Stream>
+void BasicHttpConnection<Stream>::write()
 {
     m_outcome.response.prepare_payload();
     const bool closeAfter = !m_outcome.response.keep_alive();
-    m_stream.expires_after(kIdleTimeout);
-    auto self = shared_from_this();
+    beast::get_lowest_layer(m_stream).expires_after(kIdleTimeout);
+    auto self = this->shared_from_this();
     http::async_write(m_stream, m_outcome.response, [self, closeAfter](beast::error_code error, std::size_t) {
         self->onWrite(error, closeAfter);
     });
 }
 
-void HttpConnection::onWrite(beast::error_code error, bool closeAfter)
+template <class Stream>
+void BasicHttpConnection<Stream>::onWrite(beast::error_code error, bool closeAfter)
 {
     m_outcome = HttpOutcome();
-    if (error || closeAfter) {
+    if (error) {
+        closeSocket();
+        return;
+    }
+    if (closeAfter) {
         close();
         return;
     }
     read();
 }
 
-void HttpConnection::close()
+template <class Stream>
+void BasicHttpConnection<Stream>::close()
+{
+    if constexpr (isTls<Stream>()) {
+        // The close notice tells the peer the reply is complete; a peer that never answers it costs seconds only.
+        beast::get_lowest_layer(m_stream).expires_after(kCloseNoticeTimeout);
+        auto self = this->shared_from_this();
+        m_stream.async_shutdown([self](beast::error_code) { self->closeSocket(); });
+    } else {
+        closeSocket();
+    }
+}
+
+template <class Stream>
+void BasicHttpConnection<Stream>::closeSocket()
 {
     beast::error_code ignored;
-    m_stream.socket().shutdown(tcp::socket::shutdown_both, ignored);
-    m_stream.socket().close(ignored);
+    tcp::socket &socket = beast::get_lowest_layer(m_stream).socket();
+    socket.shutdown(tcp::socket::shutdown_both, ignored);
+    socket.close(ignored);
+}
+
+template class BasicHttpConnection<beast::tcp_stream>;
+template class BasicHttpConnection<beast::ssl_stream<beast::tcp_stream>>;
+
+Listener::Serve serveHttp(HttpHandler handler, size_t bodyLimit)
+{
+    return [handler = std::move(handler), bodyLimit](tcp::socket socket) {
+        std::make_shared<HttpConnection>(beast::tcp_stream(std::move(socket)), handler, bodyLimit)->start();
+    };
+}
+
+Listener::Serve serveHttps(const std::shared_ptr<ssl::context> &context, HttpHandler handler, size_t bodyLimit)
+{
+    return [context, handler = std::move(handler), bodyLimit](tcp::socket socket) {
+        using Stream = beast::ssl_stream<beast::tcp_stream>;
+        std::make_shared<HttpsConnection>(Stream(beast::tcp_stream(std::move(socket)), *context), handler, bodyLimit)
+            ->start();
+    };
 }
 
 } // namespace devsim

@@ -5,9 +5,7 @@
 
 namespace devsim {
 
-namespace {
-
-std::string decodePercent(const std::string &text)
+std::string decodePercent(const std::string &text, bool plusAsBlank)
 {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -16,13 +14,11 @@ std::string decodePercent(const std::string &text)
             out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
             i += 2;
         } else {
-            out += text[i] == '+' ? ' ' : text[i];
+            out += text[i] == '+' && plusAsBlank ? ' ' : text[i];
         }
     }
     return out;
 }
-
-} // namespace
 
 Query parseQuery(const std::string &query)
 {

@@ -1,7 +1,9 @@
 #include "Simulator.h"
 
 #include "DeviceRecords.h"
-#include "HttpListener.h"
+#include "HttpConnection.h"
+#include "Listener.h"
+#include "PackageServer.h"
 #include "QueryString.h"
 #include "Registry.h"
 
@@ -90,6 +92,28 @@ void Simulator::setControlEndpoint(const std::string &address, int port)
     m_controlPort = port;
 }
 
+void Simulator::setPackageServer(const std::string &address, int port, const std::string &certificateFile,
+                                 const std::string &keyFile)
+{
+    m_packageEndpoint.enabled = true;
+    m_packageEndpoint.address = address;
+    m_packageEndpoint.port = port;
+    m_packageEndpoint.certificateFile = certificateFile;
+    m_packageEndpoint.keyFile = keyFile;
+}
+
+void Simulator::setPackages(const std::vector<FirmwarePackage> &packages)
+{
+    m_packages = packages;
+    if (m_packageServer)
+        m_packageServer->setPackages(packages);
+}
+
+uint16_t Simulator::packageServerPort() const
+{
+    return m_packageServer ? m_packageServer->port() : 0;
+}
+
 unsigned long Simulator::raiseOpenFileLimit()
 {
     rlimit limit{};
@@ -110,19 +134,29 @@ bool Simulator::start(int threads, std::string &error)
     raiseOpenFileLimit();
     m_failures.clear();
     if (m_controlPort >= 0) {
-        m_control = std::make_shared<HttpListener>(
-            m_io, [this](HttpRequest &request) { return onControlRequest(request); }, 1024 * 1024);
+        m_control = std::make_shared<Listener>(
+            m_io, serveHttp([this](HttpRequest &request) { return onControlRequest(request); }, 1024 * 1024));
         if (!m_control->open(m_controlAddress, static_cast<uint16_t>(m_controlPort), error)) {
             error = "control interface " + error;
             m_control.reset();
             return false;
         }
     }
+    if (m_packageEndpoint.enabled) {
+        m_packageServer = std::make_unique<PackageServer>(m_io);
+        m_packageServer->setPackages(m_packages);
+        if (m_packageEndpoint.port < 0 || m_packageEndpoint.port > 65535
+            || !m_packageServer->open(m_packageEndpoint.address, static_cast<uint16_t>(m_packageEndpoint.port),
+                                      m_packageEndpoint.certificateFile, m_packageEndpoint.keyFile, error)) {
+            error = "package server " + (error.empty() ? "port out of range" : error);
+            m_packageServer.reset();
+            m_io.stop();
+            return false;
+        }
+    }
     size_t opened = 0;
     for (const auto &device : m_devices) {
-        const size_t before = m_failures.size();
-        device->open(m_io, m_failures);
-        if (m_failures.size() - before < 2)
+        if (device->open(m_io, m_failures))
             ++opened;
         m_index[device->address() + ":" + std::to_string(device->sdkPort())] = device.get();
     }
@@ -149,6 +183,7 @@ void Simulator::stop()
         thread.join();
     m_threads.clear();
     m_control.reset();
+    m_packageServer.reset();
     m_running = false;
 }
 
@@ -205,6 +240,8 @@ HttpOutcome Simulator::onControlRequest(HttpRequest &request)
             item["address"] = device->address();
             item["sdkPort"] = device->sdkPort();
             item["httpPort"] = device->httpPort();
+            item["rtspPort"] = device->rtspPort();
+            item["telnetPort"] = device->telnetPort();
             std::lock_guard<std::mutex> lock(device->state().mutex());
             item["kind"] = device->state().entry().kind;
             item["typeName"] = device->state().entry().typeName;
@@ -231,6 +268,8 @@ HttpOutcome Simulator::onControlRequest(HttpRequest &request)
         Json::Value value = state.toJson(now);
         value["sdkPort"] = device->sdkPort();
         value["httpPort"] = device->httpPort();
+        value["rtspPort"] = device->rtspPort();
+        value["telnetPort"] = device->telnetPort();
         return jsonOutcome(request, value);
     }
     if (action == "faults" && (method == http::verb::put || method == http::verb::post)) {

@@ -14,7 +14,8 @@
 
 namespace devsim {
 
-class HttpListener;
+class Listener;
+class PackageServer;
 
 // The simulated fleet: devices, their I/O threads and the control interface. Usable in-process by tests:
 //   Simulator sim; sim.addDevices(entries); sim.start(2, error); ... sim.device("127.0.3.1")->sdkPort(); sim.stop();
@@ -28,8 +29,16 @@ public:
     // Control interface address; port 0 takes a free port, a negative port switches it off. Default 127.0.0.1:18000.
     void setControlEndpoint(const std::string &address, int port);
 
+    // The firmware-package server (HTTPS): off unless set. Port 0 takes a free port; certificate chain and key are
+    // PEM files. Its table may change at any time.
+    void setPackageServer(const std::string &address, int port, const std::string &certificateFile,
+                          const std::string &keyFile);
+    void setPackages(const std::vector<FirmwarePackage> &packages);
+    uint16_t packageServerPort() const;
+
     // Opens every listener and starts the I/O threads. Ports that cannot be opened are listed by portFailures();
-    // start fails only when the control interface cannot be opened or no listener opened at all.
+    // start fails only when the control interface or the package server cannot be opened or no device listener
+    // opened at all.
     bool start(int threads, std::string &error);
     void stop();
 
@@ -57,7 +66,16 @@ private:
     std::vector<std::string> m_failures;
     std::string m_controlAddress = "127.0.0.1";
     int m_controlPort = 18000;
-    std::shared_ptr<HttpListener> m_control;
+    std::shared_ptr<Listener> m_control;
+    struct {
+        bool enabled = false;
+        std::string address;
+        int port = 0;
+        std::string certificateFile;
+        std::string keyFile;
+    } m_packageEndpoint;
+    std::vector<FirmwarePackage> m_packages;
+    std::unique_ptr<PackageServer> m_packageServer;
     bool m_running = false;
 };
 

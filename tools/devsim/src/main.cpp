@@ -16,7 +16,13 @@ void usage()
                  "  --control ADDR:PORT  control interface (default 127.0.0.1:18000; \"off\" disables)\n"
                  "  --threads N          I/O threads (default: processors, at most 8)\n"
                  "  --sdk-port N         SDK port of every device (0 = a free port each)\n"
-                 "  --http-port N        HTTP port of every device (0 = a free port each)\n";
+                 "  --http-port N        HTTP port of every device (0 = a free port each)\n"
+                 "  --rtsp-port N        RTSP port of every device (default 554; free ports when the SDK port is 0)\n"
+                 "  --telnet-port N      port 23 of every device (likewise)\n"
+                 "  --package-server ADDR:PORT  firmware-package server over HTTPS (off unless given;\n"
+                 "                       needs --package-cert and --package-key, PEM files)\n"
+                 "  --package-cert FILE  certificate chain of the package server\n"
+                 "  --package-key FILE   private key of the package server\n";
 }
 
 bool readPort(const char *text, int &port)
@@ -29,6 +35,15 @@ bool readPort(const char *text, int &port)
     return true;
 }
 
+bool readEndpoint(const std::string &value, std::string &address, int &port)
+{
+    const size_t colon = value.rfind(':');
+    if (colon == std::string::npos || colon == 0 || !readPort(value.c_str() + colon + 1, port))
+        return false;
+    address = value.substr(0, colon);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -37,7 +52,9 @@ int main(int argc, char **argv)
     std::string controlAddress = "127.0.0.1";
     int controlPort = 18000;
     int threads = static_cast<int>(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
-    int sdkPort = -1, httpPort = -1;
+    int sdkPort = -1, httpPort = -1, rtspPort = -1, telnetPort = -1;
+    std::string packageAddress, packageCertificate, packageKey;
+    int packagePort = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -45,15 +62,21 @@ int main(int argc, char **argv)
             fleet = argv[++i];
         } else if (option == "--control" && hasValue) {
             const std::string value = argv[++i];
-            const size_t colon = value.rfind(':');
             if (value == "off") {
                 controlPort = -1;
-            } else if (colon == std::string::npos || !readPort(value.c_str() + colon + 1, controlPort)) {
+            } else if (!readEndpoint(value, controlAddress, controlPort)) {
                 std::cerr << "corvex-devsim: --control needs ADDRESS:PORT or off\n";
                 return 2;
-            } else {
-                controlAddress = value.substr(0, colon);
             }
+        } else if (option == "--package-server" && hasValue) {
+            if (!readEndpoint(argv[++i], packageAddress, packagePort)) {
+                std::cerr << "corvex-devsim: --package-server needs ADDRESS:PORT\n";
+                return 2;
+            }
+        } else if (option == "--package-cert" && hasValue) {
+            packageCertificate = argv[++i];
+        } else if (option == "--package-key" && hasValue) {
+            packageKey = argv[++i];
         } else if (option == "--threads" && hasValue) {
             threads = std::max(1, std::atoi(argv[++i]));
         } else if (option == "--sdk-port" && hasValue) {
@@ -66,6 +89,16 @@ int main(int argc, char **argv)
                 std::cerr << "corvex-devsim: bad --http-port\n";
                 return 2;
             }
+        } else if (option == "--rtsp-port" && hasValue) {
+            if (!readPort(argv[++i], rtspPort)) {
+                std::cerr << "corvex-devsim: bad --rtsp-port\n";
+                return 2;
+            }
+        } else if (option == "--telnet-port" && hasValue) {
+            if (!readPort(argv[++i], telnetPort)) {
+                std::cerr << "corvex-devsim: bad --telnet-port\n";
+                return 2;
+            }
         } else {
             usage();
             return option == "--help" ? 0 : 2;
@@ -75,9 +108,14 @@ int main(int argc, char **argv)
         usage();
         return 2;
     }
+    if (packagePort >= 0 && (packageCertificate.empty() || packageKey.empty())) {
+        std::cerr << "corvex-devsim: --package-server needs --package-cert and --package-key\n";
+        return 2;
+    }
     std::vector<devsim::FleetEntry> entries;
+    std::vector<devsim::FirmwarePackage> packages;
     std::string error;
-    if (!devsim::parseFleetFile(fleet, entries, error)) {
+    if (!devsim::parseFleetFile(fleet, entries, packages, error)) {
         std::cerr << "corvex-devsim: " << error << "\n";
         return 1;
     }
@@ -86,6 +124,10 @@ int main(int argc, char **argv)
             entry.sdkPort = sdkPort;
         if (httpPort >= 0)
             entry.httpPort = httpPort;
+        if (rtspPort >= 0)
+            entry.rtspPort = rtspPort;
+        if (telnetPort >= 0)
+            entry.telnetPort = telnetPort;
     }
 
     // Block the stop signals in every thread; the main thread waits for them.
@@ -99,6 +141,9 @@ int main(int argc, char **argv)
     devsim::Simulator simulator;
     simulator.addDevices(entries);
     simulator.setControlEndpoint(controlAddress, controlPort);
+    simulator.setPackages(packages);
+    if (packagePort >= 0)
+        simulator.setPackageServer(packageAddress, packagePort, packageCertificate, packageKey);
     if (!simulator.start(threads, error)) {
         std::cerr << "corvex-devsim: " << error << "\n";
         return 1;
@@ -111,13 +156,17 @@ int main(int argc, char **argv)
     }
     if (privileged)
         std::cerr << "corvex-devsim: ports below 1024 need the capability cap_net_bind_service "
-                     "(setcap cap_net_bind_service=+ep corvex-devsim), or choose ports with --sdk-port/--http-port\n";
-    if (files < entries.size() * 2 + 64)
+                     "(setcap cap_net_bind_service=+ep corvex-devsim), or choose ports with --sdk-port, --http-port, "
+                     "--rtsp-port and --telnet-port\n";
+    if (files < entries.size() * 4 + 64)
         std::cerr << "corvex-devsim: the open-file limit " << files << " is low for " << entries.size()
                   << " devices\n";
     std::cout << "corvex-devsim: " << entries.size() << " devices";
     if (simulator.controlPort())
         std::cout << ", control http://" << controlAddress << ":" << simulator.controlPort() << "/devices";
+    if (simulator.packageServerPort())
+        std::cout << ", packages https://" << packageAddress << ":" << simulator.packageServerPort() << "/v3/packages/ ("
+                  << packages.size() << " listed)";
     std::cout << std::endl;
 
     int received = 0;

@@ -1,28 +1,27 @@
-#include "HttpListener.h"
-
-#include "HttpConnection.h"
+#include "Listener.h"
 
 #include <iostream>
 
 namespace devsim {
 
-HttpListener::HttpListener(asio::io_context &io, HttpHandler handler, size_t bodyLimit)
-    : m_io(io), m_strand(asio::make_strand(io)), m_acceptor(m_strand), m_retryTimer(m_strand),
-      m_handler(std::move(handler)), m_bodyLimit(bodyLimit)
+Listener::Listener(asio::io_context &io, Serve serve)
+    : m_io(io), m_strand(asio::make_strand(io)), m_acceptor(m_strand), m_retryTimer(m_strand), m_serve(std::move(serve))
 {
 }
 
-bool HttpListener::open(const std::string &address, uint16_t port, std::string &error)
+bool Listener::open(const std::string &address, uint16_t port, std::string &error)
 {
     m_address = address;
     m_port = port;
-    if (!bind(error))
+    if (!bind(error)) {
+        m_port = 0;  // reads as "not listening"
         return false;
+    }
     accept();
     return true;
 }
 
-bool HttpListener::bind(std::string &error)
+bool Listener::bind(std::string &error)
 {
     beast::error_code ec;
     const asio::ip::address ip = asio::ip::make_address(m_address, ec);
@@ -54,7 +53,7 @@ bool HttpListener::bind(std::string &error)
     return true;
 }
 
-void HttpListener::accept()
+void Listener::accept()
 {
     auto self = shared_from_this();
     m_acceptor.async_accept(asio::make_strand(m_io),
@@ -67,14 +66,12 @@ void HttpListener::accept()
                                 }
                                 beast::error_code ignored;
                                 socket.set_option(tcp::no_delay(true), ignored);
-                                std::make_shared<HttpConnection>(std::move(socket), self->m_handler,
-                                                                 self->m_bodyLimit)
-                                    ->start();
+                                self->m_serve(std::move(socket));
                                 self->accept();
                             });
 }
 
-void HttpListener::acceptLater()
+void Listener::acceptLater()
 {
     // Retrying at once would spin while the cause lasts; connections waiting in the backlog are taken later.
     m_retryTimer.expires_after(std::chrono::milliseconds(100));
@@ -85,7 +82,7 @@ void HttpListener::acceptLater()
     });
 }
 
-void HttpListener::closeAsync()
+void Listener::closeAsync()
 {
     auto self = shared_from_this();
     asio::post(m_strand, [self] {
@@ -96,7 +93,7 @@ void HttpListener::closeAsync()
     });
 }
 
-void HttpListener::reopenAsync()
+void Listener::reopenAsync()
 {
     auto self = shared_from_this();
     asio::post(m_strand, [self] {

@@ -1,5 +1,5 @@
-#ifndef DEVSIM_HTTP_LISTENER_H
-#define DEVSIM_HTTP_LISTENER_H
+#ifndef DEVSIM_LISTENER_H
+#define DEVSIM_LISTENER_H
 
 #include "HttpTypes.h"
 
@@ -9,14 +9,18 @@
 
 namespace devsim {
 
-// A listening socket on one address and port; every accepted connection is served by an HttpConnection.
+// A listening socket on one address and port; every accepted connection is handed to the serve function, which
+// runs it on its own strand (HTTP, HTTPS, RTSP or just a polite close).
 // open() runs on the caller's thread before the I/O threads start; later changes go through the listener's strand.
-class HttpListener : public std::enable_shared_from_this<HttpListener>
+class Listener : public std::enable_shared_from_this<Listener>
 {
 public:
-    HttpListener(asio::io_context &io, HttpHandler handler, size_t bodyLimit);
+    using Serve = std::function<void(tcp::socket socket)>;
 
-    // Binds and starts accepting. Port 0 takes a free port. False with a message naming the address and port.
+    Listener(asio::io_context &io, Serve serve);
+
+    // Binds and starts accepting. Port 0 takes a free port. False with a message naming the address and port;
+    // port() is 0 then.
     bool open(const std::string &address, uint16_t port, std::string &error);
     // Stops accepting (connects are refused); reopen() binds the same port again.
     void closeAsync();
@@ -34,8 +38,7 @@ private:
     asio::strand<asio::io_context::executor_type> m_strand;
     tcp::acceptor m_acceptor;
     asio::steady_timer m_retryTimer;
-    HttpHandler m_handler;
-    size_t m_bodyLimit;
+    Serve m_serve;
     std::string m_address;
     std::atomic<uint16_t> m_port{0};
     std::atomic<bool> m_open{false};
