@@ -233,13 +233,13 @@ void TestImportDevices::identification_data()
     QTest::addColumn<int>("deviceClass");
     QTest::addColumn<int>("recorderType");
     QTest::addColumn<bool>("hasIpChannel");
-    QTest::newRow("camera") << "127.0.91.1" << "CVX-C2140-I" << "V5.4.5 build 220325" << 0 << 1 << false;
-    QTest::newRow("recorder with cameras") << "127.0.91.2" << "CVX-N7616-K2" << "V5.4.5 build 220325" << 0 << 2 << true;
+    QTest::newRow("camera") << "127.0.91.1" << "CVX-C2140-N" << "V5.4.5 build 220325" << 0 << 1 << false;
+    QTest::newRow("recorder with cameras") << "127.0.91.2" << "CVX-N7616-S2" << "V5.4.5 build 220325" << 0 << 2 << true;
     QTest::newRow("door station") << "127.0.91.3" << "CVX-V6113-E" << "V5.4.5 build 220325" << 15 << 1 << false;
     QTest::newRow("radar") << "127.0.91.4" << "CVX-R2120" << "V5.4.5 build 220325" << 106 << 1 << false;
     QTest::newRow("older recorder, two-part version") << "127.0.91.6" << "CVX-D7208-Q1" << "V3.2 build 190421" << 0
                                                        << 2 << false;
-    QTest::newRow("encoder with one IP channel") << "127.0.91.10" << "CVX-N7616-K2" << "V5.4.5 build 220325" << 0 << 1
+    QTest::newRow("encoder with one IP channel") << "127.0.91.10" << "CVX-N7616-S2" << "V5.4.5 build 220325" << 0 << 1
                                                  << false;
     QTest::newRow("decoder with 16 IP channels") << "127.0.91.11" << "CVX-X6904-H" << "V5.4.5 build 220325" << 2 << 1
                                                  << false;

@@ -301,7 +301,7 @@ void TestImportFiles::legacyWorkbook()
     QCOMPARE(rows.at(0).size(), 6);
     QCOMPARE(rows.at(1).at(0), QVariant(QStringLiteral("10.19.151.100")));
     QCOMPARE(rows.at(1).at(1).toInt(), 8000);
-    QCOMPARE(rows.at(1).at(4), QVariant(QStringLiteral("CVX-N7616-K2")));
+    QCOMPARE(rows.at(1).at(4), QVariant(QStringLiteral("CVX-N7616-S2")));
     QCOMPARE(rows.at(3).at(1), QVariant(QStringLiteral("8001")));
     QVERIFY(!rows.at(3).at(4).isValid());
     QVERIFY(!rows.at(3).at(5).isValid());

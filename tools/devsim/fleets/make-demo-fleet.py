@@ -10,9 +10,9 @@ plan = [
     ("accessController", 25), ("doorStation", 15), ("indoorStation", 15), ("masterStation", 10), ("radar", 10),
 ]
 type_names = {
-    "camera": ["CVX-C2140-I", "CVX-C2346-IZ", "CVX-C2083-LU"], "ptzCamera": ["CVX-P4425-IW", "CVX-P7232-IX"],
-    "recorder": ["CVX-N7616-K2", "CVX-N7732-I4", "CVX-N9664-I8"], "dvr": ["CVX-D7208-Q1", "CVX-D7216-Q2"],
-    "decoder": ["CVX-X6904-H"], "alarmPanel": ["CVX-A9608-W"], "accessController": ["CVX-K1804-MF", "CVX-K1T341"],
+    "camera": ["CVX-C2140-N", "CVX-C2346-VZ", "CVX-C2083-CL"], "ptzCamera": ["CVX-P4425-TW", "CVX-P7232-TX"],
+    "recorder": ["CVX-N7616-S2", "CVX-N7732-S4", "CVX-N9664-S8"], "dvr": ["CVX-D7208-Q1", "CVX-D7216-Q2"],
+    "decoder": ["CVX-X6904-H"], "alarmPanel": ["CVX-A9608-W"], "accessController": ["CVX-K1804-RC", "CVX-K1R560"],
     "doorStation": ["CVX-V6113-E"], "indoorStation": ["CVX-H8350-W"], "masterStation": ["CVX-M5211"],
     "radar": ["CVX-R2120"],
 }

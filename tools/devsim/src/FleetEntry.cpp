@@ -23,13 +23,13 @@ struct KindDefaults {
 const std::map<std::string, KindDefaults> &kinds()
 {
     static const std::map<std::string, KindDefaults> table = {
-        {"camera", {31, 31, "CVX-C2140-I", "Network Camera", 1, 0}},
-        {"ptzCamera", {41, 41, "CVX-P4425-IW", "PTZ Camera", 1, 0}},
-        {"recorder", {97, 97, "CVX-N7616-K2", "Network Video Recorder", 0, 16}},
+        {"camera", {31, 31, "CVX-C2140-N", "Network Camera", 1, 0}},
+        {"ptzCamera", {41, 41, "CVX-P4425-TW", "PTZ Camera", 1, 0}},
+        {"recorder", {97, 97, "CVX-N7616-S2", "Network Video Recorder", 0, 16}},
         {"dvr", {171, 171, "CVX-D7208-Q1", "Digital Video Recorder", 8, 8}},
         {"decoder", {211, 211, "CVX-X6904-H", "Video Decoder", 0, 0}},
         {"alarmPanel", {301, 301, "CVX-A9608-W", "Security Control Panel", 0, 0}},
-        {"accessController", {361, 361, "CVX-K1804-MF", "Access Controller", 0, 0}},
+        {"accessController", {361, 361, "CVX-K1804-RC", "Access Controller", 0, 0}},
         {"doorStation", {411, 603, "CVX-V6113-E", "Door Station", 1, 0}},
         {"indoorStation", {411, 602, "CVX-H8350-W", "Indoor Station", 0, 0}},
         {"masterStation", {411, 604, "CVX-M5211", "Master Station", 0, 0}},
