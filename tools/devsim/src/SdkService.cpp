@@ -94,21 +94,40 @@ HttpOutcome login(DeviceState &device, const HttpRequest &request)
     return outcome;
 }
 
-HttpOutcome getConfig(DeviceState &device, const HttpRequest &request, const Query &query)
+// The command a configuration request names and the record key of its channel (0 for device records);
+// false with the failure reply in `failure` when the request, the command or the channel is refused.
+bool resolveCommand(DeviceState &device, const HttpRequest &request, const Query &query, bool forWrite,
+                    const CommandSpec *&spec, int &key, HttpOutcome &failure)
 {
     long long command = 0, channel = 0;
-    if (!queryNumber(query, "command", command, 0, 0xFFFFFFFFLL) || !queryNumber(query, "channel", channel, -1, 65535))
-        return fail(request, OVRIN_ERROR_PARAMETER);
-    const CommandSpec *spec = CommandRegistry::instance().findGet(static_cast<uint32_t>(command));
-    if (!spec || device.faults().refuseCommands.count(static_cast<uint32_t>(command))
-        || (spec->supported && !spec->supported(device)))
-        return fail(request, OVRIN_ERROR_NOT_SUPPORTED, http::status::not_found);
-    int key = 0;
+    if (!queryNumber(query, "command", command, 0, 0xFFFFFFFFLL) || !queryNumber(query, "channel", channel, -1, 65535)) {
+        failure = fail(request, OVRIN_ERROR_PARAMETER);
+        return false;
+    }
+    const uint32_t number = static_cast<uint32_t>(command);
+    spec = forWrite ? CommandRegistry::instance().findSet(number) : CommandRegistry::instance().findGet(number);
+    if (!spec || device.faults().refuseCommands.count(number) || (spec->supported && !spec->supported(device))) {
+        failure = fail(request, OVRIN_ERROR_NOT_SUPPORTED, http::status::not_found);
+        return false;
+    }
+    key = 0;
     if (spec->scope == Scope::Channel) {
-        if (!device.hasChannel(static_cast<int>(channel)))
-            return fail(request, OVRIN_ERROR_CHANNEL);
+        if (!device.hasChannel(static_cast<int>(channel))) {
+            failure = fail(request, OVRIN_ERROR_CHANNEL);
+            return false;
+        }
         key = static_cast<int>(channel);
     }
+    return true;
+}
+
+HttpOutcome getConfig(DeviceState &device, const HttpRequest &request, const Query &query)
+{
+    const CommandSpec *spec = nullptr;
+    int key = 0;
+    HttpOutcome failure;
+    if (!resolveCommand(device, request, query, false, spec, key, failure))
+        return failure;
     if (headerNumber(request, "X-Ovrin-Buffer-Size", spec->size) < spec->size)
         return fail(request, OVRIN_ERROR_PARAMETER);
     if (!device.record(spec->getCommand, key))
@@ -118,23 +137,15 @@ HttpOutcome getConfig(DeviceState &device, const HttpRequest &request, const Que
 
 HttpOutcome setConfig(DeviceState &device, HttpRequest &request, const Query &query)
 {
-    long long command = 0, channel = 0;
-    if (!queryNumber(query, "command", command, 0, 0xFFFFFFFFLL) || !queryNumber(query, "channel", channel, -1, 65535))
-        return fail(request, OVRIN_ERROR_PARAMETER);
-    const uint32_t number = static_cast<uint32_t>(command);
-    const CommandSpec *spec = CommandRegistry::instance().findSet(number);
-    if (!spec || device.faults().refuseCommands.count(number) || (spec->supported && !spec->supported(device)))
-        return fail(request, OVRIN_ERROR_NOT_SUPPORTED, http::status::not_found);
+    const CommandSpec *spec = nullptr;
     int key = 0;
-    if (spec->scope == Scope::Channel) {
-        if (!device.hasChannel(static_cast<int>(channel)))
-            return fail(request, OVRIN_ERROR_CHANNEL);
-        key = static_cast<int>(channel);
-    }
+    HttpOutcome failure;
+    if (!resolveCommand(device, request, query, true, spec, key, failure))
+        return failure;
     std::string incoming = std::move(request.body());
     if (incoming.size() != spec->size)
         return fail(request, OVRIN_ERROR_PARAMETER);
-    if (device.faults().failAllWrites || device.faults().failWriteCommands.count(number))
+    if (device.faults().failAllWrites || device.faults().failWriteCommands.count(spec->setCommand))
         return fail(request, OVRIN_ERROR_OPERATION_FAILED, http::status::internal_server_error);
     if (!device.record(spec->getCommand, key))
         device.setRecord(spec->getCommand, key, spec->build(device, key));
