@@ -10,6 +10,7 @@
 
 #include "OvrinGlobal.h"
 #include "OvrinErrors.h"
+#include "OvrinFirmware.h"
 #include "OvrinRecords.h"
 
 #include <stdint.h>
@@ -49,6 +50,14 @@ OVRIN_API int OVRIN_UploadFile(int userId, uint32_t uploadType, const void *inBu
 OVRIN_API int OVRIN_GetUploadState(int uploadHandle, uint32_t *progress);
 OVRIN_API int OVRIN_UploadClose(int uploadHandle);
 OVRIN_API int OVRIN_SetConfigFile(int userId, const char *fileName);
+
+/* Firmware or module upgrade: sends the image (OvrinFirmware.h), which the device checks before it writes it.
+   Returns an upgrade handle, negative on failure. A refused image still gives a handle whose state tells why. */
+OVRIN_API int OVRIN_Upgrade(int userId, uint32_t moduleType, uint32_t moduleNumber, const char *fileName);
+/* Returns an OvrinUpgradeState (-1 for an unknown handle); progress of the write in percent. A device that can no
+   longer be reached gives OVRIN_UPGRADE_NETWORK_DISCONNECT. */
+OVRIN_API int OVRIN_GetUpgradeState(int upgradeHandle, uint32_t *progress);
+OVRIN_API int OVRIN_CloseUpgradeHandle(int upgradeHandle);
 
 OVRIN_API int OVRIN_RebootDVR(int userId);
 OVRIN_API int OVRIN_RestoreConfig(int userId);

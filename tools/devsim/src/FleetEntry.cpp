@@ -229,6 +229,9 @@ Json::Value Faults::toJson() const
         resources.append(prefix);
     value["refuseResources"] = resources;
     value["uploadState"] = uploadState;
+    value["upgradeFault"] = upgradeFault;
+    value["flashKBps"] = flashKBps;
+    value["rebootMs"] = rebootMs;
     return value;
 }
 
@@ -246,8 +249,16 @@ bool Faults::merge(const Json::Value &value, std::string &error)
         || !readCommandSet(value, "refuseCommands", next.refuseCommands, error)
         || !readCommandSet(value, "failWriteCommands", next.failWriteCommands, error)
         || !readStringList(value, "refuseResources", next.refuseResources, error)
-        || !readInt(value, "uploadState", next.uploadState, error, 0, 1000))
+        || !readInt(value, "uploadState", next.uploadState, error, 0, 1000)
+        || !readString(value, "upgradeFault", next.upgradeFault, error, 32)
+        || !readInt(value, "flashKBps", next.flashKBps, error, 1, 10000000)
+        || !readInt(value, "rebootMs", next.rebootMs, error, 0, 600000))
         return false;
+    static const std::set<std::string> upgradeFaults{"", "brokenUpload", "neverReturns", "refuseImage", "lowFlash"};
+    if (!upgradeFaults.count(next.upgradeFault)) {
+        error = "unknown upgradeFault \"" + next.upgradeFault + "\"";
+        return false;
+    }
     *this = next;
     return true;
 }

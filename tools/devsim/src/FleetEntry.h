@@ -21,6 +21,12 @@ struct Faults {
     std::set<uint32_t> failWriteCommands;
     std::vector<std::string> refuseResources;  // device-API path prefixes answering "not supported"
     int uploadState = 0;                // 0: uploads end in state 1; otherwise this state
+    // Firmware upgrade: "" none, "brokenUpload" (drops off the network halfway through the write and comes back
+    // with the old firmware), "neverReturns" (does not come back after the reboot), "refuseImage" (refuses every
+    // image), "lowFlash" (the write fails for lack of flash).
+    std::string upgradeFault;
+    int flashKBps = 8192;               // write pace of an accepted image
+    int rebootMs = 5000;                // time away on a reboot
 
     Json::Value toJson() const;
     // Merges the members present in value; false with a message on a malformed member.
