@@ -24,8 +24,11 @@ enum OvrixError {
     OVRIX_ERROR_BAD_REPLY = 11,     /* malformed or larger than the reply limit */
     OVRIX_ERROR_TLS = 12,           /* certificate or TLS failure */
     OVRIX_ERROR_PARAMETER = 17,
+    OVRIX_ERROR_FILE = 35,          /* the file cannot be opened or read */
     OVRIX_ERROR_RESOURCE = 41,
-    OVRIX_ERROR_BAD_HANDLE = 47
+    OVRIX_ERROR_BAD_HANDLE = 47,
+    OVRIX_ERROR_BIND = 72,          /* the address or port cannot be bound */
+    OVRIX_ERROR_RUNNING = 73        /* a U-Boot server already runs */
 };
 
 /* OVRIXWEB_SetParam kinds. */
@@ -58,6 +61,8 @@ typedef OVRIXWEB_EXCHANGE_PARAM HttpExchangeParam;
 OVRIX_API int OVRIX_Init(void);
 OVRIX_API int OVRIX_Fini(void);
 OVRIX_API int OVRIX_GetLastError(void);
+
+#include "OvrixUBoot.h"
 
 OVRIX_API int OVRIXWEB_Create(void);
 OVRIX_API int OVRIXWEB_SetParam(int handle, int kind, const void *name, uint32_t nameLength, const void *value,
