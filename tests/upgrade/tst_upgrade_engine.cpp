@@ -74,7 +74,7 @@ struct Reports
 
 } // namespace
 
-class UpgradeEngineTest : public QObject
+class TestUpgradeEngine : public QObject
 {
     Q_OBJECT
 
@@ -535,5 +535,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(UpgradeEngineTest)
-#include "UpgradeEngineTest.moc"
+QTEST_MAIN(TestUpgradeEngine)
+#include "tst_upgrade_engine.moc"

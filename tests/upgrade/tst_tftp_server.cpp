@@ -119,7 +119,7 @@ int onRequest(int, const UBootRequest* request, void* user)
 
 } // namespace
 
-class TftpServerTest : public QObject
+class TestTftpServer : public QObject
 {
     Q_OBJECT
 
@@ -321,5 +321,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TftpServerTest)
-#include "TftpServerTest.moc"
+QTEST_GUILESS_MAIN(TestTftpServer)
+#include "tst_tftp_server.moc"
