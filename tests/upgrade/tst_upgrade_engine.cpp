@@ -146,6 +146,8 @@ private slots:
             fleet.back().faults.flashKBps = 1024;   // 128 KiB image: about 130 ms of writing
             fleet.back().faults.rebootMs = 300;
         }
+        m_simulator.setPackageServer("127.0.0.1", 0, LoopbackHttpsServer::certificatePath().toStdString(),
+                                     LoopbackHttpsServer::keyPath().toStdString());
         std::string error;
         QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
         m_code = "CAMCODE-A";
@@ -478,6 +480,42 @@ private slots:
         for (const auto& request : server.requests())
             packageRequests += request.path == "/packages/cam-5.5.1.dav";
         QCOMPARE(packageRequests, 1);
+    }
+
+    void onlineUpgradeFromTheSimulatedPackageServer()
+    {
+        // The package server's table names a newer package; its address serves the image itself.
+        qputenv("CORVEX_OVRIX_CA_FILE", LoopbackHttpsServer::certificatePath().toUtf8());
+        const std::string url = "https://127.0.0.1:" + std::to_string(m_simulator.packageServerPort())
+                                + "/fw/camera-5.6.0.dav";
+        m_simulator.setPackages({{m_code, "", "V5.6.0", url}});
+        QTemporaryDir folder;
+        DownLoadUpgradeMode mode;
+        QVector<DownLoadUpgradeMode::DownLoadUpgradeInfo> devices;
+        for (const QString& ip : {QString("127.0.61.5"), QString("127.0.61.6")}) {
+            DownLoadUpgradeMode::DownLoadUpgradeInfo device;
+            device.ip = ip;
+            device.port = sdkPort(ip);
+            device.userName = "admin";
+            device.password = "Admin12345";
+            device.firmwareCode = QString::fromStdString(m_code);
+            device.newVersion = "V5.6.0";
+            device.packageUrl = QString::fromStdString(url);
+            device.rowIndex = devices.size();
+            devices.append(device);
+        }
+        mode.setDeviceInfo(devices, folder.path());
+        UpgradeManager manager;
+        fastManager(manager);
+        Reports reports;
+        reports.watch(manager);
+        manager.addUpgradeMode(&mode);
+        QVERIFY(manager.start());
+        QTRY_COMPARE_WITH_TIMEOUT(reports.terminal(), 2, 15000);
+        for (const QString& ip : {QString("127.0.61.5"), QString("127.0.61.6")}) {
+            QCOMPARE(reports.of(ip).last().kind, QString("state"));
+            QCOMPARE(version(ip), 0x05060000u);
+        }
     }
 
     void untrustedServerFailsTheDownload()
