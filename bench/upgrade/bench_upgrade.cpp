@@ -7,6 +7,7 @@
 
 #include <Ovrix.h>
 
+#include "LoopbackUdp.h"
 #include "Simulator.h"
 #include "areas/upgrade/FirmwareImage.h"
 
@@ -68,19 +69,6 @@ bool runUpgrade(devsim::Simulator& simulator, const QString& image, int atOnce, 
     if (failed)
         std::printf("  %d devices failed\n", failed);
     return succeeded + failed == cDevices;
-}
-
-quint16 freeUdpPort()
-{
-    const int probe = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(probe, reinterpret_cast<sockaddr*>(&local), sizeof(local));
-    socklen_t length = sizeof(local);
-    getsockname(probe, reinterpret_cast<sockaddr*>(&local), &length);
-    close(probe);
-    return ntohs(local.sin_port);
 }
 
 void tftpThroughput(const QTemporaryDir& dir)

@@ -1,6 +1,8 @@
 // The TFTP and U-Boot servers of the network utilities, against Debian's TFTP clients and a raw UDP peer.
 #include <Ovrix.h>
 
+#include "LoopbackUdp.h"
+
 #include <QtTest>
 
 #include <arpa/inet.h>
@@ -54,19 +56,6 @@ public:
 private:
     int m_socket = -1;
 };
-
-quint16 freeUdpPort()
-{
-    const int probe = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(probe, reinterpret_cast<sockaddr*>(&local), sizeof(local));
-    socklen_t length = sizeof(local);
-    getsockname(probe, reinterpret_cast<sockaddr*>(&local), &length);
-    close(probe);
-    return ntohs(local.sin_port);
-}
 
 QByteArray pattern(int size)
 {

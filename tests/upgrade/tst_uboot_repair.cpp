@@ -4,6 +4,8 @@
 #include "Public/UBootUpgrade/UBootUpgradeManager.h"
 
 #include <QHostAddress>
+#include "LoopbackUdp.h"
+
 #include <QtTest>
 
 #include <arpa/inet.h>
@@ -166,19 +168,6 @@ int onRequest(int, const UBootRequest* request, void* user)
     if (!requests->macs.contains(mac))
         requests->macs.append(mac);
     return 1;
-}
-
-quint16 freeUdpPort()
-{
-    const int probe = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(probe, reinterpret_cast<sockaddr*>(&local), sizeof(local));
-    socklen_t length = sizeof(local);
-    getsockname(probe, reinterpret_cast<sockaddr*>(&local), &length);
-    close(probe);
-    return ntohs(local.sin_port);
 }
 
 } // namespace

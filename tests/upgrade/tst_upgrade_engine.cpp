@@ -72,6 +72,21 @@ struct Reports
     }
 };
 
+// A manager running one mode, with every report kept.
+struct Run
+{
+    UpgradeManager manager;
+    Reports reports;
+
+    explicit Run(Rolvane::UpgradeMode& mode, int atOnce = 8)
+    {
+        manager.init(atOnce);
+        manager.setExecUpgradeNumber(atOnce);
+        reports.watch(manager);
+        manager.addUpgradeMode(&mode);
+    }
+};
+
 } // namespace
 
 class TestUpgradeEngine : public QObject
@@ -122,11 +137,6 @@ private:
         device.rowIndex = row;
         return device;
     }
-    static void fastManager(UpgradeManager& manager, int threads = 8)
-    {
-        manager.init(threads);
-        manager.setExecUpgradeNumber(threads);
-    }
 
 private slots:
     void initTestCase()
@@ -171,17 +181,13 @@ private slots:
         for (int i = 0; i < ips.size(); ++i)
             devices.append(info(ips[i], 10 + i, m_image));
         mode.setDeviceInfo(devices);
-        UpgradeManager manager;
-        fastManager(manager, 2);
-        Reports reports;
-        reports.watch(manager);
-        manager.addUpgradeMode(&mode);
-        QVERIFY(manager.start());
-        QTRY_COMPARE_WITH_TIMEOUT(reports.terminal(), 3, 15000);
+        Run run(mode, 2);
+        QVERIFY(run.manager.start());
+        QTRY_COMPARE_WITH_TIMEOUT(run.reports.terminal(), 3, 15000);
         QTest::qWait(200);
-        QCOMPARE(reports.terminal(), 3);
+        QCOMPARE(run.reports.terminal(), 3);
         for (int i = 0; i < ips.size(); ++i) {
-            const auto mine = reports.of(ips[i]);
+            const auto mine = run.reports.of(ips[i]);
             QVERIFY(!mine.isEmpty());
             int last = 0;
             for (const auto& report : mine) {
@@ -198,8 +204,8 @@ private slots:
             QCOMPARE(version(ips[i]), kNewVersion);
             QCOMPARE(reboots(ips[i]), 1);
         }
-        QCOMPARE(manager.pendingCount(), 0);
-        manager.deleteTasks();
+        QCOMPARE(run.manager.pendingCount(), 0);
+        run.manager.deleteTasks();
     }
 
     void failures_data()
@@ -247,16 +253,12 @@ private slots:
         auto device = info(ip, 7, file);
         device.password = password;
         mode.setDeviceInfo({device});
-        UpgradeManager manager;
-        fastManager(manager);
-        Reports reports;
-        reports.watch(manager);
-        manager.addUpgradeMode(&mode);
-        QVERIFY(manager.start());
-        QTRY_COMPARE_WITH_TIMEOUT(reports.terminal(), 1, 10000);
+        Run run(mode);
+        QVERIFY(run.manager.start());
+        QTRY_COMPARE_WITH_TIMEOUT(run.reports.terminal(), 1, 10000);
         QTest::qWait(300);
-        QCOMPARE(reports.terminal(), 1);
-        const auto last = reports.all.last();
+        QCOMPARE(run.reports.terminal(), 1);
+        const auto last = run.reports.all.last();
         QCOMPARE(last.kind, QString("result"));
         QCOMPARE(last.row, 7);
         QCOMPARE(last.ip, ip);
@@ -280,16 +282,12 @@ private slots:
             devices.append(device);
         }
         mode.setDeviceInfo(devices);
-        UpgradeManager manager;
-        fastManager(manager);
-        Reports reports;
-        reports.watch(manager);
-        manager.addUpgradeMode(&mode);
-        QVERIFY(manager.start());
-        QTRY_COMPARE_WITH_TIMEOUT(reports.terminal(), 5, 10000);
+        Run run(mode);
+        QVERIFY(run.manager.start());
+        QTRY_COMPARE_WITH_TIMEOUT(run.reports.terminal(), 5, 10000);
         for (int type = 1; type <= 5; ++type) {
             const QString ip = QString("127.0.61.%1").arg(4 + type);
-            QCOMPARE(reports.of(ip).last().kind, QString("state"));
+            QCOMPARE(run.reports.of(ip).last().kind, QString("state"));
             QCOMPARE(version(ip), kOldVersion);
             QCOMPARE(reboots(ip), type == 5 ? 1 : 0);
             std::lock_guard<std::mutex> lock(state(ip).mutex());
@@ -308,15 +306,11 @@ private slots:
             devices.append(info(ips[i], i, m_image));
         }
         mode.setDeviceInfo(devices);
-        UpgradeManager manager;
-        fastManager(manager, 2);
-        Reports reports;
-        reports.watch(manager);
-        manager.addUpgradeMode(&mode);
-        QVERIFY(manager.start());
-        QTRY_VERIFY_WITH_TIMEOUT(!reports.all.isEmpty(), 5000);
-        manager.stop();
-        const int seen = reports.all.size();
+        Run run(mode, 2);
+        QVERIFY(run.manager.start());
+        QTRY_VERIFY_WITH_TIMEOUT(!run.reports.all.isEmpty(), 5000);
+        run.manager.stop();
+        const int seen = run.reports.all.size();
         const auto started = [&] {
             int count = 0;
             for (const QString& ip : ips) {
@@ -328,8 +322,8 @@ private slots:
         const int startedAtStop = started();
         QVERIFY(startedAtStop >= 1 && startedAtStop <= 2);
         QTest::qWait(1500);
-        QCOMPARE(reports.all.size(), seen);
-        QCOMPARE(reports.terminal(), 0);
+        QCOMPARE(run.reports.all.size(), seen);
+        QCOMPARE(run.reports.terminal(), 0);
         QCOMPARE(started(), startedAtStop);
     }
 
@@ -340,19 +334,15 @@ private slots:
         setFaults(stopped, R"({"flashKBps":128})");
         FileUpgradeMode mode;
         mode.setDeviceInfo({info(stopped, 1, m_image), info(other, 2, m_image)});
-        UpgradeManager manager;
-        fastManager(manager);
-        Reports reports;
-        reports.watch(manager);
-        manager.addUpgradeMode(&mode);
-        QVERIFY(manager.start());
-        QTRY_VERIFY_WITH_TIMEOUT(!reports.of(stopped).isEmpty(), 5000);
-        manager.stop(stopped, sdkPort(stopped));
-        const int seen = reports.of(stopped).size();
-        QTRY_COMPARE_WITH_TIMEOUT(reports.terminal(), 1, 10000);
+        Run run(mode);
+        QVERIFY(run.manager.start());
+        QTRY_VERIFY_WITH_TIMEOUT(!run.reports.of(stopped).isEmpty(), 5000);
+        run.manager.stop(stopped, sdkPort(stopped));
+        const int seen = run.reports.of(stopped).size();
+        QTRY_COMPARE_WITH_TIMEOUT(run.reports.terminal(), 1, 10000);
         QTest::qWait(1200);
-        QCOMPARE(reports.of(stopped).size(), seen);
-        QCOMPARE(reports.of(other).last().kind, QString("state"));
+        QCOMPARE(run.reports.of(stopped).size(), seen);
+        QCOMPARE(run.reports.of(other).last().kind, QString("state"));
         QCOMPARE(version(stopped), kOldVersion);
     }
 
@@ -385,28 +375,24 @@ private slots:
         mode.setLocalLookup([image](const FileUpgradeMode::FileUpgradeInfo& device) {
             return device.rowIndex == 3 ? image : QString();
         });
-        UpgradeManager manager;
-        fastManager(manager);
+        Run run(mode);
         auto clock = std::make_shared<std::atomic<int>>(now.msecsSinceStartOfDay());
-        manager.setClock([clock] { return QTime::fromMSecsSinceStartOfDay(clock->load()); });
-        manager.setLocalUpgrade(true);
-        manager.setUpgradeTimePeriod(periods);
-        Reports reports;
-        reports.watch(manager);
-        manager.addUpgradeMode(&mode);
-        QVERIFY(manager.start());
+        run.manager.setClock([clock] { return QTime::fromMSecsSinceStartOfDay(clock->load()); });
+        run.manager.setLocalUpgrade(true);
+        run.manager.setUpgradeTimePeriod(periods);
+        QVERIFY(run.manager.start());
         if (runs) {
-            QTRY_COMPARE_WITH_TIMEOUT(reports.terminal(), 1, 10000);
-            QCOMPARE(reports.all.last().kind, QString("state"));
+            QTRY_COMPARE_WITH_TIMEOUT(run.reports.terminal(), 1, 10000);
+            QCOMPARE(run.reports.all.last().kind, QString("state"));
             return;
         }
         QTest::qWait(1200);
-        QVERIFY(reports.all.isEmpty());
+        QVERIFY(run.reports.all.isEmpty());
         // The window opens: the waiting device starts.
         clock->store(QTime(10, 15).msecsSinceStartOfDay());
-        manager.setUpgradeTimePeriod({{QTime(10, 0), QTime(11, 0)}});
-        QTRY_COMPARE_WITH_TIMEOUT(reports.terminal(), 1, 10000);
-        QCOMPARE(reports.all.last().kind, QString("state"));
+        run.manager.setUpgradeTimePeriod({{QTime(10, 0), QTime(11, 0)}});
+        QTRY_COMPARE_WITH_TIMEOUT(run.reports.terminal(), 1, 10000);
+        QCOMPARE(run.reports.all.last().kind, QString("state"));
     }
 
     void onlineUpgrade()
@@ -452,26 +438,22 @@ private slots:
                     QVERIFY(received > 0 && received <= total);
                     ++progressReports;
                 });
-        UpgradeManager manager;
-        fastManager(manager);
-        Reports reports;
-        reports.watch(manager);
-        manager.addUpgradeMode(&mode);
-        QVERIFY(manager.start());
-        QTRY_COMPARE_WITH_TIMEOUT(reports.terminal(), 2, 15000);
+        Run run(mode);
+        QVERIFY(run.manager.start());
+        QTRY_COMPARE_WITH_TIMEOUT(run.reports.terminal(), 2, 15000);
         QTRY_COMPARE(failed.size(), 1);
         QTest::qWait(300);
-        QCOMPARE(reports.terminal(), 2);
+        QCOMPARE(run.reports.terminal(), 2);
         QCOMPARE(succeeded.size(), 1);
         QCOMPARE(succeeded.first().code, QString("CAMCODE-A"));
         QCOMPARE(succeeded.first().version, QString("V5.5.1"));
         QVERIFY(progressReports >= 1);
         QCOMPARE(failed.first().first.code, QString("CODE-GONE"));
         QCOMPARE(failed.first().second, 11);
-        QVERIFY(reports.of("127.0.61.3").isEmpty());
+        QVERIFY(run.reports.of("127.0.61.3").isEmpty());
         for (int i = 0; i < 2; ++i) {
-            QCOMPARE(reports.of(ips[i]).last().kind, QString("state"));
-            QCOMPARE(reports.of(ips[i]).last().row, 20 + i);
+            QCOMPARE(run.reports.of(ips[i]).last().kind, QString("state"));
+            QCOMPARE(run.reports.of(ips[i]).last().row, 20 + i);
             QCOMPARE(version(ips[i]), kNewVersion);
         }
         // One download for both devices, complete, and nothing left half-written.
@@ -505,15 +487,11 @@ private slots:
             devices.append(device);
         }
         mode.setDeviceInfo(devices, folder.path());
-        UpgradeManager manager;
-        fastManager(manager);
-        Reports reports;
-        reports.watch(manager);
-        manager.addUpgradeMode(&mode);
-        QVERIFY(manager.start());
-        QTRY_COMPARE_WITH_TIMEOUT(reports.terminal(), 2, 15000);
+        Run run(mode);
+        QVERIFY(run.manager.start());
+        QTRY_COMPARE_WITH_TIMEOUT(run.reports.terminal(), 2, 15000);
         for (const QString& ip : {QString("127.0.61.5"), QString("127.0.61.6")}) {
-            QCOMPARE(reports.of(ip).last().kind, QString("state"));
+            QCOMPARE(run.reports.of(ip).last().kind, QString("state"));
             QCOMPARE(version(ip), 0x05060000u);
         }
     }
@@ -535,10 +513,8 @@ private slots:
         int error = 0;
         connect(&mode, &DownLoadUpgradeMode::signalDownloadError,
                 [&](const QString&, const QString&, const DownloadInfo&, int code) { error = code; });
-        UpgradeManager manager;
-        fastManager(manager);
-        manager.addUpgradeMode(&mode);
-        QVERIFY(manager.start());
+        Run run(mode);
+        QVERIFY(run.manager.start());
         QTRY_COMPARE_WITH_TIMEOUT(error, 12, 10000);
         QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
     }

@@ -1,4 +1,5 @@
 // The C entry points of the U-Boot and TFTP servers, their handle tables and the library log.
+#include "HandleTable.h"
 #include "Ovrix.h"
 #include "OvrixInternal.h"
 #include "TftpServer.h"
@@ -17,55 +18,8 @@
 
 namespace {
 
-template <typename T>
-class Servers
-{
-public:
-    int add(std::shared_ptr<T> server)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_next == INT_MAX)
-            m_next = 0;
-        m_items[m_next] = std::move(server);
-        return m_next++;
-    }
-    std::shared_ptr<T> find(int handle)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const auto it = m_items.find(handle);
-        return it == m_items.end() ? nullptr : it->second;
-    }
-    std::shared_ptr<T> take(int handle)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const auto it = m_items.find(handle);
-        if (it == m_items.end())
-            return nullptr;
-        auto item = it->second;
-        m_items.erase(it);
-        return item;
-    }
-    std::map<int, std::shared_ptr<T>> takeAll()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        std::map<int, std::shared_ptr<T>> items;
-        items.swap(m_items);
-        return items;
-    }
-    bool empty()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_items.empty();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::map<int, std::shared_ptr<T>> m_items;
-    int m_next = 0;
-};
-
-Servers<UBootServer> g_uboot;
-Servers<TftpServer> g_tftp;
+HandleTable<UBootServer> g_uboot;
+HandleTable<TftpServer> g_tftp;
 std::mutex g_ubootStart;
 
 int setting(const char *name, int fallback, int low, int high)

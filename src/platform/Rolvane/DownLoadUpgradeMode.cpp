@@ -70,15 +70,7 @@ QVector<UpgradeTask*> DownLoadUpgradeMode::takeTasks()
             info.filePath = targetFile(device.packageUrl, device.firmwareCode);
             download = std::make_shared<PackageDownload>(info);
         }
-        DeviceOrder order;
-        order.row = device.rowIndex;
-        order.ip = device.ip;
-        order.port = device.port;
-        order.userName = device.userName;
-        order.password = device.password;
-        order.reboot = device.reboot;
-        order.restoreType = device.restoreType;
-        tasks.append(new UpgradeTask(order, download, nullptr));
+        tasks.append(new UpgradeTask(orderOf(device), download, nullptr));
     }
     m_devices.clear();
     for (const auto& download : qAsConst(byCode)) {

@@ -22,15 +22,8 @@ QVector<UpgradeTask*> FileUpgradeMode::takeTasks()
 {
     QVector<UpgradeTask*> tasks;
     for (const FileUpgradeInfo& device : qAsConst(m_devices)) {
-        DeviceOrder order;
-        order.row = device.rowIndex;
-        order.ip = device.ip;
-        order.port = device.port;
-        order.userName = device.userName;
-        order.password = device.password;
+        DeviceOrder order = orderOf(device);
         order.filePath = device.filePath;
-        order.reboot = device.reboot;
-        order.restoreType = device.restoreType;
         order.moduleType = device.moduleType;
         order.moduleNumber = device.moduleNumber;
         UpgradeTask::LocalLookup lookup;

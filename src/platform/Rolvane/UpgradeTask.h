@@ -27,6 +27,21 @@ struct DeviceOrder
     int moduleNumber = 0;
 };
 
+// The order of a mode's device record: the fields both records share.
+template <typename Info>
+DeviceOrder orderOf(const Info& device)
+{
+    DeviceOrder order;
+    order.row = device.rowIndex;
+    order.ip = device.ip;
+    order.port = device.port;
+    order.userName = device.userName;
+    order.password = device.password;
+    order.reboot = device.reboot;
+    order.restoreType = device.restoreType;
+    return order;
+}
+
 // Upgrades one device: login, image upload and write, reboot (always for device firmware), restore. Ends with
 // exactly one of signalFailed or signalSucceeded, or with nothing when stopped.
 class UpgradeTask : public Vornith::Task

@@ -26,7 +26,7 @@ struct Faults {
     // image), "lowFlash" (the write fails for lack of flash).
     std::string upgradeFault;
     int flashKBps = 8192;               // write pace of an accepted image
-    int rebootMs = 5000;                // time away on a reboot
+    int rebootMs = 5000;                // time away on a reboot that applies written firmware
 
     Json::Value toJson() const;
     // Merges the members present in value; false with a message on a malformed member.

@@ -74,7 +74,11 @@ bool FirmwareUpgrade::away(DeviceState &device, Clock::time_point now)
 
 void FirmwareUpgrade::onReboot(DeviceState &device, Clock::time_point now)
 {
-    Job &job = jobOf(device);
+    const auto found = device.areaData.find(kArea);
+    // A plain reboot is instant, as it always was here; one that applies written firmware takes its time.
+    if (found == device.areaData.end() || !static_cast<Job *>(found->second.get())->pendingFirmware)
+        return;
+    Job &job = *static_cast<Job *>(found->second.get());
     job.writing = false;
     job.rebooting = true;
     job.awayUntil = now + std::chrono::milliseconds(device.faults().rebootMs);

@@ -9,7 +9,8 @@
 namespace devsim {
 
 // What a device does with a firmware image: checks it, writes it at the pace of its faults' flashKBps, and takes
-// the new version when it comes back from the next reboot (away for rebootMs). Called with the device mutex held.
+// the new version when it comes back from the next reboot, which then keeps it away for rebootMs (other reboots
+// are instant). Called with the device mutex held.
 class FirmwareUpgrade
 {
 public:
