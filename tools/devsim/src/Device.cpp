@@ -1,5 +1,7 @@
 #include "Device.h"
 
+#include "AreaRegistry.h"
+
 #include "HttpConnection.h"
 #include "Listener.h"
 #include "RtspConnection.h"
@@ -21,11 +23,43 @@ void closeAtOnce(tcp::socket socket)
 }
 } // namespace
 
-Device::Device(const FleetEntry &entry) : m_state(entry)
+Device::Device(asio::io_context &io, const FleetEntry &entry) : m_io(io), m_state(entry), m_timers(io)
 {
 }
 
-Device::~Device() = default;
+Device::~Device()
+{
+    stopRoles();
+}
+
+std::shared_ptr<UdpEndpoint> Device::openUdp(uint16_t port, UdpEndpoint::Receive receive, std::string &error)
+{
+    auto endpoint = UdpEndpoint::create(m_io, std::move(receive));
+    DeviceState *state = &m_state;
+    endpoint->setGate([state] {
+        std::lock_guard<std::mutex> lock(state->mutex());
+        return !state->faults().offline;
+    });
+    if (!endpoint->open(address(), port, error))
+        return nullptr;
+    std::lock_guard<std::mutex> lock(m_udpMutex);
+    m_udp.push_back(endpoint);
+    return endpoint;
+}
+
+void Device::stopRoles()
+{
+    m_timers.cancelAll();
+    std::vector<std::shared_ptr<UdpEndpoint>> endpoints;
+    {
+        std::lock_guard<std::mutex> lock(m_udpMutex);
+        endpoints.swap(m_udp);
+    }
+    for (const auto &endpoint : endpoints) {
+        endpoint->setGate([] { return false; });
+        endpoint->close();
+    }
+}
 
 uint16_t Device::port(Port which) const
 {
@@ -52,8 +86,9 @@ uint16_t Device::telnetPort() const
     return port(Telnet);
 }
 
-bool Device::open(asio::io_context &io, std::vector<std::string> &failures)
+bool Device::open(std::vector<std::string> &failures)
 {
+    asio::io_context &io = m_io;
     const FleetEntry &entry = m_state.entry();
     m_listeners[Sdk] = std::make_shared<Listener>(
         io, serveHttp([this](HttpRequest &request) { return onSdkRequest(request); }, kSdkBodyLimit));
@@ -79,6 +114,11 @@ bool Device::open(asio::io_context &io, std::vector<std::string> &failures)
     }
     if (entry.faults.offline)
         setOffline(true);
+    for (const auto &start : AreaRegistry::instance().deviceStarts()) {
+        std::string error;
+        if (!start.second(*this, error))
+            failures.push_back(start.first + " of " + address() + ": " + error);
+    }
     return any;
 }
 

@@ -1,5 +1,6 @@
 #include "Simulator.h"
 
+#include "AreaRegistry.h"
 #include "DeviceRecords.h"
 #include "HttpConnection.h"
 #include "Listener.h"
@@ -80,7 +81,7 @@ Simulator::~Simulator()
 void Simulator::addDevices(const std::vector<FleetEntry> &entries)
 {
     for (const FleetEntry &entry : entries) {
-        m_devices.push_back(std::make_unique<Device>(entry));
+        m_devices.push_back(std::make_unique<Device>(m_io, entry));
         Device *device = m_devices.back().get();
         m_index.emplace(entry.address, device);
     }
@@ -131,6 +132,13 @@ bool Simulator::start(int threads, std::string &error)
 {
     if (m_running)
         return true;
+    const std::vector<std::string> conflicts = registrationConflicts();
+    if (!conflicts.empty()) {
+        error = "registered twice: " + conflicts.front();
+        for (size_t i = 1; i < conflicts.size(); ++i)
+            error += "; " + conflicts[i];
+        return false;
+    }
     raiseOpenFileLimit();
     m_failures.clear();
     if (m_controlPort >= 0) {
@@ -156,7 +164,7 @@ bool Simulator::start(int threads, std::string &error)
     }
     size_t opened = 0;
     for (const auto &device : m_devices) {
-        if (device->open(m_io, m_failures))
+        if (device->open(m_failures))
             ++opened;
         m_index[device->address() + ":" + std::to_string(device->sdkPort())] = device.get();
     }
@@ -164,6 +172,13 @@ bool Simulator::start(int threads, std::string &error)
         error = "no device could open a port (first failure: " + m_failures.front() + ")";
         m_io.stop();
         return false;
+    }
+    for (const auto &start : AreaRegistry::instance().simulatorStarts()) {
+        if (!start.second(*this, error)) {
+            error = start.first + ": " + error;
+            m_io.stop();
+            return false;
+        }
     }
     m_work = std::make_unique<asio::executor_work_guard<asio::io_context::executor_type>>(m_io.get_executor());
     const int count = std::max(1, threads);
@@ -177,6 +192,14 @@ void Simulator::stop()
 {
     if (!m_running)
         return;
+    for (const auto &device : m_devices)
+        device->stopRoles();
+    {
+        std::lock_guard<std::mutex> lock(m_udpMutex);
+        for (const auto &endpoint : m_udp)
+            endpoint->close();
+        m_udp.clear();
+    }
     m_work.reset();
     m_io.stop();
     for (std::thread &thread : m_threads)
@@ -185,6 +208,17 @@ void Simulator::stop()
     m_control.reset();
     m_packageServer.reset();
     m_running = false;
+}
+
+std::shared_ptr<UdpEndpoint> Simulator::openUdp(const std::string &address, uint16_t port, UdpEndpoint::Receive receive,
+                                                std::string &error)
+{
+    auto endpoint = UdpEndpoint::create(m_io, std::move(receive));
+    if (!endpoint->open(address, port, error))
+        return nullptr;
+    std::lock_guard<std::mutex> lock(m_udpMutex);
+    m_udp.push_back(endpoint);
+    return endpoint;
 }
 
 Device *Simulator::device(const std::string &key) const

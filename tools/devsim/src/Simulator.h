@@ -3,11 +3,13 @@
 
 #include "Device.h"
 #include "FleetEntry.h"
+#include "roles/UdpEndpoint.h"
 
 #include <json/json.h>
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,8 +38,9 @@ public:
     void setPackages(const std::vector<FirmwarePackage> &packages);
     uint16_t packageServerPort() const;
 
-    // Opens every listener and starts the I/O threads. Ports that cannot be opened are listed by portFailures();
-    // start fails only when the control interface or the package server cannot be opened or no device listener
+    // Opens every listener, runs the areas' starts and starts the I/O threads. Ports that cannot be opened are
+    // listed by portFailures(); start fails when two areas registered the same thing (naming both places), when
+    // the control interface, the package server or an area's simulator start fails, or when no device listener
     // opened at all.
     bool start(int threads, std::string &error);
     void stop();
@@ -51,6 +54,12 @@ public:
     // Control operations (also reachable through the control interface).
     bool setFaults(Device &device, const Json::Value &faults, std::string &error);
     void resetDevice(Device &device);
+
+    asio::io_context &io() { return m_io; }
+    // A UDP socket shared by the fleet (e.g. one discovery port for every device), closed when the simulator
+    // stops. Loopback addresses only; null with a message when it cannot be opened.
+    std::shared_ptr<UdpEndpoint> openUdp(const std::string &address, uint16_t port, UdpEndpoint::Receive receive,
+                                         std::string &error);
 
     // Raises the soft limit of open files to the hard limit; returns the new soft limit.
     static unsigned long raiseOpenFileLimit();
@@ -76,6 +85,8 @@ private:
     } m_packageEndpoint;
     std::vector<FirmwarePackage> m_packages;
     std::unique_ptr<PackageServer> m_packageServer;
+    std::mutex m_udpMutex;
+    std::vector<std::shared_ptr<UdpEndpoint>> m_udp;
     bool m_running = false;
 };
 
