@@ -11,8 +11,6 @@
 namespace devsim {
 
 namespace {
-constexpr size_t kSdkBodyLimit = 320u * 1024u * 1024u;  // uploads
-constexpr size_t kHttpBodyLimit = 32u * 1024u * 1024u;
 
 // Port 23 only has to take connections: each is closed at once.
 void closeAtOnce(tcp::socket socket)
@@ -91,9 +89,13 @@ bool Device::open(std::vector<std::string> &failures)
     asio::io_context &io = m_io;
     const FleetEntry &entry = m_state.entry();
     m_listeners[Sdk] = std::make_shared<Listener>(
-        io, serveHttp([this](HttpRequest &request) { return onSdkRequest(request); }, kSdkBodyLimit));
+        io, serveHttp([this](const HttpRequest &head) { return SdkService::admit(m_state, head); },
+                      [this](HttpRequest &request, const HttpAdmission &) { return onSdkRequest(request); }));
     m_listeners[Http] = std::make_shared<Listener>(
-        io, serveHttp([this](HttpRequest &request) { return onHttpRequest(request); }, kHttpBodyLimit));
+        io, serveHttp([this](const HttpRequest &head) { return WebService::admit(m_state, head); },
+                      [this](HttpRequest &request, const HttpAdmission &admission) {
+                          return WebService::handle(m_state, request, admission);
+                      }));
     m_listeners[Rtsp] = std::make_shared<Listener>(io, RtspConnection::serve());
     m_listeners[Telnet] = std::make_shared<Listener>(io, closeAtOnce);
     const struct {
@@ -139,9 +141,5 @@ HttpOutcome Device::onSdkRequest(HttpRequest &request)
     return SdkService::handle(m_state, request);
 }
 
-HttpOutcome Device::onHttpRequest(HttpRequest &request)
-{
-    return WebService::handle(m_state, request);
-}
 
 } // namespace devsim

@@ -52,7 +52,6 @@ private:
 
     uint16_t port(Port which) const;
     HttpOutcome onSdkRequest(HttpRequest &request);
-    HttpOutcome onHttpRequest(HttpRequest &request);
 
     asio::io_context &m_io;
     DeviceState m_state;
