@@ -7,6 +7,7 @@
 #include "PackageServer.h"
 #include "QueryString.h"
 #include "Registry.h"
+#include "areas/resolve/ResolveService.h"
 
 #include <sys/resource.h>
 
@@ -115,6 +116,18 @@ uint16_t Simulator::packageServerPort() const
     return m_packageServer ? m_packageServer->port() : 0;
 }
 
+void Simulator::setResolveServer(const std::string &address, int port)
+{
+    m_resolveEndpoint.enabled = true;
+    m_resolveEndpoint.address = address;
+    m_resolveEndpoint.port = port;
+}
+
+uint16_t Simulator::resolveServerPort() const
+{
+    return m_resolveServer ? m_resolveServer->port() : 0;
+}
+
 unsigned long Simulator::raiseOpenFileLimit()
 {
     rlimit limit{};
@@ -158,6 +171,16 @@ bool Simulator::start(int threads, std::string &error)
                                       m_packageEndpoint.certificateFile, m_packageEndpoint.keyFile, error)) {
             error = "package server " + (error.empty() ? "port out of range" : error);
             m_packageServer.reset();
+            m_io.stop();
+            return false;
+        }
+    }
+    if (m_resolveEndpoint.enabled) {
+        m_resolveServer = std::make_unique<ResolveService>(m_io, m_devices);
+        if (m_resolveEndpoint.port < 0 || m_resolveEndpoint.port > 65535
+            || !m_resolveServer->open(m_resolveEndpoint.address, static_cast<uint16_t>(m_resolveEndpoint.port), error)) {
+            error = "resolve server " + (error.empty() ? "port out of range" : error);
+            m_resolveServer.reset();
             m_io.stop();
             return false;
         }
@@ -207,6 +230,7 @@ void Simulator::stop()
     m_threads.clear();
     m_control.reset();
     m_packageServer.reset();
+    m_resolveServer.reset();
     m_running = false;
 }
 

@@ -18,6 +18,7 @@ namespace devsim {
 
 class Listener;
 class PackageServer;
+class ResolveService;
 
 // The simulated fleet: devices, their I/O threads and the control interface. Usable in-process by tests:
 //   Simulator sim; sim.addDevices(entries); sim.start(2, error); ... sim.device("127.0.3.1")->sdkPort(); sim.stop();
@@ -37,6 +38,10 @@ public:
                           const std::string &keyFile);
     void setPackages(const std::vector<FirmwarePackage> &packages);
     uint16_t packageServerPort() const;
+
+    // The name-resolution server (HTTP): off unless set; port 0 takes a free port.
+    void setResolveServer(const std::string &address, int port);
+    uint16_t resolveServerPort() const;
 
     // Opens every listener, runs the areas' starts and starts the I/O threads. Ports that cannot be opened are
     // listed by portFailures(); start fails when two areas registered the same thing (naming both places), when
@@ -85,6 +90,12 @@ private:
     } m_packageEndpoint;
     std::vector<FirmwarePackage> m_packages;
     std::unique_ptr<PackageServer> m_packageServer;
+    struct {
+        bool enabled = false;
+        std::string address;
+        int port = 0;
+    } m_resolveEndpoint;
+    std::unique_ptr<ResolveService> m_resolveServer;
     std::mutex m_udpMutex;
     std::vector<std::shared_ptr<UdpEndpoint>> m_udp;
     bool m_running = false;
