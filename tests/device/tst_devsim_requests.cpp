@@ -2,6 +2,7 @@
 // refused from its announced length, a malformed request answered 400 before closing; and fleet files with a
 // member of the wrong type refused at start-up, naming device and member (inputs from the shared fuzz cases).
 
+#include "Registry.h"
 #include "SimulatorFixture.h"
 
 #include <QtTest>
@@ -12,6 +13,17 @@
 namespace {
 
 const char *const kAddress = "127.0.9.6";
+
+// An endpoint that takes more than the port's default: the body's size is its answer.
+const bool kLargeWebEndpoint = devsim::ResourceRegistry::web().add(
+    devsim::ResourceSpec{"POST", "/test/large",
+                         [](devsim::DeviceState &, const devsim::ResourceRequest &request) {
+                             devsim::ResourceReply reply;
+                             reply.body = std::to_string(request.body.size());
+                             return reply;
+                         },
+                         200000},
+    DEVSIM_HERE);
 
 struct Exchange {
     QByteArray reply;   // everything read until the peer closed or the time ran out
@@ -126,6 +138,21 @@ private slots:
         QVERIFY2(got.reply.startsWith(status), got.reply.constData());
         QVERIFY2(got.reply.contains("Connection: close"), got.reply.constData());
         QVERIFY(got.closed);
+    }
+
+    // A resource's own limit replaces the port's default.
+    void endpointLimit()
+    {
+        QVERIFY(kLargeWebEndpoint);
+        const QByteArray body(100000, 'b');
+        const Exchange taken = exchange(m_device->httpPort(),
+                                        "POST /test/large HTTP/1.1\r\nHost: x\r\nConnection: close\r\n"
+                                        "Content-Length: 100000\r\n\r\n" + body);
+        QVERIFY2(taken.reply.startsWith("HTTP/1.1 200"), taken.reply.left(200).constData());
+        QVERIFY(taken.reply.endsWith("\r\n\r\n100000"));
+        const Exchange refused = exchange(m_device->httpPort(),
+                                          "POST /test/large HTTP/1.1\r\nHost: x\r\nContent-Length: 200001\r\n\r\n");
+        QVERIFY2(refused.reply.startsWith("HTTP/1.1 413"), refused.reply.constData());
     }
 
     // A client that waits for the go-ahead gets it only once its credentials passed.

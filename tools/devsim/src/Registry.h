@@ -103,6 +103,7 @@ struct ResourceSpec {
     std::string method;                 // "GET", "PUT", "POST", "DELETE" or "*"
     std::string pattern;                // "/ORDAL/System/Video/inputs/channels/*"; a final "**" matches the rest
     ResourceHandler handler;
+    size_t bodyLimit = 0;               // longest request body taken (0: the port's default)
 };
 
 class CommandRegistry

@@ -45,6 +45,11 @@ HttpAdmission WebService::admit(DeviceState &device, const HttpRequest &head)
     HttpAdmission admission;
     const std::string path = pathOf(head);
     admission.bodyLimit = isApi(path) ? kApiBodyLimit : kFileBodyLimit;
+    std::vector<std::string> captures;
+    const std::string method(head.method_string().data(), head.method_string().size());
+    const ResourceSpec *spec = (isApi(path) ? ResourceRegistry::ordal() : ResourceRegistry::web()).match(method, path, captures);
+    if (spec && spec->bodyLimit)
+        admission.bodyLimit = spec->bodyLimit;
     std::lock_guard<std::mutex> lock(device.mutex());
     const Faults &faults = device.faults();
     if (faults.offline || faults.silent || !isApi(path))
@@ -52,7 +57,6 @@ HttpAdmission WebService::admit(DeviceState &device, const HttpRequest &head)
     const auto header = head.find(http::field::authorization);
     const std::string authorization = header == head.end() ? std::string()
                                                            : std::string(header->value().data(), header->value().size());
-    const std::string method(head.method_string().data(), head.method_string().size());
     const std::string target(head.target().data(), head.target().size());
     std::string user;
     const auto now = DeviceState::Clock::now();
