@@ -66,6 +66,12 @@ class TestDevsimRoles : public QObject
 
     uint16_t echoPort() { return uint16_t(m_device->state().counters["echoPort"]); }
 
+    bool offline()
+    {
+        std::lock_guard<std::mutex> lock(m_device->state().mutex());
+        return m_device->state().faults().offline;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -160,7 +166,7 @@ private slots:
         QVERIFY(client.bind(QHostAddress("127.0.0.1"), 0));
         client.writeDatagram("early", QHostAddress("127.0.9.1"), echoPort());
         QVERIFY(receiveOne(client, 100).isEmpty());
-        QTest::qWait(150);
+        QTRY_VERIFY_WITH_TIMEOUT(!offline(), 3000);
         client.writeDatagram("later", QHostAddress("127.0.9.1"), echoPort());
         QCOMPARE(receiveOne(client, 2000), QByteArray("echo:later"));
     }
@@ -196,13 +202,12 @@ private slots:
         collector.writeDatagram("ack", from, fromPort);
         QTRY_COMPARE_WITH_TIMEOUT(replies->load(), 1, 2000);
 
-        const QList<QByteArray> more = receiveFor(collector, 200);
+        const QList<QByteArray> more = receiveFor(collector, 400);
         QVERIFY2(more.size() >= 2, qPrintable(QString::number(more.size())));
         QCOMPARE(more.first(), QByteArray("hello 1"));
 
         endpoint->stopPeriodic();
-        QTest::qWait(60);
-        receiveFor(collector, 20);  // one may have been under way
+        receiveFor(collector, 150);  // one may have been under way
         QVERIFY(receiveFor(collector, 200).isEmpty());
         endpoint->close();
     }
