@@ -128,8 +128,8 @@ int main(int argc, char** argv)
         entry.httpPort = 0;
         entry.users = {{"admin", "Bench-Pass1"}};
         entry.firmwareCode = code;
-        entry.faults.flashKBps = cFlashKBps;
-        entry.faults.rebootMs = cRebootMs;
+        entry.faults.areaFaults["flashKBps"] = cFlashKBps;
+        entry.faults.areaFaults["rebootMs"] = cRebootMs;
         fleet.push_back(entry);
     }
     devsim::Simulator simulator;

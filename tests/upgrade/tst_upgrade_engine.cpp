@@ -153,8 +153,8 @@ private slots:
                                                     {{"admin", "Admin12345"}}));
             fleet.back().versionWord = kOldVersion;
             fleet.back().firmwareCode = "CAMCODE-A";
-            fleet.back().faults.flashKBps = 1024;   // 128 KiB image: about 130 ms of writing
-            fleet.back().faults.rebootMs = 300;
+            fleet.back().faults.areaFaults["flashKBps"] = 1024;   // 128 KiB image: about 130 ms of writing
+            fleet.back().faults.areaFaults["rebootMs"] = 300;
         }
         m_simulator.setPackageServer("127.0.0.1", 0, LoopbackHttpsServer::certificatePath().toStdString(),
                                      LoopbackHttpsServer::keyPath().toStdString());

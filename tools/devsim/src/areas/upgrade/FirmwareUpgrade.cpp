@@ -1,5 +1,6 @@
 #include "FirmwareUpgrade.h"
 
+#include "AreaRegistry.h"
 #include "DeviceRecords.h"
 #include "FirmwareImage.h"
 
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 
 namespace devsim {
 
@@ -14,6 +16,43 @@ namespace {
 
 const char kArea[] = "upgrade";
 using Clock = DeviceState::Clock;
+
+// "" none, "brokenUpload" (drops off the network halfway through the write and comes back with the old
+// firmware), "neverReturns" (does not come back after the reboot), "refuseImage" (refuses every image),
+// "lowFlash" (the write fails for lack of flash).
+bool isUpgradeFault(const Json::Value &value, std::string &error)
+{
+    static const std::set<std::string> known{"", "brokenUpload", "neverReturns", "refuseImage", "lowFlash"};
+    if (value.isString() && known.count(value.asString()))
+        return true;
+    error = "one of \"\", \"brokenUpload\", \"neverReturns\", \"refuseImage\", \"lowFlash\"";
+    return false;
+}
+DEVSIM_REGISTER_FAULT("upgradeFault", isUpgradeFault);
+DEVSIM_REGISTER_FAULT("flashKBps", devsim::jsonIsInt(1, 10000000));  // write pace of an accepted image
+DEVSIM_REGISTER_FAULT("rebootMs", devsim::jsonIsInt(0, 600000));     // away on a firmware-applying reboot
+
+std::string upgradeFault(const DeviceState &device)
+{
+    const Json::Value &value = device.faults().areaFault("upgradeFault");
+    return value.isNull() ? std::string() : value.asString();
+}
+
+int faultNumber(const DeviceState &device, const char *name, int fallback)
+{
+    const Json::Value &value = device.faults().areaFault(name);
+    return value.isNull() ? fallback : value.asInt();
+}
+
+int flashKBps(const DeviceState &device)
+{
+    return faultNumber(device, "flashKBps", 8192);
+}
+
+int rebootMs(const DeviceState &device)
+{
+    return faultNumber(device, "rebootMs", 5000);
+}
 
 struct Job {
     bool writing = false;
@@ -81,8 +120,8 @@ void FirmwareUpgrade::onReboot(DeviceState &device, Clock::time_point now)
     Job &job = *static_cast<Job *>(found->second.get());
     job.writing = false;
     job.rebooting = true;
-    job.awayUntil = now + std::chrono::milliseconds(device.faults().rebootMs);
-    if (job.pendingFirmware && device.faults().upgradeFault == "neverReturns")
+    job.awayUntil = now + std::chrono::milliseconds(rebootMs(device));
+    if (job.pendingFirmware && upgradeFault(device) == "neverReturns")
         job.gone = true;
 }
 
@@ -109,7 +148,7 @@ FirmwareUpgrade::Answer FirmwareUpgrade::start(DeviceState &device, const Query 
     OVRIN_FIRMWARE_HEADER header;
     answer.state = FirmwareImage::check(image, DeviceRecords::firmwareCode(device.entry()),
                                         static_cast<uint32_t>(moduleType), header);
-    if (answer.state == OVRIN_UPGRADE_RUNNING && device.faults().upgradeFault == "refuseImage")
+    if (answer.state == OVRIN_UPGRADE_RUNNING && upgradeFault(device) == "refuseImage")
         answer.state = OVRIN_UPGRADE_FAILED;
     device.uploads.emplace_back("upgrade", image.size());
     if (answer.state != OVRIN_UPGRADE_RUNNING)
@@ -117,7 +156,7 @@ FirmwareUpgrade::Answer FirmwareUpgrade::start(DeviceState &device, const Query 
     job = Job();
     job.writing = true;
     job.started = now;
-    job.durationMs = static_cast<double>(image.size()) * 1000.0 / (device.faults().flashKBps * 1024.0);
+    job.durationMs = static_cast<double>(image.size()) * 1000.0 / (flashKBps(device) * 1024.0);
     job.moduleType = static_cast<uint32_t>(moduleType);
     job.moduleNumber = static_cast<uint32_t>(std::strtoul(number->second.c_str(), nullptr, 10));
     job.versionWord = header.versionWord;
@@ -134,12 +173,12 @@ FirmwareUpgrade::Answer FirmwareUpgrade::state(DeviceState &device, Clock::time_
         return answer;
     }
     answer.progress = percentOf(job, now);
-    const std::string &fault = device.faults().upgradeFault;
+    const std::string &fault = upgradeFault(device);
     if (fault == "brokenUpload" && answer.progress >= 50) {
         // Drops off the network mid-write and comes back later with its old firmware.
         job.writing = false;
         job.finalState = OVRIN_UPGRADE_NETWORK_DISCONNECT;
-        job.awayUntil = now + std::chrono::milliseconds(device.faults().rebootMs);
+        job.awayUntil = now + std::chrono::milliseconds(rebootMs(device));
         device.closeAllSessions();
         answer.drop = true;
         return answer;
