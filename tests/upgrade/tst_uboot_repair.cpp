@@ -5,6 +5,10 @@
 
 #include <QHostAddress>
 #include "LoopbackUdp.h"
+#include "SimulatorFixture.h"
+#include "areas/upgrade/FirmwareImage.h"
+
+#include <Ovrin.h>
 
 #include <QtTest>
 
@@ -312,6 +316,62 @@ private slots:
         int percent = 0;
         int state = 0;
         QVERIFY(!UBootUpgrade::instance()->getProgress(peer.mac(), "127.0.0.1", percent, state));
+    }
+
+    void repairsSimulatedBootLoaders()
+    {
+        // Simulated devices waiting in their boot loaders ask until answered, fetch their image by TFTP and come
+        // back as normal devices running it.
+        const std::string image = devsim::FirmwareImage::build("BL-CODE", 0x05060000, 0, 40 * 1024 + 7);
+        QFile file(m_dir.filePath("bootloader.dav"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(image.data(), static_cast<qint64>(image.size()));
+        file.close();
+        std::vector<devsim::FleetEntry> fleet;
+        for (int i = 1; i <= 3; ++i) {
+            fleet.push_back(SimulatorFixture::entry("127.0.62." + std::to_string(i), "camera", {{"admin", "Admin12345"}}));
+            fleet.back().mac = "0a:1b:2c:00:00:0" + std::to_string(i);
+            fleet.back().firmwareCode = "BL-CODE";
+            fleet.back().areaMembers["bootLoaderTo"] = "127.0.0.1:" + std::to_string(g_ubootPort);
+            fleet.back().areaMembers["bootLoaderMs"] = 200;
+            fleet.back().faults.areaFaults["rebootMs"] = 200;
+        }
+        devsim::Simulator simulator;
+        std::string error;
+        QVERIFY2(SimulatorFixture::start(simulator, fleet, -1, error), error.c_str());
+        for (const auto& entry : fleet)
+            QVERIFY(waitForRequest(QString::fromStdString(entry.mac)));
+        // In its boot loader a device does not answer the SDK.
+        QCOMPARE(OVRIN_Login_V30("127.0.62.1", simulator.device("127.0.62.1")->sdkPort(), "admin", "Admin12345",
+                                 nullptr),
+                 -1);
+        UBootUpgradeManager manager;
+        manager.init(10);
+        manager.setRunNumber(3);
+        QSignalSpy results(&manager, &UBootUpgradeManager::signalResult);
+        QSignalSpy finished(&manager, &UBootUpgradeManager::signalFinish);
+        for (const auto& entry : fleet) {
+            UBootUpgradeInfo info;
+            info.ip = QString::fromStdString(entry.address);
+            info.mac = QString::fromStdString(entry.mac);
+            info.multicast = 0;
+            info.filePath = file.fileName();
+            manager.addUpgradeInfo(info);
+        }
+        QVERIFY(manager.start());
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 15000);
+        QCOMPARE(results.count(), 0);
+        for (const auto& entry : fleet) {
+            const devsim::Device* device = simulator.device(entry.address);
+            QTRY_VERIFY_WITH_TIMEOUT(OVRIN_Login_V30(entry.address.c_str(), device->sdkPort(), "admin", "Admin12345",
+                                                     nullptr)
+                                         >= 0,
+                                     5000);
+            devsim::DeviceState& state = simulator.device(entry.address)->state();
+            std::lock_guard<std::mutex> lock(state.mutex());
+            QCOMPARE(state.entry().versionWord, 0x05060000u);
+        }
+        simulator.stop();
     }
 
     void replyWithoutServerFails()

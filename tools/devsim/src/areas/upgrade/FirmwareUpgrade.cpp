@@ -49,10 +49,6 @@ int flashKBps(const DeviceState &device)
     return faultNumber(device, "flashKBps", 8192);
 }
 
-int rebootMs(const DeviceState &device)
-{
-    return faultNumber(device, "rebootMs", 5000);
-}
 
 struct Job {
     bool writing = false;
@@ -66,6 +62,7 @@ struct Job {
     Clock::time_point awayUntil{};
     bool rebooting = false;        // away until awayUntil, then back with the written firmware
     bool gone = false;             // away for good
+    bool bootLoader = false;       // waiting in its boot loader
 };
 
 Job &jobOf(DeviceState &device)
@@ -102,7 +99,7 @@ bool FirmwareUpgrade::away(DeviceState &device, Clock::time_point now)
     if (found == device.areaData.end())
         return false;
     Job &job = *static_cast<Job *>(found->second.get());
-    if (job.gone || now < job.awayUntil)
+    if (job.gone || job.bootLoader || now < job.awayUntil)
         return true;
     if (job.rebooting && job.pendingFirmware)
         device.entry().versionWord = job.versionWord;
@@ -193,6 +190,22 @@ FirmwareUpgrade::Answer FirmwareUpgrade::state(DeviceState &device, Clock::time_
         finish(device, job);
     answer.state = job.writing ? OVRIN_UPGRADE_RUNNING : job.finalState;
     return answer;
+}
+
+void FirmwareUpgrade::enterBootLoader(DeviceState &device)
+{
+    jobOf(device).bootLoader = true;
+}
+
+void FirmwareUpgrade::leaveBootLoader(DeviceState &device, uint32_t versionWord)
+{
+    jobOf(device).bootLoader = false;
+    device.entry().versionWord = versionWord;
+}
+
+int FirmwareUpgrade::rebootMs(const DeviceState &device)
+{
+    return faultNumber(device, "rebootMs", 5000);
 }
 
 } // namespace devsim

@@ -29,6 +29,10 @@ public:
                         DeviceState::Clock::time_point now);
     // GET "/ovrin/v1/upgrade-state".
     static Answer state(DeviceState &device, DeviceState::Clock::time_point now);
+    // A device in its boot loader is away for the SDK; it comes back running the firmware it fetched.
+    static void enterBootLoader(DeviceState &device);
+    static void leaveBootLoader(DeviceState &device, uint32_t versionWord);
+    static int rebootMs(const DeviceState &device);
 };
 
 } // namespace devsim
