@@ -204,6 +204,16 @@ private slots:
             QCOMPARE(version(ips[i]), kNewVersion);
             QCOMPARE(reboots(ips[i]), 1);
         }
+        // Never more than two at once: a device counts from its first report to its last.
+        QSet<QString> started;
+        int ended = 0;
+        int most = 0;
+        for (const auto& report : run.reports.all) {
+            started.insert(report.ip);
+            ended += report.kind != "progress";
+            most = std::max(most, started.size() - ended);
+        }
+        QCOMPARE(most, 2);
         QCOMPARE(run.manager.pendingCount(), 0);
         run.manager.deleteTasks();
     }
