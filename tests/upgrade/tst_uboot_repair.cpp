@@ -230,10 +230,13 @@ private slots:
 
     void cleanupTestCase() { QVERIFY(UBootUpgrade::instance()->stop()); }
 
-    void localAddressIsNeverLoopbackByDefault()
+    void localAddressAndPorts()
     {
         const QString chosen = UBootUpgrade::chooseLocalAddress();
         QVERIFY(!QHostAddress(chosen).isLoopback());
+        QCOMPARE(UBootUpgrade::nextTftpPort(20001), 20002);
+        QCOMPARE(UBootUpgrade::nextTftpPort(65534), 65535);
+        QCOMPARE(UBootUpgrade::nextTftpPort(65535), 20001);
     }
 
     void repairsDevicesEndToEnd()

@@ -115,11 +115,15 @@ bool UBootUpgrade::stop()
     return true;
 }
 
+int UBootUpgrade::nextTftpPort(int port)
+{
+    return port >= 65535 || port < FirstTftpPort ? FirstTftpPort : port + 1;
+}
+
 int UBootUpgrade::takePort()
 {
     const int port = m_nextPort;
-    // Wraps instead of running past the last port.
-    m_nextPort = m_nextPort >= 65535 ? FirstTftpPort : m_nextPort + 1;
+    m_nextPort = nextTftpPort(m_nextPort);
     return port;
 }
 

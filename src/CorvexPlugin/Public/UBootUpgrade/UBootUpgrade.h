@@ -35,6 +35,8 @@ public:
     bool serverRunning() const;
     // The first address of an up, non-loopback, non-link-local interface (IPv4 first); empty when none.
     static QString chooseLocalAddress();
+    // The TFTP port after this one: the counter wraps to the first port instead of running past 65535.
+    static int nextTftpPort(int port);
 
 private:
     friend class kalui::UiSingleton<UBootUpgrade>;
