@@ -218,6 +218,36 @@ private slots:
         run.manager.deleteTasks();
     }
 
+    void restoreAfterUpgrade()
+    {
+        // Simple and complete restore after the upgrade; a restore the device refuses fails at step 2.
+        FileUpgradeMode mode;
+        QVector<FileUpgradeMode::FileUpgradeInfo> devices;
+        for (int type = 1; type <= 2; ++type) {
+            auto device = info(QString("127.0.61.%1").arg(type), type, m_image);
+            device.restoreType = type;
+            devices.append(device);
+        }
+        auto refused = info("127.0.61.3", 3, m_image);
+        refused.restoreType = 2;
+        setFaults("127.0.61.3", "{\"refuseCommands\": [3420]}");
+        devices.append(refused);
+        mode.setDeviceInfo(devices);
+        Run run(mode);
+        QVERIFY(run.manager.start());
+        QTRY_COMPARE_WITH_TIMEOUT(run.reports.terminal(), 3, 10000);
+        for (int type = 1; type <= 2; ++type) {
+            const QString ip = QString("127.0.61.%1").arg(type);
+            QCOMPARE(run.reports.of(ip).last().kind, QString("state"));
+            std::lock_guard<std::mutex> lock(state(ip).mutex());
+            QCOMPARE(state(ip).restores, 1);
+        }
+        const auto last = run.reports.of("127.0.61.3").last();
+        QCOMPARE(last.kind, QString("result"));
+        QCOMPARE(last.a, 2);
+        QCOMPARE(last.b, 23);
+    }
+
     void failures_data()
     {
         QTest::addColumn<QString>("faults");

@@ -192,9 +192,13 @@ void UpgradeTask::execute()
         }
     }
     if (m_order.restoreType == 1 || m_order.restoreType == 2) {
+        OVRIN_COMPLETE_RESTORE complete;
+        std::memset(&complete, 0, sizeof(complete));
+        complete.size = sizeof(complete);
+        complete.mode = 1;
         const int ok = m_order.restoreType == 1
                            ? OVRIN_RestoreConfig(userId)
-                           : OVRIN_RemoteControl(userId, OVRIN_REMOTE_COMPLETE_RESTORE, nullptr, 0);
+                           : OVRIN_RemoteControl(userId, OVRIN_REMOTE_COMPLETE_RESTORE, &complete, sizeof(complete));
         if (!ok) {
             const int error = OVRIN_GetLastError();
             logout(userId);
