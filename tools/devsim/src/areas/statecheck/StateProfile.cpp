@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <mutex>
 
 namespace devsim {
 
@@ -211,9 +212,34 @@ bool applyStateProfile(const Json::Value &value, StateProfile &profile, std::str
            && readPerChannel(value, "clients", profile, error, applyClients);
 }
 
+namespace {
+
+std::mutex g_profilesMutex;
+std::map<std::string, StateProfile> g_profiles;
+
+} // namespace
+
 StateProfile stateProfileOf(const DeviceState &device)
 {
+    {
+        std::lock_guard<std::mutex> lock(g_profilesMutex);
+        const auto it = g_profiles.find(device.entry().address);
+        if (it != g_profiles.end())
+            return it->second;
+    }
     return defaultStateProfile(device.entry());
+}
+
+void setStateProfile(const std::string &address, const StateProfile &profile)
+{
+    std::lock_guard<std::mutex> lock(g_profilesMutex);
+    g_profiles[address] = profile;
+}
+
+void clearStateProfiles()
+{
+    std::lock_guard<std::mutex> lock(g_profilesMutex);
+    g_profiles.clear();
 }
 
 } // namespace devsim

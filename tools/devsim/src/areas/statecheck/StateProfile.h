@@ -45,8 +45,12 @@ StateProfile defaultStateProfile(const FleetEntry &entry);
 bool applyStateProfile(const Json::Value &value, StateProfile &profile, std::string &error);
 
 class DeviceState;
-// The profile a device answers with now (the caller holds the device's mutex).
+// The profile a device answers with now (the caller holds the device's mutex): the one set for its address, else
+// the default of its kind.
 StateProfile stateProfileOf(const DeviceState &device);
+// Sets (or with clearStateProfiles drops) the profile of the device at an address.
+void setStateProfile(const std::string &address, const StateProfile &profile);
+void clearStateProfiles();
 
 } // namespace devsim
 
