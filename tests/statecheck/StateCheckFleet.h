@@ -5,7 +5,7 @@
 #include "areas/statecheck/StateProfile.h"
 
 #include "OvrinStateRecords.h"
-#include "controller/AddIpc/DeviceInfo.h"
+#include "Common/Device/DeviceInfo.h"
 
 #include <QVector>
 

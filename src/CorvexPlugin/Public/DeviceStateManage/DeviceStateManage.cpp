@@ -62,7 +62,7 @@ void DeviceStateManage::addDeviceInformation(const QVector<DeviceInfo> &devices,
     registerStateRecordMetaTypes();
     settlePool();
     for (const DeviceInfo &device : devices) {
-        auto *task = new DeviceTask;
+        auto *task = new Inspection::DeviceTask;
         task->setDeviceInfo(device);
         task->setCheckType(checkType);
         m_pool->addTask(task);
@@ -75,33 +75,33 @@ void DeviceStateManage::addDeviceInformation(const QVector<DeviceInfo> &devices,
     }
 }
 
-void DeviceStateManage::connectTask(DeviceTask *task)
+void DeviceStateManage::connectTask(Inspection::DeviceTask *task)
 {
-    CORVEX_CHECK_CONNECT(connect(task, &DeviceTask::signalCheckStateSuccess, this,
+    CORVEX_CHECK_CONNECT(connect(task, &Inspection::DeviceTask::signalCheckStateSuccess, this,
                                  &DeviceStateManage::signalCheckStateSuccess));
-    CORVEX_CHECK_CONNECT(connect(task, &DeviceTask::signalCheckStateError, this,
+    CORVEX_CHECK_CONNECT(connect(task, &Inspection::DeviceTask::signalCheckStateError, this,
                                  &DeviceStateManage::signalCheckStateError));
-    CORVEX_CHECK_CONNECT(connect(task, &DeviceTask::signalHddStateSuccess, this,
+    CORVEX_CHECK_CONNECT(connect(task, &Inspection::DeviceTask::signalHddStateSuccess, this,
                                  &DeviceStateManage::signalHddStateSuccess));
-    CORVEX_CHECK_CONNECT(connect(task, &DeviceTask::signalCheckNetworkSuccess, this,
+    CORVEX_CHECK_CONNECT(connect(task, &Inspection::DeviceTask::signalCheckNetworkSuccess, this,
                                  &DeviceStateManage::signalCheckNetworkSuccess));
-    CORVEX_CHECK_CONNECT(connect(task, &DeviceTask::signalCheckNetworkError, this,
+    CORVEX_CHECK_CONNECT(connect(task, &Inspection::DeviceTask::signalCheckNetworkError, this,
                                  &DeviceStateManage::signalCheckNetworkError));
-    CORVEX_CHECK_CONNECT(connect(task, &DeviceTask::signalSendPingResult, this,
+    CORVEX_CHECK_CONNECT(connect(task, &Inspection::DeviceTask::signalSendPingResult, this,
                                  &DeviceStateManage::signalSendPingResult));
-    CORVEX_CHECK_CONNECT(connect(task, &DeviceTask::signalCheckPort, this, &DeviceStateManage::signalCheckPort));
+    CORVEX_CHECK_CONNECT(connect(task, &Inspection::DeviceTask::signalCheckPort, this, &DeviceStateManage::signalCheckPort));
 }
 
 void DeviceStateManage::setCheckType(int checkType)
 {
     for (Vornith::Task *task : qAsConst(m_tasks))
-        static_cast<DeviceTask *>(task)->setCheckType(checkType);
+        static_cast<Inspection::DeviceTask *>(task)->setCheckType(checkType);
 }
 
 void DeviceStateManage::setPingParameters(int testPeriodMinutes, int packetSize)
 {
     for (Vornith::Task *task : qAsConst(m_tasks))
-        static_cast<DeviceTask *>(task)->setPingParameters(testPeriodMinutes, packetSize);
+        static_cast<Inspection::DeviceTask *>(task)->setPingParameters(testPeriodMinutes, packetSize);
 }
 
 bool DeviceStateManage::start()
@@ -120,7 +120,7 @@ void DeviceStateManage::dropQueuedJobs(bool onlyNotStarted)
     QVector<Vornith::Task *> kept;
     int dropped = 0;
     for (Vornith::Task *task : qAsConst(m_tasks)) {
-        if (onlyNotStarted && static_cast<DeviceTask *>(task)->hasStarted()) {
+        if (onlyNotStarted && static_cast<Inspection::DeviceTask *>(task)->hasStarted()) {
             kept.append(task);
         } else {
             delete task;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Public/DeviceStateManage/StateRecordMetaTypes.h"
-#include "controller/AddIpc/DeviceInfo.h"
+#include "Common/Device/DeviceInfo.h"
 
 #include <QMutex>
 #include <QObject>
@@ -13,6 +13,10 @@ class ThreadManager;
 } // namespace Vornith
 
 namespace CorvexPlugin {
+
+namespace Inspection {
+class DeviceTask;
+}
 
 // Runs one kind of check on a list of devices, one job per device on its own pool, and relays every device's
 // results. Lives on the GUI thread; results arrive queued from the workers.
@@ -52,7 +56,7 @@ signals:
                          const QString &workingPorts);
 
 private:
-    void connectTask(class DeviceTask *task);
+    void connectTask(Inspection::DeviceTask *task);
     void dropQueuedJobs(bool onlyNotStarted);
     void settlePool();
 

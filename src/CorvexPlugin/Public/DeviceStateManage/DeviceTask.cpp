@@ -6,7 +6,7 @@
 #include <Ovrin.h>
 #include <Ping.h>
 
-#include "kalui/TextConvert.h"
+#include "Common/Device/DeviceLoginGuard.h"
 
 #include <QDebug>
 
@@ -14,6 +14,7 @@
 #include <memory>
 
 namespace CorvexPlugin {
+namespace Inspection {
 
 DeviceTask::DeviceTask() = default;
 
@@ -66,20 +67,14 @@ void DeviceTask::stop()
 
 void DeviceTask::checkDeviceState()
 {
-    const QByteArray address = kalui::ConvertFromUnicode(m_device.ip);
-    const QByteArray user = kalui::ConvertFromUnicode(m_device.userName);
-    const QByteArray password = kalui::ConvertFromUnicode(m_device.password);
-    const int userId = OVRIN_Login_V30(address.constData(), static_cast<uint16_t>(m_device.port), user.constData(),
-                                       password.constData(), nullptr);
-    if (userId < 0) {
-        const int error = OVRIN_GetLastError();
-        qDebug() << "DeviceTask: login to" << m_device.ip << "failed, error" << error;
-        emit signalCheckStateError(m_device, error);
+    const DeviceLoginGuard login(m_device);
+    if (!login) {
+        qDebug() << "DeviceTask: login to" << m_device.ip << "failed, error" << login.error();
+        emit signalCheckStateError(m_device, login.error());
         return;
     }
-    queryWorkState(userId);
-    queryDisks(userId);
-    OVRIN_Logout_V30(userId);
+    queryWorkState(login.userId());
+    queryDisks(login.userId());
 }
 
 void DeviceTask::queryWorkState(int userId)
@@ -144,4 +139,5 @@ void DeviceTask::checkPorts()
     emit signalCheckPort(m_device, failed.join(QLatin1Char(',')), working.join(QLatin1Char(',')));
 }
 
+} // namespace Inspection
 } // namespace CorvexPlugin

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Public/DeviceStateManage/StateRecordMetaTypes.h"
-#include "controller/AddIpc/DeviceInfo.h"
+#include "Common/Device/DeviceInfo.h"
 
 #include "Vornith/Task.h"
 
@@ -13,6 +13,8 @@ class Ping;
 }
 
 namespace CorvexPlugin {
+// Apart from the device-task base of the shared device layer, which has the same name.
+namespace Inspection {
 
 // The check of one device on a worker thread: a state check (login, work state, disks, logout), a ping test
 // or a port check, by its check type. Results leave by signals; the object stays on the thread that made it.
@@ -65,4 +67,5 @@ private:
     ICMP::Ping *m_pinger = nullptr;
 };
 
+} // namespace Inspection
 } // namespace CorvexPlugin

@@ -1,6 +1,6 @@
 #include "Public/DeviceStateManage/StateRecordMetaTypes.h"
 
-#include "controller/AddIpc/DeviceInfo.h"
+#include "Common/Device/DeviceInfo.h"
 
 namespace CorvexPlugin {
 
