@@ -2,7 +2,7 @@
 // device, one start every 100 ms): devices per second and time over the ideal, where the ideal is the pacing
 // between starts plus one device's check. Then ICMP echo of 256 loopback addresses at once: echoes per second
 // and losses. Options: --devices N (default 1000), --ping-seconds S (default 5), --show S (show the panel with the
-// results for S seconds, for a look at it on a display).
+// results for S seconds, the tiles first and then the channel details, for a look at it on a display).
 #include "Public/DeviceStateManage/DeviceCheckType.h"
 #include "Public/DeviceStateManage/DeviceStateManage.h"
 #include "ui/CorvexFunctions/DeviceCheckWidget.h"
@@ -103,8 +103,9 @@ void benchStateCheck(const QVector<DeviceInfo> &devices, int showSeconds)
     std::printf("state check: %d devices, %d answered, %.1f s, %.1f devices/s, ideal %.1f s, time/ideal %.2f\n",
                 devices.size(), answered, seconds, devices.size() / seconds, ideal, seconds / ideal);
     if (showSeconds > 0) {
+        // The result tiles for the first half, the channel page of the details for the second.
         panel.show();
-        panel.onShowStateCheckDetails(ChannelState);
+        QTimer::singleShot(showSeconds * 500, &panel, [&panel] { panel.onShowStateCheckDetails(ChannelState); });
         QTimer::singleShot(showSeconds * 1000, &loop, &QEventLoop::quit);
         loop.exec();
     }

@@ -79,6 +79,8 @@ void DeviceCheckWidget::initUi()
     m_animation = new QPropertyAnimation(this);
     m_animationGroup = new QParallelAnimationGroup;
     m_details = new DetailsWidget(this);
+    // It slides in over the panel: it must hide what lies beneath it.
+    m_details->setAutoFillBackground(true);
     m_details->hide();
 
     QFile style(QStringLiteral(":/PluginSkin/Qss/CorvexPlugin/CorvexFun.qss"));
