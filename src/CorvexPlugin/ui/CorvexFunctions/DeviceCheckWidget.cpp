@@ -237,15 +237,21 @@ void DeviceCheckWidget::startRun()
     setResultState(tr("The check could not be started."), false);
 }
 
-void DeviceCheckWidget::startStateCheck()
+void DeviceCheckWidget::showRunning(const QString &confirmText, const QString &waitingText)
 {
-    emit signalCheckingStateChanged(true);
     setOtherTabsEnabled(false);
-    setConfirmButtonText(tr("Checking"));
+    if (!confirmText.isEmpty())
+        setConfirmButtonText(confirmText);
     setConfirmButtonEnabled(false);
     setDeviceInfoVisible(false);
     setCheckInfoVisible(true);
-    setWaitingState(tr("Detecting"));
+    setWaitingState(waitingText);
+}
+
+void DeviceCheckWidget::startStateCheck()
+{
+    emit signalCheckingStateChanged(true);
+    showRunning(tr("Checking"), tr("Detecting"));
     m_details->clearDetails();
     m_stateManage->addDeviceInformation(m_devices, StateCheck);
     startRun();
@@ -281,12 +287,7 @@ void DeviceCheckWidget::toggleNetworkCheck()
 void DeviceCheckWidget::startPortCheck()
 {
     m_portPage->setChecking(true);
-    setOtherTabsEnabled(false);
-    setConfirmButtonText(tr("Checking"));
-    setConfirmButtonEnabled(false);
-    setDeviceInfoVisible(false);
-    setCheckInfoVisible(true);
-    setWaitingState(tr("Detecting"));
+    showRunning(tr("Checking"), tr("Detecting"));
     m_stateManage->addDeviceInformation(m_devices, PortCheck);
     startRun();
 }
@@ -300,11 +301,7 @@ void DeviceCheckWidget::onCheckPort(int deviceId)
             continue;
         m_checking = true;
         m_portPage->setChecking(true);
-        setOtherTabsEnabled(false);
-        setConfirmButtonEnabled(false);
-        setDeviceInfoVisible(false);
-        setCheckInfoVisible(true);
-        setWaitingState(tr("Detecting"));
+        showRunning(QString(), tr("Detecting"));
         m_stateManage->addDeviceInformation({device}, PortCheck);
         startRun();
         return;
@@ -318,12 +315,7 @@ void DeviceCheckWidget::startExportReport()
         m_checking = false;
         return;
     }
-    setOtherTabsEnabled(false);
-    setConfirmButtonText(tr("Exporting"));
-    setConfirmButtonEnabled(false);
-    setDeviceInfoVisible(false);
-    setCheckInfoVisible(true);
-    setWaitingState(tr("Exporting"));
+    showRunning(tr("Exporting"), tr("Exporting"));
     writeReport(path);
 }
 

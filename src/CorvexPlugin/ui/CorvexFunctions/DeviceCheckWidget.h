@@ -86,6 +86,8 @@ private:
     void portCheckFinished();
     void setTabOrderAfter(QWidget *last);
     void setOtherTabsEnabled(bool enabled);
+    // A run has begun: other tabs and the confirm button locked (its text changed unless empty), waiting line shown.
+    void showRunning(const QString &confirmText, const QString &waitingText);
     QPushButton *tabButton(int id) const;
     // Starts the queued run; a refused start ends the run at once instead of leaving the panel checking.
     void startRun();

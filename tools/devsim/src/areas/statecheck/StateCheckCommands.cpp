@@ -1,6 +1,7 @@
 // The device state checks: the work state (device-config command 6189) and the disk configuration (command 4153),
 // answered from the device's state profile.
 
+#include "DeviceRecords.h"
 #include "DeviceState.h"
 #include "Registry.h"
 #include "StateProfile.h"
@@ -19,18 +20,6 @@ using devsim::ChannelProfile;
 using devsim::DeviceState;
 using devsim::StateProfile;
 
-template <typename Record>
-std::string bytesOf(const Record &record)
-{
-    return std::string(reinterpret_cast<const char *>(&record), sizeof(record));
-}
-
-void putText(char *field, size_t size, const std::string &text)
-{
-    std::memset(field, 0, size);
-    std::memcpy(field, text.data(), std::min(text.size(), size - 1));
-}
-
 void fillChannel(OVRIN_CHANNELSTATE_V40 &out, const ChannelProfile &channel)
 {
     out.recordState = channel.recording ? 1 : 0;
@@ -39,7 +28,7 @@ void fillChannel(OVRIN_CHANNELSTATE_V40 &out, const ChannelProfile &channel)
     out.bitRate = channel.bitRate;
     for (int i = 0; i < OVRIN_MAX_CHANNEL_CLIENTS; ++i) {
         const std::string address = i < static_cast<int>(channel.clients.size()) ? channel.clients[i] : "0.0.0.0";
-        putText(out.clients[i].address, sizeof(out.clients[i].address), address);
+        devsim::DeviceRecords::copyText(out.clients[i].address, sizeof(out.clients[i].address), address);
     }
     out.ipcLinkCount = channel.ipcLinks;
     out.exceedMaxLink = channel.exceedMaxLinks ? 1 : 0;
@@ -57,7 +46,7 @@ std::string buildWorkState(const StateProfile &profile)
         fillChannel(record->channels[i], profile.channels[i]);
     if (count < OVRIN_MAX_WORKSTATE_CHANNELS)
         record->channels[count].channelNo = 0xFFFFFFFFu;
-    return bytesOf(*record);
+    return devsim::DeviceRecords::bytes(*record);
 }
 
 std::string buildDisks(const StateProfile &profile)
@@ -73,7 +62,7 @@ std::string buildDisks(const StateProfile &profile)
         record.disks[i].freeSpace = profile.disks[i].freeMb;
         record.disks[i].status = profile.disks[i].status;
     }
-    return bytesOf(record);
+    return devsim::DeviceRecords::bytes(record);
 }
 
 devsim::DeviceConfigReply workState(DeviceState &device, const devsim::DeviceConfigRequest &request)
