@@ -1,6 +1,7 @@
 // The check tables: disks, resource use, channels, ping and port rows, and the tiles' figures.
 #include "StateRecords.h"
 
+#include "Public/DeviceStateManage/PortChecker.h"
 #include "ui/CorvexFunctions/CheckTableItems.h"
 #include "ui/CorvexFunctions/PingModel.h"
 #include "ui/CorvexFunctions/PortModel.h"
@@ -35,6 +36,9 @@ private slots:
     void portMarking_data();
     void portMarking();
     void portEditKeepsShownState();
+    void addressLiterals_data();
+    void addressLiterals();
+    void nameLookup();
 };
 
 void TestStatecheckModels::capacityText_data()
@@ -303,6 +307,46 @@ void TestStatecheckModels::portEditKeepsShownState()
     model.onConfigPort(77, {1, 2, 3, 4});
     QCOMPARE(model.item(0, 2)->data(CheckTableItems::DeviceIdRole).toString(), QStringLiteral("9000,554,23,8080"));
     QCOMPARE(model.item(0, 2)->text(), QStringLiteral("8000,[554],23,80"));
+}
+
+void TestStatecheckModels::addressLiterals_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ipv4");
+    QTest::addColumn<bool>("ipv6");
+    QTest::newRow("dotted") << "192.168.1.64" << true << false;
+    QTest::newRow("three parts") << "192.168.1" << false << false;
+    QTest::newRow("above 255") << "192.168.1.256" << false << false;
+    QTest::newRow("empty part") << "192.168..1" << false << false;
+    QTest::newRow("full IPv6") << "1:2:3:4:5:6:7:8" << false << true;
+    QTest::newRow("IPv4 tail") << "1:2:3:4:5:6:1.2.3.4" << false << true;
+    QTest::newRow("compressed") << "fe80::1" << false << false;
+    QTest::newRow("loopback v6") << "::1" << false << false;
+    QTest::newRow("seven groups") << "1:2:3:4:5:6:7" << false << false;
+    QTest::newRow("zone cut") << "fe80:0:0:0:211:22ff:fe33:4455%3" << false << true;
+    QTest::newRow("group too big") << "1:2:3:4:5:6:7:10000" << false << false;
+}
+
+void TestStatecheckModels::addressLiterals()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, ipv4);
+    QFETCH(bool, ipv6);
+    QCOMPARE(PortChecker::IsIPv4(text), ipv4);
+    QCOMPARE(PortChecker::IsIPv6(text), ipv6);
+}
+
+void TestStatecheckModels::nameLookup()
+{
+    QString address;
+    QVERIFY(PortChecker::GetAddressByName(QStringLiteral("localhost"), address));
+    QVERIFY2(PortChecker::IsIPv4(address) || PortChecker::IsIPv6(address), qPrintable(address));
+    QString unchanged = QStringLiteral("kept");
+    QVERIFY(!PortChecker::GetAddressByName(QStringLiteral("no-such-host.invalid"), unchanged));
+    QCOMPARE(unchanged, QStringLiteral("kept"));
+    // A name that does not resolve is a failed port, without any connection attempt.
+    QVERIFY(!PortChecker::CheckPort(QStringLiteral("no-such-host.invalid"), 80));
+    QVERIFY(!PortChecker::CheckPort(QStringLiteral("127.0.0.1"), 0));
 }
 
 QTEST_MAIN(TestStatecheckModels)

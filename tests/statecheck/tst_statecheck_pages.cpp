@@ -73,6 +73,7 @@ private slots:
     void initTestCase();
     void networkParameters_data();
     void networkParameters();
+    void pingFailureShowsInRows();
     void portForm();
     void portFormClosesOnDeactivation();
     void reportPath_data();
@@ -130,6 +131,17 @@ void TestStatecheckPages::networkParameters()
     QCOMPARE(page.getTestTime(), periodResult);
     QCOMPARE(page.getPacketSize(), sizeResult);
     QCOMPARE(tipText(), tip);
+}
+
+void TestStatecheckPages::pingFailureShowsInRows()
+{
+    // A device that could not be pinged at all (no ICMP permission, no such name) says so in its row.
+    NetworkCheckWidget page;
+    page.setDeviceInfo({device(1, "127.0.0.1"), device(2, "127.0.0.2")});
+    emit page.signalCheckNetworkError(device(1, "127.0.0.1"), QStringLiteral("ICMP echo is not permitted"));
+    emit page.signalCheckNetworkSuccess(device(2, "127.0.0.2"), 0, 3);
+    QCOMPARE(page.getPingResult(), QStringList({"127.0.0.1,Detection failed,Detection failed,Detection failed",
+                                                "127.0.0.2,0,3,0.00%"}));
 }
 
 void TestStatecheckPages::portForm()
