@@ -80,6 +80,7 @@ private slots:
     void panelStateCheckFillsTilesAndCounts();
     void panelQuickSecondCheckFinishes();
     void panelRefreshTestsOneDevice();
+    void panelNetworkCheckStartsAndStops();
 
 private:
     StateCheckFleet m_fleet;
@@ -263,6 +264,44 @@ void TestStatecheckEngine::panelRefreshTestsOneDevice()
         QCOMPARE(model->item(row, 2)->text() == QLatin1String("Not detected"), !refreshed);
     }
     QCOMPARE(labelText(&panel, "textLabel"), QStringLiteral("Detection complete"));
+}
+
+void TestStatecheckEngine::panelNetworkCheckStartsAndStops()
+{
+    if (!pingPermitted())
+        QSKIP("ICMP echo is not permitted here (no ping socket group, no CAP_NET_RAW)");
+    DeviceCheckWidget panel;
+    QVector<DeviceInfo> devices = m_fleet.devices();
+    panel.setDeviceInfo(devices);
+    panel.onCheckPageChanged(1);
+    int tips = 0;
+    kalui::SetModalAnswerFunction([&tips](QDialog *) {
+        ++tips;
+        return 1;
+    });
+    QSignalSpy closing(&panel, &DeviceCheckWidget::signalCloseWindow);
+    panel.onCheckButtonClicked();
+    QVERIFY(panel.isChecking());
+    QCOMPARE(panel.confirmButton()->text(), QStringLiteral("Stop Check"));
+    QCOMPARE(labelText(&panel, "textLabel"),
+             QStringLiteral("Testing equipment loss rate and packet loss ratio, a total of 5 units selected"));
+    panel.onCloseDeviceCheckWidget();
+    QCOMPARE(tips, 1);
+    QCOMPARE(closing.size(), 0);
+    QTest::qWait(1200);
+    QElapsedTimer timer;
+    timer.start();
+    panel.onCheckButtonClicked();
+    QVERIFY2(timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(!panel.isChecking());
+    QCOMPARE(labelText(&panel, "textLabel"), QStringLiteral("5 device detection complete"));
+    QCOMPARE(panel.confirmButton()->text(), QStringLiteral("Check"));
+    // The stopped pings still report their counts.
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.networkPage()->getPingResult().first().contains(QLatin1String("To be detected")),
+                             5000);
+    panel.onCloseDeviceCheckWidget();
+    QCOMPARE(closing.size(), 1);
+    kalui::SetModalAnswerFunction([](QDialog *) { return 1; });
 }
 
 QTEST_MAIN(TestStatecheckEngine)
