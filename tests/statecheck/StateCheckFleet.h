@@ -9,10 +9,6 @@
 
 #include <QVector>
 
-#include <sys/socket.h>
-#include <netinet/in.h>
-#include <arpa/inet.h>
-#include <unistd.h>
 
 class StateCheckFleet
 {
@@ -20,12 +16,11 @@ public:
     static constexpr const char *User = "admin";
     static constexpr const char *Password = "Check-Pass1";
 
-    // A: recorder, disks healthy + abnormal, channel 2 signal lost, channel 3 not recording.
+    // A: DVR with its RTSP port turned off, disks healthy + abnormal, channel 2 signal lost, channel 3 not recording.
     // B: camera logged into with a wrong password. C: camera, CPU abnormal, disks sleeping + full + unformatted.
     // D: offline. E: refuses the work-state command but answers its disks.
     bool start(std::string &error)
     {
-        devsim::clearStateProfiles();
         std::vector<devsim::FleetEntry> fleet;
         fleet.push_back(SimulatorFixture::entry("127.0.31.1", "dvr", {{User, Password}}));
         fleet.push_back(SimulatorFixture::entry("127.0.31.2", "camera", {{User, Password}}));
@@ -34,6 +29,8 @@ public:
         fleet.push_back(SimulatorFixture::entry("127.0.31.5", "camera", {{User, Password}}));
         fleet[3].faults.offline = true;
         fleet[4].faults.refuseCommands = {OVRIN_GET_WORKSTATE};
+        // A's RTSP port is turned off by its fleet entry.
+        fleet[0].areaMembers[devsim::kClosedPortsMember].append("rtsp");
         profile(fleet[0], R"({"disks": ["healthy", "abnormal"], "signalLost": [2], "notRecording": [3],
                               "clients": {"1": ["127.0.0.9", "127.0.0.10"]}})");
         profile(fleet[2], R"({"deviceState": "cpuAbnormal", "disks": ["sleeping", "full", "unformatted"]})");
@@ -50,7 +47,7 @@ public:
             info.deviceName = QString::fromStdString(fleet[i].typeName);
             info.serialNo = QString::fromStdString(fleet[i].serial);
             info.software = QStringLiteral("V5.4.5");
-            info.devicePort = {device->sdkPort(), device->httpPort(), device->rtspPort(), closedPort()};
+            info.devicePort = {device->sdkPort(), device->httpPort(), device->telnetPort(), device->rtspPort()};
             m_devices.append(info);
         }
         return true;
@@ -59,32 +56,15 @@ public:
     const QVector<CorvexPlugin::DeviceInfo> &devices() const { return m_devices; }
     devsim::Simulator &simulator() { return m_simulator; }
 
-    // A loopback port nothing listens on.
-    static int closedPort()
-    {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
-        socklen_t length = sizeof address;
-        ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length);
-        ::close(fd);
-        return ntohs(address.sin_port);
-    }
-
 private:
-    static void profile(const devsim::FleetEntry &entry, const char *json)
+    static void profile(devsim::FleetEntry &entry, const char *json)
     {
         Json::Value value;
         Json::CharReaderBuilder builder;
         std::istringstream stream(json);
         std::string error;
         Json::parseFromStream(builder, stream, &value, &error);
-        devsim::StateProfile profile = devsim::defaultStateProfile(entry);
-        if (!devsim::applyStateProfile(value, profile, error))
-            qFatal("bad state profile: %s", error.c_str());
-        devsim::setStateProfile(entry.address, profile);
+        entry.areaMembers[devsim::kStateCheckMember] = value;
     }
 
     devsim::Simulator m_simulator;

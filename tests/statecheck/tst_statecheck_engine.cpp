@@ -73,6 +73,8 @@ class TestStatecheckEngine : public QObject
 
 private slots:
     void initTestCase();
+    void fleetMembersAreChecked_data();
+    void fleetMembersAreChecked();
     void stateCheckReportsEveryKindOfResult();
     void unknownCheckTypeStillFinishes();
     void portCheckSortsOpenAndClosedPorts();
@@ -91,6 +93,34 @@ void TestStatecheckEngine::initTestCase()
     kalui::SetModalAnswerFunction([](QDialog *) { return 1; });
     std::string error;
     QVERIFY2(m_fleet.start(error), error.c_str());
+}
+
+void TestStatecheckEngine::fleetMembersAreChecked_data()
+{
+    QTest::addColumn<QString>("members");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("every disk kind") << R"("stateCheck": {"disks": ["healthy", "abnormal", "sleeping", "full"]})" << true;
+    QTest::newRow("channel states") << R"("stateCheck": {"signalLost": [1], "bitRates": {"1": 512}})" << true;
+    QTest::newRow("device state") << R"("stateCheck": {"deviceState": "hardwareError"})" << true;
+    QTest::newRow("unknown disk") << R"("stateCheck": {"disks": ["melted"]})" << false;
+    QTest::newRow("unknown state") << R"("stateCheck": {"deviceState": "tired"})" << false;
+    QTest::newRow("too many disks") << QStringLiteral("\"stateCheck\": {\"disks\": [%1\"full\"]}")
+                                           .arg(QStringLiteral("\"full\", ").repeated(33)) << false;
+    QTest::newRow("closed ports") << R"("closedPorts": [554, "telnet"])" << true;
+    QTest::newRow("bad port") << R"("closedPorts": [70000])" << false;
+    QTest::newRow("bad port name") << R"("closedPorts": ["ftp"])" << false;
+}
+
+void TestStatecheckEngine::fleetMembersAreChecked()
+{
+    QFETCH(QString, members);
+    QFETCH(bool, accepted);
+    const std::string text = QStringLiteral(R"({"devices": [{"address": "127.0.33.1", %1}]})").arg(members).toStdString();
+    std::vector<devsim::FleetEntry> devices;
+    std::string error;
+    QCOMPARE(devsim::parseFleet(text, devices, error), accepted);
+    if (!accepted)
+        QVERIFY2(QString::fromStdString(error).contains(QLatin1String("device 0")), error.c_str());
 }
 
 void TestStatecheckEngine::stateCheckReportsEveryKindOfResult()
@@ -255,11 +285,11 @@ void TestStatecheckEngine::panelRefreshTestsOneDevice()
     panel.setDeviceInfo(m_fleet.devices().mid(0, 3));
     panel.onCheckPageChanged(2);
     PortModel *model = panel.portPage()->model();
-    panel.onCheckPort(101);
+    panel.onCheckPort(100);
     QVERIFY(panel.isChecking());
     QTRY_VERIFY_WITH_TIMEOUT(!panel.isChecking(), 20000);
     for (int row = 0; row < model->rowCount(); ++row) {
-        const bool refreshed = model->item(row, 0)->text() == QLatin1String("127.0.31.2");
+        const bool refreshed = model->item(row, 0)->text() == QLatin1String("127.0.31.1");
         QCOMPARE(model->item(row, 2)->text().contains(QLatin1Char('[')), refreshed);
         QCOMPARE(model->item(row, 2)->text() == QLatin1String("Not detected"), !refreshed);
     }

@@ -79,9 +79,9 @@ devices[2]["stateCheck"] = {"deviceState": "hardwareError", "disks": ["full"]}
 devices[140]["stateCheck"] = {"disks": ["healthy", "sleeping", "full", "unformatted"]}
 devices[185]["stateCheck"] = {"disks": ["healthy", "abnormal"], "signalLost": [2, 3], "notRecording": [5]}
 devices[190]["stateCheck"] = {"signalLost": [1], "bitRates": {"2": 512}}
-devices[3]["closedPorts"] = [554]
-devices[4]["closedPorts"] = [23, 80]
-devices[186]["closedPorts"] = [554, 23]
+devices[3]["closedPorts"] = ["rtsp"]
+devices[4]["closedPorts"] = ["telnet", "http"]
+devices[186]["closedPorts"] = ["rtsp", "telnet"]
 
 fleet = {
     "defaults": {"user": "admin", "password": "Demo12345", "sdkPort": 8000, "httpPort": 80},

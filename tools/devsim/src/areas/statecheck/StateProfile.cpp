@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <map>
-#include <mutex>
 
 namespace devsim {
 
@@ -212,34 +211,15 @@ bool applyStateProfile(const Json::Value &value, StateProfile &profile, std::str
            && readPerChannel(value, "clients", profile, error, applyClients);
 }
 
-namespace {
-
-std::mutex g_profilesMutex;
-std::map<std::string, StateProfile> g_profiles;
-
-} // namespace
-
 StateProfile stateProfileOf(const DeviceState &device)
 {
-    {
-        std::lock_guard<std::mutex> lock(g_profilesMutex);
-        const auto it = g_profiles.find(device.entry().address);
-        if (it != g_profiles.end())
-            return it->second;
-    }
-    return defaultStateProfile(device.entry());
-}
-
-void setStateProfile(const std::string &address, const StateProfile &profile)
-{
-    std::lock_guard<std::mutex> lock(g_profilesMutex);
-    g_profiles[address] = profile;
-}
-
-void clearStateProfiles()
-{
-    std::lock_guard<std::mutex> lock(g_profilesMutex);
-    g_profiles.clear();
+    StateProfile profile = defaultStateProfile(device.entry());
+    const Json::Value &member = device.entry().areaMember(kStateCheckMember);
+    std::string error;
+    // Checked when the device started; a profile that does not fit leaves the defaults.
+    if (!member.isNull() && !applyStateProfile(member, profile, error))
+        profile = defaultStateProfile(device.entry());
+    return profile;
 }
 
 } // namespace devsim

@@ -44,13 +44,13 @@ StateProfile defaultStateProfile(const FleetEntry &entry);
 // False with a message on a malformed member.
 bool applyStateProfile(const Json::Value &value, StateProfile &profile, std::string &error);
 
+// The fleet-file member that changes the defaults, and the one that turns service ports off.
+constexpr const char *kStateCheckMember = "stateCheck";
+constexpr const char *kClosedPortsMember = "closedPorts";
+
 class DeviceState;
-// The profile a device answers with now (the caller holds the device's mutex): the one set for its address, else
-// the default of its kind.
+// The profile a device answers with: the default of its kind changed by its "stateCheck" member.
 StateProfile stateProfileOf(const DeviceState &device);
-// Sets (or with clearStateProfiles drops) the profile of the device at an address.
-void setStateProfile(const std::string &address, const StateProfile &profile);
-void clearStateProfiles();
 
 } // namespace devsim
 
