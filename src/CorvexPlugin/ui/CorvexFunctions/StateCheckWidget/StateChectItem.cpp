@@ -10,6 +10,8 @@ namespace CorvexPlugin {
 StateChectItem::StateChectItem(StateItem item, QWidget *parent)
     : QWidget(parent), ui(new Ui::StateChectItem), m_item(item)
 {
+    // Signal signatures name the type plainly.
+    qRegisterMetaType<StateItem>("StateItem");
     ui->setupUi(this);
     initUi();
     initConnection();
