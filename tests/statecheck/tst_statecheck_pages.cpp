@@ -9,6 +9,8 @@
 #include "ui/CorvexFunctions/PortConfigWidget.h"
 #include "ui/CorvexFunctions/PortModel.h"
 #include "ui/CorvexFunctions/ReportWidget.h"
+#include "ui/CorvexFunctions/StateCheckWidget/DetailsWidget/ChannelStatusWidgt/ChannelModel.h"
+#include "ui/CorvexFunctions/StateCheckWidget/DetailsWidget/ChannelStatusWidgt/ChannelStatusWidget.h"
 #include "ui/CorvexFunctions/StateCheckWidget/DetailsWidget/DetailsWidget.h"
 #include "ui/CorvexFunctions/StateCheckWidget/StateCheckWidget.h"
 #include "ui/CorvexFunctions/StateCheckWidget/StateChectItem.h"
@@ -22,6 +24,7 @@
 #include "kalui/TableView.h"
 #include "kalui/TargetPath.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -80,6 +83,7 @@ private slots:
     void reportPath();
     void tilesShowCounts();
     void detailsPanelPages();
+    void channelPageSortsClientsByCount();
     void portPageButtons();
     void reportFileBytes();
     void reportWriteFailures();
@@ -300,6 +304,25 @@ void TestStatecheckPages::detailsPanelPages()
     QVERIFY(panel.hddStateList().isEmpty());
     QVERIFY(panel.channelStateList().isEmpty());
     QVERIFY(panel.resourceStateMap().isEmpty());
+}
+
+void TestStatecheckPages::channelPageSortsClientsByCount()
+{
+    ChannelStatusWidget page;
+    auto state = workState(0);
+    const int clients[] = {1, 6, 0, 2};
+    for (int i = 0; i < 4; ++i) {
+        OVRIN_CHANNELSTATE_V40 &entry = channel(*state, i, static_cast<uint32_t>(i + 1));
+        for (int c = 0; c < clients[i]; ++c)
+            std::strcpy(entry.clients[c].address, "127.0.0.5");
+    }
+    emit page.signalCheckChannelState(device(1, "127.0.0.1"), *state);
+    page.view()->horizontalHeader()->setSortIndicator(7, Qt::DescendingOrder);
+    page.onSortView(7);
+    QStringList order;
+    for (int row = 0; row < page.model()->rowCount(); ++row)
+        order << page.model()->item(row, 7)->text();
+    QCOMPARE(order, QStringList({"6", "2", "1", "0"}));
 }
 
 void TestStatecheckPages::portPageButtons()

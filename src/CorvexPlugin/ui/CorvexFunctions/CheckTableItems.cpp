@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QStandardItem>
+#include <QHeaderView>
 #include <QStandardItemModel>
+#include <QTableView>
 
 namespace CorvexPlugin {
 namespace CheckTableItems {
@@ -59,6 +61,13 @@ void initRefreshButton(BaseConfigButon *button)
     button->setTextAndIcon(QCoreApplication::translate("CorvexPlugin::CheckTableItems", "Refresh"),
                            QStringLiteral(":/CorvexFunc/Image/Corvex/ic_refresh_nor.png"));
     button->setDisabledStyle(QString(), QStringLiteral(":/CorvexFunc/Image/Corvex/ic_refresh_dis.png"), QString());
+}
+
+void sortByHeader(QTableView *view, QStandardItemModel *model, int column, int role)
+{
+    view->setSortingEnabled(true);
+    model->setSortRole(role);
+    view->sortByColumn(column, view->horizontalHeader()->sortIndicatorOrder());
 }
 
 } // namespace CheckTableItems

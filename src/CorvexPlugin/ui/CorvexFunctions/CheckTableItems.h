@@ -5,6 +5,7 @@
 
 class QStandardItem;
 class QStandardItemModel;
+class QTableView;
 
 namespace CorvexPlugin {
 
@@ -29,6 +30,8 @@ QStandardItem *deviceItem(const QString &ip, int deviceId);
 QStandardItem *portItem(int port, int deviceId);
 // The "Refresh" button of the detail pages, with its disabled look.
 void initRefreshButton(BaseConfigButon *button);
+// A header click: sorts the view by the column's value in the given role, in the header's indicated order.
+void sortByHeader(QTableView *view, QStandardItemModel *model, int column, int role);
 
 } // namespace CheckTableItems
 } // namespace CorvexPlugin

@@ -83,9 +83,8 @@ void ChannelStatusWidget::onSortView(int column)
 {
     if (!m_model || !m_view)
         return;
-    m_view->setSortingEnabled(true);
-    m_model->setSortRole(column == 7 ? CheckTableItems::ClientCountRole : CheckTableItems::SortRole);
-    m_view->sortByColumn(column, m_view->horizontalHeader()->sortIndicatorOrder());
+    CheckTableItems::sortByHeader(m_view, m_model, column,
+                                  column == 7 ? CheckTableItems::ClientCountRole : CheckTableItems::SortRole);
 }
 
 } // namespace CorvexPlugin

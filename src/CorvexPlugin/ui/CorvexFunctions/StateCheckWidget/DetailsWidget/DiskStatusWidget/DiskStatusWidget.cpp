@@ -88,9 +88,7 @@ void DiskStatusWidget::onSortView(int column)
 {
     if (!m_model)
         return;
-    ui->hddStatusTableView->setSortingEnabled(true);
-    m_model->setSortRole(CheckTableItems::SortRole);
-    ui->hddStatusTableView->sortByColumn(column, ui->hddStatusTableView->horizontalHeader()->sortIndicatorOrder());
+    CheckTableItems::sortByHeader(ui->hddStatusTableView, m_model, column, CheckTableItems::SortRole);
 }
 
 } // namespace CorvexPlugin

@@ -86,9 +86,7 @@ void ResourceStatusWidget::onSortView(int column)
 {
     if (!m_model)
         return;
-    ui->resourceTableView->setSortingEnabled(true);
-    m_model->setSortRole(CheckTableItems::SortRole);
-    ui->resourceTableView->sortByColumn(column, ui->resourceTableView->horizontalHeader()->sortIndicatorOrder());
+    CheckTableItems::sortByHeader(ui->resourceTableView, m_model, column, CheckTableItems::SortRole);
 }
 
 } // namespace CorvexPlugin
