@@ -723,7 +723,7 @@ private slots:
         QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_NOT_SUPPORTED));
         uint32_t status = 0;
         char out[64];
-        QVERIFY(!OVRIN_GetDeviceConfig(userId, 6189, 0, nullptr, 0, &status, out, sizeof(out)));
+        QVERIFY(!OVRIN_GetDeviceConfig(userId, 64999, 0, nullptr, 0, &status, out, sizeof(out)));
         QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_NOT_SUPPORTED));
         QVERIFY(OVRIN_RestoreConfig(userId));
         QVERIFY(OVRIN_RebootDVR(userId));
