@@ -836,11 +836,11 @@ private slots:
         std::strcpy(slot.userName, "camuser");
         std::strcpy(slot.password, "Cam-Secret9");
         QVERIFY(OVRIN_SetDVRConfig(userId, OVRIN_SET_IPPARACFG, 0, block.get(), sizeof(*block)));
-        auto users = std::make_unique<OvrinCopy::UserRecord>();
-        QVERIFY(OVRIN_GetDVRConfig(userId, OvrinCopy::UserRead, 1, users.get(), sizeof(*users), nullptr));
+        auto users = std::make_unique<OVRIN_USERCFG>();
+        QVERIFY(OVRIN_GetDVRConfig(userId, OVRIN_GET_USERCFG, 1, users.get(), sizeof(*users), nullptr));
         std::strcpy(users->users[1].name, "operator");
         std::strcpy(users->users[1].password, "Usr-Secret7");
-        QVERIFY(OVRIN_SetDVRConfig(userId, OvrinCopy::UserWrite, 1, users.get(), sizeof(*users)));
+        QVERIFY(OVRIN_SetDVRConfig(userId, OVRIN_SET_USERCFG, 1, users.get(), sizeof(*users)));
         QVERIFY(OVRIN_Logout(userId));
 
         const QByteArray base = "http://127.0.0.1:" + QByteArray::number(m_simulator.controlPort()) + "/devices/"
@@ -859,7 +859,7 @@ private slots:
         const QByteArray ipChannels = shown(OVRIN_GET_IPPARACFG);
         QVERIFY(ipChannels.contains(QByteArray("camuser").toHex()));
         QVERIFY(!ipChannels.contains(QByteArray("Cam-Secret9").toHex()));
-        const QByteArray accounts = shown(OvrinCopy::UserRead);
+        const QByteArray accounts = shown(OVRIN_GET_USERCFG);
         QVERIFY(accounts.contains(QByteArray("operator").toHex()));
         QVERIFY(!accounts.contains(QByteArray("Usr-Secret7").toHex()));
         OVRIXWEB_Destroy(handle);

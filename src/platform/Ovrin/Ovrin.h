@@ -11,6 +11,9 @@
 #include "OvrinGlobal.h"
 #include "OvrinErrors.h"
 #include "OvrinRecords.h"
+#include "OvrinCopyRecords.h"
+#include "OvrinIdentityRecords.h"
+#include "OvrinIpChannelRecords.h"
 
 #include <stdint.h>
 
