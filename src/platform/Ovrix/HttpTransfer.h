@@ -37,9 +37,8 @@ struct Reply {
     std::string header(const std::string &lowerName) const;
 };
 
-// Error numbers shared with the device SDK's table.
-enum Error { Ok = 0, Connect = 7, Send = 8, Receive = 9, Timeout = 10, BadReply = 11, Tls = 12, TooLarge = 13,
-             Resource = 41 };
+// Outcome of one exchange; each library maps it to its own error numbers.
+enum Error { Ok = 0, Connect, Send, Receive, Timeout, BadReply, Tls, TooLarge, Resource };
 
 // curl_global_init once per process.
 void globalInit();

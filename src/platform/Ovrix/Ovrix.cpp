@@ -59,6 +59,27 @@ std::shared_ptr<Client> findClient(int handle)
     return it == g_clients.end() ? nullptr : it->second;
 }
 
+int errorOf(int transfer)
+{
+    switch (transfer) {
+    case HttpTransfer::Connect:
+        return OVRIX_ERROR_CONNECT;
+    case HttpTransfer::Send:
+        return OVRIX_ERROR_SEND;
+    case HttpTransfer::Timeout:
+        return OVRIX_ERROR_TIMEOUT;
+    case HttpTransfer::BadReply:
+    case HttpTransfer::TooLarge:
+        return OVRIX_ERROR_BAD_REPLY;
+    case HttpTransfer::Tls:
+        return OVRIX_ERROR_TLS;
+    case HttpTransfer::Resource:
+        return OVRIX_ERROR_RESOURCE;
+    default:
+        return OVRIX_ERROR_RECEIVE;
+    }
+}
+
 bool hasHeaderBreak(const std::string &text)
 {
     return text.find_first_of("\r\n") != std::string::npos;
@@ -196,7 +217,7 @@ OVRIX_API int OVRIXWEB_ShortLinkExchange(int handle, OVRIXWEB_EXCHANGE_PARAM *ex
         exchange->reply = nullptr;
         exchange->replyLength = 0;
         exchange->status = 0;
-        return fail(error == HttpTransfer::TooLarge ? OVRIX_ERROR_BAD_REPLY : error);
+        return fail(errorOf(error));
     }
     client->reply = std::move(reply.body);
     exchange->reply = client->reply.data();  // std::string keeps a terminating zero
