@@ -5,157 +5,19 @@
 #include <Ovrin.h>
 #include <Ovrix.h>
 
-#include <QtTest>
+#include "LoopbackHttpPeer.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <QtTest>
 
 #include <atomic>
 #include <cstring>
-#include <functional>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace {
 
-struct PeerRequest {
-    std::string line;  // "POST /ovrin/v1/login HTTP/1.1"
-    std::string head;  // all header lines
-    int connection = 0;
-};
-
-// A loopback HTTP/1.1 peer that keeps each connection open and answers every request with the bytes a handler
-// chooses; one thread per connection, so several clients can be served at once.
-class KeepAlivePeer
-{
-public:
-    using Handler = std::function<std::string(const PeerRequest &request)>;
-
-    explicit KeepAlivePeer(Handler handler) : m_handler(std::move(handler))
-    {
-        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr *>(&address), length) != 0
-            || ::listen(m_listener, 64) != 0
-            || ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
-            return;
-        m_port = ntohs(address.sin_port);
-        m_acceptor = std::thread([this] { acceptLoop(); });
-    }
-    ~KeepAlivePeer()
-    {
-        m_stop = true;
-        if (m_acceptor.joinable())
-            m_acceptor.join();
-        for (std::thread &thread : m_connections)
-            thread.join();
-        if (m_listener >= 0)
-            ::close(m_listener);
-    }
-    uint16_t port() const { return m_port; }
-    int connectionCount() const { return m_connectionCount; }
-    std::vector<PeerRequest> requests() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_requests;
-    }
-
-private:
-    void acceptLoop()
-    {
-        while (!m_stop) {
-            pollfd wait{m_listener, POLLIN, 0};
-            if (::poll(&wait, 1, 20) <= 0)
-                continue;
-            const int connection = ::accept(m_listener, nullptr, nullptr);
-            if (connection < 0)
-                continue;
-            const int number = ++m_connectionCount;
-            m_connections.emplace_back([this, connection, number] { serve(connection, number); });
-        }
-    }
-    void serve(int connection, int number)
-    {
-        std::string buffer;
-        PeerRequest request;
-        request.connection = number;
-        while (readRequest(connection, buffer, request)) {
-            {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                m_requests.push_back(request);
-            }
-            const std::string reply = m_handler(request);
-            if (!sendAll(connection, reply) || reply.find("Connection: close") != std::string::npos)
-                break;
-        }
-        ::close(connection);
-    }
-    // Reads one request (head and announced body) from the connection; false when it closes or the peer stops.
-    bool readRequest(int connection, std::string &buffer, PeerRequest &request)
-    {
-        size_t headEnd;
-        while ((headEnd = buffer.find("\r\n\r\n")) == std::string::npos) {
-            if (!receive(connection, buffer))
-                return false;
-        }
-        const std::string head = buffer.substr(0, headEnd + 2);
-        size_t bodyLength = 0;
-        const size_t field = head.find("Content-Length: ");
-        if (field != std::string::npos)
-            bodyLength = std::strtoul(head.c_str() + field + 16, nullptr, 10);
-        while (buffer.size() < headEnd + 4 + bodyLength) {
-            if (!receive(connection, buffer))
-                return false;
-        }
-        request.line = head.substr(0, head.find("\r\n"));
-        request.head = head;
-        buffer.erase(0, headEnd + 4 + bodyLength);
-        return true;
-    }
-    bool receive(int connection, std::string &buffer)
-    {
-        char chunk[4096];
-        while (!m_stop) {
-            pollfd wait{connection, POLLIN, 0};
-            if (::poll(&wait, 1, 20) <= 0)
-                continue;
-            const ssize_t n = ::recv(connection, chunk, sizeof(chunk), 0);
-            if (n <= 0)
-                return false;
-            buffer.append(chunk, static_cast<size_t>(n));
-            return true;
-        }
-        return false;
-    }
-    static bool sendAll(int connection, const std::string &bytes)
-    {
-        for (size_t sent = 0; sent < bytes.size();) {
-            const ssize_t n = ::send(connection, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-            if (n <= 0)
-                return false;
-            sent += static_cast<size_t>(n);
-        }
-        return true;
-    }
-
-    Handler m_handler;
-    int m_listener = -1;
-    uint16_t m_port = 0;
-    std::atomic<bool> m_stop{false};
-    std::atomic<int> m_connectionCount{0};
-    std::thread m_acceptor;
-    std::vector<std::thread> m_connections;  // touched by the acceptor only, joined after it
-    mutable std::mutex m_mutex;
-    std::vector<PeerRequest> m_requests;
-};
+using PeerRequest = LoopbackHttpPeer::Request;
 
 const std::string kEmptyOk = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n";
 // The first reply after a login in the sequence that broke a reused easy handle: a fold right after the status.
@@ -163,7 +25,7 @@ const std::string kFoldAfterStatus = "HTTP/1.1 200 OK\r\n X: y\r\nContent-Length
 
 bool isLogin(const PeerRequest &request)
 {
-    return request.line.rfind("POST /ovrin/v1/login ", 0) == 0;
+    return request.path == "/ovrin/v1/login";
 }
 
 // A device's login: a digest challenge, then the session and a zeroed 344-byte device record.
@@ -175,7 +37,7 @@ std::string loginReply(const PeerRequest &request, const std::string &sessionHea
     return "HTTP/1.1 200 OK\r\n" + sessionHeader + "Content-Length: 344\r\n\r\n" + std::string(344, '\0');
 }
 
-int login(const KeepAlivePeer &peer)
+int login(const LoopbackHttpPeer &peer)
 {
     OVRIN_DEVICEINFO_V30 info;
     std::memset(&info, 0, sizeof info);
@@ -207,7 +69,7 @@ private slots:
     void foldAfterLogin()
     {
         std::atomic<int> calls{0};
-        KeepAlivePeer peer([&calls](const PeerRequest &request) {
+        LoopbackHttpPeer peer([&calls](const PeerRequest &request) {
             if (isLogin(request))
                 return loginReply(request);
             return ++calls == 1 ? kFoldAfterStatus : kEmptyOk;
@@ -240,7 +102,7 @@ private slots:
         QFETCH(QByteArray, headers);
         QFETCH(int, error);
         const std::string refusal = "HTTP/1.1 403 Forbidden\r\n" + headers.toStdString() + "Content-Length: 0\r\n\r\n";
-        KeepAlivePeer peer([&refusal](const PeerRequest &request) {
+        LoopbackHttpPeer peer([&refusal](const PeerRequest &request) {
             return isLogin(request) ? loginReply(request) : refusal;
         });
         const int userId = login(peer);
@@ -253,7 +115,7 @@ private slots:
     // A session token sent on a folded line is the one the next calls carry.
     void foldedSessionToken()
     {
-        KeepAlivePeer peer([](const PeerRequest &request) {
+        LoopbackHttpPeer peer([](const PeerRequest &request) {
             return isLogin(request) ? loginReply(request, "X-Ovrin-Session:\r\n t-42\r\n") : kEmptyOk;
         });
         const int userId = login(peer);
@@ -269,7 +131,7 @@ private slots:
     // Every call of a login travels on the login's one connection, also with many logins on many threads.
     void connectionKeptPerLogin()
     {
-        KeepAlivePeer peer([](const PeerRequest &request) {
+        LoopbackHttpPeer peer([](const PeerRequest &request) {
             return isLogin(request) ? loginReply(request) : kEmptyOk;
         });
         constexpr int kThreads = 8;
@@ -302,7 +164,7 @@ private slots:
     void webClientFold()
     {
         std::atomic<int> calls{0};
-        KeepAlivePeer peer([&calls](const PeerRequest &) {
+        LoopbackHttpPeer peer([&calls](const PeerRequest &) {
             return ++calls == 2 ? kFoldAfterStatus : "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
         });
         const int handle = OVRIXWEB_Create();
