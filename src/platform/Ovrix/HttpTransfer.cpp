@@ -106,7 +106,7 @@ int mapError(CURL *handle, CURLcode code, const Sink &sink)
         return sink.connected ? BadReply : Receive;
     case CURLE_BAD_FUNCTION_ARGUMENT:
         // Once a reply has begun, this is libcurl refusing one of its header lines (a fold with nothing before it).
-        return sink.statusSeen ? BadReply : Resource;
+        return sink.statusSeen ? BadReply : Receive;
     case CURLE_WEIRD_SERVER_REPLY:
     case CURLE_BAD_CONTENT_ENCODING:
     case CURLE_FILESIZE_EXCEEDED:
