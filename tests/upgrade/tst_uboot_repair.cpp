@@ -377,6 +377,25 @@ private slots:
         simulator.stop();
     }
 
+    void failedStartDropsItsRepairs()
+    {
+        // Repairs of a start that failed do not wait to run with the next one.
+        UBootUpgradeManager manager;
+        QSignalSpy results(&manager, &UBootUpgradeManager::signalResult);
+        UBootUpgradeInfo info;
+        info.ip = "127.0.0.1";
+        info.mac = "0a:1b:2c:3d:4e:0a";
+        info.filePath = m_image;
+        manager.addUpgradeInfo(info);
+        QVERIFY(!manager.start());  // no init
+        QCOMPARE(manager.taskCount(), 0);
+        manager.init(2);
+        QVERIFY(manager.start());
+        QTest::qWait(300);
+        QCOMPARE(results.count(), 0);
+        manager.stop();
+    }
+
     void replyWithoutServerFails()
     {
         QVERIFY(UBootUpgrade::instance()->stop());
