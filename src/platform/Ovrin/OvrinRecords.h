@@ -19,6 +19,16 @@ enum OvrinCommand {
     OVRIN_GET_PLATFORM_INFO = 6779    /* language kind and platform word */
 };
 
+/* Commands of OVRIN_GetSTDConfig. */
+enum OvrinStdCommand {
+    OVRIN_GET_FIRMWARE_CODE = 9303    /* condition OVRIN_FIRMWARE_CODE_COND, output OVRIN_FIRMWARE_CODE */
+};
+
+/* OVRIN_PTZControl_Other commands. */
+enum OvrinPtzCommand {
+    OVRIN_PTZ_WIPER = 3               /* stop 0 starts the wiper, 1 stops it */
+};
+
 /* OVRIN_RemoteControl commands. */
 enum OvrinRemoteCommand {
     OVRIN_REMOTE_COMPLETE_RESTORE = 3420
@@ -172,11 +182,15 @@ typedef struct OVRIN_IPCHANNEL_STREAM {
 
 enum { OVRIN_MAX_IP_DEVICES = 64, OVRIN_MAX_IP_CHANNELS = 64, OVRIN_MAX_ANALOG_CHANNELS = 64 };
 
-/* Commands 1062 / 1063: IP-channel parameters of a recorder. 50,792 bytes. */
+/* Commands 1062 / 1063: IP-channel parameters. 50,792 bytes. An IP channel is in use when the slot of its stream
+ * entry (slotLow) is not 0. */
 typedef struct OVRIN_IPPARACFG {
     uint32_t size;
-    uint8_t analogChannelEnable[OVRIN_MAX_ANALOG_CHANNELS];
-    uint8_t reserved68[16];
+    uint32_t reserved4;
+    int32_t analogChannelCount;
+    int32_t ipChannelCount;
+    int32_t startIpChannel;     /* number of the first IP channel */
+    uint8_t analogChannelEnable[OVRIN_MAX_ANALOG_CHANNELS]; /* channel i (from 1) at index i - 1 */
     OVRIN_IPDEVINFO devices[OVRIN_MAX_IP_DEVICES];
     OVRIN_IPCHANNEL_STREAM streams[OVRIN_MAX_IP_CHANNELS];
     uint8_t reserved50772[20];
@@ -198,6 +212,21 @@ typedef struct OVRIN_PLATFORM_INFO {
     uint32_t platformWord;
     uint8_t reserved24[40];
 } OVRIN_PLATFORM_INFO;
+
+/* Condition of OVRIN_GET_FIRMWARE_CODE. 64 bytes: the words 64, 1 and 32. */
+typedef struct OVRIN_FIRMWARE_CODE_COND {
+    uint32_t size;
+    uint32_t one;
+    uint32_t codeLength;
+    uint8_t reserved12[52];
+} OVRIN_FIRMWARE_CODE_COND;
+
+/* Output of OVRIN_GET_FIRMWARE_CODE. 6,728 bytes; the code is zero-terminated text. */
+typedef struct OVRIN_FIRMWARE_CODE {
+    uint32_t size;
+    uint8_t reserved4[8];
+    char code[6716];
+} OVRIN_FIRMWARE_CODE;
 
 /* Key record of a configuration-file upload with a file key (upload type 41). 260 bytes. */
 typedef struct OVRIN_CONFIGFILE_KEY {
@@ -296,8 +325,16 @@ static_assert(offsetof(OVRIN_IPCHANNEL_STREAM, channel) == 6, "offset");
 static_assert(offsetof(OVRIN_IPCHANNEL_STREAM, slotHigh) == 7, "offset");
 static_assert(offsetof(OVRIN_IPCHANNEL_STREAM, streamFlags) == 8, "offset");
 static_assert(sizeof(OVRIN_IPPARACFG) == 50792, "OVRIN_IPPARACFG size");
+static_assert(offsetof(OVRIN_IPPARACFG, analogChannelCount) == 8, "offset");
+static_assert(offsetof(OVRIN_IPPARACFG, ipChannelCount) == 12, "offset");
+static_assert(offsetof(OVRIN_IPPARACFG, startIpChannel) == 16, "offset");
+static_assert(offsetof(OVRIN_IPPARACFG, analogChannelEnable) == 20, "offset");
 static_assert(offsetof(OVRIN_IPPARACFG, devices) == 84, "offset");
 static_assert(offsetof(OVRIN_IPPARACFG, streams) == 19028, "offset");
+static_assert(offsetof(OVRIN_IPPARACFG, streams) + offsetof(OVRIN_IPCHANNEL_STREAM, slotLow) == 19033, "offset");
+static_assert(sizeof(OVRIN_FIRMWARE_CODE_COND) == 64, "OVRIN_FIRMWARE_CODE_COND size");
+static_assert(sizeof(OVRIN_FIRMWARE_CODE) == 6728, "OVRIN_FIRMWARE_CODE size");
+static_assert(offsetof(OVRIN_FIRMWARE_CODE, code) == 12, "offset");
 static_assert(sizeof(OVRIN_LEGACY_IDENTITY) == 116, "OVRIN_LEGACY_IDENTITY size");
 static_assert(offsetof(OVRIN_LEGACY_IDENTITY, identityText) == 4, "offset");
 static_assert(sizeof(OVRIN_PLATFORM_INFO) == 64, "OVRIN_PLATFORM_INFO size");
@@ -305,6 +342,8 @@ static_assert(offsetof(OVRIN_PLATFORM_INFO, languageKind) == 16, "offset");
 static_assert(offsetof(OVRIN_PLATFORM_INFO, platformWord) == 20, "offset");
 static_assert(sizeof(OVRIN_CONFIGFILE_KEY) == 260, "OVRIN_CONFIGFILE_KEY size");
 static_assert(sizeof(OVRIN_COMPLETE_RESTORE) == 72, "OVRIN_COMPLETE_RESTORE size");
+static_assert(offsetof(OVRIN_COMPLETE_RESTORE, mode) == 4, "offset");
+static_assert(offsetof(OVRIN_CONFIGFILE_KEY, key) == 4, "offset");
 #endif
 
 #endif

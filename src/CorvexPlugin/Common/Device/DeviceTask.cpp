@@ -29,6 +29,11 @@ void DeviceTask::reportItem(int item, int error, int channel)
     reportResult(KindItemFinished, item, channel, error);
 }
 
+void DeviceTask::reportProgress(int kind, int item, int channel, int percent, int error)
+{
+    emit signalChannelConfigProgressResult(m_device.ip, m_device.port, kind, item, channel, percent, error);
+}
+
 DeviceLoginGuard DeviceTask::loginOrReport(int failureKind, int failureItem)
 {
     DeviceLoginGuard login(m_device);
