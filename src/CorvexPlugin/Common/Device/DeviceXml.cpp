@@ -30,17 +30,17 @@ bool hasChildElements(const QDomElement &element)
     return !element.firstChildElement().isNull();
 }
 
-void appendLines(const QDomElement &element, QStringList &lines)
+void appendLines(const QDomElement &element, bool container, QStringList &lines)
 {
     const QString start = QLatin1Char('<') + element.tagName() + attributesOf(element) + QLatin1Char('>');
     const QString end = QStringLiteral("</%1>").arg(element.tagName());
-    if (!hasChildElements(element)) {
+    if (!container && !hasChildElements(element)) {
         lines.append(start + DeviceXml::escape(element.text()) + end);
         return;
     }
     lines.append(start);
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-        appendLines(child, lines);
+        appendLines(child, false, lines);
     lines.append(end);
 }
 
@@ -69,7 +69,7 @@ QByteArray DeviceXml::toLines(const QDomDocument &document, const QByteArray &li
     QStringList lines;
     const QDomElement root = document.documentElement();
     if (!root.isNull())
-        appendLines(root, lines);
+        appendLines(root, true, lines);
     return lines.join(QString::fromUtf8(lineEnd)).toUtf8();
 }
 
