@@ -581,6 +581,41 @@ private slots:
         QVERIFY(!offline.isCgiEnabled());
     }
 
+    // Passwords and file keys reach neither the debug output nor the SDK's log, whatever the outcome.
+    void secretsStayOutOfLogs()
+    {
+        static QStringList messages;
+        messages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &text) { messages.append(text); });
+        QTemporaryDir logFolder;
+        QVERIFY(OVRIN_SetLogToFile(3, logFolder.path().toUtf8().constData(), 0));
+        setFaults(kCamera, R"({"uploadState": 34})");
+        SetConfigFileTask upload;
+        upload.setDeviceInfo(device(kCamera));
+        upload.setFileInfo(writeFile(QStringLiteral("secret.bin"), "c"), QStringLiteral("Key-Secret-4711"));
+        run(upload);
+        OnvifConfigTask onvif;
+        onvif.setDeviceInfo(device(kCamera));
+        onvif.setOnvifSetting(true, 3, true, 2, QStringLiteral("viewer"), QStringLiteral("Onvif-Secret-0815"));
+        run(onvif);
+        RebootTask refused;
+        refused.setDeviceInfo(device(kCamera, "Login-Secret-2342"));
+        run(refused);
+        OVRIN_SetLogToFile(0, nullptr, 0);
+        qInstallMessageHandler(previous);
+        QByteArray logged = messages.join(QLatin1Char('\n')).toUtf8();
+        QDirIterator files(logFolder.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            logged += file.readAll();
+        }
+        QVERIFY(logged.contains("upload"));
+        for (const char *secret : {"Key-Secret-4711", "Onvif-Secret-0815", "Login-Secret-2342", kPassword})
+            QVERIFY2(!logged.contains(secret), secret);
+    }
+
     // A whole batch through the manager on the pool: one final row per device, nothing left open.
     void timeBatchOverTheFleet()
     {
