@@ -13,7 +13,6 @@
 #include "controller/BatchControl/WiperTask.h"
 
 #include "Ovrin.h"
-#include "OvrinCopyRecords.h"
 #include "SimulatorFixture.h"
 #include "TestProgramFolder.h"
 
@@ -271,7 +270,7 @@ private slots:
         task.setClock([] { return QDateTime(QDate(2024, 3, 5), QTime(8, 7, 6, 500)); });
         QCOMPARE(run(task), QVector<Row>{(Row{KindItemFinished, ItemTimeCorrection, -1, -1, 0})});
         const std::string record = read(kCamera, [](devsim::DeviceState &d) {
-            const std::string *bytes = d.record(OvrinCopy::TimeRead, 0);
+            const std::string *bytes = d.record(OVRIN_GET_TIMECFG, 0);
             return bytes ? *bytes : std::string();
         });
         const uint32_t expected[6] = {2024, 3, 5, 8, 7, 6};
