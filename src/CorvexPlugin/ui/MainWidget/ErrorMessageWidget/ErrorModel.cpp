@@ -65,37 +65,106 @@ const char *const kSimpleItems[] = {
     QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "OSD error"),
 };
 
-#define EM_KEY(text) QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", text)
 // The access-control and intercom parameter groups of items 18 to 39, as lists of translation keys.
 const QVector<QVector<const char *>> kCompositeItems = {
-    {EM_KEY("VoicePrompt"), EM_KEY("LinkageCaptureWhetherToUploadPictures"), EM_KEY("SaveScreenshotImage")},
-    {EM_KEY("FaceRecognitionPattern")},
-    {EM_KEY("NFCEnabled")},
-    {EM_KEY("M1CardCanMake"), EM_KEY("EMCardCanMake")},
-    {EM_KEY("OpenSectorEncryptionVerifucation"), EM_KEY("Sector")},
-    {EM_KEY("DoorInformation")},
-    {EM_KEY("WDR")},
-    {EM_KEY("FillLightMode"), EM_KEY("Brightness")},
-    {EM_KEY("HumanDetection"), EM_KEY("LiveFaceDetectionSecurityLevel"), EM_KEY("EnvironmentalModelNUNOGxBXeY"),
-     EM_KEY("Face11MatchingThreshold"), EM_KEY("Face1NMatchingThreshold"), EM_KEY("ContinuousRecognitioYRbDmvjV")},
-    {EM_KEY("PitchAngle"), EM_KEY("LeftAndRightHorizontbBvdmPXW"), EM_KEY("IdentifyTheDistancebqgFVDCKMh")},
-    {EM_KEY("EnvironmentalProtectionMode"), EM_KEY("EnvironmencCajxwCI"), EM_KEY("EnvironmenGbkzthel")},
-    {EM_KEY("NumberOfTheConfiguration")},
-    {EM_KEY("AssociatedNetworkConfiguration")},
-    {EM_KEY("DoorName"), EM_KEY("OpenTime")},
-    {EM_KEY("EncryptCard")},
-    {EM_KEY("StandardLB0QHP61"), EM_KEY("Brightness"), EM_KEY("Contrast"), EM_KEY("Saturation"), EM_KEY("Sharp"),
-     EM_KEY("FillLightMode"), EM_KEY("FillLightBrightness"), EM_KEY("StartTime"), EM_KEY("EndTime\t")},
-    {EM_KEY("WDR")},
-    {EM_KEY("HumanDetection"), EM_KEY("LiveFaceDetectionSecurityLevel"), EM_KEY("EnvironmentalModelNUNOGxBXeY"),
-     EM_KEY("Face1NMatchingThreshold"), EM_KEY("FaceRecognitionTimeoutValue"), EM_KEY("FaceRecognitionInterval"),
-     EM_KEY("FingerprintModuleSensitivity")},
-    {EM_KEY("FaceRecognitionEyeSpKRgJFiOS")},
-    {EM_KEY("EnvironmentalProtectionMode"), EM_KEY("EnvironmentalModeSwitchingThreshold"), EM_KEY("EnvironmenGbkzthel")},
-    {EM_KEY("ThePlatformAccess")},
-    {EM_KEY("MotionDetection")},
+    {
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "VoicePrompt"),
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "LinkageCaptureWhetherToUploadPictures"),
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "SaveScreenshotImage"),
+    },
+    {
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "FaceRecognitionPattern"),
+    },
+    {
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "NFCEnabled"),
+    },
+    {
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "M1CardCanMake"),
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "EMCardCanMake"),
+    },
+    {
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "OpenSectorEncryptionVerifucation"),
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "Sector"),
+    },
+    {
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "DoorInformation"),
+    },
+    {
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "WDR"),
+    },
+    {
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "FillLightMode"),
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "Brightness"),
+    },
+    {
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "HumanDetection"),
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "LiveFaceDetectionSecurityLevel"),
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "EnvironmentalModelNUNOGxBXeY"),
+          QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "Face11MatchingThreshold"),
+          QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "Face1NMatchingThreshold"),
+          QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "ContinuousRecognitioYRbDmvjV"),
+     },
+    {
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "PitchAngle"),
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "LeftAndRightHorizontbBvdmPXW"),
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "IdentifyTheDistancebqgFVDCKMh"),
+    },
+    {
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "EnvironmentalProtectionMode"),
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "EnvironmencCajxwCI"),
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "EnvironmenGbkzthel"),
+    },
+    {
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "NumberOfTheConfiguration"),
+    },
+    {
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "AssociatedNetworkConfiguration"),
+    },
+    {
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "DoorName"),
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "OpenTime"),
+    },
+    {
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "EncryptCard"),
+    },
+    {
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "StandardLB0QHP61"),
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "Brightness"),
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "Contrast"),
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "Saturation"),
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "Sharp"),
+          QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "FillLightMode"),
+          QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "FillLightBrightness"),
+          QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "StartTime"),
+          QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "EndTime\t"),
+     },
+    {
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "WDR"),
+    },
+    {
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "HumanDetection"),
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "LiveFaceDetectionSecurityLevel"),
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "EnvironmentalModelNUNOGxBXeY"),
+          QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "Face1NMatchingThreshold"),
+          QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "FaceRecognitionTimeoutValue"),
+          QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "FaceRecognitionInterval"),
+          QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "FingerprintModuleSensitivity"),
+     },
+    {
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "FaceRecognitionEyeSpKRgJFiOS"),
+    },
+    {
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "EnvironmentalProtectionMode"),
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "EnvironmentalModeSwitchingThreshold"),
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "EnvironmenGbkzthel"),
+    },
+    {
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "ThePlatformAccess"),
+    },
+    {
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "MotionDetection"),
+    },
 };
-#undef EM_KEY
 constexpr int kFirstCompositeItem = 18;
 
 const char *const kUpgradeSteps[] = {
