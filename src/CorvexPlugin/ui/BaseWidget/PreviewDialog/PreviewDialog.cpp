@@ -1,10 +1,11 @@
 #include "ui/BaseWidget/PreviewDialog/PreviewDialog.h"
 
+#include "Common/Device/DeviceLoginGuard.h"
+#include "Common/Device/DeviceResult.h"
 #include "ui/BaseWidget/PreviewDialog/PreviewResultWidget.h"
 #include "ui_PreviewDialog.h"
 
 #include "kalui/ShareTools.h"
-#include "kalui/TextConvert.h"
 
 #include "Ovrin.h"
 
@@ -13,10 +14,6 @@
 #include <cstring>
 
 namespace CorvexPlugin {
-
-namespace {
-constexpr int kLoginKind = 3;
-}
 
 PreviewDialog::PreviewDialog(QWidget *parent)
     : BaseWidget(parent)
@@ -56,19 +53,19 @@ void PreviewDialog::setDeviceInfo(const DeviceInfo &device)
 
 bool PreviewDialog::readChannelList(const DeviceInfo &device)
 {
-    // The same local 8-bit texts as every other login.
-    const int userId = OVRIN_Login_V30(kalui::ConvertFromUnicode(device.ip).constData(), uint16_t(device.port),
-                                       kalui::ConvertFromUnicode(device.userName).constData(),
-                                       kalui::ConvertFromUnicode(device.password).constData(), nullptr);
-    if (userId < 0) {
-        emit signalChannelControlResult(device.ip, device.port, kLoginKind, -1, -1, OVRIN_GetLastError());
+    // The same login, with the same local 8-bit texts, as every other device call.
+    DeviceLoginGuard login(device);
+    if (!login) {
+        emit signalChannelControlResult(device.ip, device.port, KindLoginFailed, ItemWholeDevice, WholeDeviceChannel,
+                                        login.error());
         return false;
     }
     OVRIN_DEVICECFG config;
     std::memset(&config, 0, sizeof config);
     uint32_t returned = 0;
-    const bool read = OVRIN_GetDVRConfig(userId, OVRIN_GET_DEVICECFG, 1, &config, sizeof config, &returned);
-    OVRIN_Logout(userId);
+    const bool read = OVRIN_GetDVRConfig(login.userId(), OVRIN_GET_DEVICECFG, 1, &config, sizeof config, &returned);
+    // The live view logs in again by itself.
+    login.logout();
     if (!read)
         return false;
 

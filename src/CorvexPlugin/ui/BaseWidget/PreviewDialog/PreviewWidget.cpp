@@ -1,5 +1,6 @@
 #include "ui/BaseWidget/PreviewDialog/PreviewWidget.h"
 
+#include "Common/Device/DeviceResult.h"
 #include "ui_PreviewWidget.h"
 
 #include "Ovrin.h"
@@ -9,8 +10,6 @@
 namespace CorvexPlugin {
 
 namespace {
-
-constexpr int kPreviewKind = 9;
 
 // Copies text and its terminating zero into a fixed field; false, copying nothing, when it does not fit.
 bool copyField(char *field, size_t size, const QByteArray &text)
@@ -40,7 +39,8 @@ PreviewWidget::~PreviewWidget()
 
 void PreviewWidget::reportFailure(const PreviewChannelInfo &info, int code)
 {
-    emit signalChannelControlResult(info.deviceInfo.ip, info.deviceInfo.port, kPreviewKind, -1, info.channelNo, code);
+    emit signalChannelControlResult(info.deviceInfo.ip, info.deviceInfo.port, KindPreviewChannel, ItemWholeDevice,
+                                    info.channelNo, code);
 }
 
 bool PreviewWidget::startPreview(const PreviewChannelInfo &info)
