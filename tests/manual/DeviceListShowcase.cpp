@@ -98,6 +98,9 @@ int main(int argc, char **argv)
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("Corvex device list"));
+    QFile skin(QStringLiteral(":/PluginSkin/Qss/CorvexPlugin/CorvexPlugin.qss"));
+    if (skin.open(QIODevice::ReadOnly))
+        window.setStyleSheet(QString::fromUtf8(skin.readAll()));
     auto *columns = new QHBoxLayout;
     auto *left = new QVBoxLayout;
     DeviceListModel model;
