@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/BaseWidget/BaseWidget.h"
+#include "ui/BaseWidget/DeviceClassFilterDialog/FilterPanelDialog.h"
 
 #include <QVector>
 
@@ -11,11 +11,10 @@ class DeviceClassFilterDialog;
 namespace CorvexPlugin {
 
 class DeviceClassFilterModel;
-class DeviceFilterProxyModel;
 
 // Side panel listing the device classes of the device database with their counts; the main window
 // hands the ticked class names to the device table's filter on confirm.
-class DeviceClassFilterDialog : public BaseWidget
+class DeviceClassFilterDialog : public FilterPanelDialog
 {
     Q_OBJECT
 
@@ -27,19 +26,9 @@ public:
     void getSelectedClasses(QVector<QString> &out) const;
     DeviceClassFilterModel *model() const { return m_model; }
 
-public slots:
-    void onViewClicked(const QModelIndex &index, int role);
-    void onSortTable(int section);
-    void onSearchTextChanged(const QString &text);
-    void onResetButtonClicked();
-
 private:
-    void initUi();
-    void initConnection();
-
     Ui::DeviceClassFilterDialog *m_ui = nullptr;
     DeviceClassFilterModel *m_model = nullptr;
-    DeviceFilterProxyModel *m_proxy = nullptr;
 };
 
 } // namespace CorvexPlugin

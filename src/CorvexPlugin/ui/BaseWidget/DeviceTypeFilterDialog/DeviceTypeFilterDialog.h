@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/BaseWidget/BaseWidget.h"
+#include "ui/BaseWidget/DeviceClassFilterDialog/FilterPanelDialog.h"
 
 #include <QVector>
 
@@ -11,12 +11,11 @@ class DeviceTypeFilterDialog;
 namespace CorvexPlugin {
 
 class DeviceTypeFilterModel;
-class DeviceFilterProxyModel;
 
 // Side panel listing the device models of the device database with their counts; the main window
 // hands the ticked names to the device table's model filter on confirm. A row's "Version Detail" button
 // asks for the version panel of that model.
-class DeviceTypeFilterDialog : public BaseWidget
+class DeviceTypeFilterDialog : public FilterPanelDialog
 {
     Q_OBJECT
 
@@ -32,18 +31,11 @@ signals:
     void signalDeviceVersionBtnClicked(QString deviceName);
 
 public slots:
-    void onViewClicked(const QModelIndex &index, int role);
-    void onSortTable(int section);
-    void onSearchTextChanged(const QString &text);
-    void onResetButtonClicked();
+    void onViewClicked(const QModelIndex &index, int role) override;
 
 private:
-    void initUi();
-    void initConnection();
-
     Ui::DeviceTypeFilterDialog *m_ui = nullptr;
     DeviceTypeFilterModel *m_model = nullptr;
-    DeviceFilterProxyModel *m_proxy = nullptr;
 };
 
 } // namespace CorvexPlugin
