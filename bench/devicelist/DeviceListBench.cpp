@@ -92,11 +92,20 @@ int main(int argc, char **argv)
     QCoreApplication::processEvents();
     const double load = elapsedMs(timer);
 
-    timer.restart();
-    proxy.setSearchText(QStringLiteral("127.0.1"));
-    paged.UpdatePage();
-    QCoreApplication::processEvents();
-    const double keystroke = elapsedMs(timer);
+    // One search keystroke, typed several times over (back and forth) for a steadier figure.
+    const int repeats = qEnvironmentVariableIntValue("DEVICELIST_BENCH_REPEATS") > 0
+                            ? qEnvironmentVariableIntValue("DEVICELIST_BENCH_REPEATS") : 5;
+    double keystroke = 0;
+    for (int i = 0; i < repeats; ++i) {
+        proxy.setSearchText(QStringLiteral("127.0.1."));
+        paged.UpdatePage();
+        QCoreApplication::processEvents();
+        timer.restart();
+        proxy.setSearchText(QStringLiteral("127.0.1"));
+        paged.UpdatePage();
+        QCoreApplication::processEvents();
+        keystroke += elapsedMs(timer) / repeats;
+    }
     const int searchRows = proxy.rowCount();
 
     timer.restart();
@@ -119,7 +128,7 @@ int main(int argc, char **argv)
     const long after = residentKiB();
     std::printf("devices                      %d\n", model.rowCount());
     std::printf("load (model, proxy, views)   %.1f ms\n", load);
-    std::printf("search keystroke             %.1f ms (%d rows pass)\n", keystroke, searchRows);
+    std::printf("search keystroke (mean)      %.1f ms (%d rows pass)\n", keystroke, searchRows);
     std::printf("model filter change          %.1f ms (%d rows pass)\n", filterChange, filterRows);
     std::printf("200 row updates by number    %.1f ms\n", updates);
     std::printf("resident memory              %.1f MB (%.1f MB before loading)\n", after / 1024.0, before / 1024.0);

@@ -13,6 +13,7 @@ DeviceFilterProxyModel::DeviceFilterProxyModel(QObject *parent)
 void DeviceFilterProxyModel::setSearchText(const QString &text)
 {
     m_searchText = text;
+    m_searchMatcher = QStringMatcher(text, Qt::CaseInsensitive);
     setFilterKeyColumn(SearchMode);
     setFilterRole(Qt::DisplayRole);
     invalidateFilter();
@@ -45,8 +46,8 @@ bool DeviceFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &
             return true;
         const int columns = source->columnCount();
         for (int column = 0; column < columns; ++column) {
-            if (source->index(sourceRow, column, sourceParent).data(Qt::DisplayRole).toString()
-                    .contains(m_searchText, Qt::CaseInsensitive))
+            const QString text = source->index(sourceRow, column, sourceParent).data(Qt::DisplayRole).toString();
+            if (m_searchMatcher.indexIn(text) >= 0)
                 return true;
         }
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSortFilterProxyModel>
+#include <QStringMatcher>
 #include <QStringList>
 #include <QVector>
 
@@ -29,6 +30,7 @@ private:
     void setValueList(const QVector<QString> &values, int column);
 
     QString m_searchText;
+    QStringMatcher m_searchMatcher; // the search text, ignoring case, prepared once per text
     QString m_compareText;
     QStringList m_values;
 };
