@@ -1,3 +1,4 @@
+#include "ui/BaseWidget/DeviceClassFilterDialog/DeviceTypeFilterView.h"
 #include "ui/MainWidget/DeviceFilterProxyModel.h"
 #include "ui/MainWidget/DeviceListModel.h"
 #include "ui/MainWidget/DeviceListView.h"
@@ -12,6 +13,8 @@
 #include <QStyledItemDelegate>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <memory>
 
 using namespace CorvexPlugin;
 using Model = DeviceListModel;
@@ -59,6 +62,8 @@ private slots:
     void configPort();
     void proxyModes();
     void viewReportsRoles();
+    void stripesBelowRows_data();
+    void stripesBelowRows();
     void pagedViewShowsModel();
 };
 
@@ -362,6 +367,51 @@ void TestDevicelistModel::viewReportsRoles()
     QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, preview.center());
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(clicks.last().at(1).toInt(), int(kalui::NoneHitRole));
+}
+
+void TestDevicelistModel::stripesBelowRows_data()
+{
+    QTest::addColumn<bool>("filterView");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("alternating");
+    QTest::newRow("device view, 3 rows") << false << 3 << true;
+    QTest::newRow("device view, 2 rows") << false << 2 << true;
+    QTest::newRow("device view, plain") << false << 3 << false;
+    QTest::newRow("filter view, 3 rows") << true << 3 << true;
+    QTest::newRow("filter view, 2 rows") << true << 2 << true;
+}
+
+void TestDevicelistModel::stripesBelowRows()
+{
+    QFETCH(bool, filterView);
+    QFETCH(int, rows);
+    QFETCH(bool, alternating);
+    Model model;
+    for (int i = 0; i < rows; ++i)
+        model.addDevice(device(QStringLiteral("127.0.0.%1").arg(i + 1)));
+    std::unique_ptr<kalui::TableView> view;
+    if (filterView)
+        view.reset(new DeviceTypeFilterView);
+    else
+        view.reset(new DeviceListView);
+    view->setModel(&model);
+    view->setAlternatingRowColors(alternating);
+    view->resize(600, 400);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    const int height = filterView ? 36 : 35;
+    const QColor even(filterView ? "#FFFFFF" : "#FEFEFE");
+    const QColor odd(filterView ? "#F5F5F5" : "#F7F7F7");
+    const QImage image = view->viewport()->grab().toImage();
+    const int top = rows * height + view->viewport()->contentsMargins().top();
+    const QColor first = image.pixelColor(image.width() / 2, top + height / 2);
+    const QColor second = image.pixelColor(image.width() / 2, top + height + height / 2);
+    if (!alternating) {
+        QCOMPARE(first, second);
+        return;
+    }
+    QCOMPARE(first, rows % 2 ? odd : even);
+    QCOMPARE(second, rows % 2 ? even : odd);
 }
 
 void TestDevicelistModel::pagedViewShowsModel()
