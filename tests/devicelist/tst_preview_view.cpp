@@ -40,6 +40,7 @@ private slots:
     void overLongTextsRefused();
     void deviceWithoutChannels();
     void destroyedWidgetReleasesLogin();
+    void windowGoneBeforeStop();
     void channelView();
 
 private:
@@ -242,6 +243,32 @@ void TestPreviewView::destroyedWidgetReleasesLogin()
         dialog.setDeviceInfo(device(kDvr));
         QCOMPARE(sessions(kDvr), 1);
     }
+    QCOMPARE(sessions(kDvr), 0);
+}
+
+void TestPreviewView::windowGoneBeforeStop()
+{
+    const DeviceInfo dvr = device(kDvr);
+    const int userId = OVRIN_Login_V30(kDvr, uint16_t(dvr.port), kUser, kPassword, nullptr);
+    QVERIFY(userId >= 0);
+    auto *window = new QWidget;
+    window->resize(320, 180);
+    OVRIN_PREVIEWINFO info{};
+    info.channel = 2;
+    info.playWindow = static_cast<uintptr_t>(window->winId());
+    const int handle = OVRIN_RealPlay_V40(userId, &info, nullptr, nullptr);
+    QVERIFY(handle >= 0);
+    const int frames = counter(kDvr, "preview-frame");
+    QTRY_VERIFY_WITH_TIMEOUT(counter(kDvr, "preview-frame") >= frames + 1, 5000);
+    // The caller's window goes first; frames still on their way find no surface.
+    delete window;
+    QTRY_VERIFY_WITH_TIMEOUT(counter(kDvr, "preview-frame") >= frames + 3, 5000);
+    QVERIFY(OVRIN_StopRealPlay(handle));
+    QVERIFY(!OVRIN_StopRealPlay(handle));
+    QVERIFY(OVRIN_Logout(userId));
+    const int stopped = counter(kDvr, "preview-frame");
+    QTest::qWait(600);
+    QCOMPARE(counter(kDvr, "preview-frame"), stopped);
     QCOMPARE(sessions(kDvr), 0);
 }
 

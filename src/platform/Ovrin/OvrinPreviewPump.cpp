@@ -80,13 +80,12 @@ struct OvrinPreviewPump::Private {
             if (fetch(bytes) == 0)
                 frame = QImage::fromData(reinterpret_cast<const uchar *>(bytes.data()), static_cast<int>(bytes.size()));
             if (!frame.isNull()) {
+                // The surface may go with its widget at any time: it is looked at on the GUI thread only.
                 QPointer<FrameSurface> target = surface;
-                if (target) {
-                    QMetaObject::invokeMethod(target.data(), [target, frame]() {
-                        if (target)
-                            target->show(frame);
-                    }, Qt::QueuedConnection);
-                }
+                QMetaObject::invokeMethod(QCoreApplication::instance(), [target, frame]() {
+                    if (target)
+                        target->show(frame);
+                }, Qt::QueuedConnection);
             }
             lock.lock();
             wake.wait_for(lock, kFrameInterval, [this] { return stopping; });
