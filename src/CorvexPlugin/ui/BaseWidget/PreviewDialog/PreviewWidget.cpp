@@ -58,10 +58,9 @@ bool PreviewWidget::startPreview(const PreviewChannelInfo &info)
     login.port = static_cast<uint16_t>(device.port);
     OVRIN_DEVICEINFO_V40 result;
     std::memset(&result, 0, sizeof result);
-    m_userId = OVRIN_Login_V40(&login, &result);
-    if (m_userId < 0) {
-        m_userId = -1;
-        reportFailure(info, OVRIN_GetLastError());
+    m_login = DeviceLoginGuard(&login, &result);
+    if (!m_login) {
+        reportFailure(info, m_login.error());
         return false;
     }
 
@@ -70,12 +69,11 @@ bool PreviewWidget::startPreview(const PreviewChannelInfo &info)
     preview.channel = info.channelNo;
     preview.playWindow = static_cast<uintptr_t>(winId());
     preview.blocked = 1;
-    m_playHandle = OVRIN_RealPlay_V40(m_userId, &preview, nullptr, nullptr);
+    m_playHandle = OVRIN_RealPlay_V40(m_login.userId(), &preview, nullptr, nullptr);
     if (m_playHandle >= 0)
         return true;
     reportFailure(info, OVRIN_GetLastError());
-    OVRIN_Logout(m_userId);
-    m_userId = -1;
+    m_login.logout();
     m_playHandle = -1;
     return false;
 }
@@ -84,10 +82,8 @@ void PreviewWidget::stopPreview()
 {
     if (m_playHandle != -1)
         OVRIN_StopRealPlay(m_playHandle);
-    if (m_userId != -1)
-        OVRIN_Logout(m_userId);
     m_playHandle = -1;
-    m_userId = -1;
+    m_login.logout();
 }
 
 } // namespace CorvexPlugin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/Device/DeviceLoginGuard.h"
 #include "ui/BaseWidget/PreviewDialog/PreviewChannelInfo.h"
 
 #include "kalui/Widget.h"
@@ -33,7 +34,7 @@ private:
     void reportFailure(const PreviewChannelInfo &info, int code);
 
     Ui::PreviewWidget *m_ui = nullptr;
-    int m_userId = -1;
+    DeviceLoginGuard m_login;  // the live view's login; not logged in when idle
     int m_playHandle = -1;
 };
 
