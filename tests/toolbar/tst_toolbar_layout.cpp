@@ -56,6 +56,7 @@ private slots:
     void flowItemAccess();
     void buttonWidthFollowsText();
     void splitterRatio();
+    void handleClicks_data();
     void handleClicks();
 };
 
@@ -159,6 +160,13 @@ void TestToolbarLayout::splitterRatio()
     QCOMPARE(splitter.sizes(), QList<int>({600, 401}));
 }
 
+void TestToolbarLayout::handleClicks_data()
+{
+    QTest::addColumn<bool>("opaque");
+    QTest::newRow("live resize") << true;
+    QTest::newRow("resize on release") << false;
+}
+
 void TestToolbarLayout::handleClicks()
 {
     Splitter splitter(nullptr);
@@ -166,6 +174,9 @@ void TestToolbarLayout::handleClicks()
     splitter.setHandleWidth(17);
     splitter.addWidget(new QWidget);
     splitter.addWidget(new QWidget);
+    QFETCH(bool, opaque);
+    // Without live resizing the base handle moves the bar on release; a click on the image must not.
+    splitter.setOpaqueResize(opaque);
     splitter.resize(400, 617);
     splitter.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splitter));
