@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace CorvexPlugin;
@@ -86,6 +87,7 @@ private slots:
     void menuEntriesReachTheToolBar();
     void moreMenuFollowsCategories_data();
     void moreMenuFollowsCategories();
+    void disabledEntryShowsItsToolTip();
     void countEntriesFollowTheTickedCount();
     void languageGates_data();
     void languageGates();
@@ -242,6 +244,22 @@ void TestToolbarBar::moreMenuFollowsCategories()
     // In mode 0 the entry raises nothing even when triggered directly.
     menu.onDevParamConfig();
     QCOMPARE(commands.count(), mode == 0 ? 0 : 1);
+}
+
+void TestToolbarBar::disabledEntryShowsItsToolTip()
+{
+    MoreMenu menu(nullptr);
+    emit menu.signalCurrentSelectedRowsChanged(1, categories({0}));
+    menu.popup(QPoint(10, 10));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QAction *entry = findEntry(&menu, {"DeviceParametersSettings"});
+    QVERIFY(!entry->isEnabled());
+    const QPoint inside = menu.actionGeometry(entry).center();
+    QHelpEvent help(QEvent::ToolTip, inside, menu.mapToGlobal(inside));
+    QVERIFY(QCoreApplication::sendEvent(&menu, &help));
+    QVERIFY(help.isAccepted());
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("SelectSameDevice"));
+    menu.hide();
 }
 
 void TestToolbarBar::countEntriesFollowTheTickedCount()

@@ -5,6 +5,7 @@
 namespace CorvexPlugin {
 
 namespace {
+// A field that holds a separator, a quote or a line break is quoted, its quotes doubled; any other stays as it is.
 QString quoted(const QString &field)
 {
     if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"')) && !field.contains(QLatin1Char('\n'))
@@ -16,13 +17,18 @@ QString quoted(const QString &field)
 }
 } // namespace
 
-QByteArray CsvFileWriter::encodeLine(const QStringList &fields)
+QString CsvFileWriter::joinFields(const QStringList &fields)
 {
     QStringList parts;
     parts.reserve(fields.size());
     for (const QString &field : fields)
         parts << quoted(field);
-    return parts.join(QLatin1Char(',')).toLocal8Bit() + '\n';
+    return parts.join(QLatin1Char(','));
+}
+
+QByteArray CsvFileWriter::encodeLine(const QStringList &fields)
+{
+    return joinFields(fields).toLocal8Bit() + '\n';
 }
 
 bool CsvFileWriter::write(const QString &path, const QVector<QStringList> &lines, QString *errorText)

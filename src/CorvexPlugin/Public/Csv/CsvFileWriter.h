@@ -14,6 +14,8 @@ class CsvFileWriter
 public:
     static bool write(const QString &path, const QVector<QStringList> &lines, QString *errorText = nullptr);
     static QByteArray encodeLine(const QStringList &fields);
+    // The fields joined by ",", each quoted where it needs it; no line end.
+    static QString joinFields(const QStringList &fields);
 };
 
 } // namespace CorvexPlugin
