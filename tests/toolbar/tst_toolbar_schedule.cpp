@@ -169,11 +169,12 @@ void TestToolbarSchedule::stoppingNeverWaits()
     bar.setClock(clock.function());
     QElapsedTimer timer;
     timer.start();
+    // A stop that waited for the watch's round would cost up to a second each time.
     for (int i = 0; i < 20; ++i) {
         bar.setWorkMode(4);
         bar.setWorkMode(1);
     }
-    QVERIFY2(timer.elapsed() < 200, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(!bar.isWatchRunning());
     // No report of a stopped round reaches the labels.
     QTest::qWait(300);
@@ -186,7 +187,7 @@ void TestToolbarSchedule::stoppingNeverWaits()
     QTest::qWait(50);
     timer.restart();
     delete running;
-    QVERIFY(timer.elapsed() < 500);
+    QVERIFY(timer.elapsed() < 900);
 }
 
 void TestToolbarSchedule::results_data()

@@ -4,6 +4,7 @@
 
 #include "Ovrin.h"
 #include "SimulatorFixture.h"
+#include "TestProgramFolder.h"
 
 #include "kalui/ModalAnswer.h"
 
@@ -34,6 +35,7 @@ private slots:
     void refusedLoginShowsNothing_data();
     void refusedLoginShowsNothing();
     void unusableRequests();
+    void chineseTexts();
 
 private:
     quint16 port(const char *address) { return quint16(m_simulator.device(address)->sdkPort()); }
@@ -177,6 +179,31 @@ void TestToolbarSorvik::unusableRequests()
     QCOMPARE(SORVIK_GetLastError(), int(OVRIN_ERROR_NO_USER));
     QCOMPARE(m_windows, 0);
     QCOMPARE(SORVIK_SetLanguageType(7), 0);
+}
+
+void TestToolbarSorvik::chineseTexts()
+{
+    TestProgramFolder folder;
+    const QString built = qEnvironmentVariable("CORVEX_BIN_DIR") + QStringLiteral("/translations/Sorvik_zh_CN.qm");
+    QVERIFY(folder.writeFile(QStringLiteral("translations/Sorvik_zh_CN.qm"), TestProgramFolder::readFrom(built)));
+    QCOMPARE(SORVIK_SetLanguageType(1), 1);
+    recordWindows();
+    {
+        Sorvik::RemoteConfigLogin login(QString::fromLatin1(kCamera), port(kCamera), kUser, kPassword);
+        QVERIFY(login.show(nullptr));
+    }
+    QCOMPARE(m_title, QStringLiteral("远程配置 - Gate Camera"));
+    SORVIK_Cleanup();
+    // Without its file the language cannot be set, and the texts stay English.
+    QCOMPARE(SORVIK_SetLanguageType(0), 0);
+    QCOMPARE(SORVIK_GetLastError(), int(OVRIN_ERROR_OPEN_FILE));
+    recordWindows();
+    {
+        Sorvik::RemoteConfigLogin login(QString::fromLatin1(kCamera), port(kCamera), kUser, kPassword);
+        QVERIFY(login.show(nullptr));
+    }
+    QCOMPARE(m_title, QStringLiteral("Remote Configuration - Gate Camera"));
+    QCOMPARE(sessions(kCamera), 0);
 }
 
 QTEST_MAIN(TestToolbarSorvik)
