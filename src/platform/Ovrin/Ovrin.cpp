@@ -1,8 +1,10 @@
 #include "Ovrin.h"
 
 #include "OvrinLog.h"
+#include "OvrinPreviewPump.h"
 #include "OvrinSession.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <fstream>
@@ -20,13 +22,17 @@ constexpr size_t kMaxUploadBytes = 256u * 1024u * 1024u;
 constexpr long kMaxReceiveTimeoutMs = 120000;
 
 struct Upload {
+    std::mutex mutex;
     int state = OVRIN_UPLOAD_FAILED;
     uint32_t progress = 0;
+    int userId = -1;
+    std::string deviceId;       // non-empty: the device reports the state while the upload runs
 };
 
 struct Preview {
     int userId = -1;
     int channel = 0;
+    std::unique_ptr<OvrinPreviewPump> pump;
 };
 
 // Handle tables. Each table has its own counter; ids wrap before INT_MAX.
@@ -489,17 +495,46 @@ OVRIN_API int OVRIN_UploadFile(int userId, uint32_t uploadType, const void *inBu
         return failHandle(error);
     auto upload = std::make_shared<Upload>();
     const std::string state = reply.header("x-ovrin-upload-state");
+    const std::string progress = reply.header("x-ovrin-upload-progress");
     upload->state = state.empty() ? OVRIN_UPLOAD_DONE : std::atoi(state.c_str());
-    upload->progress = upload->state == OVRIN_UPLOAD_DONE ? 100 : 0;
+    upload->progress = progress.empty() ? (upload->state == OVRIN_UPLOAD_DONE ? 100 : 0)
+                                        : static_cast<uint32_t>(std::atoi(progress.c_str()));
+    upload->userId = userId;
+    upload->deviceId = reply.header("x-ovrin-upload-id");
     t_lastError = OVRIN_ERROR_NONE;
     return g_uploads.add(upload);
 }
+
+namespace {
+
+// Asks the device how a running upload stands; a device that cannot be asked has broken the connection.
+void pollUpload(Upload &upload)
+{
+    OvrinCall call;
+    call.method = "GET";
+    call.path = "/ovrin/v1/upload-state?id=" + encodeQueryValue(upload.deviceId);
+    HttpTransfer::Reply reply;
+    if (sessionCall(upload.userId, call, reply, "upload state") != OVRIN_ERROR_NONE) {
+        upload.state = OVRIN_UPLOAD_DISCONNECTED;
+        return;
+    }
+    const std::string state = reply.header("x-ovrin-upload-state");
+    const std::string progress = reply.header("x-ovrin-upload-progress");
+    upload.state = state.empty() ? OVRIN_UPLOAD_DISCONNECTED : std::atoi(state.c_str());
+    if (!progress.empty())
+        upload.progress = static_cast<uint32_t>(std::min(100, std::max(0, std::atoi(progress.c_str()))));
+}
+
+} // namespace
 
 OVRIN_API int OVRIN_GetUploadState(int uploadHandle, uint32_t *progress)
 {
     const auto upload = g_uploads.find(uploadHandle);
     if (!upload)
         return failHandle(OVRIN_ERROR_ORDER);
+    std::lock_guard<std::mutex> lock(upload->mutex);
+    if (!upload->deviceId.empty() && upload->state == OVRIN_UPLOAD_RUNNING)
+        pollUpload(*upload);
     if (progress)
         *progress = upload->progress;
     t_lastError = OVRIN_ERROR_NONE;
@@ -562,6 +597,21 @@ OVRIN_API int OVRIN_RealPlay_V40(int userId, const OVRIN_PREVIEWINFO *previewInf
     auto preview = std::make_shared<Preview>();
     preview->userId = userId;
     preview->channel = previewInfo->channel;
+    // The device serves the channel's picture as a device-API resource over the login's own connection.
+    const std::string request = "GET /ORDAL/Streaming/channels/" + std::to_string(previewInfo->channel) + "/picture\r\n";
+    preview->pump = OvrinPreviewPump::start(previewInfo->playWindow, [userId, request](std::string &frame) {
+        OvrinCall call;
+        call.method = "POST";
+        call.path = "/ovrin/v1/ordal";
+        call.body = request.data();
+        call.bodyLength = request.size();
+        call.timeoutMs = 2000;
+        HttpTransfer::Reply reply;
+        const int error = sessionCall(userId, call, reply, "preview frame");
+        if (error == OVRIN_ERROR_NONE)
+            frame = std::move(reply.body);
+        return error;
+    });
     return g_previews.add(preview);
 }
 
@@ -570,6 +620,7 @@ OVRIN_API int OVRIN_StopRealPlay(int playHandle)
     const auto preview = g_previews.take(playHandle);
     if (!preview)
         return failWith(OVRIN_ERROR_ORDER);
+    preview->pump.reset();
     // The device may already be gone; stopping the view locally is what counts.
     simpleCall(preview->userId, "POST", "/ovrin/v1/preview-stop?channel=" + std::to_string(preview->channel),
                nullptr, 0, "preview stop");
