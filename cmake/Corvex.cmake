@@ -9,6 +9,9 @@ function(corvex_add_subdirectories)
     endforeach()
 endfunction()
 
+# Inputs shared between projects (fuzz cases among them) lie beside the source tree; tests skip what is absent.
+set(CORVEX_SHARED_DIR "${CMAKE_SOURCE_DIR}/../shared" CACHE PATH "Folder of the shared inputs (fuzz-cases/)")
+
 # corvex_add_test(<name> LABEL <area> SOURCES ... [LIBS ...] [TIMEOUT s])
 # A QtTest executable run by CTest offscreen, labelled by its area.
 function(corvex_add_test name)
@@ -23,7 +26,7 @@ function(corvex_add_test name)
     set_tests_properties(${name} PROPERTIES
         LABELS "${T_LABEL}"
         TIMEOUT ${T_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;CORVEX_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR};CORVEX_BIN_DIR=${CORVEX_BIN_DIR}")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;CORVEX_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR};CORVEX_BIN_DIR=${CORVEX_BIN_DIR};CORVEX_SHARED_DIR=${CORVEX_SHARED_DIR}")
 endfunction()
 
 # corvex_add_benchmark(<name> SOURCES ... [LIBS ...]): prints figures, never run as a test.

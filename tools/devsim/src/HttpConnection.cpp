@@ -1,5 +1,7 @@
 #include "HttpConnection.h"
 
+#include "RequestParsing.h"
+
 #include <exception>
 #include <type_traits>
 
@@ -44,9 +46,7 @@ void BasicHttpConnection<Stream>::start()
 template <class Stream>
 void BasicHttpConnection<Stream>::read()
 {
-    m_parser = std::make_unique<http::request_parser<http::string_body>>();
-    m_parser->body_limit(m_bodyLimit);
-    m_parser->header_limit(16 * 1024);
+    m_parser = makeRequestParser(m_bodyLimit);
     beast::get_lowest_layer(m_stream).expires_after(kIdleTimeout);
     auto self = this->shared_from_this();
     http::async_read(m_stream, m_buffer, *m_parser,

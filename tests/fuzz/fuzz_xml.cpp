@@ -1,0 +1,58 @@
+// XmlDocument: parsing any bytes, walking every element with the cursor, then editing, which splices markup
+// into the text and shifts the index. A well-formed document stays well-formed through the edits.
+#include "FuzzCheck.h"
+
+#include "XmlDocument/XmlDocument.h"
+
+#include <string>
+
+using CorvexPlugin::XmlDocument;
+
+namespace {
+
+// Visits every element below the cursor's parent; bounded, as a hostile document may nest deeply.
+int walk(XmlDocument &xml, int depth, int budget)
+{
+    xml.findElement(nullptr, true);
+    int visited = 0;
+    do {
+        if (!xml.currentPosition())
+            break;
+        ++visited;
+        xml.elementText();
+        xml.attribute("id");
+        xml.elementNameAt(xml.currentPosition());
+        if (depth < 64 && visited < budget && xml.findChildElement(nullptr, true) && xml.enterElement()) {
+            visited += walk(xml, depth + 1, budget - visited);
+            FUZZ_CHECK(xml.leaveElement());
+        }
+    } while (visited < budget && xml.findElement(nullptr, false));
+    return visited;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    XmlDocument xml;
+    xml.setDocument(reinterpret_cast<const char *>(data), size);
+    const bool wellFormed = xml.isWellFormed();
+    walk(xml, 0, 10000);
+
+    xml.findElement(nullptr, true);
+    if (!xml.currentPosition())
+        return 0;
+    xml.addChildElement("added", "a<b&c", 0);
+    xml.addChildIntElement("count", -7);
+    xml.setAttributeAt(xml.currentPosition(), "note", "\"quoted\" & <tagged>");
+    // A sibling of the root's first child (a sibling of the root itself would be a second root).
+    if (xml.findChildElement(nullptr, true) && xml.enterElement())
+        xml.addElement("after", "text", XmlDocument::AddCData);
+
+    XmlDocument again;
+    again.setDocument(xml.document().data(), xml.document().size());
+    if (wellFormed)
+        FUZZ_CHECK(again.isWellFormed());
+    walk(again, 0, 10000);
+    return 0;
+}
