@@ -116,9 +116,14 @@ void TestImportXls::sharedCases()
     QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
 }
 
-// A small .xlsx whose sheets declare more cells together than the budget is refused from their dimensions.
+// Small workbooks whose sheets declare more cells together than the budget are refused from their dimensions,
+// .xls and .xlsx alike.
 void TestImportXls::declaredCellBudget()
 {
+    QString xlsError;
+    QVERIFY(!Workbook().load(fixture(QStringLiteral("declared-cells.xls")), &xlsError));
+    QCOMPARE(xlsError, QStringLiteral("The workbook declares too many cells."));
+
     Workbook small;
     small.addSheet().setCell(1, 1, QStringLiteral("Ip"));
     small.addSheet().setCell(1, 1, QStringLiteral("Ip"));
