@@ -51,7 +51,8 @@ public:
 
     // A manager without workers: call init() before start().
     ThreadManager();
-    // Stops dispatching and waits for the workers and the window check; the queued tasks stay their owners'.
+    // Ends a manager still dispatching, deletes the workers and gives back its logins; queued tasks stay their
+    // owners'.
     ~ThreadManager() override;
 
     // Appends n workers behind the existing ones; thread count and run number become n.
