@@ -64,7 +64,8 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "replay: %s is absent, skipped\n", argv[i]);
             continue;
         }
-        const std::vector<std::string> files = S_ISDIR(info.st_mode) ? filesIn(argv[i]) : std::vector<std::string>{argv[i]};
+        const std::vector<std::string> files = S_ISDIR(info.st_mode) ? filesIn(argv[i])
+                                                                     : std::vector<std::string>{argv[i]};
         for (const std::string &file : files) {
             ok = replayFile(file) && ok;
             ++replayed;

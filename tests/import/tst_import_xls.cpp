@@ -32,13 +32,36 @@ class Stream
 {
 public:
     Stream() { m_bytes.append(XlsStream::Magic, sizeof XlsStream::Magic); }
-    Stream &tag(char tag) { m_bytes.append(tag); return *this; }
-    Stream &u32(uint32_t value) { m_bytes.append(reinterpret_cast<const char *>(&value), sizeof value); return *this; }
-    Stream &text(const QByteArray &text) { u32(uint32_t(text.size())); m_bytes.append(text); return *this; }
-    Stream &number(double value) { m_bytes.append(reinterpret_cast<const char *>(&value), sizeof value); return *this; }
+    Stream &tag(char tag)
+    {
+        m_bytes.append(tag);
+        return *this;
+    }
+    Stream &u32(uint32_t value)
+    {
+        m_bytes.append(reinterpret_cast<const char *>(&value), sizeof value);
+        return *this;
+    }
+    Stream &text(const QByteArray &text)
+    {
+        u32(uint32_t(text.size()));
+        m_bytes.append(text);
+        return *this;
+    }
+    Stream &number(double value)
+    {
+        m_bytes.append(reinterpret_cast<const char *>(&value), sizeof value);
+        return *this;
+    }
     Stream &sheet(const QByteArray &name) { return tag(XlsStream::SheetTag).text(name); }
-    Stream &cell(uint32_t row, uint32_t column, double value) { return tag(XlsStream::NumberTag).u32(row).u32(column).number(value); }
-    Stream &cell(uint32_t row, uint32_t column, const QByteArray &value) { return tag(XlsStream::TextTag).u32(row).u32(column).text(value); }
+    Stream &cell(uint32_t row, uint32_t column, double value)
+    {
+        return tag(XlsStream::NumberTag).u32(row).u32(column).number(value);
+    }
+    Stream &cell(uint32_t row, uint32_t column, const QByteArray &value)
+    {
+        return tag(XlsStream::TextTag).u32(row).u32(column).text(value);
+    }
     Stream &end() { return tag(XlsStream::EndTag); }
     QByteArray bytes() const { return m_bytes; }
 
@@ -193,7 +216,8 @@ void TestImportXls::decodeChecksEveryField_data()
     QTest::newRow("bytes after the end") << Stream().end().tag('x').bytes() << false;
     QTest::newRow("cell before any sheet") << Stream().cell(1, 1, 1.0).end().bytes() << false;
     QTest::newRow("row 0") << Stream().sheet("One").cell(0, 1, 1.0).end().bytes() << false;
-    QTest::newRow("row past the sheet") << Stream().sheet("One").cell(Sheet::MaxRows + 1, 1, 1.0).end().bytes() << false;
+    QTest::newRow("row past the sheet") << Stream().sheet("One").cell(Sheet::MaxRows + 1, 1, 1.0).end().bytes()
+                                        << false;
     QTest::newRow("column past the sheet")
         << Stream().sheet("One").cell(1, Sheet::MaxColumns + 1, "x").end().bytes() << false;
     QTest::newRow("text longer than the stream")

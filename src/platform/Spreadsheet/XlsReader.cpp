@@ -20,7 +20,10 @@ namespace {
 class StreamCursor
 {
 public:
-    explicit StreamCursor(const QByteArray &bytes) : m_bytes(bytes) {}
+    explicit StreamCursor(const QByteArray &bytes)
+        : m_bytes(bytes)
+    {
+    }
 
     bool atEnd() const { return m_offset >= m_bytes.size(); }
     bool take(void *into, int size)
@@ -126,8 +129,8 @@ bool XlsReader::read(const QString &helper, const LimitedChild::Limits &limits, 
         return false;
     }
     QByteArray stream;
-    const LimitedChild::Outcome outcome =
-        LimitedChild::run(helper, {QStringLiteral("/proc/self/fd/3")}, fd, limits, stream);
+    const LimitedChild::Outcome outcome = LimitedChild::run(helper, {QStringLiteral("/proc/self/fd/3")}, fd, limits,
+                                                            stream);
     ::close(fd);
     if (outcome != LimitedChild::Outcome::Finished && outcome != LimitedChild::Outcome::Failed) {
         error = outcomeText(outcome);

@@ -18,8 +18,7 @@ bool ImportRowRules::csvHeaderLineOk(QByteArray line)
     return QString::fromLocal8Bit(line).split(QLatin1Char(','), Qt::KeepEmptyParts).size() == CsvFieldCount;
 }
 
-ImportRowRules::Verdict ImportRowRules::devicesFromCsv(const QList<QStringList> &records,
-                                                       QVector<DeviceInfo> &devices)
+ImportRowRules::Verdict ImportRowRules::devicesFromCsv(const QList<QStringList> &records, QVector<DeviceInfo> &devices)
 {
     if (!records.isEmpty() && records.first().size() != CsvFieldCount)
         return Verdict::BadHeader;
