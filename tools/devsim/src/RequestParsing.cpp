@@ -23,11 +23,16 @@ ParsedRequests parseRequests(std::string_view bytes, size_t bodyLimit)
         parser->eager(true);
         while (!parser->is_done()) {
             beast::error_code error;
-            const size_t used = parser->put(asio::buffer(bytes.data() + offset, bytes.size() - offset), error);
+            const size_t used = offset < bytes.size()
+                ? parser->put(asio::buffer(bytes.data() + offset, bytes.size() - offset), error)
+                : 0;
             offset += used;
-            if (error == http::error::need_more && used > 0 && offset < bytes.size())
-                continue;
-            if (error) {
+            // Nothing taken: the request is cut (or the parser waits for more than there is).
+            if (used == 0 && (!error || error == http::error::need_more)) {
+                parsed.error = http::error::need_more;
+                return parsed;
+            }
+            if (error && error != http::error::need_more) {
                 parsed.error = error;
                 return parsed;
             }
