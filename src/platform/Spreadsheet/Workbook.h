@@ -27,7 +27,8 @@ public:
     // Reads a workbook; the format is taken from the file's first bytes, not its name. On failure the
     // workbook is left unchanged and `error` says why.
     bool load(const QString &path, QString *error = nullptr);
-    // The same from an open device (read to its end) or from the bytes of a file.
+    // The same from an open device, read to its end (a sequential one must already hold the whole file), or
+    // from the bytes of a file.
     bool load(QIODevice *device, QString *error = nullptr);
     bool loadData(const QByteArray &data, QString *error = nullptr);
     // Writes the workbook as .xlsx, atomically: an existing file is replaced only once the new one is

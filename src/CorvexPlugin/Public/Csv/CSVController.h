@@ -37,7 +37,7 @@ public:
 
     // Replaces `devices` with the records of the file; on failure `devices` is left as it was.
     bool importDevices(QVector<DeviceInfo> &devices, const QString &path);
-    // The same from an open device (read to its end) or from the bytes of a file.
+    // The same from an open device, read to its end, or from the bytes of a file.
     bool importDevices(QVector<DeviceInfo> &devices, QIODevice *device);
     bool importDevicesFromData(QVector<DeviceInfo> &devices, const QByteArray &data);
     bool exportReport(const QString &path, std::vector<std::string> lines);
