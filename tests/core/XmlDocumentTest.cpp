@@ -322,6 +322,23 @@ private slots:
         QVERIFY(again.isWellFormed());
     }
 
+    // Found by fuzzing: names are compared as C strings, so a zero byte ends a tag name; an element whose name
+    // ran past one was never matched by the end tag an edit gave it.
+    void zeroByteEndsName()
+    {
+        const char text[] = "<p\0q/>";
+        XmlDocument doc;
+        QVERIFY(doc.setDocument(text, sizeof text - 1));
+        QVERIFY(doc.findElement("p", true));
+        QVERIFY(doc.addChildElement("c", "1", 0));
+        XmlDocument again;
+        again.setDocument(doc.document().data(), doc.document().size());
+        QVERIFY2(again.isWellFormed(), again.resultText().c_str());
+        QVERIFY(again.findElement("p", true));
+        QVERIFY(again.findChildElement("c", true));
+        QCOMPARE(again.childElementText(), std::string("1"));
+    }
+
     void addElementFlags()
     {
         XmlDocument doc;
