@@ -1,8 +1,12 @@
 // XmlDocument: parsing any bytes, walking every element with the cursor, then editing, which splices markup
-// into the text and shifts the index. A well-formed document stays well-formed through the edits.
+// into the text and shifts the index. A document that is well-formed XML (by Qt's reader) stays so through
+// the edits, for both readers; the tolerant reader's own verdict on other input is not held to that.
 #include "FuzzCheck.h"
 
 #include "XmlDocument/XmlDocument.h"
+
+#include <QByteArray>
+#include <QXmlStreamReader>
 
 #include <string>
 
@@ -30,13 +34,21 @@ int walk(XmlDocument &xml, int depth, int budget)
     return visited;
 }
 
+bool strictlyWellFormed(const char *data, std::size_t size)
+{
+    QXmlStreamReader reader(QByteArray::fromRawData(data, int(size)));
+    while (!reader.atEnd())
+        reader.readNext();
+    return !reader.hasError();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     XmlDocument xml;
     xml.setDocument(reinterpret_cast<const char *>(data), size);
-    const bool wellFormed = xml.isWellFormed();
+    const bool wellFormed = xml.isWellFormed() && strictlyWellFormed(reinterpret_cast<const char *>(data), size);
     walk(xml, 0, 10000);
 
     xml.findElement(nullptr, true);
@@ -51,8 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     XmlDocument again;
     again.setDocument(xml.document().data(), xml.document().size());
-    if (wellFormed)
+    if (wellFormed) {
         FUZZ_CHECK(again.isWellFormed());
+        FUZZ_CHECK(strictlyWellFormed(xml.document().data(), xml.document().size()));
+    }
     walk(again, 0, 10000);
     return 0;
 }
