@@ -112,6 +112,10 @@ void TestImportXls::readsThroughHelper()
     QCOMPARE(workbook.sheetCount(), 2);
     QCOMPARE(workbook.sheet(1)->cell(2, 1), QVariant(QStringLiteral("10.19.151.100")));
     QCOMPARE(workbook.sheet(1)->cell(2, 2).toInt(), 8000);
+    // libfreexl ran in the helper only: it is not mapped in this process.
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    QVERIFY(!maps.readAll().contains("freexl"));
 }
 
 void TestImportXls::sharedCases_data()
