@@ -16,12 +16,17 @@ using Spreadsheet::Workbook;
 
 namespace {
 
-void importRows(const Workbook &workbook)
+// The add page's path: rows of each sheet's used range through the import row rules. A loaded workbook has
+// no sheet larger than the used-range limit; the decoder alone does not check that.
+void importRows(const Workbook &workbook, bool loaded)
 {
     QVector<DeviceInfo> devices;
     for (int index = 1; index <= workbook.sheetCount(); ++index) {
         const Sheet *sheet = workbook.sheet(index);
-        FUZZ_CHECK(sheet->usedRangeArea() <= Sheet::MaxUsedRangeCells);
+        if (loaded)
+            FUZZ_CHECK(sheet->usedRangeArea() <= Sheet::MaxUsedRangeCells);
+        else if (sheet->usedRangeArea() > Sheet::MaxUsedRangeCells)
+            continue;
         int firstRow = 0, firstColumn = 0, lastRow = 0, lastColumn = 0;
         if (!sheet->usedRange(firstRow, firstColumn, lastRow, lastColumn))
             continue;
@@ -40,13 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Workbook workbook;
     QString error;
     if (workbook.loadData(bytes, &error))
-        importRows(workbook);
+        importRows(workbook, true);
     else
         FUZZ_CHECK(!error.isEmpty() && workbook.sheetCount() == 0);
 
     Workbook decoded;
     if (Spreadsheet::XlsReader::decode(bytes, decoded, error))
-        importRows(decoded);
+        importRows(decoded, false);
     else
         FUZZ_CHECK(!error.isEmpty() && decoded.sheetCount() == 0);
     return 0;

@@ -1,5 +1,6 @@
 #include "XlsReader.h"
 
+#include "CellBudget.h"
 #include "Workbook.h"
 #include "XlsStream.h"
 
@@ -157,6 +158,8 @@ bool XlsReader::decode(const QByteArray &stream, Workbook &workbook, QString &er
     const QString damaged = QObject::tr("The .xls workbook is damaged; its reader stopped on it.");
     Workbook read;
     Sheet *sheet = nullptr;
+    // The helper holds to the budget; a helper subverted by its input is held to it here.
+    long long cells = 0;
     while (!cursor.atEnd()) {
         unsigned char tag = 0;
         cursor.take(&tag, 1);
@@ -183,6 +186,10 @@ bool XlsReader::decode(const QByteArray &stream, Workbook &workbook, QString &er
                 QString text;
                 if (cursor.takeU32(first) && cursor.takeU32(second) && cursor.takeText(text))
                     value = text;
+            }
+            if (++cells > MaxDeclaredCells) {
+                error = failureText(XlsStream::TooManyCells, 0);
+                return false;
             }
             if (!sheet || !value.isValid() || first > uint32_t(Sheet::MaxRows) || second > uint32_t(Sheet::MaxColumns)
                 || !sheet->setCell(int(first), int(second), value)) {
