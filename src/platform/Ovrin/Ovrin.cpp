@@ -107,9 +107,7 @@ int sessionCall(int userId, OvrinCall call, HttpTransfer::Reply &reply, const ch
     if (!session)
         return OVRIN_ERROR_NO_USER;
     std::lock_guard<std::mutex> lock(session->mutex);
-    if (!session->curl)
-        return OVRIN_ERROR_NO_USER;
-    const int error = OvrinTransport::call(session->curl, session->baseUrl, session->token, call, reply);
+    const int error = OvrinTransport::call(session->connection, session->baseUrl, session->token, call, reply);
     if (error != OVRIN_ERROR_NONE)
         OVRIN_LOG(1, std::string(what) + " " + describe(*session) + " failed, error " + std::to_string(error));
     else
@@ -172,26 +170,21 @@ int login(const std::string &address, uint16_t port, const std::string &user, co
     if (address.empty() || port == 0 || user.empty())
         return failHandle(OVRIN_ERROR_PARAMETER);
     auto session = std::make_shared<OvrinSession>();
-    session->curl = HttpTransfer::createHandle();
-    if (!session->curl)
+    if (!session->connection.isValid())
         return failHandle(OVRIN_ERROR_RESOURCE);
     session->address = address;
     session->port = port;
     session->baseUrl = OvrinTransport::baseUrl(address, port);
 
     // Digest authentication: the password never travels; afterwards the session token identifies the login.
-    curl_easy_setopt(session->curl, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_DIGEST));
-    curl_easy_setopt(session->curl, CURLOPT_USERNAME, user.c_str());
-    curl_easy_setopt(session->curl, CURLOPT_PASSWORD, password.c_str());
     OvrinCall call;
     call.method = "POST";
     call.path = "/ovrin/v1/login";
     call.maxReply = 4096;
+    call.digestUser = user.c_str();
+    call.digestPassword = password.c_str();
     HttpTransfer::Reply reply;
-    int error = OvrinTransport::call(session->curl, session->baseUrl, std::string(), call, reply);
-    curl_easy_setopt(session->curl, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_NONE));
-    curl_easy_setopt(session->curl, CURLOPT_USERNAME, "");
-    curl_easy_setopt(session->curl, CURLOPT_PASSWORD, "");
+    int error = OvrinTransport::call(session->connection, session->baseUrl, std::string(), call, reply);
     if (error == OVRIN_ERROR_NONE) {
         session->token = reply.header("x-ovrin-session");
         if (session->token.empty() || session->token.size() > 128 || reply.body.size() != sizeof(result))
@@ -219,7 +212,7 @@ int logout(int userId)
     call.path = "/ovrin/v1/logout";
     HttpTransfer::Reply reply;
     // The login is released here whatever the device answers; a device that missed it lets the session expire.
-    const int error = OvrinTransport::call(session->curl, session->baseUrl, session->token, call, reply);
+    const int error = OvrinTransport::call(session->connection, session->baseUrl, session->token, call, reply);
     OVRIN_LOG(2, "logout " + describe(*session) + " user id " + std::to_string(userId) + " error "
                      + std::to_string(error));
     return succeed();
@@ -583,11 +576,71 @@ OVRIN_API int OVRIN_StopRealPlay(int playHandle)
     return succeed();
 }
 
+namespace {
+
+// "address=...\nport=..." as the resolution server answers; false on anything else.
+bool readResolveReply(const std::string &body, std::string &address, long &port)
+{
+    address.clear();
+    port = 0;
+    size_t start = 0;
+    while (start < body.size()) {
+        size_t end = body.find('\n', start);
+        if (end == std::string::npos)
+            end = body.size();
+        const std::string line = body.substr(start, end - start);
+        if (line.compare(0, 8, "address=") == 0) {
+            address = line.substr(8);
+        } else if (line.compare(0, 5, "port=") == 0) {
+            char *rest = nullptr;
+            port = std::strtol(line.c_str() + 5, &rest, 10);
+            if (*rest != '\0')
+                port = 0;
+        }
+        start = end + 1;
+    }
+    const bool plain = address.find_first_of(" \t\r/?#@") == std::string::npos;
+    return !address.empty() && address.size() <= 64 && plain && port > 0 && port <= 65535;
+}
+
+std::string escaped(const char *text, uint16_t length)
+{
+    return text && length ? encodeQueryValue(std::string(text, strnlen(text, length))) : std::string();
+}
+
+} // namespace
+
 OVRIN_API int OVRIN_GetDVRIPByResolveSvr_EX(const char *serverAddress, uint16_t serverPort, const char *deviceName,
                                             uint16_t deviceNameLength, const char *serialNumber,
                                             uint16_t serialLength, char *deviceAddress, uint32_t *devicePort)
 {
-    (void)serverAddress, (void)serverPort, (void)deviceName, (void)deviceNameLength, (void)serialNumber,
-        (void)serialLength, (void)deviceAddress, (void)devicePort;
-    return failWith(OVRIN_ERROR_NOT_SUPPORTED);
+    OvrinTransport::configure();
+    const bool byName = deviceName && deviceNameLength > 0 && deviceName[0] != '\0';
+    const bool bySerial = serialNumber && serialLength > 0 && serialNumber[0] != '\0';
+    if (!serverAddress || !*serverAddress || serverPort == 0 || (!byName && !bySerial) || !deviceAddress
+        || !devicePort)
+        return failWith(OVRIN_ERROR_PARAMETER);
+    // A connection of its own for the one exchange, closed when it ends.
+    HttpShare connection;
+    if (!connection.isValid())
+        return failWith(OVRIN_ERROR_RESOURCE);
+    OvrinCall call;
+    call.path = "/resolve?name=" + escaped(deviceName, byName ? deviceNameLength : 0)
+                + "&serial=" + escaped(serialNumber, bySerial ? serialLength : 0);
+    call.maxReply = 1024;
+    HttpTransfer::Reply reply;
+    int error = OvrinTransport::call(connection, OvrinTransport::baseUrl(serverAddress, serverPort), std::string(),
+                                     call, reply);
+    std::string address;
+    long port = 0;
+    if (error == OVRIN_ERROR_NONE && !readResolveReply(reply.body, address, port))
+        error = OVRIN_ERROR_BAD_REPLY;
+    OVRIN_LOG(2, std::string("resolve through ") + serverAddress + ":" + std::to_string(serverPort) + " error "
+                     + std::to_string(error));
+    if (error != OVRIN_ERROR_NONE)
+        return failWith(error);
+    // The caller's buffer holds 65 bytes.
+    std::memcpy(deviceAddress, address.c_str(), address.size() + 1);
+    *devicePort = static_cast<uint32_t>(port);
+    return succeed();
 }
