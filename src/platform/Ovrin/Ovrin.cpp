@@ -3,6 +3,7 @@
 #include "OvrinLog.h"
 #include "OvrinSession.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <fstream>
@@ -20,8 +21,11 @@ constexpr size_t kMaxUploadBytes = 256u * 1024u * 1024u;
 constexpr long kMaxReceiveTimeoutMs = 120000;
 
 struct Upload {
+    std::mutex mutex;
     int state = OVRIN_UPLOAD_FAILED;
     uint32_t progress = 0;
+    int userId = -1;
+    std::string deviceId;       // non-empty: the device reports the state while the upload runs
 };
 
 struct Preview {
@@ -489,17 +493,46 @@ OVRIN_API int OVRIN_UploadFile(int userId, uint32_t uploadType, const void *inBu
         return failHandle(error);
     auto upload = std::make_shared<Upload>();
     const std::string state = reply.header("x-ovrin-upload-state");
+    const std::string progress = reply.header("x-ovrin-upload-progress");
     upload->state = state.empty() ? OVRIN_UPLOAD_DONE : std::atoi(state.c_str());
-    upload->progress = upload->state == OVRIN_UPLOAD_DONE ? 100 : 0;
+    upload->progress = progress.empty() ? (upload->state == OVRIN_UPLOAD_DONE ? 100 : 0)
+                                        : static_cast<uint32_t>(std::atoi(progress.c_str()));
+    upload->userId = userId;
+    upload->deviceId = reply.header("x-ovrin-upload-id");
     t_lastError = OVRIN_ERROR_NONE;
     return g_uploads.add(upload);
 }
+
+namespace {
+
+// Asks the device how a running upload stands; a device that cannot be asked has broken the connection.
+void pollUpload(Upload &upload)
+{
+    OvrinCall call;
+    call.method = "GET";
+    call.path = "/ovrin/v1/upload-state?id=" + encodeQueryValue(upload.deviceId);
+    HttpTransfer::Reply reply;
+    if (sessionCall(upload.userId, call, reply, "upload state") != OVRIN_ERROR_NONE) {
+        upload.state = OVRIN_UPLOAD_DISCONNECTED;
+        return;
+    }
+    const std::string state = reply.header("x-ovrin-upload-state");
+    const std::string progress = reply.header("x-ovrin-upload-progress");
+    upload.state = state.empty() ? OVRIN_UPLOAD_DISCONNECTED : std::atoi(state.c_str());
+    if (!progress.empty())
+        upload.progress = static_cast<uint32_t>(std::min(100, std::max(0, std::atoi(progress.c_str()))));
+}
+
+} // namespace
 
 OVRIN_API int OVRIN_GetUploadState(int uploadHandle, uint32_t *progress)
 {
     const auto upload = g_uploads.find(uploadHandle);
     if (!upload)
         return failHandle(OVRIN_ERROR_ORDER);
+    std::lock_guard<std::mutex> lock(upload->mutex);
+    if (!upload->deviceId.empty() && upload->state == OVRIN_UPLOAD_RUNNING)
+        pollUpload(*upload);
     if (progress)
         *progress = upload->progress;
     t_lastError = OVRIN_ERROR_NONE;
