@@ -3,7 +3,7 @@
 #include <QtTest>
 
 // Every group name and description is translated into English and Chinese.
-class MirraneTranslationsTest : public QObject
+class TestMirraneTranslations : public QObject
 {
     Q_OBJECT
 
@@ -11,7 +11,7 @@ private slots:
     void everyTextTranslated();
 };
 
-void MirraneTranslationsTest::everyTextTranslated()
+void TestMirraneTranslations::everyTextTranslated()
 {
     const QString source = qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR") + QStringLiteral("/src");
     const QString root = source + QStringLiteral("/Mirrane");
@@ -24,5 +24,5 @@ void MirraneTranslationsTest::everyTextTranslated()
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
 }
 
-QTEST_GUILESS_MAIN(MirraneTranslationsTest)
-#include "tst_MirraneTranslations.moc"
+QTEST_GUILESS_MAIN(TestMirraneTranslations)
+#include "tst_mirrane_translations.moc"

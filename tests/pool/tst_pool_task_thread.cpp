@@ -20,7 +20,7 @@ public:
     QList<Task*> received;
 };
 
-class TaskThreadTest : public QObject
+class TestPoolTaskThread : public QObject
 {
     Q_OBJECT
 
@@ -32,7 +32,7 @@ private slots:
     void taskPointerCrossesThreadsQueued();
 };
 
-void TaskThreadTest::startedWithoutTaskReportsNull()
+void TestPoolTaskThread::startedWithoutTaskReportsNull()
 {
     TaskThread thread;
     QSignalSpy spy(&thread, &TaskThread::signalTaskFinished);
@@ -42,7 +42,7 @@ void TaskThreadTest::startedWithoutTaskReportsNull()
     QCOMPARE(spy.at(0).at(0).value<Task*>(), static_cast<Task*>(nullptr));
 }
 
-void TaskThreadTest::nullTaskKeepsThePreviousOne()
+void TestPoolTaskThread::nullTaskKeepsThePreviousOne()
 {
     ProbeTask task(1, nullptr);
     TaskThread thread;
@@ -56,7 +56,7 @@ void TaskThreadTest::nullTaskKeepsThePreviousOne()
     QCOMPARE(spy.at(0).at(0).value<Task*>(), static_cast<Task*>(&task));
 }
 
-void TaskThreadTest::runsTasksOneAfterAnother()
+void TestPoolTaskThread::runsTasksOneAfterAnother()
 {
     ProbeLog log;
     ProbeTask first(1, &log);
@@ -85,7 +85,7 @@ void TaskThreadTest::runsTasksOneAfterAnother()
     QCOMPARE(spy.at(2).at(0).value<Task*>(), static_cast<Task*>(nullptr));
 }
 
-void TaskThreadTest::stopReachesTheRunningTaskOnly()
+void TestPoolTaskThread::stopReachesTheRunningTaskOnly()
 {
     TaskThread thread;
     thread.stop(); // idle, no task: nothing happens
@@ -105,7 +105,7 @@ void TaskThreadTest::stopReachesTheRunningTaskOnly()
     QCOMPARE(task.stopCalls.load(), 1);
 }
 
-void TaskThreadTest::taskPointerCrossesThreadsQueued()
+void TestPoolTaskThread::taskPointerCrossesThreadsQueued()
 {
     ProbeTask task(1, nullptr);
     TaskThread thread;
@@ -125,5 +125,5 @@ void TaskThreadTest::taskPointerCrossesThreadsQueued()
     QCOMPARE(fullName.received.first(), static_cast<Task*>(&task));
 }
 
-QTEST_GUILESS_MAIN(TaskThreadTest)
-#include "TaskThreadTest.moc"
+QTEST_GUILESS_MAIN(TestPoolTaskThread)
+#include "tst_pool_task_thread.moc"

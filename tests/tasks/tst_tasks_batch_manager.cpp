@@ -69,7 +69,7 @@ QVector<DeviceInfo> devices(int count)
 
 } // namespace
 
-class TestBatchManager : public QObject
+class TestTasksBatchManager : public QObject
 {
     Q_OBJECT
 
@@ -252,5 +252,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBatchManager)
-#include "tst_batch_manager.moc"
+QTEST_GUILESS_MAIN(TestTasksBatchManager)
+#include "tst_tasks_batch_manager.moc"

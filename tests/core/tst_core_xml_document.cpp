@@ -6,7 +6,7 @@
 
 using CorvexPlugin::XmlDocument;
 
-class XmlDocumentTest : public QObject
+class TestCoreXmlDocument : public QObject
 {
     Q_OBJECT
 
@@ -369,5 +369,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(XmlDocumentTest)
-#include "XmlDocumentTest.moc"
+QTEST_GUILESS_MAIN(TestCoreXmlDocument)
+#include "tst_core_xml_document.moc"

@@ -67,7 +67,7 @@ void makeDatabase(const QString &path, const QStringList &statements)
 
 } // namespace
 
-class AddPagesTest : public QObject
+class TestDialogsAddPages : public QObject
 {
     Q_OBJECT
 
@@ -99,7 +99,7 @@ private:
 };
 
 // Only the first failing field gets its tip; the others keep their normal look.
-void AddPagesTest::singleCheckOrder_data()
+void TestDialogsAddPages::singleCheckOrder_data()
 {
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("tip");
@@ -119,7 +119,7 @@ void AddPagesTest::singleCheckOrder_data()
     QTest::newRow("valid") << QStringList{"10.1.2.3", "8000", " admin ", "pw"} << QString() << QString();
 }
 
-void AddPagesTest::singleCheckOrder()
+void TestDialogsAddPages::singleCheckOrder()
 {
     QFETCH(QStringList, texts);
     QFETCH(QString, tip);
@@ -133,7 +133,7 @@ void AddPagesTest::singleCheckOrder()
         QVERIFY(onlyMousePressClears(&page, errorEdit));
 }
 
-void AddPagesTest::singleRecordAndMouseClear()
+void TestDialogsAddPages::singleRecordAndMouseClear()
 {
     SingleIPWidget page;
     page.show();
@@ -170,7 +170,7 @@ void AddPagesTest::singleRecordAndMouseClear()
     QCOMPARE(edit(&page, "editUserName")->text(), QStringLiteral(" op "));
 }
 
-void AddPagesTest::ipSegmentCheckOrder_data()
+void TestDialogsAddPages::ipSegmentCheckOrder_data()
 {
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("tip");
@@ -201,7 +201,7 @@ void AddPagesTest::ipSegmentCheckOrder_data()
     QTest::newRow("valid") << QStringList{"10.1.2.3", "10.1.2.3", "8000", " ", "p"} << QString() << QString();
 }
 
-void AddPagesTest::ipSegmentCheckOrder()
+void TestDialogsAddPages::ipSegmentCheckOrder()
 {
     QFETCH(QStringList, texts);
     QFETCH(QString, tip);
@@ -215,7 +215,7 @@ void AddPagesTest::ipSegmentCheckOrder()
         QVERIFY(onlyMousePressClears(&page, errorEdit));
 }
 
-void AddPagesTest::ipSegmentList()
+void TestDialogsAddPages::ipSegmentList()
 {
     IPSegmentWidget page;
     page.show();
@@ -250,7 +250,7 @@ void AddPagesTest::ipSegmentList()
     QCOMPARE(edit(&page, "editUserName")->text(), QStringLiteral("op"));
 }
 
-void AddPagesTest::portSegmentCheckOrder_data()
+void TestDialogsAddPages::portSegmentCheckOrder_data()
 {
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("tip");
@@ -274,7 +274,7 @@ void AddPagesTest::portSegmentCheckOrder_data()
     QTest::newRow("valid") << QStringList{"10.1.2.3", "8000", "8000", "a", "p"} << QString() << QString();
 }
 
-void AddPagesTest::portSegmentCheckOrder()
+void TestDialogsAddPages::portSegmentCheckOrder()
 {
     QFETCH(QStringList, texts);
     QFETCH(QString, tip);
@@ -288,7 +288,7 @@ void AddPagesTest::portSegmentCheckOrder()
         QVERIFY(onlyMousePressClears(&page, errorEdit));
 }
 
-void AddPagesTest::portSegmentList_data()
+void TestDialogsAddPages::portSegmentList_data()
 {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("end");
@@ -301,7 +301,7 @@ void AddPagesTest::portSegmentList_data()
     QTest::newRow("every port") << "0" << "65535" << 0 << 65536;
 }
 
-void AddPagesTest::portSegmentList()
+void TestDialogsAddPages::portSegmentList()
 {
     QFETCH(QString, start);
     QFETCH(QString, end);
@@ -326,7 +326,7 @@ void AddPagesTest::portSegmentList()
     QCOMPARE(enter.count(), start.toInt() >= 2000 ? 1 : 0);
 }
 
-void AddPagesTest::csvPathChecks_data()
+void TestDialogsAddPages::csvPathChecks_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QByteArray>("content");
@@ -361,7 +361,7 @@ void AddPagesTest::csvPathChecks_data()
                               << QString() << "The file holds a NUL byte; it is not a device list.";
 }
 
-void AddPagesTest::csvPathChecks()
+void TestDialogsAddPages::csvPathChecks()
 {
     QFETCH(QString, path);
     QFETCH(QByteArray, content);
@@ -395,7 +395,7 @@ void AddPagesTest::csvPathChecks()
     }
 }
 
-void AddPagesTest::csvTemplateRoundTrip()
+void TestDialogsAddPages::csvTemplateRoundTrip()
 {
     ModalRecorder modal;
     CsvDeviceWidget page;
@@ -417,7 +417,7 @@ void AddPagesTest::csvTemplateRoundTrip()
     QVERIFY(devices[0].offlineAdd);
 }
 
-void AddPagesTest::csvTemplateReplace()
+void TestDialogsAddPages::csvTemplateReplace()
 {
     CsvDeviceWidget page;
     const QString path = m_dir.filePath(QStringLiteral("used.csv"));
@@ -433,7 +433,7 @@ void AddPagesTest::csvTemplateReplace()
     QVERIFY(fileBytes(path).startsWith("Ip,Port,Admin,Password\n"));
 }
 
-void AddPagesTest::csvTemplateFailure()
+void TestDialogsAddPages::csvTemplateFailure()
 {
     ModalRecorder modal;
     CsvDeviceWidget page;
@@ -444,7 +444,7 @@ void AddPagesTest::csvTemplateFailure()
 }
 
 // The spreadsheet page checks only the path; the first failure is shown and focusing the box clears it.
-void AddPagesTest::excelPathChecks()
+void TestDialogsAddPages::excelPathChecks()
 {
     const QString dir = m_dir.path();
     const QList<QPair<QString, QString>> cases{
@@ -467,7 +467,7 @@ void AddPagesTest::excelPathChecks()
     }
 }
 
-void AddPagesTest::excelTemplateAndRows()
+void TestDialogsAddPages::excelTemplateAndRows()
 {
     ModalRecorder modal;
     ExcelDeviceWidget page;
@@ -495,7 +495,7 @@ void AddPagesTest::excelTemplateAndRows()
     QVERIFY(modal.showed(QStringLiteral("Export failed.")));
 }
 
-void AddPagesTest::excelBadRows_data()
+void TestDialogsAddPages::excelBadRows_data()
 {
     QTest::addColumn<QList<QList<QVariant>>>("rows");
     QTest::addColumn<QString>("tip");
@@ -511,7 +511,7 @@ void AddPagesTest::excelBadRows_data()
     QTest::newRow("header only") << QList<QList<QVariant>>{header} << QString() << 0;
 }
 
-void AddPagesTest::excelBadRows()
+void TestDialogsAddPages::excelBadRows()
 {
     QFETCH(QList<QList<QVariant>>, rows);
     QFETCH(QString, tip);
@@ -538,7 +538,7 @@ void AddPagesTest::excelBadRows()
     }
 }
 
-void AddPagesTest::clientDatabaseLayouts()
+void TestDialogsAddPages::clientDatabaseLayouts()
 {
     const QString current = m_dir.filePath(QStringLiteral("current"));
     const QString older = m_dir.filePath(QStringLiteral("older"));
@@ -602,7 +602,7 @@ void AddPagesTest::clientDatabaseLayouts()
     QCOMPARE(ClientDatabaseImporter::instance()->layout(), int(ClientDatabaseImporter::CurrentLayout));
 }
 
-void AddPagesTest::clientDatabaseChecks()
+void TestDialogsAddPages::clientDatabaseChecks()
 {
     ModalRecorder modal;
     ImportClientWidget page;
@@ -653,5 +653,5 @@ void AddPagesTest::clientDatabaseChecks()
     QVERIFY(modal.showed(QStringLiteral("Load failed.")));
 }
 
-QTEST_MAIN(AddPagesTest)
-#include "tst_AddPages.moc"
+QTEST_MAIN(TestDialogsAddPages)
+#include "tst_dialogs_add_pages.moc"

@@ -7,7 +7,7 @@
 
 using namespace devsim;
 
-class TestDeviceRequestParsing : public QObject
+class TestDevsimRequestParsing : public QObject
 {
     Q_OBJECT
 
@@ -17,7 +17,7 @@ private slots:
     void refusedHeaderEndsReading();
 };
 
-void TestDeviceRequestParsing::parse_data()
+void TestDevsimRequestParsing::parse_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("requests");
@@ -41,7 +41,7 @@ void TestDeviceRequestParsing::parse_data()
     QTest::newRow("bad length") << QByteArray("POST / HTTP/1.1\r\nContent-Length: x\r\n\r\n") << 0 << "bad";
 }
 
-void TestDeviceRequestParsing::parse()
+void TestDevsimRequestParsing::parse()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, requests);
@@ -61,7 +61,7 @@ void TestDeviceRequestParsing::parse()
 }
 
 // A request refused from its header is read no further, whatever follows it.
-void TestDeviceRequestParsing::refusedHeaderEndsReading()
+void TestDevsimRequestParsing::refusedHeaderEndsReading()
 {
     const std::string bytes = "POST /a HTTP/1.1\r\nContent-Length: 3\r\n\r\nabcGET /b HTTP/1.1\r\n\r\n";
     const ParsedRequests parsed = parseRequests(bytes, [](const HttpRequest &head) {
@@ -76,5 +76,5 @@ void TestDeviceRequestParsing::refusedHeaderEndsReading()
     QVERIFY(parsed.requests[0].request.body().empty());
 }
 
-QTEST_GUILESS_MAIN(TestDeviceRequestParsing)
-#include "tst_device_request_parsing.moc"
+QTEST_GUILESS_MAIN(TestDevsimRequestParsing)
+#include "tst_devsim_request_parsing.moc"

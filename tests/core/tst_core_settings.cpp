@@ -22,7 +22,7 @@ QByteArray key(const char *name, const char *value)
 
 } // namespace
 
-class SettingsTest : public QObject
+class TestCoreSettings : public QObject
 {
     Q_OBJECT
 
@@ -232,5 +232,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(SettingsTest)
-#include "SettingsTest.moc"
+QTEST_GUILESS_MAIN(TestCoreSettings)
+#include "tst_core_settings.moc"

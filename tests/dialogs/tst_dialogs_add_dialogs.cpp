@@ -70,7 +70,7 @@ kalui::RadioButton *radio(QWidget *dialog, const char *name)
 
 } // namespace
 
-class AddDialogsTest : public QObject
+class TestDialogsAddDialogs : public QObject
 {
     Q_OBJECT
 
@@ -90,7 +90,7 @@ private slots:
 };
 
 // Reopening starts on the single-address page, empties address and password, keeps port and user.
-void AddDialogsTest::addDeviceOpensOnSinglePage()
+void TestDialogsAddDialogs::addDeviceOpensOnSinglePage()
 {
     AddDeviceDialog dialog;
     dialog.resetAndShow();
@@ -113,7 +113,7 @@ void AddDialogsTest::addDeviceOpensOnSinglePage()
     QVERIFY(!radio(&dialog, "radioTessio")->isVisible());
 }
 
-void AddDialogsTest::addDeviceConfirmPaths()
+void TestDialogsAddDialogs::addDeviceConfirmPaths()
 {
     AddDeviceDialog dialog;
     dialog.resetAndShow();
@@ -148,7 +148,7 @@ void AddDialogsTest::addDeviceConfirmPaths()
     QVERIFY(shownTips(&dialog).isEmpty());
 }
 
-void AddDialogsTest::addDeviceModes()
+void TestDialogsAddDialogs::addDeviceModes()
 {
     AddDeviceDialog dialog;
     dialog.resetAndShow();
@@ -186,7 +186,7 @@ void AddDialogsTest::addDeviceModes()
 }
 
 // Return in the path box confirms; spreadsheet records are always added offline.
-void AddDialogsTest::addDeviceFilePages()
+void TestDialogsAddDialogs::addDeviceFilePages()
 {
     QTemporaryDir dir;
     ModalRecorder modal;
@@ -233,7 +233,7 @@ void AddDialogsTest::addDeviceFilePages()
     QCOMPARE(csvBox->currentText(), QString());
 }
 
-void AddDialogsTest::addIpcPages()
+void TestDialogsAddDialogs::addIpcPages()
 {
     AddIpcDialog dialog;
     dialog.reset();
@@ -259,7 +259,7 @@ void AddDialogsTest::addIpcPages()
     QCOMPARE(edit(range, "editStartIP")->text(), QString());
 }
 
-void AddDialogsTest::addIpcConfirm()
+void TestDialogsAddDialogs::addIpcConfirm()
 {
     AddIpcDialog dialog;
     dialog.setDeviceList({candidate("10.0.0.3", "C"), candidate("10.0.0.2", "B"), candidate("10.0.0.1", "A")});
@@ -316,7 +316,7 @@ void AddDialogsTest::addIpcConfirm()
 }
 
 // Candidates arrive last device-table row first; picked cameras come out in device-table order.
-void AddDialogsTest::managedPickerOrder()
+void TestDialogsAddDialogs::managedPickerOrder()
 {
     DeviceListWidget picker;
     picker.setDeviceList({candidate("10.0.0.3", "C"), candidate("10.0.0.2", "B"), candidate("10.0.0.1", "A")});
@@ -342,7 +342,7 @@ void AddDialogsTest::managedPickerOrder()
     QCOMPARE(picker.model()->deviceAt(5).port, 8000);
 }
 
-void AddDialogsTest::discoveredPickerChecks_data()
+void TestDialogsAddDialogs::discoveredPickerChecks_data()
 {
     QTest::addColumn<bool>("ticked");
     QTest::addColumn<QString>("user");
@@ -358,7 +358,7 @@ void AddDialogsTest::discoveredPickerChecks_data()
     QTest::newRow("blank user passes") << true << "   " << "pw" << QString() << QString();
 }
 
-void AddDialogsTest::discoveredPickerChecks()
+void TestDialogsAddDialogs::discoveredPickerChecks()
 {
     QFETCH(bool, ticked);
     QFETCH(QString, user);
@@ -383,7 +383,7 @@ void AddDialogsTest::discoveredPickerChecks()
 }
 
 // Discovered devices are listed in discovery order; picked cameras come out bottom row first.
-void AddDialogsTest::discoveredPickerOrder()
+void TestDialogsAddDialogs::discoveredPickerOrder()
 {
     QuarnListWidget picker;
     picker.setDeviceList({candidate("10.0.1.1", "X"), candidate("10.0.1.2", "Y"), candidate("10.0.1.3", "Z")});
@@ -406,7 +406,7 @@ void AddDialogsTest::discoveredPickerOrder()
     QCOMPARE(edit(&picker, "pswLineEdit")->text(), QString());
 }
 
-void AddDialogsTest::pickerModelCells()
+void TestDialogsAddDialogs::pickerModelCells()
 {
     IpcDeviceListModel managed;
     IpcQuarnListModel discovered;
@@ -437,7 +437,7 @@ void AddDialogsTest::pickerModelCells()
 }
 
 // The Chinese translation reaches the texts of the code and of the forms.
-void AddDialogsTest::chineseTexts()
+void TestDialogsAddDialogs::chineseTexts()
 {
     QTranslator translator;
     const QString folder = qEnvironmentVariable("CORVEX_BIN_DIR") + QStringLiteral("/translations");
@@ -460,5 +460,5 @@ void AddDialogsTest::chineseTexts()
     QCoreApplication::removeTranslator(&translator);
 }
 
-QTEST_MAIN(AddDialogsTest)
-#include "tst_AddDialogs.moc"
+QTEST_MAIN(TestDialogsAddDialogs)
+#include "tst_dialogs_add_dialogs.moc"

@@ -18,7 +18,7 @@ const devsim::FirmwarePackage kOddCode{"C D/1%", "", "V2.0", "https://127.0.0.1/
 
 } // namespace
 
-class PackageServerTest : public QObject
+class TestDevicePackageServer : public QObject
 {
     Q_OBJECT
 
@@ -159,5 +159,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(PackageServerTest)
-#include "PackageServerTest.moc"
+QTEST_GUILESS_MAIN(TestDevicePackageServer)
+#include "tst_device_package_server.moc"

@@ -77,7 +77,7 @@ struct Batch
 
 } // namespace
 
-class TasksManageTest : public QObject
+class TestPoolTasksManage : public QObject
 {
     Q_OBJECT
 
@@ -94,7 +94,7 @@ private slots:
     void destroyWhileRunning();
 };
 
-void TasksManageTest::refusals()
+void TestPoolTasksManage::refusals()
 {
     TasksManage pool;
     QVERIFY(!pool.isThreadsInit());
@@ -113,7 +113,7 @@ void TasksManageTest::refusals()
     QCOMPARE(recorder.finishes(), 0);
 }
 
-void TasksManageTest::runsEachTaskOnceInOrder_data()
+void TestPoolTasksManage::runsEachTaskOnceInOrder_data()
 {
     QTest::addColumn<int>("threads");
     QTest::addColumn<int>("runNumber");
@@ -124,7 +124,7 @@ void TasksManageTest::runsEachTaskOnceInOrder_data()
     QTest::newRow("run number cut to the threads") << 2 << 10 << 2;
 }
 
-void TasksManageTest::runsEachTaskOnceInOrder()
+void TestPoolTasksManage::runsEachTaskOnceInOrder()
 {
     QFETCH(int, threads);
     QFETCH(int, runNumber);
@@ -159,7 +159,7 @@ void TasksManageTest::runsEachTaskOnceInOrder()
     QCOMPARE(recorder.events.last(), QStringLiteral("end"));
 }
 
-void TasksManageTest::laterTasksWaitForTheNextStart()
+void TestPoolTasksManage::laterTasksWaitForTheNextStart()
 {
     TasksManage pool;
     Recorder recorder;
@@ -180,7 +180,7 @@ void TasksManageTest::laterTasksWaitForTheNextStart()
     QCOMPARE(recorder.finishes(), 4);
 }
 
-void TasksManageTest::stopEndsTheRunAndReportsWhatRan()
+void TestPoolTasksManage::stopEndsTheRunAndReportsWhatRan()
 {
     TasksManage pool;
     Recorder recorder;
@@ -216,7 +216,7 @@ void TasksManageTest::stopEndsTheRunAndReportsWhatRan()
     QCOMPARE(recorder.finishes(), 5);
 }
 
-void TasksManageTest::stopWaitsForATaskThatIgnoresIt()
+void TestPoolTasksManage::stopWaitsForATaskThatIgnoresIt()
 {
     TasksManage pool;
     Recorder recorder;
@@ -234,7 +234,7 @@ void TasksManageTest::stopWaitsForATaskThatIgnoresIt()
     QCOMPARE(recorder.events, QStringList({QStringLiteral("r7"), QStringLiteral("f7")}));
 }
 
-void TasksManageTest::clearDropsOnlyWhatIsQueued()
+void TestPoolTasksManage::clearDropsOnlyWhatIsQueued()
 {
     TasksManage pool;
     Recorder recorder;
@@ -252,7 +252,7 @@ void TasksManageTest::clearDropsOnlyWhatIsQueued()
     QCOMPARE(batch.executions(), 2);
 }
 
-void TasksManageTest::stopFromTheFinishSlot()
+void TestPoolTasksManage::stopFromTheFinishSlot()
 {
     // As the device importer does: the last notice of a batch stops the pool from inside the finish slot.
     TasksManage pool;
@@ -273,7 +273,7 @@ void TasksManageTest::stopFromTheFinishSlot()
     QCOMPARE(batch.executions(), 5);
 }
 
-void TasksManageTest::stopAgainWhileStopping()
+void TestPoolTasksManage::stopAgainWhileStopping()
 {
     // A receiver that stops the pool on every notice, also on those that the outer stop delivers.
     TasksManage pool;
@@ -296,7 +296,7 @@ void TasksManageTest::stopAgainWhileStopping()
     QCOMPARE(batch.executions(), 2);
 }
 
-void TasksManageTest::destroyWhileRunning()
+void TestPoolTasksManage::destroyWhileRunning()
 {
     QSemaphore hold;
     Recorder recorder;
@@ -316,5 +316,5 @@ void TasksManageTest::destroyWhileRunning()
     QCOMPARE(notices, 0);
 }
 
-QTEST_GUILESS_MAIN(TasksManageTest)
-#include "TasksManageTest.moc"
+QTEST_GUILESS_MAIN(TestPoolTasksManage)
+#include "tst_pool_tasks_manage.moc"

@@ -71,7 +71,7 @@ Q_DECLARE_METATYPE(TaskFactory)
 Q_DECLARE_METATYPE(Row)
 Q_DECLARE_METATYPE(QVector<Row>)
 
-class TestDeviceTasks : public QObject
+class TestTasksDevice : public QObject
 {
     Q_OBJECT
 
@@ -760,5 +760,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDeviceTasks)
-#include "tst_device_tasks.moc"
+QTEST_GUILESS_MAIN(TestTasksDevice)
+#include "tst_tasks_device.moc"

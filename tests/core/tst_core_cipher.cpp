@@ -55,7 +55,7 @@ QByteArray segmentsXml(const QByteArrayList &groups)
 
 } // namespace
 
-class CipherTest : public QObject
+class TestCoreCipher : public QObject
 {
     Q_OBJECT
 
@@ -382,5 +382,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(CipherTest)
-#include "CipherTest.moc"
+QTEST_GUILESS_MAIN(TestCoreCipher)
+#include "tst_core_cipher.moc"

@@ -48,7 +48,7 @@ const int kCheckSettleMs = 700;
 
 } // namespace
 
-class ThreadManagerTest : public QObject
+class TestPoolThreadManager : public QObject
 {
     Q_OBJECT
 
@@ -68,12 +68,12 @@ private slots:
     void stopWhileWaitingAtAGate();
 };
 
-void ThreadManagerTest::cleanup()
+void TestPoolThreadManager::cleanup()
 {
     setUsedLogins(0);
 }
 
-void ThreadManagerTest::startRefusals()
+void TestPoolThreadManager::startRefusals()
 {
     ThreadManager manager;
     QVERIFY(!manager.start()); // not initialised
@@ -105,7 +105,7 @@ void ThreadManagerTest::startRefusals()
     QCOMPARE(usedLogins(), 0);
 }
 
-void ThreadManagerTest::nullAndClearedTasksNeverRun()
+void TestPoolThreadManager::nullAndClearedTasksNeverRun()
 {
     ThreadManager manager;
     manager.init(1);
@@ -125,7 +125,7 @@ void ThreadManagerTest::nullAndClearedTasksNeverRun()
     QCOMPARE(cleared.executions.load(), 0);
 }
 
-void ThreadManagerTest::dispatchBounds_data()
+void TestPoolThreadManager::dispatchBounds_data()
 {
     QTest::addColumn<QList<int>>("inits");
     QTest::addColumn<int>("runNumber");
@@ -136,7 +136,7 @@ void ThreadManagerTest::dispatchBounds_data()
     QTest::newRow("run number cut to the thread count") << QList<int>{2} << 20 << 2;
 }
 
-void ThreadManagerTest::dispatchBounds()
+void TestPoolThreadManager::dispatchBounds()
 {
     QFETCH(QList<int>, inits);
     QFETCH(int, runNumber);
@@ -176,7 +176,7 @@ void ThreadManagerTest::dispatchBounds()
     QCOMPARE(usedLogins(), 0);
 }
 
-void ThreadManagerTest::runNumberZeroStartsNothingUntilStop()
+void TestPoolThreadManager::runNumberZeroStartsNothingUntilStop()
 {
     ThreadManager manager;
     manager.init(2);
@@ -191,7 +191,7 @@ void ThreadManagerTest::runNumberZeroStartsNothingUntilStop()
     QCOMPARE(task.executions.load(), 0);
 }
 
-void ThreadManagerTest::oneFinishReleasesExactlyOneStart()
+void TestPoolThreadManager::oneFinishReleasesExactlyOneStart()
 {
     // The rest of the process holds all but one login.
     setUsedLogins(Vornith::cNetSdkMaxConnectedNum - 1);
@@ -243,7 +243,7 @@ void ThreadManagerTest::oneFinishReleasesExactlyOneStart()
     QCOMPARE(usedLogins(), Vornith::cNetSdkMaxConnectedNum - 1);
 }
 
-void ThreadManagerTest::stopGivesBackOnlyItsOwnLogins()
+void TestPoolThreadManager::stopGivesBackOnlyItsOwnLogins()
 {
     setUsedLogins(5);
     ThreadManager manager;
@@ -283,7 +283,7 @@ void ThreadManagerTest::stopGivesBackOnlyItsOwnLogins()
     QCOMPARE(usedLogins(), 0);
 }
 
-void ThreadManagerTest::windowBounds_data()
+void TestPoolThreadManager::windowBounds_data()
 {
     QTest::addColumn<QTime>("start");
     QTest::addColumn<QTime>("end");
@@ -302,7 +302,7 @@ void ThreadManagerTest::windowBounds_data()
                                                     << at("05:00:00.000") << false;
 }
 
-void ThreadManagerTest::windowBounds()
+void TestPoolThreadManager::windowBounds()
 {
     QFETCH(QTime, start);
     QFETCH(QTime, end);
@@ -328,7 +328,7 @@ void ThreadManagerTest::windowBounds()
     manager.waitFinish();
 }
 
-void ThreadManagerTest::windowOpensAndCloses()
+void TestPoolThreadManager::windowOpensAndCloses()
 {
     const Period morning{at("10:00:00.000"), at("11:00:00.000")};
     ManualClock clock;
@@ -369,14 +369,14 @@ void ThreadManagerTest::windowOpensAndCloses()
     manager.waitFinish();
 }
 
-void ThreadManagerTest::stopWhileWaitingAtAGate_data()
+void TestPoolThreadManager::stopWhileWaitingAtAGate_data()
 {
     QTest::addColumn<bool>("atWindowGate");
     QTest::newRow("window gate") << true;
     QTest::newRow("budget gate") << false;
 }
 
-void ThreadManagerTest::stopWhileWaitingAtAGate()
+void TestPoolThreadManager::stopWhileWaitingAtAGate()
 {
     QFETCH(bool, atWindowGate);
 
@@ -406,5 +406,5 @@ void ThreadManagerTest::stopWhileWaitingAtAGate()
     }
 }
 
-QTEST_GUILESS_MAIN(ThreadManagerTest)
-#include "ThreadManagerTest.moc"
+QTEST_GUILESS_MAIN(TestPoolThreadManager)
+#include "tst_pool_thread_manager.moc"

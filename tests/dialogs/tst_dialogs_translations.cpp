@@ -3,7 +3,7 @@
 #include <QtTest>
 
 // Every text of the side panels, their pages and the tips is translated into English and Chinese.
-class DialogTranslationsTest : public QObject
+class TestDialogsTranslations : public QObject
 {
     Q_OBJECT
 
@@ -11,7 +11,7 @@ private slots:
     void everyTextTranslated();
 };
 
-void DialogTranslationsTest::everyTextTranslated()
+void TestDialogsTranslations::everyTextTranslated()
 {
     const QString root = qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR") + QStringLiteral("/src/CorvexPlugin");
     QString error;
@@ -25,5 +25,5 @@ void DialogTranslationsTest::everyTextTranslated()
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
 }
 
-QTEST_GUILESS_MAIN(DialogTranslationsTest)
-#include "tst_DialogTranslations.moc"
+QTEST_GUILESS_MAIN(TestDialogsTranslations)
+#include "tst_dialogs_translations.moc"

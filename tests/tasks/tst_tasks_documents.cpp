@@ -36,7 +36,7 @@ NetworkIntegrateInfo integrate(bool cgi, bool onvif)
 
 } // namespace
 
-class TestTaskDocuments : public QObject
+class TestTasksDocuments : public QObject
 {
     Q_OBJECT
 
@@ -252,5 +252,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTaskDocuments)
-#include "tst_task_documents.moc"
+QTEST_GUILESS_MAIN(TestTasksDocuments)
+#include "tst_tasks_documents.moc"

@@ -137,7 +137,7 @@ const QStringList kAddIpcRadios{QStringLiteral("radioIP"), QStringLiteral("radio
 
 } // namespace
 
-class DialogLookTest : public QObject
+class TestDialogsLook : public QObject
 {
     Q_OBJECT
 
@@ -148,14 +148,14 @@ private slots:
     void pages();
 };
 
-void DialogLookTest::pages_data()
+void TestDialogsLook::pages_data()
 {
     QTest::addColumn<QString>("language");
     QTest::newRow("english") << QStringLiteral("en");
     QTest::newRow("chinese") << QStringLiteral("zh_CN");
 }
 
-void DialogLookTest::pages()
+void TestDialogsLook::pages()
 {
     QFETCH(QString, language);
     QTranslator translator;
@@ -193,5 +193,5 @@ void DialogLookTest::pages()
     QCoreApplication::removeTranslator(&translator);
 }
 
-QTEST_MAIN(DialogLookTest)
-#include "tst_DialogLook.moc"
+QTEST_MAIN(TestDialogsLook)
+#include "tst_dialogs_look.moc"

@@ -100,7 +100,7 @@ public:
 
 } // namespace
 
-class MirraneTest : public QObject
+class TestMirraneCopy : public QObject
 {
     Q_OBJECT
 
@@ -630,5 +630,5 @@ private slots:
 };
 
 
-QTEST_GUILESS_MAIN(MirraneTest)
-#include "MirraneTest.moc"
+QTEST_GUILESS_MAIN(TestMirraneCopy)
+#include "tst_mirrane_copy.moc"

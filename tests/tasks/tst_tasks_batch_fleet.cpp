@@ -21,7 +21,7 @@ const char *const kPassword = "Fleet-Pass1";
 
 } // namespace
 
-class TestBatchFleet : public QObject
+class TestTasksBatchFleet : public QObject
 {
     Q_OBJECT
 
@@ -141,5 +141,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBatchFleet)
-#include "tst_batch_fleet.moc"
+QTEST_GUILESS_MAIN(TestTasksBatchFleet)
+#include "tst_tasks_batch_fleet.moc"

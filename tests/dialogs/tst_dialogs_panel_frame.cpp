@@ -39,7 +39,7 @@ void pressLater(const char *buttonName, QStringList *seenButtons = nullptr)
 }
 } // namespace
 
-class PanelFrameTest : public QObject
+class TestDialogsPanelFrame : public QObject
 {
     Q_OBJECT
 
@@ -54,7 +54,7 @@ private slots:
     void shadowBounds();
 };
 
-void PanelFrameTest::frameDefaults()
+void TestDialogsPanelFrame::frameDefaults()
 {
     BaseWidget frame;
     frame.show();
@@ -70,7 +70,7 @@ void PanelFrameTest::frameDefaults()
     QVERIFY(frame.cancelButton()->isVisible());
 }
 
-void PanelFrameTest::frameContentAndCounts()
+void TestDialogsPanelFrame::frameContentAndCounts()
 {
     BaseWidget frame;
     QWidget *content = frame.contentWidget();
@@ -89,7 +89,7 @@ void PanelFrameTest::frameContentAndCounts()
     QCOMPARE(frame.title(), QStringLiteral("Panel"));
 }
 
-void PanelFrameTest::frameSignals()
+void TestDialogsPanelFrame::frameSignals()
 {
     BaseWidget frame;
     frame.show();
@@ -105,7 +105,7 @@ void PanelFrameTest::frameSignals()
     QVERIFY(frame.isVisible());
 }
 
-void PanelFrameTest::tipMessageItem()
+void TestDialogsPanelFrame::tipMessageItem()
 {
     TipMessageItem item;
     QCOMPARE(item.text(), QString());
@@ -114,7 +114,7 @@ void PanelFrameTest::tipMessageItem()
     QCOMPARE(item.text(), QStringLiteral("Password cannot be empty."));
 }
 
-void PanelFrameTest::modalTips_data()
+void TestDialogsPanelFrame::modalTips_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("press");
@@ -126,7 +126,7 @@ void PanelFrameTest::modalTips_data()
     QTest::newRow("info OK") << 1 << "okBtn" << 1 << QStringList{"okBtn"};
 }
 
-void PanelFrameTest::modalTips()
+void TestDialogsPanelFrame::modalTips()
 {
     QFETCH(int, kind);
     QFETCH(QString, press);
@@ -142,7 +142,7 @@ void PanelFrameTest::modalTips()
     QCOMPARE(seen, buttons);
 }
 
-void PanelFrameTest::lightTips()
+void TestDialogsPanelFrame::lightTips()
 {
     LightTipDialogManager *manager = LightTipDialogManager::instance();
     const int first = manager->nextId();
@@ -177,7 +177,7 @@ void PanelFrameTest::lightTips()
     manager->removeTip(12345);
 }
 
-void PanelFrameTest::shadowBounds()
+void TestDialogsPanelFrame::shadowBounds()
 {
     CustomShadowEffect effect;
     QCOMPARE(effect.distance(), 4.0);
@@ -201,5 +201,5 @@ void PanelFrameTest::shadowBounds()
     QVERIFY(!label.grab().isNull());
 }
 
-QTEST_MAIN(PanelFrameTest)
-#include "tst_PanelFrame.moc"
+QTEST_MAIN(TestDialogsPanelFrame)
+#include "tst_dialogs_panel_frame.moc"

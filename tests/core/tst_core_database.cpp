@@ -90,7 +90,7 @@ private:
 
 } // namespace
 
-class DatabaseTest : public QObject
+class TestCoreDatabase : public QObject
 {
     Q_OBJECT
 
@@ -444,5 +444,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(DatabaseTest)
-#include "DatabaseTest.moc"
+QTEST_GUILESS_MAIN(TestCoreDatabase)
+#include "tst_core_database.moc"
