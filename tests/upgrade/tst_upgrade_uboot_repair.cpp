@@ -176,7 +176,7 @@ int onRequest(int, const UBootRequest* request, void* user)
 
 } // namespace
 
-class TestUBootRepair : public QObject
+class TestUpgradeUbootRepair : public QObject
 {
     Q_OBJECT
 
@@ -416,5 +416,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestUBootRepair)
-#include "tst_uboot_repair.moc"
+QTEST_GUILESS_MAIN(TestUpgradeUbootRepair)
+#include "tst_upgrade_uboot_repair.moc"

@@ -108,7 +108,7 @@ int onRequest(int, const UBootRequest* request, void* user)
 
 } // namespace
 
-class TestTftpServer : public QObject
+class TestUpgradeTftpServer : public QObject
 {
     Q_OBJECT
 
@@ -310,5 +310,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTftpServer)
-#include "tst_tftp_server.moc"
+QTEST_GUILESS_MAIN(TestUpgradeTftpServer)
+#include "tst_upgrade_tftp_server.moc"
