@@ -9,10 +9,10 @@ function(corvex_add_subdirectories)
     endforeach()
 endfunction()
 
-# corvex_add_test(<name> LABEL <area> SOURCES ... [LIBS ...] [TIMEOUT s])
-# A QtTest executable run by CTest offscreen, labelled by its area.
+# corvex_add_test(<name> LABEL <area>... SOURCES ... [LIBS ...] [TIMEOUT s])
+# A QtTest executable run by CTest offscreen, labelled by its area (or areas).
 function(corvex_add_test name)
-    cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "" "TIMEOUT" "LABEL;SOURCES;LIBS" ${ARGN})
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 300)
     endif()

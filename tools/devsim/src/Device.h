@@ -33,6 +33,8 @@ public:
     bool open(asio::io_context &io, std::vector<std::string> &failures);
     // Offline: listeners closed so connects are refused; online again: reopened on the same ports.
     void setOffline(bool offline);
+    // A network change: the device's address (and SDK and HTTP ports of its entry) become those of its listeners.
+    void relocate(const std::string &address);
 
 private:
     enum Port { Sdk, Http, Rtsp, Telnet, PortCount };

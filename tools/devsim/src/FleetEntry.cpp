@@ -1,5 +1,7 @@
 #include "FleetEntry.h"
 
+#include "areas/discovery/DiscoveryProfile.h"
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -396,6 +398,22 @@ bool applyFleetMembers(const Json::Value &value, FleetEntry &entry, std::string 
     }
     if (value.isMember("faults") && !entry.faults.merge(value["faults"], error))
         return false;
+    if (!readInt(value, "discoveryPort", entry.discoveryPort, error, 0, 65535))
+        return false;
+    if (value.isMember("discovery")) {
+        if (!value["discovery"].isObject()) {
+            error = "member \"discovery\" must be an object";
+            return false;
+        }
+        // Device members add to those of "defaults".
+        if (!entry.discovery.isObject())
+            entry.discovery = Json::Value(Json::objectValue);
+        for (const std::string &name : value["discovery"].getMemberNames())
+            entry.discovery[name] = value["discovery"][name];
+        DiscoveryProfile check;
+        if (!check.merge(entry.discovery, error))
+            return false;
+    }
     if (entry.ipChannelsUsed > entry.ipChannels) {
         error = "\"ipChannelsUsed\" exceeds \"ipChannels\"";
         return false;

@@ -66,7 +66,10 @@ struct FleetEntry {
     int lockAfterFailures = 5;
     int lockSeconds = 1800;
     Faults faults;
+    int discoveryPort = -1;             // -1: the discovery protocol's port, or a free port when the SDK port is free
+    Json::Value discovery;              // discovery fields and faults (areas/discovery/DiscoveryProfile.h)
 
+    int effectiveDiscoveryPort() const { return discoveryPort >= 0 ? discoveryPort : (sdkPort == 0 ? 0 : 37020); }
     int effectiveRtspPort() const { return rtspPort >= 0 ? rtspPort : (sdkPort == 0 ? 0 : 554); }
     int effectiveTelnetPort() const { return telnetPort >= 0 ? telnetPort : (sdkPort == 0 ? 0 : 23); }
 

@@ -1,5 +1,7 @@
 #include "Simulator.h"
 
+#include "areas/discovery/DiscoveryArea.h"
+
 #include "DeviceRecords.h"
 #include "HttpConnection.h"
 #include "Listener.h"
@@ -70,7 +72,9 @@ Query queryOf(const std::string &target)
 
 } // namespace
 
-Simulator::Simulator() = default;
+Simulator::Simulator() : m_discovery(std::make_unique<DiscoveryArea>(m_io))
+{
+}
 
 Simulator::~Simulator()
 {
@@ -165,6 +169,10 @@ bool Simulator::start(int threads, std::string &error)
         m_io.stop();
         return false;
     }
+    if (!m_discovery->open(m_devices, m_failures, error)) {
+        m_io.stop();
+        return false;
+    }
     m_work = std::make_unique<asio::executor_work_guard<asio::io_context::executor_type>>(m_io.get_executor());
     const int count = std::max(1, threads);
     for (int i = 0; i < count; ++i)
@@ -177,6 +185,7 @@ void Simulator::stop()
 {
     if (!m_running)
         return;
+    m_discovery->close();
     m_work.reset();
     m_io.stop();
     for (std::thread &thread : m_threads)
@@ -190,7 +199,14 @@ void Simulator::stop()
 Device *Simulator::device(const std::string &key) const
 {
     const auto it = m_index.find(key);
-    return it == m_index.end() ? nullptr : it->second;
+    if (it != m_index.end() && it->second->address() == key.substr(0, key.find(':')))
+        return it->second;
+    // A device that moved (network change) is found at its new place.
+    for (const auto &device : m_devices) {
+        if (key == device->address() || key == device->address() + ":" + std::to_string(device->sdkPort()))
+            return device.get();
+    }
+    return nullptr;
 }
 
 uint16_t Simulator::controlPort() const
@@ -226,6 +242,17 @@ void Simulator::resetDevice(Device &device)
     }
     if (wasOffline != isOffline)
         device.setOffline(isOffline);
+    m_discovery->reset(device);
+}
+
+void Simulator::setDiscoveryGroup(const std::string &address, int port)
+{
+    m_discovery->setGroup(address, port);
+}
+
+uint16_t Simulator::discoveryGroupPort() const
+{
+    return m_discovery->groupPort();
 }
 
 HttpOutcome Simulator::onControlRequest(HttpRequest &request)
@@ -279,6 +306,16 @@ HttpOutcome Simulator::onControlRequest(HttpRequest &request)
             return errorOutcome(request, http::status::bad_request, error);
         std::lock_guard<std::mutex> lock(state.mutex());
         return jsonOutcome(request, state.faults().toJson());
+    }
+    if (action == "discovery" || action == "discovery/log") {
+        Json::Value body, reply;
+        std::string error;
+        if (method == http::verb::put && !parseJson(request.body(), body, error))
+            return errorOutcome(request, http::status::bad_request, error);
+        const std::string verb(http::to_string(method));
+        if (!m_discovery->control(*device, action, verb, body, reply, error))
+            return errorOutcome(request, http::status::bad_request, error);
+        return jsonOutcome(request, reply);
     }
     if (action == "reset" && method == http::verb::post) {
         resetDevice(*device);

@@ -14,6 +14,7 @@
 
 namespace devsim {
 
+class DiscoveryArea;
 class Listener;
 class PackageServer;
 
@@ -35,6 +36,12 @@ public:
                           const std::string &keyFile);
     void setPackages(const std::vector<FirmwarePackage> &packages);
     uint16_t packageServerPort() const;
+
+    // The group endpoint of LAN discovery (the multicast group's stand-in on loopback). Default 127.0.0.1:37020;
+    // port 0 takes a free port, a negative port switches it off. Every device also listens on its own address.
+    void setDiscoveryGroup(const std::string &address, int port);
+    uint16_t discoveryGroupPort() const;
+    DiscoveryArea &discovery() { return *m_discovery; }
 
     // Opens every listener and starts the I/O threads. Ports that cannot be opened are listed by portFailures();
     // start fails only when the control interface or the package server cannot be opened or no device listener
@@ -76,6 +83,7 @@ private:
     } m_packageEndpoint;
     std::vector<FirmwarePackage> m_packages;
     std::unique_ptr<PackageServer> m_packageServer;
+    std::unique_ptr<DiscoveryArea> m_discovery;
     bool m_running = false;
 };
 

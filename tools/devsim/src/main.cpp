@@ -22,7 +22,8 @@ void usage()
                  "  --package-server ADDR:PORT  firmware-package server over HTTPS (off unless given;\n"
                  "                       needs --package-cert and --package-key, PEM files)\n"
                  "  --package-cert FILE  certificate chain of the package server\n"
-                 "  --package-key FILE   private key of the package server\n";
+                 "  --package-key FILE   private key of the package server\n"
+                 "  --discovery-group ADDR:PORT  LAN discovery's group endpoint (default 127.0.0.1:37020; \"off\")\n";
 }
 
 bool readPort(const char *text, int &port)
@@ -51,6 +52,8 @@ int main(int argc, char **argv)
     std::string fleet;
     std::string controlAddress = "127.0.0.1";
     int controlPort = 18000;
+    std::string groupAddress = "127.0.0.1";
+    int groupPort = 37020;
     int threads = static_cast<int>(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
     int sdkPort = -1, httpPort = -1, rtspPort = -1, telnetPort = -1;
     std::string packageAddress, packageCertificate, packageKey;
@@ -66,6 +69,14 @@ int main(int argc, char **argv)
                 controlPort = -1;
             } else if (!readEndpoint(value, controlAddress, controlPort)) {
                 std::cerr << "corvex-devsim: --control needs ADDRESS:PORT or off\n";
+                return 2;
+            }
+        } else if (option == "--discovery-group" && hasValue) {
+            const std::string value = argv[++i];
+            if (value == "off") {
+                groupPort = -1;
+            } else if (!readEndpoint(value, groupAddress, groupPort)) {
+                std::cerr << "corvex-devsim: --discovery-group needs ADDRESS:PORT or off\n";
                 return 2;
             }
         } else if (option == "--package-server" && hasValue) {
@@ -142,6 +153,7 @@ int main(int argc, char **argv)
     simulator.addDevices(entries);
     simulator.setControlEndpoint(controlAddress, controlPort);
     simulator.setPackages(packages);
+    simulator.setDiscoveryGroup(groupAddress, groupPort);
     if (packagePort >= 0)
         simulator.setPackageServer(packageAddress, packagePort, packageCertificate, packageKey);
     if (!simulator.start(threads, error)) {
@@ -167,6 +179,8 @@ int main(int argc, char **argv)
     if (simulator.packageServerPort())
         std::cout << ", packages https://" << packageAddress << ":" << simulator.packageServerPort() << "/v3/packages/ ("
                   << packages.size() << " listed)";
+    if (simulator.discoveryGroupPort())
+        std::cout << ", discovery " << groupAddress << ":" << simulator.discoveryGroupPort();
     std::cout << std::endl;
 
     int received = 0;

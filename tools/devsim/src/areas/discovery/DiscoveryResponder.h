@@ -48,6 +48,7 @@ public:
     void reset();
 
     QUARN_DEVICE_INFO_V40 record() const;
+    Device &device() { return m_device; }
 
 private:
     struct Question {
