@@ -15,5 +15,6 @@ enum QuarnError {
     QUARN_ERROR_ALREADY_ACTIVATED = 2010, // activation of a device that has its admin password already
     QUARN_ERROR_TIMEOUT = 2011,           // no answer in time (also: no device with that serial or MAC answered)
     QUARN_ERROR_WEAK_PASSWORD = 2012,     // the device refuses the new password as too weak
-    QUARN_ERROR_FILE = 2013               // the key file cannot be read
+    QUARN_ERROR_FILE = 2013,              // the key file cannot be read
+    QUARN_ERROR_NO_DEVICE = 2014          // the caller has no record of the device (set by callers, not by a call)
 };
