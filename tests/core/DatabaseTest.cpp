@@ -324,7 +324,7 @@ private slots:
         QCOMPARE(versions.value(QStringLiteral("V2")), 1);
         QMap<int, int> classes;
         QVERIFY(db()->getDeviceClassCount(classes));
-        QVERIFY(classes.contains(0)); // class 0, and the row without class counted under 0
+        QCOMPARE(classes.value(0), 3); // two rows of class 0 and the row without a class
         QCOMPARE(classes.value(102), 1);
     }
 

@@ -2,6 +2,7 @@
 
 #include "Configure/ConfigToolSettings.h"
 #include "Configure/ConfigureManager.h"
+#include "Configure/LanaguageManager.h"
 
 #include <QtTest>
 
@@ -202,6 +203,32 @@ private slots:
         QVERIFY(partial.load(path));
         QVERIFY(!partial.setUpgradeThread(6));
         QCOMPARE(m_home.read(QStringLiteral("ConfigTool.xml")), before);
+    }
+
+    // The language's files come from the program folder; a new language replaces the installed translators.
+    void languageLoaderInstallsAndReplaces()
+    {
+        const QString bin = QString::fromLocal8Bit(qgetenv("CORVEX_BIN_DIR"));
+        QDir(m_home.path()).mkpath(QStringLiteral("translations"));
+        const QString chinese = m_home.file(QStringLiteral("translations/corvexplugin_zh.qm"));
+        QFile::remove(chinese);
+        QVERIFY(QFile::copy(bin + QStringLiteral("/translations/CorvexPlugin_dialogs_zh_CN.qm"), chinese));
+        const QString source = QStringLiteral("Add mode");
+        LanaguageManager *languages = LanaguageManager::instance();
+
+        languages->loadLanguage(1);
+        QCOMPARE(languages->translatorCount(), 6);
+        QCOMPARE(languages->locale().language(), QLocale::Chinese);
+        QVERIFY(QCoreApplication::translate("AddDeviceDialog", "Add mode") != source);
+
+        languages->loadLanguage(0);
+        QCOMPARE(languages->translatorCount(), 5);
+        QCOMPARE(languages->locale(), QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(QCoreApplication::translate("AddDeviceDialog", "Add mode"), source);
+
+        languages->loadLanguage(7);
+        QCOMPARE(languages->translatorCount(), 5);
+        QCOMPARE(LanaguageManager::translationFiles(7), QStringList() << QString() << QString() << QString() << QString() << QString());
     }
 };
 

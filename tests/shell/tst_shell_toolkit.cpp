@@ -12,6 +12,7 @@
 #include "kalui/IpTools.h"
 #include "kalui/ItemDataRole.h"
 #include "kalui/Label.h"
+#include "kalui/PushButton.h"
 #include "kalui/RegExpValidator.h"
 #include "kalui/TableView.h"
 #include "kalui/TargetPath.h"
@@ -53,6 +54,7 @@ private slots:
     void secondInstanceRefused();
     void mainWindowParts();
     void labelKeepsStrText();
+    void pushButtonReportsFocusOut();
     void treeModelServesItems();
     void pagedTable();
     void qrCode();
@@ -304,6 +306,22 @@ void TestShellToolkit::labelKeepsStrText()
     label.setText(QStringLiteral("plain"));
     label.resize(300, 20);
     QCOMPARE(label.strText(), QStringLiteral("Total number:12"));
+}
+
+void TestShellToolkit::pushButtonReportsFocusOut()
+{
+    QWidget window;
+    auto *button = new kalui::PushButton(QStringLiteral("OK"), &window);
+    auto *other = new QPushButton(QStringLiteral("Other"), &window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QSignalSpy focusOut(button, &kalui::PushButton::SignalFocusOut);
+    button->setFocus();
+    QTRY_VERIFY(button->hasFocus());
+    QCOMPARE(focusOut.count(), 0);
+    other->setFocus();
+    QTRY_COMPARE(focusOut.count(), 1);
 }
 
 void TestShellToolkit::treeModelServesItems()

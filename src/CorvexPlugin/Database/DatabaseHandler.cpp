@@ -429,7 +429,8 @@ bool DatabaseHandler::countGroups(const QString &sql, const QVariantList &values
 {
     QMap<Key, int> result;
     if (!run(sql, values, [&](const QSqlQuery &query) {
-            result.insert(query.value(0).value<Key>(), query.value(1).toString().toInt());
+            // Groups that read as the same key (NULL, '' and 0 as a class) add up.
+            result[query.value(0).value<Key>()] += query.value(1).toString().toInt();
         }))
         return false;
     for (auto it = result.cbegin(); it != result.cend(); ++it)

@@ -1,6 +1,6 @@
 #include "Public/UpgradePackageQuery/UpgradePackageQuery.h"
 
-#include "controller/AddIpc/HttpClient.h"
+#include "Common/Device/HttpClient.h"
 
 #include <Ovrix.h>
 

@@ -1,6 +1,7 @@
 #include "controller/AddIpc/DeviceAddTask.h"
 
-#include "controller/AddIpc/DeviceApiRequest.h"
+#include "Common/Device/DeviceApiRequest.h"
+#include "Common/Device/DeviceLoginGuard.h"
 #include "Public/UpgradePackageQuery/UpgradePackageQuery.h"
 #include "XmlDocument/XmlDocument.h"
 
@@ -74,20 +75,17 @@ void DeviceAddTask::loginByAddress()
 // Logs in with the record's address and credentials; on success identifies the device and logs out again.
 void DeviceAddTask::loginAndIdentify(OVRIN_DEVICEINFO_V30 *info)
 {
-    const int userId = OVRIN_Login_V30(m_device.ip.toLatin1().constData(), uint16_t(m_device.port),
-                                       m_device.userName.toLatin1().constData(),
-                                       m_device.password.toLatin1().constData(), info);
-    if (userId < 0) {
-        m_errorCode = OVRIN_GetLastError();
+    const DeviceLoginGuard login(m_device, info);
+    if (!login) {
+        m_errorCode = login.error();
         return;
     }
     if (info && info->language == 1)
         m_legacy.languageCode = 2;
     else if (info && info->language == 2)
         m_legacy.languageCode = 1;
-    identify(userId);
+    identify(login.userId());
     setResult(1);
-    OVRIN_Logout(userId);
 }
 
 void DeviceAddTask::loginByResolveServer()
@@ -154,10 +152,12 @@ void DeviceAddTask::readIpChannels(int userId)
 
 bool DeviceAddTask::findFirmwareCode(int userId)
 {
-    QByteArray reply;
-    if (DeviceApiRequest::get(userId, "GET /ORDAL/System/firmwareCodeV2\r\n", reply)) {
+    DeviceApiOptions options;
+    options.replyBufferSize = FirmwareCodeBufferSize;
+    const DeviceApiReply reply = DeviceApiRequest::send(userId, "GET /ORDAL/System/firmwareCodeV2", {}, options);
+    if (reply.ok()) {
         QString code;
-        if (!parseFirmwareCode(reply, code))
+        if (!parseFirmwareCode(reply.document, code))
             return false;
         m_device.firmwareCode = code;
         return true;

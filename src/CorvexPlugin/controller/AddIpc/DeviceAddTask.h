@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/AddIpc/DeviceInfo.h"
+#include "Common/Device/DeviceInfo.h"
 #include "controller/AddIpc/LegacyFirmwareCode.h"
 
 #include <Vornith/Task.h>
@@ -24,6 +24,9 @@ class DeviceAddTask : public Vornith::Task
     Q_OBJECT
 
 public:
+    // Reply bytes of the firmware-code list.
+    static constexpr int FirmwareCodeBufferSize = 128 * 1024;
+
     DeviceAddTask();
     ~DeviceAddTask() override;
 

@@ -24,14 +24,14 @@ bool fieldBytes(const QString &text, size_t size, QByteArray &bytes)
 
 void IpcAddTask::setData(const DeviceInfo &recorder, const QVector<DeviceInfo> &cameras, int mode)
 {
-    m_recorder = recorder;
+    setDeviceInfo(recorder);
     m_cameras = cameras;
     m_mode = mode;
 }
 
 void IpcAddTask::reportCamera(const DeviceInfo &camera, int code)
 {
-    emit signalChannelControlResult(camera.ip, camera.port, EventKind, -1, -1, code);
+    emit signalChannelControlResult(camera.ip, camera.port, KindAddIpChannel, ItemWholeDevice, WholeDeviceChannel, code);
 }
 
 bool IpcAddTask::fillSlot(OVRIN_IPPARACFG &block, int slot, const DeviceInfo &camera)
@@ -61,23 +61,17 @@ bool IpcAddTask::fillSlot(OVRIN_IPPARACFG &block, int slot, const DeviceInfo &ca
 
 void IpcAddTask::execute()
 {
-    const int userId = OVRIN_Login_V30(m_recorder.ip.toLatin1().constData(), uint16_t(m_recorder.port),
-                                       m_recorder.userName.toLatin1().constData(),
-                                       m_recorder.password.toLatin1().constData(), nullptr);
-    if (userId < 0) {
-        emit signalChannelControlResult(m_recorder.ip, m_recorder.port, EventKind, -1, -1, OVRIN_GetLastError());
+    const DeviceLoginGuard login = loginOrReport(KindAddIpChannel);
+    if (!login)
         return;
-    }
     auto block = std::make_unique<OVRIN_IPPARACFG>();
     memset(block.get(), 0, sizeof(OVRIN_IPPARACFG));
     uint32_t returned = 0;
-    if (!OVRIN_GetDVRConfig(userId, ReadCommand, 0, block.get(), sizeof(OVRIN_IPPARACFG), &returned)) {
-        emit signalChannelControlResult(m_recorder.ip, m_recorder.port, EventKind, -1, -1, OVRIN_GetLastError());
-        OVRIN_Logout(userId);
+    if (!OVRIN_GetDVRConfig(login.userId(), ReadCommand, 0, block.get(), sizeof(OVRIN_IPPARACFG), &returned)) {
+        reportResult(KindAddIpChannel, ItemWholeDevice, WholeDeviceChannel, OVRIN_GetLastError());
         return;
     }
-    writeCameras(userId, *block);
-    OVRIN_Logout(userId);
+    writeCameras(login.userId(), *block);
 }
 
 void IpcAddTask::writeCameras(int userId, OVRIN_IPPARACFG &block)
@@ -89,7 +83,7 @@ void IpcAddTask::writeCameras(int userId, OVRIN_IPPARACFG &block)
     }
     for (const DeviceInfo &camera : m_cameras) {
         if (freeSlots.isEmpty()) {
-            reportCamera(camera, NoFreeChannel);
+            reportCamera(camera, CodeNoFreeIpChannel);
             continue;
         }
         const int slot = freeSlots.first();

@@ -1,9 +1,9 @@
 #include "controller/AddIpc/LegacyFirmwareCode.h"
 
 #include "Common/LanguageGroups.h"
-#include "controller/AddIpc/DeviceApiRequest.h"
+#include "Common/Device/DeviceApiRequest.h"
 #include "controller/AddIpc/DeviceReflectTable.h"
-#include "controller/AddIpc/HttpClient.h"
+#include "Common/Device/HttpClient.h"
 
 #include "Ovrin.h"
 #include "XmlDocument/XmlDocument.h"
@@ -204,11 +204,13 @@ bool LegacyFirmwareCode::probeWebVariant()
 
 void LegacyFirmwareCode::probeGb28181()
 {
-    QByteArray reply;
-    if (!DeviceApiRequest::get(m_userId, "GET /ORDAL/System/Network/capabilities\r\n", reply))
+    DeviceApiOptions options;
+    options.replyBufferSize = CapabilitiesBufferSize;
+    const DeviceApiReply reply = DeviceApiRequest::send(m_userId, "GET /ORDAL/System/Network/capabilities", {}, options);
+    if (!reply.ok())
         return;
     XmlDocument document;
-    document.setDocument(reply.constData(), size_t(reply.size()));
+    document.setDocument(reply.document.constData(), size_t(reply.document.size()));
     if (document.findElement("NetworkCap", true) && document.enterElement()
         && document.findElement("GB28181Cap", true) && document.enterElement()
         && document.findElement("isSupportGB28181Service", true) && document.elementText() == "true")

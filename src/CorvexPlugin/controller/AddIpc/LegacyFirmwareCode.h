@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/AddIpc/DeviceInfo.h"
+#include "Common/Device/DeviceInfo.h"
 
 #include <QByteArray>
 #include <QString>
@@ -33,6 +33,7 @@ class LegacyFirmwareCode
 {
 public:
     static constexpr int HttpTimeoutMs = 5000;
+    static constexpr int CapabilitiesBufferSize = 128 * 1024;
 
     LegacyFirmwareCode(int userId, const DeviceInfo &device, LegacyCodeParts &parts);
 

@@ -2,7 +2,7 @@
 
 #include "ui/BaseWidget/BaseWidget.h"
 
-#include "controller/AddIpc/DeviceInfo.h"
+#include "Common/Device/DeviceInfo.h"
 
 #include <QMap>
 #include <QVector>

@@ -14,4 +14,10 @@ PushButton::PushButton(const QString &text, QWidget *parent)
     setCursor(Qt::PointingHandCursor);
 }
 
+void PushButton::focusOutEvent(QFocusEvent *event)
+{
+    QPushButton::focusOutEvent(event);
+    emit SignalFocusOut();
+}
+
 } // namespace kalui

@@ -1,4 +1,4 @@
-#include "controller/AddIpc/DeviceInfo.h"
+#include "Common/Device/DeviceInfo.h"
 
 namespace CorvexPlugin {
 

@@ -1,4 +1,4 @@
-#include "controller/AddIpc/HttpClient.h"
+#include "Common/Device/HttpClient.h"
 
 #include "Ovrix.h"
 

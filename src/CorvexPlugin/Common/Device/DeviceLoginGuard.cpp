@@ -1,0 +1,56 @@
+#include "Common/Device/DeviceLoginGuard.h"
+
+#include "kalui/TextConvert.h"
+
+#include "Ovrin.h"
+
+#include <utility>
+
+namespace CorvexPlugin {
+
+DeviceLoginGuard::DeviceLoginGuard(const DeviceInfo &device, OVRIN_DEVICEINFO_V30 *info)
+{
+    const QByteArray address = kalui::ConvertFromUnicode(device.ip);
+    const QByteArray user = kalui::ConvertFromUnicode(device.userName);
+    const QByteArray password = kalui::ConvertFromUnicode(device.password);
+    if (device.port <= 0 || device.port > 65535) {
+        m_error = OVRIN_ERROR_PARAMETER;
+        return;
+    }
+    m_userId = OVRIN_Login_V30(address.constData(), uint16_t(device.port), user.constData(), password.constData(),
+                               info);
+    if (m_userId < 0) {
+        m_error = OVRIN_GetLastError();
+        m_userId = -1;
+    }
+}
+
+DeviceLoginGuard::~DeviceLoginGuard()
+{
+    logout();
+}
+
+DeviceLoginGuard::DeviceLoginGuard(DeviceLoginGuard &&other) noexcept
+    : m_userId(std::exchange(other.m_userId, -1)), m_error(std::exchange(other.m_error, 0))
+{
+}
+
+DeviceLoginGuard &DeviceLoginGuard::operator=(DeviceLoginGuard &&other) noexcept
+{
+    if (this != &other) {
+        logout();
+        m_userId = std::exchange(other.m_userId, -1);
+        m_error = std::exchange(other.m_error, 0);
+    }
+    return *this;
+}
+
+void DeviceLoginGuard::logout()
+{
+    if (m_userId < 0)
+        return;
+    OVRIN_Logout(m_userId);
+    m_userId = -1;
+}
+
+} // namespace CorvexPlugin

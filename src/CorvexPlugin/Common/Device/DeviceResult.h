@@ -1,0 +1,61 @@
+#pragma once
+
+namespace CorvexPlugin {
+
+// Result kinds of a device result row (ip, port, kind, item, channel, code).
+enum ErrorOperationType {
+    KindReadTemplateParameter = 1,   // item: parameter group
+    KindCopyParameter = 2,           // item: parameter group
+    KindLoginFailed = 3,             // item and channel -1, code: the SDK's error
+    KindItemFinished = 4,            // item: ControlItemType
+    KindFileStage = 5,
+    KindUpgradeStep = 6,
+    KindOpenFailed = 7,
+    KindAddIpChannel = 8,
+    KindPreviewChannel = 9
+};
+
+// Items of kinds 3 and 4; the operation codes of batch operations use the same numbers.
+enum ControlItemType {
+    ItemWholeDevice = -1,
+    ItemModifyPassword = 0,
+    ItemRestore = 1,
+    ItemReboot = 2,
+    ItemWiper = 3,
+    ItemAlarm = 4,
+    ItemLockUser = 5,
+    ItemOnvifSwitch = 6,
+    ItemOnvifUser = 7,
+    ItemCgi = 8,
+    ItemUpnp = 9,
+    ItemHttpConfig = 10,
+    ItemRtsp = 11,
+    ItemOrdal = 12,
+    ItemConfigFile = 13,
+    ItemVideoParameter = 14,
+    ItemTimeCorrection = 15,
+    ItemCertificate = 16,
+    ItemOsd = 17,
+    // 18 to 39: access-control and intercom items, named by their tasks.
+    ItemAppUpload = 40
+};
+
+// Channel of a row about the whole device.
+constexpr int WholeDeviceChannel = -1;
+
+// The system's own result codes; below 8000 a code is the SDK's error.
+enum ProgramErrorCode {
+    CodeSuccess = 0,
+    CodeNotSupported = 8000,
+    CodeOnvifNotSupported = 8001,
+    CodeCgiNotSupported = 8002,
+    CodeWrongUserOrPassword = 8003,
+    CodeNoFreeIpChannel = 8004,
+    CodeUploadFailed = 8006,
+    CodeOpenFileFailed = 8007
+};
+
+// A device-API reply carrying status n reports ApiStatusBase + n.
+constexpr int ApiStatusBase = 30000;
+
+} // namespace CorvexPlugin

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Common/Device/DeviceInfo.h"
+#include "Common/Device/DeviceLoginGuard.h"
+#include "Common/Device/DeviceResult.h"
+
+#include <Vornith/Task.h>
+
+#include <QString>
+
+#include <atomic>
+
+namespace CorvexPlugin {
+
+// Base of a task that works on one device and reports result rows for it. Holds its own copy of the record
+// and a stop flag; a subclass implements execute() and reports through the helpers below.
+class DeviceTask : public Vornith::Task
+{
+    Q_OBJECT
+
+public:
+    DeviceTask();
+    ~DeviceTask() override;
+
+    void setDeviceInfo(const DeviceInfo &device);
+    DeviceInfo deviceInfo() const { return m_device; }
+
+    // Sets the stop flag; execute() checks it between steps.
+    void stop() override;
+    bool isStopped() const { return m_stopped.load(); }
+
+signals:
+    // One result row: device address and SDK port, kind, item, channel, code (0 success).
+    void signalChannelControlResult(QString ip, int port, int kind, int item, int channel, int error);
+
+protected:
+    // A row about this device.
+    void reportResult(int kind, int item, int channel, int error);
+    // A kind-4 row of one finished item.
+    void reportItem(int item, int error, int channel = WholeDeviceChannel);
+    // Logs in to the device; on failure reports one row (by default kind 3, item -1, channel -1, the SDK's
+    // error) and returns a guard that is not logged in.
+    DeviceLoginGuard loginOrReport(int failureKind = KindLoginFailed, int failureItem = ItemWholeDevice);
+
+    DeviceInfo m_device;
+
+private:
+    std::atomic_bool m_stopped{false};
+};
+
+} // namespace CorvexPlugin
