@@ -6,7 +6,7 @@
 #include "controller/QuarnModify/QuarnBatchPlan.h"
 #include "controller/QuarnSecurity/QuarnGuidExporter.h"
 #include "controller/QuarnSecurity/QuarnQuestionWriter.h"
-#include "ui/MainWidget/QuarnFuncWidget/QuarnDeviceCache.h"
+#include "controller/QuarnCommon/QuarnDeviceCache.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
 
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/AddIpc/DeviceInfo.h"
+#include "Common/Device/DeviceInfo.h"
 
 #include "QuarnRecords.h"
 

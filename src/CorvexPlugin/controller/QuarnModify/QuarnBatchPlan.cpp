@@ -1,7 +1,7 @@
 #include "QuarnBatchPlan.h"
 
 #include "controller/QuarnCommon/QuarnRecordMapping.h"
-#include "ui/MainWidget/QuarnFuncWidget/QuarnDeviceCache.h"
+#include "controller/QuarnCommon/QuarnDeviceCache.h"
 
 #include "QuarnErrors.h"
 
