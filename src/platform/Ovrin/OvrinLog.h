@@ -4,15 +4,6 @@
 #include "PlatformLog.h"
 
 // The SDK's own log file.
-struct OvrinLog
-{
-    static PlatformLog &instance()
-    {
-        static PlatformLog *log = new PlatformLog("Ovrin");   // never freed, so writes during process exit stay safe
-        return *log;
-    }
-};
-
-#define OVRIN_LOG(level, text) OvrinLog::instance().write(level, text)
+#define OVRIN_LOG(level, text) PlatformLog::named("Ovrin").write(level, text)
 
 #endif

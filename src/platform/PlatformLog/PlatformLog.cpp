@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <dirent.h>
+#include <map>
 #include <mutex>
 #include <string>
 
@@ -71,6 +72,17 @@ void removeOldLogs(const std::string &folder, const std::string &prefix)
 PlatformLog::PlatformLog(const std::string &name) : m_impl(new Impl)  // never freed, so writes during process exit stay safe
 {
     m_impl->name = name;
+}
+
+PlatformLog &PlatformLog::named(const std::string &name)
+{
+    static std::mutex mutex;
+    static auto *logs = new std::map<std::string, PlatformLog *>;
+    std::lock_guard<std::mutex> lock(mutex);
+    PlatformLog *&log = (*logs)[name];
+    if (!log)
+        log = new PlatformLog(name);
+    return *log;
 }
 
 bool PlatformLog::open(int level, const char *directory, bool autoDelete)

@@ -9,6 +9,8 @@ class PlatformLog
 {
 public:
     explicit PlatformLog(const std::string &name);
+    // The one log of a library, made on first use and never destroyed (writes during process exit stay safe).
+    static PlatformLog &named(const std::string &name);
     bool open(int level, const char *directory, bool autoDelete);
     void close();
     void write(int level, const std::string &line);

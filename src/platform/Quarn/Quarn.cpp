@@ -100,7 +100,7 @@ int configCall(const char *call, Operation operation, const char *serial, unsign
 
 QUARN_API int QUARN_SetLogToFile(int level, const char *folder, int autoDelete)
 {
-    return QuarnLog::instance().open(level, folder, autoDelete != 0) ? succeed() : fail(QUARN_ERROR_PARAMETER);
+    return PlatformLog::named("Quarn").open(level, folder, autoDelete != 0) ? succeed() : fail(QUARN_ERROR_PARAMETER);
 }
 
 QUARN_API int QUARN_Start_V40(QUARN_DEVICE_FIND_CALLBACK_V40 callback, int, void *user)
