@@ -37,8 +37,9 @@ public:
     void setPackages(const std::vector<FirmwarePackage> &packages);
     uint16_t packageServerPort() const;
 
-    // The group endpoint of LAN discovery (the multicast group's stand-in on loopback). Default 127.0.0.1:37020;
-    // port 0 takes a free port, a negative port switches it off. Every device also listens on its own address.
+    // The group endpoint of LAN discovery (the multicast group's stand-in on loopback); off unless set (the program
+    // sets 127.0.0.1:37020). Port 0 takes a free port, a negative port switches it off. Every device also listens
+    // on its own address.
     void setDiscoveryGroup(const std::string &address, int port);
     uint16_t discoveryGroupPort() const;
     DiscoveryArea &discovery() { return *m_discovery; }

@@ -46,7 +46,7 @@ private:
 
     boost::asio::io_context &m_io;
     std::string m_groupAddress = "127.0.0.1";
-    int m_groupPort = 37020;
+    int m_groupPort = -1;               // off until set (corvex-devsim sets 37020)
     std::shared_ptr<udp::socket> m_group;
     udp::endpoint m_groupFrom;
     std::vector<char> m_groupBuffer;
