@@ -7,7 +7,12 @@
 #include "Quarn.h"
 #include "QuarnRecordCodec.h"
 
+#include "QuarnEnvelope.h"
+
+#include <openssl/sha.h>
+
 #include <QElapsedTimer>
+#include <QUdpSocket>
 #include <QTcpSocket>
 #include <QtTest>
 
@@ -96,6 +101,8 @@ private slots:
     void requestsFromManyThreads();
     void activatesAndMovesDevice();
     void noSecretCrossesTheWireInClear();
+    void resetsProveThemselves();
+    void malformedDatagramsChangeNothing();
 
 private:
     devsim::Device *device(int index) { return m_simulator.device(m_addresses[index]); }
@@ -397,6 +404,155 @@ void TestQuarnProtocol::noSecretCrossesTheWireInClear()
     for (const char *answer : answers)
         QVERIFY(g_wire.find(answer) == std::string::npos);
     QVERIFY(g_wire.find(std::string(reinterpret_cast<const char *>(guid.data), 32)) == std::string::npos);
+}
+
+void TestQuarnProtocol::resetsProveThemselves()
+{
+    const std::string serial = "QS100021";   // not activated in the fleet
+    QCOMPARE(activate(21, "First12345"), 1);
+    char result[256] = {};
+
+    // By GUID data: the first 128 bytes of what the export returned.
+    QuarnGuidExportParam input{};
+    std::strcpy(input.password, "First12345");
+    QuarnGuidExportReply guid{};
+    guid.size = sizeof(guid);
+    QCOMPARE(QUARN_GetDeviceConfig(serial.c_str(), QUARN_CONFIG_GUID_EXPORT, &input, sizeof(input), &guid,
+                                   sizeof(guid)), 1);
+    auto reset = std::make_unique<QuarnResetParam>();
+    std::memset(reset.get(), 0, sizeof(*reset));
+    reset->size = sizeof(*reset);
+    reset->resetMode = QUARN_RESET_GUID;
+    std::memcpy(reset->newPassword, "Second12345", 11);
+    std::memcpy(reset->guidData, guid.data, 127);
+    QCOMPARE(QUARN_ResetPasswd_V40(serial.c_str(), reset.get(), result), -1);   // one byte short
+    QCOMPARE(QUARN_GetLastError(), static_cast<int>(QUARN_ERROR_DEVICE_DENY));
+    std::memcpy(reset->guidData, guid.data, 128);
+    QCOMPARE(QUARN_ResetPasswd_V40(serial.c_str(), reset.get(), result), 1);
+
+    // By answers: every set question answered right.
+    QuarnSecurityQuestionParam questions{};
+    questions.size = sizeof(questions);
+    for (int i = 0; i < 3; ++i) {
+        questions.entries[i].questionId = 3 + 4 * i;
+        std::snprintf(questions.entries[i].answer, 256, "answer %d", i);
+        questions.entries[i].isSet = 1;
+    }
+    std::strcpy(questions.password, "Second12345");
+    char out[256] = {};
+    QCOMPARE(QUARN_SetDeviceConfig(serial.c_str(), QUARN_COMMAND_SECURITY_QUESTIONS, &questions, sizeof(questions),
+                                   out, 256), 1);
+    std::memset(reset.get(), 0, sizeof(*reset));
+    reset->size = sizeof(*reset);
+    reset->resetMode = QUARN_RESET_QUESTIONS;
+    std::memcpy(reset->newPassword, "Third12345", 10);
+    for (int i = 0; i < 3; ++i) {
+        QuarnSecurityQuestionEntry entry{};
+        entry.questionId = 3 + 4 * i;
+        std::snprintf(entry.answer, 256, i == 2 ? "wrong %d" : "answer %d", i);
+        entry.isSet = 1;
+        std::memcpy(reinterpret_cast<char *>(reset.get()) + quarnResetQuestionOffset(entry.questionId), &entry,
+                    sizeof(entry));
+    }
+    QCOMPARE(QUARN_ResetPasswd_V40(serial.c_str(), reset.get(), result), -1);
+    QCOMPARE(QUARN_GetLastError(), static_cast<int>(QUARN_ERROR_DEVICE_DENY));
+    std::strcpy(reinterpret_cast<char *>(reset.get()) + quarnResetQuestionOffset(11) + 4, "answer 2");
+    QCOMPARE(QUARN_ResetPasswd_V40(serial.c_str(), reset.get(), result), 1);
+
+    // By a typed key computed from the key request.
+    QuarnKeyRequest request{};
+    QCOMPARE(QUARN_GetDeviceConfig(serial.c_str(), QUARN_CONFIG_KEY_REQUEST, nullptr, 0, &request, sizeof(request)),
+             1);
+    const std::string text = "quarn-key:" + std::string(request.data, static_cast<size_t>(request.length));
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char *>(text.data()), text.size(), digest);
+    char key[65] = {};
+    for (int i = 0; i < 16; ++i)
+        std::snprintf(key + 2 * i, 3, "%02x", digest[i]);
+    std::memset(reset.get(), 0, sizeof(*reset));
+    reset->size = sizeof(*reset);
+    reset->resetMode = QUARN_RESET_TYPED_KEY;
+    std::memcpy(reset->newPassword, "Fourth12345", 11);
+    std::memcpy(reset->key, key, 32);
+    QCOMPARE(QUARN_ResetPasswd_V40(serial.c_str(), reset.get(), result), 1);
+    QCOMPARE(QUARN_ResetPasswd_V40(serial.c_str(), reset.get(), result), -1);   // a key works once
+
+    // The default-password restore makes the device factory-new again.
+    QCOMPARE(QUARN_ResetDefaultPasswd(serial.c_str(), "WRONG-CODE"), -1);
+    QCOMPARE(QUARN_GetLastError(), static_cast<int>(QUARN_ERROR_DEVICE_DENY));
+    QCOMPARE(QUARN_ResetDefaultPasswd(serial.c_str(), "RESET-CODE"), 1);
+    QVERIFY(waitFor([] {
+        for (const Report &r : reports())
+            if (r.kind == 2 && r.mac == macOf(21) && r.record.notActivated == 1)
+                return true;
+        return false;
+    }));
+}
+
+void TestQuarnProtocol::malformedDatagramsChangeNothing()
+{
+    // Parser: lengths that run past the end, a wrong magic or version, unknown types, too many fields.
+    std::string good;
+    {
+        QuarnWire::Message message;
+        message.type = QuarnWire::MessageType::Inquiry;
+        message.addU32(QuarnWire::TagSpreadMs, 0);
+        good = message.encode();
+    }
+    std::string tooMany = good.substr(0, QuarnWire::kHeaderSize);
+    for (int i = 0; i <= 256; ++i)
+        tooMany += std::string("\x01\x00\x00\x00", 4);
+    const std::vector<std::string> bad = {
+        std::string(), good.substr(0, 11), good.substr(0, good.size() - 1), "QRN2" + good.substr(4),
+        good.substr(0, 4) + '\x02' + good.substr(5), good.substr(0, 5) + '\x09' + good.substr(6),
+        good + std::string("\x01\x00\xff\xff", 4), good + '\x01', tooMany};
+    for (const std::string &datagram : bad) {
+        QuarnWire::Message message;
+        QVERIFY(!QuarnWire::Message::decode(reinterpret_cast<const uint8_t *>(datagram.data()), datagram.size(),
+                                            message));
+    }
+    // A record field wider than its place, or at an offset that is no field, makes no record.
+    QuarnWire::Message announce;
+    announce.type = QuarnWire::MessageType::Announce;
+    announce.add(QuarnWire::TagRecordBase + 60, std::string(21, 'm'));
+    QUARN_DEVICE_INFO_V40 record;
+    QVERIFY(!QuarnWire::messageToRecord(announce, record));
+    announce.fields.clear();
+    announce.add(QuarnWire::TagRecordBase + 61, std::string(1, 'm'));
+    QVERIFY(!QuarnWire::messageToRecord(announce, record));
+
+    // Sent to the group and to a device: garbage, a forged announce and a request sealed for another key are
+    // dropped; the device still answers and no report comes of it.
+    clearReports();
+    QuarnWire::Message forged;
+    forged.type = QuarnWire::MessageType::Request;
+    forged.transactionId = 7;
+    forged.add(QuarnWire::TagTargetSerial, std::string("QS100022"));
+    const uint16_t operation = 1;
+    forged.add(QuarnWire::TagOperation, &operation, 2);
+    QuarnWire::KeyPair stranger;
+    QVERIFY(stranger.generate());
+    forged.add(QuarnWire::TagClientKey, stranger.publicKey());
+    std::array<uint8_t, QuarnWire::kKeySize> wrongKey{};
+    QVERIFY(QuarnWire::seal(forged, wrongKey, QuarnWire::encodeFields({{QuarnWire::TagPassword, "Forged12345"}})));
+    const std::string forgedBytes = forged.encode();
+    QUdpSocket socket;
+    QVERIFY(socket.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+    const quint16 devicePort = m_simulator.discovery().station(*device(22))->port();
+    for (const std::string &datagram : bad) {
+        socket.writeDatagram(datagram.data(), static_cast<qint64>(datagram.size()), QHostAddress("127.0.0.1"),
+                             m_simulator.discoveryGroupPort());
+        socket.writeDatagram(datagram.data(), static_cast<qint64>(datagram.size()),
+                             QHostAddress(QString::fromStdString(addressOf(22))), devicePort);
+    }
+    socket.writeDatagram(forgedBytes.data(), static_cast<qint64>(forgedBytes.size()),
+                         QHostAddress(QString::fromStdString(addressOf(22))), devicePort);
+    QVERIFY(!socket.waitForReadyRead(300));
+    QCOMPARE(static_cast<int>(m_simulator.discovery().station(*device(22))->responder().commandLog().size()), 0);
+    QCOMPARE(static_cast<int>(device(22)->state().entry().activated), 1);
+    QCOMPARE(activate(22, "Real12345x"), -1);   // activated already (22 % 3 != 0): the device still answers
+    QCOMPARE(QUARN_GetLastError(), static_cast<int>(QUARN_ERROR_ALREADY_ACTIVATED));
+    QCOMPARE(count(2) + count(3), 0);
 }
 
 QTEST_GUILESS_MAIN(TestQuarnProtocol)
