@@ -1,6 +1,7 @@
 // Prints: the time until every device of a 1,000-device simulated fleet has been reported (first start, and a
 // refresh after forgetting them), and the table model's cost per report with 1,000 rows. Loopback only.
 #include "Simulator.h"
+#include "areas/discovery/DiscoveryArea.h"
 
 #include "Quarn.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
@@ -58,14 +59,14 @@ int main(int argc, char **argv)
     }
     devsim::Simulator simulator;
     simulator.setControlEndpoint("127.0.0.1", -1);
-    simulator.setDiscoveryGroup("127.0.0.1", 0);
+    devsim::DiscoveryArea::setGroup(simulator, "127.0.0.1", 0);
     simulator.addDevices(fleet);
     std::string error;
     if (!simulator.start(4, error)) {
         std::fprintf(stderr, "simulator: %s\n", error.c_str());
         return 1;
     }
-    const std::string targets = "127.0.0.1:" + std::to_string(simulator.discoveryGroupPort());
+    const std::string targets = "127.0.0.1:" + std::to_string(devsim::DiscoveryArea::groupPort(simulator));
     qputenv("CORVEX_QUARN_TARGETS", targets.c_str());
     qputenv("CORVEX_QUARN_BIND", "127.0.0.1");
     qputenv("CORVEX_QUARN_INQUIRY_MS", "1000");

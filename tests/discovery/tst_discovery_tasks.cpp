@@ -49,7 +49,7 @@ private:
 devsim::DiscoveryResponder &TestDiscoveryTasks::responder(int index)
 {
     devsim::Device *device = m_simulator.devices()[static_cast<size_t>(index)].get();
-    return m_simulator.discovery().station(*device)->responder();
+    return devsim::DiscoveryArea::station(*device)->responder();
 }
 
 // "activate", "modifyNetParam", "setConfig 8 (enable 2)" ... in the order the device received them.
@@ -79,13 +79,13 @@ void TestDiscoveryTasks::initTestCase()
         entry.activated = i >= 8;   // 0..7 wait for activation
         fleet.push_back(entry);
     }
-    fleet[20].discovery["tessioSupported"] = 0;
-    fleet[21].discovery["tessioState"] = 1;
-    fleet[22].discovery["resetModes"] = 0x08;   // no GUID reset
-    m_simulator.setDiscoveryGroup("127.0.0.1", 0);
+    fleet[20].areaMembers["discovery"]["tessioSupported"] = 0;
+    fleet[21].areaMembers["discovery"]["tessioState"] = 1;
+    fleet[22].areaMembers["discovery"]["resetModes"] = 0x08;   // no GUID reset
+    devsim::DiscoveryArea::setGroup(m_simulator, "127.0.0.1", 0);
     std::string error;
     QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
-    qputenv("CORVEX_QUARN_TARGETS", ("127.0.0.1:" + std::to_string(m_simulator.discoveryGroupPort())).c_str());
+    qputenv("CORVEX_QUARN_TARGETS", ("127.0.0.1:" + std::to_string(devsim::DiscoveryArea::groupPort(m_simulator))).c_str());
     qputenv("CORVEX_QUARN_TIMEOUT_MS", "1500");
 }
 

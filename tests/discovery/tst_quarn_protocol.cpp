@@ -117,13 +117,16 @@ private:
 
 bool TestQuarnProtocol::control(int index, const char *json)
 {
-    Json::Value body, reply;
+    Json::Value body;
     std::string error;
     Json::CharReaderBuilder builder;
     std::istringstream stream(json);
     if (!Json::parseFromStream(builder, stream, &body, &error))
         return false;
-    return m_simulator.discovery().control(*device(index), "discovery", "PUT", body, reply, error);
+    // Live changes and discovery faults are the device's fault "discovery".
+    Json::Value faults;
+    faults["discovery"] = body;
+    return m_simulator.setFaults(*device(index), faults, error);
 }
 
 bool TestQuarnProtocol::waitFor(const std::function<bool()> &done, int ms)
@@ -155,15 +158,15 @@ void TestQuarnProtocol::initTestCase()
             odd["supportFlags"] = 0xC7;
             odd["acceptanceValue"] = 1;
             odd["description"] = "KZP-ODD-DESCRIPTION";
-            entry.discovery = odd;
+            entry.areaMembers["discovery"] = odd;
         }
         fleet.push_back(entry);
         m_addresses.push_back(entry.address);
     }
-    m_simulator.setDiscoveryGroup("127.0.0.1", 0);
+    devsim::DiscoveryArea::setGroup(m_simulator, "127.0.0.1", 0);
     std::string error;
     QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
-    const std::string targets = "127.0.0.1:" + std::to_string(m_simulator.discoveryGroupPort());
+    const std::string targets = "127.0.0.1:" + std::to_string(devsim::DiscoveryArea::groupPort(m_simulator));
     qputenv("CORVEX_QUARN_TARGETS", targets.c_str());
     qputenv("CORVEX_QUARN_BIND", "127.0.0.1");
     qputenv("CORVEX_QUARN_INQUIRY_MS", "400");
@@ -538,20 +541,23 @@ void TestQuarnProtocol::malformedDatagramsChangeNothing()
     const std::string forgedBytes = forged.encode();
     QUdpSocket socket;
     QVERIFY(socket.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
-    const quint16 devicePort = m_simulator.discovery().station(*device(22))->port();
+    const quint16 devicePort = devsim::DiscoveryArea::station(*device(22))->port();
     for (const std::string &datagram : bad) {
         socket.writeDatagram(datagram.data(), static_cast<qint64>(datagram.size()), QHostAddress("127.0.0.1"),
-                             m_simulator.discoveryGroupPort());
+                             devsim::DiscoveryArea::groupPort(m_simulator));
         socket.writeDatagram(datagram.data(), static_cast<qint64>(datagram.size()),
                              QHostAddress(QString::fromStdString(addressOf(22))), devicePort);
     }
     socket.writeDatagram(forgedBytes.data(), static_cast<qint64>(forgedBytes.size()),
                          QHostAddress(QString::fromStdString(addressOf(22))), devicePort);
     QVERIFY(!socket.waitForReadyRead(300));
-    QCOMPARE(static_cast<int>(m_simulator.discovery().station(*device(22))->responder().commandLog().size()), 0);
+    QCOMPARE(static_cast<int>(devsim::DiscoveryArea::station(*device(22))->responder().commandLog().size()), 0);
     QCOMPARE(static_cast<int>(device(22)->state().entry().activated), 1);
     QCOMPARE(activate(22, "Real12345x"), -1);   // activated already (22 % 3 != 0): the device still answers
     QCOMPARE(QUARN_GetLastError(), static_cast<int>(QUARN_ERROR_ALREADY_ACTIVATED));
+    for (const Report &r : reports())
+        if (r.kind == 2 || r.kind == 3)
+            qWarning("unexpected report %d of %s", r.kind, r.mac.c_str());
     QCOMPARE(count(2) + count(3), 0);
 }
 

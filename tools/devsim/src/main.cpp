@@ -1,6 +1,7 @@
 // corvex-devsim: serves a fleet of simulated devices on loopback addresses until SIGINT or SIGTERM.
 
 #include "Simulator.h"
+#include "areas/discovery/DiscoveryArea.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -23,6 +24,7 @@ void usage()
                  "                       needs --package-cert and --package-key, PEM files)\n"
                  "  --package-cert FILE  certificate chain of the package server\n"
                  "  --package-key FILE   private key of the package server\n"
+                 "  --resolve-server ADDR:PORT  name-resolution server over HTTP (off unless given)\n"
                  "  --discovery-group ADDR:PORT  LAN discovery's group endpoint (default 127.0.0.1:37020; \"off\")\n";
 }
 
@@ -58,6 +60,8 @@ int main(int argc, char **argv)
     int sdkPort = -1, httpPort = -1, rtspPort = -1, telnetPort = -1;
     std::string packageAddress, packageCertificate, packageKey;
     int packagePort = -1;
+    std::string resolveAddress;
+    int resolvePort = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -82,6 +86,11 @@ int main(int argc, char **argv)
         } else if (option == "--package-server" && hasValue) {
             if (!readEndpoint(argv[++i], packageAddress, packagePort)) {
                 std::cerr << "corvex-devsim: --package-server needs ADDRESS:PORT\n";
+                return 2;
+            }
+        } else if (option == "--resolve-server" && hasValue) {
+            if (!readEndpoint(argv[++i], resolveAddress, resolvePort)) {
+                std::cerr << "corvex-devsim: --resolve-server needs ADDRESS:PORT\n";
                 return 2;
             }
         } else if (option == "--package-cert" && hasValue) {
@@ -153,9 +162,11 @@ int main(int argc, char **argv)
     simulator.addDevices(entries);
     simulator.setControlEndpoint(controlAddress, controlPort);
     simulator.setPackages(packages);
-    simulator.setDiscoveryGroup(groupAddress, groupPort);
+    devsim::DiscoveryArea::setGroup(simulator, groupAddress, groupPort);
     if (packagePort >= 0)
         simulator.setPackageServer(packageAddress, packagePort, packageCertificate, packageKey);
+    if (resolvePort >= 0)
+        simulator.setResolveServer(resolveAddress, resolvePort);
     if (!simulator.start(threads, error)) {
         std::cerr << "corvex-devsim: " << error << "\n";
         return 1;
@@ -179,8 +190,10 @@ int main(int argc, char **argv)
     if (simulator.packageServerPort())
         std::cout << ", packages https://" << packageAddress << ":" << simulator.packageServerPort() << "/v3/packages/ ("
                   << packages.size() << " listed)";
-    if (simulator.discoveryGroupPort())
-        std::cout << ", discovery " << groupAddress << ":" << simulator.discoveryGroupPort();
+    if (simulator.resolveServerPort())
+        std::cout << ", resolve http://" << resolveAddress << ":" << simulator.resolveServerPort() << "/resolve";
+    if (const uint16_t group = devsim::DiscoveryArea::groupPort(simulator))
+        std::cout << ", discovery " << groupAddress << ":" << group;
     std::cout << std::endl;
 
     int received = 0;

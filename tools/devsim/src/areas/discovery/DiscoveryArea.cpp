@@ -1,156 +1,156 @@
 #include "DiscoveryArea.h"
 
+#include "AreaRegistry.h"
 #include "Device.h"
+#include "Simulator.h"
 
 #include "QuarnProtocol.h"
 
+#include <map>
+#include <mutex>
+
 namespace devsim {
 
-namespace asio = boost::asio;
+namespace {
 
-DiscoveryArea::DiscoveryArea(asio::io_context &io) : m_io(io), m_groupBuffer(QuarnWire::kMaxDatagram + 1)
-{
-}
+struct Group {
+    std::string address = "127.0.0.1";
+    int port = -1;
+    std::weak_ptr<UdpEndpoint> endpoint;   // the simulator owns it
+};
 
-DiscoveryArea::~DiscoveryArea()
-{
-    close();
-}
+std::mutex g_mutex;
+// Set before a start and used up by it, so a later simulator at the same address starts without one.
+std::map<const Simulator *, Group> g_groups;
+// The stations of the devices started last at each address (owned by the devices' endpoints).
+std::map<const Device *, std::weak_ptr<DiscoveryStation>> g_stations;
 
-void DiscoveryArea::setGroup(const std::string &address, int port)
+JsonCheck profileCheck()
 {
-    m_groupAddress = address;
-    m_groupPort = port;
-}
-
-bool DiscoveryArea::open(const std::vector<std::unique_ptr<Device>> &devices, std::vector<std::string> &failures,
-                         std::string &error)
-{
-    if (m_groupPort >= 0) {
-        boost::system::error_code code;
-        const auto ip = asio::ip::make_address_v4(m_groupAddress, code);
-        if (code || !ip.is_loopback()) {
-            error = "discovery group " + m_groupAddress + ": not a loopback address";
-            return false;
-        }
-        m_group = std::make_shared<udp::socket>(m_io);
-        m_group->open(udp::v4(), code);
-        if (!code)
-            m_group->bind(udp::endpoint(ip, static_cast<uint16_t>(m_groupPort)), code);
-        if (code) {
-            error = "discovery group " + m_groupAddress + ":" + std::to_string(m_groupPort) + ": " + code.message();
-            m_group.reset();
-            return false;
-        }
-        receiveGroup();
-    }
-    for (const auto &device : devices) {
+    return [](const Json::Value &value, std::string &error) {
         DiscoveryProfile profile;
-        std::string address;
-        int port = 0;
-        {
-            std::lock_guard<std::mutex> lock(device->state().mutex());
-            const FleetEntry &entry = device->state().entry();
-            std::string ignored;
-            if (entry.discovery.isObject())
-                profile.merge(entry.discovery, ignored);   // checked when the fleet was read
-            address = entry.address;
-            port = entry.effectiveDiscoveryPort();
-        }
-        auto station = std::make_shared<DiscoveryStation>(m_io, *device, profile);
-        std::string failure;
-        if (station->open(address, static_cast<uint16_t>(port), failure))
-            m_stations[device.get()] = station;
-        else
-            failures.push_back(failure);
+        std::string problem;
+        if (profile.merge(value, problem))
+            return true;
+        error = "must be an object of discovery members (" + problem + ")";
+        return false;
+    };
+}
+
+DEVSIM_REGISTER_FLEET_MEMBER("discovery", profileCheck());
+DEVSIM_REGISTER_FLEET_MEMBER("discoveryPort", jsonIsInt(0, 65535));
+// Live changes of the record and the discovery faults, over the fleet's own members.
+DEVSIM_REGISTER_FAULT("discovery", profileCheck());
+
+DEVSIM_REGISTER_DEVICE_START("discovery", [](Device &device, std::string &error) {
+    DiscoveryProfile profile;
+    int port = 0;
+    {
+        std::lock_guard<std::mutex> lock(device.state().mutex());
+        const FleetEntry &entry = device.state().entry();
+        const Json::Value &members = entry.areaMember("discovery");
+        std::string ignored;
+        if (members.isObject())
+            profile.merge(members, ignored);   // checked when the fleet was read
+        const Json::Value &chosen = entry.areaMember("discoveryPort");
+        port = chosen.isInt() ? chosen.asInt() : (entry.sdkPort == 0 ? 0 : QuarnWire::kDiscoveryPort);
     }
+    auto station = std::make_shared<DiscoveryStation>(device, profile);
+    const bool opened = station->open(static_cast<uint16_t>(port), error);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (!opened) {
+        g_stations.erase(&device);
+        error = "discovery port " + error;
+        return false;
+    }
+    g_stations[&device] = station;
     return true;
-}
+});
 
-void DiscoveryArea::close()
-{
-    if (m_group) {
-        boost::system::error_code ignored;
-        m_group->close(ignored);
-        m_group.reset();
+DEVSIM_REGISTER_SIMULATOR_START("discoveryGroup", [](Simulator &simulator, std::string &error) {
+    Group group;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        group = g_groups[&simulator];
+        g_groups[&simulator].port = -1;
+        g_groups[&simulator].endpoint.reset();
     }
-    for (auto &item : m_stations)
-        item.second->close();
-}
+    if (group.port < 0)
+        return true;
+    Simulator *owner = &simulator;
+    auto endpoint = simulator.openUdp(group.address, static_cast<uint16_t>(group.port),
+                                      [owner](UdpEndpoint &, const udp::endpoint &from, const std::string &data) {
+        // Only inquiries travel through the group.
+        if (data.size() <= 5 || static_cast<uint8_t>(data[5]) != static_cast<uint8_t>(QuarnWire::MessageType::Inquiry))
+            return;
+        for (const auto &device : owner->devices()) {
+            if (auto station = DiscoveryArea::station(*device))
+                station->deliver(data, from);
+        }
+    }, error);
+    if (!endpoint) {
+        error = "discovery group " + error;
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_groups[&simulator].endpoint = endpoint;
+    return true;
+});
 
-uint16_t DiscoveryArea::groupPort() const
-{
-    boost::system::error_code code;
-    return m_group ? m_group->local_endpoint(code).port() : 0;
-}
+DEVSIM_REGISTER_DEVICE_CONTROL("discovery", [](Device &device, const std::string &method, const Json::Value &,
+                                               Json::Value &reply, std::string &error) {
+    const auto station = DiscoveryArea::station(device);
+    if (!station || method != "GET") {
+        error = station ? "GET only; live changes are the fault \"discovery\"" : "the device has no discovery port";
+        return false;
+    }
+    reply = station->responder().toJson();
+    reply["port"] = station->port();
+    return true;
+});
 
-DiscoveryStation *DiscoveryArea::station(const Device &device) const
-{
-    const auto found = m_stations.find(&device);
-    return found == m_stations.end() ? nullptr : found->second.get();
-}
-
-void DiscoveryArea::receiveGroup()
-{
-    auto socket = m_group;
-    if (!socket)
-        return;
-    socket->async_receive_from(asio::buffer(m_groupBuffer), m_groupFrom,
-                               [this, socket](const boost::system::error_code &code, size_t size) {
-                                   if (code == asio::error::operation_aborted || !socket->is_open())
-                                       return;
-                                   if (!code) {
-                                       const std::string datagram(m_groupBuffer.data(), size);
-                                       const udp::endpoint from = m_groupFrom;
-                                       // Only inquiries travel through the group.
-                                       if (size > 5 && static_cast<uint8_t>(datagram[5]) ==
-                                                           static_cast<uint8_t>(QuarnWire::MessageType::Inquiry)) {
-                                           for (auto &item : m_stations)
-                                               item.second->deliver(datagram, from);
-                                       }
-                                   }
-                                   receiveGroup();
-                               });
-}
-
-bool DiscoveryArea::control(Device &device, const std::string &action, const std::string &method,
-                            const Json::Value &body, Json::Value &reply, std::string &error)
-{
-    DiscoveryStation *station = this->station(device);
+DEVSIM_REGISTER_DEVICE_CONTROL("discovery/log", [](Device &device, const std::string &method, const Json::Value &,
+                                                   Json::Value &reply, std::string &error) {
+    const auto station = DiscoveryArea::station(device);
     if (!station) {
         error = "the device has no discovery port";
         return false;
     }
-    DiscoveryResponder &responder = station->responder();
-    if (action == "discovery" && method == "GET") {
-        reply = responder.toJson();
+    if (method == "GET") {
+        reply = station->responder().commandLog();
         return true;
     }
-    if (action == "discovery" && method == "PUT") {
-        std::vector<DiscoveryResponder::Outgoing> out;
-        if (!responder.changeProfile(body, error, out))
-            return false;
-        station->send(out);
-        reply = responder.toJson();
-        return true;
-    }
-    if (action == "discovery/log" && method == "GET") {
-        reply = responder.commandLog();
-        return true;
-    }
-    if (action == "discovery/log" && method == "DELETE") {
-        responder.clearCommandLog();
+    if (method == "DELETE") {
+        station->responder().clearCommandLog();
         reply = Json::Value(Json::objectValue);
         return true;
     }
-    error = "unknown discovery action";
+    error = "GET or DELETE";
     return false;
+});
+
+} // namespace
+
+void DiscoveryArea::setGroup(Simulator &simulator, const std::string &address, int port)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_groups[&simulator].address = address;
+    g_groups[&simulator].port = port;
 }
 
-void DiscoveryArea::reset(Device &device)
+uint16_t DiscoveryArea::groupPort(Simulator &simulator)
 {
-    if (DiscoveryStation *station = this->station(device))
-        station->responder().reset();
+    std::lock_guard<std::mutex> lock(g_mutex);
+    const auto found = g_groups.find(&simulator);
+    const auto endpoint = found == g_groups.end() ? nullptr : found->second.endpoint.lock();
+    return endpoint ? endpoint->port() : 0;
+}
+
+std::shared_ptr<DiscoveryStation> DiscoveryArea::station(const Device &device)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    const auto found = g_stations.find(&device);
+    return found == g_stations.end() ? nullptr : found->second.lock();
 }
 
 } // namespace devsim

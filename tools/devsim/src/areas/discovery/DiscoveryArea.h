@@ -3,54 +3,26 @@
 
 #include "DiscoveryStation.h"
 
-#include <boost/asio.hpp>
-#include <json/json.h>
-
-#include <map>
-#include <memory>
+#include <cstdint>
 #include <string>
-#include <vector>
 
 namespace devsim {
 
 class Device;
+class Simulator;
 
-// LAN discovery for the whole fleet: one station per device on the device's own address, and the group endpoint
-// that stands in for the protocol's multicast group on loopback (an inquiry sent there reaches every device, and
-// each answers from its own address).
+// LAN discovery for a fleet: a station on every device's own address, and the group endpoint that stands in for
+// the protocol's multicast group on loopback (an inquiry sent there reaches every device of the simulator, and
+// each answers from its own address). Fleet members "discovery" and "discoveryPort", fault "discovery", control
+// actions "discovery" and "discovery/log"; see docs/device-protocol.md.
 class DiscoveryArea
 {
 public:
-    using udp = boost::asio::ip::udp;
-
-    explicit DiscoveryArea(boost::asio::io_context &io);
-    ~DiscoveryArea();
-
-    // Port 0 takes a free port; a negative port switches the group off.
-    void setGroup(const std::string &address, int port);
-    // Opens the group and one station per device; ports that cannot be opened are added to failures.
-    bool open(const std::vector<std::unique_ptr<Device>> &devices, std::vector<std::string> &failures,
-              std::string &error);
-    void close();
-    uint16_t groupPort() const;
-
-    DiscoveryStation *station(const Device &device) const;
-
-    // Control interface: GET and PUT /devices/<key>/discovery, GET and DELETE /devices/<key>/discovery/log.
-    bool control(Device &device, const std::string &action, const std::string &method, const Json::Value &body,
-                 Json::Value &reply, std::string &error);
-    void reset(Device &device);
-
-private:
-    void receiveGroup();
-
-    boost::asio::io_context &m_io;
-    std::string m_groupAddress = "127.0.0.1";
-    int m_groupPort = -1;               // off until set (corvex-devsim sets 37020)
-    std::shared_ptr<udp::socket> m_group;
-    udp::endpoint m_groupFrom;
-    std::vector<char> m_groupBuffer;
-    std::map<const Device *, std::shared_ptr<DiscoveryStation>> m_stations;
+    // Before start: the group endpoint of this simulator (port 0: a free port; negative: none, the default).
+    static void setGroup(Simulator &simulator, const std::string &address, int port);
+    static uint16_t groupPort(Simulator &simulator);
+    // The station of a device, null when it has none (its discovery port could not be opened).
+    static std::shared_ptr<DiscoveryStation> station(const Device &device);
 };
 
 } // namespace devsim

@@ -123,44 +123,55 @@ QUARN_DEVICE_INFO_V40 DiscoveryResponder::record() const
     return recordLocked();
 }
 
+DiscoveryProfile DiscoveryResponder::effective() const
+{
+    DiscoveryProfile profile = m_profile;
+    const Json::Value &live = m_device.state().faults().areaFault("discovery");
+    std::string ignored;
+    if (live.isObject())
+        profile.merge(live, ignored);   // checked when the fault was set
+    return profile;
+}
+
 QUARN_DEVICE_INFO_V40 DiscoveryResponder::recordLocked() const
 {
     const FleetEntry &entry = m_device.state().entry();
+    const DiscoveryProfile p = effective();
     QUARN_DEVICE_INFO_V40 r;
     std::memset(&r, 0, sizeof(r));
-    putText(r.leadingText, m_profile.leadingText);
+    putText(r.leadingText, p.leadingText);
     putText(r.serialNumber, entry.serial);
     putText(r.macAddress, entry.mac);
     putText(r.ipv4Address, entry.address);
-    putText(r.ipv4SubnetMask, m_profile.subnetMask);
-    r.deviceTypeCode = m_profile.deviceTypeCode;
+    putText(r.ipv4SubnetMask, p.subnetMask);
+    r.deviceTypeCode = p.deviceTypeCode;
     r.port = m_device.sdkPort();
     r.channelCount = entry.analogChannels + entry.ipChannels;
-    putText(r.softwareVersion, m_profile.softwareVersion.empty() ? versionText(entry.versionWord, entry.buildWord)
-                                                                 : m_profile.softwareVersion);
-    putText(r.dspVersion, m_profile.dspVersion);
-    putText(r.startTime, m_profile.startTime);
-    putText(r.description, m_profile.description.empty() ? entry.typeName : m_profile.description);
-    putText(r.ipv4Gateway, m_profile.gateway);
-    putText(r.ipv6Address, m_profile.ipv6Address);
-    putText(r.ipv6Gateway, m_profile.ipv6Gateway);
-    r.ipv6PrefixLength = static_cast<uint8_t>(m_profile.ipv6PrefixLength);
-    r.supportFlags = static_cast<uint8_t>(m_profile.supportFlags);
-    r.dhcpEnabled = static_cast<uint8_t>(m_profile.dhcpEnabled);
-    r.ipv6State = static_cast<uint8_t>(m_profile.ipv6State);
+    putText(r.softwareVersion, p.softwareVersion.empty() ? versionText(entry.versionWord, entry.buildWord)
+                                                                 : p.softwareVersion);
+    putText(r.dspVersion, p.dspVersion);
+    putText(r.startTime, p.startTime);
+    putText(r.description, p.description.empty() ? entry.typeName : p.description);
+    putText(r.ipv4Gateway, p.gateway);
+    putText(r.ipv6Address, p.ipv6Address);
+    putText(r.ipv6Gateway, p.ipv6Gateway);
+    r.ipv6PrefixLength = static_cast<uint8_t>(p.ipv6PrefixLength);
+    r.supportFlags = static_cast<uint8_t>(p.supportFlags);
+    r.dhcpEnabled = static_cast<uint8_t>(p.dhcpEnabled);
+    r.ipv6State = static_cast<uint8_t>(p.ipv6State);
     r.httpPort = m_device.httpPort();
     r.digitalChannelCount = static_cast<uint16_t>(entry.ipChannels);
     r.notActivated = entry.activated ? 0 : 1;
-    r.resetModes = static_cast<uint8_t>(m_profile.resetModes);
-    r.tessioSupported = static_cast<uint8_t>(m_profile.tessioSupported);
-    r.tessioState = static_cast<uint8_t>(m_profile.tessioState);
-    r.acceptanceValue = m_profile.acceptanceValue;
-    r.verificationCodeMode = static_cast<uint8_t>(m_profile.verificationCodeMode);
-    r.extraFlags = static_cast<uint8_t>(m_profile.extraFlags);
-    r.extraValue = static_cast<uint8_t>(m_profile.extraValue);
-    r.passThroughValue = m_profile.passThroughValue;
-    r.passwordMode = static_cast<uint8_t>(m_profile.passwordMode);
-    putText(r.userName, m_profile.userName);
+    r.resetModes = static_cast<uint8_t>(p.resetModes);
+    r.tessioSupported = static_cast<uint8_t>(p.tessioSupported);
+    r.tessioState = static_cast<uint8_t>(p.tessioState);
+    r.acceptanceValue = p.acceptanceValue;
+    r.verificationCodeMode = static_cast<uint8_t>(p.verificationCodeMode);
+    r.extraFlags = static_cast<uint8_t>(p.extraFlags);
+    r.extraValue = static_cast<uint8_t>(p.extraValue);
+    r.passThroughValue = p.passThroughValue;
+    r.passwordMode = static_cast<uint8_t>(p.passwordMode);
+    putText(r.userName, p.userName);
     return r;
 }
 
@@ -190,11 +201,17 @@ void DiscoveryResponder::noteListener(const Endpoint &from)
 void DiscoveryResponder::announce(std::vector<Outgoing> &out, bool goodbye)
 {
     std::lock_guard<std::mutex> lock(m_device.state().mutex());
-    if (m_profile.vanished)
+    if (effective().vanished)
         return;
     const std::string datagram = announceLocked(false, goodbye);
     for (const auto &listener : m_listeners)
         out.push_back(Outgoing{listener.first, datagram, 0});
+}
+
+std::string DiscoveryResponder::answer() const
+{
+    std::lock_guard<std::mutex> lock(m_device.state().mutex());
+    return effective().vanished ? std::string() : announceLocked(true, false);
 }
 
 void DiscoveryResponder::onDatagram(const std::string &bytes, const Endpoint &from, std::vector<Outgoing> &out,
@@ -205,7 +222,7 @@ void DiscoveryResponder::onDatagram(const std::string &bytes, const Endpoint &fr
         return;
     {
         std::lock_guard<std::mutex> lock(m_device.state().mutex());
-        if (m_profile.vanished)
+        if (effective().vanished)
             return;
         if (message.type == MessageType::Inquiry)
             onInquiry(message, from, out);
@@ -229,7 +246,7 @@ void DiscoveryResponder::onInquiry(const Message &message, const Endpoint &from,
     spread = std::min<uint32_t>(spread, 5000);
     thread_local std::mt19937 random{std::random_device{}()};
     const int delay = spread ? static_cast<int>(random() % (spread + 1)) : 0;
-    out.push_back(Outgoing{from, announceLocked(true, false), delay});
+    out.push_back(Outgoing{from, delay ? std::string() : announceLocked(true, false), delay, delay != 0});
 }
 
 void DiscoveryResponder::onRequest(const Message &message, const Endpoint &from, std::vector<Outgoing> &out,
@@ -243,11 +260,11 @@ void DiscoveryResponder::onRequest(const Message &message, const Endpoint &from,
     if (!clientKey || !operationBytes || operationBytes->size() != 2 || (!serial && !mac) ||
         (serial && *serial != entry.serial) || (mac && *mac != entry.mac))
         return;
-    if (m_profile.dropRequests)
+    if (effective().dropRequests)
         return;
     for (const Cached &cached : m_replies) {
         if (cached.clientKey == *clientKey) {
-            out.push_back(Outgoing{from, cached.reply, m_profile.lateMs});
+            out.push_back(Outgoing{from, cached.reply, effective().lateMs});
             return;
         }
     }
@@ -269,7 +286,7 @@ void DiscoveryResponder::onRequest(const Message &message, const Endpoint &from,
     log["operation"] = operationName(operation);
     log["target"] = serial ? *serial : *mac;
     Result result;
-    if (m_profile.deny)
+    if (effective().deny)
         result = Result{-1, QUARN_ERROR_DEVICE_DENY, std::string()};
     else
         result = carryOut(operation, fields, log, moveTo);
@@ -296,7 +313,7 @@ void DiscoveryResponder::onRequest(const Message &message, const Endpoint &from,
     m_replies.push_back(Cached{*clientKey, datagram});
     if (m_replies.size() > kReplyCache)
         m_replies.pop_front();
-    out.push_back(Outgoing{from, datagram, m_profile.lateMs});
+    out.push_back(Outgoing{from, datagram, effective().lateMs});
     // A changed device tells everyone listening; a moving one does so from its new address.
     if (result.value >= 1 && result.error == 0 && moveTo.empty() &&
         static_cast<Operation>(operation) != Operation::GetConfig) {
@@ -375,7 +392,7 @@ DiscoveryResponder::Result DiscoveryResponder::modifyNetParam(const std::vector<
     FleetEntry &entry = m_device.state().entry();
     if (!entry.activated || !passwordMatches(*password))
         return Result{-1, QUARN_ERROR_DEVICE_DENY, std::string()};
-    if (m_profile.checkPassThrough && param.passThroughValue != m_profile.passThroughValue)
+    if (effective().checkPassThrough && param.passThroughValue != effective().passThroughValue)
         return Result{-1, QUARN_ERROR_DEVICE_DENY, std::string()};
     const std::string address = fieldText(param.ipv4Address);
     const std::string mask = fieldText(param.ipv4SubnetMask);
@@ -396,7 +413,7 @@ DiscoveryResponder::Result DiscoveryResponder::modifyNetParam(const std::vector<
         if (address != entry.address)
             moveTo = address;
     }
-    if (m_profile.supportFlags & 0x02) {
+    if (effective().supportFlags & 0x02) {
         m_profile.ipv6Address = fieldText(param.ipv6Address).substr(0, 46);
         m_profile.ipv6Gateway = fieldText(param.ipv6Gateway).substr(0, 46);
         m_profile.ipv6PrefixLength = param.ipv6PrefixLength;
@@ -434,7 +451,7 @@ DiscoveryResponder::Result DiscoveryResponder::getConfig(uint32_t type, const st
     }
     case QUARN_CONFIG_GUID_EXPORT: {
         QuarnGuidExportParam input;
-        if (!(m_profile.resetModes & 0x04))
+        if (!(effective().resetModes & 0x04))
             return Result{-1, QUARN_ERROR_NOT_SUPPORTED, std::string()};
         if (!readRecord(fields, TagInput, input))
             return Result{-1, QUARN_ERROR_PARAMETER, std::string()};
@@ -453,7 +470,7 @@ DiscoveryResponder::Result DiscoveryResponder::getConfig(uint32_t type, const st
         return result;
     }
     case QUARN_CONFIG_SECURITY_QUESTIONS: {
-        if (!(m_profile.resetModes & 0x08))
+        if (!(effective().resetModes & 0x08))
             return Result{-1, QUARN_ERROR_NOT_SUPPORTED, std::string()};
         outputSizeError(fields, sizeof(QuarnSecurityQuestionParam), result.error);
         if (result.error)
@@ -483,7 +500,7 @@ DiscoveryResponder::Result DiscoveryResponder::setConfig(uint32_t command, const
         QuarnSecurityQuestionParam block;
         if (!readRecord(fields, TagInput, block))
             return Result{-1, QUARN_ERROR_PARAMETER, std::string()};
-        const bool allowed = !m_profile.failQuestions && (m_profile.resetModes & 0x08) &&
+        const bool allowed = !effective().failQuestions && (effective().resetModes & 0x08) &&
                              m_device.state().entry().activated && passwordMatches(fieldText(block.password));
         std::vector<Question> questions;
         Json::Value ids(Json::arrayValue);
@@ -507,13 +524,13 @@ DiscoveryResponder::Result DiscoveryResponder::setConfig(uint32_t command, const
         const bool allowed = passwordMatches(fieldText(param.password));
         OPENSSL_cleanse(param.password, sizeof(param.password));
         log["enable"] = param.enable;
-        if (!m_profile.tessioSupported)
+        if (!effective().tessioSupported)
             return Result{-1, QUARN_ERROR_NOT_SUPPORTED, std::string()};
         if (!allowed || (param.enable != 1 && param.enable != 2) ||
-            (param.enable == 1 && m_profile.verificationCodeMode == 1 && m_verificationCode.empty()))
+            (param.enable == 1 && effective().verificationCodeMode == 1 && m_verificationCode.empty()))
             return Result{-1, QUARN_ERROR_DEVICE_DENY, std::string()};
         m_profile.tessioState = param.enable;
-        return Result{m_profile.commandResult ? m_profile.commandResult : 1, 0, std::string()};
+        return Result{effective().commandResult ? effective().commandResult : 1, 0, std::string()};
     }
     case QUARN_COMMAND_TESSIO_CODE: {
         QuarnTessioCodeParam param;
@@ -522,7 +539,7 @@ DiscoveryResponder::Result DiscoveryResponder::setConfig(uint32_t command, const
         const bool allowed = passwordMatches(fieldText(param.password));
         const std::string code = fieldText(param.verificationCode);
         OPENSSL_cleanse(&param, sizeof(param));
-        if (!m_profile.tessioSupported)
+        if (!effective().tessioSupported)
             return Result{-1, QUARN_ERROR_NOT_SUPPORTED, std::string()};
         const bool wellFormed = code.size() >= 6 && std::all_of(code.begin(), code.end(), [](unsigned char c) {
             return std::isalnum(c) != 0;
@@ -530,7 +547,7 @@ DiscoveryResponder::Result DiscoveryResponder::setConfig(uint32_t command, const
         if (!allowed || !wellFormed)
             return Result{-1, QUARN_ERROR_DEVICE_DENY, std::string()};
         m_verificationCode = code;
-        return Result{m_profile.commandResult ? m_profile.commandResult : 1, 0, std::string()};
+        return Result{effective().commandResult ? effective().commandResult : 1, 0, std::string()};
     }
     default:
         return Result{-1, QUARN_ERROR_NOT_SUPPORTED, std::string()};
@@ -560,7 +577,7 @@ DiscoveryResponder::Result DiscoveryResponder::resetPassword(const std::vector<F
     case QUARN_RESET_GUID: {
         const std::string guid(reinterpret_cast<const char *>(block.guidData),
                                strnlen(reinterpret_cast<const char *>(block.guidData), sizeof(block.guidData)));
-        proven = (m_profile.resetModes & 0x04) && guid.size() >= 128 && guid.compare(0, 128, m_guid, 0, 128) == 0;
+        proven = (effective().resetModes & 0x04) && guid.size() >= 128 && guid.compare(0, 128, m_guid, 0, 128) == 0;
         break;
     }
     case QUARN_RESET_QUESTIONS: {
@@ -598,7 +615,7 @@ DiscoveryResponder::Result DiscoveryResponder::resetPassword(const std::vector<F
 DiscoveryResponder::Result DiscoveryResponder::resetDefault(const std::vector<Field> &fields)
 {
     const std::string *code = findField(fields, TagSecurityCode);
-    if (!code || m_profile.securityCode.empty() || *code != m_profile.securityCode)
+    if (!code || effective().securityCode.empty() || *code != effective().securityCode)
         return Result{-1, QUARN_ERROR_DEVICE_DENY, std::string()};
     // Back to factory state: no admin password until the device is activated again.
     setAdminPassword(std::string());
@@ -608,21 +625,10 @@ DiscoveryResponder::Result DiscoveryResponder::resetDefault(const std::vector<Fi
     return Result{};
 }
 
-bool DiscoveryResponder::changeProfile(const Json::Value &changes, std::string &error, std::vector<Outgoing> &out)
-{
-    {
-        std::lock_guard<std::mutex> lock(m_device.state().mutex());
-        if (!m_profile.merge(changes, error))
-            return false;
-    }
-    announce(out);
-    return true;
-}
-
 Json::Value DiscoveryResponder::toJson() const
 {
     std::lock_guard<std::mutex> lock(m_device.state().mutex());
-    Json::Value value = m_profile.toJson();
+    Json::Value value = effective().toJson();
     value["publicKey"] = sha256Hex(m_publicKey).substr(0, 16);
     value["questionCount"] = static_cast<int>(m_questions.size());
     value["verificationCodeSet"] = !m_verificationCode.empty();

@@ -29,6 +29,7 @@ public:
         Endpoint to;
         std::string datagram;
         int delayMs = 0;
+        bool answer = false;   // an answer to an inquiry: composed when it leaves, so it never tells old news
     };
 
     DiscoveryResponder(Device &device, const DiscoveryProfile &profile);
@@ -38,13 +39,13 @@ public:
     void onDatagram(const std::string &bytes, const Endpoint &from, std::vector<Outgoing> &out, std::string &moveTo);
     // A volunteered announce to everyone who asked recently (after a change); nothing while vanished.
     void announce(std::vector<Outgoing> &out, bool goodbye = false);
+    // The answer to an inquiry as of now; empty while the device is vanished.
+    std::string answer() const;
 
-    // Live changes of the discovery fields and faults, announced when the device can be heard.
-    bool changeProfile(const Json::Value &changes, std::string &error, std::vector<Outgoing> &out);
     Json::Value toJson() const;
     Json::Value commandLog() const;
     void clearCommandLog();
-    // Back to the fleet's profile: fields, faults, questions, codes and log.
+    // Back to the fleet's profile: fields, questions, codes and log.
     void reset();
 
     QUARN_DEVICE_INFO_V40 record() const;
@@ -65,6 +66,8 @@ private:
         std::string reply;
     };
 
+    // The fleet's profile as requests changed it, under the live changes of the fault "discovery".
+    DiscoveryProfile effective() const;
     QUARN_DEVICE_INFO_V40 recordLocked() const;
     std::string announceLocked(bool answer, bool goodbye) const;
     void noteListener(const Endpoint &from);

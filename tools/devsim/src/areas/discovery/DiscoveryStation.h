@@ -3,7 +3,7 @@
 
 #include "DiscoveryResponder.h"
 
-#include <boost/asio.hpp>
+#include "roles/UdpEndpoint.h"
 
 #include <memory>
 #include <mutex>
@@ -12,36 +12,34 @@
 
 namespace devsim {
 
-// The UDP endpoint of one device's discovery side, on the device's own address: receives, hands every datagram to
-// the responder, sends the answers (late ones on a timer) and moves to a new address when told to.
+class Device;
+
+// The discovery side of one device on its own address: its UDP endpoint hands every datagram to the responder,
+// sends the answers (late ones on the device's timers) and moves to a new address when a network change says so.
 class DiscoveryStation : public std::enable_shared_from_this<DiscoveryStation>
 {
 public:
-    using udp = boost::asio::ip::udp;
+    DiscoveryStation(Device &device, const DiscoveryProfile &profile);
 
-    DiscoveryStation(boost::asio::io_context &io, Device &device, const DiscoveryProfile &profile);
-
-    // Binds the device's address; port 0 takes a free port. False with a message.
-    bool open(const std::string &address, uint16_t port, std::string &error);
-    void close();
+    // Opens the endpoint on the device's address; port 0 takes a free port.
+    bool open(uint16_t port, std::string &error);
     uint16_t port() const;
-
     DiscoveryResponder &responder() { return m_responder; }
-    // A datagram that arrived for the device elsewhere (at the group); answered from the device's own address.
+
+    // A datagram for the device, arrived at its own endpoint or at the group; answered from the device's address.
     void deliver(const std::string &datagram, const udp::endpoint &from);
-    void send(std::vector<DiscoveryResponder::Outgoing> &out);
 
 private:
-    void receive();
+    void send(std::vector<DiscoveryResponder::Outgoing> &out);
     void moveTo(const std::string &address);
+    std::shared_ptr<UdpEndpoint> endpoint() const;
 
-    boost::asio::io_context &m_io;
+    Device &m_device;
     DiscoveryResponder m_responder;
-    std::mutex m_mutex;               // the socket, while sending or moving
-    std::shared_ptr<udp::socket> m_socket;
-    udp::endpoint m_from;
-    std::vector<char> m_buffer;
-    uint16_t m_port = 0;
+    mutable std::mutex m_mutex;   // m_endpoint
+    // The device owns its endpoints and the endpoint owns the station (through its receive function), so the
+    // station goes with the device's roles and never outlives the I/O it was opened on.
+    std::weak_ptr<UdpEndpoint> m_endpoint;
 };
 
 } // namespace devsim
