@@ -110,7 +110,7 @@ bool acceptableDevicePassword(const std::string &password)
 }
 
 DiscoveryResponder::DiscoveryResponder(Device &device, const DiscoveryProfile &profile)
-    : m_device(device), m_initialProfile(profile), m_profile(profile)
+    : m_device(device), m_profile(profile)
 {
     m_key.generate();
     m_publicKey = m_key.publicKey();
@@ -648,15 +648,5 @@ void DiscoveryResponder::clearCommandLog()
     m_log = Json::Value(Json::arrayValue);
 }
 
-void DiscoveryResponder::reset()
-{
-    std::lock_guard<std::mutex> lock(m_device.state().mutex());
-    m_profile = m_initialProfile;
-    m_questions.clear();
-    m_verificationCode.clear();
-    m_keyRequest.clear();
-    m_replies.clear();
-    m_log = Json::Value(Json::arrayValue);
-}
 
 } // namespace devsim

@@ -45,8 +45,6 @@ public:
     Json::Value toJson() const;
     Json::Value commandLog() const;
     void clearCommandLog();
-    // Back to the fleet's profile: fields, questions, codes and log.
-    void reset();
 
     QUARN_DEVICE_INFO_V40 record() const;
     Device &device() { return m_device; }
@@ -86,7 +84,6 @@ private:
     void setAdminPassword(const std::string &password);
 
     Device &m_device;
-    const DiscoveryProfile m_initialProfile;
     DiscoveryProfile m_profile;
     QuarnWire::KeyPair m_key;
     std::string m_publicKey;
