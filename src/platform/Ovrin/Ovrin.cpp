@@ -1,8 +1,10 @@
 #include "Ovrin.h"
 
 #include "OvrinLog.h"
+#include "OvrinPreviewPump.h"
 #include "OvrinSession.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <fstream>
@@ -20,13 +22,17 @@ constexpr size_t kMaxUploadBytes = 256u * 1024u * 1024u;
 constexpr long kMaxReceiveTimeoutMs = 120000;
 
 struct Upload {
+    std::mutex mutex;
     int state = OVRIN_UPLOAD_FAILED;
     uint32_t progress = 0;
+    int userId = -1;
+    std::string deviceId;       // non-empty: the device reports the state while the upload runs
 };
 
 struct Preview {
     int userId = -1;
     int channel = 0;
+    std::unique_ptr<OvrinPreviewPump> pump;
 };
 
 // Handle tables. Each table has its own counter; ids wrap before INT_MAX.
@@ -107,9 +113,7 @@ int sessionCall(int userId, OvrinCall call, HttpTransfer::Reply &reply, const ch
     if (!session)
         return OVRIN_ERROR_NO_USER;
     std::lock_guard<std::mutex> lock(session->mutex);
-    if (!session->curl)
-        return OVRIN_ERROR_NO_USER;
-    const int error = OvrinTransport::call(session->curl, session->baseUrl, session->token, call, reply);
+    const int error = OvrinTransport::call(session->connection, session->baseUrl, session->token, call, reply);
     if (error != OVRIN_ERROR_NONE)
         OVRIN_LOG(1, std::string(what) + " " + describe(*session) + " failed, error " + std::to_string(error));
     else
@@ -172,26 +176,21 @@ int login(const std::string &address, uint16_t port, const std::string &user, co
     if (address.empty() || port == 0 || user.empty())
         return failHandle(OVRIN_ERROR_PARAMETER);
     auto session = std::make_shared<OvrinSession>();
-    session->curl = HttpTransfer::createHandle();
-    if (!session->curl)
+    if (!session->connection.isValid())
         return failHandle(OVRIN_ERROR_RESOURCE);
     session->address = address;
     session->port = port;
     session->baseUrl = OvrinTransport::baseUrl(address, port);
 
     // Digest authentication: the password never travels; afterwards the session token identifies the login.
-    curl_easy_setopt(session->curl, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_DIGEST));
-    curl_easy_setopt(session->curl, CURLOPT_USERNAME, user.c_str());
-    curl_easy_setopt(session->curl, CURLOPT_PASSWORD, password.c_str());
     OvrinCall call;
     call.method = "POST";
     call.path = "/ovrin/v1/login";
     call.maxReply = 4096;
+    call.digestUser = user.c_str();
+    call.digestPassword = password.c_str();
     HttpTransfer::Reply reply;
-    int error = OvrinTransport::call(session->curl, session->baseUrl, std::string(), call, reply);
-    curl_easy_setopt(session->curl, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_NONE));
-    curl_easy_setopt(session->curl, CURLOPT_USERNAME, "");
-    curl_easy_setopt(session->curl, CURLOPT_PASSWORD, "");
+    int error = OvrinTransport::call(session->connection, session->baseUrl, std::string(), call, reply);
     if (error == OVRIN_ERROR_NONE) {
         session->token = reply.header("x-ovrin-session");
         if (session->token.empty() || session->token.size() > 128 || reply.body.size() != sizeof(result))
@@ -219,7 +218,7 @@ int logout(int userId)
     call.path = "/ovrin/v1/logout";
     HttpTransfer::Reply reply;
     // The login is released here whatever the device answers; a device that missed it lets the session expire.
-    const int error = OvrinTransport::call(session->curl, session->baseUrl, session->token, call, reply);
+    const int error = OvrinTransport::call(session->connection, session->baseUrl, session->token, call, reply);
     OVRIN_LOG(2, "logout " + describe(*session) + " user id " + std::to_string(userId) + " error "
                      + std::to_string(error));
     return succeed();
@@ -496,17 +495,46 @@ OVRIN_API int OVRIN_UploadFile(int userId, uint32_t uploadType, const void *inBu
         return failHandle(error);
     auto upload = std::make_shared<Upload>();
     const std::string state = reply.header("x-ovrin-upload-state");
+    const std::string progress = reply.header("x-ovrin-upload-progress");
     upload->state = state.empty() ? OVRIN_UPLOAD_DONE : std::atoi(state.c_str());
-    upload->progress = upload->state == OVRIN_UPLOAD_DONE ? 100 : 0;
+    upload->progress = progress.empty() ? (upload->state == OVRIN_UPLOAD_DONE ? 100 : 0)
+                                        : static_cast<uint32_t>(std::atoi(progress.c_str()));
+    upload->userId = userId;
+    upload->deviceId = reply.header("x-ovrin-upload-id");
     t_lastError = OVRIN_ERROR_NONE;
     return g_uploads.add(upload);
 }
+
+namespace {
+
+// Asks the device how a running upload stands; a device that cannot be asked has broken the connection.
+void pollUpload(Upload &upload)
+{
+    OvrinCall call;
+    call.method = "GET";
+    call.path = "/ovrin/v1/upload-state?id=" + encodeQueryValue(upload.deviceId);
+    HttpTransfer::Reply reply;
+    if (sessionCall(upload.userId, call, reply, "upload state") != OVRIN_ERROR_NONE) {
+        upload.state = OVRIN_UPLOAD_DISCONNECTED;
+        return;
+    }
+    const std::string state = reply.header("x-ovrin-upload-state");
+    const std::string progress = reply.header("x-ovrin-upload-progress");
+    upload.state = state.empty() ? OVRIN_UPLOAD_DISCONNECTED : std::atoi(state.c_str());
+    if (!progress.empty())
+        upload.progress = static_cast<uint32_t>(std::min(100, std::max(0, std::atoi(progress.c_str()))));
+}
+
+} // namespace
 
 OVRIN_API int OVRIN_GetUploadState(int uploadHandle, uint32_t *progress)
 {
     const auto upload = g_uploads.find(uploadHandle);
     if (!upload)
         return failHandle(OVRIN_ERROR_ORDER);
+    std::lock_guard<std::mutex> lock(upload->mutex);
+    if (!upload->deviceId.empty() && upload->state == OVRIN_UPLOAD_RUNNING)
+        pollUpload(*upload);
     if (progress)
         *progress = upload->progress;
     t_lastError = OVRIN_ERROR_NONE;
@@ -569,6 +597,21 @@ OVRIN_API int OVRIN_RealPlay_V40(int userId, const OVRIN_PREVIEWINFO *previewInf
     auto preview = std::make_shared<Preview>();
     preview->userId = userId;
     preview->channel = previewInfo->channel;
+    // The device serves the channel's picture as a device-API resource over the login's own connection.
+    const std::string request = "GET /ORDAL/Streaming/channels/" + std::to_string(previewInfo->channel) + "/picture\r\n";
+    preview->pump = OvrinPreviewPump::start(previewInfo->playWindow, [userId, request](std::string &frame) {
+        OvrinCall call;
+        call.method = "POST";
+        call.path = "/ovrin/v1/ordal";
+        call.body = request.data();
+        call.bodyLength = request.size();
+        call.timeoutMs = 2000;
+        HttpTransfer::Reply reply;
+        const int error = sessionCall(userId, call, reply, "preview frame");
+        if (error == OVRIN_ERROR_NONE)
+            frame = std::move(reply.body);
+        return error;
+    });
     return g_previews.add(preview);
 }
 
@@ -577,6 +620,7 @@ OVRIN_API int OVRIN_StopRealPlay(int playHandle)
     const auto preview = g_previews.take(playHandle);
     if (!preview)
         return failWith(OVRIN_ERROR_ORDER);
+    preview->pump.reset();
     // The device may already be gone; stopping the view locally is what counts.
     simpleCall(preview->userId, "POST", "/ovrin/v1/preview-stop?channel=" + std::to_string(preview->channel),
                nullptr, 0, "preview stop");
@@ -610,14 +654,9 @@ bool readResolveReply(const std::string &body, std::string &address, long &port)
     return !address.empty() && address.size() <= 64 && plain && port > 0 && port <= 65535;
 }
 
-std::string escaped(CURL *curl, const char *text, uint16_t length)
+std::string escaped(const char *text, uint16_t length)
 {
-    if (!text || length == 0)
-        return std::string();
-    char *escapedText = curl_easy_escape(curl, text, static_cast<int>(strnlen(text, length)));
-    std::string result = escapedText ? escapedText : "";
-    curl_free(escapedText);
-    return result;
+    return text && length ? encodeQueryValue(std::string(text, strnlen(text, length))) : std::string();
 }
 
 } // namespace
@@ -632,16 +671,16 @@ OVRIN_API int OVRIN_GetDVRIPByResolveSvr_EX(const char *serverAddress, uint16_t 
     if (!serverAddress || !*serverAddress || serverPort == 0 || (!byName && !bySerial) || !deviceAddress
         || !devicePort)
         return failWith(OVRIN_ERROR_PARAMETER);
-    // A fresh handle for the one exchange; the connection is not kept.
-    std::unique_ptr<CURL, void (*)(CURL *)> curl(HttpTransfer::createHandle(), curl_easy_cleanup);
-    if (!curl)
+    // A connection of its own for the one exchange, closed when it ends.
+    HttpShare connection;
+    if (!connection.isValid())
         return failWith(OVRIN_ERROR_RESOURCE);
     OvrinCall call;
-    call.path = "/resolve?name=" + escaped(curl.get(), deviceName, byName ? deviceNameLength : 0)
-                + "&serial=" + escaped(curl.get(), serialNumber, bySerial ? serialLength : 0);
+    call.path = "/resolve?name=" + escaped(deviceName, byName ? deviceNameLength : 0)
+                + "&serial=" + escaped(serialNumber, bySerial ? serialLength : 0);
     call.maxReply = 1024;
     HttpTransfer::Reply reply;
-    int error = OvrinTransport::call(curl.get(), OvrinTransport::baseUrl(serverAddress, serverPort), std::string(),
+    int error = OvrinTransport::call(connection, OvrinTransport::baseUrl(serverAddress, serverPort), std::string(),
                                      call, reply);
     std::string address;
     long port = 0;

@@ -7,6 +7,7 @@
 #include "roles/UdpEndpoint.h"
 
 #include <array>
+#include <atomic>
 #include <mutex>
 #include <memory>
 #include <string>
@@ -48,6 +49,10 @@ public:
     void setOffline(bool offline);
     // A network change: the device's address (and SDK and HTTP ports of its entry) become those of its listeners.
     void relocate(const std::string &address);
+    // Turns listeners off for good (as the fleet file's "closedPorts" asks): given by port number or by name
+    // ("sdk", "http", "rtsp", "telnet"); they stay closed when the device comes back online. Returns the names
+    // or numbers that match no listener of the device.
+    std::vector<std::string> closePorts(const std::vector<std::string> &ports);
 
 private:
     enum Port { Sdk, Http, Rtsp, Telnet, PortCount };
@@ -58,6 +63,7 @@ private:
     asio::io_context &m_io;
     DeviceState m_state;
     std::array<std::shared_ptr<Listener>, PortCount> m_listeners;
+    std::array<std::atomic<bool>, PortCount> m_portClosed{};
     DeviceTimers m_timers;
     std::mutex m_udpMutex;
     std::vector<std::shared_ptr<UdpEndpoint>> m_udp;

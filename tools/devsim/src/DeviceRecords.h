@@ -3,12 +3,17 @@
 
 #include "FleetEntry.h"
 
+#include <OvrinIdentityRecords.h>
+#include <OvrinIpChannelRecords.h>
 #include <OvrinRecords.h>
 
 #include <cstring>
 #include <string>
 
 namespace devsim {
+
+// Number of a device's first IP channel.
+constexpr int kFirstIpChannel = 33;
 
 // Default records of a device, built from its fleet entry.
 class DeviceRecords

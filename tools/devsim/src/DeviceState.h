@@ -1,6 +1,7 @@
 #ifndef DEVSIM_DEVICE_STATE_H
 #define DEVSIM_DEVICE_STATE_H
 
+#include "DeviceRecords.h"
 #include "FleetEntry.h"
 
 #include <chrono>
@@ -29,7 +30,7 @@ public:
     const Faults &faults() const { return m_faults; }
 
     // Channels: analog 1..analogChannels, IP channels from ipChannelStart().
-    int ipChannelStart() const { return 33; }
+    int ipChannelStart() const { return kFirstIpChannel; }
     bool hasChannel(int channel) const;
     int analogChannels() const { return m_entry.analogChannels; }
     int ipChannels() const { return m_entry.ipChannels; }

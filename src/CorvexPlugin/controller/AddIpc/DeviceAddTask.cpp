@@ -1,6 +1,7 @@
 #include "controller/AddIpc/DeviceAddTask.h"
 
 #include "Common/Device/DeviceApiRequest.h"
+#include "Common/Device/DeviceFacts.h"
 #include "Common/Device/DeviceLoginGuard.h"
 #include "Public/UpgradePackageQuery/UpgradePackageQuery.h"
 #include "XmlDocument/XmlDocument.h"
@@ -15,17 +16,6 @@
 #include <cstring>
 
 namespace CorvexPlugin {
-
-namespace {
-
-enum { DeviceConfigCommand = 1100, IpChannelReadCommand = 1062 };
-
-QString fixedText(const char *text, size_t size)
-{
-    return QString::fromUtf8(text, int(strnlen(text, size)));
-}
-
-} // namespace
 
 DeviceAddTask::DeviceAddTask() : m_packageQuery(std::make_unique<UpgradePackageQuery>())
 {
@@ -80,9 +70,9 @@ void DeviceAddTask::loginAndIdentify(OVRIN_DEVICEINFO_V30 *info)
         m_errorCode = login.error();
         return;
     }
-    if (info && info->language == 1)
+    if (info && info->language == OVRIN_LANGUAGE_ENGLISH)
         m_legacy.languageCode = 2;
-    else if (info && info->language == 2)
+    else if (info && info->language == OVRIN_LANGUAGE_CHINESE)
         m_legacy.languageCode = 1;
     identify(login.userId());
     setResult(1);
@@ -101,7 +91,7 @@ void DeviceAddTask::loginByResolveServer()
         m_errorCode = OVRIN_GetLastError();
         return;
     }
-    m_device.ip = fixedText(address, sizeof address - 1);
+    m_device.ip = DeviceFacts::fixedText(address, sizeof address - 1);
     m_device.port = int(port);
     loginAndIdentify(nullptr);
 }
@@ -121,11 +111,11 @@ void DeviceAddTask::readDeviceConfig(int userId)
     OVRIN_DEVICECFG config;
     memset(&config, 0, sizeof config);
     uint32_t returned = 0;
-    if (!OVRIN_GetDVRConfig(userId, DeviceConfigCommand, 1, &config, sizeof config, &returned))
+    if (!OVRIN_GetDVRConfig(userId, OVRIN_GET_DEVICECFG, 1, &config, sizeof config, &returned))
         return;
-    m_device.deviceName = fixedText(config.deviceTypeName, sizeof config.deviceTypeName);
-    m_device.serialNo = fixedText(config.serialNumber, sizeof config.serialNumber);
-    m_device.software = versionText(config.softwareVersion, config.softwareBuildDate);
+    m_device.deviceName = DeviceFacts::fixedText(config.deviceTypeName, sizeof config.deviceTypeName);
+    m_device.serialNo = DeviceFacts::fixedText(config.serialNumber, sizeof config.serialNumber);
+    m_device.software = DeviceFacts::versionText(config.softwareVersion, config.softwareBuildDate);
     m_legacy.classWord = config.deviceClass;
     m_legacy.versionWord = config.softwareVersion;
     m_legacy.buildWord = config.softwareBuildDate;
@@ -140,7 +130,7 @@ void DeviceAddTask::readIpChannels(int userId)
     auto block = std::make_unique<OVRIN_IPPARACFG>();
     memset(block.get(), 0, sizeof(OVRIN_IPPARACFG));
     uint32_t returned = 0;
-    if (!OVRIN_GetDVRConfig(userId, IpChannelReadCommand, 0, block.get(), sizeof(OVRIN_IPPARACFG), &returned))
+    if (!OVRIN_GetDVRConfig(userId, OVRIN_GET_IPPARACFG, 0, block.get(), sizeof(OVRIN_IPPARACFG), &returned))
         return;
     for (const OVRIN_IPDEVINFO &entry : block->devices) {
         if (entry.enable) {
@@ -231,17 +221,6 @@ int DeviceAddTask::deviceClassFromType(int c, int t)
         return 0;
     }
     return -1;
-}
-
-QString DeviceAddTask::versionText(uint32_t v, uint32_t b)
-{
-    const QString date = QStringLiteral("%1%2%3")
-                             .arg((b >> 16) & 0xFFFF, 2, 10, QLatin1Char('0'))
-                             .arg((b >> 8) & 0xFF, 2, 10, QLatin1Char('0'))
-                             .arg(b & 0xFF, 2, 10, QLatin1Char('0'));
-    if (v >> 24)
-        return QStringLiteral("V%1.%2.%3 build %4").arg(v >> 24).arg((v >> 16) & 0xFF).arg(v & 0xFFFF).arg(date);
-    return QStringLiteral("V%1.%2 build %3").arg((v >> 16) & 0xFFFF).arg(v & 0xFFFF).arg(date);
 }
 
 QString DeviceAddTask::serialQualifier(const QString &serial)
