@@ -37,10 +37,10 @@ function(corvex_test_class_name name out)
     set(${out} ${class} PARENT_SCOPE)
 endfunction()
 
-# corvex_add_test(<name> LABEL <area> SOURCES ... [LIBS ...] [TIMEOUT s])
-# A QtTest executable run by CTest offscreen, labelled by its area.
+# corvex_add_test(<name> LABEL <area>... SOURCES ... [LIBS ...] [TIMEOUT s])
+# A QtTest executable run by CTest offscreen, labelled by its area (or areas).
 function(corvex_add_test name)
-    cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "" "TIMEOUT" "LABEL;SOURCES;LIBS" ${ARGN})
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 300)
     endif()

@@ -197,10 +197,12 @@ private slots:
         mixed.addDevices({entry("127.0.79.3", "camera"), entry("0.0.0.0", "camera")});
         mixed.setControlEndpoint("127.0.0.1", -1);
         QVERIFY2(mixed.start(1, error), error.c_str());
-        QCOMPARE(mixed.portFailures().size(), size_t(4));  // SDK, HTTP, RTSP and telnet port
+        QCOMPARE(mixed.portFailures().size(), size_t(5));  // SDK, HTTP, RTSP, telnet and discovery port
         QVERIFY(mixed.portFailures().front().find("not a loopback address") != std::string::npos);
         QVERIFY(mixed.portFailures().at(2).find("RTSP port") == 0);
         QVERIFY(mixed.portFailures().at(3).find("telnet port") == 0);
+        QVERIFY2(mixed.portFailures().at(4).find("discovery port") != std::string::npos,
+                 mixed.portFailures().at(4).c_str());
         mixed.stop();
     }
 

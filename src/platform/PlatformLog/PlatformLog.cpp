@@ -1,4 +1,4 @@
-#include "OvrinLog.h"
+#include "PlatformLog.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,10 +8,12 @@
 #include <cstdlib>
 #include <ctime>
 #include <dirent.h>
+#include <map>
 #include <mutex>
 #include <string>
 
-struct OvrinLog::Impl {
+struct PlatformLog::Impl {
+    std::string name;
     std::mutex mutex;
     FILE *file = nullptr;
     int level = 0;
@@ -47,7 +49,7 @@ bool makeFolders(const std::string &path)
 }
 
 // Keeps the log folder to the last week of files.
-void removeOldLogs(const std::string &folder)
+void removeOldLogs(const std::string &folder, const std::string &prefix)
 {
     DIR *dir = opendir(folder.c_str());
     if (!dir)
@@ -55,7 +57,7 @@ void removeOldLogs(const std::string &folder)
     const time_t limit = time(nullptr) - 7 * 24 * 3600;
     while (dirent *entry = readdir(dir)) {
         const std::string name = entry->d_name;
-        if (name.rfind("Ovrin_", 0) != 0)
+        if (name.rfind(prefix, 0) != 0)
             continue;
         const std::string path = folder + "/" + name;
         struct stat info;
@@ -67,17 +69,23 @@ void removeOldLogs(const std::string &folder)
 
 } // namespace
 
-OvrinLog::OvrinLog() : m_impl(new Impl)  // never freed, so writes during process exit stay safe
+PlatformLog::PlatformLog(const std::string &name) : m_impl(new Impl)  // never freed, so writes during process exit stay safe
 {
+    m_impl->name = name;
 }
 
-OvrinLog &OvrinLog::instance()
+PlatformLog &PlatformLog::named(const std::string &name)
 {
-    static OvrinLog log;
-    return log;
+    static std::mutex mutex;
+    static auto *logs = new std::map<std::string, PlatformLog *>;
+    std::lock_guard<std::mutex> lock(mutex);
+    PlatformLog *&log = (*logs)[name];
+    if (!log)
+        log = new PlatformLog(name);
+    return *log;
 }
 
-bool OvrinLog::open(int level, const char *directory, bool autoDelete)
+bool PlatformLog::open(int level, const char *directory, bool autoDelete)
 {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     if (m_impl->file) {
@@ -87,21 +95,23 @@ bool OvrinLog::open(int level, const char *directory, bool autoDelete)
     m_impl->level = level;
     if (level <= 0)
         return true;
-    const std::string folder = directory && *directory ? std::string(directory) : programFolder() + "/log/Ovrin";
+    const std::string folder = directory && *directory ? std::string(directory) : programFolder() + "/log/" + m_impl->name;
     if (!makeFolders(folder))
         return false;
     if (autoDelete)
-        removeOldLogs(folder);
+        removeOldLogs(folder, m_impl->name + "_");
     char stamp[32];
     const time_t now = time(nullptr);
     tm local;
     localtime_r(&now, &local);
     strftime(stamp, sizeof(stamp), "%Y%m%d", &local);
-    m_impl->file = fopen((folder + "/Ovrin_" + stamp + ".log").c_str(), "a");
+    m_impl->file = fopen((folder + "/" + m_impl->name + "_" + stamp + ".log").c_str(), "a");
+    if (m_impl->file)
+        fchmod(fileno(m_impl->file), 0600);
     return m_impl->file != nullptr;
 }
 
-void OvrinLog::close()
+void PlatformLog::close()
 {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     if (m_impl->file)
@@ -109,7 +119,7 @@ void OvrinLog::close()
     m_impl->file = nullptr;
 }
 
-void OvrinLog::write(int level, const std::string &line)
+void PlatformLog::write(int level, const std::string &line)
 {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     if (!m_impl->file || level > m_impl->level)
