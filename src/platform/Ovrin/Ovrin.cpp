@@ -616,11 +616,76 @@ OVRIN_API int OVRIN_StopRealPlay(int playHandle)
     return succeed();
 }
 
+namespace {
+
+// "address=...\nport=..." as the resolution server answers; false on anything else.
+bool readResolveReply(const std::string &body, std::string &address, long &port)
+{
+    address.clear();
+    port = 0;
+    size_t start = 0;
+    while (start < body.size()) {
+        size_t end = body.find('\n', start);
+        if (end == std::string::npos)
+            end = body.size();
+        const std::string line = body.substr(start, end - start);
+        if (line.compare(0, 8, "address=") == 0) {
+            address = line.substr(8);
+        } else if (line.compare(0, 5, "port=") == 0) {
+            char *rest = nullptr;
+            port = std::strtol(line.c_str() + 5, &rest, 10);
+            if (*rest != '\0')
+                port = 0;
+        }
+        start = end + 1;
+    }
+    const bool plain = address.find_first_of(" \t\r/?#@") == std::string::npos;
+    return !address.empty() && address.size() <= 64 && plain && port > 0 && port <= 65535;
+}
+
+std::string escaped(CURL *curl, const char *text, uint16_t length)
+{
+    if (!text || length == 0)
+        return std::string();
+    char *escapedText = curl_easy_escape(curl, text, static_cast<int>(strnlen(text, length)));
+    std::string result = escapedText ? escapedText : "";
+    curl_free(escapedText);
+    return result;
+}
+
+} // namespace
+
 OVRIN_API int OVRIN_GetDVRIPByResolveSvr_EX(const char *serverAddress, uint16_t serverPort, const char *deviceName,
                                             uint16_t deviceNameLength, const char *serialNumber,
                                             uint16_t serialLength, char *deviceAddress, uint32_t *devicePort)
 {
-    (void)serverAddress, (void)serverPort, (void)deviceName, (void)deviceNameLength, (void)serialNumber,
-        (void)serialLength, (void)deviceAddress, (void)devicePort;
-    return failWith(OVRIN_ERROR_NOT_SUPPORTED);
+    OvrinTransport::configure();
+    const bool byName = deviceName && deviceNameLength > 0 && deviceName[0] != '\0';
+    const bool bySerial = serialNumber && serialLength > 0 && serialNumber[0] != '\0';
+    if (!serverAddress || !*serverAddress || serverPort == 0 || (!byName && !bySerial) || !deviceAddress
+        || !devicePort)
+        return failWith(OVRIN_ERROR_PARAMETER);
+    // A fresh handle for the one exchange; the connection is not kept.
+    std::unique_ptr<CURL, void (*)(CURL *)> curl(HttpTransfer::createHandle(), curl_easy_cleanup);
+    if (!curl)
+        return failWith(OVRIN_ERROR_RESOURCE);
+    OvrinCall call;
+    call.path = "/resolve?name=" + escaped(curl.get(), deviceName, byName ? deviceNameLength : 0)
+                + "&serial=" + escaped(curl.get(), serialNumber, bySerial ? serialLength : 0);
+    call.maxReply = 1024;
+    HttpTransfer::Reply reply;
+    int error = OvrinTransport::call(curl.get(), OvrinTransport::baseUrl(serverAddress, serverPort), std::string(),
+                                     call, reply);
+    std::string address;
+    long port = 0;
+    if (error == OVRIN_ERROR_NONE && !readResolveReply(reply.body, address, port))
+        error = OVRIN_ERROR_BAD_REPLY;
+    OVRIN_LOG(2, std::string("resolve through ") + serverAddress + ":" + std::to_string(serverPort) + " error "
+                     + std::to_string(error));
+    if (error != OVRIN_ERROR_NONE)
+        return failWith(error);
+    // The caller's buffer holds 65 bytes.
+    std::memcpy(deviceAddress, address.c_str(), address.size() + 1);
+    *devicePort = static_cast<uint32_t>(port);
+    return succeed();
 }

@@ -60,7 +60,10 @@ OVRIN_API int OVRIN_RealPlay_V40(int userId, const OVRIN_PREVIEWINFO *previewInf
                                  void *user);
 OVRIN_API int OVRIN_StopRealPlay(int playHandle);
 
-/* Address resolution through a resolve server: no such server exists here; fails with OVRIN_ERROR_NOT_SUPPORTED. */
+/* Asks the resolution server at serverAddress:serverPort for the address and SDK port of the device registered
+   under deviceName and/or serialNumber (either may be empty, not both). deviceAddress receives a NUL-terminated
+   text of at most 64 characters (a 65-byte buffer). Fails with OVRIN_ERROR_NOT_REGISTERED when the server knows no
+   such device, with the connection errors when it cannot be reached. */
 OVRIN_API int OVRIN_GetDVRIPByResolveSvr_EX(const char *serverAddress, uint16_t serverPort, const char *deviceName,
                                             uint16_t deviceNameLength, const char *serialNumber,
                                             uint16_t serialLength, char *deviceAddress, uint32_t *devicePort);

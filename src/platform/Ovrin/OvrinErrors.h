@@ -22,6 +22,7 @@ enum OvrinError {
     OVRIN_ERROR_BUFFER_TOO_SMALL = 43,
     OVRIN_ERROR_NO_USER = 47,             /* unknown or already closed user id */
     OVRIN_ERROR_MAX_USERS = 52,           /* session limit of the device reached */
+    OVRIN_ERROR_NOT_REGISTERED = 90,      /* the resolution server knows no such device */
     OVRIN_ERROR_USER_LOCKED = 153,
     OVRIN_ERROR_NOT_ALLOWED = 401
 };

@@ -1,5 +1,7 @@
 #include "Device.h"
 
+#include "AreaRegistry.h"
+
 #include "HttpConnection.h"
 #include "Listener.h"
 #include "RtspConnection.h"
@@ -9,8 +11,6 @@
 namespace devsim {
 
 namespace {
-constexpr size_t kSdkBodyLimit = 320u * 1024u * 1024u;  // uploads
-constexpr size_t kHttpBodyLimit = 32u * 1024u * 1024u;
 
 // Port 23 only has to take connections: each is closed at once.
 void closeAtOnce(tcp::socket socket)
@@ -21,11 +21,43 @@ void closeAtOnce(tcp::socket socket)
 }
 } // namespace
 
-Device::Device(const FleetEntry &entry) : m_state(entry)
+Device::Device(asio::io_context &io, const FleetEntry &entry) : m_io(io), m_state(entry), m_timers(io)
 {
 }
 
-Device::~Device() = default;
+Device::~Device()
+{
+    stopRoles();
+}
+
+std::shared_ptr<UdpEndpoint> Device::openUdp(uint16_t port, UdpEndpoint::Receive receive, std::string &error)
+{
+    auto endpoint = UdpEndpoint::create(m_io, std::move(receive));
+    DeviceState *state = &m_state;
+    endpoint->setGate([state] {
+        std::lock_guard<std::mutex> lock(state->mutex());
+        return !state->faults().offline;
+    });
+    if (!endpoint->open(address(), port, error))
+        return nullptr;
+    std::lock_guard<std::mutex> lock(m_udpMutex);
+    m_udp.push_back(endpoint);
+    return endpoint;
+}
+
+void Device::stopRoles()
+{
+    m_timers.cancelAll();
+    std::vector<std::shared_ptr<UdpEndpoint>> endpoints;
+    {
+        std::lock_guard<std::mutex> lock(m_udpMutex);
+        endpoints.swap(m_udp);
+    }
+    for (const auto &endpoint : endpoints) {
+        endpoint->setGate([] { return false; });
+        endpoint->close();
+    }
+}
 
 uint16_t Device::port(Port which) const
 {
@@ -52,13 +84,18 @@ uint16_t Device::telnetPort() const
     return port(Telnet);
 }
 
-bool Device::open(asio::io_context &io, std::vector<std::string> &failures)
+bool Device::open(std::vector<std::string> &failures)
 {
+    asio::io_context &io = m_io;
     const FleetEntry &entry = m_state.entry();
     m_listeners[Sdk] = std::make_shared<Listener>(
-        io, serveHttp([this](HttpRequest &request) { return onSdkRequest(request); }, kSdkBodyLimit));
+        io, serveHttp([this](const HttpRequest &head) { return SdkService::admit(m_state, head); },
+                      [this](HttpRequest &request, const HttpAdmission &) { return onSdkRequest(request); }));
     m_listeners[Http] = std::make_shared<Listener>(
-        io, serveHttp([this](HttpRequest &request) { return onHttpRequest(request); }, kHttpBodyLimit));
+        io, serveHttp([this](const HttpRequest &head) { return WebService::admit(m_state, head); },
+                      [this](HttpRequest &request, const HttpAdmission &admission) {
+                          return WebService::handle(m_state, request, admission);
+                      }));
     m_listeners[Rtsp] = std::make_shared<Listener>(io, RtspConnection::serve());
     m_listeners[Telnet] = std::make_shared<Listener>(io, closeAtOnce);
     const struct {
@@ -79,6 +116,11 @@ bool Device::open(asio::io_context &io, std::vector<std::string> &failures)
     }
     if (entry.faults.offline)
         setOffline(true);
+    for (const auto &start : AreaRegistry::instance().deviceStarts()) {
+        std::string error;
+        if (!start.second(*this, error))
+            failures.push_back(start.first + " of " + address() + ": " + error);
+    }
     return any;
 }
 
@@ -99,9 +141,5 @@ HttpOutcome Device::onSdkRequest(HttpRequest &request)
     return SdkService::handle(m_state, request);
 }
 
-HttpOutcome Device::onHttpRequest(HttpRequest &request)
-{
-    return WebService::handle(m_state, request);
-}
 
 } // namespace devsim

@@ -3,8 +3,11 @@
 
 #include "DeviceState.h"
 #include "HttpTypes.h"
+#include "roles/DeviceTimers.h"
+#include "roles/UdpEndpoint.h"
 
 #include <array>
+#include <mutex>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,12 +17,22 @@ namespace devsim {
 class Listener;
 
 // One simulated device: its state and its listeners on its own address: the SDK port, the HTTP port, the RTSP port
-// (answers OPTIONS) and port 23 (accepts and closes), the last two only for connection checks.
+// (answers OPTIONS) and port 23 (accepts and closes), the last two only for connection checks. Areas add UDP
+// endpoints on its address and timers that run on its own strand.
 class Device
 {
 public:
-    explicit Device(const FleetEntry &entry);
+    Device(asio::io_context &io, const FleetEntry &entry);
     ~Device();
+
+    asio::io_context &io() { return m_io; }
+    // Later work of this device ("away for 3 s, then back"); cancelled when the simulator stops.
+    DeviceTimers &timers() { return m_timers; }
+    // A UDP socket on the device's own address (port 0: a free port); it neither receives nor sends while the
+    // device is offline and closes with the simulator. Null with a message when it cannot be opened.
+    std::shared_ptr<UdpEndpoint> openUdp(uint16_t port, UdpEndpoint::Receive receive, std::string &error);
+    // Closes the UDP endpoints and cancels the timers (the simulator stops).
+    void stopRoles();
 
     DeviceState &state() { return m_state; }
     const std::string &address() const { return m_state.entry().address; }
@@ -29,8 +42,8 @@ public:
     uint16_t telnetPort() const;
 
     // Opens every listener; a port that cannot be opened is added to failures (the others still open).
-    // False when none opened.
-    bool open(asio::io_context &io, std::vector<std::string> &failures);
+    // False when none opened. Then runs the areas' device starts; their failures are added too.
+    bool open(std::vector<std::string> &failures);
     // Offline: listeners closed so connects are refused; online again: reopened on the same ports.
     void setOffline(bool offline);
 
@@ -39,10 +52,13 @@ private:
 
     uint16_t port(Port which) const;
     HttpOutcome onSdkRequest(HttpRequest &request);
-    HttpOutcome onHttpRequest(HttpRequest &request);
 
+    asio::io_context &m_io;
     DeviceState m_state;
     std::array<std::shared_ptr<Listener>, PortCount> m_listeners;
+    DeviceTimers m_timers;
+    std::mutex m_udpMutex;
+    std::vector<std::shared_ptr<UdpEndpoint>> m_udp;
 };
 
 } // namespace devsim

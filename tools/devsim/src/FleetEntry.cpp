@@ -1,5 +1,7 @@
 #include "FleetEntry.h"
 
+#include "AreaRegistry.h"
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -212,7 +214,73 @@ Json::Value commandList(const std::set<uint32_t> &commands)
     return list;
 }
 
+const std::set<std::string> &coreMembers()
+{
+    static const std::set<std::string> names = {
+        "address", "sdkPort", "httpPort", "rtspPort", "telnetPort", "kind", "classWord", "typeWord", "typeName",
+        "deviceName", "serial", "mac", "versionWord", "buildWord", "analogChannels", "ipChannels", "ipChannelsUsed",
+        "firmwareCodeV2", "firmwareCode", "language", "languageKind", "platformWord", "languages", "languageFiles",
+        "webComponents", "gb28181", "activated", "maxSessions", "lockAfterFailures", "lockSeconds",
+        "firmwareVersion", "firmwareBuild", "user", "password", "users", "faults"};
+    return names;
+}
+
+const std::set<std::string> &coreFaults()
+{
+    static const std::set<std::string> names = {"offline", "silent", "slowMs", "lockedOut", "failAllWrites",
+                                                "refuseCommands", "failWriteCommands", "refuseResources",
+                                                "uploadState"};
+    return names;
+}
+
+// Takes the members some area registered; the simulator's own and unknown ones are left to the caller.
+bool readAreaMembers(const Json::Value &value, const std::set<std::string> &core,
+                     const JsonCheck *(AreaRegistry::*lookup)(const std::string &) const, Json::Value &into,
+                     std::string &error)
+{
+    for (const std::string &name : value.getMemberNames()) {
+        if (core.count(name))
+            continue;
+        const JsonCheck *check = (AreaRegistry::instance().*lookup)(name);
+        if (!check)
+            continue;
+        std::string what;
+        if (!(*check)(value[name], what)) {
+            error = "member \"" + name + "\" " + what;
+            return false;
+        }
+        into[name] = value[name];
+    }
+    return true;
+}
+
+const Json::Value &nullValue()
+{
+    static const Json::Value null;
+    return null;
+}
+
 } // namespace
+
+bool isCoreFleetMember(const std::string &name)
+{
+    return coreMembers().count(name) != 0;
+}
+
+bool isCoreFault(const std::string &name)
+{
+    return coreFaults().count(name) != 0;
+}
+
+const Json::Value &Faults::areaFault(const std::string &name) const
+{
+    return areaFaults.isMember(name) ? areaFaults[name] : nullValue();
+}
+
+const Json::Value &FleetEntry::areaMember(const std::string &name) const
+{
+    return areaMembers.isMember(name) ? areaMembers[name] : nullValue();
+}
 
 Json::Value Faults::toJson() const
 {
@@ -229,6 +297,8 @@ Json::Value Faults::toJson() const
         resources.append(prefix);
     value["refuseResources"] = resources;
     value["uploadState"] = uploadState;
+    for (const std::string &name : areaFaults.getMemberNames())
+        value[name] = areaFaults[name];
     return value;
 }
 
@@ -246,7 +316,8 @@ bool Faults::merge(const Json::Value &value, std::string &error)
         || !readCommandSet(value, "refuseCommands", next.refuseCommands, error)
         || !readCommandSet(value, "failWriteCommands", next.failWriteCommands, error)
         || !readStringList(value, "refuseResources", next.refuseResources, error)
-        || !readInt(value, "uploadState", next.uploadState, error, 0, 1000))
+        || !readInt(value, "uploadState", next.uploadState, error, 0, 1000)
+        || !readAreaMembers(value, coreFaults(), &AreaRegistry::fault, next.areaFaults, error))
         return false;
     *this = next;
     return true;
@@ -287,6 +358,8 @@ Json::Value FleetEntry::toJson() const
     value["maxSessions"] = maxSessions;
     value["lockAfterFailures"] = lockAfterFailures;
     value["lockSeconds"] = lockSeconds;
+    for (const std::string &name : areaMembers.getMemberNames())
+        value[name] = areaMembers[name];
     return value;  // credentials stay out of every report
 }
 
@@ -321,6 +394,12 @@ bool applyFleetMembers(const Json::Value &value, FleetEntry &entry, std::string 
     if (!value.isObject()) {
         error = "a device must be an object";
         return false;
+    }
+    for (const char *text : {"kind", "firmwareVersion", "firmwareBuild"}) {
+        if (value.isMember(text) && !value[text].isString()) {
+            error = std::string("member \"") + text + "\" must be a text";
+            return false;
+        }
     }
     if (value.isMember("kind")) {
         const std::string kind = value["kind"].asString();
@@ -394,7 +473,11 @@ bool applyFleetMembers(const Json::Value &value, FleetEntry &entry, std::string 
             entry.users.push_back(account);
         }
     }
-    if (value.isMember("faults") && !entry.faults.merge(value["faults"], error))
+    if (value.isMember("faults") && !entry.faults.merge(value["faults"], error)) {
+        error = "faults: " + error;
+        return false;
+    }
+    if (!readAreaMembers(value, coreMembers(), &AreaRegistry::fleetMember, entry.areaMembers, error))
         return false;
     if (entry.ipChannelsUsed > entry.ipChannels) {
         error = "\"ipChannelsUsed\" exceeds \"ipChannels\"";
@@ -402,6 +485,19 @@ bool applyFleetMembers(const Json::Value &value, FleetEntry &entry, std::string 
     }
     return true;
 }
+
+namespace {
+// A member whose type slipped past the checks must end in an error, never in an exception.
+bool applyMembersSafely(const Json::Value &value, FleetEntry &entry, std::string &error)
+{
+    try {
+        return applyFleetMembers(value, entry, error);
+    } catch (const Json::Exception &exception) {
+        error = std::string("a member has the wrong type (") + exception.what() + ")";
+        return false;
+    }
+}
+} // namespace
 
 bool parseFleet(const std::string &text, std::vector<FleetEntry> &devices, std::string &error)
 {
@@ -426,7 +522,7 @@ bool parseFleet(const std::string &text, std::vector<FleetEntry> &devices, std::
         return false;
     }
     FleetEntry defaults;
-    if (root.isMember("defaults") && !applyFleetMembers(root["defaults"], defaults, error)) {
+    if (root.isMember("defaults") && !applyMembersSafely(root["defaults"], defaults, error)) {
         error = "defaults: " + error;
         return false;
     }
@@ -434,8 +530,10 @@ bool parseFleet(const std::string &text, std::vector<FleetEntry> &devices, std::
     int index = 0;
     for (const Json::Value &item : root["devices"]) {
         FleetEntry entry = defaults;
-        if (!applyFleetMembers(item, entry, error)) {
-            error = "device " + std::to_string(index) + ": " + error;
+        if (!applyMembersSafely(item, entry, error)) {
+            const bool named = item.isObject() && item["address"].isString();
+            error = "device " + std::to_string(index) + (named ? " (" + item["address"].asString() + ")" : "") + ": "
+                    + error;
             return false;
         }
         if (entry.address.empty()) {

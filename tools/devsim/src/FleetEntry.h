@@ -21,7 +21,10 @@ struct Faults {
     std::set<uint32_t> failWriteCommands;
     std::vector<std::string> refuseResources;  // device-API path prefixes answering "not supported"
     int uploadState = 0;                // 0: uploads end in state 1; otherwise this state
+    Json::Value areaFaults{Json::objectValue};  // faults the areas registered (DEVSIM_REGISTER_FAULT), checked
 
+    // An area's fault; null when not set.
+    const Json::Value &areaFault(const std::string &name) const;
     Json::Value toJson() const;
     // Merges the members present in value; false with a message on a malformed member.
     bool merge(const Json::Value &value, std::string &error);
@@ -66,7 +69,10 @@ struct FleetEntry {
     int lockAfterFailures = 5;
     int lockSeconds = 1800;
     Faults faults;
+    Json::Value areaMembers{Json::objectValue};  // members the areas registered (DEVSIM_REGISTER_FLEET_MEMBER), checked
 
+    // An area's member; null when the fleet file does not give it.
+    const Json::Value &areaMember(const std::string &name) const;
     int effectiveRtspPort() const { return rtspPort >= 0 ? rtspPort : (sdkPort == 0 ? 0 : 554); }
     int effectiveTelnetPort() const { return telnetPort >= 0 ? telnetPort : (sdkPort == 0 ? 0 : 23); }
 
@@ -92,6 +98,10 @@ bool parseFleetFile(const std::string &path, std::vector<FleetEntry> &devices, s
                     std::string &error);
 // Applies the members of one JSON object to an entry (kind first, so explicit words win).
 bool applyFleetMembers(const Json::Value &value, FleetEntry &entry, std::string &error);
+
+// Names the simulator itself reads; areas cannot register them again.
+bool isCoreFleetMember(const std::string &name);
+bool isCoreFault(const std::string &name);
 
 // "V5.4.5" -> 0x05040005, "V3.2" -> 0x00030002; "220319" -> 0x00160313.
 bool parseVersionText(const std::string &text, uint32_t &word);

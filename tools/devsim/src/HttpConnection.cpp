@@ -1,5 +1,6 @@
 #include "HttpConnection.h"
 
+#include <array>
 #include <exception>
 #include <type_traits>
 
@@ -9,6 +10,26 @@ namespace {
 constexpr auto kIdleTimeout = std::chrono::seconds(60);
 constexpr auto kHandshakeTimeout = std::chrono::seconds(10);
 constexpr auto kCloseNoticeTimeout = std::chrono::seconds(2);
+constexpr auto kDrainTimeout = std::chrono::seconds(2);
+constexpr size_t kHeaderLimit = 16 * 1024;
+
+// Errors of the request's own bytes (not of the connection): answered 400.
+bool isMalformed(const beast::error_code &error)
+{
+    return error.category() == http::make_error_code(http::error::bad_method).category()
+           && error != http::error::end_of_stream && error != http::error::partial_message
+           && error != http::error::need_more && error != http::error::body_limit
+           && error != http::error::header_limit && error != http::error::buffer_overflow;
+}
+
+HttpOutcome closingOutcome(http::status status, const char *text)
+{
+    HttpRequest request;
+    request.version(11);
+    HttpOutcome outcome = makeOutcome(request, status, text);
+    outcome.response.keep_alive(false);
+    return outcome;
+}
 
 template <class Stream>
 constexpr bool isTls()
@@ -18,8 +39,8 @@ constexpr bool isTls()
 } // namespace
 
 template <class Stream>
-BasicHttpConnection<Stream>::BasicHttpConnection(Stream stream, HttpHandler handler, size_t bodyLimit)
-    : m_stream(std::move(stream)), m_handler(std::move(handler)), m_bodyLimit(bodyLimit),
+BasicHttpConnection<Stream>::BasicHttpConnection(Stream stream, HttpAdmit admit, HttpAdmittedHandler handler)
+    : m_stream(std::move(stream)), m_admit(std::move(admit)), m_handler(std::move(handler)),
       m_timer(m_stream.get_executor())
 {
 }
@@ -45,23 +66,85 @@ template <class Stream>
 void BasicHttpConnection<Stream>::read()
 {
     m_parser = std::make_unique<http::request_parser<http::string_body>>();
-    m_parser->body_limit(m_bodyLimit);
-    m_parser->header_limit(16 * 1024);
+    m_parser->header_limit(kHeaderLimit);
+    m_unreadBody = false;
     beast::get_lowest_layer(m_stream).expires_after(kIdleTimeout);
     auto self = this->shared_from_this();
-    http::async_read(m_stream, m_buffer, *m_parser,
-                     [self](beast::error_code error, std::size_t) { self->onRead(error); });
+    http::async_read_header(m_stream, m_buffer, *m_parser,
+                            [self](beast::error_code error, std::size_t) { self->onHeader(error); });
+}
+
+template <class Stream>
+void BasicHttpConnection<Stream>::onHeader(beast::error_code error)
+{
+    if (error) {
+        onRead(error);
+        return;
+    }
+    HttpRequest head;
+    head.base() = m_parser->get().base();
+    try {
+        m_admission = m_admit(head);
+    } catch (const std::exception &) {
+        m_admission = HttpAdmission();
+        m_admission.refused = true;
+        m_admission.refusal = closingOutcome(http::status::internal_server_error, "internal error");
+    }
+    if (m_admission.refused) {
+        refuse(std::move(m_admission.refusal));
+        return;
+    }
+    const auto announced = m_parser->content_length();
+    if (announced && *announced > m_admission.bodyLimit) {
+        refuse(closingOutcome(http::status::payload_too_large, "request too large"));
+        return;
+    }
+    m_parser->body_limit(m_admission.bodyLimit);
+    if (m_parser->is_done()) {
+        onRead(error);
+        return;
+    }
+    // A client that waits for the go-ahead gets it only now, after the checks above.
+    if (beast::iequals(head[http::field::expect], "100-continue")) {
+        auto self = this->shared_from_this();
+        auto interim = std::make_shared<http::response<http::empty_body>>(http::status::continue_, head.version());
+        http::async_write(m_stream, *interim, [self, interim](beast::error_code writeError, std::size_t) {
+            if (writeError)
+                self->closeSocket();
+            else
+                self->readBody();
+        });
+        return;
+    }
+    readBody();
+}
+
+template <class Stream>
+void BasicHttpConnection<Stream>::readBody()
+{
+    auto self = this->shared_from_this();
+    http::async_read(m_stream, m_buffer, *m_parser, [self](beast::error_code error, std::size_t) { self->onRead(error); });
+}
+
+template <class Stream>
+void BasicHttpConnection<Stream>::refuse(HttpOutcome outcome)
+{
+    m_outcome = std::move(outcome);
+    m_unreadBody = !m_parser->is_done();
+    if (m_unreadBody)
+        m_outcome.response.keep_alive(false);
+    write();
 }
 
 template <class Stream>
 void BasicHttpConnection<Stream>::onRead(beast::error_code error)
 {
     if (error == http::error::body_limit || error == http::error::header_limit) {
-        HttpRequest request;
-        request.version(11);
-        m_outcome = makeOutcome(request, http::status::payload_too_large, "request too large");
-        m_outcome.response.keep_alive(false);
-        write();
+        refuse(closingOutcome(http::status::payload_too_large, "request too large"));
+        return;
+    }
+    if (isMalformed(error)) {
+        refuse(closingOutcome(http::status::bad_request, "malformed request"));
         return;
     }
     if (error) {
@@ -70,7 +153,7 @@ void BasicHttpConnection<Stream>::onRead(beast::error_code error)
     }
     HttpRequest request = m_parser->release();
     try {
-        m_outcome = m_handler(request);
+        m_outcome = m_handler(request, m_admission);
     } catch (const std::exception &) {
         // One faulty handler answers its own request with an error instead of taking the whole fleet down.
         m_outcome = makeOutcome(request, http::status::internal_server_error, "internal error");
@@ -121,10 +204,42 @@ void BasicHttpConnection<Stream>::onWrite(beast::error_code error, bool closeAft
         return;
     }
     if (closeAfter) {
-        close();
+        if (m_unreadBody)
+            drainAndClose();
+        else
+            close();
         return;
     }
     read();
+}
+
+// Closing with unread bytes would reset the connection and could destroy the answer before the client reads it:
+// stop sending, then take what the client still sends for a moment.
+template <class Stream>
+void BasicHttpConnection<Stream>::drainAndClose()
+{
+    if constexpr (isTls<Stream>()) {
+        close();
+    } else {
+        beast::error_code ignored;
+        tcp::socket &socket = beast::get_lowest_layer(m_stream).socket();
+        socket.shutdown(tcp::socket::shutdown_send, ignored);
+        beast::get_lowest_layer(m_stream).expires_after(kDrainTimeout);  // one deadline for the whole drain
+        m_sink = std::make_unique<std::array<char, 16384>>();
+        drain();
+    }
+}
+
+template <class Stream>
+void BasicHttpConnection<Stream>::drain()
+{
+    auto self = this->shared_from_this();
+    m_stream.async_read_some(asio::buffer(*m_sink), [self](beast::error_code error, std::size_t) {
+        if (error)
+            self->closeSocket();
+        else
+            self->drain();
+    });
 }
 
 template <class Stream>
@@ -152,18 +267,40 @@ void BasicHttpConnection<Stream>::closeSocket()
 template class BasicHttpConnection<beast::tcp_stream>;
 template class BasicHttpConnection<beast::ssl_stream<beast::tcp_stream>>;
 
+HttpAdmit admitWithLimit(size_t bodyLimit)
+{
+    return [bodyLimit](const HttpRequest &) {
+        HttpAdmission admission;
+        admission.bodyLimit = bodyLimit;
+        return admission;
+    };
+}
+
+namespace {
+HttpAdmittedHandler ignoringAdmission(HttpHandler handler)
+{
+    return [handler = std::move(handler)](HttpRequest &request, const HttpAdmission &) { return handler(request); };
+}
+} // namespace
+
+Listener::Serve serveHttp(HttpAdmit admit, HttpAdmittedHandler handler)
+{
+    return [admit = std::move(admit), handler = std::move(handler)](tcp::socket socket) {
+        std::make_shared<HttpConnection>(beast::tcp_stream(std::move(socket)), admit, handler)->start();
+    };
+}
+
 Listener::Serve serveHttp(HttpHandler handler, size_t bodyLimit)
 {
-    return [handler = std::move(handler), bodyLimit](tcp::socket socket) {
-        std::make_shared<HttpConnection>(beast::tcp_stream(std::move(socket)), handler, bodyLimit)->start();
-    };
+    return serveHttp(admitWithLimit(bodyLimit), ignoringAdmission(std::move(handler)));
 }
 
 Listener::Serve serveHttps(const std::shared_ptr<ssl::context> &context, HttpHandler handler, size_t bodyLimit)
 {
-    return [context, handler = std::move(handler), bodyLimit](tcp::socket socket) {
+    return [context, admit = admitWithLimit(bodyLimit), handler = ignoringAdmission(std::move(handler))](
+               tcp::socket socket) {
         using Stream = beast::ssl_stream<beast::tcp_stream>;
-        std::make_shared<HttpsConnection>(Stream(beast::tcp_stream(std::move(socket)), *context), handler, bodyLimit)
+        std::make_shared<HttpsConnection>(Stream(beast::tcp_stream(std::move(socket)), *context), admit, handler)
             ->start();
     };
 }

@@ -7,6 +7,7 @@
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/ssl.hpp>
 
+#include <array>
 #include <memory>
 
 namespace devsim {
@@ -14,29 +15,40 @@ namespace devsim {
 namespace ssl = boost::asio::ssl;
 
 // One accepted connection: reads requests one after another (keep-alive) and answers each as its handler says.
+// Each request's header is read first and shown to the admission (credentials, the endpoint's body limit), so a
+// refused request is answered before its body is read; a malformed request is answered 400 before closing.
 // Plain TCP or TLS; a TLS connection shakes hands first and sends its close notice before closing.
 template <class Stream>
 class BasicHttpConnection : public std::enable_shared_from_this<BasicHttpConnection<Stream>>
 {
 public:
-    BasicHttpConnection(Stream stream, HttpHandler handler, size_t bodyLimit);
+    BasicHttpConnection(Stream stream, HttpAdmit admit, HttpAdmittedHandler handler);
     void start();
 
 private:
     void read();
+    void onHeader(beast::error_code error);
+    void readBody();
     void onRead(beast::error_code error);
+    // Answers at once without reading (more of) the request.
+    void refuse(HttpOutcome outcome);
     void write();
     void onWrite(beast::error_code error, bool close);
     void close();
+    void drainAndClose();
+    void drain();
     void closeSocket();
 
     Stream m_stream;
     beast::flat_buffer m_buffer;
     std::unique_ptr<http::request_parser<http::string_body>> m_parser;
-    HttpHandler m_handler;
-    size_t m_bodyLimit;
+    HttpAdmit m_admit;
+    HttpAdmittedHandler m_handler;
+    HttpAdmission m_admission;
     asio::steady_timer m_timer;
     HttpOutcome m_outcome;
+    bool m_unreadBody = false;
+    std::unique_ptr<std::array<char, 16384>> m_sink;
 };
 
 using HttpConnection = BasicHttpConnection<beast::tcp_stream>;
@@ -46,9 +58,14 @@ extern template class BasicHttpConnection<beast::tcp_stream>;
 extern template class BasicHttpConnection<beast::ssl_stream<beast::tcp_stream>>;
 
 // Serve functions for a Listener: every accepted connection answered by the handler, in clear or over TLS with the
-// given context (which must outlive the listener's connections).
+// given context (which must outlive the listener's connections). The first forms admit every request with the
+// same body limit.
 Listener::Serve serveHttp(HttpHandler handler, size_t bodyLimit);
+Listener::Serve serveHttp(HttpAdmit admit, HttpAdmittedHandler handler);
 Listener::Serve serveHttps(const std::shared_ptr<ssl::context> &context, HttpHandler handler, size_t bodyLimit);
+
+// The admission that only sets the body limit.
+HttpAdmit admitWithLimit(size_t bodyLimit);
 
 } // namespace devsim
 

@@ -27,6 +27,18 @@ struct HttpOutcome {
 
 using HttpHandler = std::function<HttpOutcome(HttpRequest &request)>;
 
+// What a service decides from a request's header alone, before any of its body is read: credentials are checked
+// here, and a body announced longer than the endpoint takes is refused (413) unread.
+struct HttpAdmission {
+    size_t bodyLimit = 0;
+    bool refused = false;
+    HttpOutcome refusal;                // answered at once when refused; the connection closes if a body follows
+    std::string user;                   // who authenticated here, for the handler
+};
+// head: the request with its header only (empty body).
+using HttpAdmit = std::function<HttpAdmission(const HttpRequest &head)>;
+using HttpAdmittedHandler = std::function<HttpOutcome(HttpRequest &request, const HttpAdmission &admission)>;
+
 inline HttpOutcome makeOutcome(const HttpRequest &request, http::status status, std::string body = std::string(),
                                const char *contentType = "text/plain")
 {

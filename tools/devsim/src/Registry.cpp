@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <mutex>
 
 namespace devsim {
 
@@ -77,99 +78,168 @@ bool looksLikeJson(const std::string &text)
 
 } // namespace
 
+std::string SourcePlace::text() const
+{
+    if (!file)
+        return "(unknown place)";
+    std::string path = file;
+    // Short and stable: the path below the simulator's source folder.
+    const size_t at = path.rfind("/devsim/src/");
+    if (at != std::string::npos)
+        path = path.substr(at + 12);
+    return path + ":" + std::to_string(line);
+}
+
+namespace {
+std::mutex &conflictMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::vector<std::string> &conflictList()
+{
+    static std::vector<std::string> list;
+    return list;
+}
+} // namespace
+
+std::vector<std::string> registrationConflicts()
+{
+    std::lock_guard<std::mutex> lock(conflictMutex());
+    return conflictList();
+}
+
+void noteRegistrationConflict(const std::string &what, const SourcePlace &first, const SourcePlace &again)
+{
+    std::lock_guard<std::mutex> lock(conflictMutex());
+    conflictList().push_back(what + ": registered at " + first.text() + " and again at " + again.text());
+}
+
 CommandRegistry &CommandRegistry::instance()
 {
     static CommandRegistry registry;
     return registry;
 }
 
-bool CommandRegistry::add(const CommandSpec &spec)
+template <typename Value>
+bool CommandRegistry::claim(Table<Value> &table, const char *kind, uint32_t command, Value value,
+                            const SourcePlace &where)
+{
+    const auto it = table.find(command);
+    if (it != table.end()) {
+        noteRegistrationConflict(std::string(kind) + " " + std::to_string(command), it->second.second, where);
+        return false;
+    }
+    table.emplace(command, std::make_pair(std::move(value), where));
+    return true;
+}
+
+template <typename Value>
+const Value *CommandRegistry::find(const Table<Value> &table, uint32_t command)
+{
+    const auto it = table.find(command);
+    return it == table.end() ? nullptr : &it->second.first;
+}
+
+bool CommandRegistry::add(const CommandSpec &spec, SourcePlace where)
 {
     auto shared = std::make_shared<CommandSpec>(spec);
-    m_byGet[spec.getCommand] = shared;
-    if (spec.setCommand)
-        m_bySet[spec.setCommand] = shared;
+    // Both numbers are checked before either is taken, so a refused spec leaves nothing behind.
+    const auto get = m_byGet.find(spec.getCommand);
+    if (get != m_byGet.end()) {
+        noteRegistrationConflict("command " + std::to_string(spec.getCommand), get->second.second, where);
+        return false;
+    }
+    if (spec.setCommand) {
+        const auto set = m_bySet.find(spec.setCommand);
+        if (set != m_bySet.end()) {
+            noteRegistrationConflict("command " + std::to_string(spec.setCommand), set->second.second, where);
+            return false;
+        }
+        m_bySet.emplace(spec.setCommand, std::make_pair(shared, where));
+    }
+    m_byGet.emplace(spec.getCommand, std::make_pair(shared, where));
     return true;
 }
 
-bool CommandRegistry::addDeviceConfig(uint32_t command, DeviceConfigHandler handler)
+bool CommandRegistry::addDeviceConfig(uint32_t command, DeviceConfigHandler handler, SourcePlace where)
 {
-    m_deviceConfig[command] = std::move(handler);
-    return true;
+    return claim(m_deviceConfig, "device-config command", command, std::move(handler), where);
 }
 
-bool CommandRegistry::addStdConfig(uint32_t command, StdConfigHandler handler)
+bool CommandRegistry::addStdConfig(uint32_t command, StdConfigHandler handler, SourcePlace where)
 {
-    m_stdConfig[command] = std::move(handler);
-    return true;
+    return claim(m_stdConfig, "standard-config command", command, std::move(handler), where);
 }
 
-bool CommandRegistry::addRemoteControl(uint32_t command, RemoteControlHandler handler)
+bool CommandRegistry::addRemoteControl(uint32_t command, RemoteControlHandler handler, SourcePlace where)
 {
-    m_remoteControl[command] = std::move(handler);
-    return true;
+    return claim(m_remoteControl, "remote-control command", command, std::move(handler), where);
 }
 
-bool CommandRegistry::addSecretFilter(uint32_t getCommand, SecretFilter filter)
+bool CommandRegistry::addSecretFilter(uint32_t getCommand, SecretFilter filter, SourcePlace where)
 {
-    m_secretFilters[getCommand] = std::move(filter);
-    return true;
+    return claim(m_secretFilters, "secret filter of command", getCommand, std::move(filter), where);
 }
 
 std::string CommandRegistry::withoutSecrets(uint32_t getCommand, const std::string &record) const
 {
     std::string shown = record;
-    const auto it = m_secretFilters.find(getCommand);
-    if (it != m_secretFilters.end())
-        it->second(shown);
+    if (const SecretFilter *filter = find(m_secretFilters, getCommand))
+        (*filter)(shown);
     return shown;
 }
 
 const CommandSpec *CommandRegistry::findGet(uint32_t command) const
 {
-    const auto it = m_byGet.find(command);
-    return it == m_byGet.end() ? nullptr : it->second.get();
+    const auto *spec = find(m_byGet, command);
+    return spec ? spec->get() : nullptr;
 }
 
 const CommandSpec *CommandRegistry::findSet(uint32_t command) const
 {
-    const auto it = m_bySet.find(command);
-    return it == m_bySet.end() ? nullptr : it->second.get();
+    const auto *spec = find(m_bySet, command);
+    return spec ? spec->get() : nullptr;
 }
 
 const DeviceConfigHandler *CommandRegistry::findDeviceConfig(uint32_t command) const
 {
-    const auto it = m_deviceConfig.find(command);
-    return it == m_deviceConfig.end() ? nullptr : &it->second;
+    return find(m_deviceConfig, command);
 }
 
 const StdConfigHandler *CommandRegistry::findStdConfig(uint32_t command) const
 {
-    const auto it = m_stdConfig.find(command);
-    return it == m_stdConfig.end() ? nullptr : &it->second;
+    return find(m_stdConfig, command);
 }
 
 const RemoteControlHandler *CommandRegistry::findRemoteControl(uint32_t command) const
 {
-    const auto it = m_remoteControl.find(command);
-    return it == m_remoteControl.end() ? nullptr : &it->second;
+    return find(m_remoteControl, command);
 }
 
 ResourceRegistry &ResourceRegistry::ordal()
 {
-    static ResourceRegistry registry;
+    static ResourceRegistry registry("device-API resource");
     return registry;
 }
 
 ResourceRegistry &ResourceRegistry::web()
 {
-    static ResourceRegistry registry;
+    static ResourceRegistry registry("web resource");
     return registry;
 }
 
-bool ResourceRegistry::add(const ResourceSpec &spec)
+bool ResourceRegistry::add(const ResourceSpec &spec, SourcePlace where)
 {
+    for (size_t i = 0; i < m_specs.size(); ++i) {
+        if (equalsNoCase(m_specs[i].method, spec.method) && equalsNoCase(m_specs[i].pattern, spec.pattern)) {
+            noteRegistrationConflict(std::string(m_name) + " " + spec.method + " " + spec.pattern, m_places[i], where);
+            return false;
+        }
+    }
     m_specs.push_back(spec);
+    m_places.push_back(where);
     return true;
 }
 
@@ -215,7 +285,7 @@ std::string responseStatus(const std::string &requestUrl, int statusCode, const 
 }
 
 bool registerDocument(const std::string &path, std::function<std::string(const DeviceState &)> build,
-                      std::function<bool(const DeviceState &)> supported)
+                      std::function<bool(const DeviceState &)> supported, SourcePlace where)
 {
     ResourceHandler get = [path, build, supported](DeviceState &device, const ResourceRequest &) {
         ResourceReply reply;
@@ -245,9 +315,8 @@ bool registerDocument(const std::string &path, std::function<std::string(const D
         reply.body = responseStatus(request.path, 1, "OK", "ok");
         return reply;
     };
-    ResourceRegistry::ordal().add(ResourceSpec{"GET", path, get});
-    ResourceRegistry::ordal().add(ResourceSpec{"PUT", path, put});
-    return true;
+    const bool got = ResourceRegistry::ordal().add(ResourceSpec{"GET", path, get}, where);
+    return ResourceRegistry::ordal().add(ResourceSpec{"PUT", path, put}, where) && got;
 }
 
 } // namespace devsim

@@ -18,6 +18,18 @@ namespace devsim {
 
 class DeviceState;
 
+// Where a registration stands in the source, to name both places when two areas claim the same thing.
+struct SourcePlace {
+    const char *file = nullptr;
+    int line = 0;
+    std::string text() const;  // "areas/copy/CopyCommands.cpp:42"
+};
+
+// Every second registration of a command number, resource, fleet member or fault is refused and listed here as
+// "command 118: registered at A and again at B"; the simulator does not start while the list is not empty.
+std::vector<std::string> registrationConflicts();
+void noteRegistrationConflict(const std::string &what, const SourcePlace &first, const SourcePlace &again);
+
 enum class Scope { Device, Channel };
 
 // A configuration record read with OVRIN_GetDVRConfig and (when setCommand is not 0) written with
@@ -91,6 +103,7 @@ struct ResourceSpec {
     std::string method;                 // "GET", "PUT", "POST", "DELETE" or "*"
     std::string pattern;                // "/ORDAL/System/Video/inputs/channels/*"; a final "**" matches the rest
     ResourceHandler handler;
+    size_t bodyLimit = 0;               // longest request body taken (0: the port's default)
 };
 
 class CommandRegistry
@@ -98,11 +111,12 @@ class CommandRegistry
 public:
     static CommandRegistry &instance();
 
-    bool add(const CommandSpec &spec);
-    bool addDeviceConfig(uint32_t command, DeviceConfigHandler handler);
-    bool addStdConfig(uint32_t command, StdConfigHandler handler);
-    bool addRemoteControl(uint32_t command, RemoteControlHandler handler);
-    bool addSecretFilter(uint32_t getCommand, SecretFilter filter);
+    // Each returns false (and notes the conflict) when the number is taken already; the first registration stays.
+    bool add(const CommandSpec &spec, SourcePlace where = SourcePlace());
+    bool addDeviceConfig(uint32_t command, DeviceConfigHandler handler, SourcePlace where = SourcePlace());
+    bool addStdConfig(uint32_t command, StdConfigHandler handler, SourcePlace where = SourcePlace());
+    bool addRemoteControl(uint32_t command, RemoteControlHandler handler, SourcePlace where = SourcePlace());
+    bool addSecretFilter(uint32_t getCommand, SecretFilter filter, SourcePlace where = SourcePlace());
 
     const CommandSpec *findGet(uint32_t command) const;
     const CommandSpec *findSet(uint32_t command) const;
@@ -113,12 +127,19 @@ public:
     std::string withoutSecrets(uint32_t getCommand, const std::string &record) const;
 
 private:
-    std::map<uint32_t, std::shared_ptr<CommandSpec>> m_byGet;
-    std::map<uint32_t, std::shared_ptr<CommandSpec>> m_bySet;
-    std::map<uint32_t, DeviceConfigHandler> m_deviceConfig;
-    std::map<uint32_t, StdConfigHandler> m_stdConfig;
-    std::map<uint32_t, RemoteControlHandler> m_remoteControl;
-    std::map<uint32_t, SecretFilter> m_secretFilters;
+    template <typename Value>
+    using Table = std::map<uint32_t, std::pair<Value, SourcePlace>>;
+    template <typename Value>
+    static bool claim(Table<Value> &table, const char *kind, uint32_t command, Value value, const SourcePlace &where);
+    template <typename Value>
+    static const Value *find(const Table<Value> &table, uint32_t command);
+
+    Table<std::shared_ptr<CommandSpec>> m_byGet;
+    Table<std::shared_ptr<CommandSpec>> m_bySet;
+    Table<DeviceConfigHandler> m_deviceConfig;
+    Table<StdConfigHandler> m_stdConfig;
+    Table<RemoteControlHandler> m_remoteControl;
+    Table<SecretFilter> m_secretFilters;
 };
 
 class ResourceRegistry
@@ -127,7 +148,8 @@ public:
     static ResourceRegistry &ordal();   // device-API resources, over the SDK and the HTTP port
     static ResourceRegistry &web();     // plain files and pages of the HTTP port (no authentication)
 
-    bool add(const ResourceSpec &spec);
+    // False (and the conflict noted) when the same method and pattern are registered already.
+    bool add(const ResourceSpec &spec, SourcePlace where = SourcePlace());
     // The most specific match (fewest wildcards, then longest pattern); null when none.
     const ResourceSpec *match(const std::string &method, const std::string &path,
                               std::vector<std::string> &captures) const;
@@ -135,13 +157,24 @@ public:
     bool knowsPath(const std::string &path) const;
 
 private:
+    explicit ResourceRegistry(const char *name) : m_name(name) {}
+
+    const char *m_name;
     std::vector<ResourceSpec> m_specs;
+    std::vector<SourcePlace> m_places;
 };
 
 // A stored device-API document: GET answers the device's copy (built on first use), PUT replaces it after a
 // well-formedness check and answers a ResponseStatus document.
 bool registerDocument(const std::string &path, std::function<std::string(const DeviceState &)> build,
-                      std::function<bool(const DeviceState &)> supported = nullptr);
+                      std::function<bool(const DeviceState &)> supported = nullptr, SourcePlace where = SourcePlace());
+
+inline bool registerDocumentAt(SourcePlace where, const std::string &path,
+                               std::function<std::string(const DeviceState &)> build,
+                               std::function<bool(const DeviceState &)> supported = nullptr)
+{
+    return registerDocument(path, std::move(build), std::move(supported), where);
+}
 
 // The namespace of device-API XML documents.
 extern const char *const kOrdalNamespace;
@@ -154,29 +187,31 @@ std::string responseStatus(const std::string &requestUrl, int statusCode, const 
 #define DEVSIM_CONCAT2(a, b) a##b
 #define DEVSIM_CONCAT(a, b) DEVSIM_CONCAT2(a, b)
 #define DEVSIM_UNIQUE(prefix) DEVSIM_CONCAT(prefix, __LINE__)
+#define DEVSIM_HERE (::devsim::SourcePlace{__FILE__, __LINE__})
 
 // DEVSIM_REGISTER_COMMAND(spec): a CommandSpec expression.
 #define DEVSIM_REGISTER_COMMAND(...) \
-    static const bool DEVSIM_UNIQUE(devsimCommand_) = ::devsim::CommandRegistry::instance().add(__VA_ARGS__)
+    static const bool DEVSIM_UNIQUE(devsimCommand_) = ::devsim::CommandRegistry::instance().add(__VA_ARGS__, DEVSIM_HERE)
 #define DEVSIM_REGISTER_DEVICE_CONFIG(command, handler) \
     static const bool DEVSIM_UNIQUE(devsimDeviceConfig_) = \
-        ::devsim::CommandRegistry::instance().addDeviceConfig(command, handler)
+        ::devsim::CommandRegistry::instance().addDeviceConfig(command, handler, DEVSIM_HERE)
 #define DEVSIM_REGISTER_STD_CONFIG(command, handler) \
     static const bool DEVSIM_UNIQUE(devsimStdConfig_) = \
-        ::devsim::CommandRegistry::instance().addStdConfig(command, handler)
+        ::devsim::CommandRegistry::instance().addStdConfig(command, handler, DEVSIM_HERE)
 #define DEVSIM_REGISTER_REMOTE_CONTROL(command, handler) \
     static const bool DEVSIM_UNIQUE(devsimRemote_) = \
-        ::devsim::CommandRegistry::instance().addRemoteControl(command, handler)
+        ::devsim::CommandRegistry::instance().addRemoteControl(command, handler, DEVSIM_HERE)
 #define DEVSIM_REGISTER_SECRET_FILTER(getCommand, filter) \
     static const bool DEVSIM_UNIQUE(devsimSecrets_) = \
-        ::devsim::CommandRegistry::instance().addSecretFilter(getCommand, filter)
+        ::devsim::CommandRegistry::instance().addSecretFilter(getCommand, filter, DEVSIM_HERE)
 #define DEVSIM_REGISTER_ORDAL(method, pattern, handler) \
     static const bool DEVSIM_UNIQUE(devsimOrdal_) = \
-        ::devsim::ResourceRegistry::ordal().add(::devsim::ResourceSpec{method, pattern, handler})
+        ::devsim::ResourceRegistry::ordal().add(::devsim::ResourceSpec{method, pattern, handler}, DEVSIM_HERE)
 #define DEVSIM_REGISTER_WEB(method, pattern, handler) \
     static const bool DEVSIM_UNIQUE(devsimWeb_) = \
-        ::devsim::ResourceRegistry::web().add(::devsim::ResourceSpec{method, pattern, handler})
+        ::devsim::ResourceRegistry::web().add(::devsim::ResourceSpec{method, pattern, handler}, DEVSIM_HERE)
+// DEVSIM_REGISTER_DOCUMENT(path, build) or (path, build, supported).
 #define DEVSIM_REGISTER_DOCUMENT(path, ...) \
-    static const bool DEVSIM_UNIQUE(devsimDocument_) = ::devsim::registerDocument(path, __VA_ARGS__)
+    static const bool DEVSIM_UNIQUE(devsimDocument_) = ::devsim::registerDocumentAt(DEVSIM_HERE, path, __VA_ARGS__)
 
 #endif

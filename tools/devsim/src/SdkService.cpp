@@ -17,6 +17,30 @@ namespace devsim {
 namespace {
 
 const char *const kRealm = "ovrin-device";
+constexpr size_t kFileBodyLimit = 320u * 1024u * 1024u;  // uploads and configuration files
+constexpr size_t kCallBodyLimit = 32u * 1024u * 1024u;
+constexpr size_t kLoginBodyLimit = 64u * 1024u;
+
+std::string pathOf(const HttpRequest &request)
+{
+    const std::string target(request.target().data(), request.target().size());
+    return target.substr(0, target.find('?'));
+}
+
+size_t bodyLimitOf(const std::string &path)
+{
+    if (path == "/ovrin/v1/upload" || path == "/ovrin/v1/config-file")
+        return kFileBodyLimit;
+    if (path == "/ovrin/v1/login" || path.compare(0, 10, "/ovrin/v1/") != 0)
+        return kLoginBodyLimit;
+    return kCallBodyLimit;
+}
+
+std::string sessionOf(const HttpRequest &request)
+{
+    const auto header = request.find("X-Ovrin-Session");
+    return header == request.end() ? std::string() : std::string(header->value().data(), header->value().size());
+}
 
 bool queryNumber(const Query &query, const char *name, long long &value, long long low, long long high)
 {
@@ -289,6 +313,25 @@ HttpOutcome channelAction(DeviceState &device, const HttpRequest &request, const
 
 } // namespace
 
+HttpAdmission SdkService::admit(DeviceState &device, const HttpRequest &head)
+{
+    HttpAdmission admission;
+    const std::string path = pathOf(head);
+    admission.bodyLimit = bodyLimitOf(path);
+    std::lock_guard<std::mutex> lock(device.mutex());
+    const Faults &faults = device.faults();
+    // Offline and silent devices behave as the handler says; logins and unknown paths need no session.
+    if (faults.offline || faults.silent || path == "/ovrin/v1/login" || path.compare(0, 10, "/ovrin/v1/") != 0)
+        return admission;
+    const std::string token = sessionOf(head);
+    if (token.empty() || !device.touchSession(token, DeviceState::Clock::now())) {
+        admission.refused = true;
+        admission.refusal = fail(head, OVRIN_ERROR_NO_USER, http::status::forbidden);
+        admission.refusal.delayMs = faults.slowMs;
+    }
+    return admission;
+}
+
 HttpOutcome SdkService::handle(DeviceState &device, HttpRequest &request)
 {
     std::lock_guard<std::mutex> lock(device.mutex());
@@ -316,9 +359,7 @@ HttpOutcome SdkService::handle(DeviceState &device, HttpRequest &request)
     } else if (path.compare(0, 10, "/ovrin/v1/") != 0) {
         outcome = fail(request, OVRIN_ERROR_NOT_SUPPORTED, http::status::not_found);
     } else {
-        const auto header = request.find("X-Ovrin-Session");
-        const std::string token = header == request.end() ? std::string()
-                                                          : std::string(header->value().data(), header->value().size());
+        const std::string token = sessionOf(request);
         const auto now = DeviceState::Clock::now();
         if (token.empty() || !device.touchSession(token, now)) {
             outcome = fail(request, OVRIN_ERROR_NO_USER, http::status::forbidden);

@@ -11,6 +11,8 @@ class DeviceState;
 class SdkService
 {
 public:
+    // From the header alone: the session of a call, and the body limit of its endpoint.
+    static HttpAdmission admit(DeviceState &device, const HttpRequest &head);
     static HttpOutcome handle(DeviceState &device, HttpRequest &request);
 };
 

@@ -1,11 +1,13 @@
 #include "Simulator.h"
 
+#include "AreaRegistry.h"
 #include "DeviceRecords.h"
 #include "HttpConnection.h"
 #include "Listener.h"
 #include "PackageServer.h"
 #include "QueryString.h"
 #include "Registry.h"
+#include "areas/resolve/ResolveService.h"
 
 #include <sys/resource.h>
 
@@ -80,7 +82,7 @@ Simulator::~Simulator()
 void Simulator::addDevices(const std::vector<FleetEntry> &entries)
 {
     for (const FleetEntry &entry : entries) {
-        m_devices.push_back(std::make_unique<Device>(entry));
+        m_devices.push_back(std::make_unique<Device>(m_io, entry));
         Device *device = m_devices.back().get();
         m_index.emplace(entry.address, device);
     }
@@ -114,6 +116,18 @@ uint16_t Simulator::packageServerPort() const
     return m_packageServer ? m_packageServer->port() : 0;
 }
 
+void Simulator::setResolveServer(const std::string &address, int port)
+{
+    m_resolveEndpoint.enabled = true;
+    m_resolveEndpoint.address = address;
+    m_resolveEndpoint.port = port;
+}
+
+uint16_t Simulator::resolveServerPort() const
+{
+    return m_resolveServer ? m_resolveServer->port() : 0;
+}
+
 unsigned long Simulator::raiseOpenFileLimit()
 {
     rlimit limit{};
@@ -131,6 +145,13 @@ bool Simulator::start(int threads, std::string &error)
 {
     if (m_running)
         return true;
+    const std::vector<std::string> conflicts = registrationConflicts();
+    if (!conflicts.empty()) {
+        error = "registered twice: " + conflicts.front();
+        for (size_t i = 1; i < conflicts.size(); ++i)
+            error += "; " + conflicts[i];
+        return false;
+    }
     raiseOpenFileLimit();
     m_failures.clear();
     if (m_controlPort >= 0) {
@@ -154,9 +175,19 @@ bool Simulator::start(int threads, std::string &error)
             return false;
         }
     }
+    if (m_resolveEndpoint.enabled) {
+        m_resolveServer = std::make_unique<ResolveService>(m_io, m_devices);
+        if (m_resolveEndpoint.port < 0 || m_resolveEndpoint.port > 65535
+            || !m_resolveServer->open(m_resolveEndpoint.address, static_cast<uint16_t>(m_resolveEndpoint.port), error)) {
+            error = "resolve server " + (error.empty() ? "port out of range" : error);
+            m_resolveServer.reset();
+            m_io.stop();
+            return false;
+        }
+    }
     size_t opened = 0;
     for (const auto &device : m_devices) {
-        if (device->open(m_io, m_failures))
+        if (device->open(m_failures))
             ++opened;
         m_index[device->address() + ":" + std::to_string(device->sdkPort())] = device.get();
     }
@@ -164,6 +195,13 @@ bool Simulator::start(int threads, std::string &error)
         error = "no device could open a port (first failure: " + m_failures.front() + ")";
         m_io.stop();
         return false;
+    }
+    for (const auto &start : AreaRegistry::instance().simulatorStarts()) {
+        if (!start.second(*this, error)) {
+            error = start.first + ": " + error;
+            m_io.stop();
+            return false;
+        }
     }
     m_work = std::make_unique<asio::executor_work_guard<asio::io_context::executor_type>>(m_io.get_executor());
     const int count = std::max(1, threads);
@@ -177,6 +215,14 @@ void Simulator::stop()
 {
     if (!m_running)
         return;
+    for (const auto &device : m_devices)
+        device->stopRoles();
+    {
+        std::lock_guard<std::mutex> lock(m_udpMutex);
+        for (const auto &endpoint : m_udp)
+            endpoint->close();
+        m_udp.clear();
+    }
     m_work.reset();
     m_io.stop();
     for (std::thread &thread : m_threads)
@@ -184,7 +230,19 @@ void Simulator::stop()
     m_threads.clear();
     m_control.reset();
     m_packageServer.reset();
+    m_resolveServer.reset();
     m_running = false;
+}
+
+std::shared_ptr<UdpEndpoint> Simulator::openUdp(const std::string &address, uint16_t port, UdpEndpoint::Receive receive,
+                                                std::string &error)
+{
+    auto endpoint = UdpEndpoint::create(m_io, std::move(receive));
+    if (!endpoint->open(address, port, error))
+        return nullptr;
+    std::lock_guard<std::mutex> lock(m_udpMutex);
+    m_udp.push_back(endpoint);
+    return endpoint;
 }
 
 Device *Simulator::device(const std::string &key) const

@@ -3,11 +3,13 @@
 
 #include "Device.h"
 #include "FleetEntry.h"
+#include "roles/UdpEndpoint.h"
 
 #include <json/json.h>
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +18,7 @@ namespace devsim {
 
 class Listener;
 class PackageServer;
+class ResolveService;
 
 // The simulated fleet: devices, their I/O threads and the control interface. Usable in-process by tests:
 //   Simulator sim; sim.addDevices(entries); sim.start(2, error); ... sim.device("127.0.3.1")->sdkPort(); sim.stop();
@@ -36,8 +39,13 @@ public:
     void setPackages(const std::vector<FirmwarePackage> &packages);
     uint16_t packageServerPort() const;
 
-    // Opens every listener and starts the I/O threads. Ports that cannot be opened are listed by portFailures();
-    // start fails only when the control interface or the package server cannot be opened or no device listener
+    // The name-resolution server (HTTP): off unless set; port 0 takes a free port.
+    void setResolveServer(const std::string &address, int port);
+    uint16_t resolveServerPort() const;
+
+    // Opens every listener, runs the areas' starts and starts the I/O threads. Ports that cannot be opened are
+    // listed by portFailures(); start fails when two areas registered the same thing (naming both places), when
+    // the control interface, the package server or an area's simulator start fails, or when no device listener
     // opened at all.
     bool start(int threads, std::string &error);
     void stop();
@@ -51,6 +59,12 @@ public:
     // Control operations (also reachable through the control interface).
     bool setFaults(Device &device, const Json::Value &faults, std::string &error);
     void resetDevice(Device &device);
+
+    asio::io_context &io() { return m_io; }
+    // A UDP socket shared by the fleet (e.g. one discovery port for every device), closed when the simulator
+    // stops. Loopback addresses only; null with a message when it cannot be opened.
+    std::shared_ptr<UdpEndpoint> openUdp(const std::string &address, uint16_t port, UdpEndpoint::Receive receive,
+                                         std::string &error);
 
     // Raises the soft limit of open files to the hard limit; returns the new soft limit.
     static unsigned long raiseOpenFileLimit();
@@ -76,6 +90,14 @@ private:
     } m_packageEndpoint;
     std::vector<FirmwarePackage> m_packages;
     std::unique_ptr<PackageServer> m_packageServer;
+    struct {
+        bool enabled = false;
+        std::string address;
+        int port = 0;
+    } m_resolveEndpoint;
+    std::unique_ptr<ResolveService> m_resolveServer;
+    std::mutex m_udpMutex;
+    std::vector<std::shared_ptr<UdpEndpoint>> m_udp;
     bool m_running = false;
 };
 

@@ -12,7 +12,10 @@ class DeviceState;
 class WebService
 {
 public:
-    static HttpOutcome handle(DeviceState &device, HttpRequest &request);
+    // From the header alone: the credentials of a device-API request, and the body limit of its endpoint.
+    static HttpAdmission admit(DeviceState &device, const HttpRequest &head);
+    // admission: what admit() decided for this request.
+    static HttpOutcome handle(DeviceState &device, HttpRequest &request, const HttpAdmission &admission);
 };
 
 } // namespace devsim

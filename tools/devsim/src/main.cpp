@@ -22,7 +22,8 @@ void usage()
                  "  --package-server ADDR:PORT  firmware-package server over HTTPS (off unless given;\n"
                  "                       needs --package-cert and --package-key, PEM files)\n"
                  "  --package-cert FILE  certificate chain of the package server\n"
-                 "  --package-key FILE   private key of the package server\n";
+                 "  --package-key FILE   private key of the package server\n"
+                 "  --resolve-server ADDR:PORT  name-resolution server over HTTP (off unless given)\n";
 }
 
 bool readPort(const char *text, int &port)
@@ -55,6 +56,8 @@ int main(int argc, char **argv)
     int sdkPort = -1, httpPort = -1, rtspPort = -1, telnetPort = -1;
     std::string packageAddress, packageCertificate, packageKey;
     int packagePort = -1;
+    std::string resolveAddress;
+    int resolvePort = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -71,6 +74,11 @@ int main(int argc, char **argv)
         } else if (option == "--package-server" && hasValue) {
             if (!readEndpoint(argv[++i], packageAddress, packagePort)) {
                 std::cerr << "corvex-devsim: --package-server needs ADDRESS:PORT\n";
+                return 2;
+            }
+        } else if (option == "--resolve-server" && hasValue) {
+            if (!readEndpoint(argv[++i], resolveAddress, resolvePort)) {
+                std::cerr << "corvex-devsim: --resolve-server needs ADDRESS:PORT\n";
                 return 2;
             }
         } else if (option == "--package-cert" && hasValue) {
@@ -144,6 +152,8 @@ int main(int argc, char **argv)
     simulator.setPackages(packages);
     if (packagePort >= 0)
         simulator.setPackageServer(packageAddress, packagePort, packageCertificate, packageKey);
+    if (resolvePort >= 0)
+        simulator.setResolveServer(resolveAddress, resolvePort);
     if (!simulator.start(threads, error)) {
         std::cerr << "corvex-devsim: " << error << "\n";
         return 1;
@@ -167,6 +177,8 @@ int main(int argc, char **argv)
     if (simulator.packageServerPort())
         std::cout << ", packages https://" << packageAddress << ":" << simulator.packageServerPort() << "/v3/packages/ ("
                   << packages.size() << " listed)";
+    if (simulator.resolveServerPort())
+        std::cout << ", resolve http://" << resolveAddress << ":" << simulator.resolveServerPort() << "/resolve";
     std::cout << std::endl;
 
     int received = 0;

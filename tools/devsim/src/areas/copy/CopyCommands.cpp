@@ -1,5 +1,8 @@
 // Configuration records of the parameter groups that can be copied between devices: every simulated device
-// serves them with distinct factory values and keeps what is written until the next read.
+// serves them with distinct factory values and keeps what is written until the next read. The copy area owns
+// these command numbers; the clock (118/119), compression (1040/1041) and port-mapping (6111/6112) records, which
+// batch tasks also read, start from the documented defaults below (docs/device-protocol.md), the others from
+// bytes that only have to differ between devices.
 
 #include "DeviceState.h"
 #include "Registry.h"
@@ -79,12 +82,50 @@ uint32_t patternWord(const devsim::DeviceState &device, int channel, uint32_t co
     return word;
 }
 
-std::string buildTime(const devsim::DeviceState &device, int channel)
+// The seed of the documented defaults: FNV-1a (32 bits) of the serial text.
+uint32_t serialSeed(const devsim::DeviceState &device)
 {
-    const uint32_t word = patternWord(device, channel, TimeRead);
-    const TimeRecord time{2026, 1 + word % 12, 1 + (word >> 4) % 28, (word >> 9) % 24, (word >> 14) % 60,
-                          (word >> 20) % 60};
+    uint32_t seed = 2166136261u;
+    for (unsigned char c : device.entry().serial)
+        seed = (seed ^ c) * 16777619u;
+    return seed;
+}
+
+// A clock that stands still: 2026, month 1 + s % 12, day 1 + s % 28, hour s % 24, minute s % 60, second 0.
+std::string buildTime(const devsim::DeviceState &device, int)
+{
+    const uint32_t seed = serialSeed(device);
+    const TimeRecord time{2026, 1 + seed % 12, 1 + seed % 28, seed % 24, seed % 60, 0};
     return bytesOf(time);
+}
+
+// Main stream, resolution code 27, variable bitrate, quality 2, bitrate 1024 + s % 4096, 25 frames, encoding 1,
+// smart codec off, the channel number as a 32-bit value at byte 16, every other byte 0.
+std::string buildCompress(const devsim::DeviceState &device, int channel)
+{
+    CompressRecord record{};
+    record.size = sizeof(record);
+    uint8_t *bytes = reinterpret_cast<uint8_t *>(&record);
+    bytes[4] = 0;
+    bytes[5] = 27;
+    bytes[6] = 0;
+    bytes[7] = 2;
+    const uint32_t bitrate = 1024 + serialSeed(device) % 4096, frameRate = 25, channelWord = uint32_t(channel);
+    std::memcpy(bytes + 8, &bitrate, 4);
+    std::memcpy(bytes + 12, &frameRate, 4);
+    std::memcpy(bytes + 16, &channelWord, 4);
+    bytes[20] = 1;
+    bytes[28] = 0;
+    return bytesOf(record);
+}
+
+// UPnP off (16-bit switch at byte 4), the serial as the announced name at bytes 8 to 55, every other byte 0.
+std::string buildNat(const devsim::DeviceState &device, int)
+{
+    NatRecord record{};
+    record.size = sizeof(record);
+    putText(reinterpret_cast<char *>(record.data) + 4, 48, device.entry().serial);
+    return bytesOf(record);
 }
 
 std::string buildNet(const devsim::DeviceState &device, int channel)
@@ -176,7 +217,7 @@ std::function<std::string(const devsim::DeviceState &, int)> builderFor(uint32_t
     case CcdRead:
         return opaqueBuilder<CcdRecord>(readCommand);
     case CompressRead:
-        return opaqueBuilder<CompressRecord>(readCommand);
+        return buildCompress;
     case DstRead:
         return opaqueBuilder<DstRecord>(readCommand);
     case ExceptionRead:
@@ -184,7 +225,7 @@ std::function<std::string(const devsim::DeviceState &, int)> builderFor(uint32_t
     case FtpRead:
         return opaqueBuilder<FtpRecord>(readCommand);
     case NatRead:
-        return opaqueBuilder<NatRecord>(readCommand);
+        return buildNat;
     case NtpRead:
         return opaqueBuilder<NtpRecord>(readCommand);
     case DecoderRead:
@@ -212,7 +253,7 @@ bool registerCopyCommands()
         spec.size = group.bytes;
         spec.scope = scopeOf(group.scope);
         spec.build = builderFor(group.readCommand);
-        ok = devsim::CommandRegistry::instance().add(spec) && ok;
+        ok = devsim::CommandRegistry::instance().add(spec, DEVSIM_HERE) && ok;
     }
     return ok;
 }

@@ -1,0 +1,249 @@
+// How the simulator's HTTP ports take a request: credentials before the body, a body over the endpoint's limit
+// refused from its announced length, a malformed request answered 400 before closing; and fleet files with a
+// member of the wrong type refused at start-up, naming device and member (inputs from the shared fuzz cases).
+
+#include "Registry.h"
+#include "SimulatorFixture.h"
+
+#include <QtTest>
+#include <QProcess>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+namespace {
+
+const char *const kAddress = "127.0.9.6";
+
+// An endpoint that takes more than the port's default: the body's size is its answer.
+const bool kLargeWebEndpoint = devsim::ResourceRegistry::web().add(
+    devsim::ResourceSpec{"POST", "/test/large",
+                         [](devsim::DeviceState &, const devsim::ResourceRequest &request) {
+                             devsim::ResourceReply reply;
+                             reply.body = std::to_string(request.body.size());
+                             return reply;
+                         },
+                         200000},
+    DEVSIM_HERE);
+
+struct Exchange {
+    QByteArray reply;   // everything read until the peer closed or the time ran out
+    bool closed = false;
+};
+
+// Sends the bytes (never a body unless they hold one) and reads until the peer closes or the time runs out.
+Exchange exchange(uint16_t port, const QByteArray &bytes, int timeoutMs = 2000)
+{
+    Exchange result;
+    QTcpSocket socket;
+    socket.connectToHost(kAddress, port);
+    if (!socket.waitForConnected(2000))
+        return result;
+    socket.write(bytes);
+    socket.waitForBytesWritten(1000);
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        if (socket.state() != QAbstractSocket::ConnectedState || !socket.waitForReadyRead(50)) {
+            if (socket.state() != QAbstractSocket::ConnectedState) {
+                result.closed = true;
+                break;
+            }
+        }
+        result.reply += socket.readAll();
+    }
+    result.reply += socket.readAll();
+    return result;
+}
+
+QByteArray statusLine(const QByteArray &reply)
+{
+    return reply.left(reply.indexOf("\r\n"));
+}
+
+} // namespace
+
+class TestDevsimRequests : public QObject
+{
+    Q_OBJECT
+
+    devsim::Simulator m_simulator;
+    devsim::Device *m_device = nullptr;
+    std::string m_session;
+
+private slots:
+    void initTestCase()
+    {
+        std::string error;
+        QVERIFY2(SimulatorFixture::start(m_simulator,
+                                         {SimulatorFixture::entry(kAddress, "recorder", {{"admin", "Pass-word1"}})}, -1,
+                                         error),
+                 error.c_str());
+        m_device = m_simulator.device(kAddress);
+        std::lock_guard<std::mutex> lock(m_device->state().mutex());
+        m_session = m_device->state().openSession("admin", devsim::DeviceState::Clock::now());
+    }
+
+    // Each request announces a body it never sends: the answer must come from the header alone, and the
+    // connection closes since the body stays unread.
+    void answeredBeforeTheBody_data()
+    {
+        QTest::addColumn<bool>("sdkPort");
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<QByteArray>("status");
+        const QByteArray session = "X-Ovrin-Session: " + QByteArray(m_session.c_str()) + "\r\n";
+        const QByteArray basic = "Authorization: Basic " + QByteArray("admin:Pass-word1").toBase64() + "\r\n";
+        QTest::newRow("sdk call without session")
+            << true << QByteArray("POST /ovrin/v1/upload?type=1&name=a HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\n")
+            << QByteArray("HTTP/1.1 403");
+        QTest::newRow("sdk call with unknown session")
+            << true
+            << QByteArray("PUT /ovrin/v1/config?command=1&channel=0 HTTP/1.1\r\nHost: x\r\nX-Ovrin-Session: feed\r\n"
+                          "Content-Length: 100000\r\n")
+            << QByteArray("HTTP/1.1 403");
+        QTest::newRow("sdk call over its limit")
+            << true
+            << "PUT /ovrin/v1/config?command=1&channel=0 HTTP/1.1\r\nHost: x\r\n" + session
+                   + "Content-Length: 33554433\r\n"
+            << QByteArray("HTTP/1.1 413");
+        QTest::newRow("sdk upload over its limit")
+            << true
+            << "POST /ovrin/v1/upload?type=1&name=a HTTP/1.1\r\nHost: x\r\n" + session + "Content-Length: 335544321\r\n"
+            << QByteArray("HTTP/1.1 413");
+        QTest::newRow("sdk login over its limit")
+            << true << QByteArray("POST /ovrin/v1/login HTTP/1.1\r\nHost: x\r\nContent-Length: 70000\r\n")
+            << QByteArray("HTTP/1.1 413");
+        QTest::newRow("device API without credentials")
+            << false << QByteArray("PUT /ORDAL/System/time HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\n")
+            << QByteArray("HTTP/1.1 401");
+        QTest::newRow("device API with a wrong password")
+            << false
+            << "PUT /ORDAL/System/time HTTP/1.1\r\nHost: x\r\nAuthorization: Basic "
+                   + QByteArray("admin:wrong").toBase64() + "\r\nContent-Length: 100000\r\n"
+            << QByteArray("HTTP/1.1 401");
+        QTest::newRow("device API over its limit")
+            << false << "PUT /ORDAL/System/time HTTP/1.1\r\nHost: x\r\n" + basic + "Content-Length: 33554433\r\n"
+            << QByteArray("HTTP/1.1 413");
+        QTest::newRow("web file over its limit")
+            << false << QByteArray("POST /doc/xml/Languages.xml HTTP/1.1\r\nHost: x\r\nContent-Length: 70000\r\n")
+            << QByteArray("HTTP/1.1 413");
+    }
+
+    void answeredBeforeTheBody()
+    {
+        QFETCH(bool, sdkPort);
+        QFETCH(QByteArray, header);
+        QFETCH(QByteArray, status);
+        const uint16_t port = sdkPort ? m_device->sdkPort() : m_device->httpPort();
+        const Exchange got = exchange(port, header + "\r\n");
+        QVERIFY2(got.reply.startsWith(status), got.reply.constData());
+        QVERIFY2(got.reply.contains("Connection: close"), got.reply.constData());
+        QVERIFY(got.closed);
+    }
+
+    // A resource's own limit replaces the port's default.
+    void endpointLimit()
+    {
+        QVERIFY(kLargeWebEndpoint);
+        const QByteArray body(100000, 'b');
+        const Exchange taken = exchange(m_device->httpPort(),
+                                        "POST /test/large HTTP/1.1\r\nHost: x\r\nConnection: close\r\n"
+                                        "Content-Length: 100000\r\n\r\n" + body);
+        QVERIFY2(taken.reply.startsWith("HTTP/1.1 200"), taken.reply.left(200).constData());
+        QVERIFY(taken.reply.endsWith("\r\n\r\n100000"));
+        const Exchange refused = exchange(m_device->httpPort(),
+                                          "POST /test/large HTTP/1.1\r\nHost: x\r\nContent-Length: 200001\r\n\r\n");
+        QVERIFY2(refused.reply.startsWith("HTTP/1.1 413"), refused.reply.constData());
+    }
+
+    // A client that waits for the go-ahead gets it only once its credentials passed.
+    void continueOnlyAfterTheChecks()
+    {
+        const QByteArray head = "PUT /ovrin/v1/config?command=1&channel=0 HTTP/1.1\r\nHost: x\r\nX-Ovrin-Session: "
+                                + QByteArray(m_session.c_str()) + "\r\nExpect: 100-continue\r\nContent-Length: 4\r\n\r\n";
+        QTcpSocket socket;
+        socket.connectToHost(kAddress, m_device->sdkPort());
+        QVERIFY(socket.waitForConnected(2000));
+        socket.write(head);
+        QVERIFY(socket.waitForReadyRead(2000));
+        QCOMPARE(statusLine(socket.readAll()), QByteArray("HTTP/1.1 100 Continue"));
+        socket.write("abcd");
+        QVERIFY(socket.waitForReadyRead(2000));
+        QVERIFY(socket.readAll().startsWith("HTTP/1.1 "));
+
+        const Exchange refused = exchange(m_device->sdkPort(),
+                                          "PUT /ovrin/v1/config?command=1&channel=0 HTTP/1.1\r\nHost: x\r\n"
+                                          "Expect: 100-continue\r\nContent-Length: 4\r\n\r\n");
+        QVERIFY2(refused.reply.startsWith("HTTP/1.1 403"), refused.reply.constData());
+        QVERIFY(!refused.reply.contains("100 Continue"));
+    }
+
+    void malformedRequestGets400_data()
+    {
+        QTest::addColumn<bool>("sdkPort");
+        QTest::addColumn<QByteArray>("request");
+        QTest::newRow("no request line") << true << QByteArray("GARBAGE\r\n\r\n");
+        QTest::newRow("bad version") << true << QByteArray("GET / HTTQ/1.1\r\n\r\n");
+        QTest::newRow("bad content length") << true
+                                            << QByteArray("POST /ovrin/v1/login HTTP/1.1\r\nContent-Length: x1\r\n\r\n");
+        QTest::newRow("two content lengths")
+            << false << QByteArray("POST / HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab");
+        QTest::newRow("bad header line") << false << QByteArray("GET / HTTP/1.1\r\nNo colon here\r\n\r\n");
+        QTest::newRow("bad chunk") << false
+                                   << QByteArray("POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n");
+    }
+
+    void malformedRequestGets400()
+    {
+        QFETCH(bool, sdkPort);
+        QFETCH(QByteArray, request);
+        const Exchange got = exchange(sdkPort ? m_device->sdkPort() : m_device->httpPort(), request);
+        QVERIFY2(got.reply.startsWith("HTTP/1.1 400"), got.reply.constData());
+        QVERIFY(got.closed);
+    }
+
+    // The shared fuzz cases: members of the wrong JSON type end in an error naming device and member.
+    void fleetMemberOfWrongType_data()
+    {
+        QTest::addColumn<QByteArray>("fleet");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("kind") << QByteArray(R"({"devices":[{"address":"127.0.0.1","kind":{}}]})")
+                              << R"(device 0 (127.0.0.1): member "kind" must be a text)";
+        QTest::newRow("firmwareVersion") << QByteArray(R"({"devices":[{"address":"127.0.0.1","firmwareVersion":[]}]})")
+                                         << R"(device 0 (127.0.0.1): member "firmwareVersion" must be a text)";
+        QTest::newRow("firmwareBuild") << QByteArray(R"({"devices":[{"address":"127.0.0.1","firmwareBuild":{}}]})")
+                                       << R"(device 0 (127.0.0.1): member "firmwareBuild" must be a text)";
+        QTest::newRow("faults") << QByteArray(R"({"devices":[{"address":"127.0.0.2"},{"faults":{"silent":1}}]})")
+                                << R"(device 1: faults: member "silent" must be true or false)";
+        QTest::newRow("defaults") << QByteArray(R"({"defaults":{"kind":7},"devices":[]})")
+                                  << R"(defaults: member "kind" must be a text)";
+    }
+
+    void fleetMemberOfWrongType()
+    {
+        QFETCH(QByteArray, fleet);
+        QFETCH(QString, expected);
+        std::vector<devsim::FleetEntry> devices;
+        std::string error;
+        QVERIFY(!devsim::parseFleet(fleet.toStdString(), devices, error));
+        QCOMPARE(QString::fromStdString(error), expected);
+
+        // The simulator itself stops with that message instead of an uncaught exception.
+        QTemporaryDir folder;
+        QFile file(folder.filePath("fleet.json"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(fleet);
+        file.close();
+        QProcess simulator;
+        simulator.start(qEnvironmentVariable("CORVEX_BIN_DIR") + "/corvex-devsim",
+                        {"--fleet", file.fileName(), "--control", "off"});
+        QVERIFY(simulator.waitForFinished(5000));
+        QCOMPARE(simulator.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(simulator.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(simulator.readAllStandardError()).trimmed(), "corvex-devsim: " + expected);
+    }
+
+    void cleanupTestCase() { m_simulator.stop(); }
+};
+
+QTEST_GUILESS_MAIN(TestDevsimRequests)
+#include "tst_devsim_requests.moc"

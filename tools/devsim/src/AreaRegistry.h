@@ -1,0 +1,84 @@
+#ifndef DEVSIM_AREA_REGISTRY_H
+#define DEVSIM_AREA_REGISTRY_H
+
+// What an area adds besides commands and resources: its own fleet-file members and faults (kept as checked JSON
+// in FleetEntry::areaMembers and Faults::areaFaults, read back with areaMember() / areaFault()), and the work it
+// starts with each device or once with the simulator (UDP endpoints, timers, traffic the device starts itself).
+// Register with the macros at the end, at namespace scope of a .cpp below tools/devsim/src/areas/<area>/.
+
+#include "Registry.h"
+
+#include <json/json.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace devsim {
+
+class Device;
+class Simulator;
+
+// Checks one member's value; false with what the value must be ("must be a list of texts").
+using JsonCheck = std::function<bool(const Json::Value &value, std::string &error)>;
+// Runs when a device has opened its listeners, on the caller's thread before the I/O threads run.
+using DeviceStart = std::function<bool(Device &device, std::string &error)>;
+// Runs once when the simulator starts, after the devices (shared sockets, fleet-wide traffic).
+using SimulatorStart = std::function<bool(Simulator &simulator, std::string &error)>;
+
+class AreaRegistry
+{
+public:
+    static AreaRegistry &instance();
+
+    // Each refuses (and notes the conflict of) a name taken already, also by the simulator's own members.
+    bool addFleetMember(const std::string &name, JsonCheck check, SourcePlace where = SourcePlace());
+    bool addFault(const std::string &name, JsonCheck check, SourcePlace where = SourcePlace());
+    bool addDeviceStart(const std::string &name, DeviceStart start, SourcePlace where = SourcePlace());
+    bool addSimulatorStart(const std::string &name, SimulatorStart start, SourcePlace where = SourcePlace());
+
+    const JsonCheck *fleetMember(const std::string &name) const;
+    const JsonCheck *fault(const std::string &name) const;
+    std::vector<std::pair<std::string, DeviceStart>> deviceStarts() const;
+    std::vector<std::pair<std::string, SimulatorStart>> simulatorStarts() const;
+
+private:
+    template <typename Value>
+    struct Entry {
+        Value value;
+        SourcePlace where;
+    };
+    template <typename Value>
+    static bool claim(std::vector<std::pair<std::string, Entry<Value>>> &list, const char *kind,
+                      const std::string &name, Value value, const SourcePlace &where);
+
+    std::vector<std::pair<std::string, Entry<JsonCheck>>> m_members;
+    std::vector<std::pair<std::string, Entry<JsonCheck>>> m_faults;
+    std::vector<std::pair<std::string, Entry<DeviceStart>>> m_deviceStarts;
+    std::vector<std::pair<std::string, Entry<SimulatorStart>>> m_simulatorStarts;
+};
+
+// Ready checks for the common member types.
+JsonCheck jsonIsBool();
+JsonCheck jsonIsText(size_t maxLength = 255);
+JsonCheck jsonIsInt(int low, int high);
+JsonCheck jsonIsTextList();
+
+} // namespace devsim
+
+// DEVSIM_REGISTER_FLEET_MEMBER("announceSeconds", devsim::jsonIsInt(1, 3600));
+#define DEVSIM_REGISTER_FLEET_MEMBER(name, check) \
+    static const bool DEVSIM_UNIQUE(devsimMember_) = \
+        ::devsim::AreaRegistry::instance().addFleetMember(name, check, DEVSIM_HERE)
+// DEVSIM_REGISTER_FAULT("bootLoaderSilent", devsim::jsonIsBool());
+#define DEVSIM_REGISTER_FAULT(name, check) \
+    static const bool DEVSIM_UNIQUE(devsimFault_) = ::devsim::AreaRegistry::instance().addFault(name, check, DEVSIM_HERE)
+// DEVSIM_REGISTER_DEVICE_START("discovery", [](devsim::Device &device, std::string &error) { ...; return true; });
+#define DEVSIM_REGISTER_DEVICE_START(name, start) \
+    static const bool DEVSIM_UNIQUE(devsimDeviceStart_) = \
+        ::devsim::AreaRegistry::instance().addDeviceStart(name, start, DEVSIM_HERE)
+#define DEVSIM_REGISTER_SIMULATOR_START(name, start) \
+    static const bool DEVSIM_UNIQUE(devsimSimulatorStart_) = \
+        ::devsim::AreaRegistry::instance().addSimulatorStart(name, start, DEVSIM_HERE)
+
+#endif

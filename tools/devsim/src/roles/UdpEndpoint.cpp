@@ -1,0 +1,153 @@
+#include "UdpEndpoint.h"
+
+namespace devsim {
+
+namespace {
+constexpr size_t kMaxDatagram = 65535;
+}
+
+std::shared_ptr<UdpEndpoint> UdpEndpoint::create(asio::io_context &io, Receive receive)
+{
+    return std::shared_ptr<UdpEndpoint>(new UdpEndpoint(io, std::move(receive)));
+}
+
+UdpEndpoint::UdpEndpoint(asio::io_context &io, Receive receive)
+    : m_strand(asio::make_strand(io)), m_socket(m_strand), m_periodicTimer(m_strand), m_receive(std::move(receive))
+{
+}
+
+UdpEndpoint::~UdpEndpoint() = default;
+
+bool UdpEndpoint::loopbackEndpoint(const std::string &address, uint16_t port, udp::endpoint &endpoint)
+{
+    beast::error_code ec;
+    const asio::ip::address ip = asio::ip::make_address(address, ec);
+    if (ec || !ip.is_loopback())
+        return false;
+    endpoint = udp::endpoint(ip, port);
+    return true;
+}
+
+bool UdpEndpoint::open(const std::string &address, uint16_t port, std::string &error)
+{
+    udp::endpoint local;
+    // Simulated devices answer anyone who asks: never beyond this host.
+    if (!loopbackEndpoint(address, port, local)) {
+        error = address + ": not a loopback address";
+        return false;
+    }
+    beast::error_code ec;
+    m_socket.open(local.protocol(), ec);
+    if (!ec)
+        m_socket.set_option(asio::socket_base::reuse_address(true), ec);
+    if (!ec)
+        m_socket.bind(local, ec);
+    if (ec) {
+        error = address + ":" + std::to_string(port) + " (UDP): " + ec.message();
+        beast::error_code ignored;
+        m_socket.close(ignored);
+        return false;
+    }
+    m_port = m_socket.local_endpoint(ec).port();
+    m_open = true;
+    asio::dispatch(m_strand, [self = shared_from_this()] { self->receive(); });
+    return true;
+}
+
+void UdpEndpoint::setGate(Gate gate)
+{
+    std::lock_guard<std::mutex> lock(m_gateMutex);
+    m_gate = std::move(gate);
+}
+
+bool UdpEndpoint::passes() const
+{
+    std::lock_guard<std::mutex> lock(m_gateMutex);
+    return !m_gate || m_gate();
+}
+
+udp::endpoint UdpEndpoint::localEndpoint() const
+{
+    beast::error_code ec;
+    return m_open ? m_socket.local_endpoint(ec) : udp::endpoint();
+}
+
+void UdpEndpoint::receive()
+{
+    if (!m_open)
+        return;
+    m_buffer.resize(kMaxDatagram);
+    auto self = shared_from_this();
+    m_socket.async_receive_from(asio::buffer(&m_buffer[0], m_buffer.size()), m_from,
+                                [self](beast::error_code error, std::size_t size) {
+                                    if (error == asio::error::operation_aborted || !self->m_open)
+                                        return;
+                                    // An ICMP "port unreachable" from an earlier send ends no endpoint.
+                                    if (!error && self->passes() && self->m_receive)
+                                        self->m_receive(*self, self->m_from, self->m_buffer.substr(0, size));
+                                    self->receive();
+                                });
+}
+
+void UdpEndpoint::sendTo(const udp::endpoint &to, std::string data)
+{
+    auto self = shared_from_this();
+    asio::post(m_strand, [self, to, data = std::make_shared<std::string>(std::move(data))] {
+        if (!self->m_open || !self->passes())
+            return;
+        self->m_socket.async_send_to(asio::buffer(*data), to, [self, data](beast::error_code, std::size_t) {});
+    });
+}
+
+void UdpEndpoint::startPeriodic(const udp::endpoint &to, std::chrono::milliseconds interval, Compose compose)
+{
+    auto self = shared_from_this();
+    asio::post(m_strand, [self, to, interval, compose = std::move(compose)]() mutable {
+        ++self->m_periodicGeneration;
+        self->m_periodicTarget = to;
+        self->m_interval = std::max(interval, std::chrono::milliseconds(1));
+        self->m_compose = std::move(compose);
+        self->m_periodicTimer.cancel();
+        self->tick();
+    });
+}
+
+void UdpEndpoint::tick()
+{
+    if (!m_open || !m_compose)
+        return;
+    if (passes()) {
+        std::string data = m_compose();
+        if (!data.empty())
+            sendTo(m_periodicTarget, std::move(data));
+    }
+    m_periodicTimer.expires_after(m_interval);
+    const unsigned generation = m_periodicGeneration;
+    m_periodicTimer.async_wait([self = shared_from_this(), generation](beast::error_code error) {
+        if (!error && generation == self->m_periodicGeneration)
+            self->tick();
+    });
+}
+
+void UdpEndpoint::stopPeriodic()
+{
+    asio::post(m_strand, [self = shared_from_this()] {
+        ++self->m_periodicGeneration;
+        self->m_compose = nullptr;
+        self->m_periodicTimer.cancel();
+    });
+}
+
+void UdpEndpoint::close()
+{
+    asio::post(m_strand, [self = shared_from_this()] {
+        self->m_open = false;
+        ++self->m_periodicGeneration;
+        self->m_compose = nullptr;
+        self->m_periodicTimer.cancel();
+        beast::error_code ignored;
+        self->m_socket.close(ignored);
+    });
+}
+
+} // namespace devsim
