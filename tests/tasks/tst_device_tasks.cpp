@@ -298,6 +298,20 @@ private slots:
             << 1 << true << QStringLiteral(R"({"refuseResources": ["/ORDAL/System/factoryReset"]})") << 23 << 0 << 0;
         QTest::newRow("complete refused") << 2 << false << QStringLiteral(R"({"refuseCommands": [3420]})") << 23 << 0
                                           << 0;
+        // A device too busy restoring to answer in time has restored all the same.
+        QTest::newRow("simple, time-out counts as done")
+            << 1 << true << QStringLiteral(R"({"failCalls": {"ordal:PUT /ORDAL/System/factoryReset": 10}})") << 0
+            << 0 << 0;
+        QTest::newRow("simple, cannot connect")
+            << 1 << true << QStringLiteral(R"({"failCalls": {"ordal:PUT /ORDAL/System/factoryReset": 7}})") << 7
+            << 0 << 0;
+        QTest::newRow("simple, the reboot fails")
+            << 1 << true << QStringLiteral(R"({"failCalls": {"reboot": 29}})") << 29 << 1 << 0;
+        QTest::newRow("simple, refused by a ResponseStatus")
+            << 1 << true << QStringLiteral(R"({"ordalStatus": {"PUT /ORDAL/System/factoryReset": 4}})") << 30004
+            << 0 << 0;
+        QTest::newRow("complete, time-out counts as done")
+            << 2 << false << QStringLiteral(R"({"failCalls": {"remote-control": 10}})") << 0 << 0 << 0;
     }
     void restoreOutcomes()
     {
@@ -349,6 +363,15 @@ private slots:
         task.setWiperInfo(device(address), true);
         QTEST(run(task), "rows");
         QCOMPARE(counter(address, "ptz"), commands);
+    }
+
+    // A wiper command that fails on one channel is reported for that channel only.
+    void wiperChannelFails()
+    {
+        setFaults(kCamera, R"({"failCalls": {"ptz:1": 29}})");
+        WiperTask task;
+        task.setWiperInfo(device(kCamera), true);
+        QCOMPARE(run(task), QVector<Row>{(Row{KindItemFinished, ItemWiper, 1, 100, 29})});
     }
 
     // A channel the device refuses fails alone, with the device's error, and still counts towards the share.
@@ -427,6 +450,54 @@ private slots:
         QTEST(run(task), "rows");
     }
 
+    // The upload's states one after another, as the device reports them while it runs.
+    void scriptedUploads_data()
+    {
+        QTest::addColumn<bool>("package");
+        QTest::addColumn<QString>("faults");
+        QTest::addColumn<QVector<int>>("codes");
+        const auto script = [](const char *steps) { return QStringLiteral(R"({"uploadScript": %1})").arg(steps); };
+        QTest::newRow("file: running, then done") << false << script("[[2, 0], [2, 50], [1, 100]]") << QVector<int>{0};
+        QTest::newRow("file: running, then failed") << false << script("[[2, 30], [3, 30]]") << QVector<int>{3};
+        QTest::newRow("file: wrong key") << false << script("[[2, 10], [34, 10]]") << QVector<int>{34};
+        QTest::newRow("file: broken at 100") << false << script("[[2, 50], [4, 100]]") << QVector<int>{0};
+        QTest::newRow("file: broken at 80") << false << script("[[2, 50], [4, 80]]") << QVector<int>{4};
+        QTest::newRow("file: device gone while running")
+            << false << QStringLiteral(R"({"uploadScript": [[2, 20]], "failCalls": {"upload-state": 9}})")
+            << QVector<int>{4};
+        QTest::newRow("package: 100 while still running") << true << script("[[2, 40], [2, 100]]") << QVector<int>{0};
+        QTest::newRow("package: done") << true << script("[[2, 40], [1, 60]]") << QVector<int>{0};
+        QTest::newRow("package: not supported")
+            << true << script("[[2, 10], [10, 10]]") << QVector<int>{CodeNotSupported, 10};
+        QTest::newRow("package: failed") << true << script("[[2, 10], [3, 10]]") << QVector<int>{3};
+        QTest::newRow("package: stalls after some progress") << true << script("[[2, 5], [2, 10]]")
+                                                             << QVector<int>{CodeUploadFailed};
+    }
+    void scriptedUploads()
+    {
+        QFETCH(bool, package);
+        QFETCH(QString, faults);
+        QFETCH(QVector<int>, codes);
+        setFaults(kCamera, faults.toUtf8().constData());
+        std::unique_ptr<DeviceTask> task;
+        if (package) {
+            auto *upload = new AppUploadTask;
+            upload->setFilePath(writeFile(QStringLiteral("script.pkg"), "p"));
+            upload->setStallLimit(600);
+            task.reset(upload);
+        } else {
+            auto *upload = new SetConfigFileTask;
+            upload->setFileInfo(writeFile(QStringLiteral("script.bin"), "c"), QString());
+            upload->setStallLimit(600);
+            task.reset(upload);
+        }
+        task->setDeviceInfo(device(kCamera));
+        QVector<Row> expected;
+        for (int code : codes)
+            expected.append({KindItemFinished, package ? ItemAppUpload : ItemConfigFile, -1, -1, code});
+        QCOMPARE(run(*task), expected);
+    }
+
     // An upload that never ends ends after the stall limit, or at once when the task is stopped.
     void stalledUploadEnds_data()
     {
@@ -486,6 +557,8 @@ private slots:
                       "<ONVIF>\r\n<enable>true</enable>\r\n</ONVIF>\r\n</Integrate>";
         QTest::newRow("no CGI on the device") << QByteArray("<ONVIF><enable>true</enable></ONVIF>\n") << 0
                                               << int(CodeNotSupported) << QByteArray();
+        // A write the device answers with a ResponseStatus other than OK has failed.
+        QTest::newRow("write refused with status 6") << both << 0 << 30006 << QByteArray("ordalStatus");
     }
     void cgiWritesOnlyItsSwitch()
     {
@@ -493,6 +566,10 @@ private slots:
         QFETCH(int, authentication);
         QFETCH(QByteArray, written);
         setDocument(kCamera, kIntegrate, integrateDocument(blocks));
+        if (written == "ordalStatus") {
+            setFaults(kCamera, R"({"ordalStatus": {"PUT /ORDAL/System/Network/Integrate": 6}})");
+            written.clear();
+        }
         CgiConfigTask task;
         task.setDeviceInfo(device(kCamera));
         task.setCgiSetting(true, authentication);
@@ -523,6 +600,12 @@ private slots:
         QTest::newRow("no ONVIF on the device") << QByteArray("<CGI><enable>true</enable></CGI>\n") << true
                                                 << QString() << Row{KindItemFinished, ItemOnvifSwitch, -1, -1, 8000}
                                                 << 0 << 0;
+        QTest::newRow("user refused with a ResponseStatus")
+            << onvifOnly << true << QStringLiteral(R"({"ordalStatus": {"POST /ORDAL/Security/ONVIF/users": 7}})")
+            << Row{KindItemFinished, ItemOnvifUser, -1, -1, 30007} << 1 << 0;
+        QTest::newRow("switch write fails") << onvifOnly << true
+                                            << QStringLiteral(R"({"failCalls": {"ordal:PUT /ORDAL/System/Network/Integrate": 29}})")
+                                            << Row{KindItemFinished, ItemOnvifSwitch, -1, -1, 29} << 0 << 0;
         QTest::newRow("read refused") << onvifOnly << false
                                       << QStringLiteral(R"({"refuseResources": ["/ORDAL/System/Network"]})")
                                       << Row{KindItemFinished, ItemOnvifSwitch, -1, -1, 23} << 0 << 0;
@@ -579,6 +662,41 @@ private slots:
         CgiConfigTask offline;
         offline.setDeviceInfo(device(kOffline));
         QVERIFY(!offline.isCgiEnabled());
+    }
+
+    // Passwords and file keys reach neither the debug output nor the SDK's log, whatever the outcome.
+    void secretsStayOutOfLogs()
+    {
+        static QStringList messages;
+        messages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &text) { messages.append(text); });
+        QTemporaryDir logFolder;
+        QVERIFY(OVRIN_SetLogToFile(3, logFolder.path().toUtf8().constData(), 0));
+        setFaults(kCamera, R"({"uploadState": 34})");
+        SetConfigFileTask upload;
+        upload.setDeviceInfo(device(kCamera));
+        upload.setFileInfo(writeFile(QStringLiteral("secret.bin"), "c"), QStringLiteral("Key-Secret-4711"));
+        run(upload);
+        OnvifConfigTask onvif;
+        onvif.setDeviceInfo(device(kCamera));
+        onvif.setOnvifSetting(true, 3, true, 2, QStringLiteral("viewer"), QStringLiteral("Onvif-Secret-0815"));
+        run(onvif);
+        RebootTask refused;
+        refused.setDeviceInfo(device(kCamera, "Login-Secret-2342"));
+        run(refused);
+        OVRIN_SetLogToFile(0, nullptr, 0);
+        qInstallMessageHandler(previous);
+        QByteArray logged = messages.join(QLatin1Char('\n')).toUtf8();
+        QDirIterator files(logFolder.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            logged += file.readAll();
+        }
+        QVERIFY(logged.contains("upload"));
+        for (const char *secret : {"Key-Secret-4711", "Onvif-Secret-0815", "Login-Secret-2342", kPassword})
+            QVERIFY2(!logged.contains(secret), secret);
     }
 
     // A whole batch through the manager on the pool: one final row per device, nothing left open.

@@ -83,6 +83,17 @@ public:
     void addTask(DeviceTask *task, int relays);
     // Hands the batch built so far to the pool; a batch without tasks is announced finished (queued).
     void queueBatch();
+    // One task per element, set up by setup(task, element), then the batch queued.
+    template <typename Task, typename Element, typename Setup>
+    void queueEach(const QVector<Element> &elements, int relays, Setup setup)
+    {
+        for (const Element &element : elements) {
+            auto *task = new Task;
+            setup(*task, element);
+            addTask(task, relays);
+        }
+        queueBatch();
+    }
 
 signals:
     void signalFinished();

@@ -15,61 +15,46 @@ namespace CorvexPlugin {
 void BatchControlManager::addDevice(const QVector<DeviceInfo> &devices, int restoreType, bool rebootAfterRestore)
 {
     keepDevices(devices);
-    for (const DeviceInfo &device : devices) {
-        auto *task = new RestoreTask;
-        task->setRestoreInfo(device, restoreType, rebootAfterRestore);
-        addTask(task, RelayResult);
-    }
-    queueBatch();
+    queueEach<RestoreTask>(devices, RelayResult, [=](RestoreTask &task, const DeviceInfo &device) {
+        task.setRestoreInfo(device, restoreType, rebootAfterRestore);
+    });
 }
 
 void BatchControlManager::addOnvifConfigDevice(const QVector<DeviceInfo> &devices, int enable, int second, int addUser,
                                                int userType, const QString &userName, const QString &password)
 {
     keepDevices(devices);
-    for (const DeviceInfo &device : devices) {
-        auto *task = new OnvifConfigTask;
-        task->setDeviceInfo(device);
-        task->setOnvifSetting(enable != 0, second, addUser != 0, userType, userName, password);
-        addTask(task, RelayResult);
-    }
-    queueBatch();
+    queueEach<OnvifConfigTask>(devices, RelayResult, [=](OnvifConfigTask &task, const DeviceInfo &device) {
+        task.setDeviceInfo(device);
+        task.setOnvifSetting(enable != 0, second, addUser != 0, userType, userName, password);
+    });
 }
 
 void BatchControlManager::addCgiConfigDevice(const QVector<DeviceInfo> &devices, int enable, int authentication)
 {
     keepDevices(devices);
-    for (const DeviceInfo &device : devices) {
-        auto *task = new CgiConfigTask;
-        task->setDeviceInfo(device);
-        task->setCgiSetting(enable != 0, authentication);
-        addTask(task, RelayResult);
-    }
-    queueBatch();
+    queueEach<CgiConfigTask>(devices, RelayResult, [=](CgiConfigTask &task, const DeviceInfo &device) {
+        task.setDeviceInfo(device);
+        task.setCgiSetting(enable != 0, authentication);
+    });
 }
 
 void BatchControlManager::addBinConfigDevice(const QVector<DeviceInfo> &devices, const QString &filePath,
                                              const QString &fileKey)
 {
     keepDevices(devices);
-    for (const DeviceInfo &device : devices) {
-        auto *task = new SetConfigFileTask;
-        task->setDeviceInfo(device);
-        task->setFileInfo(filePath, fileKey);
-        addTask(task, RelayResult);
-    }
-    queueBatch();
+    queueEach<SetConfigFileTask>(devices, RelayResult, [=](SetConfigFileTask &task, const DeviceInfo &device) {
+        task.setDeviceInfo(device);
+        task.setFileInfo(filePath, fileKey);
+    });
 }
 
 void BatchControlManager::appUpload2Device(const QVector<DeviceInfo> &devices, const QString &packagePath)
 {
-    for (const DeviceInfo &device : devices) {
-        auto *task = new AppUploadTask;
-        task->setDeviceInfo(device);
-        task->setFilePath(packagePath);
-        addTask(task, RelayResult);
-    }
-    queueBatch();
+    queueEach<AppUploadTask>(devices, RelayResult, [=](AppUploadTask &task, const DeviceInfo &device) {
+        task.setDeviceInfo(device);
+        task.setFilePath(packagePath);
+    });
 }
 
 void BatchControlManager::addOperateDevice(const QVector<DeviceInfo> &devices, int code)
@@ -99,32 +84,20 @@ void BatchControlManager::addSwitchOperateDevice(const QVector<DeviceInfo> &devi
 
 void BatchControlManager::buildRebootTask()
 {
-    for (const DeviceInfo &device : qAsConst(m_devices)) {
-        auto *task = new RebootTask;
-        task->setDeviceInfo(device);
-        addTask(task, RelayResult);
-    }
-    queueBatch();
+    queueEach<RebootTask>(m_devices, RelayResult,
+                          [](RebootTask &task, const DeviceInfo &device) { task.setDeviceInfo(device); });
 }
 
 void BatchControlManager::buildSchoolTask()
 {
-    for (const DeviceInfo &device : qAsConst(m_devices)) {
-        auto *task = new SchoolTimeTask;
-        task->setDeviceInfo(device);
-        addTask(task, RelayResult);
-    }
-    queueBatch();
+    queueEach<SchoolTimeTask>(m_devices, RelayResult,
+                              [](SchoolTimeTask &task, const DeviceInfo &device) { task.setDeviceInfo(device); });
 }
 
 void BatchControlManager::buildWiperTask(bool on)
 {
-    for (const DeviceInfo &device : qAsConst(m_devices)) {
-        auto *task = new WiperTask;
-        task->setWiperInfo(device, on);
-        addTask(task, RelayProgress);
-    }
-    queueBatch();
+    queueEach<WiperTask>(m_devices, RelayProgress,
+                         [on](WiperTask &task, const DeviceInfo &device) { task.setWiperInfo(device, on); });
 }
 
 } // namespace CorvexPlugin
