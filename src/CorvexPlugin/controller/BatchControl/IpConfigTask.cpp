@@ -1,0 +1,100 @@
+#include "controller/BatchControl/IpConfigTask.h"
+
+#include "Common/Device/DeviceFacts.h"
+#include "Common/Device/DeviceRecord.h"
+#include "Database/IPModifyRecord.h"
+
+#include "OvrinErrors.h"
+#include "OvrinNetworkRecords.h"
+
+#include <QDebug>
+#include <QRegularExpression>
+
+#include <cstring>
+
+namespace CorvexPlugin {
+
+namespace {
+
+bool isDottedQuad(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return false;
+    for (int part = 1; part <= 4; ++part) {
+        if (match.captured(part).toInt() > 255)
+            return false;
+    }
+    return true;
+}
+
+void putAddress(char (&field)[16], const QString &address)
+{
+    const QByteArray bytes = address.toUtf8();  // at most 15 bytes once validated
+    memset(field, 0, sizeof field);
+    memcpy(field, bytes.constData(), size_t(qMin(bytes.size(), int(sizeof field) - 1)));
+}
+
+} // namespace
+
+void IpConfigTask::setTaskInfo(const IPTaskInfo &info)
+{
+    m_info = info;
+    DeviceInfo device;
+    device.ip = info.ip;
+    device.port = info.port;
+    device.userName = info.userName;
+    device.password = info.password;
+    setDeviceInfo(device);
+}
+
+bool IpConfigTask::isValidRow(const IPTaskInfo &info)
+{
+    return isDottedQuad(info.targetIp) && (info.targetGateway.isEmpty() || isDottedQuad(info.targetGateway))
+           && info.targetPort >= -1 && info.targetPort <= 65535;
+}
+
+void IpConfigTask::applyTaskInfo(OVRIN_NETCFG &record, const IPTaskInfo &info)
+{
+    putAddress(record.ethernet[0].ipv4Address, info.targetIp);
+    if (info.targetPort > 0)
+        record.ethernet[0].sdkPort = uint16_t(info.targetPort);
+    if (!info.targetGateway.isEmpty())
+        putAddress(record.gatewayAddress, info.targetGateway);
+}
+
+void IpConfigTask::execute()
+{
+    // A row that would make the device unreachable is refused before anything is sent.
+    if (!isValidRow(m_info)) {
+        reportItem(ItemWholeDevice, OVRIN_ERROR_PARAMETER);
+        return;
+    }
+    const DeviceLoginGuard login = loginOrReport();
+    if (!login) {
+        m_device.offlineAdd = true;
+        m_device.online = false;
+        emit signalDeviceAdded_OSD(m_device);
+        return;
+    }
+    DeviceFacts::refresh(login.userId(), m_device);
+    emit signalDeviceAdded_OSD(m_device);
+    reportItem(ItemWholeDevice, configure(login.userId()));
+}
+
+int IpConfigTask::configure(int userId)
+{
+    OVRIN_NETCFG record;
+    if (const int error = DeviceRecord::read(userId, OVRIN_GET_NETCFG, 1, record))
+        return error;
+    applyTaskInfo(record, m_info);
+    if (const int error = DeviceRecord::write(userId, OVRIN_SET_NETCFG, 1, record))
+        return error;
+    // In place before the success row, which the batch page handles by moving the device to its new address.
+    IPModifyRecord::instance()->addRecord(m_device.ip, m_info.targetIp);
+    qDebug() << "device address changed from" << m_device.ip << "to" << m_info.targetIp;
+    return 0;
+}
+
+} // namespace CorvexPlugin
