@@ -92,12 +92,12 @@ void GB28181ParaCfgTask::configChannel(int userId, int channel)
 int GB28181ParaCfgTask::writeEncodingIds(int userId)
 {
     const int count = m_analogChannelCount;
-    const size_t slots = size_t(count > 0 ? count : 1);
-    std::vector<OVRIN_ENCODING_ID_COND> conditions(slots);
-    std::vector<OVRIN_ENCODING_ID> records(slots);
-    std::vector<uint32_t> statuses(slots);
-    memset(conditions.data(), 0, slots * sizeof(OVRIN_ENCODING_ID_COND));
-    memset(records.data(), 0, slots * sizeof(OVRIN_ENCODING_ID));
+    const size_t entries = size_t(count > 0 ? count : 1);
+    std::vector<OVRIN_ENCODING_ID_COND> conditions(entries);
+    std::vector<OVRIN_ENCODING_ID> records(entries);
+    std::vector<uint32_t> statuses(entries);
+    memset(conditions.data(), 0, entries * sizeof(OVRIN_ENCODING_ID_COND));
+    memset(records.data(), 0, entries * sizeof(OVRIN_ENCODING_ID));
     for (int i = 0; i < count; ++i) {
         conditions[size_t(i)].size = sizeof(OVRIN_ENCODING_ID_COND);
         conditions[size_t(i)].channel = uint32_t(i + 1);
