@@ -49,7 +49,7 @@ bool isDottedQuad(const char *field, size_t size)
     return true;
 }
 
-// Interface 0 carries the device's address, mask 255.0.0.0, its SDK port and MAC; gateway 127.0.0.254, DNS
+// Interface 0 carries the device's address, mask 255.0.0.0 and its SDK port (8000 when it takes a free port); gateway 127.0.0.254, DNS
 // 127.0.0.53; the second interface and the unnamed bytes a pattern.
 std::string buildNetwork(const DeviceState &device, int)
 {
@@ -59,7 +59,7 @@ std::string buildNetwork(const DeviceState &device, int)
     OVRIN_ETHERNET &ethernet = record.ethernet[0];
     DeviceRecords::copyText(ethernet.ipv4Address, sizeof ethernet.ipv4Address, device.entry().address);
     DeviceRecords::copyText(ethernet.ipv4Mask, sizeof ethernet.ipv4Mask, "255.0.0.0");
-    ethernet.sdkPort = static_cast<uint16_t>(device.entry().sdkPort);
+    ethernet.sdkPort = static_cast<uint16_t>(device.entry().sdkPort ? device.entry().sdkPort : 8000);
     ethernet.mtu = 1500;
     DeviceRecords::copyText(record.dnsServer1, sizeof record.dnsServer1, "127.0.0.53");
     DeviceRecords::copyText(record.dnsServer2, sizeof record.dnsServer2, "");
