@@ -15,13 +15,16 @@
 #include "controller/BatchControl/UpnpConfigTask.h"
 
 #include "Ovrin.h"
+#include "Ovrix.h"
 #include "OvrinNetworkRecords.h"
 #include "Registry.h"
 #include "SimulatorFixture.h"
 #include "TestProgramFolder.h"
 
 #include <QDomDocument>
+#include <QDirIterator>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -230,6 +233,27 @@ private slots:
         QCOMPARE(root.firstChildElement("enabled").text(), QStringLiteral("false"));  // empty cell: kept
         QCOMPARE(root.firstChildElement("portNo").text(), QStringLiteral("7660"));
         QCOMPARE(root.firstChildElement("registerStatus").text(), QStringLiteral("false"));
+    }
+
+    // Bytes after the document's last ">" are dropped before it is read.
+    void parloReplyWithTrailingBytes()
+    {
+        read(kCamera, [](devsim::DeviceState &d) {
+            d.setDocument(kParlo, "<Parlo><enabled>true</enabled><ipAddress>1.2.3.4</ipAddress><portNo>7660</portNo>"
+                                  "</Parlo>\r\ntrailing text");
+            return 0;
+        });
+        ParloTaskInfo row = templateRow<ParloTaskInfo>(kCamera);
+        row.deviceId = QStringLiteral("dev-1");
+        ParloParaCfgTask task;
+        task.setTaskInfo(row);
+        DeviceInfo info = task.deviceInfo();
+        info.httpPort = device(kCamera).httpPort;
+        task.setDeviceInfo(info);
+        QCOMPARE(run(task), QVector<Row>{(Row{KindItemFinished, ItemWholeDevice, -1, 0})});
+        const QByteArray written = document(kCamera, kParlo);
+        QVERIFY(written.contains("<ipAddress>1.2.3.4</ipAddress>"));
+        QVERIFY(written.contains("<deviceID>dev-1</deviceID>"));
     }
 
     // A read answered with a status document is not followed by a write; a write the device refuses is a failure.
@@ -738,11 +762,60 @@ private slots:
         QCOMPARE(run(noPassword), QVector<Row>{(Row{KindItemFinished, ItemHttpConfig, 0, CodeWrongUserOrPassword})});
         QCOMPARE(counter(kCamera, "integrateWrites"), 1);
 
+        HttpTaskInfo unreachable = row;
+        unreachable.ip = QString::fromLatin1(kOffline);
+        unreachable.port = m_simulator.device(kOffline)->httpPort();
+        HttpConfigTask offline;
+        offline.setTaskInfo(unreachable);
+        QCOMPARE(run(offline), QVector<Row>{(Row{KindItemFinished, ItemHttpConfig, 0, OVRIX_ERROR_CONNECT})});
+
         setFaults(kCamera, R"({"ordalStatus": {"PUT /ORDAL/System/Network/Integrate": 6}})");
         HttpConfigTask writeRefused;
         writeRefused.setTaskInfo(row);
         QCOMPARE(run(writeRefused), QVector<Row>{(Row{KindItemFinished, ItemHttpConfig, 0, 30006})});
         QCOMPARE(counter(kCamera, "onvifUsersAdded"), 2);  // the user request goes out all the same
+    }
+
+    // Platform keys, SIP passwords, ONVIF user passwords and tokens reach neither the debug output nor the SDK log.
+    void secretsStayOutOfLogs()
+    {
+        static QStringList messages;
+        messages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &text) { messages.append(text); });
+        QTemporaryDir logFolder;
+        QVERIFY(OVRIN_SetLogToFile(3, logFolder.path().toUtf8().constData(), 0));
+        ParloTaskInfo parloRow = templateRow<ParloTaskInfo>(kCamera);
+        parloRow.encryptKey = QStringLiteral("Parlo-Key-7731");
+        ParloParaCfgTask parlo;
+        parlo.setTaskInfo(parloRow);
+        run(parlo);
+        GB28181TaskInfo gbRow = templateRow<GB28181TaskInfo>(kCamera);
+        gbRow.sipPassword = QStringLiteral("Sip-Secret-5519");
+        GB28181ParaCfgTask gb;
+        gb.setTaskInfo(gbRow);
+        run(gb);
+        QVERIFY(m_folder->writeFile("plates.xls", "x"));
+        DeviceInfo camera = device(kCamera);
+        camera.ip += QStringLiteral(":%1").arg(m_simulator.device(kCamera)->httpPort());
+        TrafiicPlateListCfgTask plates;
+        plates.setDeviceInfo(camera);
+        plates.setFilePath(m_folder->filePath("plates.xls"));
+        QCOMPARE(run(plates), QVector<Row>{(Row{KindItemFinished, ItemWholeDevice, 0, 0})});
+        const QByteArray token = document(kCamera, "/ORDAL/Security/token");
+        OVRIN_SetLogToFile(0, nullptr, 0);
+        qInstallMessageHandler(previous);
+        QByteArray logged = messages.join(QLatin1Char('\n')).toUtf8();
+        QDirIterator files(logFolder.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            logged += file.readAll();
+        }
+        QVERIFY(!token.isEmpty());
+        for (const QByteArray &secret : {QByteArray("Parlo-Key-7731"), QByteArray("Sip-Secret-5519"), token,
+                                         QByteArray(kPassword)})
+            QVERIFY2(!logged.contains(secret), secret.constData());
     }
 
     // The UserList document: CR LF between lines, none after the last, texts escaped, the type line only for a
