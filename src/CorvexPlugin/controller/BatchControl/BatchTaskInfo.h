@@ -3,8 +3,9 @@
 // Rows of the settings templates and panel records that the batch builders hand to their tasks. An int of -1 or
 // an empty text means "keep the device's value" unless a field says otherwise.
 
+#include "Common/Device/DeviceInfo.h"
+
 #include <QString>
-#include <QStringList>
 
 namespace CorvexPlugin {
 
@@ -106,5 +107,17 @@ struct HttpTaskInfo
     bool enableCgi = false;
     QString cgiType;  // certificate type, written as given
 };
+
+// The device a template row names: a default record with the row's address, SDK port and credentials.
+template <typename Row>
+DeviceInfo deviceOfRow(const Row &row)
+{
+    DeviceInfo device;
+    device.ip = row.ip;
+    device.port = row.port;
+    device.userName = row.userName;
+    device.password = row.password;
+    return device;
+}
 
 } // namespace CorvexPlugin

@@ -3,6 +3,7 @@
 #include "Common/Device/DeviceChannels.h"
 #include "Common/Device/DeviceFacts.h"
 #include "Common/Device/DeviceRecord.h"
+#include "Common/Device/RecordField.h"
 #include "controller/AddIpc/DeviceAddTask.h"
 
 #include "Ovrin.h"
@@ -15,27 +16,11 @@ namespace CorvexPlugin {
 
 namespace {
 
-template <typename Field>
-void setIfGiven(Field &field, int value)
-{
-    if (value != -1)
-        field = Field(value);  // truncated to the field's width
-}
-
-// A set text replaces the field: zero-filled, then its UTF-8 bytes, cut at a character boundary to fit (a full
-// field has no terminator).
+// A set text replaces the field: zero-filled, then its UTF-8 bytes (a full field has no terminator).
 void setIfGiven(char *field, size_t size, const QString &text)
 {
-    if (text.isEmpty())
-        return;
-    QString cut = text;
-    QByteArray bytes = cut.toUtf8();
-    while (size_t(bytes.size()) > size) {
-        cut.chop(1);
-        bytes = cut.toUtf8();
-    }
-    memset(field, 0, size);
-    memcpy(field, bytes.constData(), size_t(bytes.size()));
+    if (!text.isEmpty())
+        RecordField::put(field, size, text, false);
 }
 
 } // namespace
@@ -43,12 +28,7 @@ void setIfGiven(char *field, size_t size, const QString &text)
 void GB28181ParaCfgTask::setTaskInfo(const GB28181TaskInfo &info)
 {
     m_info = info;
-    DeviceInfo device;
-    device.ip = info.ip;
-    device.port = info.port;
-    device.userName = info.userName;
-    device.password = info.password;
-    setDeviceInfo(device);
+    setDeviceInfo(deviceOfRow(info));
 }
 
 void GB28181ParaCfgTask::execute()
@@ -118,21 +98,21 @@ int GB28181ParaCfgTask::writeEncodingIds(int userId)
 
 void GB28181ParaCfgTask::applyAccessConfig(OVRIN_GB28181_ACCESS &record) const
 {
-    setIfGiven(record.enable, m_info.enable);
-    setIfGiven(record.transProtocol, m_info.transProtocol);
-    setIfGiven(record.localSipPort, m_info.localSipPort);
+    RecordField::setIfGiven(record.enable, m_info.enable);
+    RecordField::setIfGiven(record.transProtocol, m_info.transProtocol);
+    RecordField::setIfGiven(record.localSipPort, m_info.localSipPort);
     setIfGiven(record.sipServerId, sizeof record.sipServerId, m_info.sipServerId);
     setIfGiven(record.sipServerDomain, sizeof record.sipServerDomain, m_info.sipServerDomain);
     setIfGiven(record.sipServerIp, sizeof record.sipServerIp, m_info.sipServerIp);
-    setIfGiven(record.sipServerPort, m_info.sipServerPort);
-    setIfGiven(record.protocolVersion, m_info.protocolVersion);
+    RecordField::setIfGiven(record.sipServerPort, m_info.sipServerPort);
+    RecordField::setIfGiven(record.protocolVersion, m_info.protocolVersion);
     setIfGiven(record.sipUserName, sizeof record.sipUserName, m_info.sipUserName);
     setIfGiven(record.sipUserNotificationId, sizeof record.sipUserNotificationId, m_info.sipUserNotificationId);
     setIfGiven(record.sipPassword, sizeof record.sipPassword, m_info.sipPassword);
-    setIfGiven(record.registrationValidity, m_info.registrationValidity);
-    setIfGiven(record.heartbeatTime, m_info.heartbeatTime);
-    setIfGiven(record.maxHeartbeat, m_info.maxHeartbeat);
-    setIfGiven(record.streamType, m_info.streamType);
+    RecordField::setIfGiven(record.registrationValidity, m_info.registrationValidity);
+    RecordField::setIfGiven(record.heartbeatTime, m_info.heartbeatTime);
+    RecordField::setIfGiven(record.maxHeartbeat, m_info.maxHeartbeat);
+    RecordField::setIfGiven(record.streamType, m_info.streamType);
     record.accessFlag = 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Common/Device/DeviceFacts.h"
 #include "Common/Device/DeviceRecord.h"
+#include "Common/Device/RecordField.h"
 #include "Database/IPModifyRecord.h"
 
 #include "OvrinErrors.h"
@@ -29,24 +30,12 @@ bool isDottedQuad(const QString &text)
     return true;
 }
 
-void putAddress(char (&field)[16], const QString &address)
-{
-    const QByteArray bytes = address.toUtf8();  // at most 15 bytes once validated
-    memset(field, 0, sizeof field);
-    memcpy(field, bytes.constData(), size_t(qMin(bytes.size(), int(sizeof field) - 1)));
-}
-
 } // namespace
 
 void IpConfigTask::setTaskInfo(const IPTaskInfo &info)
 {
     m_info = info;
-    DeviceInfo device;
-    device.ip = info.ip;
-    device.port = info.port;
-    device.userName = info.userName;
-    device.password = info.password;
-    setDeviceInfo(device);
+    setDeviceInfo(deviceOfRow(info));
 }
 
 bool IpConfigTask::isValidRow(const IPTaskInfo &info)
@@ -57,11 +46,11 @@ bool IpConfigTask::isValidRow(const IPTaskInfo &info)
 
 void IpConfigTask::applyTaskInfo(OVRIN_NETCFG &record, const IPTaskInfo &info)
 {
-    putAddress(record.ethernet[0].ipv4Address, info.targetIp);
+    RecordField::put(record.ethernet[0].ipv4Address, sizeof record.ethernet[0].ipv4Address, info.targetIp, true);
     if (info.targetPort > 0)
         record.ethernet[0].sdkPort = uint16_t(info.targetPort);
     if (!info.targetGateway.isEmpty())
-        putAddress(record.gatewayAddress, info.targetGateway);
+        RecordField::put(record.gatewayAddress, sizeof record.gatewayAddress, info.targetGateway, true);
 }
 
 void IpConfigTask::execute()

@@ -4,6 +4,7 @@
 #include "Common/Device/DeviceChannels.h"
 #include "Common/Device/DeviceFacts.h"
 #include "Common/Device/DeviceRecord.h"
+#include "Common/Device/RecordField.h"
 #include "Common/Device/DeviceXml.h"
 
 #include "kalui/GenericDS.h"
@@ -25,29 +26,12 @@ QByteArray overlaysRequest(const char *method, int channel)
     return QByteArray(method) + " /ORDAL/System/Video/inputs/channels/" + QByteArray::number(channel) + "/overlays";
 }
 
-// Local 8-bit text (UTF-8 here) cut at a character boundary so it fits with its terminator.
-QByteArray fitted(const QString &text, int fieldSize)
-{
-    QString cut = text;
-    QByteArray bytes = cut.toUtf8();
-    while (bytes.size() >= fieldSize) {
-        cut.chop(1);
-        bytes = cut.toUtf8();
-    }
-    return bytes;
-}
-
 } // namespace
 
 void OsdConfigTask::setTaskInfo(const OsdTaskInfo &info)
 {
     m_info = info;
-    DeviceInfo device;
-    device.ip = info.ip;
-    device.port = info.port;
-    device.userName = info.userName;
-    device.password = info.password;
-    setDeviceInfo(device);
+    setDeviceInfo(deviceOfRow(info));
 }
 
 void OsdConfigTask::execute()
@@ -118,9 +102,7 @@ void OsdConfigTask::configChannel(int userId, int channel)
 
 void OsdConfigTask::applyPictureConfig(OVRIN_OSD_CHANNEL &record) const
 {
-    memset(record.channelName, 0, sizeof record.channelName);
-    const QByteArray name = fitted(m_info.channelName, int(sizeof record.channelName));
-    memcpy(record.channelName, name.constData(), size_t(name.size()));
+    RecordField::put(record.channelName, sizeof record.channelName, m_info.channelName, true);
     record.showChannelName = m_info.channelName.isEmpty() ? 0 : 1;
     record.fontSize = fontCode(m_info.font);
     record.osdFlag = 1;

@@ -30,12 +30,7 @@ void setChild(kalui::GenericDS &root, const QString &name, const QString &value)
 void ParloParaCfgTask::setTaskInfo(const ParloTaskInfo &info)
 {
     m_info = info;
-    DeviceInfo device;
-    device.ip = info.ip;
-    device.port = info.port;
-    device.userName = info.userName;
-    device.password = info.password;
-    setDeviceInfo(device);
+    setDeviceInfo(deviceOfRow(info));
 }
 
 void ParloParaCfgTask::execute()

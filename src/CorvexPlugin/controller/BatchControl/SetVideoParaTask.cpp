@@ -2,6 +2,7 @@
 
 #include "Common/Device/DeviceChannels.h"
 #include "Common/Device/DeviceRecord.h"
+#include "Common/Device/RecordField.h"
 
 #include "OvrinNetworkRecords.h"
 
@@ -9,23 +10,16 @@ namespace CorvexPlugin {
 
 namespace {
 
-template <typename Field>
-void setIfGiven(Field &field, int value)
-{
-    if (value != -1)
-        field = Field(value);  // 8-bit fields take the low byte
-}
-
 void applyVideoPara(OVRIN_COMPRESSION &record, const VideoParaInfo &info)
 {
-    setIfGiven(record.streamType, info.streamType);
-    setIfGiven(record.resolution, info.resolution);
-    setIfGiven(record.bitrateType, info.bitrateType);
-    setIfGiven(record.picQuality, info.picQuality);
-    setIfGiven(record.videoBitrate, info.videoBitrate);
-    setIfGiven(record.videoFrameRate, info.videoFrameRate);
-    setIfGiven(record.videoEncType, info.videoEncType);
-    setIfGiven(record.smartCodec, info.smartCodec);
+    RecordField::setIfGiven(record.streamType, info.streamType);
+    RecordField::setIfGiven(record.resolution, info.resolution);
+    RecordField::setIfGiven(record.bitrateType, info.bitrateType);
+    RecordField::setIfGiven(record.picQuality, info.picQuality);
+    RecordField::setIfGiven(record.videoBitrate, info.videoBitrate);
+    RecordField::setIfGiven(record.videoFrameRate, info.videoFrameRate);
+    RecordField::setIfGiven(record.videoEncType, info.videoEncType);
+    RecordField::setIfGiven(record.smartCodec, info.smartCodec);
 }
 
 } // namespace
