@@ -859,6 +859,20 @@ private slots:
         finished.clear();
         manager.addIPTaskInfo({});
         QVERIFY(finished.wait(2000));  // a batch without rows still ends
+
+        // Code 16: certificates of a client folder that is not the client's go to the configured folder.
+        QVERIFY(m_folder->writeFile("ConfigTool.xml", "<ConfigTool><CertificateFolder>" + m_folder->path().toUtf8()
+                                                          + "/batch-cert</CertificateFolder></ConfigTool>"));
+        finished.clear();
+        rows.clear();
+        manager.setCertPath(m_folder->path() + "/NoClient");
+        manager.addOperateDevice({device(kCamera)}, ItemCertificate);
+        QVERIFY(manager.startThreads());
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0][2].toInt(), int(KindFileStage));
+        QCOMPARE(rows[0][5].toInt(), 0);
+        QVERIFY(QFile::exists(m_folder->path() + "/batch-cert/" + kCamera));
     }
 };
 
