@@ -10,12 +10,12 @@ CCDMirrane::CCDMirrane()
 
 bool CCDMirrane::getParameter(int userId)
 {
-    return readFirstChannel(userId, OvrinCopy::CcdRead, &m_record, sizeof(m_record));
+    return readFirstChannel(userId, OVRIN_GET_CCDCFG, &m_record, sizeof(m_record));
 }
 
 bool CCDMirrane::setParameter(int userId)
 {
-    return writeChannels(userId, OvrinCopy::CcdWrite, &m_record, sizeof(m_record));
+    return writeChannels(userId, OVRIN_SET_CCDCFG, &m_record, sizeof(m_record));
 }
 
 int CCDMirrane::getCopyerNumber()

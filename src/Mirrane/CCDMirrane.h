@@ -18,7 +18,7 @@ public:
     int getCopyerNumber() override;
 
 private:
-    OvrinCopy::CcdRecord m_record;
+    OVRIN_CCDCFG m_record;
 };
 
 } // namespace Mirrane

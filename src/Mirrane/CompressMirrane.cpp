@@ -10,12 +10,12 @@ CompressMirrane::CompressMirrane()
 
 bool CompressMirrane::getParameter(int userId)
 {
-    return readFirstChannel(userId, OvrinCopy::CompressRead, &m_record, sizeof(m_record));
+    return readFirstChannel(userId, OVRIN_GET_COMPRESSCFG, &m_record, sizeof(m_record));
 }
 
 bool CompressMirrane::setParameter(int userId)
 {
-    return writeChannels(userId, OvrinCopy::CompressWrite, &m_record, sizeof(m_record));
+    return writeChannels(userId, OVRIN_SET_COMPRESSCFG, &m_record, sizeof(m_record));
 }
 
 int CompressMirrane::getCopyerNumber()

@@ -18,7 +18,7 @@ public:
     int getCopyerNumber() override;
 
 private:
-    OvrinCopy::CompressRecord m_record;
+    OVRIN_COMPRESSCFG m_record;
 };
 
 } // namespace Mirrane

@@ -10,12 +10,12 @@ DSTMirrane::DSTMirrane()
 
 bool DSTMirrane::getParameter(int userId)
 {
-    return readDevice(userId, OvrinCopy::DstRead, &m_record, sizeof(m_record));
+    return readDevice(userId, OVRIN_GET_DSTCFG, &m_record, sizeof(m_record));
 }
 
 bool DSTMirrane::setParameter(int userId)
 {
-    return writeDevice(userId, OvrinCopy::DstWrite, &m_record, sizeof(m_record));
+    return writeDevice(userId, OVRIN_SET_DSTCFG, &m_record, sizeof(m_record));
 }
 
 } // namespace Mirrane

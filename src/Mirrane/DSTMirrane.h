@@ -17,7 +17,7 @@ public:
     bool setParameter(int userId) override;
 
 private:
-    OvrinCopy::DstRecord m_record;
+    OVRIN_DSTCFG m_record;
 };
 
 } // namespace Mirrane

@@ -10,12 +10,12 @@ DecoderMirrane::DecoderMirrane()
 
 bool DecoderMirrane::getParameter(int userId)
 {
-    return readFirstChannel(userId, OvrinCopy::DecoderRead, &m_record, sizeof(m_record));
+    return readFirstChannel(userId, OVRIN_GET_DECODERCFG, &m_record, sizeof(m_record));
 }
 
 bool DecoderMirrane::setParameter(int userId)
 {
-    return writeChannels(userId, OvrinCopy::DecoderWrite, &m_record, sizeof(m_record));
+    return writeChannels(userId, OVRIN_SET_DECODERCFG, &m_record, sizeof(m_record));
 }
 
 int DecoderMirrane::getCopyerNumber()

@@ -18,7 +18,7 @@ public:
     int getCopyerNumber() override;
 
 private:
-    OvrinCopy::DecoderRecord m_record;
+    OVRIN_DECODERCFG m_record;
 };
 
 } // namespace Mirrane

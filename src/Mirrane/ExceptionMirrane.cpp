@@ -10,12 +10,12 @@ ExceptionMirrane::ExceptionMirrane()
 
 bool ExceptionMirrane::getParameter(int userId)
 {
-    return readDevice(userId, OvrinCopy::ExceptionRead, &m_record, sizeof(m_record));
+    return readDevice(userId, OVRIN_GET_EXCEPTIONCFG, &m_record, sizeof(m_record));
 }
 
 bool ExceptionMirrane::setParameter(int userId)
 {
-    return writeDevice(userId, OvrinCopy::ExceptionWrite, &m_record, sizeof(m_record));
+    return writeDevice(userId, OVRIN_SET_EXCEPTIONCFG, &m_record, sizeof(m_record));
 }
 
 } // namespace Mirrane

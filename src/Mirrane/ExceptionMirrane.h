@@ -17,7 +17,7 @@ public:
     bool setParameter(int userId) override;
 
 private:
-    OvrinCopy::ExceptionRecord m_record;
+    OVRIN_EXCEPTIONCFG m_record;
 };
 
 } // namespace Mirrane

@@ -10,12 +10,12 @@ FTPMirrane::FTPMirrane()
 
 bool FTPMirrane::getParameter(int userId)
 {
-    return readDevice(userId, OvrinCopy::FtpRead, &m_record, sizeof(m_record));
+    return readDevice(userId, OVRIN_GET_FTPCFG, &m_record, sizeof(m_record));
 }
 
 bool FTPMirrane::setParameter(int userId)
 {
-    return writeDevice(userId, OvrinCopy::FtpWrite, &m_record, sizeof(m_record));
+    return writeDevice(userId, OVRIN_SET_FTPCFG, &m_record, sizeof(m_record));
 }
 
 } // namespace Mirrane

@@ -17,7 +17,7 @@ public:
     bool setParameter(int userId) override;
 
 private:
-    OvrinCopy::FtpRecord m_record;
+    OVRIN_FTPCFG m_record;
 };
 
 } // namespace Mirrane

@@ -10,12 +10,12 @@ NATMirrane::NATMirrane()
 
 bool NATMirrane::getParameter(int userId)
 {
-    return readDevice(userId, OvrinCopy::NatRead, &m_record, sizeof(m_record));
+    return readDevice(userId, OVRIN_GET_NATCFG, &m_record, sizeof(m_record));
 }
 
 bool NATMirrane::setParameter(int userId)
 {
-    return writeDevice(userId, OvrinCopy::NatWrite, &m_record, sizeof(m_record));
+    return writeDevice(userId, OVRIN_SET_NATCFG, &m_record, sizeof(m_record));
 }
 
 } // namespace Mirrane

@@ -17,7 +17,7 @@ public:
     bool setParameter(int userId) override;
 
 private:
-    OvrinCopy::NatRecord m_record;
+    OVRIN_NATCFG m_record;
 };
 
 } // namespace Mirrane

@@ -10,12 +10,12 @@ NTPMirrane::NTPMirrane()
 
 bool NTPMirrane::getParameter(int userId)
 {
-    return readDevice(userId, OvrinCopy::NtpRead, &m_record, sizeof(m_record));
+    return readDevice(userId, OVRIN_GET_NTPCFG, &m_record, sizeof(m_record));
 }
 
 bool NTPMirrane::setParameter(int userId)
 {
-    return writeDevice(userId, OvrinCopy::NtpWrite, &m_record, sizeof(m_record));
+    return writeDevice(userId, OVRIN_SET_NTPCFG, &m_record, sizeof(m_record));
 }
 
 } // namespace Mirrane

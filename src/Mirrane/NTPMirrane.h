@@ -17,7 +17,7 @@ public:
     bool setParameter(int userId) override;
 
 private:
-    OvrinCopy::NtpRecord m_record;
+    OVRIN_NTPCFG m_record;
 };
 
 } // namespace Mirrane

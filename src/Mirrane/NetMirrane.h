@@ -17,7 +17,7 @@ public:
     bool setParameter(int userId) override;
 
 private:
-    OvrinCopy::NetRecord m_record;
+    OVRIN_NETCFG m_record;
 };
 
 } // namespace Mirrane

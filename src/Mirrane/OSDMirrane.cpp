@@ -21,18 +21,18 @@ OSDMirrane::OSDMirrane()
 bool OSDMirrane::getParameter(int userId)
 {
     // The two records are searched independently; either one makes the group copyable.
-    auto picture = std::make_unique<OvrinCopy::OsdPictureRecord>();
+    auto picture = std::make_unique<OVRIN_OSDPICTURECFG>();
     int failure = CopyResultSuccess;
     const bool pictureRead =
-        searchChannel(userId, OvrinCopy::OsdPictureRead, picture.get(), sizeof(*picture), &failure);
+        searchChannel(userId, OVRIN_GET_OSDPICTURECFG, picture.get(), sizeof(*picture), &failure);
     if (pictureRead)
         std::memcpy(&m_picture, picture.get(), sizeof(m_picture));
     setRecordRead(m_pictureIndex, pictureRead);
 
     bool textRead = false;
     if (!isLostResult(failure)) {
-        OvrinCopy::OsdTextRecord text{};
-        textRead = searchChannel(userId, OvrinCopy::OsdTextRead, &text, sizeof(text), &failure);
+        OVRIN_OSDTEXTCFG text{};
+        textRead = searchChannel(userId, OVRIN_GET_OSDTEXTCFG, &text, sizeof(text), &failure);
         if (textRead)
             std::memcpy(&m_text, &text, sizeof(m_text));
     }
@@ -46,7 +46,7 @@ bool OSDMirrane::setParameter(int userId)
     if (rejectUnreadChannels())
         return false;
     // Every channel starts from the template's overlays, so a text kept on one channel never reaches the next.
-    const OvrinCopy::OsdTextRecord templateText = m_text;
+    const OVRIN_OSDTEXTCFG templateText = m_text;
     writeEachChannel([&](int channel) { return writeChannel(userId, channel, templateText); });
     return true;
 }
@@ -56,7 +56,7 @@ int OSDMirrane::getCopyerNumber()
     return channelCount();
 }
 
-int OSDMirrane::writeChannel(int userId, int channel, const OvrinCopy::OsdTextRecord &templateText)
+int OSDMirrane::writeChannel(int userId, int channel, const OVRIN_OSDTEXTCFG &templateText)
 {
     // A record the template did not answer with is left as the target has it.
     if (isRecordRead(m_pictureIndex)) {
@@ -71,31 +71,31 @@ int OSDMirrane::writeChannel(int userId, int channel, const OvrinCopy::OsdTextRe
 
 int OSDMirrane::writeAlignment(int userId, int channel)
 {
-    auto target = std::make_unique<OvrinCopy::OsdPictureRecord>();
+    auto target = std::make_unique<OVRIN_OSDPICTURECFG>();
     int error = 0;
-    if (!sdkGet(userId, OvrinCopy::OsdPictureRead, channel, target.get(), sizeof(*target), &error))
+    if (!sdkGet(userId, OVRIN_GET_OSDPICTURECFG, channel, target.get(), sizeof(*target), &error))
         return error;
     target->alignment = m_picture.alignment;
-    sdkSet(userId, OvrinCopy::OsdPictureWrite, channel, target.get(), sizeof(*target), &error);
+    sdkSet(userId, OVRIN_SET_OSDPICTURECFG, channel, target.get(), sizeof(*target), &error);
     return error;
 }
 
-int OSDMirrane::writeText(int userId, int channel, const OvrinCopy::OsdTextRecord &templateText)
+int OSDMirrane::writeText(int userId, int channel, const OVRIN_OSDTEXTCFG &templateText)
 {
     m_text = templateText;
-    OvrinCopy::OsdTextRecord target{};
+    OVRIN_OSDTEXTCFG target{};
     int error = 0;
-    if (!sdkGet(userId, OvrinCopy::OsdTextRead, channel, &target, sizeof(target), &error))
+    if (!sdkGet(userId, OVRIN_GET_OSDTEXTCFG, channel, &target, sizeof(target), &error))
         return error;
     for (int j = 0; j < 8; ++j) {
-        OvrinCopy::OsdTextLine &own = m_text.lines[j];
-        const OvrinCopy::OsdTextLine &theirs = target.lines[j];
+        OVRIN_OSDTEXT_LINE &own = m_text.lines[j];
+        const OVRIN_OSDTEXT_LINE &theirs = target.lines[j];
         if (own.show == kLineShown && theirs.show == kLineShown) {
             own.length = theirs.length;
             std::memcpy(own.text, theirs.text, sizeof(own.text));
         }
     }
-    sdkSet(userId, OvrinCopy::OsdTextWrite, channel, &m_text, sizeof(m_text), &error);
+    sdkSet(userId, OVRIN_SET_OSDTEXTCFG, channel, &m_text, sizeof(m_text), &error);
     return error;
 }
 

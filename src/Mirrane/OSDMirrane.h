@@ -20,12 +20,12 @@ public:
 
 private:
     // Writes one channel and returns its result code.
-    int writeChannel(int userId, int channel, const OvrinCopy::OsdTextRecord &templateText);
+    int writeChannel(int userId, int channel, const OVRIN_OSDTEXTCFG &templateText);
     int writeAlignment(int userId, int channel);
-    int writeText(int userId, int channel, const OvrinCopy::OsdTextRecord &templateText);
+    int writeText(int userId, int channel, const OVRIN_OSDTEXTCFG &templateText);
 
-    OvrinCopy::OsdPictureRecord m_picture;
-    OvrinCopy::OsdTextRecord m_text;
+    OVRIN_OSDPICTURECFG m_picture;
+    OVRIN_OSDTEXTCFG m_text;
     int m_pictureIndex;
     int m_textIndex;
 };

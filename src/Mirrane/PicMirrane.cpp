@@ -13,22 +13,22 @@ PicMirrane::PicMirrane()
 
 bool PicMirrane::getParameter(int userId)
 {
-    return readFirstChannel(userId, OvrinCopy::PicRead, &m_record, sizeof(m_record));
+    return readFirstChannel(userId, OVRIN_GET_PICCFG, &m_record, sizeof(m_record));
 }
 
 bool PicMirrane::setParameter(int userId)
 {
     if (rejectUnreadChannels())
         return false;
-    auto target = std::make_unique<OvrinCopy::PicRecord>();
+    auto target = std::make_unique<OVRIN_PICCFG>();
     writeEachChannel([&](int channel) {
         std::memset(target.get(), 0, sizeof(*target));
         int error = 0;
         // A channel whose own record cannot be read is left as it is.
-        if (!sdkGet(userId, OvrinCopy::PicRead, channel, target.get(), sizeof(*target), &error))
+        if (!sdkGet(userId, OVRIN_GET_PICCFG, channel, target.get(), sizeof(*target), &error))
             return error;
         mergeTarget(*target);
-        sdkSet(userId, OvrinCopy::PicWrite, channel, &m_record, sizeof(m_record), &error);
+        sdkSet(userId, OVRIN_SET_PICCFG, channel, &m_record, sizeof(m_record), &error);
         return error;
     });
     return true;
@@ -39,7 +39,7 @@ int PicMirrane::getCopyerNumber()
     return channelCount();
 }
 
-void PicMirrane::mergeTarget(const OvrinCopy::PicRecord &target)
+void PicMirrane::mergeTarget(const OVRIN_PICCFG &target)
 {
     std::memcpy(m_record.channelName, target.channelName, sizeof(m_record.channelName));
     m_record.nameX = target.nameX;

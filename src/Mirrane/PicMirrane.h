@@ -19,9 +19,9 @@ public:
     int getCopyerNumber() override;
 
 private:
-    void mergeTarget(const OvrinCopy::PicRecord &target);
+    void mergeTarget(const OVRIN_PICCFG &target);
 
-    OvrinCopy::PicRecord m_record;
+    OVRIN_PICCFG m_record;
 };
 
 } // namespace Mirrane

@@ -10,12 +10,12 @@ RS232Mirrane::RS232Mirrane()
 
 bool RS232Mirrane::getParameter(int userId)
 {
-    return readDevice(userId, OvrinCopy::Rs232Read, &m_record, sizeof(m_record));
+    return readDevice(userId, OVRIN_GET_RS232CFG, &m_record, sizeof(m_record));
 }
 
 bool RS232Mirrane::setParameter(int userId)
 {
-    return writeDevice(userId, OvrinCopy::Rs232Write, &m_record, sizeof(m_record));
+    return writeDevice(userId, OVRIN_SET_RS232CFG, &m_record, sizeof(m_record));
 }
 
 } // namespace Mirrane

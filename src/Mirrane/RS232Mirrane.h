@@ -17,7 +17,7 @@ public:
     bool setParameter(int userId) override;
 
 private:
-    OvrinCopy::Rs232Record m_record;
+    OVRIN_RS232CFG m_record;
 };
 
 } // namespace Mirrane

@@ -10,12 +10,12 @@ RecordMirrane::RecordMirrane()
 
 bool RecordMirrane::getParameter(int userId)
 {
-    return readFirstChannel(userId, OvrinCopy::RecordRead, &m_record, sizeof(m_record));
+    return readFirstChannel(userId, OVRIN_GET_RECORDCFG, &m_record, sizeof(m_record));
 }
 
 bool RecordMirrane::setParameter(int userId)
 {
-    return writeChannels(userId, OvrinCopy::RecordWrite, &m_record, sizeof(m_record));
+    return writeChannels(userId, OVRIN_SET_RECORDCFG, &m_record, sizeof(m_record));
 }
 
 int RecordMirrane::getCopyerNumber()

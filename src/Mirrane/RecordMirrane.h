@@ -18,7 +18,7 @@ public:
     int getCopyerNumber() override;
 
 private:
-    OvrinCopy::RecordScheduleRecord m_record;
+    OVRIN_RECORDCFG m_record;
 };
 
 } // namespace Mirrane

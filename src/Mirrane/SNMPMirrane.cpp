@@ -10,12 +10,12 @@ SNMPMirrane::SNMPMirrane()
 
 bool SNMPMirrane::getParameter(int userId)
 {
-    return readDevice(userId, OvrinCopy::SnmpRead, &m_record, sizeof(m_record));
+    return readDevice(userId, OVRIN_GET_SNMPCFG, &m_record, sizeof(m_record));
 }
 
 bool SNMPMirrane::setParameter(int userId)
 {
-    return writeDevice(userId, OvrinCopy::SnmpWrite, &m_record, sizeof(m_record));
+    return writeDevice(userId, OVRIN_SET_SNMPCFG, &m_record, sizeof(m_record));
 }
 
 } // namespace Mirrane

@@ -17,7 +17,7 @@ public:
     bool setParameter(int userId) override;
 
 private:
-    OvrinCopy::SnmpRecord m_record;
+    OVRIN_SNMPCFG m_record;
 };
 
 } // namespace Mirrane

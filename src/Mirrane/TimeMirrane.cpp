@@ -10,12 +10,12 @@ TimeMirrane::TimeMirrane()
 
 bool TimeMirrane::getParameter(int userId)
 {
-    return readDevice(userId, OvrinCopy::TimeRead, &m_record, sizeof(m_record));
+    return readDevice(userId, OVRIN_GET_TIMECFG, &m_record, sizeof(m_record));
 }
 
 bool TimeMirrane::setParameter(int userId)
 {
-    return writeDevice(userId, OvrinCopy::TimeWrite, &m_record, sizeof(m_record));
+    return writeDevice(userId, OVRIN_SET_TIMECFG, &m_record, sizeof(m_record));
 }
 
 } // namespace Mirrane

@@ -17,7 +17,7 @@ public:
     bool setParameter(int userId) override;
 
 private:
-    OvrinCopy::TimeRecord m_record;
+    OVRIN_TIMECFG m_record;
 };
 
 } // namespace Mirrane

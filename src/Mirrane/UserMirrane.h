@@ -18,7 +18,7 @@ public:
     bool setParameter(int userId) override;
 
 private:
-    OvrinCopy::UserRecord m_record;
+    OVRIN_USERCFG m_record;
 };
 
 } // namespace Mirrane

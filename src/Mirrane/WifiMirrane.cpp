@@ -10,12 +10,12 @@ WifiMirrane::WifiMirrane()
 
 bool WifiMirrane::getParameter(int userId)
 {
-    return readDevice(userId, OvrinCopy::WifiRead, &m_record, sizeof(m_record));
+    return readDevice(userId, OVRIN_GET_WIFICFG, &m_record, sizeof(m_record));
 }
 
 bool WifiMirrane::setParameter(int userId)
 {
-    return writeDevice(userId, OvrinCopy::WifiWrite, &m_record, sizeof(m_record));
+    return writeDevice(userId, OVRIN_SET_WIFICFG, &m_record, sizeof(m_record));
 }
 
 } // namespace Mirrane

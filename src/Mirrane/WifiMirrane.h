@@ -17,7 +17,7 @@ public:
     bool setParameter(int userId) override;
 
 private:
-    OvrinCopy::WifiRecord m_record;
+    OVRIN_WIFICFG m_record;
 };
 
 } // namespace Mirrane

@@ -7,6 +7,7 @@
 
 #include "DeviceRecords.h"
 #include "DigestAuth.h"
+#include "LoopbackHttpPeer.h"
 #include "LoopbackHttpsServer.h"
 #include "Registry.h"
 #include "SimulatorFixture.h"
@@ -93,90 +94,6 @@ int ordal(int userId, const std::string &line, const std::string &body, std::str
     reply = out.data();
     return ok;
 }
-
-// A loopback peer that answers every HTTP request with bytes chosen by the request path: a device gone wrong.
-class CannedPeer
-{
-public:
-    using Answer = std::function<std::string(const std::string &path)>;
-
-    explicit CannedPeer(Answer answer) : m_answer(std::move(answer))
-    {
-        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr *>(&address), length) != 0
-            || ::listen(m_listener, 8) != 0
-            || ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
-            return;
-        m_port = ntohs(address.sin_port);
-        m_thread = std::thread([this] { serve(); });
-    }
-    ~CannedPeer()
-    {
-        m_stop = true;
-        if (m_thread.joinable())
-            m_thread.join();
-        if (m_listener >= 0)
-            ::close(m_listener);
-    }
-    uint16_t port() const { return m_port; }
-
-private:
-    void serve()
-    {
-        while (!m_stop) {
-            pollfd wait{m_listener, POLLIN, 0};
-            if (::poll(&wait, 1, 50) <= 0)
-                continue;
-            const int connection = ::accept(m_listener, nullptr, nullptr);
-            if (connection < 0)
-                continue;
-            const timeval limit{2, 0};
-            ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
-            ::setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof(limit));
-            const std::string reply = m_answer(readPath(connection));
-            for (size_t sent = 0; sent < reply.size();) {
-                const ssize_t n = ::send(connection, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
-                if (n <= 0)
-                    break;
-                sent += static_cast<size_t>(n);
-            }
-            ::close(connection);
-        }
-    }
-    // Reads one request (head and body) and returns its path.
-    static std::string readPath(int connection)
-    {
-        std::string request;
-        char buffer[4096];
-        size_t headEnd = std::string::npos;
-        size_t wanted = 0;
-        for (;;) {
-            if (headEnd != std::string::npos && request.size() >= headEnd + 4 + wanted)
-                break;
-            const ssize_t n = ::recv(connection, buffer, sizeof(buffer), 0);
-            if (n <= 0)
-                break;
-            request.append(buffer, static_cast<size_t>(n));
-            if (headEnd == std::string::npos && (headEnd = request.find("\r\n\r\n")) != std::string::npos) {
-                const size_t field = request.find("Content-Length: ");
-                if (field != std::string::npos && field < headEnd)
-                    wanted = std::strtoul(request.c_str() + field + 16, nullptr, 10);
-            }
-        }
-        const size_t start = request.find(' ') + 1;
-        return request.substr(start, request.find_first_of(" ?", start) - start);
-    }
-
-    Answer m_answer;
-    int m_listener = -1;
-    uint16_t m_port = 0;
-    std::atomic<bool> m_stop{false};
-    std::thread m_thread;
-};
 
 // Connects to address:port within two seconds; -1 when refused or timed out, else the socket.
 int connectTo(const char *address, uint16_t port)
@@ -723,7 +640,7 @@ private slots:
         QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_NOT_SUPPORTED));
         uint32_t status = 0;
         char out[64];
-        QVERIFY(!OVRIN_GetDeviceConfig(userId, 6189, 0, nullptr, 0, &status, out, sizeof(out)));
+        QVERIFY(!OVRIN_GetDeviceConfig(userId, 64999, 0, nullptr, 0, &status, out, sizeof(out)));
         QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_NOT_SUPPORTED));
         QVERIFY(OVRIN_RestoreConfig(userId));
         QVERIFY(OVRIN_RebootDVR(userId));
@@ -836,11 +753,11 @@ private slots:
         std::strcpy(slot.userName, "camuser");
         std::strcpy(slot.password, "Cam-Secret9");
         QVERIFY(OVRIN_SetDVRConfig(userId, OVRIN_SET_IPPARACFG, 0, block.get(), sizeof(*block)));
-        auto users = std::make_unique<OvrinCopy::UserRecord>();
-        QVERIFY(OVRIN_GetDVRConfig(userId, OvrinCopy::UserRead, 1, users.get(), sizeof(*users), nullptr));
+        auto users = std::make_unique<OVRIN_USERCFG>();
+        QVERIFY(OVRIN_GetDVRConfig(userId, OVRIN_GET_USERCFG, 1, users.get(), sizeof(*users), nullptr));
         std::strcpy(users->users[1].name, "operator");
         std::strcpy(users->users[1].password, "Usr-Secret7");
-        QVERIFY(OVRIN_SetDVRConfig(userId, OvrinCopy::UserWrite, 1, users.get(), sizeof(*users)));
+        QVERIFY(OVRIN_SetDVRConfig(userId, OVRIN_SET_USERCFG, 1, users.get(), sizeof(*users)));
         QVERIFY(OVRIN_Logout(userId));
 
         const QByteArray base = "http://127.0.0.1:" + QByteArray::number(m_simulator.controlPort()) + "/devices/"
@@ -859,7 +776,7 @@ private slots:
         const QByteArray ipChannels = shown(OVRIN_GET_IPPARACFG);
         QVERIFY(ipChannels.contains(QByteArray("camuser").toHex()));
         QVERIFY(!ipChannels.contains(QByteArray("Cam-Secret9").toHex()));
-        const QByteArray accounts = shown(OvrinCopy::UserRead);
+        const QByteArray accounts = shown(OVRIN_GET_USERCFG);
         QVERIFY(accounts.contains(QByteArray("operator").toHex()));
         QVERIFY(!accounts.contains(QByteArray("Usr-Secret7").toHex()));
         OVRIXWEB_Destroy(handle);
@@ -1026,7 +943,8 @@ private slots:
         QFETCH(int, httpError);
         QFETCH(int, loginError);
         const std::string canned = reply.toStdString();
-        CannedPeer peer([&canned](const std::string &) { return canned; });
+        LoopbackHttpPeer peer([&canned](const LoopbackHttpPeer::Request &) { return canned; },
+                              LoopbackHttpPeer::CloseAfterReply);
         QVERIFY(peer.port() != 0);
 
         const int handle = OVRIXWEB_Create();
@@ -1052,13 +970,15 @@ private slots:
     {
         // A device that answers a record read with more than the caller's buffer holds.
         const std::string loginRecord(sizeof(OVRIN_DEVICEINFO_V40), '\0');
-        CannedPeer peer([&loginRecord](const std::string &path) {
-            if (path == "/ovrin/v1/login")
-                return httpReply(loginRecord, "X-Ovrin-Session: s1\r\n");
-            if (path == "/ovrin/v1/logout")
-                return httpReply(std::string());
-            return httpReply(std::string(100000, 'z'));
-        });
+        LoopbackHttpPeer peer(
+            [&loginRecord](const LoopbackHttpPeer::Request &request) {
+                if (request.path == "/ovrin/v1/login")
+                    return httpReply(loginRecord, "X-Ovrin-Session: s1\r\n");
+                if (request.path == "/ovrin/v1/logout")
+                    return httpReply(std::string());
+                return httpReply(std::string(100000, 'z'));
+            },
+            LoopbackHttpPeer::CloseAfterReply);
         const int userId = OVRIN_Login_V30("127.0.0.1", peer.port(), kUser, kPassword, nullptr);
         QVERIFY(userId >= 0);
         std::vector<char> buffer(sizeof(OVRIN_DEVICECFG) + 64, '\x5A');

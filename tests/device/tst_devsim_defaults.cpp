@@ -56,16 +56,16 @@ private slots:
         const devsim::DeviceState device(entry);
         const uint32_t s = seedOf(entry.serial);
 
-        const std::string time = build(OvrinCopy::TimeRead, device, 0);
-        QCOMPARE(time.size(), sizeof(OvrinCopy::TimeRecord));
+        const std::string time = build(OVRIN_GET_TIMECFG, device, 0);
+        QCOMPARE(time.size(), sizeof(OVRIN_TIMECFG));
         const uint32_t clock[6] = {2026, 1 + s % 12, 1 + s % 28, s % 24, s % 60, 0};
         QCOMPARE(QByteArray(time.data(), int(time.size())),
                  QByteArray(reinterpret_cast<const char *>(clock), sizeof(clock)));
 
         for (int channel : {1, 2, 33}) {
-            const std::string compress = build(OvrinCopy::CompressRead, device, channel);
-            QCOMPARE(compress.size(), sizeof(OvrinCopy::CompressRecord));
-            QCOMPARE(wordAt(compress, 0), uint32_t(sizeof(OvrinCopy::CompressRecord)));
+            const std::string compress = build(OVRIN_GET_COMPRESSCFG, device, channel);
+            QCOMPARE(compress.size(), sizeof(OVRIN_COMPRESSCFG));
+            QCOMPARE(wordAt(compress, 0), uint32_t(sizeof(OVRIN_COMPRESSCFG)));
             QCOMPARE(QByteArray(compress.data() + 4, 4), QByteArray("\x00\x1b\x00\x02", 4));
             QCOMPARE(wordAt(compress, 8), 1024 + s % 4096);
             QCOMPARE(wordAt(compress, 12), 25u);
@@ -74,9 +74,9 @@ private slots:
             QCOMPARE(compress.substr(21), std::string(compress.size() - 21, '\0'));
         }
 
-        const std::string nat = build(OvrinCopy::NatRead, device, 0);
-        QCOMPARE(nat.size(), sizeof(OvrinCopy::NatRecord));
-        QCOMPARE(wordAt(nat, 0), uint32_t(sizeof(OvrinCopy::NatRecord)));
+        const std::string nat = build(OVRIN_GET_NATCFG, device, 0);
+        QCOMPARE(nat.size(), sizeof(OVRIN_NATCFG));
+        QCOMPARE(wordAt(nat, 0), uint32_t(sizeof(OVRIN_NATCFG)));
         QCOMPARE(wordAt(nat, 4), 0u);  // UPnP off
         QCOMPARE(QByteArray(nat.data() + 8), QByteArray(entry.serial.c_str()));
         QCOMPARE(nat.substr(56), std::string(nat.size() - 56, '\0'));
@@ -88,8 +88,8 @@ private slots:
         devsim::FleetEntry one = SimulatorFixture::entry("127.0.9.4", "camera", {{"admin", "Pass-word1"}});
         devsim::FleetEntry two = SimulatorFixture::entry("127.0.9.5", "camera", {{"admin", "Pass-word1"}});
         const devsim::DeviceState first(one), again(one), other(two);
-        for (uint32_t command : {uint32_t(OvrinCopy::TimeRead), uint32_t(OvrinCopy::CompressRead),
-                                 uint32_t(OvrinCopy::NatRead)}) {
+        for (uint32_t command : {uint32_t(OVRIN_GET_TIMECFG), uint32_t(OVRIN_GET_COMPRESSCFG),
+                                 uint32_t(OVRIN_GET_NATCFG)}) {
             QCOMPARE(build(command, first, 1), build(command, again, 1));
             QVERIFY(build(command, first, 1) != build(command, other, 1));
         }

@@ -33,7 +33,7 @@ DEVSIM_REGISTER_COMMAND(spec(64101, 64102, 8));
 const int kSecondCommandLine = __LINE__ + 1;
 DEVSIM_REGISTER_COMMAND(spec(64101, 0, 16));                 // twice: the read number
 DEVSIM_REGISTER_COMMAND(spec(64103, 64102, 16));             // twice: the write number
-DEVSIM_REGISTER_COMMAND(spec(OvrinCopy::TimeRead, 0, 24));   // twice: owned by the copy area
+DEVSIM_REGISTER_COMMAND(spec(OVRIN_GET_TIMECFG, 0, 24));   // twice: owned by the copy area
 DEVSIM_REGISTER_REMOTE_CONTROL(64110, remote);
 DEVSIM_REGISTER_REMOTE_CONTROL(64110, remote);               // twice
 DEVSIM_REGISTER_ORDAL("GET", "/ORDAL/Test/registry/*", okReply);
@@ -74,7 +74,7 @@ private slots:
         QTest::addColumn<QString>("what");
         QTest::newRow("read number") << "command 64101: ";
         QTest::newRow("write number") << "command 64102: ";
-        QTest::newRow("another area's number") << QString("command %1: ").arg(OvrinCopy::TimeRead);
+        QTest::newRow("another area's number") << QString("command %1: ").arg(OVRIN_GET_TIMECFG);
         QTest::newRow("remote control") << "remote-control command 64110: ";
         QTest::newRow("resource") << "device-API resource get /ORDAL/test/Registry/*: ";
         QTest::newRow("fleet member") << "fleet member \"registryTestMember\": ";
@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(command.size(), 1);
         QVERIFY2(command.first().contains(first) && command.first().endsWith(again), qPrintable(command.first()));
         // Which of two areas came first depends on the link order; both places are named either way.
-        const QStringList time = conflicts().filter(QString("command %1: registered at ").arg(OvrinCopy::TimeRead));
+        const QStringList time = conflicts().filter(QString("command %1: registered at ").arg(OVRIN_GET_TIMECFG));
         QCOMPARE(time.size(), 1);
         QVERIFY2(time.first().contains("areas/copy/CopyCommands.cpp:") && time.first().contains("tst_devsim_registry.cpp:"),
                  qPrintable(time.first()));

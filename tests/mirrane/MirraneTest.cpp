@@ -173,7 +173,6 @@ private:
 
     void groupRows()
     {
-        using namespace OvrinCopy;
         struct Row {
             const char *name;
             int type;
@@ -184,22 +183,22 @@ private:
             Ranges kept;
         };
         const Row rows[] = {
-            {"CCD", 1, CcdRead, CcdWrite, 152, true, {}},
-            {"Compress", 2, CompressRead, CompressWrite, 116, true, {}},
-            {"DST", 3, DstRead, DstWrite, 68, false, {}},
-            {"Exception", 4, ExceptionRead, ExceptionWrite, 3204, false, {}},
-            {"FTP", 5, FtpRead, FtpWrite, 108, false, {}},
-            {"NAT", 6, NatRead, NatWrite, 360, false, {}},
-            {"Net", 7, NetRead, NetWrite, 1956, false, netKept()},
-            {"NTP", 8, NtpRead, NtpWrite, 80, false, {}},
-            {"Pic", 9, PicRead, PicWrite, 7752, true, picKept()},
-            {"Decoder", 10, DecoderRead, DecoderWrite, 784, true, {}},
-            {"Record", 11, RecordRead, RecordWrite, 508, true, {}},
-            {"RS232", 12, Rs232Read, Rs232Write, 492, false, {}},
-            {"SNMP", 13, SnmpRead, SnmpWrite, 320, false, {}},
-            {"User", 14, UserRead, UserWrite, 25348, false, userKept()},
-            {"Wifi", 15, WifiRead, WifiWrite, 296, false, {}},
-            {"Time", 16, TimeRead, TimeWrite, 24, false, {}},
+            {"CCD", 1, OVRIN_GET_CCDCFG, OVRIN_SET_CCDCFG, 152, true, {}},
+            {"Compress", 2, OVRIN_GET_COMPRESSCFG, OVRIN_SET_COMPRESSCFG, 116, true, {}},
+            {"DST", 3, OVRIN_GET_DSTCFG, OVRIN_SET_DSTCFG, 68, false, {}},
+            {"Exception", 4, OVRIN_GET_EXCEPTIONCFG, OVRIN_SET_EXCEPTIONCFG, 3204, false, {}},
+            {"FTP", 5, OVRIN_GET_FTPCFG, OVRIN_SET_FTPCFG, 108, false, {}},
+            {"NAT", 6, OVRIN_GET_NATCFG, OVRIN_SET_NATCFG, 360, false, {}},
+            {"Net", 7, OVRIN_GET_NETCFG, OVRIN_SET_NETCFG, 1956, false, netKept()},
+            {"NTP", 8, OVRIN_GET_NTPCFG, OVRIN_SET_NTPCFG, 80, false, {}},
+            {"Pic", 9, OVRIN_GET_PICCFG, OVRIN_SET_PICCFG, 7752, true, picKept()},
+            {"Decoder", 10, OVRIN_GET_DECODERCFG, OVRIN_SET_DECODERCFG, 784, true, {}},
+            {"Record", 11, OVRIN_GET_RECORDCFG, OVRIN_SET_RECORDCFG, 508, true, {}},
+            {"RS232", 12, OVRIN_GET_RS232CFG, OVRIN_SET_RS232CFG, 492, false, {}},
+            {"SNMP", 13, OVRIN_GET_SNMPCFG, OVRIN_SET_SNMPCFG, 320, false, {}},
+            {"User", 14, OVRIN_GET_USERCFG, OVRIN_SET_USERCFG, 25348, false, userKept()},
+            {"Wifi", 15, OVRIN_GET_WIFICFG, OVRIN_SET_WIFICFG, 296, false, {}},
+            {"Time", 16, OVRIN_GET_TIMECFG, OVRIN_SET_TIMECFG, 24, false, {}},
         };
         for (const Row &row : rows)
             QTest::newRow(row.name) << row.type << uint(row.read) << uint(row.write) << row.size << row.perChannel
@@ -348,12 +347,12 @@ private slots:
     {
         groupColumns();
         QTest::addColumn<int>("readError");
-        using namespace OvrinCopy;
-        QTest::newRow("DST") << 3 << uint(DstRead) << uint(DstWrite) << 68 << false << Ranges() << 23;
-        QTest::newRow("Net") << 7 << uint(NetRead) << uint(NetWrite) << 1956 << false << netKept() << 23;
-        QTest::newRow("CCD") << 1 << uint(CcdRead) << uint(CcdWrite) << 152 << true << Ranges()
+        QTest::newRow("DST") << 3 << uint(OVRIN_GET_DSTCFG) << uint(OVRIN_SET_DSTCFG) << 68 << false << Ranges() << 23;
+        QTest::newRow("Net") << 7 << uint(OVRIN_GET_NETCFG) << uint(OVRIN_SET_NETCFG) << 1956 << false << netKept()
+                             << 23;
+        QTest::newRow("CCD") << 1 << uint(OVRIN_GET_CCDCFG) << uint(OVRIN_SET_CCDCFG) << 152 << true << Ranges()
                              << int(Mirrane::CopyResultNotOffered);
-        QTest::newRow("Pic") << 9 << uint(PicRead) << uint(PicWrite) << 7752 << true << picKept()
+        QTest::newRow("Pic") << 9 << uint(OVRIN_GET_PICCFG) << uint(OVRIN_SET_PICCFG) << 7752 << true << picKept()
                              << int(Mirrane::CopyResultNotOffered);
     }
 
@@ -439,9 +438,9 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<uint>("readCommand");
         QTest::addColumn<int>("size");
-        QTest::newRow("CCD") << 1 << uint(OvrinCopy::CcdRead) << 152;
-        QTest::newRow("Pic") << 9 << uint(OvrinCopy::PicRead) << 7752;
-        QTest::newRow("OSD") << 17 << uint(OvrinCopy::OsdTextRead) << 420;
+        QTest::newRow("CCD") << 1 << uint(OVRIN_GET_CCDCFG) << 152;
+        QTest::newRow("Pic") << 9 << uint(OVRIN_GET_PICCFG) << 7752;
+        QTest::newRow("OSD") << 17 << uint(OVRIN_GET_OSDTEXTCFG) << 420;
     }
 
     void missingTargetChannel()
@@ -476,8 +475,8 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<uint>("readCommand");
         QTest::addColumn<int>("size");
-        QTest::newRow("Net") << 7 << uint(OvrinCopy::NetRead) << 1956;
-        QTest::newRow("User") << 14 << uint(OvrinCopy::UserRead) << 25348;
+        QTest::newRow("Net") << 7 << uint(OVRIN_GET_NETCFG) << 1956;
+        QTest::newRow("User") << 14 << uint(OVRIN_GET_USERCFG) << 25348;
     }
 
     void mergeReadFailureWritesNothing()
@@ -503,8 +502,7 @@ private slots:
     // template's text, a line the template hides is hidden; each channel starts from the template's lines.
     void osdMergesLinesPerChannel()
     {
-        using namespace OvrinCopy;
-        auto line = [](OsdTextLine &l, uint16_t show, const char *text, uint16_t x) {
+        auto line = [](OVRIN_OSDTEXT_LINE &l, uint16_t show, const char *text, uint16_t x) {
             l.show = show;
             l.length = static_cast<uint16_t>(std::strlen(text));
             std::memset(l.text, 0, sizeof(l.text));
@@ -512,27 +510,30 @@ private slots:
             l.x = x;
             l.y = static_cast<uint16_t>(x + 1);
         };
-        OsdTextRecord tpl{};
+        OVRIN_OSDTEXTCFG tpl{};
         tpl.size = sizeof(tpl);
         line(tpl.lines[0], 1, "TPL-A", 10);
         line(tpl.lines[1], 1, "TPL-B", 20);
         line(tpl.lines[2], 0, "TPL-C", 30);
-        QVERIFY(write(m_templateId, OsdTextWrite, 1, QByteArray(reinterpret_cast<const char *>(&tpl), sizeof(tpl))));
-        QByteArray picture = read(m_templateId, OsdPictureRead, 1, sizeof(OsdPictureRecord));
+        QVERIFY(write(m_templateId, OVRIN_SET_OSDTEXTCFG, 1,
+                      QByteArray(reinterpret_cast<const char *>(&tpl), sizeof(tpl))));
+        QByteArray picture = read(m_templateId, OVRIN_GET_OSDPICTURECFG, 1, sizeof(OVRIN_OSDPICTURECFG));
         picture[162] = 3;
-        QVERIFY(write(m_templateId, OsdPictureWrite, 1, picture));
+        QVERIFY(write(m_templateId, OVRIN_SET_OSDPICTURECFG, 1, picture));
 
-        OsdTextRecord ch1{};
+        OVRIN_OSDTEXTCFG ch1{};
         ch1.size = sizeof(ch1);
         line(ch1.lines[0], 1, "CH1-A", 50);
         line(ch1.lines[1], 1, "CH1-B", 60);
         line(ch1.lines[2], 1, "CH1-C", 70);
-        OsdTextRecord ch2 = ch1;
+        OVRIN_OSDTEXTCFG ch2 = ch1;
         line(ch2.lines[0], 1, "CH2-A", 50);
         line(ch2.lines[1], 0, "CH2-B", 60);
-        QVERIFY(write(m_targetId, OsdTextWrite, 1, QByteArray(reinterpret_cast<const char *>(&ch1), sizeof(ch1))));
-        QVERIFY(write(m_targetId, OsdTextWrite, 2, QByteArray(reinterpret_cast<const char *>(&ch2), sizeof(ch2))));
-        const QByteArray picture2 = read(m_targetId, OsdPictureRead, 2, sizeof(OsdPictureRecord));
+        QVERIFY(write(m_targetId, OVRIN_SET_OSDTEXTCFG, 1,
+                      QByteArray(reinterpret_cast<const char *>(&ch1), sizeof(ch1))));
+        QVERIFY(write(m_targetId, OVRIN_SET_OSDTEXTCFG, 2,
+                      QByteArray(reinterpret_cast<const char *>(&ch2), sizeof(ch2))));
+        const QByteArray picture2 = read(m_targetId, OVRIN_GET_OSDPICTURECFG, 2, sizeof(OVRIN_OSDPICTURECFG));
 
         Mirrane::CopyerManager manager;
         QVERIFY(findCopyer(manager.getAllMirrane(), 17)->getParameter(m_templateId));
@@ -547,13 +548,13 @@ private slots:
         QCOMPARE(spy.at(1), (QList<QVariant>{17, 2, 0}));
 
         auto textOf = [this](int channel) {
-            OsdTextRecord record{};
-            const QByteArray bytes = read(m_targetId, OsdTextRead, channel, sizeof(record));
+            OVRIN_OSDTEXTCFG record{};
+            const QByteArray bytes = read(m_targetId, OVRIN_GET_OSDTEXTCFG, channel, sizeof(record));
             std::memcpy(&record, bytes.constData(), std::min<size_t>(bytes.size(), sizeof(record)));
             return record;
         };
-        const OsdTextRecord out1 = textOf(1);
-        const OsdTextRecord out2 = textOf(2);
+        const OVRIN_OSDTEXTCFG out1 = textOf(1);
+        const OVRIN_OSDTEXTCFG out2 = textOf(2);
         QCOMPARE(QByteArray(out1.lines[0].text), QByteArray("CH1-A"));
         QCOMPARE(out1.lines[0].x, uint16_t(10));
         QCOMPARE(QByteArray(out1.lines[1].text), QByteArray("CH1-B"));
@@ -566,7 +567,7 @@ private slots:
         // Of the picture record only the alignment is the template's.
         QByteArray expected = picture2;
         expected[162] = 3;
-        QCOMPARE(read(m_targetId, OsdPictureRead, 2, sizeof(OsdPictureRecord)), expected);
+        QCOMPARE(read(m_targetId, OVRIN_GET_OSDPICTURECFG, 2, sizeof(OVRIN_OSDPICTURECFG)), expected);
     }
 
     // A device that stops answering costs one time-out per copyer, not one per channel.
@@ -611,9 +612,9 @@ private slots:
     void osdPartialTemplateKeepsAlignment()
     {
         setFaults(kTemplate, "{\"refuseCommands\": [6179]}");
-        QByteArray picture = read(m_targetId, OvrinCopy::OsdPictureRead, 1, sizeof(OvrinCopy::OsdPictureRecord));
+        QByteArray picture = read(m_targetId, OVRIN_GET_OSDPICTURECFG, 1, sizeof(OVRIN_OSDPICTURECFG));
         picture[162] = 2;
-        QVERIFY(write(m_targetId, OvrinCopy::OsdPictureWrite, 1, picture));
+        QVERIFY(write(m_targetId, OVRIN_SET_OSDPICTURECFG, 1, picture));
 
         Mirrane::CopyerManager manager;
         QSignalSpy readSpy(findCopyer(manager.getAllMirrane(), 17), &Mirrane::BaseCopyer::signalChannelConfigResult);
@@ -624,7 +625,7 @@ private slots:
         QVERIFY(clone->setParameter(m_targetId));
         QCOMPARE(spy.count(), 3);
         QCOMPARE(spy.at(0), (QList<QVariant>{17, 1, 0}));
-        QCOMPARE(read(m_targetId, OvrinCopy::OsdPictureRead, 1, sizeof(OvrinCopy::OsdPictureRecord)), picture);
+        QCOMPARE(read(m_targetId, OVRIN_GET_OSDPICTURECFG, 1, sizeof(OVRIN_OSDPICTURECFG)), picture);
     }
 };
 

@@ -1,5 +1,6 @@
 // Every device-control task against the simulated fleet: the failed-login matrix, the rows of each outcome, what
 // the device holds afterwards, and no login left open after any of them.
+#include "Common/Device/DeviceFacts.h"
 #include "Common/Device/DeviceTask.h"
 #include "controller/BatchControl/AppUploadTask.h"
 #include "controller/BatchControl/BatchControlManager.h"
@@ -20,7 +21,6 @@
 #include "controller/BatchControl/WiperTask.h"
 
 #include "Ovrin.h"
-#include "OvrinCopyRecords.h"
 #include "SimulatorFixture.h"
 #include "TestProgramFolder.h"
 
@@ -315,7 +315,7 @@ private slots:
         task.setClock([] { return QDateTime(QDate(2024, 3, 5), QTime(8, 7, 6, 500)); });
         QCOMPARE(run(task), QVector<Row>{(Row{KindItemFinished, ItemTimeCorrection, -1, -1, 0})});
         const std::string record = read(kCamera, [](devsim::DeviceState &d) {
-            const std::string *bytes = d.record(OvrinCopy::TimeRead, 0);
+            const std::string *bytes = d.record(OVRIN_GET_TIMECFG, 0);
             return bytes ? *bytes : std::string();
         });
         const uint32_t expected[6] = {2024, 3, 5, 8, 7, 6};
@@ -707,6 +707,46 @@ private slots:
         CgiConfigTask offline;
         offline.setDeviceInfo(device(kOffline));
         QVERIFY(!offline.isCgiEnabled());
+    }
+
+    // The facts re-read after a login: the record comes back with the device's model, serial number, version text
+    // and firmware code, the rest as it was; a device without them keeps the record's values.
+    void deviceFactsReread()
+    {
+        class FactsTask : public DeviceTask
+        {
+        public:
+            void execute() override
+            {
+                const DeviceLoginGuard login = loginOrReport();
+                if (login)
+                    reportDeviceFacts(login.userId());
+            }
+        };
+        FactsTask task;
+        DeviceInfo stale = device(kRecorder);
+        stale.deviceName = QStringLiteral("old model");
+        stale.id = 17;
+        task.setDeviceInfo(stale);
+        QSignalSpy facts(&task, &DeviceTask::signalDeviceAdded_OSD);
+        task.execute();
+        QCOMPARE(facts.count(), 1);
+        const DeviceInfo fresh = facts.at(0).at(0).value<DeviceInfo>();
+        const devsim::FleetEntry entry = read(kRecorder, [](devsim::DeviceState &d) { return d.entry(); });
+        QCOMPARE(fresh.deviceName, QString::fromStdString(entry.typeName));
+        QCOMPARE(fresh.serialNo, QString::fromStdString(entry.serial));
+        QCOMPARE(fresh.software, DeviceFacts::versionText(entry.versionWord, entry.buildWord));
+        QCOMPARE(fresh.firmwareCode, QString::fromStdString(devsim::DeviceRecords::firmwareCode(entry)));
+        QCOMPARE(fresh.id, 17);
+
+        setFaults(kRecorder, R"({"refuseCommands": [1100], "failCalls": {"std-config": 23}})");
+        FactsTask refused;
+        refused.setDeviceInfo(stale);
+        QSignalSpy kept(&refused, &DeviceTask::signalDeviceAdded_OSD);
+        refused.execute();
+        QCOMPARE(kept.count(), 1);
+        QCOMPARE(kept.at(0).at(0).value<DeviceInfo>().deviceName, QStringLiteral("old model"));
+        QVERIFY(kept.at(0).at(0).value<DeviceInfo>().firmwareCode.isEmpty());
     }
 
     // Passwords and file keys reach neither the debug output nor the SDK's log, whatever the outcome.

@@ -111,9 +111,7 @@ int sessionCall(int userId, OvrinCall call, HttpTransfer::Reply &reply, const ch
     if (!session)
         return OVRIN_ERROR_NO_USER;
     std::lock_guard<std::mutex> lock(session->mutex);
-    if (!session->curl)
-        return OVRIN_ERROR_NO_USER;
-    const int error = OvrinTransport::call(session->curl, session->baseUrl, session->token, call, reply);
+    const int error = OvrinTransport::call(session->connection, session->baseUrl, session->token, call, reply);
     if (error != OVRIN_ERROR_NONE)
         OVRIN_LOG(1, std::string(what) + " " + describe(*session) + " failed, error " + std::to_string(error));
     else
@@ -176,26 +174,21 @@ int login(const std::string &address, uint16_t port, const std::string &user, co
     if (address.empty() || port == 0 || user.empty())
         return failHandle(OVRIN_ERROR_PARAMETER);
     auto session = std::make_shared<OvrinSession>();
-    session->curl = HttpTransfer::createHandle();
-    if (!session->curl)
+    if (!session->connection.isValid())
         return failHandle(OVRIN_ERROR_RESOURCE);
     session->address = address;
     session->port = port;
     session->baseUrl = OvrinTransport::baseUrl(address, port);
 
     // Digest authentication: the password never travels; afterwards the session token identifies the login.
-    curl_easy_setopt(session->curl, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_DIGEST));
-    curl_easy_setopt(session->curl, CURLOPT_USERNAME, user.c_str());
-    curl_easy_setopt(session->curl, CURLOPT_PASSWORD, password.c_str());
     OvrinCall call;
     call.method = "POST";
     call.path = "/ovrin/v1/login";
     call.maxReply = 4096;
+    call.digestUser = user.c_str();
+    call.digestPassword = password.c_str();
     HttpTransfer::Reply reply;
-    int error = OvrinTransport::call(session->curl, session->baseUrl, std::string(), call, reply);
-    curl_easy_setopt(session->curl, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_NONE));
-    curl_easy_setopt(session->curl, CURLOPT_USERNAME, "");
-    curl_easy_setopt(session->curl, CURLOPT_PASSWORD, "");
+    int error = OvrinTransport::call(session->connection, session->baseUrl, std::string(), call, reply);
     if (error == OVRIN_ERROR_NONE) {
         session->token = reply.header("x-ovrin-session");
         if (session->token.empty() || session->token.size() > 128 || reply.body.size() != sizeof(result))
@@ -223,7 +216,7 @@ int logout(int userId)
     call.path = "/ovrin/v1/logout";
     HttpTransfer::Reply reply;
     // The login is released here whatever the device answers; a device that missed it lets the session expire.
-    const int error = OvrinTransport::call(session->curl, session->baseUrl, session->token, call, reply);
+    const int error = OvrinTransport::call(session->connection, session->baseUrl, session->token, call, reply);
     OVRIN_LOG(2, "logout " + describe(*session) + " user id " + std::to_string(userId) + " error "
                      + std::to_string(error));
     return succeed();
@@ -643,14 +636,9 @@ bool readResolveReply(const std::string &body, std::string &address, long &port)
     return !address.empty() && address.size() <= 64 && plain && port > 0 && port <= 65535;
 }
 
-std::string escaped(CURL *curl, const char *text, uint16_t length)
+std::string escaped(const char *text, uint16_t length)
 {
-    if (!text || length == 0)
-        return std::string();
-    char *escapedText = curl_easy_escape(curl, text, static_cast<int>(strnlen(text, length)));
-    std::string result = escapedText ? escapedText : "";
-    curl_free(escapedText);
-    return result;
+    return text && length ? encodeQueryValue(std::string(text, strnlen(text, length))) : std::string();
 }
 
 } // namespace
@@ -665,16 +653,16 @@ OVRIN_API int OVRIN_GetDVRIPByResolveSvr_EX(const char *serverAddress, uint16_t 
     if (!serverAddress || !*serverAddress || serverPort == 0 || (!byName && !bySerial) || !deviceAddress
         || !devicePort)
         return failWith(OVRIN_ERROR_PARAMETER);
-    // A fresh handle for the one exchange; the connection is not kept.
-    std::unique_ptr<CURL, void (*)(CURL *)> curl(HttpTransfer::createHandle(), curl_easy_cleanup);
-    if (!curl)
+    // A connection of its own for the one exchange, closed when it ends.
+    HttpShare connection;
+    if (!connection.isValid())
         return failWith(OVRIN_ERROR_RESOURCE);
     OvrinCall call;
-    call.path = "/resolve?name=" + escaped(curl.get(), deviceName, byName ? deviceNameLength : 0)
-                + "&serial=" + escaped(curl.get(), serialNumber, bySerial ? serialLength : 0);
+    call.path = "/resolve?name=" + escaped(deviceName, byName ? deviceNameLength : 0)
+                + "&serial=" + escaped(serialNumber, bySerial ? serialLength : 0);
     call.maxReply = 1024;
     HttpTransfer::Reply reply;
-    int error = OvrinTransport::call(curl.get(), OvrinTransport::baseUrl(serverAddress, serverPort), std::string(),
+    int error = OvrinTransport::call(connection, OvrinTransport::baseUrl(serverAddress, serverPort), std::string(),
                                      call, reply);
     std::string address;
     long port = 0;

@@ -1,111 +1,107 @@
-#pragma once
+#ifndef OVRIN_COPY_RECORDS_H
+#define OVRIN_COPY_RECORDS_H
 
-// Configuration records and command numbers of the parameter groups that can be copied from one device to
-// another. Byte images as the device keeps them: little-endian, no padding, fixed sizes. The parameter-copy
-// library moves most of them as opaque bytes; only the fields it merges are spelled out, and their offsets
-// are checked below because both the library and the simulator depend on them.
+/*
+ * Parameter groups that can be copied from one device to another (Mirrane): command numbers of OVRIN_GetDVRConfig /
+ * OVRIN_SetDVRConfig and the records as the device keeps them (packed, little-endian, fixed sizes). Most groups move
+ * as opaque bytes after their size word; the fields a copy merges are spelled out, and their offsets are checked.
+ */
 
-#include <cstddef>
-#include <cstdint>
+#include <stddef.h>
+#include <stdint.h>
 
-static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the records are little-endian byte images");
-
-namespace OvrinCopy {
-
-// Command numbers of OVRIN_GetDVRConfig / OVRIN_SetDVRConfig.
-enum Command : uint32_t {
-    DstRead = 128,
-    DstWrite = 129,
-    FtpRead = 134,
-    FtpWrite = 135,
-    TimeRead = 118,
-    TimeWrite = 119,
-    NtpRead = 224,
-    NtpWrite = 225,
-    WifiWrite = 306,
-    WifiRead = 307,
-    NetRead = 1000,
-    NetWrite = 1001,
-    PicRead = 1002,
-    PicWrite = 1003,
-    RecordRead = 1004,
-    RecordWrite = 1005,
-    UserRead = 1006,
-    UserWrite = 1007,
-    OsdTextRead = 1030,
-    OsdTextWrite = 1031,
-    ExceptionRead = 1034,
-    ExceptionWrite = 1035,
-    Rs232Read = 1036,
-    Rs232Write = 1037,
-    CompressRead = 1040,
-    CompressWrite = 1041,
-    DecoderRead = 1042,
-    DecoderWrite = 1043,
-    CcdRead = 1067,
-    CcdWrite = 1068,
-    SnmpRead = 1114,
-    SnmpWrite = 1115,
-    NatRead = 6111,
-    NatWrite = 6112,
-    OsdPictureRead = 6179,
-    OsdPictureWrite = 6180,
+/* Read and write command of each group; both address one stored record. */
+enum OvrinCopyCommand {
+    OVRIN_GET_TIMECFG = 118,         /* device clock */
+    OVRIN_SET_TIMECFG = 119,
+    OVRIN_GET_DSTCFG = 128,          /* daylight saving time */
+    OVRIN_SET_DSTCFG = 129,
+    OVRIN_GET_FTPCFG = 134,
+    OVRIN_SET_FTPCFG = 135,
+    OVRIN_GET_NTPCFG = 224,
+    OVRIN_SET_NTPCFG = 225,
+    OVRIN_SET_WIFICFG = 306,         /* the write is the lower number */
+    OVRIN_GET_WIFICFG = 307,
+    OVRIN_GET_NETCFG = 1000,
+    OVRIN_SET_NETCFG = 1001,
+    OVRIN_GET_PICCFG = 1002,         /* picture of one channel */
+    OVRIN_SET_PICCFG = 1003,
+    OVRIN_GET_RECORDCFG = 1004,      /* recording schedule of one channel */
+    OVRIN_SET_RECORDCFG = 1005,
+    OVRIN_GET_USERCFG = 1006,
+    OVRIN_SET_USERCFG = 1007,
+    OVRIN_GET_OSDTEXTCFG = 1030,     /* text overlays of one channel */
+    OVRIN_SET_OSDTEXTCFG = 1031,
+    OVRIN_GET_EXCEPTIONCFG = 1034,
+    OVRIN_SET_EXCEPTIONCFG = 1035,
+    OVRIN_GET_RS232CFG = 1036,
+    OVRIN_SET_RS232CFG = 1037,
+    OVRIN_GET_COMPRESSCFG = 1040,    /* compression of one channel */
+    OVRIN_SET_COMPRESSCFG = 1041,
+    OVRIN_GET_DECODERCFG = 1042,     /* decoder serial settings of one channel */
+    OVRIN_SET_DECODERCFG = 1043,
+    OVRIN_GET_CCDCFG = 1067,         /* camera image of one channel */
+    OVRIN_SET_CCDCFG = 1068,
+    OVRIN_GET_SNMPCFG = 1114,
+    OVRIN_SET_SNMPCFG = 1115,
+    OVRIN_GET_NATCFG = 6111,
+    OVRIN_SET_NATCFG = 6112,
+    OVRIN_GET_OSDPICTURECFG = 6179,  /* overlay picture settings of one channel */
+    OVRIN_SET_OSDPICTURECFG = 6180
 };
 
 #pragma pack(push, 1)
 
-// A record that the copy moves unchanged: its byte count first, then the device's own data.
-template <std::size_t Bytes>
-struct OpaqueRecord {
-    uint32_t size;
-    uint8_t data[Bytes - 4];
-};
+/* Groups moved unchanged: the byte count first, then the device's own data. */
+typedef struct OVRIN_CCDCFG { uint32_t size; uint8_t data[148]; } OVRIN_CCDCFG;                /* 152 bytes */
+typedef struct OVRIN_COMPRESSCFG { uint32_t size; uint8_t data[112]; } OVRIN_COMPRESSCFG;      /* 116 bytes */
+typedef struct OVRIN_DSTCFG { uint32_t size; uint8_t data[64]; } OVRIN_DSTCFG;                 /* 68 bytes */
+typedef struct OVRIN_EXCEPTIONCFG { uint32_t size; uint8_t data[3200]; } OVRIN_EXCEPTIONCFG;   /* 3,204 bytes */
+typedef struct OVRIN_FTPCFG { uint32_t size; uint8_t data[104]; } OVRIN_FTPCFG;                /* 108 bytes */
+typedef struct OVRIN_NATCFG { uint32_t size; uint8_t data[356]; } OVRIN_NATCFG;                /* 360 bytes */
+typedef struct OVRIN_NTPCFG { uint32_t size; uint8_t data[76]; } OVRIN_NTPCFG;                 /* 80 bytes */
+typedef struct OVRIN_DECODERCFG { uint32_t size; uint8_t data[780]; } OVRIN_DECODERCFG;        /* 784 bytes */
+typedef struct OVRIN_RECORDCFG { uint32_t size; uint8_t data[504]; } OVRIN_RECORDCFG;          /* 508 bytes */
+typedef struct OVRIN_RS232CFG { uint32_t size; uint8_t data[488]; } OVRIN_RS232CFG;            /* 492 bytes */
+typedef struct OVRIN_SNMPCFG { uint32_t size; uint8_t data[316]; } OVRIN_SNMPCFG;              /* 320 bytes */
+typedef struct OVRIN_WIFICFG { uint32_t size; uint8_t data[292]; } OVRIN_WIFICFG;              /* 296 bytes */
 
-using CcdRecord = OpaqueRecord<152>;
-using CompressRecord = OpaqueRecord<116>;
-using DstRecord = OpaqueRecord<68>;
-using ExceptionRecord = OpaqueRecord<3204>;
-using FtpRecord = OpaqueRecord<108>;
-using NatRecord = OpaqueRecord<360>;
-using NtpRecord = OpaqueRecord<80>;
-using DecoderRecord = OpaqueRecord<784>;
-using RecordScheduleRecord = OpaqueRecord<508>;
-using Rs232Record = OpaqueRecord<492>;
-using SnmpRecord = OpaqueRecord<320>;
-using WifiRecord = OpaqueRecord<296>;
-
-// Device clock: six 32-bit values.
-struct TimeRecord {
+/* Device clock: six 32-bit values. 24 bytes. */
+typedef struct OVRIN_TIMECFG {
     uint32_t year;
     uint32_t month;
     uint32_t day;
     uint32_t hour;
     uint32_t minute;
     uint32_t second;
-};
+} OVRIN_TIMECFG;
 
-struct NetInterface {
+/* One network interface of OVRIN_NETCFG. 304 bytes. */
+typedef struct OVRIN_NET_INTERFACE {
     char ip[144];
     char mask[144];
     uint8_t gatewayOrder[8];
     uint8_t mac[6];
     uint8_t reserved[2];
-};
+} OVRIN_NET_INTERFACE;
 
-struct NetRecord {
+/* Network settings. 1,956 bytes. */
+typedef struct OVRIN_NETCFG {
     uint32_t size;
-    NetInterface iface[2];
-    uint8_t settings[1956 - 4 - 2 * 304]; // ports, DHCP, PPPoE and the rest
-};
+    OVRIN_NET_INTERFACE iface[2];
+    uint8_t settings[1956 - 4 - 2 * 304]; /* ports, DHCP, PPPoE and the rest */
+} OVRIN_NETCFG;
 
-struct PrivacyMask {
+/* One privacy mask area of OVRIN_PICCFG. 8 bytes. */
+typedef struct OVRIN_PRIVACY_MASK {
     uint16_t x;
     uint16_t y;
     uint16_t width;
     uint16_t height;
-};
+} OVRIN_PRIVACY_MASK;
 
-struct PicRecord {
+/* Picture of one channel: name, detection, tamper and mask areas, overlay positions. 7,752 bytes. */
+typedef struct OVRIN_PICCFG {
     uint32_t size;
     char channelName[32];
     uint8_t videoFormat[72];
@@ -121,128 +117,104 @@ struct PicRecord {
     uint16_t tamperWidth;
     uint16_t tamperHeight;
     uint8_t maskSettings[328];
-    PrivacyMask masks[4];
+    OVRIN_PRIVACY_MASK masks[4];
     uint8_t osdSettings[4];
     uint16_t timeX;
     uint16_t timeY;
     uint8_t rest[68];
-};
+} OVRIN_PICCFG;
 
-struct UserEntry {
+/* One user of OVRIN_USERCFG. 792 bytes. */
+typedef struct OVRIN_USER_ENTRY {
     char name[32];
     char password[16];
     uint8_t rights[576];
     char boundIp[144];
     uint8_t boundMac[6];
     uint8_t reserved[18];
-};
+} OVRIN_USER_ENTRY;
 
-struct UserRecord {
+/* The device's users. 25,348 bytes. */
+typedef struct OVRIN_USERCFG {
     uint32_t size;
-    UserEntry users[32];
-};
+    OVRIN_USER_ENTRY users[32];
+} OVRIN_USERCFG;
 
-struct OsdPictureRecord {
+/* Overlay picture settings of one channel. 77,140 bytes. */
+typedef struct OVRIN_OSDPICTURECFG {
     uint32_t size;
     uint8_t display[158];
     uint8_t alignment;
     uint8_t rest[77140 - 163];
-};
+} OVRIN_OSDPICTURECFG;
 
-struct OsdTextLine {
-    uint16_t show; // 1: the line is shown
+/* One text overlay line of OVRIN_OSDTEXTCFG. 52 bytes. */
+typedef struct OVRIN_OSDTEXT_LINE {
+    uint16_t show;  /* 1: the line is shown */
     uint16_t length;
     uint16_t x;
     uint16_t y;
     char text[44];
-};
+} OVRIN_OSDTEXT_LINE;
 
-struct OsdTextRecord {
+/* Text overlays of one channel. 420 bytes. */
+typedef struct OVRIN_OSDTEXTCFG {
     uint32_t size;
-    OsdTextLine lines[8];
-};
+    OVRIN_OSDTEXT_LINE lines[8];
+} OVRIN_OSDTEXTCFG;
 
 #pragma pack(pop)
 
-static_assert(sizeof(CcdRecord) == 152, "CCD record size");
-static_assert(sizeof(CompressRecord) == 116, "compression record size");
-static_assert(sizeof(DstRecord) == 68, "DST record size");
-static_assert(sizeof(ExceptionRecord) == 3204, "exception record size");
-static_assert(sizeof(FtpRecord) == 108, "FTP record size");
-static_assert(sizeof(NatRecord) == 360, "NAT record size");
-static_assert(sizeof(NtpRecord) == 80, "NTP record size");
-static_assert(sizeof(DecoderRecord) == 784, "decoder record size");
-static_assert(sizeof(RecordScheduleRecord) == 508, "recording record size");
-static_assert(sizeof(Rs232Record) == 492, "RS-232 record size");
-static_assert(sizeof(SnmpRecord) == 320, "SNMP record size");
-static_assert(sizeof(WifiRecord) == 296, "Wi-Fi record size");
-static_assert(sizeof(TimeRecord) == 24, "time record size");
+#ifdef __cplusplus
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the records are little-endian byte images");
+static_assert(sizeof(OVRIN_CCDCFG) == 152, "OVRIN_CCDCFG size");
+static_assert(sizeof(OVRIN_COMPRESSCFG) == 116, "OVRIN_COMPRESSCFG size");
+static_assert(sizeof(OVRIN_DSTCFG) == 68, "OVRIN_DSTCFG size");
+static_assert(sizeof(OVRIN_EXCEPTIONCFG) == 3204, "OVRIN_EXCEPTIONCFG size");
+static_assert(sizeof(OVRIN_FTPCFG) == 108, "OVRIN_FTPCFG size");
+static_assert(sizeof(OVRIN_NATCFG) == 360, "OVRIN_NATCFG size");
+static_assert(sizeof(OVRIN_NTPCFG) == 80, "OVRIN_NTPCFG size");
+static_assert(sizeof(OVRIN_DECODERCFG) == 784, "OVRIN_DECODERCFG size");
+static_assert(sizeof(OVRIN_RECORDCFG) == 508, "OVRIN_RECORDCFG size");
+static_assert(sizeof(OVRIN_RS232CFG) == 492, "OVRIN_RS232CFG size");
+static_assert(sizeof(OVRIN_SNMPCFG) == 320, "OVRIN_SNMPCFG size");
+static_assert(sizeof(OVRIN_WIFICFG) == 296, "OVRIN_WIFICFG size");
+static_assert(sizeof(OVRIN_TIMECFG) == 24, "OVRIN_TIMECFG size");
 
-static_assert(sizeof(NetInterface) == 304, "network interface size");
-static_assert(sizeof(NetRecord) == 1956, "network record size");
-static_assert(offsetof(NetRecord, iface) + offsetof(NetInterface, ip) == 4, "interface 0 address");
-static_assert(offsetof(NetRecord, iface) + offsetof(NetInterface, mask) == 148, "interface 0 mask");
-static_assert(offsetof(NetRecord, iface) + offsetof(NetInterface, mac) == 300, "interface 0 MAC");
-static_assert(offsetof(NetRecord, iface) + sizeof(NetInterface) + offsetof(NetInterface, mac) == 604,
+static_assert(sizeof(OVRIN_NET_INTERFACE) == 304, "OVRIN_NET_INTERFACE size");
+static_assert(sizeof(OVRIN_NETCFG) == 1956, "OVRIN_NETCFG size");
+static_assert(offsetof(OVRIN_NETCFG, iface) + offsetof(OVRIN_NET_INTERFACE, ip) == 4, "interface 0 address");
+static_assert(offsetof(OVRIN_NETCFG, iface) + offsetof(OVRIN_NET_INTERFACE, mask) == 148, "interface 0 mask");
+static_assert(offsetof(OVRIN_NETCFG, iface) + offsetof(OVRIN_NET_INTERFACE, mac) == 300, "interface 0 MAC");
+static_assert(offsetof(OVRIN_NETCFG, iface) + sizeof(OVRIN_NET_INTERFACE) + offsetof(OVRIN_NET_INTERFACE, mac) == 604,
               "interface 1 MAC");
 
-static_assert(sizeof(PicRecord) == 7752, "picture record size");
-static_assert(offsetof(PicRecord, channelName) == 4, "channel name");
-static_assert(offsetof(PicRecord, nameX) == 108 && offsetof(PicRecord, nameY) == 110, "name position");
-static_assert(offsetof(PicRecord, motionGrid) == 768, "motion grid");
-static_assert(offsetof(PicRecord, motionRecordChannels) == 7240, "motion record channels");
-static_assert(offsetof(PicRecord, tamperX) == 7308 && offsetof(PicRecord, tamperY) == 7310 &&
-                  offsetof(PicRecord, tamperWidth) == 7312 && offsetof(PicRecord, tamperHeight) == 7314,
+static_assert(sizeof(OVRIN_PICCFG) == 7752, "OVRIN_PICCFG size");
+static_assert(offsetof(OVRIN_PICCFG, channelName) == 4, "channel name");
+static_assert(offsetof(OVRIN_PICCFG, nameX) == 108 && offsetof(OVRIN_PICCFG, nameY) == 110, "name position");
+static_assert(offsetof(OVRIN_PICCFG, motionGrid) == 768, "motion grid");
+static_assert(offsetof(OVRIN_PICCFG, motionRecordChannels) == 7240, "motion record channels");
+static_assert(offsetof(OVRIN_PICCFG, tamperX) == 7308 && offsetof(OVRIN_PICCFG, tamperY) == 7310
+                  && offsetof(OVRIN_PICCFG, tamperWidth) == 7312 && offsetof(OVRIN_PICCFG, tamperHeight) == 7314,
               "tamper area");
-static_assert(offsetof(PicRecord, masks) == 7644 && sizeof(PrivacyMask) == 8, "privacy masks");
-static_assert(offsetof(PicRecord, timeX) == 7680 && offsetof(PicRecord, timeY) == 7682, "time position");
+static_assert(offsetof(OVRIN_PICCFG, masks) == 7644 && sizeof(OVRIN_PRIVACY_MASK) == 8, "privacy masks");
+static_assert(offsetof(OVRIN_PICCFG, timeX) == 7680 && offsetof(OVRIN_PICCFG, timeY) == 7682, "time position");
 
-static_assert(sizeof(UserEntry) == 792, "user entry size");
-static_assert(sizeof(UserRecord) == 25348, "user record size");
-static_assert(offsetof(UserRecord, users) + offsetof(UserEntry, name) == 4, "user name");
-static_assert(offsetof(UserRecord, users) + offsetof(UserEntry, password) == 36, "user password");
-static_assert(offsetof(UserRecord, users) + offsetof(UserEntry, boundIp) == 628, "user bound address");
-static_assert(offsetof(UserRecord, users) + offsetof(UserEntry, boundMac) == 772, "user bound MAC");
+static_assert(sizeof(OVRIN_USER_ENTRY) == 792, "OVRIN_USER_ENTRY size");
+static_assert(sizeof(OVRIN_USERCFG) == 25348, "OVRIN_USERCFG size");
+static_assert(offsetof(OVRIN_USERCFG, users) + offsetof(OVRIN_USER_ENTRY, name) == 4, "user name");
+static_assert(offsetof(OVRIN_USERCFG, users) + offsetof(OVRIN_USER_ENTRY, password) == 36, "user password");
+static_assert(offsetof(OVRIN_USERCFG, users) + offsetof(OVRIN_USER_ENTRY, boundIp) == 628, "user bound address");
+static_assert(offsetof(OVRIN_USERCFG, users) + offsetof(OVRIN_USER_ENTRY, boundMac) == 772, "user bound MAC");
 
-static_assert(sizeof(OsdPictureRecord) == 77140, "OSD picture record size");
-static_assert(offsetof(OsdPictureRecord, alignment) == 162, "OSD alignment");
-static_assert(sizeof(OsdTextLine) == 52, "OSD text line size");
-static_assert(sizeof(OsdTextRecord) == 420, "OSD text record size");
-static_assert(offsetof(OsdTextRecord, lines) == 4, "OSD text lines");
-static_assert(offsetof(OsdTextLine, length) == 2 && offsetof(OsdTextLine, x) == 4 && offsetof(OsdTextLine, y) == 6 &&
-                  offsetof(OsdTextLine, text) == 8,
-              "OSD text line fields");
+static_assert(sizeof(OVRIN_OSDPICTURECFG) == 77140, "OVRIN_OSDPICTURECFG size");
+static_assert(offsetof(OVRIN_OSDPICTURECFG, alignment) == 162, "overlay alignment");
+static_assert(sizeof(OVRIN_OSDTEXT_LINE) == 52, "OVRIN_OSDTEXT_LINE size");
+static_assert(sizeof(OVRIN_OSDTEXTCFG) == 420, "OVRIN_OSDTEXTCFG size");
+static_assert(offsetof(OVRIN_OSDTEXTCFG, lines) == 4, "text overlay lines");
+static_assert(offsetof(OVRIN_OSDTEXT_LINE, length) == 2 && offsetof(OVRIN_OSDTEXT_LINE, x) == 4
+                  && offsetof(OVRIN_OSDTEXT_LINE, y) == 6 && offsetof(OVRIN_OSDTEXT_LINE, text) == 8,
+              "text overlay line fields");
+#endif
 
-// Where a group lives on the device: once, or once per video channel.
-enum class Scope { Device, Channel };
-
-// One copyable group as the device serves it: the read and write command share one stored record.
-struct GroupCommand {
-    uint32_t readCommand;
-    uint32_t writeCommand;
-    uint32_t bytes;
-    Scope scope;
-};
-
-constexpr GroupCommand kGroupCommands[] = {
-    {CcdRead, CcdWrite, sizeof(CcdRecord), Scope::Channel},
-    {CompressRead, CompressWrite, sizeof(CompressRecord), Scope::Channel},
-    {DstRead, DstWrite, sizeof(DstRecord), Scope::Device},
-    {ExceptionRead, ExceptionWrite, sizeof(ExceptionRecord), Scope::Device},
-    {FtpRead, FtpWrite, sizeof(FtpRecord), Scope::Device},
-    {NatRead, NatWrite, sizeof(NatRecord), Scope::Device},
-    {NetRead, NetWrite, sizeof(NetRecord), Scope::Device},
-    {NtpRead, NtpWrite, sizeof(NtpRecord), Scope::Device},
-    {TimeRead, TimeWrite, sizeof(TimeRecord), Scope::Device},
-    {PicRead, PicWrite, sizeof(PicRecord), Scope::Channel},
-    {DecoderRead, DecoderWrite, sizeof(DecoderRecord), Scope::Channel},
-    {RecordRead, RecordWrite, sizeof(RecordScheduleRecord), Scope::Channel},
-    {Rs232Read, Rs232Write, sizeof(Rs232Record), Scope::Device},
-    {UserRead, UserWrite, sizeof(UserRecord), Scope::Device},
-    {SnmpRead, SnmpWrite, sizeof(SnmpRecord), Scope::Device},
-    {WifiRead, WifiWrite, sizeof(WifiRecord), Scope::Device},
-    {OsdPictureRead, OsdPictureWrite, sizeof(OsdPictureRecord), Scope::Channel},
-    {OsdTextRead, OsdTextWrite, sizeof(OsdTextRecord), Scope::Channel},
-};
-
-} // namespace OvrinCopy
+#endif

@@ -2,21 +2,19 @@
 #define OVRIN_RECORDS_H
 
 /*
- * Records exchanged with devices through Ovrin. Records that hold only data keep a fixed little-endian byte layout
- * (packed, every offset checked below); the same header is used by the device simulator. Records that carry pointers
- * or window handles use natural alignment; their size field holds sizeof.
+ * Records exchanged with devices through Ovrin that several areas use: the login records, the device configuration,
+ * the records of the API's own calls. An area's own commands and records live in Ovrin<Area>Records.h in the same
+ * style (OVRIN_ names, C declarations, packed data-only records with static_assert on size and every offset read);
+ * Ovrin.h includes them all, the device simulator includes the one it serves. Records that carry pointers or window
+ * handles use natural alignment; their size field holds sizeof.
  */
 
 #include <stddef.h>
 #include <stdint.h>
 
-/* Command numbers of OVRIN_GetDVRConfig / OVRIN_SetDVRConfig. */
+/* Command numbers of OVRIN_GetDVRConfig / OVRIN_SetDVRConfig that every area reads. */
 enum OvrinCommand {
-    OVRIN_GET_IPPARACFG = 1062,       /* IP-channel parameter block, channel 0 */
-    OVRIN_SET_IPPARACFG = 1063,
-    OVRIN_GET_DEVICECFG = 1100,       /* device configuration (identity, channels, versions) */
-    OVRIN_GET_LEGACY_IDENTITY = 3239, /* legacy identity text of older recorders */
-    OVRIN_GET_PLATFORM_INFO = 6779    /* language kind and platform word */
+    OVRIN_GET_DEVICECFG = 1100        /* device configuration (identity, channels, versions) */
 };
 
 /* Commands of OVRIN_GetSTDConfig. */
@@ -155,63 +153,6 @@ typedef struct OVRIN_DEVICECFG {
     uint8_t reserved174[6];
 } OVRIN_DEVICECFG;
 
-/* One IP device (camera) feeding a recorder's IP channel. 296 bytes. */
-typedef struct OVRIN_IPDEVINFO {
-    uint8_t enable;             /* 0 = free slot */
-    uint8_t protocol;
-    uint8_t reserved2[2];
-    char userName[32];
-    char password[16];
-    char domainName[64];
-    char ipv4Address[16];
-    char ipv6Address[128];
-    uint16_t port;
-    uint8_t reserved262[34];
-} OVRIN_IPDEVINFO;
-
-/* Stream source of one IP channel. 496 bytes. */
-typedef struct OVRIN_IPCHANNEL_STREAM {
-    uint8_t sourceType;         /* 0 = straight from the IP device */
-    uint8_t reserved1[4];
-    uint8_t slotLow;            /* IP-device slot number (1-based), low byte */
-    uint8_t channel;            /* channel on that IP device */
-    uint8_t slotHigh;
-    uint32_t streamFlags;
-    uint8_t reserved12[484];
-} OVRIN_IPCHANNEL_STREAM;
-
-enum { OVRIN_MAX_IP_DEVICES = 64, OVRIN_MAX_IP_CHANNELS = 64, OVRIN_MAX_ANALOG_CHANNELS = 64 };
-
-/* Commands 1062 / 1063: IP-channel parameters. 50,792 bytes. An IP channel is in use when the slot of its stream
- * entry (slotLow) is not 0. */
-typedef struct OVRIN_IPPARACFG {
-    uint32_t size;
-    uint32_t reserved4;
-    int32_t analogChannelCount;
-    int32_t ipChannelCount;
-    int32_t startIpChannel;     /* number of the first IP channel */
-    uint8_t analogChannelEnable[OVRIN_MAX_ANALOG_CHANNELS]; /* channel i (from 1) at index i - 1 */
-    OVRIN_IPDEVINFO devices[OVRIN_MAX_IP_DEVICES];
-    OVRIN_IPCHANNEL_STREAM streams[OVRIN_MAX_IP_CHANNELS];
-    uint8_t reserved50772[20];
-} OVRIN_IPPARACFG;
-
-/* Command 3239: legacy identity of older recorders. 116 bytes. The text holds decimal fields of three digits at
- * text offsets 0, 9, 12 and 15 (e.g. "001.002.003.004.005..."; see the simulator's builder). */
-typedef struct OVRIN_LEGACY_IDENTITY {
-    uint32_t size;
-    char identityText[64];
-    uint8_t reserved68[48];
-} OVRIN_LEGACY_IDENTITY;
-
-/* Command 6779: language kind and platform word. 64 bytes. */
-typedef struct OVRIN_PLATFORM_INFO {
-    uint32_t size;
-    uint8_t reserved4[12];
-    uint32_t languageKind;
-    uint32_t platformWord;
-    uint8_t reserved24[40];
-} OVRIN_PLATFORM_INFO;
 
 /* Condition of OVRIN_GET_FIRMWARE_CODE. 64 bytes: the words 64, 1 and 32. */
 typedef struct OVRIN_FIRMWARE_CODE_COND {
@@ -314,36 +255,13 @@ static_assert(offsetof(OVRIN_DEVICECFG, deviceType) == 138, "offset");
 static_assert(offsetof(OVRIN_DEVICECFG, deviceTypeName) == 140, "offset");
 static_assert(offsetof(OVRIN_DEVICECFG, ipChannelCountHigh) == 170, "offset");
 static_assert(offsetof(OVRIN_DEVICECFG, deviceClass) == 172, "offset");
-static_assert(sizeof(OVRIN_IPDEVINFO) == 296, "OVRIN_IPDEVINFO size");
-static_assert(offsetof(OVRIN_IPDEVINFO, userName) == 4, "offset");
-static_assert(offsetof(OVRIN_IPDEVINFO, password) == 36, "offset");
-static_assert(offsetof(OVRIN_IPDEVINFO, ipv4Address) == 116, "offset");
-static_assert(offsetof(OVRIN_IPDEVINFO, port) == 260, "offset");
-static_assert(sizeof(OVRIN_IPCHANNEL_STREAM) == 496, "OVRIN_IPCHANNEL_STREAM size");
-static_assert(offsetof(OVRIN_IPCHANNEL_STREAM, slotLow) == 5, "offset");
-static_assert(offsetof(OVRIN_IPCHANNEL_STREAM, channel) == 6, "offset");
-static_assert(offsetof(OVRIN_IPCHANNEL_STREAM, slotHigh) == 7, "offset");
-static_assert(offsetof(OVRIN_IPCHANNEL_STREAM, streamFlags) == 8, "offset");
-static_assert(sizeof(OVRIN_IPPARACFG) == 50792, "OVRIN_IPPARACFG size");
-static_assert(offsetof(OVRIN_IPPARACFG, analogChannelCount) == 8, "offset");
-static_assert(offsetof(OVRIN_IPPARACFG, ipChannelCount) == 12, "offset");
-static_assert(offsetof(OVRIN_IPPARACFG, startIpChannel) == 16, "offset");
-static_assert(offsetof(OVRIN_IPPARACFG, analogChannelEnable) == 20, "offset");
-static_assert(offsetof(OVRIN_IPPARACFG, devices) == 84, "offset");
-static_assert(offsetof(OVRIN_IPPARACFG, streams) == 19028, "offset");
-static_assert(offsetof(OVRIN_IPPARACFG, streams) + offsetof(OVRIN_IPCHANNEL_STREAM, slotLow) == 19033, "offset");
-static_assert(sizeof(OVRIN_FIRMWARE_CODE_COND) == 64, "OVRIN_FIRMWARE_CODE_COND size");
-static_assert(sizeof(OVRIN_FIRMWARE_CODE) == 6728, "OVRIN_FIRMWARE_CODE size");
-static_assert(offsetof(OVRIN_FIRMWARE_CODE, code) == 12, "offset");
-static_assert(sizeof(OVRIN_LEGACY_IDENTITY) == 116, "OVRIN_LEGACY_IDENTITY size");
-static_assert(offsetof(OVRIN_LEGACY_IDENTITY, identityText) == 4, "offset");
-static_assert(sizeof(OVRIN_PLATFORM_INFO) == 64, "OVRIN_PLATFORM_INFO size");
-static_assert(offsetof(OVRIN_PLATFORM_INFO, languageKind) == 16, "offset");
-static_assert(offsetof(OVRIN_PLATFORM_INFO, platformWord) == 20, "offset");
 static_assert(sizeof(OVRIN_CONFIGFILE_KEY) == 260, "OVRIN_CONFIGFILE_KEY size");
 static_assert(sizeof(OVRIN_COMPLETE_RESTORE) == 72, "OVRIN_COMPLETE_RESTORE size");
 static_assert(offsetof(OVRIN_COMPLETE_RESTORE, mode) == 4, "offset");
 static_assert(offsetof(OVRIN_CONFIGFILE_KEY, key) == 4, "offset");
+static_assert(sizeof(OVRIN_FIRMWARE_CODE_COND) == 64, "OVRIN_FIRMWARE_CODE_COND size");
+static_assert(sizeof(OVRIN_FIRMWARE_CODE) == 6728, "OVRIN_FIRMWARE_CODE size");
+static_assert(offsetof(OVRIN_FIRMWARE_CODE, code) == 12, "offset");
 #endif
 
 #endif

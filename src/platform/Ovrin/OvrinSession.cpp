@@ -5,12 +5,6 @@
 #include <cstdlib>
 #include <mutex>
 
-OvrinSession::~OvrinSession()
-{
-    if (curl)
-        curl_easy_cleanup(curl);
-}
-
 namespace OvrinTransport {
 
 namespace {
@@ -73,7 +67,7 @@ std::string baseUrl(const std::string &address, int port)
     return std::string("http://") + (ipv6 ? "[" + address + "]" : address) + ":" + std::to_string(port);
 }
 
-int call(CURL *curl, const std::string &base, const std::string &token, const OvrinCall &call,
+int call(HttpShare &connection, const std::string &base, const std::string &token, const OvrinCall &call,
          HttpTransfer::Reply &reply)
 {
     HttpTransfer::Request request;
@@ -91,7 +85,12 @@ int call(CURL *curl, const std::string &base, const std::string &token, const Ov
     request.connectTimeoutMs = g_connectTimeoutMs;
     request.totalTimeoutMs = call.timeoutMs > 0 ? call.timeoutMs : g_totalTimeoutMs;
     request.maxReply = call.maxReply;
-    const int transport = HttpTransfer::perform(curl, request, reply);
+    if (call.digestUser) {
+        request.authMethods = CURLAUTH_DIGEST;
+        request.userName = call.digestUser;
+        request.password = call.digestPassword;
+    }
+    const int transport = HttpTransfer::perform(connection, request, reply);
     if (transport != HttpTransfer::Ok) {
         switch (transport) {
         case HttpTransfer::Connect:

@@ -7,17 +7,15 @@
 #include <mutex>
 #include <string>
 
-// One login: its own curl handle (the connection is reused), the device's session token, and a lock so that
-// callers sharing a user id take turns.
+// One login: the connection kept between its calls, the device's session token, and a lock so that callers sharing
+// a user id take turns (which also keeps the connection to one transfer at a time).
 struct OvrinSession {
     std::mutex mutex;
-    CURL *curl = nullptr;
+    HttpShare connection;
     std::string baseUrl;
     std::string address;
     int port = 0;
     std::string token;
-
-    ~OvrinSession();
 };
 
 struct OvrinCall {
@@ -28,6 +26,8 @@ struct OvrinCall {
     std::vector<std::string> headers;
     long timeoutMs = 0;                // 0: the default
     size_t maxReply = 1024 * 1024;
+    const char *digestUser = nullptr;  // digest authentication of this call (the login)
+    const char *digestPassword = nullptr;
 };
 
 namespace OvrinTransport {
@@ -37,7 +37,7 @@ long connectTimeoutMs();
 long totalTimeoutMs();
 std::string baseUrl(const std::string &address, int port);
 // Runs one call and returns an SDK error number (0 on success).
-int call(CURL *curl, const std::string &baseUrl, const std::string &token, const OvrinCall &call,
+int call(HttpShare &connection, const std::string &baseUrl, const std::string &token, const OvrinCall &call,
          HttpTransfer::Reply &reply);
 
 } // namespace OvrinTransport

@@ -13,7 +13,20 @@ struct Sink {
     size_t maxReply;
     bool overflow = false;
     bool connected = false;
+    bool statusSeen = false;
+    std::string lastHeader = std::string();  // name of the header a folded line continues
 };
+
+constexpr size_t kMaxHeaderValue = 4096;
+constexpr size_t kMaxHeaders = 100;
+
+std::string trimmed(const std::string &text)
+{
+    const auto notSpace = [](unsigned char c) { return !std::isspace(c); };
+    const auto first = std::find_if(text.begin(), text.end(), notSpace);
+    const auto last = std::find_if(text.rbegin(), text.rend(), notSpace).base();
+    return first < last ? std::string(first, last) : std::string();
+}
 
 #if LIBCURL_VERSION_NUM >= 0x075000
 // Called once the connection stands, before the request goes out: tells a silent peer from an absent one.
@@ -40,21 +53,29 @@ size_t onHeader(char *data, size_t size, size_t count, void *user)
 {
     auto *sink = static_cast<Sink *>(user);
     const size_t length = size * count;
-    std::string line(data, length);
+    const std::string line(data, length);
     if (line.rfind("HTTP/", 0) == 0) {
         sink->reply->headers.clear();  // a new response (after an authentication challenge)
+        sink->lastHeader.clear();
+        sink->statusSeen = true;
+        return length;
+    }
+    if (!line.empty() && (line[0] == ' ' || line[0] == '\t')) {
+        // An obsolete folded line continues the previous header's value; with none before it, it is dropped.
+        const auto it = sink->reply->headers.find(sink->lastHeader);
+        const std::string more = trimmed(line);
+        if (it != sink->reply->headers.end() && !more.empty())
+            it->second = (it->second.empty() ? more : it->second + " " + more).substr(0, kMaxHeaderValue);
         return length;
     }
     const size_t colon = line.find(':');
-    if (colon == std::string::npos || sink->reply->headers.size() > 100)
+    sink->lastHeader.clear();
+    if (colon == std::string::npos || sink->reply->headers.size() > kMaxHeaders)
         return length;
     std::string name = line.substr(0, colon);
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    std::string value = line.substr(colon + 1);
-    const auto notSpace = [](unsigned char c) { return !std::isspace(c); };
-    value.erase(value.begin(), std::find_if(value.begin(), value.end(), notSpace));
-    value.erase(std::find_if(value.rbegin(), value.rend(), notSpace).base(), value.end());
-    sink->reply->headers[name] = value.substr(0, 4096);
+    sink->reply->headers[name] = trimmed(line.substr(colon + 1)).substr(0, kMaxHeaderValue);
+    sink->lastHeader = name;
     return length;
 }
 
@@ -83,6 +104,9 @@ int mapError(CURL *handle, CURLcode code, const Sink &sink)
     case CURLE_UNSUPPORTED_PROTOCOL:
         // After the connection stood, this is a peer that answered something other than HTTP.
         return sink.connected ? BadReply : Receive;
+    case CURLE_BAD_FUNCTION_ARGUMENT:
+        // Once a reply has begun, this is libcurl refusing one of its header lines (a fold with nothing before it).
+        return sink.statusSeen ? BadReply : Receive;
     case CURLE_WEIRD_SERVER_REPLY:
     case CURLE_BAD_CONTENT_ENCODING:
     case CURLE_FILESIZE_EXCEEDED:
@@ -102,6 +126,46 @@ int mapError(CURL *handle, CURLcode code, const Sink &sink)
     }
 }
 
+// A new easy handle for one exchange: the common safe options (no signals, http/https only, no redirects,
+// certificate checks) and the request's own.
+CURL *createHandle(HttpShare &share, const Request &request)
+{
+    CURL *handle = curl_easy_init();
+    if (!handle)
+        return nullptr;
+    curl_easy_setopt(handle, CURLOPT_SHARE, share.handle());
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+#if LIBCURL_VERSION_NUM >= 0x075500
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+#else
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS, CURLPROTO_HTTP | CURLPROTO_HTTPS);
+#endif
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(handle, CURLOPT_TCP_KEEPALIVE, 1L);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (request.caFile)
+        curl_easy_setopt(handle, CURLOPT_CAINFO, request.caFile);
+    if (request.forbidReuse)
+        curl_easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L);
+    curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, request.connectTimeoutMs);
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, request.totalTimeoutMs);
+    if (request.authMethods != CURLAUTH_NONE && request.userName) {
+        curl_easy_setopt(handle, CURLOPT_HTTPAUTH, request.authMethods);
+        curl_easy_setopt(handle, CURLOPT_USERNAME, request.userName);
+        curl_easy_setopt(handle, CURLOPT_PASSWORD, request.password ? request.password : "");
+    }
+    if (request.method != "GET" || request.body) {
+        curl_easy_setopt(handle, CURLOPT_POST, 1L);
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body ? request.body : "");
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.bodyLength));
+        if (request.method != "POST")
+            curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    }
+    return handle;
+}
+
 } // namespace
 
 std::string Reply::header(const std::string &lowerName) const
@@ -116,32 +180,15 @@ void globalInit()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-CURL *createHandle()
-{
-    globalInit();
-    CURL *handle = curl_easy_init();
-    if (!handle)
-        return nullptr;
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-#if LIBCURL_VERSION_NUM >= 0x075500
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-#else
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS, CURLPROTO_HTTP | CURLPROTO_HTTPS);
-#endif
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(handle, CURLOPT_TCP_KEEPALIVE, 1L);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-    return handle;
-}
-
-int perform(CURL *handle, const Request &request, Reply &reply)
+int perform(HttpShare &share, const Request &request, Reply &reply)
 {
     reply = Reply();
+    if (!share.isValid())
+        return Resource;
+    CURL *handle = createHandle(share, request);
+    if (!handle)
+        return Resource;
     Sink sink{&reply, request.maxReply};
-    curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, request.connectTimeoutMs);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, request.totalTimeoutMs);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, onBody);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, onHeader);
@@ -150,27 +197,17 @@ int perform(CURL *handle, const Request &request, Reply &reply)
     curl_easy_setopt(handle, CURLOPT_PREREQFUNCTION, onConnected);
     curl_easy_setopt(handle, CURLOPT_PREREQDATA, &sink);
 #endif
-    // Reset the method state left by the previous exchange on this handle.
-    curl_easy_setopt(handle, CURLOPT_NOBODY, 0L);
-    curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, nullptr);
-    if (request.method != "GET" || request.body) {
-        curl_easy_setopt(handle, CURLOPT_POST, 1L);
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body ? request.body : "");
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.bodyLength));
-        if (request.method != "POST")
-            curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, request.method.c_str());
-    }
     curl_slist *headers = nullptr;
     headers = curl_slist_append(headers, "Expect:");
     for (const std::string &line : request.headers)
         headers = curl_slist_append(headers, line.c_str());
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
     const CURLcode code = curl_easy_perform(handle);
-    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, nullptr);
-    curl_slist_free_all(headers);
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &reply.status);
-    return mapError(handle, code, sink);
+    const int error = mapError(handle, code, sink);
+    curl_easy_cleanup(handle);
+    curl_slist_free_all(headers);
+    return error;
 }
 
 } // namespace HttpTransfer

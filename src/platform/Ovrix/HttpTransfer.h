@@ -1,7 +1,9 @@
 #ifndef OVRIX_HTTP_TRANSFER_H
 #define OVRIX_HTTP_TRANSFER_H
 
-// One bounded HTTP exchange over a libcurl easy handle; shared by the device SDK and the HTTP client.
+// One bounded HTTP exchange over libcurl; shared by the device SDK and the HTTP client.
+
+#include "HttpShare.h"
 
 #include <curl/curl.h>
 
@@ -20,6 +22,11 @@ struct Request {
     long connectTimeoutMs = 2500;
     long totalTimeoutMs = 8000;
     size_t maxReply = 4 * 1024 * 1024;
+    long authMethods = CURLAUTH_NONE;     // CURLAUTH_* with the credentials below
+    const char *userName = nullptr;
+    const char *password = nullptr;
+    bool forbidReuse = false;             // close the connection after this exchange
+    const char *caFile = nullptr;         // extra CA bundle, null for the system's
 };
 
 struct Reply {
@@ -30,16 +37,13 @@ struct Reply {
     std::string header(const std::string &lowerName) const;
 };
 
-// Error numbers shared with the device SDK's table.
-enum Error { Ok = 0, Connect = 7, Send = 8, Receive = 9, Timeout = 10, BadReply = 11, Tls = 12, TooLarge = 13,
-             Resource = 41 };
+// Outcome of one exchange; each library maps it to its own error numbers.
+enum Error { Ok = 0, Connect, Send, Receive, Timeout, BadReply, Tls, TooLarge, Resource };
 
 // curl_global_init once per process.
 void globalInit();
-// A new easy handle with the common safe options (no signals, http/https only, no redirects, keep-alive).
-CURL *createHandle();
-// Runs one exchange on the handle; returns an Error value.
-int perform(CURL *handle, const Request &request, Reply &reply);
+// Runs one exchange on a fresh easy handle that keeps its connection in `share`; returns an Error value.
+int perform(HttpShare &share, const Request &request, Reply &reply);
 
 } // namespace HttpTransfer
 

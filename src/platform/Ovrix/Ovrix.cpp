@@ -24,7 +24,8 @@ constexpr size_t kMaxHeaders = 64;
 
 struct Client {
     std::mutex mutex;
-    CURL *curl = nullptr;
+    HttpShare connection;  // name and TLS session caches between this client's exchanges
+    std::string caFile;
     std::string userName;
     std::string password;
     bool hasCredentials = false;
@@ -36,8 +37,6 @@ struct Client {
 
     ~Client()
     {
-        if (curl)
-            curl_easy_cleanup(curl);
         // The password does not outlive the handle in readable memory.
         std::fill(password.begin(), password.end(), '\0');
     }
@@ -58,6 +57,27 @@ std::shared_ptr<Client> findClient(int handle)
     std::lock_guard<std::mutex> lock(g_mutex);
     const auto it = g_clients.find(handle);
     return it == g_clients.end() ? nullptr : it->second;
+}
+
+int errorOf(int transfer)
+{
+    switch (transfer) {
+    case HttpTransfer::Connect:
+        return OVRIX_ERROR_CONNECT;
+    case HttpTransfer::Send:
+        return OVRIX_ERROR_SEND;
+    case HttpTransfer::Timeout:
+        return OVRIX_ERROR_TIMEOUT;
+    case HttpTransfer::BadReply:
+    case HttpTransfer::TooLarge:
+        return OVRIX_ERROR_BAD_REPLY;
+    case HttpTransfer::Tls:
+        return OVRIX_ERROR_TLS;
+    case HttpTransfer::Resource:
+        return OVRIX_ERROR_RESOURCE;
+    default:
+        return OVRIX_ERROR_RECEIVE;
+    }
 }
 
 bool hasHeaderBreak(const std::string &text)
@@ -91,15 +111,12 @@ OVRIX_API int OVRIX_GetLastError(void)
 OVRIX_API int OVRIXWEB_Create(void)
 {
     auto client = std::make_shared<Client>();
-    client->curl = HttpTransfer::createHandle();
-    if (!client->curl) {
+    if (!client->connection.isValid()) {
         t_lastError = OVRIX_ERROR_RESOURCE;
         return -1;
     }
-    // Short links: a new connection per exchange.
-    curl_easy_setopt(client->curl, CURLOPT_FORBID_REUSE, 1L);
     if (const char *caFile = std::getenv("CORVEX_OVRIX_CA_FILE"))
-        curl_easy_setopt(client->curl, CURLOPT_CAINFO, caFile);
+        client->caFile = caFile;
     std::lock_guard<std::mutex> lock(g_mutex);
     if (g_nextHandle == INT32_MAX)
         g_nextHandle = 0;
@@ -181,13 +198,16 @@ OVRIX_API int OVRIXWEB_ShortLinkExchange(int handle, OVRIXWEB_EXCHANGE_PARAM *ex
         request.body = client->body.data();
         request.bodyLength = client->body.size();
     }
+    // Short links: a new connection per exchange.
+    request.forbidReuse = true;
+    request.caFile = client->caFile.empty() ? nullptr : client->caFile.c_str();
     if (client->hasCredentials) {
-        curl_easy_setopt(client->curl, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC | CURLAUTH_DIGEST));
-        curl_easy_setopt(client->curl, CURLOPT_USERNAME, client->userName.c_str());
-        curl_easy_setopt(client->curl, CURLOPT_PASSWORD, client->password.c_str());
+        request.authMethods = CURLAUTH_BASIC | CURLAUTH_DIGEST;
+        request.userName = client->userName.c_str();
+        request.password = client->password.c_str();
     }
     HttpTransfer::Reply reply;
-    const int error = HttpTransfer::perform(client->curl, request, reply);
+    const int error = HttpTransfer::perform(client->connection, request, reply);
     // Body and headers belong to one exchange.
     client->body.clear();
     client->hasBody = false;
@@ -197,7 +217,7 @@ OVRIX_API int OVRIXWEB_ShortLinkExchange(int handle, OVRIXWEB_EXCHANGE_PARAM *ex
         exchange->reply = nullptr;
         exchange->replyLength = 0;
         exchange->status = 0;
-        return fail(error == HttpTransfer::TooLarge ? OVRIX_ERROR_BAD_REPLY : error);
+        return fail(errorOf(error));
     }
     client->reply = std::move(reply.body);
     exchange->reply = client->reply.data();  // std::string keeps a terminating zero

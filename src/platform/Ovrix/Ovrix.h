@@ -55,14 +55,21 @@ typedef struct OVRIXWEB_EXCHANGE_PARAM {
 
 typedef OVRIXWEB_EXCHANGE_PARAM HttpExchangeParam;
 
+/* Prepares libcurl once for the process; call before the first client. */
 OVRIX_API int OVRIX_Init(void);
+/* Destroys every client still open. */
 OVRIX_API int OVRIX_Fini(void);
+/* The reason of the calling thread's last failure (OvrixError), 0 after a success. */
 OVRIX_API int OVRIX_GetLastError(void);
 
+/* Creates an HTTP client; returns its handle, negative on failure. */
 OVRIX_API int OVRIXWEB_Create(void);
+/* Sets credentials, the body or one more header of the next exchange, or the time-out (OvrixWebParam). */
 OVRIX_API int OVRIXWEB_SetParam(int handle, int kind, const void *name, uint32_t nameLength, const void *value,
                                 uint32_t valueLength);
+/* Runs one exchange on a new connection and fills in status and reply; body and headers are then cleared. */
 OVRIX_API int OVRIXWEB_ShortLinkExchange(int handle, OVRIXWEB_EXCHANGE_PARAM *exchange);
+/* Destroys a client, waiting for an exchange still running on it. */
 OVRIX_API int OVRIXWEB_Destroy(int handle);
 
 #endif

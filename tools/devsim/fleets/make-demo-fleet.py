@@ -71,6 +71,18 @@ devices[60]["password"] = "Other-Pass9"
 devices[150]["faults"] = {"refuseCommands": [1062]}
 devices[181]["faults"] = {"silent": True}
 
+# What the state checks find: abnormal, sleeping and full disks, lost signals, idle channels, busy CPUs, and
+# service ports turned off.
+devices[0]["stateCheck"] = {"disks": ["healthy", "abnormal"], "clients": {"1": ["127.0.0.1", "127.0.0.2"]}}
+devices[1]["stateCheck"] = {"deviceState": "cpuAbnormal"}
+devices[2]["stateCheck"] = {"deviceState": "hardwareError", "disks": ["full"]}
+devices[140]["stateCheck"] = {"disks": ["healthy", "sleeping", "full", "unformatted"]}
+devices[185]["stateCheck"] = {"disks": ["healthy", "abnormal"], "signalLost": [2, 3], "notRecording": [5]}
+devices[190]["stateCheck"] = {"signalLost": [1], "bitRates": {"2": 512}}
+devices[3]["closedPorts"] = ["rtsp"]
+devices[4]["closedPorts"] = ["telnet", "http"]
+devices[186]["closedPorts"] = ["rtsp", "telnet"]
+
 fleet = {
     "defaults": {"user": "admin", "password": "Demo12345", "sdkPort": 8000, "httpPort": 80},
     "devices": devices,

@@ -126,14 +126,35 @@ bool Device::open(std::vector<std::string> &failures)
 
 void Device::setOffline(bool offline)
 {
-    for (const auto &listener : m_listeners) {
-        if (!listener || listener->port() == 0)
+    for (int which = 0; which < PortCount; ++which) {
+        const auto &listener = m_listeners[which];
+        if (!listener || listener->port() == 0 || m_portClosed[which])
             continue;
         if (offline)
             listener->closeAsync();
         else
             listener->reopenAsync();
     }
+}
+
+std::vector<std::string> Device::closePorts(const std::vector<std::string> &ports)
+{
+    static const char *const names[PortCount] = {"sdk", "http", "rtsp", "telnet"};
+    std::vector<std::string> unknown;
+    for (const std::string &port : ports) {
+        bool found = false;
+        for (int which = 0; which < PortCount; ++which) {
+            const auto &listener = m_listeners[which];
+            if (!listener || (port != names[which] && port != std::to_string(listener->port())))
+                continue;
+            found = true;
+            if (!m_portClosed[which].exchange(true))
+                listener->closeAsync();
+        }
+        if (!found)
+            unknown.push_back(port);
+    }
+    return unknown;
 }
 
 HttpOutcome Device::onSdkRequest(HttpRequest &request)

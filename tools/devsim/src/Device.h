@@ -7,6 +7,7 @@
 #include "roles/UdpEndpoint.h"
 
 #include <array>
+#include <atomic>
 #include <mutex>
 #include <memory>
 #include <string>
@@ -46,6 +47,10 @@ public:
     bool open(std::vector<std::string> &failures);
     // Offline: listeners closed so connects are refused; online again: reopened on the same ports.
     void setOffline(bool offline);
+    // Turns listeners off for good (as the fleet file's "closedPorts" asks): given by port number or by name
+    // ("sdk", "http", "rtsp", "telnet"); they stay closed when the device comes back online. Returns the names
+    // or numbers that match no listener of the device.
+    std::vector<std::string> closePorts(const std::vector<std::string> &ports);
 
 private:
     enum Port { Sdk, Http, Rtsp, Telnet, PortCount };
@@ -56,6 +61,7 @@ private:
     asio::io_context &m_io;
     DeviceState m_state;
     std::array<std::shared_ptr<Listener>, PortCount> m_listeners;
+    std::array<std::atomic<bool>, PortCount> m_portClosed{};
     DeviceTimers m_timers;
     std::mutex m_udpMutex;
     std::vector<std::shared_ptr<UdpEndpoint>> m_udp;

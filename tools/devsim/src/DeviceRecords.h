@@ -3,6 +3,8 @@
 
 #include "FleetEntry.h"
 
+#include <OvrinIdentityRecords.h>
+#include <OvrinIpChannelRecords.h>
 #include <OvrinRecords.h>
 
 #include <cstring>

@@ -3,6 +3,8 @@
 #include "DeviceState.h"
 #include "areas/tasks/TaskFaults.h"
 
+#include <OvrinErrors.h>
+
 namespace devsim {
 
 ResourceReply OrdalService::dispatch(DeviceState &device, const std::string &method, const std::string &target,
@@ -19,7 +21,7 @@ ResourceReply OrdalService::dispatch(DeviceState &device, const std::string &met
         if (!prefix.empty() && request.path.compare(0, prefix.size(), prefix) == 0) {
             ResourceReply reply;
             reply.status = 403;
-            reply.sdkError = 23;
+            reply.sdkError = OVRIN_ERROR_NOT_SUPPORTED;
             reply.body = responseStatus(request.path, 4, "Invalid Operation", "notSupport");
             return reply;
         }
@@ -28,7 +30,7 @@ ResourceReply OrdalService::dispatch(DeviceState &device, const std::string &met
         if (device.faults().failAllWrites) {
             ResourceReply reply;
             reply.status = 500;
-            reply.sdkError = 29;
+            reply.sdkError = OVRIN_ERROR_OPERATION_FAILED;
             reply.body = responseStatus(request.path, 3, "Device Error", "deviceError");
             return reply;
         }
@@ -62,15 +64,15 @@ int OrdalService::sdkErrorOf(const ResourceReply &reply)
         return reply.sdkError;
     switch (reply.status) {
     case 400:
-        return 17;
+        return OVRIN_ERROR_PARAMETER;
     case 401:
     case 403:
-        return 401;
+        return OVRIN_ERROR_NOT_ALLOWED;
     case 404:
     case 405:
-        return 23;
+        return OVRIN_ERROR_NOT_SUPPORTED;
     default:
-        return 29;
+        return OVRIN_ERROR_OPERATION_FAILED;
     }
 }
 

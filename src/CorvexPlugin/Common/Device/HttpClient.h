@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Ovrix.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -12,7 +14,7 @@ namespace CorvexPlugin {
 class HttpClient
 {
 public:
-    enum Method { Get = 0, Put = 1, Post = 2, Delete = 3 };
+    enum Method { Get = OVRIXWEB_GET, Put = OVRIXWEB_PUT, Post = OVRIXWEB_POST, Delete = OVRIXWEB_DELETE };
 
     explicit HttpClient(int timeoutMs);
     ~HttpClient();

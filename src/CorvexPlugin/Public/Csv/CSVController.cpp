@@ -5,6 +5,10 @@
 
 #include "kalui/TextConvert.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -133,16 +137,34 @@ bool CSVController::importDevices(QVector<DeviceInfo> &devices, const QString &p
 
 bool CSVController::exportReport(const QString &path, std::vector<std::string> lines)
 {
-    if (!openExport(path))
-        return false;
-    if (!CSVConvert::CSVExport(*m_exportStream, lines)) {
-        closeExport();
-        return fail(tr("Export file failed."));
+    if (path.isEmpty())
+        return fail(tr("Please select the export file."));
+    // Written beside the target and renamed over it at the end, so a failed write never leaves half a report
+    // in place of the old one. Where no file can be made beside it, or the target is no plain file (a device, a
+    // link), the target is written directly.
+    QString temporary;
+    const QFileInfo target(path);
+    if (!target.exists() || (target.isFile() && !target.isSymLink())) {
+        QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+        file.setAutoRemove(false);
+        if (file.open())
+            temporary = file.fileName();
     }
+    if (!openExport(temporary.isEmpty() ? path : temporary)) {
+        if (!temporary.isEmpty())
+            QFile::remove(temporary);
+        return false;
+    }
+    bool written = CSVConvert::CSVExport(*m_exportStream, lines);
     m_exportStream->close();
-    const bool closed = !m_exportStream->fail();
+    written = written && !m_exportStream->fail();
     closeExport();
-    return closed ? true : fail(tr("Export file failed."));
+    if (written && !temporary.isEmpty())
+        written = std::rename(kalui::ConvertFromUnicode(temporary).constData(),
+                              kalui::ConvertFromUnicode(path).constData()) == 0;
+    if (!written && !temporary.isEmpty())
+        QFile::remove(temporary);
+    return written ? true : fail(tr("Export file failed."));
 }
 
 bool CSVController::openExport(const QString &path)

@@ -17,12 +17,6 @@
 
 namespace CorvexPlugin {
 
-namespace {
-
-enum { DeviceConfigCommand = 1100, IpChannelReadCommand = 1062 };
-
-} // namespace
-
 DeviceAddTask::DeviceAddTask() : m_packageQuery(std::make_unique<UpgradePackageQuery>())
 {
     ConfigToolSettings settings;
@@ -76,9 +70,9 @@ void DeviceAddTask::loginAndIdentify(OVRIN_DEVICEINFO_V30 *info)
         m_errorCode = login.error();
         return;
     }
-    if (info && info->language == 1)
+    if (info && info->language == OVRIN_LANGUAGE_ENGLISH)
         m_legacy.languageCode = 2;
-    else if (info && info->language == 2)
+    else if (info && info->language == OVRIN_LANGUAGE_CHINESE)
         m_legacy.languageCode = 1;
     identify(login.userId());
     setResult(1);
@@ -117,7 +111,7 @@ void DeviceAddTask::readDeviceConfig(int userId)
     OVRIN_DEVICECFG config;
     memset(&config, 0, sizeof config);
     uint32_t returned = 0;
-    if (!OVRIN_GetDVRConfig(userId, DeviceConfigCommand, 1, &config, sizeof config, &returned))
+    if (!OVRIN_GetDVRConfig(userId, OVRIN_GET_DEVICECFG, 1, &config, sizeof config, &returned))
         return;
     m_device.deviceName = DeviceFacts::fixedText(config.deviceTypeName, sizeof config.deviceTypeName);
     m_device.serialNo = DeviceFacts::fixedText(config.serialNumber, sizeof config.serialNumber);
@@ -136,7 +130,7 @@ void DeviceAddTask::readIpChannels(int userId)
     auto block = std::make_unique<OVRIN_IPPARACFG>();
     memset(block.get(), 0, sizeof(OVRIN_IPPARACFG));
     uint32_t returned = 0;
-    if (!OVRIN_GetDVRConfig(userId, IpChannelReadCommand, 0, block.get(), sizeof(OVRIN_IPPARACFG), &returned))
+    if (!OVRIN_GetDVRConfig(userId, OVRIN_GET_IPPARACFG, 0, block.get(), sizeof(OVRIN_IPPARACFG), &returned))
         return;
     for (const OVRIN_IPDEVINFO &entry : block->devices) {
         if (entry.enable) {

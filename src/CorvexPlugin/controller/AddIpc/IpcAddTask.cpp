@@ -11,8 +11,6 @@ namespace CorvexPlugin {
 
 namespace {
 
-enum { ReadCommand = 1062, WriteCommand = 1063 };
-
 // Latin-1 bytes of a text that fit a NUL-terminated field of `size` bytes; false otherwise.
 bool fieldBytes(const QString &text, size_t size, QByteArray &bytes)
 {
@@ -67,7 +65,7 @@ void IpcAddTask::execute()
     auto block = std::make_unique<OVRIN_IPPARACFG>();
     memset(block.get(), 0, sizeof(OVRIN_IPPARACFG));
     uint32_t returned = 0;
-    if (!OVRIN_GetDVRConfig(login.userId(), ReadCommand, 0, block.get(), sizeof(OVRIN_IPPARACFG), &returned)) {
+    if (!OVRIN_GetDVRConfig(login.userId(), OVRIN_GET_IPPARACFG, 0, block.get(), sizeof(OVRIN_IPPARACFG), &returned)) {
         reportResult(KindAddIpChannel, ItemWholeDevice, WholeDeviceChannel, OVRIN_GetLastError());
         return;
     }
@@ -95,7 +93,7 @@ void IpcAddTask::writeCameras(int userId, OVRIN_IPPARACFG &block)
             reportCamera(camera, OVRIN_ERROR_PARAMETER);
             continue;
         }
-        if (!OVRIN_SetDVRConfig(userId, WriteCommand, 0, &block, sizeof block)) {
+        if (!OVRIN_SetDVRConfig(userId, OVRIN_SET_IPPARACFG, 0, &block, sizeof block)) {
             // The slot was not taken on the device: free it again so later writes do not carry it.
             const int error = OVRIN_GetLastError();
             block.devices[slot - 1] = savedEntry;

@@ -17,8 +17,6 @@ namespace CorvexPlugin {
 
 namespace {
 
-enum { LegacyIdentityCommand = 3239, PlatformInfoCommand = 6779 };
-
 // Applies one language value of a device list.
 void takeLanguage(const std::string &value, std::set<std::string> &languages, bool &english)
 {
@@ -223,7 +221,7 @@ bool LegacyFirmwareCode::readIdentity()
     if (m_parts.classWord >= 151 && m_parts.classWord <= 200) {
         OVRIN_LEGACY_IDENTITY identity;
         memset(&identity, 0, sizeof identity);
-        if (!OVRIN_GetDVRConfig(m_userId, LegacyIdentityCommand, 0, &identity, sizeof identity, &returned))
+        if (!OVRIN_GetDVRConfig(m_userId, OVRIN_GET_LEGACY_IDENTITY, 0, &identity, sizeof identity, &returned))
             return false;
         char text[sizeof identity.identityText + 1];
         memcpy(text, identity.identityText, sizeof identity.identityText);
@@ -240,7 +238,7 @@ bool LegacyFirmwareCode::readIdentity()
     }
     OVRIN_PLATFORM_INFO info;
     memset(&info, 0, sizeof info);
-    if (!OVRIN_GetDVRConfig(m_userId, PlatformInfoCommand, 0, &info, sizeof info, &returned))
+    if (!OVRIN_GetDVRConfig(m_userId, OVRIN_GET_PLATFORM_INFO, 0, &info, sizeof info, &returned))
         return false;
     m_parts.platformWord = info.platformWord;
     m_parts.languageCode = int(info.languageKind);

@@ -1,7 +1,6 @@
 #include "controller/BatchControl/SchoolTimeTask.h"
 
 #include "Ovrin.h"
-#include "OvrinCopyRecords.h"
 
 namespace CorvexPlugin {
 
@@ -16,7 +15,7 @@ QByteArray SchoolTimeTask::timeRecord(const QDateTime &time)
 {
     const QDate date = time.date();
     const QTime clock = time.time();
-    const OvrinCopy::TimeRecord record{uint32_t(date.year()), uint32_t(date.month()), uint32_t(date.day()),
+    const OVRIN_TIMECFG record{uint32_t(date.year()), uint32_t(date.month()), uint32_t(date.day()),
                                        uint32_t(clock.hour()),  uint32_t(clock.minute()), uint32_t(clock.second())};
     return QByteArray(reinterpret_cast<const char *>(&record), sizeof record);
 }
@@ -27,7 +26,7 @@ void SchoolTimeTask::execute()
     if (!login)
         return;
     const QByteArray record = timeRecord(m_clock());
-    const bool ok = OVRIN_SetDVRConfig(login.userId(), OvrinCopy::TimeWrite, 0, record.constData(),
+    const bool ok = OVRIN_SetDVRConfig(login.userId(), OVRIN_SET_TIMECFG, 0, record.constData(),
                                        uint32_t(record.size()));
     reportItem(ItemTimeCorrection, ok ? 0 : OVRIN_GetLastError());
 }

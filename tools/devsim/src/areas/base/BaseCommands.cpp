@@ -4,6 +4,8 @@
 #include "DeviceState.h"
 #include "Registry.h"
 
+#include <OvrinErrors.h>
+
 #include <algorithm>
 #include <cstddef>
 
@@ -28,11 +30,11 @@ int checkIpParameters(const DeviceState &device, int, const std::string &, std::
         if (!entry.enable)
             continue;
         if (i >= device.ipChannels())
-            return 17;  // the recorder has no such slot
+            return OVRIN_ERROR_PARAMETER;  // the recorder has no such slot
         if (!fieldTerminated(entry.userName, sizeof(entry.userName))
             || !fieldTerminated(entry.password, sizeof(entry.password))
             || !fieldTerminated(entry.ipv4Address, sizeof(entry.ipv4Address)) || entry.ipv4Address[0] == '\0')
-            return 17;
+            return OVRIN_ERROR_PARAMETER;
     }
     return 0;
 }
@@ -72,13 +74,16 @@ DEVSIM_REGISTER_COMMAND(CommandSpec{
     nullptr});
 
 // Complete restore: records and documents go back to their defaults.
-DEVSIM_REGISTER_REMOTE_CONTROL(OVRIN_REMOTE_COMPLETE_RESTORE, [](DeviceState &device, const std::string &input) {
+int completeRestore(DeviceState &device, const std::string &input)
+{
     if (input.size() != sizeof(OVRIN_COMPLETE_RESTORE))
-        return 17;
+        return OVRIN_ERROR_PARAMETER;
     device.restoreDefaults();
     ++device.restores;
-    return 0;
-});
+    return OVRIN_ERROR_NONE;
+}
+
+DEVSIM_REGISTER_REMOTE_CONTROL(OVRIN_REMOTE_COMPLETE_RESTORE, completeRestore);
 
 } // namespace
 } // namespace devsim

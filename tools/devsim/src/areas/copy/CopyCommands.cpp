@@ -16,8 +16,6 @@
 
 namespace {
 
-using namespace OvrinCopy;
-
 template <typename Record>
 std::string bytesOf(const Record &record)
 {
@@ -95,7 +93,7 @@ uint32_t serialSeed(const devsim::DeviceState &device)
 std::string buildTime(const devsim::DeviceState &device, int)
 {
     const uint32_t seed = serialSeed(device);
-    const TimeRecord time{2026, 1 + seed % 12, 1 + seed % 28, seed % 24, seed % 60, 0};
+    const OVRIN_TIMECFG time{2026, 1 + seed % 12, 1 + seed % 28, seed % 24, seed % 60, 0};
     return bytesOf(time);
 }
 
@@ -103,7 +101,7 @@ std::string buildTime(const devsim::DeviceState &device, int)
 // smart codec off, the channel number as a 32-bit value at byte 16, every other byte 0.
 std::string buildCompress(const devsim::DeviceState &device, int channel)
 {
-    CompressRecord record{};
+    OVRIN_COMPRESSCFG record{};
     record.size = sizeof(record);
     uint8_t *bytes = reinterpret_cast<uint8_t *>(&record);
     bytes[4] = 0;
@@ -122,7 +120,7 @@ std::string buildCompress(const devsim::DeviceState &device, int channel)
 // UPnP off (16-bit switch at byte 4), the serial as the announced name at bytes 8 to 55, every other byte 0.
 std::string buildNat(const devsim::DeviceState &device, int)
 {
-    NatRecord record{};
+    OVRIN_NATCFG record{};
     record.size = sizeof(record);
     putText(reinterpret_cast<char *>(record.data) + 4, 48, device.entry().serial);
     return bytesOf(record);
@@ -130,10 +128,10 @@ std::string buildNat(const devsim::DeviceState &device, int)
 
 std::string buildNet(const devsim::DeviceState &device, int channel)
 {
-    NetRecord record;
-    fillPattern(&record, sizeof(record), device, channel, NetRead);
+    OVRIN_NETCFG record;
+    fillPattern(&record, sizeof(record), device, channel, OVRIN_GET_NETCFG);
     record.size = sizeof(record);
-    for (NetInterface &iface : record.iface) {
+    for (OVRIN_NET_INTERFACE &iface : record.iface) {
         putText(iface.ip, sizeof(iface.ip), "");
         putText(iface.mask, sizeof(iface.mask), "");
         std::memset(iface.mac, 0, sizeof(iface.mac));
@@ -146,9 +144,9 @@ std::string buildNet(const devsim::DeviceState &device, int channel)
 
 std::string buildPic(const devsim::DeviceState &device, int channel)
 {
-    auto record = std::make_unique<PicRecord>();
-    fillPattern(record.get(), sizeof(PicRecord), device, channel, PicRead);
-    record->size = sizeof(PicRecord);
+    auto record = std::make_unique<OVRIN_PICCFG>();
+    fillPattern(record.get(), sizeof(OVRIN_PICCFG), device, channel, OVRIN_GET_PICCFG);
+    record->size = sizeof(OVRIN_PICCFG);
     putText(record->channelName, sizeof(record->channelName), channelName(channel));
     return bytesOf(*record);
 }
@@ -156,12 +154,12 @@ std::string buildPic(const devsim::DeviceState &device, int channel)
 // Account names of the device; no password ever stands in the record the device hands out.
 std::string buildUsers(const devsim::DeviceState &device, int channel)
 {
-    auto record = std::make_unique<UserRecord>();
-    fillPattern(record.get(), sizeof(UserRecord), device, channel, UserRead);
-    record->size = sizeof(UserRecord);
+    auto record = std::make_unique<OVRIN_USERCFG>();
+    fillPattern(record.get(), sizeof(OVRIN_USERCFG), device, channel, OVRIN_GET_USERCFG);
+    record->size = sizeof(OVRIN_USERCFG);
     const auto &accounts = device.entry().users;
     for (size_t u = 0; u < 32; ++u) {
-        UserEntry &user = record->users[u];
+        OVRIN_USER_ENTRY &user = record->users[u];
         putText(user.name, sizeof(user.name), u < accounts.size() ? accounts[u].name : std::string());
         std::memset(user.password, 0, sizeof(user.password));
         putText(user.boundIp, sizeof(user.boundIp), "0.0.0.0");
@@ -172,19 +170,19 @@ std::string buildUsers(const devsim::DeviceState &device, int channel)
 
 std::string buildOsdPicture(const devsim::DeviceState &device, int channel)
 {
-    auto record = std::make_unique<OsdPictureRecord>();
-    fillPattern(record.get(), sizeof(OsdPictureRecord), device, channel, OsdPictureRead);
-    record->size = sizeof(OsdPictureRecord);
-    record->alignment = static_cast<uint8_t>(patternWord(device, channel, OsdPictureRead) % 3);
+    auto record = std::make_unique<OVRIN_OSDPICTURECFG>();
+    fillPattern(record.get(), sizeof(OVRIN_OSDPICTURECFG), device, channel, OVRIN_GET_OSDPICTURECFG);
+    record->size = sizeof(OVRIN_OSDPICTURECFG);
+    record->alignment = static_cast<uint8_t>(patternWord(device, channel, OVRIN_GET_OSDPICTURECFG) % 3);
     return bytesOf(*record);
 }
 
 std::string buildOsdText(const devsim::DeviceState &device, int channel)
 {
-    const uint32_t word = patternWord(device, channel, OsdTextRead);
-    OsdTextRecord record{};
+    const uint32_t word = patternWord(device, channel, OVRIN_GET_OSDTEXTCFG);
+    OVRIN_OSDTEXTCFG record{};
     record.size = sizeof(record);
-    OsdTextLine &line = record.lines[0];
+    OVRIN_OSDTEXT_LINE &line = record.lines[0];
     line.show = 1;
     const std::string text = channelName(channel);
     putText(line.text, sizeof(line.text), text);
@@ -194,54 +192,81 @@ std::string buildOsdText(const devsim::DeviceState &device, int channel)
     return bytesOf(record);
 }
 
-devsim::Scope scopeOf(Scope scope)
-{
-    return scope == Scope::Channel ? devsim::Scope::Channel : devsim::Scope::Device;
-}
-
 std::function<std::string(const devsim::DeviceState &, int)> builderFor(uint32_t readCommand)
 {
     switch (readCommand) {
-    case TimeRead:
+    case OVRIN_GET_TIMECFG:
         return buildTime;
-    case NetRead:
+    case OVRIN_GET_NETCFG:
         return buildNet;
-    case PicRead:
+    case OVRIN_GET_PICCFG:
         return buildPic;
-    case UserRead:
+    case OVRIN_GET_USERCFG:
         return buildUsers;
-    case OsdPictureRead:
+    case OVRIN_GET_OSDPICTURECFG:
         return buildOsdPicture;
-    case OsdTextRead:
+    case OVRIN_GET_OSDTEXTCFG:
         return buildOsdText;
-    case CcdRead:
-        return opaqueBuilder<CcdRecord>(readCommand);
-    case CompressRead:
+    case OVRIN_GET_CCDCFG:
+        return opaqueBuilder<OVRIN_CCDCFG>(readCommand);
+    case OVRIN_GET_COMPRESSCFG:
         return buildCompress;
-    case DstRead:
-        return opaqueBuilder<DstRecord>(readCommand);
-    case ExceptionRead:
-        return opaqueBuilder<ExceptionRecord>(readCommand);
-    case FtpRead:
-        return opaqueBuilder<FtpRecord>(readCommand);
-    case NatRead:
+    case OVRIN_GET_DSTCFG:
+        return opaqueBuilder<OVRIN_DSTCFG>(readCommand);
+    case OVRIN_GET_EXCEPTIONCFG:
+        return opaqueBuilder<OVRIN_EXCEPTIONCFG>(readCommand);
+    case OVRIN_GET_FTPCFG:
+        return opaqueBuilder<OVRIN_FTPCFG>(readCommand);
+    case OVRIN_GET_NATCFG:
         return buildNat;
-    case NtpRead:
-        return opaqueBuilder<NtpRecord>(readCommand);
-    case DecoderRead:
-        return opaqueBuilder<DecoderRecord>(readCommand);
-    case RecordRead:
-        return opaqueBuilder<RecordScheduleRecord>(readCommand);
-    case Rs232Read:
-        return opaqueBuilder<Rs232Record>(readCommand);
-    case SnmpRead:
-        return opaqueBuilder<SnmpRecord>(readCommand);
-    case WifiRead:
-        return opaqueBuilder<WifiRecord>(readCommand);
+    case OVRIN_GET_NTPCFG:
+        return opaqueBuilder<OVRIN_NTPCFG>(readCommand);
+    case OVRIN_GET_DECODERCFG:
+        return opaqueBuilder<OVRIN_DECODERCFG>(readCommand);
+    case OVRIN_GET_RECORDCFG:
+        return opaqueBuilder<OVRIN_RECORDCFG>(readCommand);
+    case OVRIN_GET_RS232CFG:
+        return opaqueBuilder<OVRIN_RS232CFG>(readCommand);
+    case OVRIN_GET_SNMPCFG:
+        return opaqueBuilder<OVRIN_SNMPCFG>(readCommand);
+    case OVRIN_GET_WIFICFG:
+        return opaqueBuilder<OVRIN_WIFICFG>(readCommand);
     default:
         return nullptr;
     }
 }
+
+// One copyable group as the device serves it: the read and write command share one stored record.
+struct GroupCommand {
+    uint32_t readCommand;
+    uint32_t writeCommand;
+    uint32_t bytes;
+    devsim::Scope scope;
+};
+
+constexpr devsim::Scope kDevice = devsim::Scope::Device;
+constexpr devsim::Scope kChannel = devsim::Scope::Channel;
+
+const GroupCommand kGroupCommands[] = {
+    {OVRIN_GET_CCDCFG, OVRIN_SET_CCDCFG, sizeof(OVRIN_CCDCFG), kChannel},
+    {OVRIN_GET_COMPRESSCFG, OVRIN_SET_COMPRESSCFG, sizeof(OVRIN_COMPRESSCFG), kChannel},
+    {OVRIN_GET_DSTCFG, OVRIN_SET_DSTCFG, sizeof(OVRIN_DSTCFG), kDevice},
+    {OVRIN_GET_EXCEPTIONCFG, OVRIN_SET_EXCEPTIONCFG, sizeof(OVRIN_EXCEPTIONCFG), kDevice},
+    {OVRIN_GET_FTPCFG, OVRIN_SET_FTPCFG, sizeof(OVRIN_FTPCFG), kDevice},
+    {OVRIN_GET_NATCFG, OVRIN_SET_NATCFG, sizeof(OVRIN_NATCFG), kDevice},
+    {OVRIN_GET_NETCFG, OVRIN_SET_NETCFG, sizeof(OVRIN_NETCFG), kDevice},
+    {OVRIN_GET_NTPCFG, OVRIN_SET_NTPCFG, sizeof(OVRIN_NTPCFG), kDevice},
+    {OVRIN_GET_TIMECFG, OVRIN_SET_TIMECFG, sizeof(OVRIN_TIMECFG), kDevice},
+    {OVRIN_GET_PICCFG, OVRIN_SET_PICCFG, sizeof(OVRIN_PICCFG), kChannel},
+    {OVRIN_GET_DECODERCFG, OVRIN_SET_DECODERCFG, sizeof(OVRIN_DECODERCFG), kChannel},
+    {OVRIN_GET_RECORDCFG, OVRIN_SET_RECORDCFG, sizeof(OVRIN_RECORDCFG), kChannel},
+    {OVRIN_GET_RS232CFG, OVRIN_SET_RS232CFG, sizeof(OVRIN_RS232CFG), kDevice},
+    {OVRIN_GET_USERCFG, OVRIN_SET_USERCFG, sizeof(OVRIN_USERCFG), kDevice},
+    {OVRIN_GET_SNMPCFG, OVRIN_SET_SNMPCFG, sizeof(OVRIN_SNMPCFG), kDevice},
+    {OVRIN_GET_WIFICFG, OVRIN_SET_WIFICFG, sizeof(OVRIN_WIFICFG), kDevice},
+    {OVRIN_GET_OSDPICTURECFG, OVRIN_SET_OSDPICTURECFG, sizeof(OVRIN_OSDPICTURECFG), kChannel},
+    {OVRIN_GET_OSDTEXTCFG, OVRIN_SET_OSDTEXTCFG, sizeof(OVRIN_OSDTEXTCFG), kChannel},
+};
 
 bool registerCopyCommands()
 {
@@ -251,7 +276,7 @@ bool registerCopyCommands()
         spec.getCommand = group.readCommand;
         spec.setCommand = group.writeCommand;
         spec.size = group.bytes;
-        spec.scope = scopeOf(group.scope);
+        spec.scope = group.scope;
         spec.build = builderFor(group.readCommand);
         ok = devsim::CommandRegistry::instance().add(spec, DEVSIM_HERE) && ok;
     }
@@ -260,12 +285,13 @@ bool registerCopyCommands()
 
 const bool copyCommandsRegistered = registerCopyCommands();
 
-DEVSIM_REGISTER_SECRET_FILTER(UserRead, [](std::string &record) {
-    if (record.size() != sizeof(UserRecord))
+DEVSIM_REGISTER_SECRET_FILTER(OVRIN_GET_USERCFG, [](std::string &record) {
+    if (record.size() != sizeof(OVRIN_USERCFG))
         return;
     for (size_t u = 0; u < 32; ++u) {
-        const size_t at = offsetof(UserRecord, users) + u * sizeof(UserEntry) + offsetof(UserEntry, password);
-        std::fill_n(record.begin() + at, sizeof(UserEntry::password), '\0');
+        const size_t at = offsetof(OVRIN_USERCFG, users) + u * sizeof(OVRIN_USER_ENTRY)
+                          + offsetof(OVRIN_USER_ENTRY, password);
+        std::fill_n(record.begin() + at, sizeof(OVRIN_USER_ENTRY::password), '\0');
     }
 });
 
