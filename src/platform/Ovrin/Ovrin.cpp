@@ -1,6 +1,7 @@
 #include "Ovrin.h"
 
 #include "OvrinLog.h"
+#include "OvrinPreviewPump.h"
 #include "OvrinSession.h"
 
 #include <algorithm>
@@ -31,6 +32,7 @@ struct Upload {
 struct Preview {
     int userId = -1;
     int channel = 0;
+    std::unique_ptr<OvrinPreviewPump> pump;
 };
 
 // Handle tables. Each table has its own counter; ids wrap before INT_MAX.
@@ -595,6 +597,21 @@ OVRIN_API int OVRIN_RealPlay_V40(int userId, const OVRIN_PREVIEWINFO *previewInf
     auto preview = std::make_shared<Preview>();
     preview->userId = userId;
     preview->channel = previewInfo->channel;
+    // The device serves the channel's picture as a device-API resource over the login's own connection.
+    const std::string request = "GET /ORDAL/Streaming/channels/" + std::to_string(previewInfo->channel) + "/picture\r\n";
+    preview->pump = OvrinPreviewPump::start(previewInfo->playWindow, [userId, request](std::string &frame) {
+        OvrinCall call;
+        call.method = "POST";
+        call.path = "/ovrin/v1/ordal";
+        call.body = request.data();
+        call.bodyLength = request.size();
+        call.timeoutMs = 2000;
+        HttpTransfer::Reply reply;
+        const int error = sessionCall(userId, call, reply, "preview frame");
+        if (error == OVRIN_ERROR_NONE)
+            frame = std::move(reply.body);
+        return error;
+    });
     return g_previews.add(preview);
 }
 
@@ -603,6 +620,7 @@ OVRIN_API int OVRIN_StopRealPlay(int playHandle)
     const auto preview = g_previews.take(playHandle);
     if (!preview)
         return failWith(OVRIN_ERROR_ORDER);
+    preview->pump.reset();
     // The device may already be gone; stopping the view locally is what counts.
     simpleCall(preview->userId, "POST", "/ovrin/v1/preview-stop?channel=" + std::to_string(preview->channel),
                nullptr, 0, "preview stop");
