@@ -16,6 +16,7 @@
 
 #include "Ovrin.h"
 #include "Ovrix.h"
+#include "OvrinCopyRecords.h"
 #include "OvrinNetworkRecords.h"
 #include "Registry.h"
 #include "SimulatorFixture.h"
@@ -324,7 +325,7 @@ private slots:
         QFETCH(QString, gateway);
         QFETCH(int, port);
         QFETCH(QStringList, ranges);
-        const QByteArray before = record(kCamera, OVRIN_GET_NETCFG, 0);
+        const QByteArray before = record(kCamera, OVRIN_GET_NETCFG_V30, 0);
         IPTaskInfo row = templateRow<IPTaskInfo>(kCamera);
         row.targetIp = QStringLiteral("127.0.82.99");
         row.targetGateway = gateway;
@@ -339,7 +340,7 @@ private slots:
         QCOMPARE(run(task), QVector<Row>{(Row{KindItemFinished, ItemWholeDevice, -1, 0})});
         QCOMPARE(recordedAtSuccess, QStringLiteral("127.0.82.99"));
         IPModifyRecord::instance()->removeRecord(QString::fromLatin1(kCamera));
-        QCOMPARE(changedRanges(before, record(kCamera, OVRIN_GET_NETCFG, 0)), ranges);
+        QCOMPARE(changedRanges(before, record(kCamera, OVRIN_GET_NETCFG_V30, 0)), ranges);
     }
 
     // Rows that would make a device unreachable are refused before anything is sent.
@@ -360,7 +361,7 @@ private slots:
         QFETCH(QString, address);
         QFETCH(QString, gateway);
         QFETCH(int, port);
-        const QByteArray before = record(kCamera, OVRIN_GET_NETCFG, 0);
+        const QByteArray before = record(kCamera, OVRIN_GET_NETCFG_V30, 0);
         IPTaskInfo row = templateRow<IPTaskInfo>(kCamera);
         row.targetIp = address;
         row.targetGateway = gateway;
@@ -368,7 +369,7 @@ private slots:
         IpConfigTask task;
         task.setTaskInfo(row);
         QCOMPARE(run(task), QVector<Row>{(Row{KindItemFinished, ItemWholeDevice, -1, OVRIN_ERROR_PARAMETER})});
-        QCOMPARE(record(kCamera, OVRIN_GET_NETCFG, 0), before);
+        QCOMPARE(record(kCamera, OVRIN_GET_NETCFG_V30, 0), before);
         QVERIFY(IPModifyRecord::instance()->getRecord(QString::fromLatin1(kCamera)).isEmpty());
     }
 
@@ -476,14 +477,14 @@ private slots:
     {
         QFETCH(int, alignment);
         QFETCH(int, code);
-        QByteArray before = record(kCamera, OVRIN_GET_OSD_CHANNEL, 1);
+        QByteArray before = record(kCamera, OVRIN_GET_OSDPICTURECFG, 1);
         before[162] = char(code == 1 ? 2 : 1);  // so that the byte changes
-        setRecord(kCamera, OVRIN_GET_OSD_CHANNEL, 1, before);
+        setRecord(kCamera, OVRIN_GET_OSDPICTURECFG, 1, before);
         OsdAlignTask task;
         task.setDeviceInfo(device(kCamera));
         task.setAlignment(alignment);
         QCOMPARE(run(task), QVector<Row>{(Row{KindItemFinished, ItemOsd, -1, 0})});
-        const QByteArray after = record(kCamera, OVRIN_GET_OSD_CHANNEL, 1);
+        const QByteArray after = record(kCamera, OVRIN_GET_OSDPICTURECFG, 1);
         QCOMPARE(changedRanges(before, after), QStringList{"162-162"});
         QCOMPARE(int(uint8_t(after[162])), code);
     }
@@ -523,7 +524,7 @@ private slots:
     // and the rest of the device's overlay document kept.
     void osdConfigWritesRecordAndOverlays()
     {
-        const QByteArray before = record(kCamera, OVRIN_GET_OSD_CHANNEL, 1);
+        const QByteArray before = record(kCamera, OVRIN_GET_OSDPICTURECFG, 1);
         OsdTaskInfo row = templateRow<OsdTaskInfo>(kCamera);
         row.configOsd = 1;
         row.channelName = QStringLiteral("Gate");
@@ -534,7 +535,7 @@ private slots:
         // A camera without IP-channel records has the single channel 1 of the IP list: overlays first.
         QCOMPARE(run(task), (QVector<Row>{{KindItemFinished, ItemOsd, 1, 0}, {KindItemFinished, ItemOsd, -1, 0}}));
         QCOMPARE(m_facts.size(), 1);
-        const QByteArray after = record(kCamera, OVRIN_GET_OSD_CHANNEL, 1);
+        const QByteArray after = record(kCamera, OVRIN_GET_OSDPICTURECFG, 1);
         QCOMPARE(QByteArray(after.constData() + 4, 5), QByteArray("Gate", 5));
         QCOMPARE(after.mid(104, 4), QByteArray("\1\0\0\0", 4));
         QCOMPARE(after.mid(148, 4), QByteArray("\1\0\0\0", 4));
@@ -589,7 +590,7 @@ private slots:
     // Compression: the set values at their offsets (frame rate at 12, bitrate at 8), nothing else.
     void videoRecordDiff()
     {
-        const QByteArray before = record(kCamera, OVRIN_GET_COMPRESSION, 1);
+        const QByteArray before = record(kCamera, OVRIN_GET_COMPRESSCFG, 1);
         VideoParaInfo info;
         info.videoFrameRate = 12;
         info.videoBitrate = 4096 + 256;
@@ -598,7 +599,7 @@ private slots:
         task.setDeviceInfo(device(kCamera));
         task.setVideoParaInfo(info);
         QCOMPARE(run(task), QVector<Row>{(Row{KindItemFinished, ItemVideoParameter, -1, 0})});
-        const QByteArray after = record(kCamera, OVRIN_GET_COMPRESSION, 1);
+        const QByteArray after = record(kCamera, OVRIN_GET_COMPRESSCFG, 1);
         QCOMPARE(after.mid(8, 4), QByteArray("\0\21\0\0", 4));
         QCOMPARE(after.mid(12, 4), QByteArray("\14\0\0\0", 4));
         QCOMPARE(int(uint8_t(after[28])), 1);
@@ -611,7 +612,7 @@ private slots:
         SetVideoParaTask unchanged;
         unchanged.setDeviceInfo(device(kCamera));
         QCOMPARE(run(unchanged), QVector<Row>{(Row{KindItemFinished, ItemVideoParameter, -1, 0})});
-        QCOMPARE(record(kCamera, OVRIN_GET_COMPRESSION, 1), after);
+        QCOMPARE(record(kCamera, OVRIN_GET_COMPRESSCFG, 1), after);
     }
 
     // One failing channel of four: its row only, no success row.
@@ -624,15 +625,15 @@ private slots:
         info.streamType = 1;
         task.setVideoParaInfo(info);
         QCOMPARE(run(task), QVector<Row>{(Row{KindItemFinished, ItemVideoParameter, 3, 29})});
-        QCOMPARE(int(record(kRecorder, OVRIN_GET_COMPRESSION, 4)[4]), 1);
+        QCOMPARE(int(record(kRecorder, OVRIN_GET_COMPRESSCFG, 4)[4]), 1);
     }
 
     // UPnP: switching off writes 0 into the switch and nothing else; a switch word of 2 is not "on".
     void upnp()
     {
-        QByteArray before = record(kCamera, OVRIN_GET_PORT_MAPPING, 0);
+        QByteArray before = record(kCamera, OVRIN_GET_NATCFG, 0);
         before[4] = 1;
-        setRecord(kCamera, OVRIN_GET_PORT_MAPPING, 0, before);
+        setRecord(kCamera, OVRIN_GET_NATCFG, 0, before);
         UpnpConfigTask query;
         query.setDeviceInfo(device(kCamera));
         QVERIFY(query.isUpnpEnabled());
@@ -640,10 +641,10 @@ private slots:
         off.setDeviceInfo(device(kCamera));
         off.setOpen(false);
         QCOMPARE(run(off), QVector<Row>{(Row{KindItemFinished, ItemUpnp, -1, 0})});
-        QCOMPARE(changedRanges(before, record(kCamera, OVRIN_GET_PORT_MAPPING, 0)), QStringList{"4-4"});
+        QCOMPARE(changedRanges(before, record(kCamera, OVRIN_GET_NATCFG, 0)), QStringList{"4-4"});
         QVERIFY(!query.isUpnpEnabled());
         before[4] = 2;
-        setRecord(kCamera, OVRIN_GET_PORT_MAPPING, 0, before);
+        setRecord(kCamera, OVRIN_GET_NATCFG, 0, before);
         QVERIFY(!query.isUpnpEnabled());
         setFaults(kCamera, R"({"failWriteCommands": [6112]})");
         UpnpConfigTask refused;

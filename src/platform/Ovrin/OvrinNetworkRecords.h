@@ -5,33 +5,26 @@
  * Records of the network, platform-access and channel settings that batch tasks change field by field: network
  * address, GB28181 access and encoding IDs, channel OSD, compression and port mapping. Little-endian byte images,
  * packed; every offset the tasks or the simulator touch is checked below. The same header serves the simulator.
- * Compression, port mapping and OSD share their command numbers with the copyable groups (OvrinCopyRecords.h);
- * these declarations name the fields inside them.
+ * Compression, port mapping and channel OSD are copyable groups too (OvrinCopyRecords.h, which gives their command
+ * numbers and moves them whole); the records here name the fields the tasks change inside them.
  */
 
 #include <stddef.h>
 #include <stdint.h>
 
 enum OvrinNetworkCommand {
-    OVRIN_GET_NETCFG = 1015,          /* network configuration, channel 1 */
-    OVRIN_SET_NETCFG = 1016,
-    OVRIN_GET_OSD_TEXT = 1030,        /* text-overlay (picture) record, per channel */
-    OVRIN_GET_COMPRESSION = 1040,     /* per channel */
-    OVRIN_SET_COMPRESSION = 1041,
+    OVRIN_GET_NETCFG_V30 = 1015,      /* network configuration, channel 1 */
+    OVRIN_SET_NETCFG_V30 = 1016,
     OVRIN_GET_GB28181_ACCESS = 3249,  /* per channel */
     OVRIN_SET_GB28181_ACCESS = 3250,
     OVRIN_GET_ENCODING_IDS = 3251,    /* device config: N conditions, N records */
-    OVRIN_SET_ENCODING_IDS = 3252,
-    OVRIN_GET_PORT_MAPPING = 6111,    /* channel -1 */
-    OVRIN_SET_PORT_MAPPING = 6112,
-    OVRIN_GET_OSD_CHANNEL = 6179,     /* per channel */
-    OVRIN_SET_OSD_CHANNEL = 6180
+    OVRIN_SET_ENCODING_IDS = 3252
 };
 
 #pragma pack(push, 1)
 
-/* One network interface of OVRIN_NETCFG. 304 bytes. */
-typedef struct OVRIN_ETHERNET {
+/* One network interface of OVRIN_NETCFG_V30. 304 bytes. */
+typedef struct OVRIN_ETHERNET_V30 {
     char ipv4Address[16];
     char ipv6Address[128];
     char ipv4Mask[16];
@@ -41,18 +34,18 @@ typedef struct OVRIN_ETHERNET {
     uint16_t mtu;
     uint8_t mac[6];
     uint8_t reserved302[2];
-} OVRIN_ETHERNET;
+} OVRIN_ETHERNET_V30;
 
 /* Commands 1015 / 1016: network configuration. 2,640 bytes; texts zero-terminated within their fields. */
-typedef struct OVRIN_NETCFG {
+typedef struct OVRIN_NETCFG_V30 {
     uint32_t size;
-    OVRIN_ETHERNET ethernet[2];
+    OVRIN_ETHERNET_V30 ethernet[2];
     char dnsServer1[16];
     char dnsServer2[16];
     uint8_t reserved644[908];
     char gatewayAddress[16];
     uint8_t reserved1568[1072];
-} OVRIN_NETCFG;
+} OVRIN_NETCFG_V30;
 
 /* Commands 3249 / 3250: GB28181 access of one channel. 752 bytes; texts fill their fields without terminator. */
 typedef struct OVRIN_GB28181_ACCESS {
@@ -93,7 +86,7 @@ typedef struct OVRIN_ENCODING_ID {
     uint8_t reserved68[256];
 } OVRIN_ENCODING_ID;
 
-/* Commands 6179 / 6180: OSD of one channel. 77,140 bytes. */
+/* Commands 6179 / 6180 (OVRIN_GET_OSDPICTURECFG): OSD of one channel. 77,140 bytes. */
 typedef struct OVRIN_OSD_CHANNEL {
     uint32_t size;
     char channelName[32];
@@ -108,7 +101,7 @@ typedef struct OVRIN_OSD_CHANNEL {
     uint8_t reserved163[76977];
 } OVRIN_OSD_CHANNEL;
 
-/* Commands 1040 / 1041: compression of one channel. 116 bytes. */
+/* Commands 1040 / 1041 (OVRIN_GET_COMPRESSCFG): compression of one channel. 116 bytes. */
 typedef struct OVRIN_COMPRESSION {
     uint32_t size;
     uint8_t streamType;
@@ -124,7 +117,7 @@ typedef struct OVRIN_COMPRESSION {
     uint8_t reserved29[87];
 } OVRIN_COMPRESSION;
 
-/* Commands 6111 / 6112: port mapping. 360 bytes. */
+/* Commands 6111 / 6112 (OVRIN_GET_NATCFG): port mapping. 360 bytes. */
 typedef struct OVRIN_PORT_MAPPING {
     uint32_t size;
     uint16_t upnpEnabled;       /* 1 on, 0 off */
@@ -134,13 +127,13 @@ typedef struct OVRIN_PORT_MAPPING {
 #pragma pack(pop)
 
 #ifdef __cplusplus
-static_assert(sizeof(OVRIN_ETHERNET) == 304, "OVRIN_ETHERNET size");
-static_assert(sizeof(OVRIN_NETCFG) == 2640, "OVRIN_NETCFG size");
-static_assert(offsetof(OVRIN_NETCFG, ethernet) + offsetof(OVRIN_ETHERNET, ipv4Address) == 4, "offset");
-static_assert(offsetof(OVRIN_NETCFG, ethernet) + offsetof(OVRIN_ETHERNET, ipv4Mask) == 148, "offset");
-static_assert(offsetof(OVRIN_NETCFG, ethernet) + offsetof(OVRIN_ETHERNET, sdkPort) == 296, "offset");
-static_assert(offsetof(OVRIN_NETCFG, dnsServer1) == 612, "offset");
-static_assert(offsetof(OVRIN_NETCFG, gatewayAddress) == 1552, "offset");
+static_assert(sizeof(OVRIN_ETHERNET_V30) == 304, "OVRIN_ETHERNET_V30 size");
+static_assert(sizeof(OVRIN_NETCFG_V30) == 2640, "OVRIN_NETCFG_V30 size");
+static_assert(offsetof(OVRIN_NETCFG_V30, ethernet) + offsetof(OVRIN_ETHERNET_V30, ipv4Address) == 4, "offset");
+static_assert(offsetof(OVRIN_NETCFG_V30, ethernet) + offsetof(OVRIN_ETHERNET_V30, ipv4Mask) == 148, "offset");
+static_assert(offsetof(OVRIN_NETCFG_V30, ethernet) + offsetof(OVRIN_ETHERNET_V30, sdkPort) == 296, "offset");
+static_assert(offsetof(OVRIN_NETCFG_V30, dnsServer1) == 612, "offset");
+static_assert(offsetof(OVRIN_NETCFG_V30, gatewayAddress) == 1552, "offset");
 static_assert(sizeof(OVRIN_GB28181_ACCESS) == 752, "OVRIN_GB28181_ACCESS size");
 static_assert(offsetof(OVRIN_GB28181_ACCESS, enable) == 4, "offset");
 static_assert(offsetof(OVRIN_GB28181_ACCESS, transProtocol) == 5, "offset");

@@ -1,7 +1,6 @@
 #include "controller/BatchControl/GB28181ParaCfgTask.h"
 
 #include "Common/Device/DeviceChannels.h"
-#include "Common/Device/DeviceFacts.h"
 #include "Common/Device/DeviceRecord.h"
 #include "Common/Device/RecordField.h"
 #include "controller/AddIpc/DeviceAddTask.h"
@@ -49,8 +48,7 @@ void GB28181ParaCfgTask::refreshFacts(int userId)
         m_device.deviceClass = DeviceAddTask::deviceClassFromType(config.deviceClass, config.deviceType);
         m_analogChannelCount = config.analogChannelCount;
     }
-    DeviceFacts::refresh(userId, m_device);
-    emit signalDeviceAdded_OSD(m_device);
+    reportDeviceFacts(userId);
 }
 
 void GB28181ParaCfgTask::configChannel(int userId, int channel)

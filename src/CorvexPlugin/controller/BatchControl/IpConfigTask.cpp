@@ -1,6 +1,5 @@
 #include "controller/BatchControl/IpConfigTask.h"
 
-#include "Common/Device/DeviceFacts.h"
 #include "Common/Device/DeviceRecord.h"
 #include "Common/Device/RecordField.h"
 #include "Database/IPModifyRecord.h"
@@ -44,7 +43,7 @@ bool IpConfigTask::isValidRow(const IPTaskInfo &info)
            && info.targetPort >= -1 && info.targetPort <= 65535;
 }
 
-void IpConfigTask::applyTaskInfo(OVRIN_NETCFG &record, const IPTaskInfo &info)
+void IpConfigTask::applyTaskInfo(OVRIN_NETCFG_V30 &record, const IPTaskInfo &info)
 {
     RecordField::put(record.ethernet[0].ipv4Address, sizeof record.ethernet[0].ipv4Address, info.targetIp, true);
     if (info.targetPort > 0)
@@ -67,18 +66,17 @@ void IpConfigTask::execute()
         emit signalDeviceAdded_OSD(m_device);
         return;
     }
-    DeviceFacts::refresh(login.userId(), m_device);
-    emit signalDeviceAdded_OSD(m_device);
+    reportDeviceFacts(login.userId());
     reportItem(ItemWholeDevice, configure(login.userId()));
 }
 
 int IpConfigTask::configure(int userId)
 {
-    OVRIN_NETCFG record;
-    if (const int error = DeviceRecord::read(userId, OVRIN_GET_NETCFG, 1, record))
+    OVRIN_NETCFG_V30 record;
+    if (const int error = DeviceRecord::read(userId, OVRIN_GET_NETCFG_V30, 1, record))
         return error;
     applyTaskInfo(record, m_info);
-    if (const int error = DeviceRecord::write(userId, OVRIN_SET_NETCFG, 1, record))
+    if (const int error = DeviceRecord::write(userId, OVRIN_SET_NETCFG_V30, 1, record))
         return error;
     // In place before the success row, which the batch page handles by moving the device to its new address.
     IPModifyRecord::instance()->addRecord(m_device.ip, m_info.targetIp);

@@ -3,7 +3,7 @@
 #include "Common/Device/DeviceTask.h"
 #include "controller/BatchControl/BatchTaskInfo.h"
 
-struct OVRIN_NETCFG;
+struct OVRIN_NETCFG_V30;
 
 namespace CorvexPlugin {
 
@@ -21,7 +21,7 @@ public:
     // one too, and the port is 0 or -1 (keep) or 1 to 65535.
     static bool isValidRow(const IPTaskInfo &info);
     // The row's values into the network record; an empty gateway or a port of 0 or -1 keeps the device's value.
-    static void applyTaskInfo(OVRIN_NETCFG &record, const IPTaskInfo &info);
+    static void applyTaskInfo(OVRIN_NETCFG_V30 &record, const IPTaskInfo &info);
 
 private:
     int configure(int userId);

@@ -3,6 +3,7 @@
 #include "Common/Device/DeviceChannels.h"
 #include "Common/Device/DeviceRecord.h"
 
+#include "OvrinCopyRecords.h"
 #include "OvrinNetworkRecords.h"
 
 namespace CorvexPlugin {
@@ -33,10 +34,10 @@ void OsdAlignTask::alignChannels(int userId, const QVector<int> &channels)
 {
     auto record = DeviceRecord::make<OVRIN_OSD_CHANNEL>();
     for (int channel : channels) {
-        if (DeviceRecord::read(userId, OVRIN_GET_OSD_CHANNEL, channel, *record) != 0)
+        if (DeviceRecord::read(userId, OVRIN_GET_OSDPICTURECFG, channel, *record) != 0)
             continue;  // a channel without OSD is left alone
         record->alignment = alignmentCode(m_alignment);
-        reportItem(ItemOsd, DeviceRecord::write(userId, OVRIN_SET_OSD_CHANNEL, channel, *record));
+        reportItem(ItemOsd, DeviceRecord::write(userId, OVRIN_SET_OSDPICTURECFG, channel, *record));
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "Common/Device/DeviceApiRequest.h"
 #include "Common/Device/DeviceChannels.h"
-#include "Common/Device/DeviceFacts.h"
 #include "Common/Device/DeviceRecord.h"
 #include "Common/Device/RecordField.h"
 #include "Common/Device/DeviceXml.h"
@@ -40,8 +39,7 @@ void OsdConfigTask::execute()
     if (!login)
         return;
     const DeviceChannels channels = DeviceChannels::read(login.userId());
-    DeviceFacts::refresh(login.userId(), m_device);
-    emit signalDeviceAdded_OSD(m_device);
+    reportDeviceFacts(login.userId());
     if (m_info.configOsd == 0)
         return;
     if (m_info.channel != -1) {
@@ -65,18 +63,18 @@ void OsdConfigTask::pictureChannels(int userId, const QVector<int> &channels)
 {
     auto record = DeviceRecord::make<OVRIN_OSD_CHANNEL>();
     for (int channel : channels) {
-        if (DeviceRecord::read(userId, OVRIN_GET_OSD_CHANNEL, channel, *record) != 0)
+        if (DeviceRecord::read(userId, OVRIN_GET_OSDPICTURECFG, channel, *record) != 0)
             continue;
         applyPictureConfig(*record);
-        reportItem(ItemOsd, DeviceRecord::write(userId, OVRIN_SET_OSD_CHANNEL, channel, *record));
+        reportItem(ItemOsd, DeviceRecord::write(userId, OVRIN_SET_OSDPICTURECFG, channel, *record));
     }
 }
 
 void OsdConfigTask::overlayChannels(int userId, const QVector<int> &channels)
 {
     for (int channel : channels) {
-        OvrinCopy::OsdTextRecord picture;
-        if (DeviceRecord::read(userId, OVRIN_GET_OSD_TEXT, channel, picture) != 0)
+        OVRIN_OSDTEXTCFG picture;
+        if (DeviceRecord::read(userId, OVRIN_GET_OSDTEXTCFG, channel, picture) != 0)
             continue;
         reportItem(ItemOsd, setOverlays(userId, channel), channel);
     }
@@ -85,14 +83,14 @@ void OsdConfigTask::overlayChannels(int userId, const QVector<int> &channels)
 void OsdConfigTask::configChannel(int userId, int channel)
 {
     auto record = DeviceRecord::make<OVRIN_OSD_CHANNEL>();
-    int error = DeviceRecord::read(userId, OVRIN_GET_OSD_CHANNEL, channel, *record);
+    int error = DeviceRecord::read(userId, OVRIN_GET_OSDPICTURECFG, channel, *record);
     if (!error) {
         applyPictureConfig(*record);
-        error = DeviceRecord::write(userId, OVRIN_SET_OSD_CHANNEL, channel, *record);
+        error = DeviceRecord::write(userId, OVRIN_SET_OSDPICTURECFG, channel, *record);
     }
-    OvrinCopy::OsdTextRecord picture;
+    OVRIN_OSDTEXTCFG picture;
     if (!error)
-        error = DeviceRecord::read(userId, OVRIN_GET_OSD_TEXT, channel, picture);
+        error = DeviceRecord::read(userId, OVRIN_GET_OSDTEXTCFG, channel, picture);
     if (error) {
         reportItem(ItemOsd, error);
         return;

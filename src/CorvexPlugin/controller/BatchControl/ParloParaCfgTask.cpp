@@ -1,6 +1,5 @@
 #include "controller/BatchControl/ParloParaCfgTask.h"
 
-#include "Common/Device/DeviceFacts.h"
 #include "Common/Device/HttpClient.h"
 #include "Common/Device/HttpReplyStatus.h"
 
@@ -38,8 +37,7 @@ void ParloParaCfgTask::execute()
     const DeviceLoginGuard login = loginOrReport();
     if (!login)
         return;
-    DeviceFacts::refresh(login.userId(), m_device);
-    emit signalDeviceAdded_OSD(m_device);
+    reportDeviceFacts(login.userId());
 
     HttpClient client(HttpTimeoutMs);
     if (!client.isValid()) {

@@ -4,6 +4,7 @@
 #include "Common/Device/DeviceRecord.h"
 #include "Common/Device/RecordField.h"
 
+#include "OvrinCopyRecords.h"
 #include "OvrinNetworkRecords.h"
 
 namespace CorvexPlugin {
@@ -41,10 +42,10 @@ bool SetVideoParaTask::setChannelsVideoPara(int userId, const QVector<int> &chan
     bool ok = true;
     for (int channel : channels) {
         OVRIN_COMPRESSION record;
-        int error = DeviceRecord::read(userId, OVRIN_GET_COMPRESSION, channel, record);
+        int error = DeviceRecord::read(userId, OVRIN_GET_COMPRESSCFG, channel, record);
         if (!error) {
             applyVideoPara(record, m_info);
-            error = DeviceRecord::write(userId, OVRIN_SET_COMPRESSION, channel, record);
+            error = DeviceRecord::write(userId, OVRIN_SET_COMPRESSCFG, channel, record);
         }
         if (error) {
             reportItem(ItemVideoParameter, error, channel);

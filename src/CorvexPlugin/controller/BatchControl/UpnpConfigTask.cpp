@@ -2,6 +2,7 @@
 
 #include "Common/Device/DeviceRecord.h"
 
+#include "OvrinCopyRecords.h"
 #include "OvrinNetworkRecords.h"
 
 namespace CorvexPlugin {
@@ -12,10 +13,10 @@ void UpnpConfigTask::execute()
     if (!login)
         return;
     OVRIN_PORT_MAPPING record;
-    int error = DeviceRecord::read(login.userId(), OVRIN_GET_PORT_MAPPING, -1, record);
+    int error = DeviceRecord::read(login.userId(), OVRIN_GET_NATCFG, -1, record);
     if (!error) {
         record.upnpEnabled = m_open ? 1 : 0;
-        error = DeviceRecord::write(login.userId(), OVRIN_SET_PORT_MAPPING, -1, record);
+        error = DeviceRecord::write(login.userId(), OVRIN_SET_NATCFG, -1, record);
     }
     reportItem(ItemUpnp, error);
 }
@@ -24,7 +25,7 @@ bool UpnpConfigTask::isUpnpEnabled() const
 {
     const DeviceLoginGuard login(m_device);
     OVRIN_PORT_MAPPING record;
-    return login && DeviceRecord::read(login.userId(), OVRIN_GET_PORT_MAPPING, -1, record) == 0
+    return login && DeviceRecord::read(login.userId(), OVRIN_GET_NATCFG, -1, record) == 0
            && record.upnpEnabled == 1;
 }
 

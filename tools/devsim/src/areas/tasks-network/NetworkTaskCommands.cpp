@@ -53,10 +53,10 @@ bool isDottedQuad(const char *field, size_t size)
 // 127.0.0.53; the second interface and the unnamed bytes a pattern.
 std::string buildNetwork(const DeviceState &device, int)
 {
-    OVRIN_NETCFG record;
-    fillPattern(&record, sizeof record, seedOf(device, OVRIN_GET_NETCFG));
+    OVRIN_NETCFG_V30 record;
+    fillPattern(&record, sizeof record, seedOf(device, OVRIN_GET_NETCFG_V30));
     record.size = sizeof record;
-    OVRIN_ETHERNET &ethernet = record.ethernet[0];
+    OVRIN_ETHERNET_V30 &ethernet = record.ethernet[0];
     DeviceRecords::copyText(ethernet.ipv4Address, sizeof ethernet.ipv4Address, device.entry().address);
     DeviceRecords::copyText(ethernet.ipv4Mask, sizeof ethernet.ipv4Mask, "255.0.0.0");
     ethernet.sdkPort = static_cast<uint16_t>(device.entry().sdkPort ? device.entry().sdkPort : 8000);
@@ -70,15 +70,15 @@ std::string buildNetwork(const DeviceState &device, int)
 // The device refuses an address, gateway or port it could not work with (17).
 int checkNetwork(const DeviceState &, int, const std::string &, std::string &incoming)
 {
-    const OVRIN_NETCFG record = DeviceRecords::fromBytes<OVRIN_NETCFG>(incoming);
-    const OVRIN_ETHERNET &ethernet = record.ethernet[0];
+    const OVRIN_NETCFG_V30 record = DeviceRecords::fromBytes<OVRIN_NETCFG_V30>(incoming);
+    const OVRIN_ETHERNET_V30 &ethernet = record.ethernet[0];
     if (!isDottedQuad(ethernet.ipv4Address, sizeof ethernet.ipv4Address) || ethernet.sdkPort == 0
         || !isDottedQuad(record.gatewayAddress, sizeof record.gatewayAddress))
         return OVRIN_ERROR_PARAMETER;
     return 0;
 }
 
-DEVSIM_REGISTER_COMMAND(CommandSpec{OVRIN_GET_NETCFG, OVRIN_SET_NETCFG, sizeof(OVRIN_NETCFG), Scope::Device, nullptr,
+DEVSIM_REGISTER_COMMAND(CommandSpec{OVRIN_GET_NETCFG_V30, OVRIN_SET_NETCFG_V30, sizeof(OVRIN_NETCFG_V30), Scope::Device, nullptr,
                                     buildNetwork, checkNetwork});
 
 // GB28181 off, SIP server 127.0.0.1:5060 of domain "3402000000", registration 3600 s, heartbeat 60 s (3 missed),
