@@ -585,6 +585,17 @@ private slots:
         OsdConfigTask task;
         task.setTaskInfo(row);
         QCOMPARE(run(task), QVector<Row>{(Row{KindItemFinished, ItemOsd, 1, 30002})});
+
+        // A document without an overlay list is left alone and reported.
+        setFaults(kCamera, R"({"ordalStatus": {}})");
+        read(kCamera, [](devsim::DeviceState &d) {
+            d.setDocument("/ORDAL/System/Video/inputs/channels/1/overlays", "<VideoOverlay><DateTimeOverlay/></VideoOverlay>");
+            return 0;
+        });
+        OsdConfigTask noList;
+        noList.setTaskInfo(row);
+        QCOMPARE(run(noList), QVector<Row>{(Row{KindItemFinished, ItemOsd, 1, CodeNotSupported})});
+        QCOMPARE(counter(kCamera, "overlayWrites"), 0);
     }
 
     // Compression: the set values at their offsets (frame rate at 12, bitrate at 8), nothing else.
