@@ -4,7 +4,15 @@
 #include "Common/Device/DeviceTask.h"
 #include "controller/BatchControl/AppUploadTask.h"
 #include "controller/BatchControl/BatchControlManager.h"
+#include "controller/BatchControl/CertDownloadTask.h"
 #include "controller/BatchControl/CgiConfigTask.h"
+#include "controller/BatchControl/GB28181ParaCfgTask.h"
+#include "controller/BatchControl/IpConfigTask.h"
+#include "controller/BatchControl/OsdAlignTask.h"
+#include "controller/BatchControl/OsdConfigTask.h"
+#include "controller/BatchControl/ParloParaCfgTask.h"
+#include "controller/BatchControl/SetVideoParaTask.h"
+#include "controller/BatchControl/UpnpConfigTask.h"
 #include "controller/BatchControl/OnvifConfigTask.h"
 #include "controller/BatchControl/RebootTask.h"
 #include "controller/BatchControl/RestoreTask.h"
@@ -58,6 +66,22 @@ char *toString(const Row &row)
 }
 
 using TaskFactory = std::function<DeviceTask *(const DeviceInfo &)>;
+
+// A task of a template row naming the device.
+template <typename Task, typename Row>
+Task *rowTask(const DeviceInfo &device, std::function<void(Row &)> fill = nullptr)
+{
+    Row row;
+    row.ip = device.ip;
+    row.port = device.port;
+    row.userName = device.userName;
+    row.password = device.password;
+    if (fill)
+        fill(row);
+    auto *task = new Task;
+    task->setTaskInfo(row);
+    return task;
+}
 
 QByteArray integrateDocument(const QByteArray &blocks)
 {
@@ -236,6 +260,27 @@ private slots:
                  return t;
              }),
              KindLoginFailed, ItemWholeDevice, false},
+            {"platform access", with([](const DeviceInfo &d) { return rowTask<ParloParaCfgTask, ParloTaskInfo>(d); }),
+             KindLoginFailed, ItemWholeDevice, false},
+            {"certificate", with([](const DeviceInfo &d) { auto *t = new CertDownloadTask; t->setDeviceInfo(d); return t; }),
+             KindLoginFailed, ItemWholeDevice, false},
+            {"network address", with([](const DeviceInfo &d) {
+                 auto *t = rowTask<IpConfigTask, IPTaskInfo>(d, [](IPTaskInfo &row) { row.targetIp = "127.0.81.9"; });
+                 return t;
+             }),
+             KindLoginFailed, ItemWholeDevice, false},
+            {"GB28181", with([](const DeviceInfo &d) { return rowTask<GB28181ParaCfgTask, GB28181TaskInfo>(d); }),
+             KindLoginFailed, ItemWholeDevice, false},
+            {"OSD alignment", with([](const DeviceInfo &d) { auto *t = new OsdAlignTask; t->setDeviceInfo(d); return t; }),
+             KindLoginFailed, ItemWholeDevice, false},
+            {"OSD configuration", with([](const DeviceInfo &d) {
+                 return rowTask<OsdConfigTask, OsdTaskInfo>(d, [](OsdTaskInfo &row) { row.configOsd = 1; });
+             }),
+             KindLoginFailed, ItemWholeDevice, false},
+            {"video parameters", with([](const DeviceInfo &d) { auto *t = new SetVideoParaTask; t->setDeviceInfo(d); return t; }),
+             KindItemFinished, ItemVideoParameter, false},
+            {"UPnP", with([](const DeviceInfo &d) { auto *t = new UpnpConfigTask; t->setDeviceInfo(d); return t; }),
+             KindItemFinished, ItemUpnp, false},
         };
         for (const auto &task : tasks)
             QTest::newRow(task.name) << task.factory << task.kind << task.item << task.progress;

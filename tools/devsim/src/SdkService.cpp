@@ -311,13 +311,23 @@ HttpOutcome uploadState(DeviceState &device, const HttpRequest &request, const Q
     return outcome;
 }
 
-// An error injected for this call ("reboot", "ptz" or "ptz:<channel>", ...), 0 when none.
+// An error injected for this call ("reboot", "ptz" or "ptz:<channel>", "config:<command>" or
+// "config:<command>:<channel>", ...), 0 when none.
 int injectedError(const DeviceState &device, const std::string &path, const Query &query)
 {
     const std::string call = path.substr(10);
     if (const int error = TaskFaults::callError(device, call))
         return error;
     const auto channel = query.find("channel");
+    const auto command = query.find("command");
+    if (command != query.end()) {
+        const std::string numbered = call + ":" + command->second;
+        if (channel != query.end())
+            if (const int error = TaskFaults::callError(device, numbered + ":" + channel->second))
+                return error;
+        if (const int error = TaskFaults::callError(device, numbered))
+            return error;
+    }
     return call == "ptz" && channel != query.end() ? TaskFaults::callError(device, "ptz:" + channel->second) : 0;
 }
 

@@ -20,6 +20,16 @@ HttpClient::~HttpClient()
         OVRIXWEB_Destroy(m_handle);
 }
 
+bool HttpClient::setCredentials(const QString &userName, const QString &password)
+{
+    const QByteArray name = userName.toUtf8();
+    const QByteArray secret = password.toUtf8();
+    return isValid()
+           && OVRIXWEB_SetParam(m_handle, OVRIXWEB_PARAM_CREDENTIALS, name.constData(), uint32_t(name.size()),
+                                secret.constData(), uint32_t(secret.size()))
+                  != 0;
+}
+
 bool HttpClient::addHeader(const QByteArray &name, const QByteArray &value)
 {
     return isValid()

@@ -22,6 +22,8 @@ public:
     HttpClient &operator=(const HttpClient &) = delete;
 
     bool isValid() const { return m_handle >= 0; }
+    // The user name and password of every later exchange (UTF-8).
+    bool setCredentials(const QString &userName, const QString &password);
     bool addHeader(const QByteArray &name, const QByteArray &value);
     bool setBody(const QByteArray &body);
     // True when the exchange completed, whatever its status; `body` holds the whole reply.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/Device/DeviceInfo.h"
+#include "controller/BatchControl/BatchTaskInfo.h"
 
 #include <QObject>
 #include <QSet>
@@ -28,9 +29,10 @@ class DeviceTask;
 // Builders, by source file:
 //   BatchControlManagerDeviceControl.cpp: restore (addDevice), reboot, time, wiper, configuration file, app upload,
 //     CGI, ONVIF.
-//   Added with their tasks on the network and channel branch: addDevice (OSD alignment), addUpnpConfigDevice,
-//     addVideoConfigDevice, addTrafficPlatelistTaskInfo, addOsdTaskInfo, addParloTaskInfo, addGB28181TaskInfo,
-//     addIPTaskInfo, addHttpTaskInfo, buildDownloadCertTask (addOperateDevice code 16).
+//   BatchControlManagerVideo.cpp: addDevice (OSD alignment), addOsdTaskInfo, addVideoConfigDevice,
+//     addUpnpConfigDevice.
+//   BatchControlManagerNetwork.cpp: addParloTaskInfo, addIPTaskInfo, addGB28181TaskInfo, addHttpTaskInfo,
+//     addTrafficPlatelistTaskInfo, buildDownloadCertTask (addOperateDevice code 16).
 //   Added with the access-control and intercom tasks: addOrdalConfigDevice, addACSDevConfigToDevice,
 //     addPlatformCfg2Device, addInterComDisplay2Device, addMobileDetect2Device, addDoorAndLay2Device,
 //     addInterComIntell2Device.
@@ -65,8 +67,8 @@ public:
     void addCgiConfigDevice(const QVector<DeviceInfo> &devices, int enable, int authentication);
     void addBinConfigDevice(const QVector<DeviceInfo> &devices, const QString &filePath, const QString &fileKey);
     void appUpload2Device(const QVector<DeviceInfo> &devices, const QString &packagePath);
-    // Operation codes are item codes: 2 reboot, 15 time correction (16 certificate download, added with its
-    // task); any other code queues nothing.
+    // Operation codes are item codes: 2 reboot, 15 time correction, 16 certificate download; any other code
+    // queues nothing.
     void addOperateDevice(const QVector<DeviceInfo> &devices, int code);
     // Code 3 switches the wiper on or off; any other code queues nothing.
     void addSwitchOperateDevice(const QVector<DeviceInfo> &devices, int code, bool on);
@@ -74,6 +76,22 @@ public:
     void buildRebootTask();
     void buildSchoolTask();
     void buildWiperTask(bool on);
+
+    // BatchControlManagerVideo.cpp: OSD alignment (0 left, 1 right, 2 national standard), OSD template rows, video
+    // parameters, UPnP.
+    void addDevice(const QVector<DeviceInfo> &devices, int alignment);
+    void addOsdTaskInfo(const QVector<OsdTaskInfo> &rows);
+    void addVideoConfigDevice(const QVector<DeviceInfo> &devices, const VideoParaInfo &info);
+    void addUpnpConfigDevice(const QVector<DeviceInfo> &devices, bool open);
+
+    // BatchControlManagerNetwork.cpp: template rows of platform access, network address, GB28181 and HTTP
+    // configuration; the licence-plate list; the certificate download (addOperateDevice code 16).
+    void addParloTaskInfo(const QVector<ParloTaskInfo> &rows);
+    void addIPTaskInfo(const QVector<IPTaskInfo> &rows);
+    void addGB28181TaskInfo(const QVector<GB28181TaskInfo> &rows);
+    void addHttpTaskInfo(const QVector<HttpTaskInfo> &rows);
+    void addTrafficPlatelistTaskInfo(const QVector<DeviceInfo> &devices, const QString &workbookPath);
+    void buildDownloadCertTask();
 
     // Tasks of the current batch not yet reported finished.
     int pendingCount() const { return m_pending.size(); }

@@ -67,6 +67,9 @@ void BatchControlManager::addOperateDevice(const QVector<DeviceInfo> &devices, i
     case ItemTimeCorrection:
         buildSchoolTask();
         break;
+    case ItemCertificate:
+        buildDownloadCertTask();
+        break;
     default:
         queueBatch();
         break;

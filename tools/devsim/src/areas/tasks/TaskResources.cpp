@@ -88,8 +88,17 @@ DEVSIM_REGISTER_ORDAL("PUT", kIntegratePath, [](DeviceState &device, const Resou
 // Adds an ONVIF user; the device keeps names and types (never the password) in its user list.
 DEVSIM_REGISTER_ORDAL("POST", kUsersPath, [](DeviceState &device, const ResourceRequest &request) {
     pt::ptree tree;
-    if (!parseXml(request.body, tree) || tree.front().first != "User")
+    // One User, alone or as the single entry of a UserList (as the HTTP configuration sends it).
+    if (!parseXml(request.body, tree) || (tree.front().first != "User" && tree.front().first != "UserList"))
         return refuse(request.path, 400, 5, "Invalid XML Format", "badXmlFormat");
+    if (tree.front().first == "UserList") {
+        const auto entry = tree.front().second.get_child_optional("User");
+        if (!entry)
+            return refuse(request.path, 400, 6, "Invalid XML Content", "badParameters");
+        const pt::ptree single = *entry;
+        tree.clear();
+        tree.push_back({"User", single});
+    }
     const pt::ptree &user = tree.front().second;
     const std::string name = user.get<std::string>("userName", "");
     const std::string type = user.get<std::string>("userType", "mediaUser");

@@ -1,0 +1,121 @@
+#include "controller/BatchControl/HttpConfigTask.h"
+
+#include "Common/Device/DeviceXml.h"
+#include "Common/Device/HttpClient.h"
+#include "Common/Device/HttpReplyStatus.h"
+#include "Common/Device/NetworkIntegrate.h"
+
+namespace CorvexPlugin {
+
+namespace {
+
+const char *const kIntegrate = "/ORDAL/System/Network/Integrate";
+const char *const kUsers = "/ORDAL/Security/ONVIF/users";
+constexpr int ChannelOfRows = 0;
+
+} // namespace
+
+void HttpConfigTask::setTaskInfo(const HttpTaskInfo &info)
+{
+    m_info = info;
+    DeviceInfo device;
+    device.ip = info.ip;
+    device.port = info.port;
+    setDeviceInfo(device);
+}
+
+void HttpConfigTask::reportFailure(int code)
+{
+    reportItem(ItemHttpConfig, code, ChannelOfRows);
+}
+
+QByteArray HttpConfigTask::url(const char *path) const
+{
+    return QStringLiteral("http://%1:%2%3").arg(m_info.ip).arg(m_info.port).arg(QLatin1String(path)).toUtf8();
+}
+
+void HttpConfigTask::execute()
+{
+    HttpClient client(HttpTimeoutMs);
+    if (!client.isValid()) {
+        reportFailure(HttpClient::lastError());
+        return;
+    }
+    // Without credentials the device would refuse every request: say so rather than a bare 0.
+    if (m_info.userName.isEmpty() || m_info.password.isEmpty()) {
+        reportFailure(CodeWrongUserOrPassword);
+        return;
+    }
+    if (!client.setCredentials(m_info.userName, m_info.password)) {
+        reportFailure(HttpClient::lastError());
+        return;
+    }
+    configure(client);
+}
+
+void HttpConfigTask::configure(HttpClient &client)
+{
+    QByteArray reply;
+    uint32_t httpStatus = 0;
+    if (!client.exchange(url(kIntegrate), HttpClient::Get, reply, httpStatus)) {
+        reportFailure(HttpClient::lastError());
+        return;
+    }
+    if (const int refused = HttpReplyStatus::refusal(httpStatus, reply, CodeNotSupported)) {
+        reportFailure(refused);
+        return;
+    }
+    NetworkIntegrateInfo info = NetworkIntegrate::parse(reply);
+    if (m_info.configOnvif && !info.onvifPresent)
+        reportFailure(CodeOnvifNotSupported);
+    if (m_info.configCgi && !info.cgiPresent)
+        reportFailure(CodeCgiNotSupported);
+    if (m_info.configOnvif && info.onvifPresent)
+        info.onvifEnable = m_info.enableOnvif ? "true" : "false";
+    if (m_info.configCgi && info.cgiPresent) {
+        info.cgiEnable = m_info.enableCgi ? "true" : "false";
+        info.certificateType = m_info.cgiType.toUtf8();
+    }
+    if (const int error = send(client, kIntegrate, HttpClient::Put, NetworkIntegrate::build(info)))
+        reportFailure(error);
+    if (m_info.addOnvifUser) {
+        if (const int error = send(client, kUsers, HttpClient::Post, buildOnvifUserListXml()))
+            reportFailure(error);
+    }
+}
+
+// 0, the client's error, or the device's refusal of the write.
+int HttpConfigTask::send(HttpClient &client, const char *path, int method, const QByteArray &body) const
+{
+    QByteArray reply;
+    uint32_t httpStatus = 0;
+    if (!client.setBody(body) || !client.exchange(url(path), HttpClient::Method(method), reply, httpStatus))
+        return HttpClient::lastError();
+    return HttpReplyStatus::refusal(httpStatus, reply, CodeNotSupported);
+}
+
+QByteArray HttpConfigTask::buildOnvifUserListXml() const
+{
+    QDomDocument document;
+    QDomElement list = DeviceXml::createApiRoot(document, QStringLiteral("UserList"));
+    QDomElement user = document.createElement(QStringLiteral("User"));
+    user.setAttribute(QStringLiteral("version"), QStringLiteral("2.0"));
+    user.setAttribute(QStringLiteral("xmlns"), QString::fromLatin1(DeviceXml::Namespace));
+    list.appendChild(user);
+    DeviceXml::appendText(user, QStringLiteral("id"), QStringLiteral("0"));
+    DeviceXml::appendText(user, QStringLiteral("userName"), m_info.onvifUserName);
+    DeviceXml::appendText(user, QStringLiteral("password"), m_info.onvifUserPassword);
+    const QString &type = m_info.onvifUserType;
+    QString userType;
+    if (type == tr("Media"))
+        userType = QStringLiteral("mediaUser");
+    else if (type == tr("Admin"))
+        userType = QStringLiteral("administrator");
+    else if (type == tr("Operator"))
+        userType = QStringLiteral("operator");
+    if (!userType.isEmpty())
+        DeviceXml::appendText(user, QStringLiteral("userType"), userType);
+    return DeviceXml::toLines(document, "\r\n");
+}
+
+} // namespace CorvexPlugin

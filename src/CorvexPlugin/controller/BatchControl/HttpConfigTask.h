@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Common/Device/DeviceTask.h"
+#include "controller/BatchControl/BatchTaskInfo.h"
+
+#include <QByteArray>
+
+namespace CorvexPlugin {
+
+class HttpClient;
+
+// Sets the ONVIF and CGI switches (and the CGI certificate type) and optionally adds an ONVIF user, over the
+// device's HTTP API only. Reports failures only: rows of item 10, channel 0; a device that succeeds gives none.
+class HttpConfigTask : public DeviceTask
+{
+    Q_OBJECT
+
+public:
+    static constexpr int HttpTimeoutMs = 15000;
+
+    void setTaskInfo(const HttpTaskInfo &info);
+    void execute() override;
+
+    // The UserList document of the row's ONVIF user: CR LF between lines, none after the last, texts escaped.
+    QByteArray buildOnvifUserListXml() const;
+
+private:
+    void configure(HttpClient &client);
+    int send(HttpClient &client, const char *path, int method, const QByteArray &body) const;
+    QByteArray url(const char *path) const;
+    void reportFailure(int code);
+
+    HttpTaskInfo m_info;
+};
+
+} // namespace CorvexPlugin

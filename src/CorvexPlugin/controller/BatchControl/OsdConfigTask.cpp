@@ -1,0 +1,164 @@
+#include "controller/BatchControl/OsdConfigTask.h"
+
+#include "Common/Device/DeviceApiRequest.h"
+#include "Common/Device/DeviceChannels.h"
+#include "Common/Device/DeviceRecord.h"
+#include "Common/Device/RecordField.h"
+#include "Common/Device/DeviceXml.h"
+
+#include "kalui/GenericDS.h"
+
+#include "OvrinCopyRecords.h"
+#include "OvrinNetworkRecords.h"
+
+#include <cstring>
+
+namespace CorvexPlugin {
+
+namespace {
+
+const QByteArray kListStart("<TextOverlayList");
+const QByteArray kListEnd("</TextOverlayList>");
+
+QByteArray overlaysRequest(const char *method, int channel)
+{
+    return QByteArray(method) + " /ORDAL/System/Video/inputs/channels/" + QByteArray::number(channel) + "/overlays";
+}
+
+} // namespace
+
+void OsdConfigTask::setTaskInfo(const OsdTaskInfo &info)
+{
+    m_info = info;
+    setDeviceInfo(deviceOfRow(info));
+}
+
+void OsdConfigTask::execute()
+{
+    const DeviceLoginGuard login = loginOrReport();
+    if (!login)
+        return;
+    const DeviceChannels channels = DeviceChannels::read(login.userId());
+    reportDeviceFacts(login.userId());
+    if (m_info.configOsd == 0)
+        return;
+    if (m_info.channel != -1) {
+        configChannel(login.userId(), m_info.channel);
+        return;
+    }
+    configChannels(login.userId(), channels.analog, false);
+    configChannels(login.userId(), channels.ip, true);
+}
+
+void OsdConfigTask::configChannels(int userId, const QVector<int> &channels, bool overlaysFirst)
+{
+    if (overlaysFirst)
+        overlayChannels(userId, channels);
+    pictureChannels(userId, channels);
+    if (!overlaysFirst)
+        overlayChannels(userId, channels);
+}
+
+void OsdConfigTask::pictureChannels(int userId, const QVector<int> &channels)
+{
+    auto record = DeviceRecord::make<OVRIN_OSD_CHANNEL>();
+    for (int channel : channels) {
+        if (DeviceRecord::read(userId, OVRIN_GET_OSDPICTURECFG, channel, *record) != 0)
+            continue;
+        applyPictureConfig(*record);
+        reportItem(ItemOsd, DeviceRecord::write(userId, OVRIN_SET_OSDPICTURECFG, channel, *record));
+    }
+}
+
+void OsdConfigTask::overlayChannels(int userId, const QVector<int> &channels)
+{
+    for (int channel : channels) {
+        OVRIN_OSDTEXTCFG picture;
+        if (DeviceRecord::read(userId, OVRIN_GET_OSDTEXTCFG, channel, picture) != 0)
+            continue;
+        reportItem(ItemOsd, setOverlays(userId, channel), channel);
+    }
+}
+
+void OsdConfigTask::configChannel(int userId, int channel)
+{
+    auto record = DeviceRecord::make<OVRIN_OSD_CHANNEL>();
+    int error = DeviceRecord::read(userId, OVRIN_GET_OSDPICTURECFG, channel, *record);
+    if (!error) {
+        applyPictureConfig(*record);
+        error = DeviceRecord::write(userId, OVRIN_SET_OSDPICTURECFG, channel, *record);
+    }
+    OVRIN_OSDTEXTCFG picture;
+    if (!error)
+        error = DeviceRecord::read(userId, OVRIN_GET_OSDTEXTCFG, channel, picture);
+    if (error) {
+        reportItem(ItemOsd, error);
+        return;
+    }
+    reportItem(ItemOsd, setOverlays(userId, channel), channel);
+}
+
+void OsdConfigTask::applyPictureConfig(OVRIN_OSD_CHANNEL &record) const
+{
+    RecordField::put(record.channelName, sizeof record.channelName, m_info.channelName, true);
+    record.showChannelName = m_info.channelName.isEmpty() ? 0 : 1;
+    record.fontSize = fontCode(m_info.font);
+    record.osdFlag = 1;
+}
+
+uint8_t OsdConfigTask::fontCode(const QString &font)
+{
+    static const char *const kSizes[] = {"16*16", "32*32", "64*64", "48*48", "24*24", "96*96"};
+    for (uint8_t code = 0; code < 6; ++code) {
+        if (font.contains(QLatin1String(kSizes[code]), Qt::CaseInsensitive))
+            return code;
+    }
+    return 255;
+}
+
+QByteArray OsdConfigTask::buildTextOverlayList() const
+{
+    kalui::GenericDS list;
+    list.AddChild(QStringLiteral("TextOverlayList"));
+    for (int line = 1; line <= OsdTaskInfo::LineCount; ++line) {
+        const QString &text = m_info.line[line - 1];
+        kalui::GenericDS overlay = list.AddChild(QStringLiteral("TextOverlay"));
+        overlay.AddChild(QStringLiteral("id"), QString::number(line));
+        overlay.AddChild(QStringLiteral("enabled"), text.isEmpty() ? QStringLiteral("false") : QStringLiteral("true"));
+        overlay.AddChild(QStringLiteral("positionX"), QString::number(text.isEmpty() ? 0 : 200));
+        overlay.AddChild(QStringLiteral("positionY"), QString::number(text.isEmpty() ? 0 : 50 * line));
+        overlay.AddChild(QStringLiteral("displayText"), text);
+    }
+    const QByteArray document = list.toString(1).toUtf8();
+    return document.mid(document.indexOf(kListStart)).trimmed();
+}
+
+QByteArray OsdConfigTask::replaceTextOverlayList(const QByteArray &document) const
+{
+    const int start = document.indexOf(kListStart);
+    const int end = start < 0 ? -1 : document.indexOf(kListEnd, start);
+    if (end < 0)
+        return QByteArray();
+    QByteArray changed = document;
+    return changed.replace(document.mid(start, end + kListEnd.size() - start), buildTextOverlayList());
+}
+
+int OsdConfigTask::setOverlays(int userId, int channel) const
+{
+    const DeviceApiReply reply = DeviceApiRequest::send(userId, overlaysRequest("GET", channel));
+    if (!reply.ok())
+        return reply.error;
+    const QByteArray changed = replaceTextOverlayList(reply.document);
+    if (changed.isEmpty())
+        return CodeNotSupported;  // no overlay list to replace: nothing is sent
+    if (changed.size() > DeviceApiOptions::DefaultBufferSize)
+        return CodeUploadFailed;
+    // The device takes the whole zero-padded request buffer.
+    QByteArray body(DeviceApiOptions::DefaultBufferSize, '\0');
+    memcpy(body.data(), changed.constData(), size_t(changed.size()));
+    DeviceApiOptions options;
+    options.checkReply = DeviceXml::responseStatusError;
+    return DeviceApiRequest::send(userId, overlaysRequest("PUT", channel), body, options).error;
+}
+
+} // namespace CorvexPlugin

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Common/Device/DeviceTask.h"
+#include "controller/BatchControl/BatchTaskInfo.h"
+
+#include <QByteArray>
+#include <QVector>
+
+struct OVRIN_OSD_CHANNEL;
+
+namespace CorvexPlugin {
+
+// Applies one OSD template row: channel name and font size in the channel's OSD record, eight overlay lines
+// through the device API. Re-reads the device facts after the login. Rows of item 17.
+class OsdConfigTask : public DeviceTask
+{
+    Q_OBJECT
+
+public:
+    void setTaskInfo(const OsdTaskInfo &info);
+    void execute() override;
+
+    // The TextOverlayList element as sent (no declaration).
+    QByteArray buildTextOverlayList() const;
+    // Font size code of a font text such as "32*32"; 255 for a size the device does not know.
+    static uint8_t fontCode(const QString &font);
+    // Puts the name, its show flag, the font code and the OSD flag into the record.
+    void applyPictureConfig(OVRIN_OSD_CHANNEL &record) const;
+    // Replaces the first TextOverlayList of the device's overlay document; empty when it has none.
+    QByteArray replaceTextOverlayList(const QByteArray &document) const;
+
+private:
+    void configChannels(int userId, const QVector<int> &channels, bool overlaysFirst);
+    void pictureChannels(int userId, const QVector<int> &channels);
+    void overlayChannels(int userId, const QVector<int> &channels);
+    void configChannel(int userId, int channel);
+    int setOverlays(int userId, int channel) const;
+
+    OsdTaskInfo m_info;
+};
+
+} // namespace CorvexPlugin

@@ -1,0 +1,132 @@
+#include "controller/BatchControl/ParloParaCfgTask.h"
+
+#include "Common/Device/HttpClient.h"
+#include "Common/Device/HttpReplyStatus.h"
+
+#include "kalui/GenericDS.h"
+
+namespace CorvexPlugin {
+
+namespace {
+
+// The reply up to its first zero byte, cut after its last ">".
+QByteArray cutReply(const QByteArray &reply)
+{
+    QByteArray text = reply.left(reply.indexOf('\0') >= 0 ? reply.indexOf('\0') : reply.size());
+    return text.left(text.lastIndexOf('>') + 1);
+}
+
+void setChild(kalui::GenericDS &root, const QString &name, const QString &value)
+{
+    if (root.hasChild(name))
+        root.GetChildByName(name).SetValue(value);
+    else
+        root.AddChild(name, value);
+}
+
+} // namespace
+
+void ParloParaCfgTask::setTaskInfo(const ParloTaskInfo &info)
+{
+    m_info = info;
+    setDeviceInfo(deviceOfRow(info));
+}
+
+void ParloParaCfgTask::execute()
+{
+    const DeviceLoginGuard login = loginOrReport();
+    if (!login)
+        return;
+    reportDeviceFacts(login.userId());
+
+    HttpClient client(HttpTimeoutMs);
+    if (!client.isValid()) {
+        reportItem(ItemWholeDevice, HttpClient::lastError());
+        return;
+    }
+    client.setCredentials(m_device.userName, m_device.password);
+    int status = 0;
+    const QByteArray document = getParloConfig(client, status);
+    if (status == 0 || status == 1)
+        setParloConfig(client, status, updateParloConfig(document));
+    reportItem(ItemWholeDevice, status);
+}
+
+QByteArray ParloParaCfgTask::url() const
+{
+    return QStringLiteral("http://%1:%2/ORDAL/System/Network/Parlo").arg(m_device.ip).arg(m_device.httpPort).toUtf8();
+}
+
+QByteArray ParloParaCfgTask::getParloConfig(HttpClient &client, int &status) const
+{
+    QByteArray reply;
+    uint32_t httpStatus = 0;
+    if (!client.exchange(url(), HttpClient::Get, reply, httpStatus)) {
+        status = HttpClient::lastError();
+        return QByteArray();
+    }
+    // A refused read is never followed by a write of a made-up document.
+    if (const int refused = HttpReplyStatus::refusal(httpStatus, reply, CodeNotSupported)) {
+        status = refused;
+        return QByteArray();
+    }
+    const QByteArray text = cutReply(reply);
+    kalui::GenericDS tree;
+    if (!tree.loadXmlString(QString::fromUtf8(text))) {
+        status = HttpClient::lastError();
+        return QByteArray();
+    }
+    if (tree.GetName() == QLatin1String("Parlo")) {
+        status = 0;
+        return text;
+    }
+    if (tree.hasChild(QStringLiteral("statusCode")))
+        status = ApiStatusBase + tree.GetChildByName(QStringLiteral("statusCode")).GetValue().trimmed().toInt();
+    return QByteArray();
+}
+
+QByteArray ParloParaCfgTask::updateParloConfig(const QByteArray &document) const
+{
+    kalui::GenericDS tree;
+    if (tree.loadXmlString(QString::fromUtf8(document))) {
+        if (m_info.enable != -1)
+            setChild(tree, QStringLiteral("enabled"), m_info.enable == 1 ? QStringLiteral("true") : QStringLiteral("false"));
+        if (!m_info.serverAddress.isEmpty())
+            setChild(tree, QStringLiteral("ipAddress"), m_info.serverAddress);
+        if (m_info.serverPort != -1)
+            setChild(tree, QStringLiteral("portNo"), QString::number(m_info.serverPort));
+        if (!m_info.deviceId.isEmpty())
+            setChild(tree, QStringLiteral("deviceID"), m_info.deviceId);
+        if (!m_info.encryptKey.isEmpty())
+            setChild(tree, QStringLiteral("key"), m_info.encryptKey);
+        return tree.toString(1).toUtf8();
+    }
+    kalui::GenericDS created;
+    kalui::GenericDS root = created.AddChild(QStringLiteral("Parlo"));
+    root.AddChild(QStringLiteral("enabled"), m_info.enable == 0 ? QStringLiteral("false") : QStringLiteral("true"));
+    root.AddChild(QStringLiteral("addressingFormatType"), QStringLiteral("ipaddress"));
+    root.AddChild(QStringLiteral("ipAddress"), m_info.serverAddress);
+    root.AddChild(QStringLiteral("portNo"), QString::number(m_info.serverPort));
+    root.AddChild(QStringLiteral("deviceID"), m_info.deviceId);
+    root.AddChild(QStringLiteral("key"), m_info.encryptKey);
+    return created.toString(1).toUtf8();
+}
+
+void ParloParaCfgTask::setParloConfig(HttpClient &client, int &status, const QByteArray &document) const
+{
+    QByteArray reply;
+    uint32_t httpStatus = 0;
+    if (!client.setBody(document) || !client.exchange(url(), HttpClient::Put, reply, httpStatus)) {
+        status = HttpClient::lastError();
+        return;
+    }
+    const QByteArray text = cutReply(reply);
+    if (const int refused = HttpReplyStatus::refusal(httpStatus, text, -1)) {
+        status = refused;
+        return;
+    }
+    // A write counts only when the device confirms it.
+    status = HttpReplyStatus::confirmsOk(text) ? 0 : -1;
+}
+
+} // namespace CorvexPlugin

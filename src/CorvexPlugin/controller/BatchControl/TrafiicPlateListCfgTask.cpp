@@ -1,0 +1,84 @@
+#include "controller/BatchControl/TrafiicPlateListCfgTask.h"
+
+#include "Common/Device/HttpClient.h"
+#include "Common/Device/HttpReplyStatus.h"
+
+#include <json/json.h>
+
+#include <QFile>
+#include <QUrl>
+
+#include <memory>
+
+namespace CorvexPlugin {
+
+namespace {
+
+constexpr int ChannelOfRows = 0;
+
+} // namespace
+
+void TrafiicPlateListCfgTask::execute()
+{
+    QFile file(m_filePath);
+    if (m_filePath.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        reportItem(ItemWholeDevice, CodeOpenFileFailed, ChannelOfRows);
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    HttpClient client(UploadTimeoutMs);
+    if (!client.isValid()) {
+        reportResult(KindLoginFailed, ItemWholeDevice, ChannelOfRows, HttpClient::lastError());
+        return;
+    }
+    client.setCredentials(m_device.userName, m_device.password);
+    // A device that gives no token still receives the upload, with an empty one.
+    const QString token = getToken(client);
+    reportItem(ItemWholeDevice, uploadPlateList(client, 1, bytes, token), ChannelOfRows);
+}
+
+QString TrafiicPlateListCfgTask::getToken(HttpClient &client) const
+{
+    QByteArray reply;
+    uint32_t httpStatus = 0;
+    const QString url = QStringLiteral("http://%1/ORDAL/Security/token?format=json").arg(m_device.ip);
+    if (!client.exchange(url.toUtf8(), HttpClient::Get, reply, httpStatus))
+        return QString();
+    Json::Value root;
+    Json::CharReaderBuilder builder;
+    std::string errors;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    if (!reader->parse(reply.constData(), reply.constData() + reply.size(), &root, &errors) || !root.isObject())
+        return QString();
+    const Json::Value &token = root["Token"];
+    if (!token.isObject() || !token["value"].isString())
+        return QString();
+    return QString::fromStdString(token["value"].asString());
+}
+
+int TrafiicPlateListCfgTask::uploadPlateList(HttpClient &client, int channel, const QByteArray &bytes,
+                                             const QString &token) const
+{
+    client.addHeader("Accept", "*/*");
+    client.addHeader("Content-Type", "application/vnd.ms-excel");
+    client.addHeader("Connection", "keep-alive");
+    if (!client.setBody(bytes))
+        return HttpClient::lastError();
+    const QByteArray url = QStringLiteral("http://%1/ORDAL/Traffic/channels/%2/licensePlateAuditData?token=")
+                               .arg(m_device.ip)
+                               .arg(channel)
+                               .toUtf8()
+                           + QUrl::toPercentEncoding(token);
+    QByteArray reply;
+    uint32_t httpStatus = 0;
+    if (!client.exchange(url, HttpClient::Put, reply, httpStatus))
+        return HttpClient::lastError();
+    // Only a reply that confirms the upload counts; a mere "ok" inside an error text does not.
+    const bool accepted = HttpReplyStatus::refusal(httpStatus, reply, CodeUploadFailed) == 0
+                          && HttpReplyStatus::confirmsOk(reply);
+    return accepted ? 0 : CodeUploadFailed;
+}
+
+} // namespace CorvexPlugin

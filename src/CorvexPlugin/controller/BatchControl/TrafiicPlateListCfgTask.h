@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Common/Device/DeviceTask.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace CorvexPlugin {
+
+class HttpClient;
+
+// Uploads a licence-plate list workbook to a traffic camera over its HTTP API, with a security token asked of
+// the device first. One row for the device (item -1, channel 0).
+class TrafiicPlateListCfgTask : public DeviceTask
+{
+    Q_OBJECT
+
+public:
+    static constexpr int UploadTimeoutMs = 25000;
+
+    void setFilePath(const QString &path) { m_filePath = path; }
+    void execute() override;
+
+private:
+    QString getToken(HttpClient &client) const;
+    int uploadPlateList(HttpClient &client, int channel, const QByteArray &bytes, const QString &token) const;
+
+    QString m_filePath;
+};
+
+} // namespace CorvexPlugin
