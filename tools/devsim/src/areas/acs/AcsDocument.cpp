@@ -20,6 +20,7 @@ const char *const kCardReaderMinMember = "cardReaderMin";
 const char *const kCardReaderMaxMember = "cardReaderMax";
 const char *const kFailReadsFault = "failReads";
 const char *const kMalformedFault = "malformedReplies";
+const char *const kWritesCounter = "acsDocumentWrites";
 
 namespace {
 
@@ -160,6 +161,7 @@ void registerStoredDocument(const std::string &pattern, bool json,
     };
     ResourceHandler put = [=](DeviceState &device, const ResourceRequest &request) {
         ResourceReply reply;
+        ++device.counters[kWritesCounter];
         if (supported && !supported(device)) {
             reply.status = 404;
             reply.body = responseStatus(request.path, 4, "Invalid Operation", "notSupport");
