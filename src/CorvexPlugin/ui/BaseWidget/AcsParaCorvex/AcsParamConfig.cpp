@@ -15,12 +15,8 @@ namespace CorvexPlugin {
 
 namespace {
 
-// The Set button of each row and the apply flag it raises.
 template <typename Record>
-struct FlagRow {
-    QAbstractButton *button;
-    bool Record::*flag;
-};
+using FlagRow = ParamPanelTools::FlagRow<Record>;
 
 } // namespace
 
@@ -170,14 +166,10 @@ void AcsParamConfig::onFlagBtnClicked()
     const FlagRow<struImageCfg> imageRows[] = {{ui->wideDynaBtn, &struImageCfg::wdrModeFlag},
                                                {ui->LightModeBtn, &struImageCfg::supplementLightModeFlag},
                                                {ui->brightnessBtn, &struImageCfg::brightnessLimitFlag}};
-    for (const auto &row : devRows)
-        dev.*row.flag = dev.*row.flag || row.button == clicked;
-    for (const auto &row : intelligentRows)
-        intelligent.*row.flag = intelligent.*row.flag || row.button == clicked;
-    for (const auto &row : interComRows)
-        interCom.*row.flag = interCom.*row.flag || row.button == clicked;
-    for (const auto &row : imageRows)
-        image.*row.flag = image.*row.flag || row.button == clicked;
+    ParamPanelTools::raiseClicked(devRows, clicked, dev);
+    ParamPanelTools::raiseClicked(intelligentRows, clicked, intelligent);
+    ParamPanelTools::raiseClicked(interComRows, clicked, interCom);
+    ParamPanelTools::raiseClicked(imageRows, clicked, image);
     emit signalFlagClicked(dev, intelligent, interCom, image);
 }
 

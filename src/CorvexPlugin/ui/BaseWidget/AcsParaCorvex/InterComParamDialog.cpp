@@ -16,17 +16,7 @@ namespace CorvexPlugin {
 namespace {
 
 template <typename Record>
-struct FlagRow {
-    QAbstractButton *button;
-    bool Record::*flag;
-};
-
-template <typename Record, size_t N>
-void raiseClicked(const FlagRow<Record> (&rows)[N], const QObject *clicked, Record &record)
-{
-    for (const FlagRow<Record> &row : rows)
-        record.*row.flag = record.*row.flag || row.button == clicked;
-}
+using FlagRow = ParamPanelTools::FlagRow<Record>;
 
 } // namespace
 
@@ -164,11 +154,11 @@ void InterComParamDialog::onFlagBtnClicked()
         {ui->EnvirModeValueBtn, &struInterComIntellCfg::changeThresholdFlag},
         {ui->EnvirMode1NValueBtn, &struInterComIntellCfg::ecoFaceMatchThresholdNFlag},
         {ui->SensitivityFingerBtn, &struInterComIntellCfg::fingerPrintModuleSensitiveFlag}};
-    raiseClicked(platformRows, clicked, platform);
-    raiseClicked(displayRows, clicked, display);
-    raiseClicked(motionRows, clicked, motion);
-    raiseClicked(doorRows, clicked, door);
-    raiseClicked(intellRows, clicked, intell);
+    ParamPanelTools::raiseClicked(platformRows, clicked, platform);
+    ParamPanelTools::raiseClicked(displayRows, clicked, display);
+    ParamPanelTools::raiseClicked(motionRows, clicked, motion);
+    ParamPanelTools::raiseClicked(doorRows, clicked, door);
+    ParamPanelTools::raiseClicked(intellRows, clicked, intell);
     emit signalInterComFlagClicked(platform, display, motion, door, intell);
 }
 

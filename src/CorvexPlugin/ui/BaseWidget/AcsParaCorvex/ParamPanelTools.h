@@ -5,6 +5,9 @@
 #include <QVariant>
 #include <QVector>
 
+#include <cstddef>
+
+class QAbstractButton;
 class QComboBox;
 class QLineEdit;
 
@@ -19,6 +22,20 @@ namespace CorvexPlugin {
 class ParamPanelTools
 {
 public:
+    // A row's Set button and the apply flag it raises.
+    template <typename Record>
+    struct FlagRow {
+        QAbstractButton *button;
+        bool Record::*flag;
+    };
+    // Raises in `record` the flag of the row whose button was clicked.
+    template <typename Record, size_t N>
+    static void raiseClicked(const FlagRow<Record> (&rows)[N], const QObject *clicked, Record &record)
+    {
+        for (const FlagRow<Record> &row : rows)
+            record.*row.flag = record.*row.flag || row.button == clicked;
+    }
+
     // Adds (display text, stored value) entries; the display text is given as both texts of an entry.
     static void addOptions(kalui::ComboBox *box, const QVector<QPair<QString, QVariant>> &options);
     // The stored value of the chosen entry as text (numbers in their shortest form: 1.0 gives "1").
