@@ -1,5 +1,6 @@
 // Identification rules of the add task, the legacy firmware code, the reflect tables and the package reply.
 #include "Public/UpgradePackageQuery/UpgradePackageQuery.h"
+#include "Common/Device/DeviceFacts.h"
 #include "controller/AddIpc/DeviceAddTask.h"
 #include "controller/AddIpc/DeviceReflectTable.h"
 #include "controller/AddIpc/LegacyFirmwareCode.h"
@@ -181,7 +182,7 @@ void TestImportIdentify::versionText()
     QFETCH(uint, version);
     QFETCH(uint, build);
     QFETCH(QString, text);
-    QCOMPARE(DeviceAddTask::versionText(version, build), text);
+    QCOMPARE(DeviceFacts::versionText(version, build), text);
 }
 
 void TestImportIdentify::classTable_data()

@@ -2,6 +2,9 @@
 
 #include <kalui/TargetPath.h>
 
+#include <QDir>
+#include <QStandardPaths>
+
 namespace CorvexPlugin {
 
 namespace {
@@ -81,6 +84,29 @@ QString ConfigToolSettings::getServer() const
 QString ConfigToolSettings::getServerEn() const
 {
     return text(QStringLiteral("ServerEn"));
+}
+
+QString ConfigToolSettings::folder(const QString &element, const QString &fallback) const
+{
+    const QString value = text(element).trimmed();
+    return value.isEmpty() ? fallback : QDir::cleanPath(value);
+}
+
+QString ConfigToolSettings::getClientFolder() const
+{
+    return folder(QStringLiteral("ClientFolder"), QString());
+}
+
+QString ConfigToolSettings::getDefaultClientFolder() const
+{
+    return folder(QStringLiteral("DefaultClientFolder"),
+                  QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Norv/Devices"));
+}
+
+QString ConfigToolSettings::getCertificateFolder() const
+{
+    return folder(QStringLiteral("CertificateFolder"),
+                  QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Norv/cert"));
 }
 
 int ConfigToolSettings::getThreadCount()

@@ -27,11 +27,19 @@ public:
     QString getServer() const;
     QString getServerEn() const;
 
+    // Folders of certificate downloads: the maker's client software ("ClientFolder", empty when not set), the
+    // client folder used when that one is not the client's ("DefaultClientFolder") and the folder of
+    // certificates kept outside the client ("CertificateFolder"). Absolute defaults below the user's data folder.
+    QString getClientFolder() const;
+    QString getDefaultClientFolder() const;
+    QString getCertificateFolder() const;
+
     // "Thread" of "Setup.xml" when it lies from 1 to 64; 10 otherwise or when the file cannot be read.
     static int getThreadCount();
 
 private:
     QString text(const QString &element) const;
+    QString folder(const QString &element, const QString &fallback) const;
     int threadValue(const QString &element) const;
     bool setThreadValue(const QString &element, int n);
 

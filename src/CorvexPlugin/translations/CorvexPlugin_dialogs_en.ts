@@ -627,4 +627,196 @@
         <translation>1</translation>
     </message>
 </context>
+<context>
+    <name>CorvexPlugin::ChannelListModel</name>
+    <message>
+        <source>Device Type</source>
+        <translation>Device Type</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP Address</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>Software Version</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>OffLine</source>
+        <translation>Offline</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::DeviceClassFilterDialog</name>
+    <message>
+        <source>Device Type Filter</source>
+        <translation>Device Type Filter</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::DeviceClassFilterModel</name>
+    <message>
+        <source>DeviceType</source>
+        <translation>Device Type</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::DeviceTypeFilterDialog</name>
+    <message>
+        <source>Device Type Filter</source>
+        <translation>Device Type Filter</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::DeviceTypeFilterModel</name>
+    <message>
+        <source>Device Type</source>
+        <translation>Device Type</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Version Detail</source>
+        <translation>Version Detail</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::DeviceVersionDialog</name>
+    <message>
+        <source>View Details</source>
+        <translation>View Details</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::DeviceVersionModel</name>
+    <message>
+        <source>Version Info</source>
+        <translation>Version Info</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::FilterPanel</name>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Channel %1</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::ShowChannelDevDialog</name>
+    <message>
+        <source>Device Channel</source>
+        <translation>Device Channel</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceClassFilterDialog</name>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceTypeFilterDialog</name>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>PreviewDialog</source>
+        <translation>PreviewDialog</translation>
+    </message>
+    <message>
+        <source>Select channel:</source>
+        <translation>Select channel:</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP Address:</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewResultWidget</name>
+    <message>
+        <source>PreviewResultWidget</source>
+        <translation>PreviewResultWidget</translation>
+    </message>
+    <message>
+        <source>Preview Failed</source>
+        <translation>Preview Failed</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWidget</name>
+    <message>
+        <source>PreviewWidget</source>
+        <translation>PreviewWidget</translation>
+    </message>
+</context>
+<context>
+    <name>ShowChannelDevDialog</name>
+    <message>
+        <source>ShowChannelDevDialog</source>
+        <translation>ShowChannelDevDialog</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Device Type:</translation>
+    </message>
+    <message>
+        <source>Device IP:</source>
+        <translation>Device IP:</translation>
+    </message>
+    <message>
+        <source>Device Channel</source>
+        <translation>Device Channel</translation>
+    </message>
+</context>
 </TS>

@@ -627,4 +627,196 @@
         <translation>1</translation>
     </message>
 </context>
+<context>
+    <name>CorvexPlugin::ChannelListModel</name>
+    <message>
+        <source>Device Type</source>
+        <translation>设备类型</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP 地址</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>软件版本</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>OffLine</source>
+        <translation>离线</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::DeviceClassFilterDialog</name>
+    <message>
+        <source>Device Type Filter</source>
+        <translation>设备类型筛选</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::DeviceClassFilterModel</name>
+    <message>
+        <source>DeviceType</source>
+        <translation>设备类型</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>数量</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::DeviceTypeFilterDialog</name>
+    <message>
+        <source>Device Type Filter</source>
+        <translation>设备类型筛选</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::DeviceTypeFilterModel</name>
+    <message>
+        <source>Device Type</source>
+        <translation>设备类型</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Version Detail</source>
+        <translation>版本详情</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::DeviceVersionDialog</name>
+    <message>
+        <source>View Details</source>
+        <translation>查看详情</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::DeviceVersionModel</name>
+    <message>
+        <source>Version Info</source>
+        <translation>版本信息</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>数量</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::FilterPanel</name>
+    <message>
+        <source>Filter</source>
+        <translation>筛选</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>通道 %1</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::ShowChannelDevDialog</name>
+    <message>
+        <source>Device Channel</source>
+        <translation>设备通道</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceClassFilterDialog</name>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceTypeFilterDialog</name>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>PreviewDialog</source>
+        <translation>PreviewDialog</translation>
+    </message>
+    <message>
+        <source>Select channel:</source>
+        <translation>选择通道：</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP 地址：</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewResultWidget</name>
+    <message>
+        <source>PreviewResultWidget</source>
+        <translation>PreviewResultWidget</translation>
+    </message>
+    <message>
+        <source>Preview Failed</source>
+        <translation>预览失败</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWidget</name>
+    <message>
+        <source>PreviewWidget</source>
+        <translation>PreviewWidget</translation>
+    </message>
+</context>
+<context>
+    <name>ShowChannelDevDialog</name>
+    <message>
+        <source>ShowChannelDevDialog</source>
+        <translation>ShowChannelDevDialog</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>设备类型：</translation>
+    </message>
+    <message>
+        <source>Device IP:</source>
+        <translation>设备 IP：</translation>
+    </message>
+    <message>
+        <source>Device Channel</source>
+        <translation>设备通道</translation>
+    </message>
+</context>
 </TS>

@@ -40,11 +40,15 @@ typedef struct OVRIN_IPCHANNEL_STREAM {
 
 enum { OVRIN_MAX_IP_DEVICES = 64, OVRIN_MAX_IP_CHANNELS = 64, OVRIN_MAX_ANALOG_CHANNELS = 64 };
 
-/* Commands 1062 / 1063: IP-channel parameters of a recorder. 50,792 bytes. */
+/* Commands 1062 / 1063: IP-channel parameters. 50,792 bytes. An IP channel is in use when the slot of its stream
+ * entry (slotLow) is not 0. */
 typedef struct OVRIN_IPPARACFG {
     uint32_t size;
-    uint8_t analogChannelEnable[OVRIN_MAX_ANALOG_CHANNELS];
-    uint8_t reserved68[16];
+    uint32_t reserved4;
+    int32_t analogChannelCount;
+    int32_t ipChannelCount;
+    int32_t startIpChannel;     /* number of the first IP channel */
+    uint8_t analogChannelEnable[OVRIN_MAX_ANALOG_CHANNELS]; /* channel i (from 1) at index i - 1 */
     OVRIN_IPDEVINFO devices[OVRIN_MAX_IP_DEVICES];
     OVRIN_IPCHANNEL_STREAM streams[OVRIN_MAX_IP_CHANNELS];
     uint8_t reserved50772[20];
@@ -64,8 +68,13 @@ static_assert(offsetof(OVRIN_IPCHANNEL_STREAM, channel) == 6, "offset");
 static_assert(offsetof(OVRIN_IPCHANNEL_STREAM, slotHigh) == 7, "offset");
 static_assert(offsetof(OVRIN_IPCHANNEL_STREAM, streamFlags) == 8, "offset");
 static_assert(sizeof(OVRIN_IPPARACFG) == 50792, "OVRIN_IPPARACFG size");
+static_assert(offsetof(OVRIN_IPPARACFG, analogChannelCount) == 8, "offset");
+static_assert(offsetof(OVRIN_IPPARACFG, ipChannelCount) == 12, "offset");
+static_assert(offsetof(OVRIN_IPPARACFG, startIpChannel) == 16, "offset");
+static_assert(offsetof(OVRIN_IPPARACFG, analogChannelEnable) == 20, "offset");
 static_assert(offsetof(OVRIN_IPPARACFG, devices) == 84, "offset");
 static_assert(offsetof(OVRIN_IPPARACFG, streams) == 19028, "offset");
+static_assert(offsetof(OVRIN_IPPARACFG, streams) + offsetof(OVRIN_IPCHANNEL_STREAM, slotLow) == 19033, "offset");
 #endif
 
 #endif

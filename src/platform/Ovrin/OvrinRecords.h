@@ -17,6 +17,16 @@ enum OvrinCommand {
     OVRIN_GET_DEVICECFG = 1100        /* device configuration (identity, channels, versions) */
 };
 
+/* Commands of OVRIN_GetSTDConfig. */
+enum OvrinStdCommand {
+    OVRIN_GET_FIRMWARE_CODE = 9303    /* condition OVRIN_FIRMWARE_CODE_COND, output OVRIN_FIRMWARE_CODE */
+};
+
+/* OVRIN_PTZControl_Other commands. */
+enum OvrinPtzCommand {
+    OVRIN_PTZ_WIPER = 3               /* stop 0 starts the wiper, 1 stops it */
+};
+
 /* OVRIN_RemoteControl commands. */
 enum OvrinRemoteCommand {
     OVRIN_REMOTE_COMPLETE_RESTORE = 3420
@@ -144,6 +154,21 @@ typedef struct OVRIN_DEVICECFG {
 } OVRIN_DEVICECFG;
 
 
+/* Condition of OVRIN_GET_FIRMWARE_CODE. 64 bytes: the words 64, 1 and 32. */
+typedef struct OVRIN_FIRMWARE_CODE_COND {
+    uint32_t size;
+    uint32_t one;
+    uint32_t codeLength;
+    uint8_t reserved12[52];
+} OVRIN_FIRMWARE_CODE_COND;
+
+/* Output of OVRIN_GET_FIRMWARE_CODE. 6,728 bytes; the code is zero-terminated text. */
+typedef struct OVRIN_FIRMWARE_CODE {
+    uint32_t size;
+    uint8_t reserved4[8];
+    char code[6716];
+} OVRIN_FIRMWARE_CODE;
+
 /* Key record of a configuration-file upload with a file key (upload type 41). 260 bytes. */
 typedef struct OVRIN_CONFIGFILE_KEY {
     uint32_t size;
@@ -232,6 +257,11 @@ static_assert(offsetof(OVRIN_DEVICECFG, ipChannelCountHigh) == 170, "offset");
 static_assert(offsetof(OVRIN_DEVICECFG, deviceClass) == 172, "offset");
 static_assert(sizeof(OVRIN_CONFIGFILE_KEY) == 260, "OVRIN_CONFIGFILE_KEY size");
 static_assert(sizeof(OVRIN_COMPLETE_RESTORE) == 72, "OVRIN_COMPLETE_RESTORE size");
+static_assert(offsetof(OVRIN_COMPLETE_RESTORE, mode) == 4, "offset");
+static_assert(offsetof(OVRIN_CONFIGFILE_KEY, key) == 4, "offset");
+static_assert(sizeof(OVRIN_FIRMWARE_CODE_COND) == 64, "OVRIN_FIRMWARE_CODE_COND size");
+static_assert(sizeof(OVRIN_FIRMWARE_CODE) == 6728, "OVRIN_FIRMWARE_CODE size");
+static_assert(offsetof(OVRIN_FIRMWARE_CODE, code) == 12, "offset");
 #endif
 
 #endif

@@ -71,7 +71,10 @@ OVRIN_IPPARACFG DeviceRecords::ipParameters(const FleetEntry &entry)
     OVRIN_IPPARACFG config;
     std::memset(&config, 0, sizeof(config));
     config.size = sizeof(config);
-    for (int i = 0; i < entry.analogChannels && i < OVRIN_MAX_ANALOG_CHANNELS; ++i)
+    config.analogChannelCount = std::min(entry.analogChannels, static_cast<int>(OVRIN_MAX_ANALOG_CHANNELS));
+    config.ipChannelCount = std::min(entry.ipChannels, static_cast<int>(OVRIN_MAX_IP_CHANNELS));
+    config.startIpChannel = kFirstIpChannel;
+    for (int i = 0; i < config.analogChannelCount; ++i)
         config.analogChannelEnable[i] = 1;
     for (int i = 0; i < entry.ipChannelsUsed && i < OVRIN_MAX_IP_DEVICES; ++i) {
         OVRIN_IPDEVINFO &device = config.devices[i];

@@ -12,6 +12,9 @@
 
 namespace devsim {
 
+// Number of a device's first IP channel.
+constexpr int kFirstIpChannel = 33;
+
 // Default records of a device, built from its fleet entry.
 class DeviceRecords
 {

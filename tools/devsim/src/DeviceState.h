@@ -1,11 +1,13 @@
 #ifndef DEVSIM_DEVICE_STATE_H
 #define DEVSIM_DEVICE_STATE_H
 
+#include "DeviceRecords.h"
 #include "FleetEntry.h"
 
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -29,7 +31,7 @@ public:
     const Faults &faults() const { return m_faults; }
 
     // Channels: analog 1..analogChannels, IP channels from ipChannelStart().
-    int ipChannelStart() const { return 33; }
+    int ipChannelStart() const { return kFirstIpChannel; }
     bool hasChannel(int channel) const;
     int analogChannels() const { return m_entry.analogChannels; }
     int ipChannels() const { return m_entry.ipChannels; }
@@ -64,6 +66,8 @@ public:
     int configFileImports = 0;
     std::vector<std::pair<std::string, size_t>> uploads;  // file name, size
     std::map<std::string, int> counters;                 // free use by handlers ("ptz", "preview", ...)
+    // State an area keeps for itself, by area name (cast back by that area only).
+    std::map<std::string, std::shared_ptr<void>> areaData;
 
     // Back to the state of the fleet entry: records, documents, sessions, lock and faults.
     void reset();

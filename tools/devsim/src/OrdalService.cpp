@@ -1,6 +1,7 @@
 #include "OrdalService.h"
 
 #include "DeviceState.h"
+#include "areas/tasks/TaskFaults.h"
 
 #include <OvrinErrors.h>
 
@@ -33,6 +34,13 @@ ResourceReply OrdalService::dispatch(DeviceState &device, const std::string &met
             reply.body = responseStatus(request.path, 3, "Device Error", "deviceError");
             return reply;
         }
+    }
+    if (const int status = TaskFaults::ordalStatus(device, method, request.path)) {
+        static const char *const texts[] = {"OK", "Device Busy", "Device Error", "Invalid Operation",
+                                            "Invalid XML Format", "Invalid XML Content", "Reboot Required"};
+        ResourceReply reply;
+        reply.body = responseStatus(request.path, status, texts[status - 1], status == 1 ? "ok" : "injected");
+        return reply;
     }
     if (const ResourceSpec *spec = ResourceRegistry::ordal().match(method, request.path, request.captures))
         return spec->handler(device, request);

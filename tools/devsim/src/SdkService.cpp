@@ -6,6 +6,8 @@
 #include "OrdalService.h"
 #include "QueryString.h"
 #include "Registry.h"
+#include "areas/tasks/TaskFaults.h"
+#include "areas/upgrade/FirmwareUpgrade.h"
 
 #include <OvrinErrors.h>
 
@@ -29,7 +31,7 @@ std::string pathOf(const HttpRequest &request)
 
 size_t bodyLimitOf(const std::string &path)
 {
-    if (path == "/ovrin/v1/upload" || path == "/ovrin/v1/config-file")
+    if (path == "/ovrin/v1/upload" || path == "/ovrin/v1/config-file" || path == "/ovrin/v1/upgrade")
         return kFileBodyLimit;
     if (path == "/ovrin/v1/login" || path.compare(0, 10, "/ovrin/v1/") != 0)
         return kLoginBodyLimit;
@@ -259,6 +261,8 @@ HttpOutcome ordal(DeviceState &device, const HttpRequest &request)
         target.pop_back();
     if (target.compare(0, 7, "/ORDAL/") != 0)
         return fail(request, OVRIN_ERROR_NOT_SUPPORTED, http::status::not_found);
+    if (const int injected = TaskFaults::callError(device, "ordal:" + method + " " + target.substr(0, target.find('?'))))
+        return fail(request, injected);
     const ResourceReply reply = OrdalService::dispatch(device, method, target, body.substr(lineEnd + 2));
     if (reply.status != 200)
         return fail(request, OrdalService::sdkErrorOf(reply), http::status::bad_request, reply.body);
@@ -282,11 +286,40 @@ HttpOutcome upload(DeviceState &device, HttpRequest &request, const Query &query
     if (type == OVRIN_UPLOAD_CONFIG_FILE_WITH_KEY && recordSize != sizeof(OVRIN_CONFIGFILE_KEY))
         state = OVRIN_UPLOAD_WRONG_KEY;
     device.uploads.emplace_back(name->second.substr(0, 255), request.body().size() - static_cast<size_t>(recordSize));
-    if (state == OVRIN_UPLOAD_DONE && type != OVRIN_UPLOAD_APP_PACKAGE)
-        ++device.configFileImports;
     HttpOutcome outcome = ok(request);
+    // A scripted upload reports its steps at each state query.
+    std::string id;
+    int progress = 0;
+    if (TaskFaults::startUpload(device, id, state, progress)) {
+        outcome.response.set("X-Ovrin-Upload-Id", id);
+        outcome.response.set("X-Ovrin-Upload-Progress", std::to_string(progress));
+    } else if (state == OVRIN_UPLOAD_DONE && type != OVRIN_UPLOAD_APP_PACKAGE) {
+        ++device.configFileImports;
+    }
     outcome.response.set("X-Ovrin-Upload-State", std::to_string(state));
     return outcome;
+}
+
+HttpOutcome uploadState(DeviceState &device, const HttpRequest &request, const Query &query)
+{
+    const auto id = query.find("id");
+    int state = 0, progress = 0;
+    if (id == query.end() || !TaskFaults::nextUploadStep(device, id->second, state, progress))
+        return fail(request, OVRIN_ERROR_ORDER);
+    HttpOutcome outcome = ok(request);
+    outcome.response.set("X-Ovrin-Upload-State", std::to_string(state));
+    outcome.response.set("X-Ovrin-Upload-Progress", std::to_string(progress));
+    return outcome;
+}
+
+// An error injected for this call ("reboot", "ptz" or "ptz:<channel>", ...), 0 when none.
+int injectedError(const DeviceState &device, const std::string &path, const Query &query)
+{
+    const std::string call = path.substr(10);
+    if (const int error = TaskFaults::callError(device, call))
+        return error;
+    const auto channel = query.find("channel");
+    return call == "ptz" && channel != query.end() ? TaskFaults::callError(device, "ptz:" + channel->second) : 0;
 }
 
 HttpOutcome remoteControl(DeviceState &device, const HttpRequest &request, const Query &query)
@@ -310,6 +343,21 @@ HttpOutcome channelAction(DeviceState &device, const HttpRequest &request, const
         return fail(request, OVRIN_ERROR_CHANNEL);
     ++device.counters[counter];
     return ok(request);
+}
+
+HttpOutcome firmwareAnswer(const HttpRequest &request, const FirmwareUpgrade::Answer &answer)
+{
+    if (answer.drop) {
+        HttpOutcome outcome;
+        outcome.mode = HttpOutcome::Mode::Drop;
+        return outcome;
+    }
+    if (answer.error)
+        return fail(request, answer.error);
+    HttpOutcome outcome = ok(request);
+    outcome.response.set("X-Ovrin-Upgrade-State", std::to_string(answer.state));
+    outcome.response.set("X-Ovrin-Upgrade-Progress", std::to_string(answer.progress));
+    return outcome;
 }
 
 } // namespace
@@ -337,7 +385,7 @@ HttpOutcome SdkService::handle(DeviceState &device, HttpRequest &request)
 {
     std::lock_guard<std::mutex> lock(device.mutex());
     const Faults &faults = device.faults();
-    if (faults.offline) {
+    if (faults.offline || FirmwareUpgrade::away(device, DeviceState::Clock::now())) {
         HttpOutcome outcome;
         outcome.mode = HttpOutcome::Mode::Drop;
         return outcome;
@@ -367,6 +415,10 @@ HttpOutcome SdkService::handle(DeviceState &device, HttpRequest &request)
         } else if (path == "/ovrin/v1/logout") {
             device.closeSession(token);
             outcome = ok(request);
+        } else if (const int injected = injectedError(device, path, query)) {
+            outcome = fail(request, injected);
+        } else if (path == "/ovrin/v1/upload-state") {
+            outcome = uploadState(device, request, query);
         } else if (path == "/ovrin/v1/config" && method == http::verb::get) {
             outcome = getConfig(device, request, query);
         } else if (path == "/ovrin/v1/config" && method == http::verb::put) {
@@ -379,6 +431,10 @@ HttpOutcome SdkService::handle(DeviceState &device, HttpRequest &request)
             outcome = ordal(device, request);
         } else if (path == "/ovrin/v1/upload") {
             outcome = upload(device, request, query);
+        } else if (path == "/ovrin/v1/upgrade" && method == http::verb::post) {
+            outcome = firmwareAnswer(request, FirmwareUpgrade::start(device, query, request.body(), now));
+        } else if (path == "/ovrin/v1/upgrade-state") {
+            outcome = firmwareAnswer(request, FirmwareUpgrade::state(device, now));
         } else if (path == "/ovrin/v1/config-file") {
             if (faults.failAllWrites) {
                 outcome = fail(request, OVRIN_ERROR_OPERATION_FAILED, http::status::internal_server_error);
@@ -389,6 +445,7 @@ HttpOutcome SdkService::handle(DeviceState &device, HttpRequest &request)
         } else if (path == "/ovrin/v1/reboot") {
             ++device.reboots;
             device.closeAllSessions();  // a rebooting device forgets its logins
+            FirmwareUpgrade::onReboot(device, now);
             outcome = ok(request);
         } else if (path == "/ovrin/v1/restore") {
             device.restoreDefaults();

@@ -25,6 +25,15 @@ DeviceLoginGuard::DeviceLoginGuard(const DeviceInfo &device, OVRIN_DEVICEINFO_V3
     }
 }
 
+DeviceLoginGuard::DeviceLoginGuard(OVRIN_USER_LOGIN_INFO *loginInfo, OVRIN_DEVICEINFO_V40 *result)
+{
+    m_userId = OVRIN_Login_V40(loginInfo, result);
+    if (m_userId < 0) {
+        m_error = OVRIN_GetLastError();
+        m_userId = -1;
+    }
+}
+
 DeviceLoginGuard::~DeviceLoginGuard()
 {
     logout();

@@ -3,6 +3,8 @@
 #include "Common/Device/DeviceInfo.h"
 
 struct OVRIN_DEVICEINFO_V30;
+struct OVRIN_DEVICEINFO_V40;
+struct OVRIN_USER_LOGIN_INFO;
 
 namespace CorvexPlugin {
 
@@ -15,6 +17,8 @@ public:
     // Logs in with the record's address, SDK port and credentials; `info` receives the device's login
     // record when given.
     explicit DeviceLoginGuard(const DeviceInfo &device, OVRIN_DEVICEINFO_V30 *info = nullptr);
+    // Logs in with a filled login record (the live view's login); `result` receives the device's answer.
+    DeviceLoginGuard(OVRIN_USER_LOGIN_INFO *loginInfo, OVRIN_DEVICEINFO_V40 *result);
     ~DeviceLoginGuard();
 
     DeviceLoginGuard(DeviceLoginGuard &&other) noexcept;

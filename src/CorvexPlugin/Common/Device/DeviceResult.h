@@ -78,7 +78,17 @@ enum ProgramErrorCode {
     CodeBadReply = 8011              // a device document that could not be read or patched; nothing was written
 };
 
-// A device-API reply carrying status n reports ApiStatusBase + n.
+// Codes of kind-5 rows (a file or download stage).
+enum FileStageCode {
+    FileStageDownloadCancelled = 5,
+    FileStageOpenFailed = 1000,
+    FileStageWriteFailed = 1001
+};
+
+// A device-API reply carrying status n reports ApiStatusBase + n; status 1 is success.
 constexpr int ApiStatusBase = 30000;
+constexpr int ApiStatusOk = 1;
+// Firmware-upgrade result n of a kind-6 row reports UpgradeResultBase + n.
+constexpr int UpgradeResultBase = 20000;
 
 } // namespace CorvexPlugin

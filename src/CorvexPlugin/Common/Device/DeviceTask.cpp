@@ -1,5 +1,7 @@
 #include "Common/Device/DeviceTask.h"
 
+#include "Common/Device/DeviceFacts.h"
+
 namespace CorvexPlugin {
 
 DeviceTask::DeviceTask()
@@ -27,6 +29,17 @@ void DeviceTask::reportResult(int kind, int item, int channel, int error)
 void DeviceTask::reportItem(int item, int error, int channel)
 {
     reportResult(KindItemFinished, item, channel, error);
+}
+
+void DeviceTask::reportProgress(int kind, int item, int channel, int percent, int error)
+{
+    emit signalChannelConfigProgressResult(m_device.ip, m_device.port, kind, item, channel, percent, error);
+}
+
+void DeviceTask::reportDeviceFacts(int userId)
+{
+    DeviceFacts::refresh(userId, m_device);
+    emit signalDeviceAdded_OSD(m_device);
 }
 
 DeviceLoginGuard DeviceTask::loginOrReport(int failureKind, int failureItem)

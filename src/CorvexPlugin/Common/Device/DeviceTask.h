@@ -32,12 +32,22 @@ public:
 signals:
     // One result row: device address and SDK port, kind, item, channel, code (0 success).
     void signalChannelControlResult(QString ip, int port, int kind, int item, int channel, int error);
+    // The same row with the percentage of the item done so far before the code.
+    void signalChannelConfigProgressResult(QString ip, int port, int kind, int item, int channel, int percent,
+                                           int error);
+    // The device record refreshed after the login (tasks that take their device from a template row).
+    void signalDeviceAdded_OSD(const DeviceInfo &device);
 
 protected:
     // A row about this device.
     void reportResult(int kind, int item, int channel, int error);
     // A kind-4 row of one finished item.
     void reportItem(int item, int error, int channel = WholeDeviceChannel);
+    // A row with a percentage (seven-argument form).
+    void reportProgress(int kind, int item, int channel, int percent, int error);
+    // Re-reads the device's facts (model, serial number, version text, firmware code) into the record and sends
+    // the record with signalDeviceAdded_OSD, also when a read failed.
+    void reportDeviceFacts(int userId);
     // Logs in to the device; on failure reports one row (by default kind 3, item -1, channel -1, the SDK's
     // error) and returns a guard that is not logged in.
     DeviceLoginGuard loginOrReport(int failureKind = KindLoginFailed, int failureItem = ItemWholeDevice);

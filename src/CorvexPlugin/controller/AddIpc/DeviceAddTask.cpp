@@ -1,6 +1,7 @@
 #include "controller/AddIpc/DeviceAddTask.h"
 
 #include "Common/Device/DeviceApiRequest.h"
+#include "Common/Device/DeviceFacts.h"
 #include "Common/Device/DeviceLoginGuard.h"
 #include "Public/UpgradePackageQuery/UpgradePackageQuery.h"
 #include "XmlDocument/XmlDocument.h"
@@ -15,15 +16,6 @@
 #include <cstring>
 
 namespace CorvexPlugin {
-
-namespace {
-
-QString fixedText(const char *text, size_t size)
-{
-    return QString::fromUtf8(text, int(strnlen(text, size)));
-}
-
-} // namespace
 
 DeviceAddTask::DeviceAddTask() : m_packageQuery(std::make_unique<UpgradePackageQuery>())
 {
@@ -99,7 +91,7 @@ void DeviceAddTask::loginByResolveServer()
         m_errorCode = OVRIN_GetLastError();
         return;
     }
-    m_device.ip = fixedText(address, sizeof address - 1);
+    m_device.ip = DeviceFacts::fixedText(address, sizeof address - 1);
     m_device.port = int(port);
     loginAndIdentify(nullptr);
 }
@@ -121,9 +113,9 @@ void DeviceAddTask::readDeviceConfig(int userId)
     uint32_t returned = 0;
     if (!OVRIN_GetDVRConfig(userId, OVRIN_GET_DEVICECFG, 1, &config, sizeof config, &returned))
         return;
-    m_device.deviceName = fixedText(config.deviceTypeName, sizeof config.deviceTypeName);
-    m_device.serialNo = fixedText(config.serialNumber, sizeof config.serialNumber);
-    m_device.software = versionText(config.softwareVersion, config.softwareBuildDate);
+    m_device.deviceName = DeviceFacts::fixedText(config.deviceTypeName, sizeof config.deviceTypeName);
+    m_device.serialNo = DeviceFacts::fixedText(config.serialNumber, sizeof config.serialNumber);
+    m_device.software = DeviceFacts::versionText(config.softwareVersion, config.softwareBuildDate);
     m_legacy.classWord = config.deviceClass;
     m_legacy.versionWord = config.softwareVersion;
     m_legacy.buildWord = config.softwareBuildDate;
@@ -229,17 +221,6 @@ int DeviceAddTask::deviceClassFromType(int c, int t)
         return 0;
     }
     return -1;
-}
-
-QString DeviceAddTask::versionText(uint32_t v, uint32_t b)
-{
-    const QString date = QStringLiteral("%1%2%3")
-                             .arg((b >> 16) & 0xFFFF, 2, 10, QLatin1Char('0'))
-                             .arg((b >> 8) & 0xFF, 2, 10, QLatin1Char('0'))
-                             .arg(b & 0xFF, 2, 10, QLatin1Char('0'));
-    if (v >> 24)
-        return QStringLiteral("V%1.%2.%3 build %4").arg(v >> 24).arg((v >> 16) & 0xFF).arg(v & 0xFFFF).arg(date);
-    return QStringLiteral("V%1.%2 build %3").arg((v >> 16) & 0xFFFF).arg(v & 0xFFFF).arg(date);
 }
 
 QString DeviceAddTask::serialQualifier(const QString &serial)

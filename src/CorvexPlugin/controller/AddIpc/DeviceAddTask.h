@@ -42,7 +42,6 @@ public:
     QString packageServer() const;
 
     static int deviceClassFromType(int classWord, int typeWord);
-    static QString versionText(uint32_t version, uint32_t build);
     static QString serialQualifier(const QString &serial);
     // The device-level code of a firmware-code list; false when it names none.
     static bool parseFirmwareCode(const QByteArray &reply, QString &code);

@@ -43,7 +43,16 @@ void HeaderView::setModel(QAbstractItemModel *newModel)
     QHeaderView::setModel(newModel);
     if (!newModel)
         return;
-    auto refresh = [this] { refreshCheckState(); };
+    // A filter change removes or inserts rows in many small ranges: count the ticks once afterwards.
+    auto refresh = [this] {
+        if (m_refreshPending)
+            return;
+        m_refreshPending = true;
+        QMetaObject::invokeMethod(this, [this] {
+            m_refreshPending = false;
+            refreshCheckState();
+        }, Qt::QueuedConnection);
+    };
     CORVEX_CHECK_CONNECT(connect(newModel, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &topLeft, const QModelIndex &, const QVector<int> &roles) {
                 if (topLeft.column() == 0 && (roles.isEmpty() || roles.contains(Qt::CheckStateRole)))

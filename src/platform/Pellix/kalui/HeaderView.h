@@ -36,6 +36,7 @@ private:
     void setAllRows(Qt::CheckState state);
 
     bool m_updating = false;
+    bool m_refreshPending = false;
 };
 
 } // namespace kalui

@@ -17,7 +17,14 @@ bool TreeViewItem::SetData(int column, int role, const QVariant &value)
         return false;
     if (role == Qt::EditRole)
         role = Qt::DisplayRole;
-    m_values[column][role] = value;
+    if (column >= m_values.size()) {
+        m_values.resize(column + 1);
+        m_display.resize(column + 1);
+    }
+    if (role == Qt::DisplayRole)
+        m_display[column] = value;
+    else
+        m_values[column][role] = value;
     changed(column, role);
     return true;
 }
@@ -26,8 +33,9 @@ QVariant TreeViewItem::data(int column, int role) const
 {
     if (role == Qt::EditRole)
         role = Qt::DisplayRole;
-    const auto found = m_values.constFind(column);
-    return found == m_values.constEnd() ? QVariant() : found->value(role);
+    if (column < 0 || column >= m_values.size())
+        return QVariant();
+    return role == Qt::DisplayRole ? m_display.at(column) : m_values.at(column).value(role);
 }
 
 void TreeViewItem::SetText(int column, const QString &text)

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QMap>
 #include <QVariant>
+#include <QVector>
 
 namespace kalui {
 
@@ -39,7 +40,9 @@ private:
 
     TreeViewItem *m_parent = nullptr;
     TreeViewModel *m_model = nullptr;
-    QHash<int, QMap<int, QVariant>> m_values; // column -> role -> value
+    // By column (columns are few and dense): the display text apart, since filters read it for every row.
+    QVector<QVariant> m_display;
+    QVector<QMap<int, QVariant>> m_values; // role -> value
     QHash<int, bool> m_disabled;
 };
 

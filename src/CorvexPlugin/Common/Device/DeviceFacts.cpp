@@ -1,0 +1,75 @@
+#include "Common/Device/DeviceFacts.h"
+
+#include "Ovrin.h"
+
+#include <cstring>
+#include <memory>
+
+namespace CorvexPlugin {
+
+namespace {
+
+bool readDeviceConfig(int userId, DeviceInfo &device)
+{
+    OVRIN_DEVICECFG config;
+    memset(&config, 0, sizeof config);
+    uint32_t returned = 0;
+    if (!OVRIN_GetDVRConfig(userId, OVRIN_GET_DEVICECFG, 1, &config, sizeof config, &returned))
+        return false;
+    device.deviceName = DeviceFacts::fixedText(config.deviceTypeName, sizeof config.deviceTypeName);
+    device.serialNo = DeviceFacts::fixedText(config.serialNumber, sizeof config.serialNumber);
+    device.software = DeviceFacts::versionText(config.softwareVersion, config.softwareBuildDate);
+    return true;
+}
+
+bool readFirmwareCode(int userId, DeviceInfo &device)
+{
+    OVRIN_FIRMWARE_CODE_COND condition;
+    memset(&condition, 0, sizeof condition);
+    condition.size = sizeof condition;
+    condition.one = 1;
+    condition.codeLength = 32;
+    auto output = std::make_unique<OVRIN_FIRMWARE_CODE>();
+    memset(output.get(), 0, sizeof(OVRIN_FIRMWARE_CODE));
+    OVRIN_STD_CONFIG config;
+    memset(&config, 0, sizeof config);
+    config.condBuffer = &condition;
+    config.condBufferSize = sizeof condition;
+    config.outBuffer = output.get();
+    config.outBufferSize = sizeof(OVRIN_FIRMWARE_CODE);
+    if (!OVRIN_GetSTDConfig(userId, OVRIN_GET_FIRMWARE_CODE, &config))
+        return false;
+    device.firmwareCode = DeviceFacts::fixedText(output->code, sizeof output->code);
+    return true;
+}
+
+} // namespace
+
+bool DeviceFacts::refresh(int userId, DeviceInfo &device)
+{
+    const bool configRead = readDeviceConfig(userId, device);
+    const bool codeRead = readFirmwareCode(userId, device);
+    return configRead && codeRead;
+}
+
+QString DeviceFacts::versionText(uint32_t version, uint32_t buildDate)
+{
+    const QString date = QStringLiteral("%1%2%3")
+                             .arg((buildDate >> 16) & 0xFFFF, 2, 10, QLatin1Char('0'))
+                             .arg((buildDate >> 8) & 0xFF, 2, 10, QLatin1Char('0'))
+                             .arg(buildDate & 0xFF, 2, 10, QLatin1Char('0'));
+    if ((version >> 24) & 0xFF)
+        return QStringLiteral("V%1.%2.%3 build %4")
+            .arg((version >> 24) & 0xFF)
+            .arg((version >> 16) & 0xFF)
+            .arg(version & 0xFFFF)
+            .arg(date);
+    return QStringLiteral("V%1.%2 build %3").arg((version >> 16) & 0xFFFF).arg(version & 0xFFFF).arg(date);
+}
+
+QString DeviceFacts::fixedText(const char *field, size_t size)
+{
+    return QString::fromUtf8(field, int(strnlen(field, size)));
+}
+
+} // namespace CorvexPlugin

@@ -1,0 +1,98 @@
+#include "Common/Device/DeviceXml.h"
+
+#include "Common/Device/DeviceResult.h"
+
+#include <QDomNamedNodeMap>
+#include <QMap>
+
+namespace CorvexPlugin {
+
+const char *const DeviceXml::Namespace = "urn:corvex:ordal:ver20";
+
+namespace {
+
+QString attributesOf(const QDomElement &element)
+{
+    QMap<QString, QString> sorted;
+    const QDomNamedNodeMap attributes = element.attributes();
+    for (int i = 0; i < attributes.count(); ++i) {
+        const QDomAttr attribute = attributes.item(i).toAttr();
+        sorted.insert(attribute.name(), attribute.value());
+    }
+    QString text;
+    for (auto it = sorted.cbegin(); it != sorted.cend(); ++it)
+        text += QStringLiteral(" %1=\"%2\"").arg(it.key(), DeviceXml::escape(it.value()));
+    return text;
+}
+
+bool hasChildElements(const QDomElement &element)
+{
+    return !element.firstChildElement().isNull();
+}
+
+void appendLines(const QDomElement &element, bool container, QStringList &lines)
+{
+    const QString start = QLatin1Char('<') + element.tagName() + attributesOf(element) + QLatin1Char('>');
+    const QString end = QStringLiteral("</%1>").arg(element.tagName());
+    if (!container && !hasChildElements(element)) {
+        lines.append(start + DeviceXml::escape(element.text()) + end);
+        return;
+    }
+    lines.append(start);
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        appendLines(child, false, lines);
+    lines.append(end);
+}
+
+} // namespace
+
+QDomElement DeviceXml::createApiRoot(QDomDocument &document, const QString &name)
+{
+    QDomElement root = document.createElement(name);
+    root.setAttribute(QStringLiteral("version"), QStringLiteral("2.0"));
+    root.setAttribute(QStringLiteral("xmlns"), QString::fromLatin1(Namespace));
+    document.appendChild(root);
+    return root;
+}
+
+QDomElement DeviceXml::appendText(QDomElement parent, const QString &name, const QString &text)
+{
+    QDomDocument document = parent.ownerDocument();
+    QDomElement element = document.createElement(name);
+    element.appendChild(document.createTextNode(text));
+    parent.appendChild(element);
+    return element;
+}
+
+QByteArray DeviceXml::toLines(const QDomDocument &document, const QByteArray &lineEnd)
+{
+    QStringList lines;
+    const QDomElement root = document.documentElement();
+    if (!root.isNull())
+        appendLines(root, true, lines);
+    return lines.join(QString::fromUtf8(lineEnd)).toUtf8();
+}
+
+QString DeviceXml::escape(const QString &text)
+{
+    QString escaped = text.toHtmlEscaped();  // & < > "
+    escaped.replace(QLatin1Char('\''), QStringLiteral("&apos;"));
+    return escaped;
+}
+
+int DeviceXml::responseStatusError(const QByteArray &reply)
+{
+    QDomDocument document;
+    if (!document.setContent(reply))
+        return 0;
+    const QDomElement root = document.documentElement();
+    if (root.tagName() != QLatin1String("ResponseStatus"))
+        return 0;
+    bool ok = false;
+    const int status = root.firstChildElement(QStringLiteral("statusCode")).text().trimmed().toInt(&ok);
+    if (ok && status == ApiStatusOk)
+        return 0;
+    return ApiStatusBase + (ok && status > 0 ? status : 0);
+}
+
+} // namespace CorvexPlugin

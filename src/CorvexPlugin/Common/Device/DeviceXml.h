@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QString>
+
+namespace CorvexPlugin {
+
+// Device-API XML documents: built as a DOM and written one element per line, so every inserted text is escaped.
+class DeviceXml
+{
+public:
+    // The namespace of device-API documents.
+    static const char *const Namespace;
+
+    // Makes the root element of an empty document, with the attributes version "2.0" and xmlns.
+    static QDomElement createApiRoot(QDomDocument &document, const QString &name);
+    // Appends <name>text</name> to parent.
+    static QDomElement appendText(QDomElement parent, const QString &name, const QString &text);
+
+    // The document as UTF-8 text without declaration or indentation: the root's start and end tags and those of
+    // every element with child elements on lines of their own, any other element on one line, attributes in name order, lines separated by
+    // lineEnd and none after the last.
+    static QByteArray toLines(const QDomDocument &document, const QByteArray &lineEnd);
+    static QString escape(const QString &text);
+
+    // The error of a write's reply: 0 unless it is a ResponseStatus document whose status is not 1, then
+    // 30000 + the status (30000 when the status cannot be read).
+    static int responseStatusError(const QByteArray &reply);
+};
+
+} // namespace CorvexPlugin

@@ -1,0 +1,114 @@
+#include "Common/Device/NetworkIntegrate.h"
+
+#include "Common/Device/DeviceApiRequest.h"
+#include "Common/Device/DeviceResult.h"
+#include "Common/Device/DeviceXml.h"
+
+#include "kalui/GenericDS.h"
+
+#include <cstring>
+
+namespace CorvexPlugin {
+
+namespace {
+
+const QByteArray kLineEnd("\r\n");
+const char *const kIntegrate = "/ORDAL/System/Network/Integrate";
+
+QString text(const QByteArray &utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// Options of a write: no reply buffer of its own, an 8192-byte status buffer, refusals as errors.
+DeviceApiOptions writeOptions()
+{
+    DeviceApiOptions options;
+    options.replyBufferSize = NetworkIntegrate::BufferSize;
+    options.statusBufferSize = NetworkIntegrate::BufferSize;
+    options.checkReply = DeviceXml::responseStatusError;
+    return options;
+}
+
+} // namespace
+
+int NetworkIntegrate::read(int userId, NetworkIntegrateInfo &info)
+{
+    DeviceApiOptions options;
+    options.replyBufferSize = BufferSize;
+    options.statusBufferSize = 0;
+    const DeviceApiReply reply = DeviceApiRequest::send(userId, QByteArray("GET ") + kIntegrate, {}, options);
+    if (reply.ok())
+        info = parse(reply.document);
+    return reply.error;
+}
+
+int NetworkIntegrate::write(int userId, const NetworkIntegrateInfo &info)
+{
+    const QByteArray body = build(info);
+    if (body.size() >= BufferSize)
+        return CodeUploadFailed;
+    // The whole zero-filled buffer goes with the request, as the device expects it.
+    QByteArray buffer(BufferSize, '\0');
+    memcpy(buffer.data(), body.constData(), size_t(body.size()));
+    return DeviceApiRequest::send(userId, QByteArray("PUT ") + kIntegrate, buffer, writeOptions()).error;
+}
+
+int NetworkIntegrate::addOnvifUser(int userId, const OnvifUserInfo &user)
+{
+    return DeviceApiRequest::send(userId, "POST /ORDAL/Security/ONVIF/users", buildOnvifUser(user), writeOptions())
+        .error;
+}
+
+NetworkIntegrateInfo NetworkIntegrate::parse(const QByteArray &reply)
+{
+    NetworkIntegrateInfo info;
+    kalui::GenericDS document;
+    if (reply.isEmpty() || !document.loadXmlString(QString::fromUtf8(reply)))
+        return info;
+    if (document.hasChild(QStringLiteral("CGI"))) {
+        const kalui::GenericDS cgi = document.GetChildByName(QStringLiteral("CGI"));
+        info.cgiPresent = true;
+        info.cgiEnable = cgi.GetChildByName(QStringLiteral("enable")).GetValue().toUtf8();
+        info.certificateType = cgi.GetChildByName(QStringLiteral("certificateType")).GetValue().toUtf8();
+    }
+    if (document.hasChild(QStringLiteral("ONVIF"))) {
+        info.onvifPresent = true;
+        info.onvifEnable =
+            document.GetChildByName(QStringLiteral("ONVIF")).GetChildByName(QStringLiteral("enable")).GetValue().toUtf8();
+    }
+    return info;
+}
+
+QByteArray NetworkIntegrate::build(const NetworkIntegrateInfo &info)
+{
+    QDomDocument document;
+    QDomElement root = DeviceXml::createApiRoot(document, QStringLiteral("Integrate"));
+    if (info.cgiPresent) {
+        QDomElement cgi = document.createElement(QStringLiteral("CGI"));
+        root.appendChild(cgi);
+        DeviceXml::appendText(cgi, QStringLiteral("enable"), text(info.cgiEnable));
+        DeviceXml::appendText(cgi, QStringLiteral("certificateType"), text(info.certificateType));
+    }
+    if (info.onvifPresent) {
+        QDomElement onvif = document.createElement(QStringLiteral("ONVIF"));
+        root.appendChild(onvif);
+        DeviceXml::appendText(onvif, QStringLiteral("enable"), text(info.onvifEnable));
+    }
+    return DeviceXml::toLines(document, kLineEnd);
+}
+
+QByteArray NetworkIntegrate::buildOnvifUser(const OnvifUserInfo &user)
+{
+    static const char *const kUserTypes[] = {"mediaUser", "operator", "administrator"};
+    QDomDocument document;
+    QDomElement root = DeviceXml::createApiRoot(document, QStringLiteral("User"));
+    DeviceXml::appendText(root, QStringLiteral("id"), QStringLiteral("1"));
+    DeviceXml::appendText(root, QStringLiteral("userName"), text(user.userName));
+    DeviceXml::appendText(root, QStringLiteral("password"), text(user.password));
+    if (user.level >= 0 && user.level <= 2)
+        DeviceXml::appendText(root, QStringLiteral("userType"), QString::fromLatin1(kUserTypes[user.level]));
+    return DeviceXml::toLines(document, kLineEnd);
+}
+
+} // namespace CorvexPlugin

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace CorvexPlugin {
+
+// The device's network-integration (Integrate) document as the CGI and ONVIF switches use it.
+struct NetworkIntegrateInfo
+{
+    bool cgiPresent = false;    // the document has a CGI element
+    bool onvifPresent = false;  // the document has an ONVIF element
+    QByteArray onvifEnable;     // texts as the device sent them (UTF-8)
+    QByteArray cgiEnable;
+    QByteArray certificateType;
+};
+
+// An ONVIF user to create; level 0 media user, 1 operator, 2 administrator, any other value no user type.
+struct OnvifUserInfo
+{
+    QByteArray userName;  // UTF-8
+    QByteArray password;  // UTF-8
+    int level = 0;
+};
+
+// Reading and writing the Integrate document and adding an ONVIF user, over an open SDK login. The request
+// operations give 0 or the error: the SDK's, 30000 + the status of a refusing ResponseStatus reply, or 8006 for
+// a document too long for the request buffer.
+class NetworkIntegrate
+{
+public:
+    static constexpr int BufferSize = 8192;
+
+    static int read(int userId, NetworkIntegrateInfo &info);
+    static int write(int userId, const NetworkIntegrateInfo &info);
+    static int addOnvifUser(int userId, const OnvifUserInfo &user);
+
+    // Only the CGI and ONVIF children of the root are taken, whatever the root's name; empty or non-XML text
+    // gives the empty record.
+    static NetworkIntegrateInfo parse(const QByteArray &reply);
+    // The document as written: CR LF between lines, none after the last, every text escaped.
+    static QByteArray build(const NetworkIntegrateInfo &info);
+    static QByteArray buildOnvifUser(const OnvifUserInfo &user);
+};
+
+} // namespace CorvexPlugin

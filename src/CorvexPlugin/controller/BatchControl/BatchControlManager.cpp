@@ -1,0 +1,132 @@
+#include "controller/BatchControl/BatchControlManager.h"
+
+#include "Common/Device/DeviceTask.h"
+#include "Configure/ConfigToolSettings.h"
+
+#include "kalui/ShareTools.h"
+#include "kalui/TargetPath.h"
+
+#include <Yselt/TasksManage.h>
+
+#include <QDebug>
+#include <QMetaObject>
+
+namespace CorvexPlugin {
+
+BatchControlManager::BatchControlManager(QObject *parent) : QObject(parent), m_pool(std::make_unique<Yselt::TasksManage>())
+{
+    registerDeviceInfoMetaType();
+    CORVEX_CHECK_CONNECT(connect(m_pool.get(), &Yselt::TasksManage::siganlTaskFinished, this,
+                                 &BatchControlManager::onFinishTask));
+}
+
+// The pool stops (waiting for running tasks) before the tasks it may still report go away.
+BatchControlManager::~BatchControlManager()
+{
+    m_pool.reset();
+    qDeleteAll(m_pending);
+}
+
+void BatchControlManager::initThreads(int count)
+{
+    m_pool->initThreads(count);
+}
+
+void BatchControlManager::setThreadsRunNumber(int number)
+{
+    m_pool->setThreadsRunNumber(number);
+}
+
+bool BatchControlManager::startThreads()
+{
+    return m_pool->startThreads();
+}
+
+void BatchControlManager::setCertPath(const QString &folder)
+{
+    m_certificateFolder = folder;
+}
+
+QString BatchControlManager::certificateFolder()
+{
+    if (!m_certificateFolder.contains(QLatin1String("Velora"))) {
+        ConfigToolSettings settings;
+        settings.load(kalui::GetTargetPathFile(QStringLiteral("ConfigTool.xml")));
+        m_certificateFolder = settings.getDefaultClientFolder();
+    }
+    return m_certificateFolder;
+}
+
+void BatchControlManager::keepDevices(const QVector<DeviceInfo> &devices)
+{
+    m_devices = devices;
+}
+
+void BatchControlManager::addTask(DeviceTask *task, int relays)
+{
+    if (!task)
+        return;
+    if (relays & RelayResult)
+        CORVEX_CHECK_CONNECT(connect(task, &DeviceTask::signalChannelControlResult, this,
+                                     &BatchControlManager::signalChannelControlResult));
+    if (relays & RelayProgress)
+        CORVEX_CHECK_CONNECT(connect(task, &DeviceTask::signalChannelConfigProgressResult, this,
+                                     &BatchControlManager::signalChannelConfigProgressResult));
+    if (relays & RelayDeviceFacts)
+        CORVEX_CHECK_CONNECT(connect(task, &DeviceTask::signalDeviceAdded_OSD, this,
+                                     &BatchControlManager::signalDeviceAdded_OSD));
+    m_building.append(task);
+    m_pending.insert(task);
+}
+
+void BatchControlManager::queueBatch()
+{
+    const quint64 batch = ++m_batch;
+    m_pool->addTask(m_building);
+    m_building.clear();
+    // Nobody would end an empty batch: announce it once the caller's busy dialog runs.
+    if (m_pending.isEmpty())
+        QMetaObject::invokeMethod(this, [this, batch] { onEmptyBatchChecked(batch); }, Qt::QueuedConnection);
+}
+
+void BatchControlManager::onEmptyBatchChecked(quint64 batch)
+{
+    if (batch == m_batch && m_pending.isEmpty())
+        emit signalFinished();
+}
+
+void BatchControlManager::onFinishTask(Vornith::Task *task)
+{
+    if (!task)
+        return;
+    // Only tasks of this batch count; the pool reports nothing of a stopped batch after onStop.
+    if (!m_pending.remove(task)) {
+        qWarning() << "finish notice for a task that is not pending";
+        return;
+    }
+    delete task;
+    if (m_pending.isEmpty() && !m_stopping)
+        finishBatch();
+}
+
+void BatchControlManager::onStop()
+{
+    m_stopping = true;
+    // Waits for running tasks and reports them; what is still pending afterwards never ran.
+    m_pool->stopThreads();
+    m_pool->clearTask();
+    m_stopping = false;
+    qDeleteAll(m_pending);
+    m_pending.clear();
+    ++m_batch;
+    finishBatch();
+}
+
+void BatchControlManager::finishBatch()
+{
+    m_devices.clear();
+    m_building.clear();
+    emit signalFinished();
+}
+
+} // namespace CorvexPlugin

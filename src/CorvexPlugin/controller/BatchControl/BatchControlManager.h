@@ -1,0 +1,123 @@
+#pragma once
+
+#include "Common/Device/DeviceInfo.h"
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+namespace Vornith {
+class Task;
+}
+namespace Yselt {
+class TasksManage;
+}
+
+namespace CorvexPlugin {
+
+class DeviceTask;
+
+// Turns one operation on many devices (or template rows) into one task each and runs them as one batch on its
+// worker pool. Every task's result rows are relayed as the manager's own; signalFinished ends each batch exactly
+// once: when its last task is reported finished, when onStop() cancels it, or at once (queued) when a builder
+// queued nothing. Lives on the GUI thread; call one builder per batch, then startThreads().
+//
+// Builders, by source file:
+//   BatchControlManagerDeviceControl.cpp: restore (addDevice), reboot, time, wiper, configuration file, app upload,
+//     CGI, ONVIF.
+//   Added with their tasks on the network and channel branch: addDevice (OSD alignment), addUpnpConfigDevice,
+//     addVideoConfigDevice, addTrafficPlatelistTaskInfo, addOsdTaskInfo, addParloTaskInfo, addGB28181TaskInfo,
+//     addIPTaskInfo, addHttpTaskInfo, buildDownloadCertTask (addOperateDevice code 16).
+//   Added with the access-control and intercom tasks: addOrdalConfigDevice, addACSDevConfigToDevice,
+//     addPlatformCfg2Device, addInterComDisplay2Device, addMobileDetect2Device, addDoorAndLay2Device,
+//     addInterComIntell2Device.
+class BatchControlManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Which of a task's signals the manager relays.
+    enum Relay { RelayResult = 1, RelayProgress = 2, RelayDeviceFacts = 4 };
+
+    explicit BatchControlManager(QObject *parent = nullptr);
+    ~BatchControlManager() override;
+
+    void initThreads(int count);
+    void setThreadsRunNumber(int number);
+    // Starts the pool on the queued batch; the result of the pool's start.
+    bool startThreads();
+
+    // The client software's folder (the certificate folder rule of the certificate batch reads it).
+    void setCertPath(const QString &folder);
+    // The folder a certificate task of this batch receives: the client folder when it names the client,
+    // otherwise the configured default client folder, which then replaces the stored folder.
+    QString certificateFolder();
+
+    // Restore: type 1 simple, 2 complete; the reboot flag applies to the simple restore.
+    void addDevice(const QVector<DeviceInfo> &devices, int restoreType, bool rebootAfterRestore);
+    // ONVIF: the six values of the ONVIF panel in order.
+    void addOnvifConfigDevice(const QVector<DeviceInfo> &devices, int enable, int second, int addUser, int userType,
+                              const QString &userName, const QString &password);
+    // CGI: enable 0 or 1; authentication 0 "digest", 1 "digest/basic", 2 keep.
+    void addCgiConfigDevice(const QVector<DeviceInfo> &devices, int enable, int authentication);
+    void addBinConfigDevice(const QVector<DeviceInfo> &devices, const QString &filePath, const QString &fileKey);
+    void appUpload2Device(const QVector<DeviceInfo> &devices, const QString &packagePath);
+    // Operation codes are item codes: 2 reboot, 15 time correction (16 certificate download, added with its
+    // task); any other code queues nothing.
+    void addOperateDevice(const QVector<DeviceInfo> &devices, int code);
+    // Code 3 switches the wiper on or off; any other code queues nothing.
+    void addSwitchOperateDevice(const QVector<DeviceInfo> &devices, int code, bool on);
+    // Over the devices kept by the last builder.
+    void buildRebootTask();
+    void buildSchoolTask();
+    void buildWiperTask(bool on);
+
+    // Tasks of the current batch not yet reported finished.
+    int pendingCount() const { return m_pending.size(); }
+
+    // Adds one task to the batch being built: relays the signals named by `relays`. For the builders of other
+    // source files and for tests; the task belongs to the manager from here on.
+    void addTask(DeviceTask *task, int relays);
+    // Hands the batch built so far to the pool; a batch without tasks is announced finished (queued).
+    void queueBatch();
+    // One task per element, set up by setup(task, element), then the batch queued.
+    template <typename Task, typename Element, typename Setup>
+    void queueEach(const QVector<Element> &elements, int relays, Setup setup)
+    {
+        for (const Element &element : elements) {
+            auto *task = new Task;
+            setup(*task, element);
+            addTask(task, relays);
+        }
+        queueBatch();
+    }
+
+signals:
+    void signalFinished();
+    void signalChannelControlResult(QString ip, int port, int kind, int item, int channel, int error);
+    void signalChannelConfigProgressResult(QString ip, int port, int kind, int item, int channel, int percent,
+                                           int error);
+    void signalDeviceAdded_OSD(const DeviceInfo &device);
+
+public slots:
+    void onFinishTask(Vornith::Task *task);
+    void onStop();
+
+private:
+    void keepDevices(const QVector<DeviceInfo> &devices);
+    void finishBatch();
+    void onEmptyBatchChecked(quint64 batch);
+
+    std::unique_ptr<Yselt::TasksManage> m_pool;
+    QVector<DeviceInfo> m_devices;
+    QVector<Vornith::Task *> m_building;  // added since the last queueBatch()
+    QSet<Vornith::Task *> m_pending;
+    quint64 m_batch = 0;
+    bool m_stopping = false;
+    QString m_certificateFolder;
+};
+
+} // namespace CorvexPlugin

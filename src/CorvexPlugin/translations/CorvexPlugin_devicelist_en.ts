@@ -1,0 +1,1111 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>CorvexPlugin::DeviceListModel</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>DeviceType</source>
+        <translation>Device Type</translation>
+    </message>
+    <message>
+        <source>DeviceModel</source>
+        <translation>Device Model</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP Address</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>Software Version</translation>
+    </message>
+    <message>
+        <source>Serial No</source>
+        <translation>Serial No</translation>
+    </message>
+    <message>
+        <source>ConfigurationStatus</source>
+        <translation>Configuration Status</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>DeviceStatus</source>
+        <translation>Device Status</translation>
+    </message>
+    <message>
+        <source>Preview channel</source>
+        <translation>Preview channel</translation>
+    </message>
+    <message>
+        <source>Add ipc</source>
+        <translation>Add ipc</translation>
+    </message>
+    <message>
+        <source>Remote Config</source>
+        <translation>Remote Config</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Log in net</source>
+        <translation>Web login</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::ErrorMessageWidget</name>
+    <message>
+        <source>Don't automatically pop up error message.</source>
+        <translation>Don't automatically pop up error message.</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Errror Message(%1)</source>
+        <translation>Error Message(%1)</translation>
+    </message>
+    <message>
+        <source>Automatically pop up error message.</source>
+        <translation>Automatically pop up error message.</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::ErrorModel</name>
+    <message>
+        <source>Camera Parameters</source>
+        <translation>Camera Parameters</translation>
+    </message>
+    <message>
+        <source>Video and Audio Parameters</source>
+        <translation>Video and Audio Parameters</translation>
+    </message>
+    <message>
+        <source>DST Parameters</source>
+        <translation>DST Parameters</translation>
+    </message>
+    <message>
+        <source>Exception Parameters</source>
+        <translation>Exception Parameters</translation>
+    </message>
+    <message>
+        <source>FTP Parameters</source>
+        <translation>FTP Parameters</translation>
+    </message>
+    <message>
+        <source>NAT Parameters</source>
+        <translation>NAT Parameters</translation>
+    </message>
+    <message>
+        <source>Network Parameters</source>
+        <translation>Network Parameters</translation>
+    </message>
+    <message>
+        <source>NTP Parameters</source>
+        <translation>NTP Parameters</translation>
+    </message>
+    <message>
+        <source>Video Display Parameters</source>
+        <translation>Video Display Parameters</translation>
+    </message>
+    <message>
+        <source>Decoder Parameters</source>
+        <translation>Decoder Parameters</translation>
+    </message>
+    <message>
+        <source>Record Schedule Parameters</source>
+        <translation>Record Schedule Parameters</translation>
+    </message>
+    <message>
+        <source>RS-232 Parameters</source>
+        <translation>RS-232 Parameters</translation>
+    </message>
+    <message>
+        <source>Snmp Parameters</source>
+        <translation>Snmp Parameters</translation>
+    </message>
+    <message>
+        <source>User Parameters</source>
+        <translation>User Parameters</translation>
+    </message>
+    <message>
+        <source>Wi-Fi Parameters</source>
+        <translation>Wi-Fi Parameters</translation>
+    </message>
+    <message>
+        <source>Time Parameters</source>
+        <translation>Time Parameters</translation>
+    </message>
+    <message>
+        <source>OSD Parameters</source>
+        <translation>OSD Parameters</translation>
+    </message>
+    <message>
+        <source>Modify password error.</source>
+        <translation>Modify password error.</translation>
+    </message>
+    <message>
+        <source>Restore error.</source>
+        <translation>Restore error.</translation>
+    </message>
+    <message>
+        <source>Reboot error.</source>
+        <translation>Reboot error.</translation>
+    </message>
+    <message>
+        <source>Wiper error.</source>
+        <translation>Wiper error.</translation>
+    </message>
+    <message>
+        <source>Alarm error.</source>
+        <translation>Alarm error.</translation>
+    </message>
+    <message>
+        <source>LockUser error.</source>
+        <translation>LockUser error.</translation>
+    </message>
+    <message>
+        <source>ONVIF error.</source>
+        <translation>ONVIF error.</translation>
+    </message>
+    <message>
+        <source>AddUser error.</source>
+        <translation>AddUser error.</translation>
+    </message>
+    <message>
+        <source>CGI error.</source>
+        <translation>CGI error.</translation>
+    </message>
+    <message>
+        <source>UPNP error.</source>
+        <translation>UPNP error.</translation>
+    </message>
+    <message>
+        <source>Onvif and Cgi by http error.</source>
+        <translation>Onvif and Cgi by http error.</translation>
+    </message>
+    <message>
+        <source>RTSP error</source>
+        <translation>RTSP error</translation>
+    </message>
+    <message>
+        <source>ORDAL error</source>
+        <translation>ORDAL error</translation>
+    </message>
+    <message>
+        <source>Bin error</source>
+        <translation>Bin error</translation>
+    </message>
+    <message>
+        <source>Video error</source>
+        <translation>Video error</translation>
+    </message>
+    <message>
+        <source>School Time error</source>
+        <translation>School Time error</translation>
+    </message>
+    <message>
+        <source>OSD error</source>
+        <translation>OSD error</translation>
+    </message>
+    <message>
+        <source>VoicePrompt</source>
+        <translation>Voice prompt</translation>
+    </message>
+    <message>
+        <source>LinkageCaptureWhetherToUploadPictures</source>
+        <translation>Upload linked capture pictures</translation>
+    </message>
+    <message>
+        <source>SaveScreenshotImage</source>
+        <translation>Save captured picture</translation>
+    </message>
+    <message>
+        <source>FaceRecognitionPattern</source>
+        <translation>Face recognition mode</translation>
+    </message>
+    <message>
+        <source>NFCEnabled</source>
+        <translation>NFC enabled</translation>
+    </message>
+    <message>
+        <source>M1CardCanMake</source>
+        <translation>M1 card issuing</translation>
+    </message>
+    <message>
+        <source>EMCardCanMake</source>
+        <translation>EM card issuing</translation>
+    </message>
+    <message>
+        <source>OpenSectorEncryptionVerifucation</source>
+        <translation>Sector encryption check</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>Sector</translation>
+    </message>
+    <message>
+        <source>DoorInformation</source>
+        <translation>Door information</translation>
+    </message>
+    <message>
+        <source>WDR</source>
+        <translation>WDR</translation>
+    </message>
+    <message>
+        <source>FillLightMode</source>
+        <translation>Fill light mode</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>HumanDetection</source>
+        <translation>Human detection</translation>
+    </message>
+    <message>
+        <source>LiveFaceDetectionSecurityLevel</source>
+        <translation>Live face detection level</translation>
+    </message>
+    <message>
+        <source>EnvironmentalModelNUNOGxBXeY</source>
+        <translation>Environment mode</translation>
+    </message>
+    <message>
+        <source>Face11MatchingThreshold</source>
+        <translation>Face 1:1 matching threshold</translation>
+    </message>
+    <message>
+        <source>Face1NMatchingThreshold</source>
+        <translation>Face 1:N matching threshold</translation>
+    </message>
+    <message>
+        <source>ContinuousRecognitioYRbDmvjV</source>
+        <translation>Continuous recognition</translation>
+    </message>
+    <message>
+        <source>PitchAngle</source>
+        <translation>Pitch angle</translation>
+    </message>
+    <message>
+        <source>LeftAndRightHorizontbBvdmPXW</source>
+        <translation>Horizontal angle</translation>
+    </message>
+    <message>
+        <source>IdentifyTheDistancebqgFVDCKMh</source>
+        <translation>Recognition distance</translation>
+    </message>
+    <message>
+        <source>EnvironmentalProtectionMode</source>
+        <translation>Eco mode</translation>
+    </message>
+    <message>
+        <source>EnvironmencCajxwCI</source>
+        <translation>Ambient light threshold</translation>
+    </message>
+    <message>
+        <source>EnvironmenGbkzthel</source>
+        <translation>Environment mode switch</translation>
+    </message>
+    <message>
+        <source>NumberOfTheConfiguration</source>
+        <translation>Configuration number</translation>
+    </message>
+    <message>
+        <source>AssociatedNetworkConfiguration</source>
+        <translation>Linked network configuration</translation>
+    </message>
+    <message>
+        <source>DoorName</source>
+        <translation>Door name</translation>
+    </message>
+    <message>
+        <source>OpenTime</source>
+        <translation>Open duration</translation>
+    </message>
+    <message>
+        <source>EncryptCard</source>
+        <translation>Encrypted card</translation>
+    </message>
+    <message>
+        <source>StandardLB0QHP61</source>
+        <translation>Video standard</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Sharp</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>FillLightBrightness</source>
+        <translation>Fill light brightness</translation>
+    </message>
+    <message>
+        <source>StartTime</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <source>EndTime	</source>
+        <translation>End time</translation>
+    </message>
+    <message>
+        <source>FaceRecognitionTimeoutValue</source>
+        <translation>Face recognition time-out</translation>
+    </message>
+    <message>
+        <source>FaceRecognitionInterval</source>
+        <translation>Face recognition interval</translation>
+    </message>
+    <message>
+        <source>FingerprintModuleSensitivity</source>
+        <translation>Fingerprint sensitivity</translation>
+    </message>
+    <message>
+        <source>FaceRecognitionEyeSpKRgJFiOS</source>
+        <translation>Face recognition eye distance</translation>
+    </message>
+    <message>
+        <source>EnvironmentalModeSwitchingThreshold</source>
+        <translation>Environment mode threshold</translation>
+    </message>
+    <message>
+        <source>ThePlatformAccess</source>
+        <translation>Platform access</translation>
+    </message>
+    <message>
+        <source>MotionDetection</source>
+        <translation>Motion detection</translation>
+    </message>
+    <message>
+        <source>Upgrade(login step)</source>
+        <translation>Upgrade(login step)</translation>
+    </message>
+    <message>
+        <source>Upgrade(upgrade step)</source>
+        <translation>Upgrade(upgrade step)</translation>
+    </message>
+    <message>
+        <source>Upgrade(resotre step)</source>
+        <translation>Upgrade(restore step)</translation>
+    </message>
+    <message>
+        <source>Upgrade(reboot step)</source>
+        <translation>Upgrade(reboot step)</translation>
+    </message>
+    <message>
+        <source>Upgrade(no mach package)</source>
+        <translation>Upgrade(no matching package)</translation>
+    </message>
+    <message>
+        <source>Upgrade failed</source>
+        <translation>Upgrade failed</translation>
+    </message>
+    <message>
+        <source>Disconnected from the network</source>
+        <translation>Disconnected from the network</translation>
+    </message>
+    <message>
+        <source>Language mismatch</source>
+        <translation>Language mismatch</translation>
+    </message>
+    <message>
+        <source>Write flash failed</source>
+        <translation>Write flash failed</translation>
+    </message>
+    <message>
+        <source>Upgrade package type does not match</source>
+        <translation>Upgrade package type does not match</translation>
+    </message>
+    <message>
+        <source>Upgrade package version does not match</source>
+        <translation>Upgrade package version does not match</translation>
+    </message>
+    <message>
+        <source>Not found upgrade file</source>
+        <translation>Not found upgrade file</translation>
+    </message>
+    <message>
+        <source>Upgrade canceled</source>
+        <translation>Upgrade canceled</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP Address</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Camera No.</source>
+        <translation>Camera No.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>IP And Port</source>
+        <translation>IP And Port</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/A</translation>
+    </message>
+    <message>
+        <source>Error code: %1</source>
+        <translation>Error code: %1</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>DownLoad</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Add Ipc</source>
+        <translation>Add Ipc</translation>
+    </message>
+    <message>
+        <source>Channel preview</source>
+        <translation>Channel preview</translation>
+    </message>
+    <message>
+        <source>Opening file failed</source>
+        <translation>Opening file failed</translation>
+    </message>
+    <message>
+        <source>Writing file failed</source>
+        <translation>Writing file failed</translation>
+    </message>
+    <message>
+        <source>Download canceled</source>
+        <translation>Download canceled</translation>
+    </message>
+    <message>
+        <source>Open Configuration error</source>
+        <translation>Open Configuration error</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>ParameterSettingFailqRgoXTrK</source>
+        <translation> setting failed</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>Activate</translation>
+    </message>
+    <message>
+        <source>Activate failed.</source>
+        <translation>Activate failed.</translation>
+    </message>
+    <message>
+        <source>Export GUID file failed.</source>
+        <translation>Export GUID file failed.</translation>
+    </message>
+    <message>
+        <source>Set questions failed.</source>
+        <translation>Set questions failed.</translation>
+    </message>
+    <message>
+        <source>Modify network parameters failed.</source>
+        <translation>Modify network parameters failed.</translation>
+    </message>
+    <message>
+        <source>Set Ambrel service failed</source>
+        <translation>Set Ambrel service failed</translation>
+    </message>
+    <message>
+        <source>Set Tessio failed.</source>
+        <translation>Set Tessio failed.</translation>
+    </message>
+    <message>
+        <source>Device deny.</source>
+        <translation>Device deny.</translation>
+    </message>
+    <message>
+        <source>Time out.</source>
+        <translation>Time out.</translation>
+    </message>
+    <message>
+        <source>Device not support.</source>
+        <translation>Device not support.</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>Wrong password.</translation>
+    </message>
+    <message>
+        <source>Error%1:others</source>
+        <translation>Error%1:others</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorMessageWidget</name>
+    <message>
+        <source>ErrorMessageWidget</source>
+        <translation>ErrorMessageWidget</translation>
+    </message>
+    <message>
+        <source>Errror Message(0)</source>
+        <translation>Error Message(0)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Incorrect user name or password. Please try again.</source>
+        <translation>Incorrect user name or password. Please try again.</translation>
+    </message>
+    <message>
+        <source>The device is not connected.</source>
+        <translation>The device is not connected.</translation>
+    </message>
+    <message>
+        <source>SDK is uninitialized. Please call the OVRIN_Init() interface before calling other interfaces.</source>
+        <translation>SDK is uninitialized. Please call the OVRIN_Init() interface before calling other interfaces.</translation>
+    </message>
+    <message>
+        <source>Channel number error. The device doesn't have corresponded channel, or this channel has been disabled.</source>
+        <translation>Channel number error. The device doesn't have corresponded channel, or this channel has been disabled.</translation>
+    </message>
+    <message>
+        <source>The number of connections to the device has reached its limit.</source>
+        <translation>The number of connections to the device has reached its limit.</translation>
+    </message>
+    <message>
+        <source>The device version does not match the SDK.</source>
+        <translation>The device version does not match the SDK.</translation>
+    </message>
+    <message>
+        <source>Failed to connect to the device.</source>
+        <translation>Failed to connect to the device.</translation>
+    </message>
+    <message>
+        <source>Failed to send data to the device.</source>
+        <translation>Failed to send data to the device.</translation>
+    </message>
+    <message>
+        <source>Failed to receive data from the device.</source>
+        <translation>Failed to receive data from the device.</translation>
+    </message>
+    <message>
+        <source>Due to a busy device or network, response to the request timeout.</source>
+        <translation>Due to a busy device or network, response to the request timeout.</translation>
+    </message>
+    <message>
+        <source>The data received from the device is incomplete.</source>
+        <translation>The data received from the device is incomplete.</translation>
+    </message>
+    <message>
+        <source>The calls were made in the wrong order.</source>
+        <translation>The calls were made in the wrong order.</translation>
+    </message>
+    <message>
+        <source>No permission for this operation.</source>
+        <translation>No permission for this operation.</translation>
+    </message>
+    <message>
+        <source>The device command timed out.</source>
+        <translation>The device command timed out.</translation>
+    </message>
+    <message>
+        <source>The serial port number is wrong.</source>
+        <translation>The serial port number is wrong.</translation>
+    </message>
+    <message>
+        <source>The alarm port number is wrong.</source>
+        <translation>The alarm port number is wrong.</translation>
+    </message>
+    <message>
+        <source>Parameter error.</source>
+        <translation>Parameter error.</translation>
+    </message>
+    <message>
+        <source>The device channel is in the wrong state.</source>
+        <translation>The device channel is in the wrong state.</translation>
+    </message>
+    <message>
+        <source>The device has no hard disk.</source>
+        <translation>The device has no hard disk.</translation>
+    </message>
+    <message>
+        <source>The hard disk number is wrong.</source>
+        <translation>The hard disk number is wrong.</translation>
+    </message>
+    <message>
+        <source>The hard disk of the device is full.</source>
+        <translation>The hard disk of the device is full.</translation>
+    </message>
+    <message>
+        <source>The hard disk of the device failed.</source>
+        <translation>The hard disk of the device failed.</translation>
+    </message>
+    <message>
+        <source>Device doesn't support this function.</source>
+        <translation>Device doesn't support this function.</translation>
+    </message>
+    <message>
+        <source>The device is busy.</source>
+        <translation>The device is busy.</translation>
+    </message>
+    <message>
+        <source>Failed to change the device parameters.</source>
+        <translation>Failed to change the device parameters.</translation>
+    </message>
+    <message>
+        <source>The password has the wrong format.</source>
+        <translation>The password has the wrong format.</translation>
+    </message>
+    <message>
+        <source>The hard disk is being formatted; the operation cannot start.</source>
+        <translation>The hard disk is being formatted; the operation cannot start.</translation>
+    </message>
+    <message>
+        <source>The device resources are insufficient.</source>
+        <translation>The device resources are insufficient.</translation>
+    </message>
+    <message>
+        <source>Device operation failed.</source>
+        <translation>Device operation failed.</translation>
+    </message>
+    <message>
+        <source>Failed to open the audio input of the computer.</source>
+        <translation>Failed to open the audio input of the computer.</translation>
+    </message>
+    <message>
+        <source>The voice talk of the device is in use.</source>
+        <translation>The voice talk of the device is in use.</translation>
+    </message>
+    <message>
+        <source>The time given is wrong.</source>
+        <translation>The time given is wrong.</translation>
+    </message>
+    <message>
+        <source>No matching file was found.</source>
+        <translation>No matching file was found.</translation>
+    </message>
+    <message>
+        <source>Failed to create a file.</source>
+        <translation>Failed to create a file.</translation>
+    </message>
+    <message>
+        <source>Failed to open a file.</source>
+        <translation>Failed to open a file.</translation>
+    </message>
+    <message>
+        <source>The previous operation has not finished yet.</source>
+        <translation>The previous operation has not finished yet.</translation>
+    </message>
+    <message>
+        <source>Failed to get the current playback time.</source>
+        <translation>Failed to get the current playback time.</translation>
+    </message>
+    <message>
+        <source>Playback failed.</source>
+        <translation>Playback failed.</translation>
+    </message>
+    <message>
+        <source>The file format is wrong.</source>
+        <translation>The file format is wrong.</translation>
+    </message>
+    <message>
+        <source>The path is wrong.</source>
+        <translation>The path is wrong.</translation>
+    </message>
+    <message>
+        <source>The SDK is out of memory.</source>
+        <translation>The SDK is out of memory.</translation>
+    </message>
+    <message>
+        <source>The sound card mode is wrong.</source>
+        <translation>The sound card mode is wrong.</translation>
+    </message>
+    <message>
+        <source>The buffer is too small.</source>
+        <translation>The buffer is too small.</translation>
+    </message>
+    <message>
+        <source>Failed to create a socket.</source>
+        <translation>Failed to create a socket.</translation>
+    </message>
+    <message>
+        <source>Failed to set up a socket.</source>
+        <translation>Failed to set up a socket.</translation>
+    </message>
+    <message>
+        <source>The maximum number of connections has been reached.</source>
+        <translation>The maximum number of connections has been reached.</translation>
+    </message>
+    <message>
+        <source>The user does not exist. Registered User ID has written off or not available.</source>
+        <translation>The user does not exist. Registered User ID has written off or not available.</translation>
+    </message>
+    <message>
+        <source>Failed to write the flash memory.</source>
+        <translation>Failed to write the flash memory.</translation>
+    </message>
+    <message>
+        <source>The upgrade file is for another device.</source>
+        <translation>The upgrade file is for another device.</translation>
+    </message>
+    <message>
+        <source>The device is upgrading.</source>
+        <translation>The device is upgrading.</translation>
+    </message>
+    <message>
+        <source>The number of login users has reached the maximum number.</source>
+        <translation>The number of login users has reached the maximum number.</translation>
+    </message>
+    <message>
+        <source>The language of the upgrade package does not match the device.</source>
+        <translation>The language of the upgrade package does not match the device.</translation>
+    </message>
+    <message>
+        <source>Failed to load the player library.</source>
+        <translation>Failed to load the player library.</translation>
+    </message>
+    <message>
+        <source>The player library does not support this function.</source>
+        <translation>The player library does not support this function.</translation>
+    </message>
+    <message>
+        <source>Failed to load the display library.</source>
+        <translation>Failed to load the display library.</translation>
+    </message>
+    <message>
+        <source>The display library does not support this function.</source>
+        <translation>The display library does not support this function.</translation>
+    </message>
+    <message>
+        <source>The display surface cannot be used.</source>
+        <translation>The display surface cannot be used.</translation>
+    </message>
+    <message>
+        <source>Failed to create the display.</source>
+        <translation>Failed to create the display.</translation>
+    </message>
+    <message>
+        <source>The picture is not available.</source>
+        <translation>The picture is not available.</translation>
+    </message>
+    <message>
+        <source>Failed to get the local network address.</source>
+        <translation>Failed to get the local network address.</translation>
+    </message>
+    <message>
+        <source>The network address of this computer cannot be used.</source>
+        <translation>The network address of this computer cannot be used.</translation>
+    </message>
+    <message>
+        <source>Failed to initialise the network library.</source>
+        <translation>Failed to initialise the network library.</translation>
+    </message>
+    <message>
+        <source>The device has no IP channel.</source>
+        <translation>The device has no IP channel.</translation>
+    </message>
+    <message>
+        <source>A device with this name already exists.</source>
+        <translation>A device with this name already exists.</translation>
+    </message>
+    <message>
+        <source>The hard disk is read-only.</source>
+        <translation>The hard disk is read-only.</translation>
+    </message>
+    <message>
+        <source>The hard disk is a redundancy disk.</source>
+        <translation>The hard disk is a redundancy disk.</translation>
+    </message>
+    <message>
+        <source>The device has no free channel for the camera.</source>
+        <translation>The device has no free channel for the camera.</translation>
+    </message>
+    <message>
+        <source>The address is already used by another channel.</source>
+        <translation>The address is already used by another channel.</translation>
+    </message>
+    <message>
+        <source>The resolution of the camera is not supported.</source>
+        <translation>The resolution of the camera is not supported.</translation>
+    </message>
+    <message>
+        <source>The upgrade package was not found.</source>
+        <translation>The upgrade package was not found.</translation>
+    </message>
+    <message>
+        <source>The file system of the hard disk is wrong.</source>
+        <translation>The file system of the hard disk is wrong.</translation>
+    </message>
+    <message>
+        <source>The device is under maintenance and refused the request.</source>
+        <translation>The device is under maintenance and refused the request.</translation>
+    </message>
+    <message>
+        <source>The number of channels has reached its limit.</source>
+        <translation>The number of channels has reached its limit.</translation>
+    </message>
+    <message>
+        <source>The stream type is not supported.</source>
+        <translation>The stream type is not supported.</translation>
+    </message>
+    <message>
+        <source>The user name is already taken.</source>
+        <translation>The user name is already taken.</translation>
+    </message>
+    <message>
+        <source>The upgrade package is damaged.</source>
+        <translation>The upgrade package is damaged.</translation>
+    </message>
+    <message>
+        <source>The device time is wrong.</source>
+        <translation>The device time is wrong.</translation>
+    </message>
+    <message>
+        <source>The record is too long.</source>
+        <translation>The record is too long.</translation>
+    </message>
+    <message>
+        <source>The device refused the connection.</source>
+        <translation>The device refused the connection.</translation>
+    </message>
+    <message>
+        <source>The address of the device conflicts with another device.</source>
+        <translation>The address of the device conflicts with another device.</translation>
+    </message>
+    <message>
+        <source>The user is locked.</source>
+        <translation>The user is locked.</translation>
+    </message>
+    <message>
+        <source>The disk array is already in use.</source>
+        <translation>The disk array is already in use.</translation>
+    </message>
+    <message>
+        <source>The disk array has no free disk.</source>
+        <translation>The disk array has no free disk.</translation>
+    </message>
+    <message>
+        <source>The disk array is degraded.</source>
+        <translation>The disk array is degraded.</translation>
+    </message>
+    <message>
+        <source>The disk array is damaged.</source>
+        <translation>The disk array is damaged.</translation>
+    </message>
+    <message>
+        <source>The disk array cannot be rebuilt.</source>
+        <translation>The disk array cannot be rebuilt.</translation>
+    </message>
+    <message>
+        <source>The disk array type is not supported.</source>
+        <translation>The disk array type is not supported.</translation>
+    </message>
+    <message>
+        <source>The virtual disk already exists.</source>
+        <translation>The virtual disk already exists.</translation>
+    </message>
+    <message>
+        <source>The virtual disk does not exist.</source>
+        <translation>The virtual disk does not exist.</translation>
+    </message>
+    <message>
+        <source>The virtual disk is too small.</source>
+        <translation>The virtual disk is too small.</translation>
+    </message>
+    <message>
+        <source>The virtual disk is too large.</source>
+        <translation>The virtual disk is too large.</translation>
+    </message>
+    <message>
+        <source>The virtual disk is in use and cannot be deleted.</source>
+        <translation>The virtual disk is in use and cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>No more virtual disks can be created.</source>
+        <translation>No more virtual disks can be created.</translation>
+    </message>
+    <message>
+        <source>The disk array has too many disks.</source>
+        <translation>The disk array has too many disks.</translation>
+    </message>
+    <message>
+        <source>The disk array has too few disks.</source>
+        <translation>The disk array has too few disks.</translation>
+    </message>
+    <message>
+        <source>The physical disk does not belong to the disk array.</source>
+        <translation>The physical disk does not belong to the disk array.</translation>
+    </message>
+    <message>
+        <source>The physical disk already belongs to another disk array.</source>
+        <translation>The physical disk already belongs to another disk array.</translation>
+    </message>
+    <message>
+        <source>The disk array does not support this physical disk.</source>
+        <translation>The disk array does not support this physical disk.</translation>
+    </message>
+    <message>
+        <source>The disk array name is already taken.</source>
+        <translation>The disk array name is already taken.</translation>
+    </message>
+    <message>
+        <source>The disk array is being initialised.</source>
+        <translation>The disk array is being initialised.</translation>
+    </message>
+    <message>
+        <source>The disk array is being rebuilt.</source>
+        <translation>The disk array is being rebuilt.</translation>
+    </message>
+    <message>
+        <source>The virtual disk is being initialised.</source>
+        <translation>The virtual disk is being initialised.</translation>
+    </message>
+    <message>
+        <source>The virtual disk is being repaired.</source>
+        <translation>The virtual disk is being repaired.</translation>
+    </message>
+    <message>
+        <source>Failed to configure the disk array.</source>
+        <translation>Failed to configure the disk array.</translation>
+    </message>
+    <message>
+        <source>Not enough permissions.</source>
+        <translation>Not enough permissions.</translation>
+    </message>
+    <message>
+        <source>EncodingDevice</source>
+        <translation>Encoding device</translation>
+    </message>
+    <message>
+        <source>MasterStation</source>
+        <translation>Master station</translation>
+    </message>
+    <message>
+        <source>DoorStation</source>
+        <translation>Door station</translation>
+    </message>
+    <message>
+        <source>IndoorStation</source>
+        <translation>Indoor station</translation>
+    </message>
+    <message>
+        <source>SecurityControlPanel</source>
+        <translation>Security control panel</translation>
+    </message>
+    <message>
+        <source>AccessController</source>
+        <translation>Access controller</translation>
+    </message>
+    <message>
+        <source>SecurityRadar</source>
+        <translation>Security radar</translation>
+    </message>
+    <message>
+        <source>Error Id : %1</source>
+        <translation>Error Id : %1</translation>
+    </message>
+    <message>
+        <source>Device Busy.</source>
+        <translation>Device Busy.</translation>
+    </message>
+    <message>
+        <source>Device Error.</source>
+        <translation>Device Error.</translation>
+    </message>
+    <message>
+        <source>Invalid Operation.</source>
+        <translation>Invalid Operation.</translation>
+    </message>
+    <message>
+        <source>Invalid XML Format.</source>
+        <translation>Invalid XML Format.</translation>
+    </message>
+    <message>
+        <source>Invalid XML Content.</source>
+        <translation>Invalid XML Content.</translation>
+    </message>
+    <message>
+        <source>Reboot Required.</source>
+        <translation>Reboot Required.</translation>
+    </message>
+    <message>
+        <source>Device not support.</source>
+        <translation>Device not support.</translation>
+    </message>
+    <message>
+        <source>Add ipc failed.</source>
+        <translation>Add ipc failed.</translation>
+    </message>
+    <message>
+        <source>Uploading data failed.</source>
+        <translation>Uploading data failed.</translation>
+    </message>
+    <message>
+        <source>Open file failed.</source>
+        <translation>Open file failed.</translation>
+    </message>
+    <message>
+        <source>Device not support onvif.</source>
+        <translation>Device not support onvif.</translation>
+    </message>
+    <message>
+        <source>Device not support cgi.</source>
+        <translation>Device not support cgi.</translation>
+    </message>
+    <message>
+        <source>Incorrect user name or password.</source>
+        <translation>Incorrect user name or password.</translation>
+    </message>
+</context>
+</TS>

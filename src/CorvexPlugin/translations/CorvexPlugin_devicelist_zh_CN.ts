@@ -1,0 +1,1111 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>CorvexPlugin::DeviceListModel</name>
+    <message>
+        <source>ID</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>DeviceType</source>
+        <translation>设备类型</translation>
+    </message>
+    <message>
+        <source>DeviceModel</source>
+        <translation>设备型号</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP 地址</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>软件版本</translation>
+    </message>
+    <message>
+        <source>Serial No</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>ConfigurationStatus</source>
+        <translation>配置状态</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>DeviceStatus</source>
+        <translation>设备状态</translation>
+    </message>
+    <message>
+        <source>Preview channel</source>
+        <translation>预览通道</translation>
+    </message>
+    <message>
+        <source>Add ipc</source>
+        <translation>添加 IPC</translation>
+    </message>
+    <message>
+        <source>Remote Config</source>
+        <translation>远程配置</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Log in net</source>
+        <translation>网页登录</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::ErrorMessageWidget</name>
+    <message>
+        <source>Don't automatically pop up error message.</source>
+        <translation>不自动弹出错误信息。</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>筛选</translation>
+    </message>
+    <message>
+        <source>Errror Message(%1)</source>
+        <translation>错误信息(%1)</translation>
+    </message>
+    <message>
+        <source>Automatically pop up error message.</source>
+        <translation>自动弹出错误信息。</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::ErrorModel</name>
+    <message>
+        <source>Camera Parameters</source>
+        <translation>摄像机参数</translation>
+    </message>
+    <message>
+        <source>Video and Audio Parameters</source>
+        <translation>音视频参数</translation>
+    </message>
+    <message>
+        <source>DST Parameters</source>
+        <translation>夏令时参数</translation>
+    </message>
+    <message>
+        <source>Exception Parameters</source>
+        <translation>异常参数</translation>
+    </message>
+    <message>
+        <source>FTP Parameters</source>
+        <translation>FTP 参数</translation>
+    </message>
+    <message>
+        <source>NAT Parameters</source>
+        <translation>NAT 参数</translation>
+    </message>
+    <message>
+        <source>Network Parameters</source>
+        <translation>网络参数</translation>
+    </message>
+    <message>
+        <source>NTP Parameters</source>
+        <translation>NTP 参数</translation>
+    </message>
+    <message>
+        <source>Video Display Parameters</source>
+        <translation>视频显示参数</translation>
+    </message>
+    <message>
+        <source>Decoder Parameters</source>
+        <translation>解码器参数</translation>
+    </message>
+    <message>
+        <source>Record Schedule Parameters</source>
+        <translation>录像计划参数</translation>
+    </message>
+    <message>
+        <source>RS-232 Parameters</source>
+        <translation>RS-232 参数</translation>
+    </message>
+    <message>
+        <source>Snmp Parameters</source>
+        <translation>SNMP 参数</translation>
+    </message>
+    <message>
+        <source>User Parameters</source>
+        <translation>用户参数</translation>
+    </message>
+    <message>
+        <source>Wi-Fi Parameters</source>
+        <translation>Wi-Fi 参数</translation>
+    </message>
+    <message>
+        <source>Time Parameters</source>
+        <translation>时间参数</translation>
+    </message>
+    <message>
+        <source>OSD Parameters</source>
+        <translation>OSD 参数</translation>
+    </message>
+    <message>
+        <source>Modify password error.</source>
+        <translation>修改密码失败。</translation>
+    </message>
+    <message>
+        <source>Restore error.</source>
+        <translation>恢复失败。</translation>
+    </message>
+    <message>
+        <source>Reboot error.</source>
+        <translation>重启失败。</translation>
+    </message>
+    <message>
+        <source>Wiper error.</source>
+        <translation>雨刷失败。</translation>
+    </message>
+    <message>
+        <source>Alarm error.</source>
+        <translation>报警失败。</translation>
+    </message>
+    <message>
+        <source>LockUser error.</source>
+        <translation>锁定用户失败。</translation>
+    </message>
+    <message>
+        <source>ONVIF error.</source>
+        <translation>ONVIF 设置失败。</translation>
+    </message>
+    <message>
+        <source>AddUser error.</source>
+        <translation>添加用户失败。</translation>
+    </message>
+    <message>
+        <source>CGI error.</source>
+        <translation>CGI 设置失败。</translation>
+    </message>
+    <message>
+        <source>UPNP error.</source>
+        <translation>UPnP 设置失败。</translation>
+    </message>
+    <message>
+        <source>Onvif and Cgi by http error.</source>
+        <translation>通过 HTTP 设置 ONVIF 和 CGI 失败。</translation>
+    </message>
+    <message>
+        <source>RTSP error</source>
+        <translation>RTSP 设置失败</translation>
+    </message>
+    <message>
+        <source>ORDAL error</source>
+        <translation>ORDAL 设置失败</translation>
+    </message>
+    <message>
+        <source>Bin error</source>
+        <translation>配置文件导入失败</translation>
+    </message>
+    <message>
+        <source>Video error</source>
+        <translation>视频参数设置失败</translation>
+    </message>
+    <message>
+        <source>School Time error</source>
+        <translation>校时失败</translation>
+    </message>
+    <message>
+        <source>OSD error</source>
+        <translation>OSD 设置失败</translation>
+    </message>
+    <message>
+        <source>VoicePrompt</source>
+        <translation>语音提示</translation>
+    </message>
+    <message>
+        <source>LinkageCaptureWhetherToUploadPictures</source>
+        <translation>联动抓图是否上传图片</translation>
+    </message>
+    <message>
+        <source>SaveScreenshotImage</source>
+        <translation>保存抓拍图片</translation>
+    </message>
+    <message>
+        <source>FaceRecognitionPattern</source>
+        <translation>人脸识别模式</translation>
+    </message>
+    <message>
+        <source>NFCEnabled</source>
+        <translation>NFC 启用</translation>
+    </message>
+    <message>
+        <source>M1CardCanMake</source>
+        <translation>M1 卡可制卡</translation>
+    </message>
+    <message>
+        <source>EMCardCanMake</source>
+        <translation>EM 卡可制卡</translation>
+    </message>
+    <message>
+        <source>OpenSectorEncryptionVerifucation</source>
+        <translation>开启扇区加密校验</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>扇区</translation>
+    </message>
+    <message>
+        <source>DoorInformation</source>
+        <translation>门信息</translation>
+    </message>
+    <message>
+        <source>WDR</source>
+        <translation>宽动态</translation>
+    </message>
+    <message>
+        <source>FillLightMode</source>
+        <translation>补光模式</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>HumanDetection</source>
+        <translation>人体检测</translation>
+    </message>
+    <message>
+        <source>LiveFaceDetectionSecurityLevel</source>
+        <translation>活体检测安全等级</translation>
+    </message>
+    <message>
+        <source>EnvironmentalModelNUNOGxBXeY</source>
+        <translation>环境模式</translation>
+    </message>
+    <message>
+        <source>Face11MatchingThreshold</source>
+        <translation>人脸 1:1 比对阈值</translation>
+    </message>
+    <message>
+        <source>Face1NMatchingThreshold</source>
+        <translation>人脸 1:N 比对阈值</translation>
+    </message>
+    <message>
+        <source>ContinuousRecognitioYRbDmvjV</source>
+        <translation>连续识别</translation>
+    </message>
+    <message>
+        <source>PitchAngle</source>
+        <translation>俯仰角</translation>
+    </message>
+    <message>
+        <source>LeftAndRightHorizontbBvdmPXW</source>
+        <translation>左右水平角</translation>
+    </message>
+    <message>
+        <source>IdentifyTheDistancebqgFVDCKMh</source>
+        <translation>识别距离</translation>
+    </message>
+    <message>
+        <source>EnvironmentalProtectionMode</source>
+        <translation>环保模式</translation>
+    </message>
+    <message>
+        <source>EnvironmencCajxwCI</source>
+        <translation>环境光阈值</translation>
+    </message>
+    <message>
+        <source>EnvironmenGbkzthel</source>
+        <translation>环境模式切换</translation>
+    </message>
+    <message>
+        <source>NumberOfTheConfiguration</source>
+        <translation>配置编号</translation>
+    </message>
+    <message>
+        <source>AssociatedNetworkConfiguration</source>
+        <translation>关联网络配置</translation>
+    </message>
+    <message>
+        <source>DoorName</source>
+        <translation>门名称</translation>
+    </message>
+    <message>
+        <source>OpenTime</source>
+        <translation>开门时长</translation>
+    </message>
+    <message>
+        <source>EncryptCard</source>
+        <translation>加密卡</translation>
+    </message>
+    <message>
+        <source>StandardLB0QHP61</source>
+        <translation>视频制式</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>Sharp</source>
+        <translation>锐度</translation>
+    </message>
+    <message>
+        <source>FillLightBrightness</source>
+        <translation>补光亮度</translation>
+    </message>
+    <message>
+        <source>StartTime</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>EndTime	</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>FaceRecognitionTimeoutValue</source>
+        <translation>人脸识别超时时间</translation>
+    </message>
+    <message>
+        <source>FaceRecognitionInterval</source>
+        <translation>人脸识别间隔</translation>
+    </message>
+    <message>
+        <source>FingerprintModuleSensitivity</source>
+        <translation>指纹模块灵敏度</translation>
+    </message>
+    <message>
+        <source>FaceRecognitionEyeSpKRgJFiOS</source>
+        <translation>人脸识别瞳距</translation>
+    </message>
+    <message>
+        <source>EnvironmentalModeSwitchingThreshold</source>
+        <translation>环境模式切换阈值</translation>
+    </message>
+    <message>
+        <source>ThePlatformAccess</source>
+        <translation>平台接入</translation>
+    </message>
+    <message>
+        <source>MotionDetection</source>
+        <translation>移动侦测</translation>
+    </message>
+    <message>
+        <source>Upgrade(login step)</source>
+        <translation>升级（登录步骤）</translation>
+    </message>
+    <message>
+        <source>Upgrade(upgrade step)</source>
+        <translation>升级（升级步骤）</translation>
+    </message>
+    <message>
+        <source>Upgrade(resotre step)</source>
+        <translation>升级（恢复步骤）</translation>
+    </message>
+    <message>
+        <source>Upgrade(reboot step)</source>
+        <translation>升级（重启步骤）</translation>
+    </message>
+    <message>
+        <source>Upgrade(no mach package)</source>
+        <translation>升级（无匹配的升级包）</translation>
+    </message>
+    <message>
+        <source>Upgrade failed</source>
+        <translation>升级失败</translation>
+    </message>
+    <message>
+        <source>Disconnected from the network</source>
+        <translation>网络已断开</translation>
+    </message>
+    <message>
+        <source>Language mismatch</source>
+        <translation>语言不匹配</translation>
+    </message>
+    <message>
+        <source>Write flash failed</source>
+        <translation>写闪存失败</translation>
+    </message>
+    <message>
+        <source>Upgrade package type does not match</source>
+        <translation>升级包类型不匹配</translation>
+    </message>
+    <message>
+        <source>Upgrade package version does not match</source>
+        <translation>升级包版本不匹配</translation>
+    </message>
+    <message>
+        <source>Not found upgrade file</source>
+        <translation>未找到升级文件</translation>
+    </message>
+    <message>
+        <source>Upgrade canceled</source>
+        <translation>升级已取消</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP 地址</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Camera No.</source>
+        <translation>通道号</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>IP And Port</source>
+        <translation>IP 和端口</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Error code: %1</source>
+        <translation>错误码：%1</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>DownLoad</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Add Ipc</source>
+        <translation>添加 IPC</translation>
+    </message>
+    <message>
+        <source>Channel preview</source>
+        <translation>通道预览</translation>
+    </message>
+    <message>
+        <source>Opening file failed</source>
+        <translation>打开文件失败</translation>
+    </message>
+    <message>
+        <source>Writing file failed</source>
+        <translation>写入文件失败</translation>
+    </message>
+    <message>
+        <source>Download canceled</source>
+        <translation>下载已取消</translation>
+    </message>
+    <message>
+        <source>Open Configuration error</source>
+        <translation>打开配置失败</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>ParameterSettingFailqRgoXTrK</source>
+        <translation>参数设置失败</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>激活</translation>
+    </message>
+    <message>
+        <source>Activate failed.</source>
+        <translation>激活失败。</translation>
+    </message>
+    <message>
+        <source>Export GUID file failed.</source>
+        <translation>导出 GUID 文件失败。</translation>
+    </message>
+    <message>
+        <source>Set questions failed.</source>
+        <translation>设置安全问题失败。</translation>
+    </message>
+    <message>
+        <source>Modify network parameters failed.</source>
+        <translation>修改网络参数失败。</translation>
+    </message>
+    <message>
+        <source>Set Ambrel service failed</source>
+        <translation>设置 Ambrel 服务失败</translation>
+    </message>
+    <message>
+        <source>Set Tessio failed.</source>
+        <translation>设置 Tessio 失败。</translation>
+    </message>
+    <message>
+        <source>Device deny.</source>
+        <translation>设备拒绝。</translation>
+    </message>
+    <message>
+        <source>Time out.</source>
+        <translation>超时。</translation>
+    </message>
+    <message>
+        <source>Device not support.</source>
+        <translation>设备不支持。</translation>
+    </message>
+    <message>
+        <source>Wrong password.</source>
+        <translation>密码错误。</translation>
+    </message>
+    <message>
+        <source>Error%1:others</source>
+        <translation>错误%1：其他</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorMessageWidget</name>
+    <message>
+        <source>ErrorMessageWidget</source>
+        <translation>ErrorMessageWidget</translation>
+    </message>
+    <message>
+        <source>Errror Message(0)</source>
+        <translation>错误信息(0)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Incorrect user name or password. Please try again.</source>
+        <translation>用户名或密码错误，请重试。</translation>
+    </message>
+    <message>
+        <source>The device is not connected.</source>
+        <translation>设备未连接。</translation>
+    </message>
+    <message>
+        <source>SDK is uninitialized. Please call the OVRIN_Init() interface before calling other interfaces.</source>
+        <translation>SDK 未初始化，请先调用 OVRIN_Init() 接口再调用其他接口。</translation>
+    </message>
+    <message>
+        <source>Channel number error. The device doesn't have corresponded channel, or this channel has been disabled.</source>
+        <translation>通道号错误，设备没有对应的通道或该通道已被禁用。</translation>
+    </message>
+    <message>
+        <source>The number of connections to the device has reached its limit.</source>
+        <translation>设备的连接数已达上限。</translation>
+    </message>
+    <message>
+        <source>The device version does not match the SDK.</source>
+        <translation>设备版本与 SDK 不匹配。</translation>
+    </message>
+    <message>
+        <source>Failed to connect to the device.</source>
+        <translation>连接设备失败。</translation>
+    </message>
+    <message>
+        <source>Failed to send data to the device.</source>
+        <translation>向设备发送数据失败。</translation>
+    </message>
+    <message>
+        <source>Failed to receive data from the device.</source>
+        <translation>从设备接收数据失败。</translation>
+    </message>
+    <message>
+        <source>Due to a busy device or network, response to the request timeout.</source>
+        <translation>设备或网络繁忙，请求响应超时。</translation>
+    </message>
+    <message>
+        <source>The data received from the device is incomplete.</source>
+        <translation>从设备接收的数据不完整。</translation>
+    </message>
+    <message>
+        <source>The calls were made in the wrong order.</source>
+        <translation>调用顺序错误。</translation>
+    </message>
+    <message>
+        <source>No permission for this operation.</source>
+        <translation>无权执行此操作。</translation>
+    </message>
+    <message>
+        <source>The device command timed out.</source>
+        <translation>设备命令执行超时。</translation>
+    </message>
+    <message>
+        <source>The serial port number is wrong.</source>
+        <translation>串口号错误。</translation>
+    </message>
+    <message>
+        <source>The alarm port number is wrong.</source>
+        <translation>报警端口号错误。</translation>
+    </message>
+    <message>
+        <source>Parameter error.</source>
+        <translation>参数错误。</translation>
+    </message>
+    <message>
+        <source>The device channel is in the wrong state.</source>
+        <translation>设备通道状态错误。</translation>
+    </message>
+    <message>
+        <source>The device has no hard disk.</source>
+        <translation>设备没有硬盘。</translation>
+    </message>
+    <message>
+        <source>The hard disk number is wrong.</source>
+        <translation>硬盘号错误。</translation>
+    </message>
+    <message>
+        <source>The hard disk of the device is full.</source>
+        <translation>设备硬盘已满。</translation>
+    </message>
+    <message>
+        <source>The hard disk of the device failed.</source>
+        <translation>设备硬盘出错。</translation>
+    </message>
+    <message>
+        <source>Device doesn't support this function.</source>
+        <translation>设备不支持此功能。</translation>
+    </message>
+    <message>
+        <source>The device is busy.</source>
+        <translation>设备忙。</translation>
+    </message>
+    <message>
+        <source>Failed to change the device parameters.</source>
+        <translation>修改设备参数失败。</translation>
+    </message>
+    <message>
+        <source>The password has the wrong format.</source>
+        <translation>密码格式错误。</translation>
+    </message>
+    <message>
+        <source>The hard disk is being formatted; the operation cannot start.</source>
+        <translation>硬盘正在格式化，无法开始操作。</translation>
+    </message>
+    <message>
+        <source>The device resources are insufficient.</source>
+        <translation>设备资源不足。</translation>
+    </message>
+    <message>
+        <source>Device operation failed.</source>
+        <translation>设备操作失败。</translation>
+    </message>
+    <message>
+        <source>Failed to open the audio input of the computer.</source>
+        <translation>打开电脑音频输入失败。</translation>
+    </message>
+    <message>
+        <source>The voice talk of the device is in use.</source>
+        <translation>设备语音对讲已被占用。</translation>
+    </message>
+    <message>
+        <source>The time given is wrong.</source>
+        <translation>输入的时间错误。</translation>
+    </message>
+    <message>
+        <source>No matching file was found.</source>
+        <translation>未找到匹配的文件。</translation>
+    </message>
+    <message>
+        <source>Failed to create a file.</source>
+        <translation>创建文件失败。</translation>
+    </message>
+    <message>
+        <source>Failed to open a file.</source>
+        <translation>打开文件失败。</translation>
+    </message>
+    <message>
+        <source>The previous operation has not finished yet.</source>
+        <translation>上一次操作尚未完成。</translation>
+    </message>
+    <message>
+        <source>Failed to get the current playback time.</source>
+        <translation>获取当前回放时间失败。</translation>
+    </message>
+    <message>
+        <source>Playback failed.</source>
+        <translation>回放失败。</translation>
+    </message>
+    <message>
+        <source>The file format is wrong.</source>
+        <translation>文件格式错误。</translation>
+    </message>
+    <message>
+        <source>The path is wrong.</source>
+        <translation>路径错误。</translation>
+    </message>
+    <message>
+        <source>The SDK is out of memory.</source>
+        <translation>SDK 内存不足。</translation>
+    </message>
+    <message>
+        <source>The sound card mode is wrong.</source>
+        <translation>声卡模式错误。</translation>
+    </message>
+    <message>
+        <source>The buffer is too small.</source>
+        <translation>缓冲区太小。</translation>
+    </message>
+    <message>
+        <source>Failed to create a socket.</source>
+        <translation>创建套接字失败。</translation>
+    </message>
+    <message>
+        <source>Failed to set up a socket.</source>
+        <translation>设置套接字失败。</translation>
+    </message>
+    <message>
+        <source>The maximum number of connections has been reached.</source>
+        <translation>已达到最大连接数。</translation>
+    </message>
+    <message>
+        <source>The user does not exist. Registered User ID has written off or not available.</source>
+        <translation>用户不存在，注册的用户 ID 已注销或不可用。</translation>
+    </message>
+    <message>
+        <source>Failed to write the flash memory.</source>
+        <translation>写闪存失败。</translation>
+    </message>
+    <message>
+        <source>The upgrade file is for another device.</source>
+        <translation>升级文件不适用于此设备。</translation>
+    </message>
+    <message>
+        <source>The device is upgrading.</source>
+        <translation>设备正在升级。</translation>
+    </message>
+    <message>
+        <source>The number of login users has reached the maximum number.</source>
+        <translation>登录用户数已达上限。</translation>
+    </message>
+    <message>
+        <source>The language of the upgrade package does not match the device.</source>
+        <translation>升级包语言与设备不匹配。</translation>
+    </message>
+    <message>
+        <source>Failed to load the player library.</source>
+        <translation>加载播放库失败。</translation>
+    </message>
+    <message>
+        <source>The player library does not support this function.</source>
+        <translation>播放库不支持此功能。</translation>
+    </message>
+    <message>
+        <source>Failed to load the display library.</source>
+        <translation>加载显示库失败。</translation>
+    </message>
+    <message>
+        <source>The display library does not support this function.</source>
+        <translation>显示库不支持此功能。</translation>
+    </message>
+    <message>
+        <source>The display surface cannot be used.</source>
+        <translation>显示表面不可用。</translation>
+    </message>
+    <message>
+        <source>Failed to create the display.</source>
+        <translation>创建显示失败。</translation>
+    </message>
+    <message>
+        <source>The picture is not available.</source>
+        <translation>图像不可用。</translation>
+    </message>
+    <message>
+        <source>Failed to get the local network address.</source>
+        <translation>获取本地网络地址失败。</translation>
+    </message>
+    <message>
+        <source>The network address of this computer cannot be used.</source>
+        <translation>本机网络地址不可用。</translation>
+    </message>
+    <message>
+        <source>Failed to initialise the network library.</source>
+        <translation>初始化网络库失败。</translation>
+    </message>
+    <message>
+        <source>The device has no IP channel.</source>
+        <translation>设备没有 IP 通道。</translation>
+    </message>
+    <message>
+        <source>A device with this name already exists.</source>
+        <translation>同名设备已存在。</translation>
+    </message>
+    <message>
+        <source>The hard disk is read-only.</source>
+        <translation>硬盘为只读。</translation>
+    </message>
+    <message>
+        <source>The hard disk is a redundancy disk.</source>
+        <translation>硬盘为冗余盘。</translation>
+    </message>
+    <message>
+        <source>The device has no free channel for the camera.</source>
+        <translation>设备没有可供摄像机使用的空闲通道。</translation>
+    </message>
+    <message>
+        <source>The address is already used by another channel.</source>
+        <translation>该地址已被其他通道使用。</translation>
+    </message>
+    <message>
+        <source>The resolution of the camera is not supported.</source>
+        <translation>不支持该摄像机的分辨率。</translation>
+    </message>
+    <message>
+        <source>The upgrade package was not found.</source>
+        <translation>未找到升级包。</translation>
+    </message>
+    <message>
+        <source>The file system of the hard disk is wrong.</source>
+        <translation>硬盘文件系统错误。</translation>
+    </message>
+    <message>
+        <source>The device is under maintenance and refused the request.</source>
+        <translation>设备正在维护，拒绝了请求。</translation>
+    </message>
+    <message>
+        <source>The number of channels has reached its limit.</source>
+        <translation>通道数已达上限。</translation>
+    </message>
+    <message>
+        <source>The stream type is not supported.</source>
+        <translation>不支持该码流类型。</translation>
+    </message>
+    <message>
+        <source>The user name is already taken.</source>
+        <translation>用户名已被占用。</translation>
+    </message>
+    <message>
+        <source>The upgrade package is damaged.</source>
+        <translation>升级包已损坏。</translation>
+    </message>
+    <message>
+        <source>The device time is wrong.</source>
+        <translation>设备时间错误。</translation>
+    </message>
+    <message>
+        <source>The record is too long.</source>
+        <translation>记录过长。</translation>
+    </message>
+    <message>
+        <source>The device refused the connection.</source>
+        <translation>设备拒绝了连接。</translation>
+    </message>
+    <message>
+        <source>The address of the device conflicts with another device.</source>
+        <translation>设备地址与其他设备冲突。</translation>
+    </message>
+    <message>
+        <source>The user is locked.</source>
+        <translation>用户已被锁定。</translation>
+    </message>
+    <message>
+        <source>The disk array is already in use.</source>
+        <translation>磁盘阵列已被使用。</translation>
+    </message>
+    <message>
+        <source>The disk array has no free disk.</source>
+        <translation>磁盘阵列没有空闲磁盘。</translation>
+    </message>
+    <message>
+        <source>The disk array is degraded.</source>
+        <translation>磁盘阵列已降级。</translation>
+    </message>
+    <message>
+        <source>The disk array is damaged.</source>
+        <translation>磁盘阵列已损坏。</translation>
+    </message>
+    <message>
+        <source>The disk array cannot be rebuilt.</source>
+        <translation>磁盘阵列无法重建。</translation>
+    </message>
+    <message>
+        <source>The disk array type is not supported.</source>
+        <translation>不支持该磁盘阵列类型。</translation>
+    </message>
+    <message>
+        <source>The virtual disk already exists.</source>
+        <translation>虚拟磁盘已存在。</translation>
+    </message>
+    <message>
+        <source>The virtual disk does not exist.</source>
+        <translation>虚拟磁盘不存在。</translation>
+    </message>
+    <message>
+        <source>The virtual disk is too small.</source>
+        <translation>虚拟磁盘太小。</translation>
+    </message>
+    <message>
+        <source>The virtual disk is too large.</source>
+        <translation>虚拟磁盘太大。</translation>
+    </message>
+    <message>
+        <source>The virtual disk is in use and cannot be deleted.</source>
+        <translation>虚拟磁盘正在使用，无法删除。</translation>
+    </message>
+    <message>
+        <source>No more virtual disks can be created.</source>
+        <translation>无法再创建虚拟磁盘。</translation>
+    </message>
+    <message>
+        <source>The disk array has too many disks.</source>
+        <translation>磁盘阵列的磁盘过多。</translation>
+    </message>
+    <message>
+        <source>The disk array has too few disks.</source>
+        <translation>磁盘阵列的磁盘过少。</translation>
+    </message>
+    <message>
+        <source>The physical disk does not belong to the disk array.</source>
+        <translation>物理磁盘不属于该磁盘阵列。</translation>
+    </message>
+    <message>
+        <source>The physical disk already belongs to another disk array.</source>
+        <translation>物理磁盘已属于其他磁盘阵列。</translation>
+    </message>
+    <message>
+        <source>The disk array does not support this physical disk.</source>
+        <translation>磁盘阵列不支持该物理磁盘。</translation>
+    </message>
+    <message>
+        <source>The disk array name is already taken.</source>
+        <translation>磁盘阵列名称已被占用。</translation>
+    </message>
+    <message>
+        <source>The disk array is being initialised.</source>
+        <translation>磁盘阵列正在初始化。</translation>
+    </message>
+    <message>
+        <source>The disk array is being rebuilt.</source>
+        <translation>磁盘阵列正在重建。</translation>
+    </message>
+    <message>
+        <source>The virtual disk is being initialised.</source>
+        <translation>虚拟磁盘正在初始化。</translation>
+    </message>
+    <message>
+        <source>The virtual disk is being repaired.</source>
+        <translation>虚拟磁盘正在修复。</translation>
+    </message>
+    <message>
+        <source>Failed to configure the disk array.</source>
+        <translation>配置磁盘阵列失败。</translation>
+    </message>
+    <message>
+        <source>Not enough permissions.</source>
+        <translation>权限不足。</translation>
+    </message>
+    <message>
+        <source>EncodingDevice</source>
+        <translation>编码设备</translation>
+    </message>
+    <message>
+        <source>MasterStation</source>
+        <translation>管理机</translation>
+    </message>
+    <message>
+        <source>DoorStation</source>
+        <translation>门口机</translation>
+    </message>
+    <message>
+        <source>IndoorStation</source>
+        <translation>室内机</translation>
+    </message>
+    <message>
+        <source>SecurityControlPanel</source>
+        <translation>安防控制主机</translation>
+    </message>
+    <message>
+        <source>AccessController</source>
+        <translation>门禁控制器</translation>
+    </message>
+    <message>
+        <source>SecurityRadar</source>
+        <translation>安防雷达</translation>
+    </message>
+    <message>
+        <source>Error Id : %1</source>
+        <translation>错误码：%1</translation>
+    </message>
+    <message>
+        <source>Device Busy.</source>
+        <translation>设备忙。</translation>
+    </message>
+    <message>
+        <source>Device Error.</source>
+        <translation>设备错误。</translation>
+    </message>
+    <message>
+        <source>Invalid Operation.</source>
+        <translation>无效操作。</translation>
+    </message>
+    <message>
+        <source>Invalid XML Format.</source>
+        <translation>XML 格式无效。</translation>
+    </message>
+    <message>
+        <source>Invalid XML Content.</source>
+        <translation>XML 内容无效。</translation>
+    </message>
+    <message>
+        <source>Reboot Required.</source>
+        <translation>需要重启。</translation>
+    </message>
+    <message>
+        <source>Device not support.</source>
+        <translation>设备不支持。</translation>
+    </message>
+    <message>
+        <source>Add ipc failed.</source>
+        <translation>添加 IPC 失败。</translation>
+    </message>
+    <message>
+        <source>Uploading data failed.</source>
+        <translation>上传数据失败。</translation>
+    </message>
+    <message>
+        <source>Open file failed.</source>
+        <translation>打开文件失败。</translation>
+    </message>
+    <message>
+        <source>Device not support onvif.</source>
+        <translation>设备不支持 ONVIF。</translation>
+    </message>
+    <message>
+        <source>Device not support cgi.</source>
+        <translation>设备不支持 CGI。</translation>
+    </message>
+    <message>
+        <source>Incorrect user name or password.</source>
+        <translation>用户名或密码错误。</translation>
+    </message>
+</context>
+</TS>

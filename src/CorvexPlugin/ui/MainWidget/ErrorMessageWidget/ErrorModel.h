@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QStandardItemModel>
+
+namespace CorvexPlugin {
+
+// The rows of the error list, newest on top, and the texts that turn a result's kind, step and code
+// into its "Status" and "Details".
+class ErrorModel : public QStandardItemModel
+{
+    Q_OBJECT
+
+public:
+    enum Column { IdColumn, TimeColumn, IpColumn, PortColumn, ChannelColumn, StatusColumn, DetailsColumn,
+                  IpAndPortColumn, ColumnCount };
+
+    explicit ErrorModel(QObject *parent = nullptr);
+
+    void addErrorRow(const QString &ip, int port, int type, int step, int channel, int code);
+    void addQuarnErrorRow(const QString &ip, int port, int kind, int spare, int code);
+
+    static QString sdkErrorText(int code);
+    static QString upgradeErrorText(int code);
+    QString operationText(int type, int step) const;
+    QString detailText(int type, int step, int code) const;
+    QString parameterGroupText(int group) const;
+    QString taskText(int item) const;
+    QString upgradeStepText(int step) const;
+    QString httpLoginErrorText(int code) const;
+    QString programErrorText(int code) const;
+    QString deviceApiStatusText(int status) const;
+    QString quarnStatusText(int kind, int code) const;
+    QString quarnDetailText(int code) const;
+
+signals:
+    void signalSpread();
+
+private:
+    void initHeader();
+    void insertRowCells(const QString &ip, int port, const QString &channel, const QString &status,
+                        const QString &details);
+    static QString upgradeResultText(int code);
+};
+
+} // namespace CorvexPlugin

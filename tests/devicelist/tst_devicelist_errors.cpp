@@ -1,0 +1,183 @@
+#include "ui/MainWidget/ErrorMessageWidget/ErrorMessage.h"
+#include "ui/MainWidget/ErrorMessageWidget/ErrorModel.h"
+
+#include <QtTest>
+
+using namespace CorvexPlugin;
+
+class TestDevicelistErrors : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void detailTexts_data();
+    void detailTexts();
+    void statusTexts_data();
+    void statusTexts();
+    void sdkTextsAgree();
+    void upgradeErrorTexts();
+    void compositeItems();
+    void discoveryRows_data();
+    void discoveryRows();
+    void classNames();
+};
+
+void TestDevicelistErrors::detailTexts_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("sdk 23") << 4 << 8 << 23 << "Device doesn't support this function.";
+    QTest::newRow("program 8000") << 4 << 8 << 8000 << "Device not support.";
+    QTest::newRow("program 8001 outside step 10") << 4 << 8 << 8001 << "";
+    QTest::newRow("http login 8001") << 4 << 10 << 8001 << "Device not support onvif.";
+    QTest::newRow("http login 8003") << 3 << 10 << 8003 << "Incorrect user name or password.";
+    QTest::newRow("decoder group takes the http table") << 1 << 10 << 23 << "Error Id : 23";
+    QTest::newRow("login with step 10") << 3 << 10 << 23 << "Error Id : 23";
+    QTest::newRow("device api 30005") << 4 << 12 << 30005 << "Invalid XML Format.";
+    QTest::newRow("device api 30001") << 4 << 12 << 30001 << "";
+    QTest::newRow("30000 is an upgrade code") << 4 << 12 << 30000 << "Error code: 10000";
+    QTest::newRow("upgrade 20004") << 6 << 1 << 20004 << "Disconnected from the network";
+    QTest::newRow("upgrade 20001") << 6 << 1 << 20001 << "Error code: 1";
+    QTest::newRow("program 8008") << 2 << 3 << 8008 << "";
+    QTest::newRow("negative sdk") << 9 << -1 << -1 << "Error Id : -1";
+    QTest::newRow("sdk silent 51") << 8 << -1 << 51 << "";
+    QTest::newRow("download 1000") << 5 << -1 << 1000 << "Opening file failed";
+    QTest::newRow("download 1001") << 5 << 0 << 1001 << "Writing file failed";
+    QTest::newRow("download cancelled") << 5 << 0 << 5 << "Download canceled";
+    QTest::newRow("download other") << 5 << 0 << 7 << "Error code: 7";
+    QTest::newRow("opening failure") << 7 << 0 << 1 << "Open Configuration error";
+    QTest::newRow("unknown kind") << 10 << 0 << 1 << "";
+    QTest::newRow("preview wrong password") << 9 << -1 << 1
+                                            << "Incorrect user name or password. Please try again.";
+}
+
+void TestDevicelistErrors::detailTexts()
+{
+    QFETCH(int, type);
+    QFETCH(int, step);
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    ErrorModel model;
+    QCOMPARE(model.detailText(type, step, code), text);
+}
+
+void TestDevicelistErrors::statusTexts_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("group 10") << 1 << 10 << "Decoder Parameters";
+    QTest::newRow("group 17") << 2 << 17 << "OSD Parameters";
+    QTest::newRow("group 18") << 2 << 18 << "";
+    QTest::newRow("login") << 3 << -1 << "Login";
+    QTest::newRow("item 0") << 4 << 0 << "Modify password error.";
+    QTest::newRow("item 16") << 4 << 16 << "";
+    QTest::newRow("item 17") << 4 << 17 << "OSD error";
+    QTest::newRow("item 40") << 4 << 40 << "";
+    QTest::newRow("item -1") << 4 << -1 << "";
+    QTest::newRow("download") << 5 << 3 << "DownLoad";
+    QTest::newRow("upgrade step 2") << 6 << 2 << "Upgrade(resotre step)";
+    QTest::newRow("upgrade step 5") << 6 << 5 << "";
+    QTest::newRow("opening failure") << 7 << 0 << "";
+    QTest::newRow("add ipc") << 8 << 0 << "Add Ipc";
+    QTest::newRow("preview") << 9 << -1 << "Channel preview";
+}
+
+void TestDevicelistErrors::statusTexts()
+{
+    QFETCH(int, type);
+    QFETCH(int, step);
+    QFETCH(QString, text);
+    ErrorModel model;
+    QCOMPARE(model.operationText(type, step), text);
+}
+
+void TestDevicelistErrors::sdkTextsAgree()
+{
+    ErrorMessage message;
+    const QSet<int> silent = {0, 51, 65, 67, 68};
+    QSet<int> table;
+    for (int code = 0; code <= 83; ++code)
+        table << code;
+    for (int code = 200; code <= 222; ++code)
+        table << code;
+    table << 87 << 153 << 401;
+    for (int code = -1; code <= 500; ++code) {
+        const QString text = message.getErrorMessage(code);
+        QCOMPARE(ErrorModel::sdkErrorText(code), text);
+        if (!table.contains(code))
+            QCOMPARE(text, QStringLiteral("Error Id : %1").arg(code));
+        else if (silent.contains(code))
+            QVERIFY2(text.isEmpty(), qPrintable(QString::number(code)));
+        else
+            QVERIFY2(!text.isEmpty() && !text.startsWith(QLatin1String("Error Id")), qPrintable(QString::number(code)));
+    }
+    QCOMPARE(table.size(), 110);
+    QCOMPARE(message.getErrorMessage(153), QStringLiteral("The user is locked."));
+    QCOMPARE(message.getErrorMessage(401), QStringLiteral("Not enough permissions."));
+}
+
+void TestDevicelistErrors::upgradeErrorTexts()
+{
+    QCOMPARE(ErrorModel::upgradeErrorText(8000), QStringLiteral("Error Id : 8000"));
+    QCOMPARE(ErrorModel::upgradeErrorText(20012), QStringLiteral("Error code: 12"));
+    QCOMPARE(ErrorModel::upgradeErrorText(20001), QStringLiteral("Error code: 1"));
+    QCOMPARE(ErrorModel::upgradeErrorText(20010), QStringLiteral("Upgrade canceled"));
+    QCOMPARE(ErrorModel::upgradeErrorText(7), QStringLiteral("Failed to connect to the device."));
+}
+
+void TestDevicelistErrors::compositeItems()
+{
+    ErrorModel model;
+    // Untranslated: the keys joined by a real separator, the failure key straight after.
+    QCOMPARE(model.taskText(21), QStringLiteral("M1CardCanMake, EMCardCanMakeParameterSettingFailqRgoXTrK"));
+    QCOMPARE(model.taskText(33).count(QStringLiteral(", ")), 8);
+    QVERIFY(model.taskText(33).contains(QStringLiteral("EndTime\tParameterSettingFailqRgoXTrK")));
+    for (int item = 18; item <= 39; ++item) {
+        const QString text = model.taskText(item);
+        QVERIFY(text.endsWith(QLatin1String("ParameterSettingFailqRgoXTrK")));
+        QVERIFY2(!text.contains(QChar::ReplacementCharacter), qPrintable(text));
+    }
+}
+
+void TestDevicelistErrors::discoveryRows_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("details");
+    QTest::newRow("activation time-out") << 0 << 2011 << "Activate" << "Time out.";
+    QTest::newRow("activation password") << 0 << 2024 << "Activate failed." << "Wrong password.";
+    QTest::newRow("activation other") << 0 << 7 << "Activate failed." << "Error7:others";
+    QTest::newRow("guid") << 1 << 2009 << "Export GUID file failed." << "Device deny.";
+    QTest::newRow("questions") << 2 << 8000 << "Set questions failed." << "Device not support.";
+    QTest::newRow("network") << 3 << -5 << "Modify network parameters failed." << "Error-5:others";
+    QTest::newRow("unknown kind") << 5 << 1 << "" << "Error1:others";
+}
+
+void TestDevicelistErrors::discoveryRows()
+{
+    QFETCH(int, kind);
+    QFETCH(int, code);
+    QFETCH(QString, status);
+    QFETCH(QString, details);
+    ErrorModel model;
+    model.addQuarnErrorRow(QStringLiteral("127.0.0.5"), 8000, kind, 0, code);
+    QCOMPARE(model.index(0, ErrorModel::StatusColumn).data().toString(), status);
+    QCOMPARE(model.index(0, ErrorModel::DetailsColumn).data().toString(), details);
+    QCOMPARE(model.index(0, ErrorModel::ChannelColumn).data().toString(), QStringLiteral("N/A"));
+}
+
+void TestDevicelistErrors::classNames()
+{
+    QCOMPARE(ErrorMessage::getDeviceClassName(0), QStringLiteral("EncodingDevice"));
+    QCOMPARE(ErrorMessage::getDeviceClassName(102), QStringLiteral("AccessController"));
+    QCOMPARE(ErrorMessage::getDeviceClassName(106), QStringLiteral("SecurityRadar"));
+    QCOMPARE(ErrorMessage::getDeviceClassName(-1), QString());
+    QCOMPARE(ErrorMessage::getDeviceClassName(5), QString());
+}
+
+QTEST_GUILESS_MAIN(TestDevicelistErrors)
+#include "tst_devicelist_errors.moc"

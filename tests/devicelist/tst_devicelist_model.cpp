@@ -1,0 +1,434 @@
+#include "ui/BaseWidget/DeviceClassFilterDialog/DeviceTypeFilterView.h"
+#include "ui/MainWidget/DeviceFilterProxyModel.h"
+#include "ui/MainWidget/DeviceListModel.h"
+#include "ui/MainWidget/DeviceListView.h"
+#include "ui/MainWidget/DeviceMultiPageTableView.h"
+
+#include "kalui/ItemDataRole.h"
+#include "kalui/TableDelegate.h"
+#include "kalui/TreeViewItem.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using namespace CorvexPlugin;
+using Model = DeviceListModel;
+
+namespace {
+
+DeviceInfo device(const QString &ip, int port = 8000, bool online = true)
+{
+    DeviceInfo info;
+    info.ip = ip;
+    info.port = port;
+    info.userName = QStringLiteral("admin");
+    info.password = QStringLiteral("pw-") + ip;
+    info.deviceName = QStringLiteral("NC-2000");
+    info.software = QStringLiteral("V5.1.0 build 240101");
+    info.serialNo = QStringLiteral("SER") + ip;
+    info.deviceClass = 0;
+    info.recorderType = 1;
+    info.online = online;
+    info.onlineUpgradeState = 0;
+    info.firmwareCode = QStringLiteral("FW1");
+    return info;
+}
+
+QVariant cell(const Model &model, int row, int column, int role = Qt::DisplayRole)
+{
+    return model.index(row, column).data(role);
+}
+
+} // namespace
+
+class TestDevicelistModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void addNumbersRows();
+    void onlineLookAndButtons_data();
+    void onlineLookAndButtons();
+    void reloadIsOffline();
+    void updateByAddressAndRow();
+    void readBack();
+    void portText_data();
+    void portText();
+    void configPort();
+    void proxyModes();
+    void viewReportsRoles();
+    void stripesBelowRows_data();
+    void stripesBelowRows();
+    void pagedViewShowsModel();
+};
+
+void TestDevicelistModel::addNumbersRows()
+{
+    Model model;
+    QSignalSpy count(&model, &Model::signalDeviceNum);
+    for (int i = 1; i <= 3; ++i)
+        model.addDevice(device(QStringLiteral("127.0.0.%1").arg(i)));
+    QCOMPARE(model.columnCount(), 12);
+    QCOMPARE(cell(model, 0, Model::IdColumn).toString(), QStringLiteral("000001"));
+    QCOMPARE(cell(model, 2, Model::IdColumn).toString(), QStringLiteral("000003"));
+    QCOMPARE(count.count(), 3);
+    QCOMPARE(count.at(2).at(0).toInt(), 3);
+    QCOMPARE(cell(model, 0, Model::CheckColumn, Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    QCOMPARE(model.headerData(Model::ModelColumn, Qt::Horizontal).toString(), QStringLiteral("DeviceModel"));
+    QCOMPARE(model.headerData(Model::CheckColumn, Qt::Horizontal, kalui::HeaderCheckBoxRole).toBool(), true);
+    QVERIFY(!model.headerData(Model::TypeColumn, Qt::Horizontal, kalui::HeaderButtonImageRole).value<QPixmap>().isNull());
+    QCOMPARE(cell(model, 1, Model::TypeColumn).toString(), QStringLiteral("EncodingDevice"));
+    QCOMPARE(cell(model, 1, Model::IpColumn, Model::FullAddressRole).toString(), QStringLiteral("127.000.000.002"));
+    QCOMPARE(cell(model, 1, Model::ConfigStatusColumn, Model::StatusCodeRole).toInt(), 102);
+    QCOMPARE(cell(model, 1, Model::DeviceStatusColumn, Model::StatusCodeRole).toInt(), -4);
+}
+
+void TestDevicelistModel::onlineLookAndButtons_data()
+{
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<int>("recorderType");
+    QTest::addColumn<bool>("hasIpChannel");
+    QTest::addColumn<QString>("channelText");
+    QTest::addColumn<bool>("channelImage");
+    QTest::addColumn<int>("operationButtons");
+    QTest::newRow("camera") << true << 1 << false << "" << true << 4;
+    QTest::newRow("recorder with channels") << true << 2 << true << "Preview channel" << true << 4;
+    QTest::newRow("recorder without channels") << true << 2 << false << "Add ipc" << true << 4;
+    QTest::newRow("offline recorder") << false << 2 << true << "" << false << 0;
+}
+
+void TestDevicelistModel::onlineLookAndButtons()
+{
+    QFETCH(bool, online);
+    QFETCH(int, recorderType);
+    QFETCH(bool, hasIpChannel);
+    QFETCH(QString, channelText);
+    QFETCH(bool, channelImage);
+    QFETCH(int, operationButtons);
+    Model model;
+    DeviceInfo info = device(QStringLiteral("127.0.0.1"), 8000, online);
+    info.recorderType = recorderType;
+    info.hasIpChannel = hasIpChannel;
+    model.addDevice(info);
+    QCOMPARE(cell(model, 0, Model::ChannelColumn, kalui::PixmapTextRole1).toString(), channelText);
+    QCOMPARE(!cell(model, 0, Model::ChannelColumn, kalui::PixmapButtonRole1).value<QPixmap>().isNull(), channelImage);
+    int buttons = 0;
+    for (int role = kalui::PixmapButtonRole1; role <= kalui::PixmapButtonRole4; ++role)
+        buttons += cell(model, 0, Model::OperationColumn, role).value<QPixmap>().isNull() ? 0 : 1;
+    QCOMPARE(buttons, operationButtons);
+    const QColor colour = cell(model, 0, Model::SerialColumn, Qt::ForegroundRole).value<QBrush>().color();
+    QCOMPARE(colour, QColor(online ? "#666666" : "#cccccc"));
+    QCOMPARE(cell(model, 0, Model::SerialColumn, Model::OfflineRole).toInt(), online ? 0 : 1);
+    QCOMPARE(cell(model, 0, Model::DeviceStatusColumn, Model::OfflineShownRole).toInt(), online ? 0 : 1);
+    if (online)
+        QCOMPARE(cell(model, 0, Model::OperationColumn, kalui::PixmapTextRole3).toString(), QStringLiteral("Preview"));
+}
+
+void TestDevicelistModel::reloadIsOffline()
+{
+    Model model;
+    DeviceInfo done = device(QStringLiteral("127.0.0.1"));
+    done.upgradeState = 3;
+    DeviceInfo fresh = device(QStringLiteral("127.0.0.2"));
+    fresh.upgradeState = 4;
+    fresh.onlineUpgradeState = 2;
+    DeviceInfo waiting = device(QStringLiteral("127.0.0.3"));
+    waiting.upgradeState = 0;
+    int rowsWhenSignalled = -1;
+    const auto connection = connect(&model, &Model::signalDeviceNum, this, [&](int count) {
+        QCOMPARE(count, 3);
+        rowsWhenSignalled = model.rowCount();
+    });
+    model.reloadDevices({done, fresh, waiting});
+    disconnect(connection);
+    QCOMPARE(rowsWhenSignalled, 0);
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(cell(model, 0, Model::ConfigStatusColumn, Model::StatusCodeRole).toInt(), 101);
+    QCOMPARE(cell(model, 0, Model::CheckColumn, Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QCOMPARE(cell(model, 1, Model::ConfigStatusColumn, Model::StatusCodeRole).toInt(), -3);
+    QCOMPARE(cell(model, 1, Model::CheckColumn, Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    QCOMPARE(cell(model, 2, Model::ConfigStatusColumn, Model::StatusCodeRole).toInt(), -30);
+    for (int row = 0; row < 3; ++row) {
+        QCOMPARE(cell(model, row, Model::IdColumn, Qt::ForegroundRole).value<QBrush>().color(), QColor("#cccccc"));
+        QCOMPARE(cell(model, row, Model::DeviceStatusColumn, Model::OfflineShownRole).toInt(), 1);
+        QVERIFY(cell(model, row, Model::OperationColumn, kalui::PixmapButtonRole1).value<QPixmap>().isNull());
+    }
+    QSignalSpy none(&model, &Model::signalDeviceNum);
+    model.reloadDevices({});
+    QCOMPARE(none.count(), 1);
+    QCOMPARE(model.rowCount(), 3);
+}
+
+void TestDevicelistModel::updateByAddressAndRow()
+{
+    Model model;
+    model.addDevice(device(QStringLiteral("127.0.0.1")));
+    model.addDevice(device(QStringLiteral("127.0.0.2")));
+    model.addDevice(device(QStringLiteral("127.0.0.1")));
+    model.addDevice(device(QStringLiteral("127.0.0.1"), 8001));
+    model.itemAt(0, 0)->SetCheckBoxState(0, Qt::Checked);
+
+    DeviceInfo gone = device(QStringLiteral("127.0.0.1"), 8000, false);
+    gone.deviceName = QStringLiteral("NC-3000");
+    model.updateDevice(gone);
+    for (int row : {0, 2}) {
+        QCOMPARE(cell(model, row, Model::ModelColumn).toString(), QStringLiteral("NC-3000"));
+        QCOMPARE(cell(model, row, Model::SerialColumn, Model::OfflineRole).toInt(), 1);
+        QVERIFY(cell(model, row, Model::OperationColumn, kalui::PixmapButtonRole1).value<QPixmap>().isNull());
+    }
+    QCOMPARE(cell(model, 0, Model::CheckColumn, Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QCOMPARE(cell(model, 2, Model::IdColumn).toString(), QStringLiteral("000003"));
+    QCOMPARE(cell(model, 1, Model::ModelColumn).toString(), QStringLiteral("NC-2000"));
+    QCOMPARE(cell(model, 3, Model::ModelColumn).toString(), QStringLiteral("NC-2000"));
+
+    DeviceInfo byRow = device(QStringLiteral("127.0.0.99"));
+    byRow.rowIndex = 1;
+    byRow.software = QStringLiteral("V6");
+    model.updateDevice(byRow);
+    QCOMPARE(cell(model, 1, Model::SoftwareColumn).toString(), QStringLiteral("V6"));
+    QCOMPARE(cell(model, 1, Model::IpColumn).toString(), QStringLiteral("127.0.0.2"));
+
+    byRow.rowIndex = 10;
+    model.updateDevice(byRow);
+    model.updateDevice(device(QStringLiteral("127.0.0.77")));
+    QCOMPARE(model.rowCount(), 4);
+
+    DeviceInfo moved = device(QStringLiteral("127.0.0.50"), 9000);
+    model.updateDeviceIp(moved, 3);
+    QCOMPARE(cell(model, 3, Model::IpColumn).toString(), QStringLiteral("127.0.0.50"));
+    QCOMPARE(cell(model, 3, Model::IpColumn, Qt::UserRole).toString(), QStringLiteral("127.0.0.50"));
+    QCOMPARE(cell(model, 3, Model::IpColumn, Model::FullAddressRole).toString(), QStringLiteral("127.000.000.050"));
+    QCOMPARE(cell(model, 3, Model::PortColumn).toString(), QStringLiteral("9000"));
+
+    model.setIpcDeviceInfo(device(QStringLiteral("127.0.0.2")), {});
+    const QVariant before = cell(model, 1, Model::ChannelColumn, kalui::PixmapButtonRole1);
+    model.setIpcDeviceInfo(device(QStringLiteral("127.0.0.2")), {device(QStringLiteral("127.0.9.1"))});
+    QVERIFY(cell(model, 1, Model::ChannelColumn, kalui::PixmapButtonRole1).value<QPixmap>().cacheKey()
+            != before.value<QPixmap>().cacheKey());
+}
+
+void TestDevicelistModel::readBack()
+{
+    Model model;
+    DeviceInfo info = device(QStringLiteral("127.0.0.7"), 8010);
+    info.id = 42;
+    info.recorderType = 2;
+    info.deviceClass = 102;
+    info.devicePort = {8010, 555, 24, 81};
+    model.addDevice(info);
+    const DeviceInfo back = model.deviceInfoAt(0);
+    QCOMPARE(back.id, 42);
+    QCOMPARE(back.ip, info.ip);
+    QCOMPARE(back.port, 8010);
+    QCOMPARE(back.userName, info.userName);
+    QCOMPARE(back.password, info.password);
+    QCOMPARE(back.devicePort, info.devicePort);
+    QCOMPARE(back.recorderType, 2);
+    QCOMPARE(back.deviceClass, 102);
+    QCOMPARE(back.deviceName, info.deviceName);
+    QCOMPARE(back.software, info.software);
+    QCOMPARE(back.serialNo, info.serialNo);
+    QCOMPARE(back.firmwareCode, info.firmwareCode);
+    QVERIFY(back.online);
+    QCOMPARE(back.rowIndex, -1);
+    QCOMPARE(model.deviceInfoAt(5).ip, QString());
+    QVERIFY(!model.itemAt(5, 0));
+    // The password lives in a role, never in a shown text.
+    for (int column = 0; column < model.columnCount(); ++column)
+        QVERIFY(!cell(model, 0, column).toString().contains(info.password));
+    QVERIFY(model.removeDeviceRow(0));
+    QVERIFY(!model.removeDeviceRow(0));
+}
+
+void TestDevicelistModel::portText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVector<int>>("ports");
+    QTest::newRow("four") << "8000,554,23,80" << QVector<int>{8000, 554, 23, 80};
+    QTest::newRow("five keeps four") << "1,2,3,4,5" << QVector<int>{1, 2, 3, 4};
+    QTest::newRow("two") << "8000,554" << QVector<int>{};
+    QTest::newRow("empty") << "" << QVector<int>{};
+    QTest::newRow("not numbers") << "a,,3,4" << QVector<int>{0, 0, 3, 4};
+}
+
+void TestDevicelistModel::portText()
+{
+    QFETCH(QString, text);
+    QFETCH(QVector<int>, ports);
+    QCOMPARE(Model::textToPorts(text), ports);
+    QCOMPARE(Model::portsToText({8000, 554, 23, 80}), QStringLiteral("8000,554,23,80"));
+    QCOMPARE(Model::portsToText({}), QString());
+}
+
+void TestDevicelistModel::configPort()
+{
+    Model model;
+    DeviceInfo info = device(QStringLiteral("127.0.0.1"));
+    info.id = 5;
+    model.addDevice(info);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.onConfigPort(6, {1, 2, 3, 4});
+    QCOMPARE(changed.count(), 0);
+    model.onConfigPort(5, {8100, 564, 33, 90});
+    QVERIFY(changed.count() >= 1);
+    QCOMPARE(model.deviceInfoAt(0).devicePort, (QVector<int>{8100, 564, 33, 90}));
+}
+
+void TestDevicelistModel::proxyModes()
+{
+    Model model;
+    DeviceInfo a = device(QStringLiteral("127.0.0.1"));
+    a.deviceName = QStringLiteral("nc-a");
+    DeviceInfo b = device(QStringLiteral("127.0.0.2"));
+    b.deviceName = QStringLiteral("NC-A");
+    b.deviceClass = 102;
+    DeviceInfo c = device(QStringLiteral("127.0.0.3"));
+    c.deviceName = QStringLiteral("Other");
+    c.deviceClass = -1;
+    model.addDevice(a);
+    model.addDevice(b);
+    model.addDevice(c);
+    DeviceFilterProxyModel proxy;
+    proxy.setSourceModel(&model);
+    proxy.setFilterKeyColumn(0);
+    QCOMPARE(proxy.rowCount(), 3);
+
+    proxy.setSearchText(QStringLiteral("NC-A"));
+    QCOMPARE(proxy.rowCount(), 2);
+    proxy.setSearchText(QStringLiteral("SER127.0.0.3"));
+    QCOMPARE(proxy.rowCount(), 1);
+    proxy.setSearchText(QString());
+    QCOMPARE(proxy.rowCount(), 3);
+
+    proxy.setDeviceModelFilter({QStringLiteral("NC-A")});
+    QCOMPARE(proxy.rowCount(), 1);
+    proxy.setSearchText(QStringLiteral("other"));
+    QCOMPARE(proxy.rowCount(), 1);
+    QCOMPARE(proxy.index(0, Model::ModelColumn).data().toString(), QStringLiteral("Other"));
+    proxy.setDeviceModelFilter({QStringLiteral("nc-a"), QStringLiteral("Other")});
+    QCOMPARE(proxy.rowCount(), 2);
+    proxy.setDeviceModelFilter({});
+    QCOMPARE(proxy.rowCount(), 3);
+
+    proxy.setDeviceTypeFilter({QStringLiteral("AccessController")});
+    QCOMPARE(proxy.rowCount(), 1);
+    proxy.setDeviceTypeFilter({QString()});
+    QCOMPARE(proxy.rowCount(), 1);
+    QCOMPARE(proxy.index(0, Model::IpColumn).data().toString(), QStringLiteral("127.0.0.3"));
+    proxy.setDeviceModelFilter({QStringLiteral("Other")});
+    QCOMPARE(proxy.rowCount(), 1);
+    proxy.setDeviceModelFilter({QStringLiteral("nc-a")});
+    QCOMPARE(proxy.rowCount(), 1);
+}
+
+void TestDevicelistModel::viewReportsRoles()
+{
+    Model model;
+    for (int i = 1; i <= 3; ++i)
+        model.addDevice(device(QStringLiteral("127.0.0.%1").arg(i)));
+    DeviceListView view;
+    view.setModel(&model);
+    view.resize(1400, 400);
+    view.setColumnWidth(Model::OperationColumn, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QSignalSpy clicks(&view, &DeviceListView::signalClicked);
+
+    // The toolkit delegate: the third operation button answers with its image role.
+    auto *delegate = qobject_cast<kalui::TableDelegate *>(view.itemDelegate());
+    QVERIFY(delegate);
+    const QModelIndex operations = model.index(1, Model::OperationColumn);
+    const QRect cellRect = view.visualRect(operations);
+    const QRect preview = delegate->buttonRect(cellRect, operations, kalui::PixmapButtonRole3);
+    QVERIFY(!preview.isEmpty());
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, preview.center());
+    QCOMPARE(clicks.count(), 0);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, preview.center());
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(clicks.at(0).at(0).toModelIndex(), operations);
+    QCOMPARE(clicks.at(0).at(1).toInt(), int(kalui::PixmapButtonRole3));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(model.index(0, Model::IpColumn)).center());
+    QCOMPARE(clicks.last().at(1).toInt(), int(kalui::NoneHitRole));
+
+    // A delegate without the method: a release reports a plain click, a double click reports nothing.
+    QStyledItemDelegate plain;
+    view.setItemDelegate(&plain);
+    clicks.clear();
+    QMouseEvent press(QEvent::MouseButtonPress, preview.center(), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &press);
+    QMouseEvent dclick(QEvent::MouseButtonDblClick, preview.center(), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &dclick);
+    QCOMPARE(clicks.count(), 0);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, preview.center());
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(clicks.last().at(1).toInt(), int(kalui::NoneHitRole));
+}
+
+void TestDevicelistModel::stripesBelowRows_data()
+{
+    QTest::addColumn<bool>("filterView");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("alternating");
+    QTest::newRow("device view, 3 rows") << false << 3 << true;
+    QTest::newRow("device view, 2 rows") << false << 2 << true;
+    QTest::newRow("device view, plain") << false << 3 << false;
+    QTest::newRow("filter view, 3 rows") << true << 3 << true;
+    QTest::newRow("filter view, 2 rows") << true << 2 << true;
+}
+
+void TestDevicelistModel::stripesBelowRows()
+{
+    QFETCH(bool, filterView);
+    QFETCH(int, rows);
+    QFETCH(bool, alternating);
+    Model model;
+    for (int i = 0; i < rows; ++i)
+        model.addDevice(device(QStringLiteral("127.0.0.%1").arg(i + 1)));
+    std::unique_ptr<kalui::TableView> view;
+    if (filterView)
+        view.reset(new DeviceTypeFilterView);
+    else
+        view.reset(new DeviceListView);
+    view->setModel(&model);
+    view->setAlternatingRowColors(alternating);
+    view->resize(600, 400);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    const int height = filterView ? 36 : 35;
+    const QColor even(filterView ? "#FFFFFF" : "#FEFEFE");
+    const QColor odd(filterView ? "#F5F5F5" : "#F7F7F7");
+    const QImage image = view->viewport()->grab().toImage();
+    const int top = rows * height + view->viewport()->contentsMargins().top();
+    const QColor first = image.pixelColor(image.width() / 2, top + height / 2);
+    const QColor second = image.pixelColor(image.width() / 2, top + height + height / 2);
+    if (!alternating) {
+        QCOMPARE(first, second);
+        return;
+    }
+    QCOMPARE(first, rows % 2 ? odd : even);
+    QCOMPARE(second, rows % 2 ? even : odd);
+}
+
+void TestDevicelistModel::pagedViewShowsModel()
+{
+    Model model;
+    for (int i = 1; i <= 30; ++i)
+        model.addDevice(device(QStringLiteral("127.0.1.%1").arg(i)));
+    DeviceFilterProxyModel proxy;
+    proxy.setSourceModel(&model);
+    DeviceMultiPageTableView paged;
+    paged.SetModel(&proxy);
+    paged.SetPageSize(20);
+    QCOMPARE(paged.pageCount(), 2);
+    proxy.setSearchText(QStringLiteral("127.0.1.1"));
+    paged.UpdatePage();
+    QCOMPARE(paged.pageCount(), 1);
+}
+
+QTEST_MAIN(TestDevicelistModel)
+#include "tst_devicelist_model.moc"

@@ -1,0 +1,60 @@
+#include "../dialogs/TranslationCoverage.h"
+
+#include "ui/MainWidget/ErrorMessageWidget/ErrorMessage.h"
+#include "ui/MainWidget/ErrorMessageWidget/ErrorModel.h"
+
+#include <QDir>
+#include <QTranslator>
+#include <QtTest>
+
+using namespace CorvexPlugin;
+
+// Every text of the device list and the error list is translated into English and Chinese.
+class TestDevicelistTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyTextTranslated();
+    void chineseTexts();
+};
+
+void TestDevicelistTranslations::everyTextTranslated()
+{
+    const QString source = qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR");
+    const QString root = source + QStringLiteral("/src/CorvexPlugin");
+    // The tool bar, the progress strip and the splitter keep their texts in the tool-bar translations.
+    const QDir mainWidget(root + QStringLiteral("/ui/MainWidget"));
+    QStringList sources;
+    for (const QFileInfo &entry : mainWidget.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (!QStringList{"CorvexWidget", "SheduleStateBar", "Splitter"}.contains(entry.fileName()))
+            sources << entry.filePath();
+    }
+    QString error;
+    const QStringList missing = TranslationCoverage::missingTexts(
+        QStringLiteral(CORVEX_LUPDATE), sources,
+        {root, source + QStringLiteral("/src/platform/Pellix")},
+        {root + QStringLiteral("/translations/CorvexPlugin_devicelist_en.ts"),
+         root + QStringLiteral("/translations/CorvexPlugin_devicelist_zh_CN.ts")},
+        &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+}
+
+void TestDevicelistTranslations::chineseTexts()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(qEnvironmentVariable("CORVEX_BIN_DIR")
+                            + QStringLiteral("/translations/CorvexPlugin_devicelist_zh_CN.qm")));
+    QCoreApplication::installTranslator(&translator);
+    ErrorModel model;
+    // The composite texts join their parts with the Chinese enumeration comma.
+    QCOMPARE(model.taskText(21), QStringLiteral("M1 卡可制卡、EM 卡可制卡参数设置失败"));
+    QCOMPARE(ErrorMessage::sdkErrorText(-1), QStringLiteral("错误码：-1"));
+    QCOMPARE(ErrorMessage::getDeviceClassName(102), QStringLiteral("门禁控制器"));
+    QCOMPARE(model.detailText(9, -1, 23), QStringLiteral("设备不支持此功能。"));
+    QCoreApplication::removeTranslator(&translator);
+}
+
+QTEST_GUILESS_MAIN(TestDevicelistTranslations)
+#include "tst_devicelist_translations.moc"
