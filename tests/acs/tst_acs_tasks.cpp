@@ -1,6 +1,7 @@
 // The access-control and intercom tasks against the simulator: each reads, patches and writes its documents,
 // changing only the flagged values the device already holds; refused writes, failed reads and malformed replies
 // each give one row with the right item and code, and nothing is written after a read that failed.
+#include "controller/BatchControl/BatchControlManager.h"
 #include "controller/BatchControl/OrdalAcsDevCfgTask.h"
 #include "controller/BatchControl/OrdalAcsImageTask.h"
 #include "controller/BatchControl/OrdalAcsInterComTask.h"
@@ -502,6 +503,59 @@ private slots:
         QCOMPARE(this->writes(kIntercom), writes);
         if (code == 0)
             QCOMPARE(read(kIntercom, "System/Video/inputs/channels/1/motionDetection"), body);
+    }
+
+    // The builders: one task per device of the page's kind (none for an unknown page), each relayed row once.
+    void buildersQueueOneTaskPerDevice_data()
+    {
+        QTest::addColumn<int>("builder");
+        QTest::addColumn<QList<int>>("items");
+        QTest::newRow("device settings page") << 0 << QList<int>{18, 19, 20, 21, 22, 18};
+        QTest::newRow("intelligent page") << 1 << QList<int>{26, 26, 27, 28};
+        QTest::newRow("intercom page") << 2 << QList<int>{29, 30};
+        QTest::newRow("image page") << 3 << QList<int>{24, 25};
+        QTest::newRow("unknown page") << 4 << QList<int>{};
+        QTest::newRow("platform access") << 10 << QList<int>{38};
+        QTest::newRow("display") << 11 << QList<int>{34, 33, 34};
+        QTest::newRow("motion detection") << 12 << QList<int>{39};
+        QTest::newRow("door") << 13 << QList<int>{31, 31};
+        QTest::newRow("intercom intelligent") << 14 << QList<int>{35, 36, 37};
+        QTest::newRow("free-form request") << 15 << QList<int>{12};
+    }
+    void buildersQueueOneTaskPerDevice()
+    {
+        QFETCH(int, builder);
+        QFETCH(QList<int>, items);
+        BatchControlManager manager;
+        manager.initThreads(4);
+        QSignalSpy finished(&manager, &BatchControlManager::signalFinished);
+        QList<int> rows;
+        connect(&manager, &BatchControlManager::signalChannelControlResult, this,
+                [&](QString, int, int kind, int item, int, int error) {
+                    rows << item;
+                    QCOMPARE(kind, int(KindItemFinished));
+                    QCOMPARE(error, 0);
+                });
+        const QVector<DeviceInfo> controller{device(kController)};
+        const QVector<DeviceInfo> unit{device(kIntercom)};
+        switch (builder) {
+        case 10: manager.addPlatformCfg2Device(unit, struPlatformAccessCfg()); break;
+        case 11: manager.addInterComDisplay2Device(unit, struInterComDisplayCfg()); break;
+        case 12: manager.addMobileDetect2Device(unit, struMobileDetectionCfg()); break;
+        case 13: manager.addDoorAndLay2Device(unit, struDoorAndLayCfg()); break;
+        case 14: manager.addInterComIntell2Device(unit, struInterComIntellCfg()); break;
+        case 15:
+            manager.addOrdalConfigDevice(unit, QString(), "GET /ORDAL/System/Video/inputs/channels/1/motionDetection");
+            break;
+        default:
+            manager.addACSDevConfigToDevice(controller, builder, struAcsDevCfgInfo(), struIntelligentCfg(),
+                                            struInterComCfg(), struImageCfg());
+            break;
+        }
+        QCOMPARE(manager.pendingCount(), items.isEmpty() ? 0 : 1);
+        manager.startThreads();
+        QVERIFY(finished.count() == 1 || finished.wait(10000));
+        QCOMPARE(rows, items);
     }
 
     // Ranges a device reports are trusted only within bounds.
