@@ -1096,6 +1096,14 @@
         <translation>Open file failed.</translation>
     </message>
     <message>
+        <source>Request too large.</source>
+        <translation>Request too large.</translation>
+    </message>
+    <message>
+        <source>Unreadable device reply.</source>
+        <translation>Unreadable device reply; nothing was written.</translation>
+    </message>
+    <message>
         <source>Device not support onvif.</source>
         <translation>Device not support onvif.</translation>
     </message>

@@ -1096,6 +1096,14 @@
         <translation>打开文件失败。</translation>
     </message>
     <message>
+        <source>Request too large.</source>
+        <translation>请求过大。</translation>
+    </message>
+    <message>
+        <source>Unreadable device reply.</source>
+        <translation>设备返回内容无法解析，未写入。</translation>
+    </message>
+    <message>
         <source>Device not support onvif.</source>
         <translation>设备不支持 ONVIF。</translation>
     </message>

@@ -46,6 +46,8 @@ struct CommandSpec {
     std::function<std::string(const DeviceState &, int channel)> build;
     // Optional check or merge of a write: may change incoming; returns 0 or an SDK error number.
     std::function<int(const DeviceState &, int channel, const std::string &current, std::string &incoming)> write;
+    // Which channels a channel-scope record exists for (default: the device's video channels), e.g. doors.
+    std::function<bool(const DeviceState &, int channel)> hasChannel = nullptr;
 };
 
 // OVRIN_GetDeviceConfig / OVRIN_SetDeviceConfig. statusList receives max(count, 1) 32-bit words.

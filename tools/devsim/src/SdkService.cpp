@@ -138,7 +138,8 @@ bool resolveCommand(DeviceState &device, const HttpRequest &request, const Query
     }
     key = 0;
     if (spec->scope == Scope::Channel) {
-        if (!device.hasChannel(static_cast<int>(channel))) {
+        const int number = static_cast<int>(channel);
+        if (spec->hasChannel ? !spec->hasChannel(device, number) : !device.hasChannel(number)) {
             failure = fail(request, OVRIN_ERROR_CHANNEL);
             return false;
         }

@@ -36,7 +36,28 @@ enum ControlItemType {
     ItemTimeCorrection = 15,
     ItemCertificate = 16,
     ItemOsd = 17,
-    // 18 to 39: access-control and intercom items, named by their tasks.
+    // Access controllers.
+    ItemAcsConfig = 18,              // voice prompt, captured pictures; also the closing row after the doors
+    ItemAcsFaceMode = 19,
+    ItemAcsNfc = 20,
+    ItemAcsCardTypes = 21,
+    ItemAcsSectorCheck = 22,
+    ItemAcsWdr = 24,
+    ItemAcsSupplementLight = 25,
+    ItemAcsCardReader = 26,
+    ItemAcsFaceCompare = 27,
+    ItemAcsIdentityTerminal = 28,
+    ItemAcsDeviceNumber = 29,
+    ItemAcsRelatedAddress = 30,
+    // Intercom units.
+    ItemInterComDoor = 31,
+    ItemInterComImage = 33,
+    ItemInterComWdr = 34,            // also the video standard of the same task
+    ItemInterComCardReader = 35,
+    ItemInterComFaceRule = 36,
+    ItemInterComIdentityTerminal = 37,
+    ItemInterComPlatform = 38,
+    ItemInterComMotion = 39,
     ItemAppUpload = 40
 };
 
@@ -52,7 +73,9 @@ enum ProgramErrorCode {
     CodeWrongUserOrPassword = 8003,
     CodeNoFreeIpChannel = 8004,
     CodeUploadFailed = 8006,
-    CodeOpenFileFailed = 8007
+    CodeOpenFileFailed = 8007,
+    CodeRequestTooLarge = 8010,      // a device-API body over the request's limit; nothing was sent
+    CodeBadReply = 8011              // a device document that could not be read or patched; nothing was written
 };
 
 // Codes of kind-5 rows (a file or download stage).

@@ -2,6 +2,8 @@
 
 #include "Common/Device/DeviceInfo.h"
 #include "controller/BatchControl/BatchTaskInfo.h"
+#include "controller/BatchControl/AcsSettingsRecords.h"
+#include "controller/BatchControl/InterComSettingsRecords.h"
 
 #include <QObject>
 #include <QSet>
@@ -33,9 +35,8 @@ class DeviceTask;
 //     addUpnpConfigDevice.
 //   BatchControlManagerNetwork.cpp: addParloTaskInfo, addIPTaskInfo, addGB28181TaskInfo, addHttpTaskInfo,
 //     addTrafficPlatelistTaskInfo, buildDownloadCertTask (addOperateDevice code 16).
-//   Added with the access-control and intercom tasks: addOrdalConfigDevice, addACSDevConfigToDevice,
-//     addPlatformCfg2Device, addInterComDisplay2Device, addMobileDetect2Device, addDoorAndLay2Device,
-//     addInterComIntell2Device.
+//   BatchControlManagerAccess.cpp: addOrdalConfigDevice, addACSDevConfigToDevice, addPlatformCfg2Device,
+//     addInterComDisplay2Device, addMobileDetect2Device, addDoorAndLay2Device, addInterComIntell2Device.
 class BatchControlManager : public QObject
 {
     Q_OBJECT
@@ -72,6 +73,19 @@ public:
     void addOperateDevice(const QVector<DeviceInfo> &devices, int code);
     // Code 3 switches the wiper on or off; any other code queues nothing.
     void addSwitchOperateDevice(const QVector<DeviceInfo> &devices, int code, bool on);
+    // The free-form device-API request: the body and request line go unchanged to every device.
+    void addOrdalConfigDevice(const QVector<DeviceInfo> &devices, const QString &body, const QString &requestLine);
+    // Access controllers: page 0 device settings, 1 intelligent, 2 intercom, 3 image, each with its own record;
+    // any other page queues nothing.
+    void addACSDevConfigToDevice(const QVector<DeviceInfo> &devices, int page, const struAcsDevCfgInfo &devCfg,
+                                 const struIntelligentCfg &intelligentCfg, const struInterComCfg &interComCfg,
+                                 const struImageCfg &imageCfg);
+    // Intercom units, one record each.
+    void addPlatformCfg2Device(const QVector<DeviceInfo> &devices, const struPlatformAccessCfg &config);
+    void addInterComDisplay2Device(const QVector<DeviceInfo> &devices, const struInterComDisplayCfg &config);
+    void addMobileDetect2Device(const QVector<DeviceInfo> &devices, const struMobileDetectionCfg &config);
+    void addDoorAndLay2Device(const QVector<DeviceInfo> &devices, const struDoorAndLayCfg &config);
+    void addInterComIntell2Device(const QVector<DeviceInfo> &devices, const struInterComIntellCfg &config);
     // Over the devices kept by the last builder.
     void buildRebootTask();
     void buildSchoolTask();

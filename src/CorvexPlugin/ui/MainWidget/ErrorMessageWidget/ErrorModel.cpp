@@ -204,6 +204,9 @@ const char *const kProgramCodes[] = {
     "",
     QT_TRANSLATE_NOOP("QObject", "Uploading data failed."),
     QT_TRANSLATE_NOOP("QObject", "Open file failed."),
+    "", "",
+    QT_TRANSLATE_NOOP("QObject", "Request too large."),
+    QT_TRANSLATE_NOOP("QObject", "Unreadable device reply."),
 };
 constexpr int kFirstProgramCode = 8000;
 

@@ -1,0 +1,183 @@
+#include "controller/BatchControl/OrdalAcsDevCfgTask.h"
+
+#include "Ovrin.h"
+#include "OvrinAcsRecords.h"
+
+#include <json/json.h>
+
+#include <QDebug>
+
+#include <cstring>
+#include <memory>
+
+namespace CorvexPlugin {
+
+namespace {
+
+uint8_t doorState(const QString &type)
+{
+    return type == QLatin1String("alwaysClose") ? OVRIN_DOOR_ALWAYS_CLOSED : OVRIN_DOOR_ALWAYS_OPEN;
+}
+
+int boundedDoors(qint64 max)
+{
+    return int(qBound<qint64>(0, max, OrdalAcsDevCfgTask::MaxDoors));
+}
+
+} // namespace
+
+OrdalAcsDevCfgTask::OrdalAcsDevCfgTask() = default;
+
+OrdalAcsDevCfgTask::~OrdalAcsDevCfgTask() = default;
+
+void OrdalAcsDevCfgTask::execute()
+{
+    const DeviceLoginGuard login = loginOrReport();
+    if (!login)
+        return;
+    const int user = login.userId();
+    bool allOk = rewriteJson(user, "AccessControl/AcsCfg?format=json", ItemAcsConfig,
+                             [this](Json::Value &root) { return patchAcsCfg(root); }) == 0;
+    allOk &= rewriteJson(user, "AccessControl/FaceRecognizeMode?format=json", ItemAcsFaceMode,
+                         [this](Json::Value &root) { return patchFaceRecognizeMode(root); }) == 0;
+    allOk &= rewriteJson(user, "AccessControl/Configuration/NFCCfg?format=json", ItemAcsNfc,
+                         [this](Json::Value &root) { return patchNfcCfg(root); }) == 0;
+    allOk &= rewriteJson(user, "AccessControl/Configuration/RFCardCfg?format=json", ItemAcsCardTypes,
+                         [this](Json::Value &root) { return patchRfCardCfg(root); }) == 0;
+    allOk &= rewriteXml(user, "AccessControl/M1CardEncryptCfg", ItemAcsSectorCheck,
+                        [this](kalui::GenericDS &root) { patchM1CardEncryptCfg(root); }) == 0;
+
+    const int doors = getDoorCount(user);
+    // Door settings asked for on a device that names no door were not applied: no closing success row.
+    if (doors == 0 && anyDoorFlag())
+        allOk = false;
+    for (int door = 1; door <= doors; ++door)
+        allOk &= setDoorParam(user, door);
+    if (allOk)
+        reportItem(ItemAcsConfig, CodeSuccess);
+}
+
+bool OrdalAcsDevCfgTask::patchAcsCfg(Json::Value &root) const
+{
+    if (Json::Value *cfg = objectMember(root, "AcsCfg")) {
+        setMember(*cfg, "saveCapPic", m_config.saveCapPicFlag, m_config.saveCapPic);
+        setMember(*cfg, "uploadCapPic", m_config.uploadCapPicFlag, m_config.uploadCapPic);
+        setMember(*cfg, "voicePrompt", m_config.voicePromptFlag, m_config.voicePrompt);
+    }
+    return true;
+}
+
+bool OrdalAcsDevCfgTask::patchFaceRecognizeMode(Json::Value &root) const
+{
+    if (Json::Value *mode = objectMember(root, "FaceRecognizeMode"))
+        setMember(*mode, "mode", m_config.faceRecognizeModeFlag, utf8(m_config.faceRecognizeMode));
+    return true;
+}
+
+bool OrdalAcsDevCfgTask::patchNfcCfg(Json::Value &root) const
+{
+    // The switch is NFCCfg.enable.
+    if (Json::Value *nfc = objectMember(root, "NFCCfg"))
+        setMember(*nfc, "enable", m_config.nfcEnabledFlag, m_config.nfcEnabled);
+    return true;
+}
+
+bool OrdalAcsDevCfgTask::patchRfCardCfg(Json::Value &root) const
+{
+    Json::Value &cards = root["RFCardCfg"];
+    if (!cards.isArray())
+        return true;
+    // Every entry, the first included.
+    for (Json::Value &card : cards) {
+        if (!card.isObject() || !card["cardType"].isString())
+            continue;
+        const std::string type = card["cardType"].asString();
+        if (type == "EMCard" && m_config.emCardEnabledFlag)
+            card["enabled"] = m_config.emCardEnabled;
+        else if (type == "M1Card" && m_config.m1CardEnabledFlag)
+            card["enabled"] = m_config.m1CardEnabled;
+    }
+    return true;
+}
+
+void OrdalAcsDevCfgTask::patchM1CardEncryptCfg(kalui::GenericDS &root) const
+{
+    setChildText(root, "enable", m_config.sectorCheckEnabledFlag, boolText(m_config.sectorCheckEnabled));
+    setChildText(root, "sectionID", m_config.sectionIDFlag, QString::number(m_config.sectionID));
+}
+
+int OrdalAcsDevCfgTask::parseDoorCount(const QByteArray &reply)
+{
+    Json::Value root;
+    Json::CharReaderBuilder builder;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    if (reader->parse(reply.constData(), reply.constData() + reply.size(), &root, nullptr)) {
+        if (!root.isObject())
+            return 0;
+        for (const std::string &name : root.getMemberNames()) {
+            const Json::Value &doorNo = root[name]["doorNo"];
+            if (root[name].isObject() && doorNo.isObject() && doorNo["@max"].isIntegral())
+                return boundedDoors(doorNo["@max"].asInt64());
+        }
+        return 0;
+    }
+    kalui::GenericDS tree;
+    if (!tree.loadXmlString(QString::fromUtf8(reply)) || !tree.hasChild("doorNo"))
+        return 0;
+    bool number = false;
+    const qint64 max = tree.GetChildByName("doorNo").GetAttribute("max").toLongLong(&number);
+    return number ? boundedDoors(max) : 0;
+}
+
+int OrdalAcsDevCfgTask::getDoorCount(int userId) const
+{
+    const DeviceApiReply reply = request(userId, "GET /ORDAL/AccessControl/Door/param/1/capabilities?format=json");
+    // Without an answer the first door is still configured.
+    if (!reply.ok())
+        return 1;
+    const int count = parseDoorCount(reply.document);
+    return count == 0 ? 0 : qMax(1, count);
+}
+
+void OrdalAcsDevCfgTask::patchDoor(const struAcsDevCfgInfo &config, OVRIN_DOOR_CFG &door)
+{
+    if (config.magneticTypeFlag)
+        door.magneticState = doorState(config.magneticType);
+    if (config.openButtonTypeFlag)
+        door.exitButtonState = doorState(config.openButtonType);
+    // The panel admits 0 to 255 only; the record keeps one byte.
+    if (config.openDurationFlag)
+        door.openDuration = uint8_t(config.openDuration & 0xff);
+    if (config.magneticAlarmTimeoutFlag)
+        door.openAlarmTimeout = uint8_t(config.magneticAlarmTimeout & 0xff);
+    if (config.superPasswordFlag) {
+        const QByteArray password = config.superPassword.toUtf8().left(OVRIN_SUPER_PASSWORD_LENGTH);
+        memset(door.superPassword, 0, sizeof door.superPassword);
+        memcpy(door.superPassword, password.constData(), size_t(password.size()));
+    }
+}
+
+bool OrdalAcsDevCfgTask::setDoorParam(int userId, int door) const
+{
+    OVRIN_DOOR_CFG record;
+    memset(&record, 0, sizeof record);
+    uint32_t returned = 0;
+    if (!OVRIN_GetDVRConfig(userId, OVRIN_GET_DOORCFG, door, &record, sizeof record, &returned)) {
+        qDebug() << "door" << door << "read failed:" << OVRIN_GetLastError();
+        return false;
+    }
+    patchDoor(m_config, record);
+    if (!OVRIN_SetDVRConfig(userId, OVRIN_SET_DOORCFG, door, &record, sizeof record)) {
+        qDebug() << "door" << door << "write failed:" << OVRIN_GetLastError();
+        return false;
+    }
+    return true;
+}
+
+bool OrdalAcsDevCfgTask::anyDoorFlag() const
+{
+    return m_config.magneticTypeFlag || m_config.openButtonTypeFlag || m_config.openDurationFlag
+           || m_config.magneticAlarmTimeoutFlag || m_config.superPasswordFlag;
+}
+
+} // namespace CorvexPlugin

@@ -1,0 +1,112 @@
+#include "controller/BatchControl/OrdalConfigTask.h"
+
+#include <json/json.h>
+
+#include <memory>
+
+#include <QDebug>
+
+namespace CorvexPlugin {
+
+OrdalConfigTask::OrdalConfigTask(int limit, int receiveTimeoutMs)
+{
+    m_options.replyBufferSize = limit;
+    m_options.statusBufferSize = limit;
+    m_options.receiveTimeoutMs = receiveTimeoutMs;
+}
+
+OrdalConfigTask::~OrdalConfigTask() = default;
+
+DeviceApiReply OrdalConfigTask::request(int userId, const QByteArray &requestLine, const QByteArray &body) const
+{
+    if (body.size() > m_options.replyBufferSize) {
+        DeviceApiReply refused;
+        refused.error = CodeRequestTooLarge;
+        return refused;
+    }
+    return DeviceApiRequest::send(userId, requestLine, body, m_options);
+}
+
+int OrdalConfigTask::rewrite(int userId, const QString &path, int item,
+                             const std::function<int(const QByteArray &read, QByteArray &write)> &patch)
+{
+    const QByteArray resource = "/ORDAL/" + path.toUtf8();
+    const DeviceApiReply read = request(userId, "GET " + resource);
+    int code = read.error;
+    QByteArray body;
+    if (code == 0)
+        code = patch(read.document, body);
+    if (code == 0) {
+        const DeviceApiReply written = request(userId, "PUT " + resource, body);
+        code = written.error;
+        qDebug().noquote() << "PUT" << resource << (code == 0 ? "true" : "false");
+    } else {
+        qDebug().noquote() << "GET" << resource << "failed, not written:" << code;
+    }
+    reportItem(item, code);
+    return code;
+}
+
+int OrdalConfigTask::rewriteXml(int userId, const QString &path, int item, const XmlPatch &patch)
+{
+    return rewrite(userId, path, item, [&patch](const QByteArray &read, QByteArray &write) {
+        kalui::GenericDS tree;
+        if (!tree.loadXmlString(QString::fromUtf8(read)) || tree.isEmpty())
+            return int(CodeBadReply);
+        patch(tree);
+        write = tree.toString(1).toUtf8();
+        return int(CodeSuccess);
+    });
+}
+
+int OrdalConfigTask::rewriteJson(int userId, const QString &path, int item, const JsonPatch &patch)
+{
+    return rewrite(userId, path, item, [&patch](const QByteArray &read, QByteArray &write) {
+        Json::Value root;
+        Json::CharReaderBuilder readerBuilder;
+        readerBuilder["collectComments"] = true;
+        const std::unique_ptr<Json::CharReader> reader(readerBuilder.newCharReader());
+        if (!reader->parse(read.constData(), read.constData() + read.size(), &root, nullptr) || !root.isObject()
+            || !patch(root))
+            return int(CodeBadReply);
+        Json::StreamWriterBuilder writer;
+        writer["indentation"] = "   ";
+        write = QByteArray::fromStdString(Json::writeString(writer, root));
+        return int(CodeSuccess);
+    });
+}
+
+void OrdalConfigTask::setChildText(kalui::GenericDS &parent, const QString &name, bool flag, const QString &value)
+{
+    if (flag && parent.hasChild(name))
+        parent.GetChildByName(name).SetValue(value);
+}
+
+void OrdalConfigTask::setLeafText(kalui::GenericDS &root, const QString &parent, const QString &leaf, bool flag,
+                                  const QString &value)
+{
+    if (!flag || !root.hasChild(parent))
+        return;
+    kalui::GenericDS node = root.GetChildByName(parent);
+    setChildText(node, leaf, flag, value);
+}
+
+void OrdalConfigTask::setMember(Json::Value &object, const char *name, bool flag, const Json::Value &value)
+{
+    if (flag && object.isObject() && object.isMember(name) && !object[name].isNull())
+        object[name] = value;
+}
+
+Json::Value *OrdalConfigTask::objectMember(Json::Value &root, const char *name)
+{
+    if (!root.isObject() || !root.isMember(name) || !root[name].isObject())
+        return nullptr;
+    return &root[name];
+}
+
+Json::Value OrdalConfigTask::utf8(const QString &text)
+{
+    return Json::Value(text.toStdString());
+}
+
+} // namespace CorvexPlugin

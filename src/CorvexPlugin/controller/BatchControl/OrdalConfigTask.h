@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Common/Device/DeviceApiRequest.h"
+#include "Common/Device/DeviceTask.h"
+
+#include <kalui/GenericDS.h>
+
+#include <json/value.h>
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+namespace CorvexPlugin {
+
+// Base of the access-control and intercom tasks: each device document is read, patched through the XML tree or
+// jsoncpp and written back whole, with one result row per document. A read that fails or does not parse is not
+// followed by a write: the row then carries the read's error (or CodeBadReply), so a device never receives an
+// empty document in place of its configuration.
+class OrdalConfigTask : public DeviceTask
+{
+    Q_OBJECT
+
+public:
+    // `limit` bounds the request body and the reply and status buffers; `receiveTimeoutMs` 0 leaves the SDK's own.
+    explicit OrdalConfigTask(int limit = DeviceApiOptions::DefaultBufferSize, int receiveTimeoutMs = 0);
+    ~OrdalConfigTask() override;
+
+    int requestLimit() const { return m_options.replyBufferSize; }
+
+protected:
+    using XmlPatch = std::function<void(kalui::GenericDS &root)>;
+    // Returns false when the document cannot be patched (not the expected shape).
+    using JsonPatch = std::function<bool(Json::Value &root)>;
+
+    // One device-API request; a body over the limit is refused with CodeRequestTooLarge and not sent.
+    DeviceApiReply request(int userId, const QByteArray &requestLine, const QByteArray &body = QByteArray()) const;
+
+    // Reads "GET /ORDAL/<path>", patches and writes "PUT /ORDAL/<path>"; reports `item` once. Returns the code.
+    int rewriteXml(int userId, const QString &path, int item, const XmlPatch &patch);
+    int rewriteJson(int userId, const QString &path, int item, const JsonPatch &patch);
+
+    // Patch helpers: each changes only what the document already holds and only when its flag is set.
+    static void setChildText(kalui::GenericDS &parent, const QString &name, bool flag, const QString &value);
+    static void setLeafText(kalui::GenericDS &root, const QString &parent, const QString &leaf, bool flag,
+                            const QString &value);
+    static QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+    static void setMember(Json::Value &object, const char *name, bool flag, const Json::Value &value);
+    // The object member `name` of `root`, or null when either is not an object.
+    static Json::Value *objectMember(Json::Value &root, const char *name);
+    static Json::Value utf8(const QString &text);
+
+private:
+    int rewrite(int userId, const QString &path, int item,
+                const std::function<int(const QByteArray &read, QByteArray &write)> &patch);
+
+    DeviceApiOptions m_options;
+};
+
+} // namespace CorvexPlugin

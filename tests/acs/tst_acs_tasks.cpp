@@ -1,0 +1,610 @@
+// The access-control and intercom tasks against the simulator: each reads, patches and writes its documents,
+// changing only the flagged values the device already holds; refused writes, failed reads and malformed replies
+// each give one row with the right item and code, and nothing is written after a read that failed.
+#include "controller/BatchControl/BatchControlManager.h"
+#include "controller/BatchControl/OrdalAcsDevCfgTask.h"
+#include "controller/BatchControl/OrdalAcsImageTask.h"
+#include "controller/BatchControl/OrdalAcsInterComTask.h"
+#include "controller/BatchControl/OrdalDoorAndlayCfgTask.h"
+#include "controller/BatchControl/OrdalIntellCfgTask.h"
+#include "controller/BatchControl/OrdalInterComDisplayTask.h"
+#include "controller/BatchControl/OrdalInterComInterllCfgTask.h"
+#include "controller/BatchControl/OrdalIntercomPlatfoemCfgTask.h"
+#include "controller/BatchControl/OrdalMobileDeteCfgTask.h"
+#include "controller/BatchControl/OrdalTask.h"
+
+#include "Common/Device/DeviceApiRequest.h"
+#include "Common/Device/DeviceLoginGuard.h"
+
+#include "Ovrin.h"
+#include "OvrinAcsRecords.h"
+#include "SimulatorFixture.h"
+
+#include <json/json.h>
+
+#include <QDomDocument>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+
+using namespace CorvexPlugin;
+
+namespace {
+
+const char *const kUser = "admin";
+const char *const kPassword = "Good-Pass1";
+const char *const kController = "127.0.88.1";
+const char *const kIntercom = "127.0.88.2";
+
+using Row = QPair<int, int>;  // item, code
+using Changes = QMap<QString, QString>;  // document path + "|" + leaf path -> new text
+using TaskFactory = std::function<std::unique_ptr<OrdalConfigTask>()>;
+
+// Leaves of a document as "a/b/c" -> text (XML) or JSON value text; repeated names and array entries get an index.
+void flattenXml(const QDomElement &element, const QString &prefix, QMap<QString, QString> &out)
+{
+    QMap<QString, int> seen;
+    bool leaf = true;
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        leaf = false;
+        const int index = seen[child.tagName()]++;
+        flattenXml(child, prefix + "/" + child.tagName() + (index ? QString("[%1]").arg(index) : QString()), out);
+    }
+    if (leaf)
+        out.insert(prefix, element.text());
+}
+
+void flattenJson(const Json::Value &value, const QString &prefix, QMap<QString, QString> &out)
+{
+    if (value.isObject()) {
+        for (const std::string &name : value.getMemberNames())
+            flattenJson(value[name], prefix + "/" + QString::fromStdString(name), out);
+    } else if (value.isArray()) {
+        for (Json::ArrayIndex i = 0; i < value.size(); ++i)
+            flattenJson(value[i], prefix + "/" + QString::number(i), out);
+    } else {
+        Json::StreamWriterBuilder writer;
+        writer["indentation"] = "";
+        out.insert(prefix, QString::fromStdString(Json::writeString(writer, value)));
+    }
+}
+
+// Null map when the text does not parse.
+QMap<QString, QString> flatten(const QByteArray &document)
+{
+    QMap<QString, QString> out;
+    Json::Value root;
+    Json::CharReaderBuilder builder;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    if (reader->parse(document.constData(), document.constData() + document.size(), &root, nullptr)) {
+        flattenJson(root, QString(), out);
+        return out;
+    }
+    QDomDocument xml;
+    if (xml.setContent(document))
+        flattenXml(xml.documentElement(), QString(), out);
+    return out;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TaskFactory)
+
+class TestAcsTasks : public QObject
+{
+    Q_OBJECT
+
+private:
+    devsim::Simulator m_simulator;
+
+    DeviceInfo device(const char *address, const char *password = kPassword)
+    {
+        DeviceInfo info;
+        info.ip = QString::fromLatin1(address);
+        info.port = m_simulator.device(address)->sdkPort();
+        info.userName = QString::fromLatin1(kUser);
+        info.password = QString::fromLatin1(password);
+        return info;
+    }
+
+    // The document as the device serves it ("Image/channels/1", "...?format=json").
+    QByteArray read(const char *address, const QString &path)
+    {
+        DeviceLoginGuard login(device(address));
+        const DeviceApiReply reply = DeviceApiRequest::send(login.userId(), "GET /ORDAL/" + path.toUtf8());
+        return reply.ok() ? reply.document : QByteArray();
+    }
+
+    int writes(const char *address)
+    {
+        devsim::DeviceState &state = m_simulator.device(address)->state();
+        std::lock_guard<std::mutex> lock(state.mutex());
+        return state.counters["acsDocumentWrites"];
+    }
+
+    OVRIN_DOOR_CFG door(int number)
+    {
+        DeviceLoginGuard login(device(kController));
+        OVRIN_DOOR_CFG record;
+        memset(&record, 0, sizeof record);
+        uint32_t returned = 0;
+        if (!OVRIN_GetDVRConfig(login.userId(), OVRIN_GET_DOORCFG, number, &record, sizeof record, &returned))
+            record.size = 0;
+        return record;
+    }
+
+    void setFaults(const char *address, const char *json)
+    {
+        std::string error;
+        QVERIFY2(SimulatorFixture::setFaults(m_simulator, address, json, error), error.c_str());
+    }
+
+    static QList<Row> run(OrdalConfigTask &task, QList<int> *kinds = nullptr)
+    {
+        QSignalSpy spy(&task, &DeviceTask::signalChannelControlResult);
+        task.execute();
+        QList<Row> rows;
+        for (const QList<QVariant> &row : spy) {
+            rows << Row(row.at(3).toInt(), row.at(5).toInt());
+            if (kinds)
+                *kinds << row.at(2).toInt();
+            if (row.at(4).toInt() != -1)
+                rows << Row(-100, row.at(4).toInt());  // every row is about the whole device
+        }
+        return rows;
+    }
+
+    template <typename Task, typename Record>
+    static TaskFactory factory(const DeviceInfo &target, const Record &record,
+                               void (Task::*setter)(const Record &))
+    {
+        return [target, record, setter]() {
+            auto task = std::make_unique<Task>();
+            task->setDeviceInfo(target);
+            (task.get()->*setter)(record);
+            return std::unique_ptr<OrdalConfigTask>(std::move(task));
+        };
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("CORVEX_OVRIN_TIMEOUT_MS", "2000");
+        qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "500");
+        Json::Value acsMembers;
+        acsMembers["doors"] = 4;
+        acsMembers["cardReaderMin"] = 1;
+        acsMembers["cardReaderMax"] = 2;
+        devsim::FleetEntry controller = SimulatorFixture::entry(kController, "accessController", {{kUser, kPassword}});
+        std::string error;
+        QVERIFY2(devsim::applyFleetMembers(acsMembers, controller, error), error.c_str());
+        const devsim::FleetEntry intercom = SimulatorFixture::entry(kIntercom, "doorStation", {{kUser, kPassword}});
+        QVERIFY2(SimulatorFixture::start(m_simulator, {controller, intercom}, -1, error), error.c_str());
+        QVERIFY(OVRIN_Init());
+    }
+
+    void cleanupTestCase()
+    {
+        OVRIN_Cleanup();
+        m_simulator.stop();
+    }
+
+    void init()
+    {
+        m_simulator.resetDevice(*m_simulator.device(kController));
+        m_simulator.resetDevice(*m_simulator.device(kIntercom));
+    }
+
+    // Read, patch, write, read back: exactly the flagged values change, nothing is added or removed.
+    void tasksChangeOnlyFlaggedValues_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<TaskFactory>("make");
+        QTest::addColumn<QStringList>("documents");
+        QTest::addColumn<QList<Row>>("rows");
+        QTest::addColumn<Changes>("changes");
+
+        const DeviceInfo acs = device(kController);
+        const DeviceInfo unit = device(kIntercom);
+        const QStringList acsDocs = {"AccessControl/AcsCfg?format=json", "AccessControl/FaceRecognizeMode?format=json",
+                                     "AccessControl/Configuration/NFCCfg?format=json",
+                                     "AccessControl/Configuration/RFCardCfg?format=json",
+                                     "AccessControl/M1CardEncryptCfg"};
+        const QList<Row> acsRows = {{18, 0}, {19, 0}, {20, 0}, {21, 0}, {22, 0}, {18, 0}};
+
+        struAcsDevCfgInfo none;
+        QTest::newRow("device settings, no flag") << kController
+            << factory(acs, none, &OrdalAcsDevCfgTask::setAcsDevCfgInfo) << acsDocs << acsRows << Changes();
+
+        struAcsDevCfgInfo dev;
+        dev.voicePrompt = false;
+        dev.voicePromptFlag = true;
+        dev.faceRecognizeMode = "deepMode";  // no flag: stays
+        dev.nfcEnabled = true;
+        dev.nfcEnabledFlag = true;
+        dev.emCardEnabled = false;  // the EM entry stands first in the device's list
+        dev.emCardEnabledFlag = true;
+        dev.sectionID = 7;
+        dev.sectionIDFlag = true;
+        QTest::newRow("device settings, four flags") << kController
+            << factory(acs, dev, &OrdalAcsDevCfgTask::setAcsDevCfgInfo) << acsDocs << acsRows
+            << Changes{{acsDocs[0] + "|/AcsCfg/voicePrompt", "false"},
+                       {acsDocs[2] + "|/NFCCfg/enable", "true"},
+                       {acsDocs[3] + "|/RFCardCfg/0/enabled", "false"},
+                       {acsDocs[4] + "|/sectionID", "7"}};
+
+        struImageCfg image;
+        image.wdrMode = "open";
+        image.wdrModeFlag = true;
+        image.brightnessLimit = 80;  // no flag: stays
+        QTest::newRow("image, WDR only") << kController << factory(acs, image, &OrdalAcsImageTask::setImageCfg)
+            << QStringList{"Image/channels/1/WDR", "Image/channels/1/supplementLight"}
+            << QList<Row>{{24, 0}, {25, 0}} << Changes{{"Image/channels/1/WDR|/mode", "open"}};
+
+        struIntelligentCfg intell;
+        intell.livingBodyDetect = true;
+        intell.livingBodyDetectFlag = true;
+        intell.yaw = 10;
+        intell.yawFlag = true;
+        intell.maxDistance = "1";
+        intell.maxDistanceFlag = true;
+        intell.ecoFaceMatchThreshold1 = 33;
+        intell.ecoFaceMatchThreshold1Flag = true;
+        const QString reader1 = "AccessControl/CardReaderCfg/1?format=json";
+        const QString reader2 = "AccessControl/CardReaderCfg/2?format=json";
+        QTest::newRow("intelligent, two card readers") << kController
+            << factory(acs, intell, &OrdalIntellCfgTask::setIntelligentCfg)
+            << QStringList{reader1, reader2, "AccessControl/FaceCompareCond", "AccessControl/IdentityTerminal"}
+            << QList<Row>{{26, 0}, {26, 0}, {27, 0}, {28, 0}}
+            << Changes{{reader1 + "|/CardReaderCfg/livingBodyDetect", "true"},
+                       {reader2 + "|/CardReaderCfg/livingBodyDetect", "true"},
+                       {"AccessControl/FaceCompareCond|/yaw", "10"},
+                       {"AccessControl/FaceCompareCond|/maxDistance", "1"},
+                       {"AccessControl/IdentityTerminal|/ecoMode/faceMatchThreshold1", "33"}};
+
+        struInterComCfg number;
+        number.floorNumber = 9;
+        number.floorNumberFlag = true;
+        number.sipServerAddress = "10.0.0.5";
+        number.sipServerAddressFlag = true;
+        number.relatedUnitType = "villa";  // never flagged by the panel
+        QTest::newRow("intercom numbering") << kController
+            << factory(acs, number, &OrdalAcsInterComTask::setInterComCfg)
+            << QStringList{"VideoIntercom/deviceId", "VideoIntercom/relatedDeviceAddress"}
+            << QList<Row>{{29, 0}, {30, 0}}
+            << Changes{{"VideoIntercom/deviceId|/floorNumber", "9"},
+                       {"VideoIntercom/relatedDeviceAddress|/SIPServerAddress/ipAddress", "10.0.0.5"}};
+
+        struDoorAndLayCfg doorCfg;
+        doorCfg.doorName = "Gate <A&B> \"north\"";
+        doorCfg.doorNameFlag = true;
+        doorCfg.openDuration = 12;  // no flag: stays
+        doorCfg.sectorCheckEnabled = true;
+        doorCfg.sectorCheckEnabledFlag = true;
+        QTest::newRow("intercom door, markup in the name") << kIntercom
+            << factory(unit, doorCfg, &OrdalDoorAndlayCfgTask::setDoorAndLayCfg)
+            << QStringList{"AccessControl/Door/param/1", "AccessControl/Card/sectorCheck"}
+            << QList<Row>{{31, 0}, {31, 0}}
+            << Changes{{"AccessControl/Door/param/1|/doorName", doorCfg.doorName},
+                       {"AccessControl/Card/sectorCheck|/enabled", "true"}};
+
+        struInterComDisplayCfg display;
+        display.powerLineFrequencyMode = "60hz";
+        display.powerLineFrequencyModeFlag = true;
+        display.beginTime = QTime(18, 5, 9);
+        display.beginTimeFlag = true;
+        display.contrastLevel = 70;
+        display.contrastLevelFlag = true;
+        QTest::newRow("intercom display, 60hz") << kIntercom
+            << factory(unit, display, &OrdalInterComDisplayTask::setInterComDisplayCfg)
+            << QStringList{"Image/channels/1/WDR", "Image/channels/1", "System/Video/inputs/channels/1"}
+            << QList<Row>{{34, 0}, {33, 0}, {34, 0}}
+            << Changes{{"Image/channels/1|/powerLineFrequency/powerLineFrequencyMode", "60hz"},
+                       {"Image/channels/1|/SupplementLight/beginTime", "18:05:09"},
+                       {"Image/channels/1|/Color/contrastLevel", "70"},
+                       {"System/Video/inputs/channels/1|/videoFormat", "NTSC"}};
+
+        struInterComIntellCfg unitIntell;
+        unitIntell.fingerPrintModuleSensitive = 3;
+        unitIntell.fingerPrintModuleSensitiveFlag = true;
+        unitIntell.liveDetLevelSet = "high";
+        unitIntell.liveDetLevelSetFlag = true;
+        unitIntell.eco = false;
+        unitIntell.ecoFlag = true;
+        unitIntell.pupilDistanceWidth = 40;
+        unitIntell.pupilDistanceWidthFlag = true;
+        QTest::newRow("intercom intelligent") << kIntercom
+            << factory(unit, unitIntell, &OrdalInterComInterllCfgTask::setInterComIntellCfg)
+            << QStringList{reader1, "Intelligent/channels/1/faceRule", "AccessControl/IdentityTerminal"}
+            << QList<Row>{{35, 0}, {36, 0}, {37, 0}}
+            << Changes{{reader1 + "|/CardReaderCfg/fingerPrintModuleSensitive", "3"},
+                       {reader1 + "|/CardReaderCfg/liveDetLevelSet", "\"high\""},
+                       {"Intelligent/channels/1/faceRule|/InterPupileRegion/width", "40"},
+                       {"AccessControl/IdentityTerminal|/ecoMode/eco", "disable"}};
+
+        struPlatformAccessCfg platform;
+        platform.verificationCode = "abc123";
+        platform.verificationCodeFlag = true;
+        platform.hostName = "other.example";  // no flag: stays
+        const QString korrin = "System/Network/Korrin?security=1&iv=7c01e9a3b55d42f08e6b1d97c2a4f630";
+        QTest::newRow("intercom platform, code only") << kIntercom
+            << factory(unit, platform, &OrdalIntercomPlatfoemCfgTask::setPlatformAccessCfg) << QStringList{korrin}
+            << QList<Row>{{38, 0}}
+            << Changes{{korrin + "|/operateCode", "abc123"}, {korrin + "|/verificationCode", "abc123"}};
+
+        struMobileDetectionCfg motion;
+        motion.enabled = true;
+        motion.enabledFlag = true;
+        motion.sensitivityLevel = 60;
+        motion.sensitivityLevelFlag = true;
+        const QString motionPath = "System/Video/inputs/channels/1/motionDetection";
+        QTest::newRow("intercom motion") << kIntercom
+            << factory(unit, motion, &OrdalMobileDeteCfgTask::setMobileDetectionCfg) << QStringList{motionPath}
+            << QList<Row>{{39, 0}}
+            << Changes{{motionPath + "|/enabled", "true"},
+                       {motionPath + "|/MotionDetectionLayout/sensitivityLevel", "60"}};
+    }
+    void tasksChangeOnlyFlaggedValues()
+    {
+        QFETCH(QString, address);
+        QFETCH(TaskFactory, make);
+        QFETCH(QStringList, documents);
+        QFETCH(QList<Row>, rows);
+        QFETCH(Changes, changes);
+        const QByteArray host = address.toLatin1();
+
+        QMap<QString, QMap<QString, QString>> expected;
+        for (const QString &path : documents) {
+            expected[path] = flatten(read(host, path));
+            QVERIFY2(!expected[path].isEmpty(), qPrintable(path));
+        }
+        for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
+            const QString path = it.key().section('|', 0, 0);
+            const QString leaf = it.key().section('|', 1);
+            QVERIFY2(expected[path].contains(leaf), qPrintable(it.key()));
+            QVERIFY2(expected[path][leaf] != it.value(), qPrintable("already so: " + it.key()));
+            expected[path][leaf] = it.value();
+        }
+        const std::unique_ptr<OrdalConfigTask> task = make();
+        QCOMPARE(run(*task), rows);
+        QCOMPARE(writes(host), documents.size());
+        for (const QString &path : documents)
+            QCOMPARE(flatten(read(host, path)), expected[path]);
+    }
+
+    // The door records of every door the device names: only the flagged bytes change.
+    void doorRecordsOfEveryDoor()
+    {
+        QVector<OVRIN_DOOR_CFG> before;
+        for (int number = 1; number <= 4; ++number)
+            before << door(number);
+        struAcsDevCfgInfo cfg;
+        cfg.magneticType = "alwaysOpen";
+        cfg.magneticTypeFlag = true;
+        cfg.superPassword = "abcd";
+        cfg.superPasswordFlag = true;
+        cfg.openDuration = 200;  // no flag: stays
+        OrdalAcsDevCfgTask task;
+        task.setDeviceInfo(device(kController));
+        task.setAcsDevCfgInfo(cfg);
+        QCOMPARE(run(task).size(), 6);
+        for (int number = 1; number <= 4; ++number) {
+            OVRIN_DOOR_CFG expected = before[number - 1];
+            expected.magneticState = OVRIN_DOOR_ALWAYS_OPEN;
+            memset(expected.superPassword, 0, sizeof expected.superPassword);
+            memcpy(expected.superPassword, "abcd", 4);
+            const OVRIN_DOOR_CFG after = door(number);
+            QVERIFY2(memcmp(&after, &expected, sizeof after) == 0, qPrintable(QString("door %1").arg(number)));
+        }
+        const QByteArray eight = QByteArray(door(1).superPassword, 8);
+        QCOMPARE(eight, QByteArray("abcd\0\0\0\0", 8));
+
+        // A door that cannot be written withholds the closing row; the five document rows stay.
+        setFaults(kController, R"({"failWriteCommands": [2109]})");
+        OrdalAcsDevCfgTask failing;
+        failing.setDeviceInfo(device(kController));
+        failing.setAcsDevCfgInfo(cfg);
+        QCOMPARE(run(failing), (QList<Row>{{18, 0}, {19, 0}, {20, 0}, {21, 0}, {22, 0}}));
+    }
+
+    // Refused writes, failed reads and malformed replies: one row each, the right item and code, and no write
+    // after a read that failed; the other documents of the task still go through.
+    void failuresGiveOneRowEach_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<TaskFactory>("make");
+        QTest::addColumn<QString>("faults");
+        QTest::addColumn<QList<Row>>("rows");
+        QTest::addColumn<int>("writes");
+
+        struMobileDetectionCfg motion;
+        motion.enabled = true;
+        motion.enabledFlag = true;
+        const TaskFactory motionTask = factory(device(kIntercom), motion, &OrdalMobileDeteCfgTask::setMobileDetectionCfg);
+        QTest::newRow("refused write") << kIntercom << motionTask << R"({"failAllWrites": true})"
+                                       << QList<Row>{{39, OVRIN_ERROR_OPERATION_FAILED}} << 0;
+        QTest::newRow("failed read") << kIntercom << motionTask
+            << R"({"failReads": ["/ORDAL/System/Video/inputs/channels/1/motionDetection"]})"
+            << QList<Row>{{39, OVRIN_ERROR_OPERATION_FAILED}} << 0;
+        QTest::newRow("malformed reply") << kIntercom << motionTask
+            << R"({"malformedReplies": ["/ORDAL/System/Video/inputs/channels/1/motionDetection"]})"
+            << QList<Row>{{39, int(CodeBadReply)}} << 0;
+        QTest::newRow("resource refused") << kIntercom << motionTask
+            << R"({"refuseResources": ["/ORDAL/System/Video"]})"
+            << QList<Row>{{39, OVRIN_ERROR_NOT_SUPPORTED}} << 0;
+
+        struInterComIntellCfg intell;
+        QTest::newRow("malformed JSON card reader, the rest goes on") << kIntercom
+            << factory(device(kIntercom), intell, &OrdalInterComInterllCfgTask::setInterComIntellCfg)
+            << R"({"malformedReplies": ["/ORDAL/AccessControl/CardReaderCfg"]})"
+            << QList<Row>{{35, int(CodeBadReply)}, {36, 0}, {37, 0}} << 2;
+
+        struAcsDevCfgInfo dev;
+        QTest::newRow("device settings: one read fails, no closing row") << kController
+            << factory(device(kController), dev, &OrdalAcsDevCfgTask::setAcsDevCfgInfo)
+            << R"({"failReads": ["/ORDAL/AccessControl/FaceRecognizeMode"]})"
+            << QList<Row>{{18, 0}, {19, OVRIN_ERROR_OPERATION_FAILED}, {20, 0}, {21, 0}, {22, 0}} << 4;
+
+        struIntelligentCfg acsIntell;
+        QTest::newRow("card-reader capability fails: reader 1 only") << kController
+            << factory(device(kController), acsIntell, &OrdalIntellCfgTask::setIntelligentCfg)
+            << R"({"failReads": ["/ORDAL/AccessControl/CardReaderCfg/capabilities"]})"
+            << QList<Row>{{26, 0}, {27, 0}, {28, 0}} << 3;
+
+        QTest::newRow("wrong password: one login row") << kIntercom
+            << factory(device(kIntercom, "wrong"), motion, &OrdalMobileDeteCfgTask::setMobileDetectionCfg)
+            << "{}" << QList<Row>{{-1, OVRIN_ERROR_WRONG_PASSWORD}} << 0;
+    }
+    void failuresGiveOneRowEach()
+    {
+        QFETCH(QString, address);
+        QFETCH(TaskFactory, make);
+        QFETCH(QString, faults);
+        QFETCH(QList<Row>, rows);
+        QFETCH(int, writes);
+        const QByteArray host = address.toLatin1();
+        setFaults(host, faults.toUtf8().constData());
+        const std::unique_ptr<OrdalConfigTask> task = make();
+        QList<int> kinds;
+        QCOMPARE(run(*task, &kinds), rows);
+        QCOMPARE(kinds.first(), rows.first().first == -1 ? int(KindLoginFailed) : int(KindItemFinished));
+        QCOMPARE(this->writes(host), writes);
+    }
+
+    // The free-form request: the body limit of 30720 bytes, and the body reaching the device unchanged.
+    void freeFormRequest_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("writes");
+        const QByteArray motion = R"(<MotionDetection><enabled>100% \true</enabled></MotionDetection>)";
+        QTest::newRow("a body reaches the device") << "PUT /ORDAL/System/Video/inputs/channels/1/motionDetection"
+                                                   << motion << 0 << 1;
+        QTest::newRow("exactly the limit is sent") << "PUT /ORDAL/System/Video/inputs/channels/1/motionDetection"
+                                                   << QByteArray(30720, 'x') << int(OVRIN_ERROR_PARAMETER) << 1;
+        QTest::newRow("one byte over is refused") << "PUT /ORDAL/System/Video/inputs/channels/1/motionDetection"
+                                                  << QByteArray(30721, 'x') << int(CodeRequestTooLarge) << 0;
+    }
+    void freeFormRequest()
+    {
+        QFETCH(QString, line);
+        QFETCH(QByteArray, body);
+        QFETCH(int, code);
+        QFETCH(int, writes);
+        OrdalTask task;
+        task.setDeviceInfo(device(kIntercom));
+        task.setRequestLine(line);
+        task.setRequestBody(QString::fromUtf8(body));
+        QCOMPARE(run(task), (QList<Row>{{ItemOrdal, code}}));
+        QCOMPARE(this->writes(kIntercom), writes);
+        if (code == 0)
+            QCOMPARE(read(kIntercom, "System/Video/inputs/channels/1/motionDetection"), body);
+    }
+
+    // The builders: one task per device of the page's kind (none for an unknown page), each relayed row once.
+    void buildersQueueOneTaskPerDevice_data()
+    {
+        QTest::addColumn<int>("builder");
+        QTest::addColumn<QList<int>>("items");
+        QTest::newRow("device settings page") << 0 << QList<int>{18, 19, 20, 21, 22, 18};
+        QTest::newRow("intelligent page") << 1 << QList<int>{26, 26, 27, 28};
+        QTest::newRow("intercom page") << 2 << QList<int>{29, 30};
+        QTest::newRow("image page") << 3 << QList<int>{24, 25};
+        QTest::newRow("unknown page") << 4 << QList<int>{};
+        QTest::newRow("platform access") << 10 << QList<int>{38};
+        QTest::newRow("display") << 11 << QList<int>{34, 33, 34};
+        QTest::newRow("motion detection") << 12 << QList<int>{39};
+        QTest::newRow("door") << 13 << QList<int>{31, 31};
+        QTest::newRow("intercom intelligent") << 14 << QList<int>{35, 36, 37};
+        QTest::newRow("free-form request") << 15 << QList<int>{12};
+    }
+    void buildersQueueOneTaskPerDevice()
+    {
+        QFETCH(int, builder);
+        QFETCH(QList<int>, items);
+        BatchControlManager manager;
+        manager.initThreads(4);
+        QSignalSpy finished(&manager, &BatchControlManager::signalFinished);
+        QList<int> rows;
+        connect(&manager, &BatchControlManager::signalChannelControlResult, this,
+                [&](QString, int, int kind, int item, int, int error) {
+                    rows << item;
+                    QCOMPARE(kind, int(KindItemFinished));
+                    QCOMPARE(error, 0);
+                });
+        const QVector<DeviceInfo> controller{device(kController)};
+        const QVector<DeviceInfo> unit{device(kIntercom)};
+        switch (builder) {
+        case 10: manager.addPlatformCfg2Device(unit, struPlatformAccessCfg()); break;
+        case 11: manager.addInterComDisplay2Device(unit, struInterComDisplayCfg()); break;
+        case 12: manager.addMobileDetect2Device(unit, struMobileDetectionCfg()); break;
+        case 13: manager.addDoorAndLay2Device(unit, struDoorAndLayCfg()); break;
+        case 14: manager.addInterComIntell2Device(unit, struInterComIntellCfg()); break;
+        case 15:
+            manager.addOrdalConfigDevice(unit, QString(), "GET /ORDAL/System/Video/inputs/channels/1/motionDetection");
+            break;
+        default:
+            manager.addACSDevConfigToDevice(controller, builder, struAcsDevCfgInfo(), struIntelligentCfg(),
+                                            struInterComCfg(), struImageCfg());
+            break;
+        }
+        QCOMPARE(manager.pendingCount(), items.isEmpty() ? 0 : 1);
+        manager.startThreads();
+        QVERIFY(finished.count() == 1 || finished.wait(10000));
+        QCOMPARE(rows, items);
+    }
+
+    // Ranges a device reports are trusted only within bounds.
+    void cardReaderRange_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("parsed");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::newRow("1 to 2") << QByteArray(R"({"CardReaderCfg":{"cardReaderNo":{"@min":1,"@max":2}}})") << true << 1 << 2;
+        QTest::newRow("from 0") << QByteArray(R"({"CardReaderCfg":{"cardReaderNo":{"@min":0,"@max":3}}})") << true << 1 << 3;
+        QTest::newRow("huge") << QByteArray(R"({"CardReaderCfg":{"cardReaderNo":{"@min":1,"@max":2147483647}}})") << true << 1 << 64;
+        QTest::newRow("max below min") << QByteArray(R"({"CardReaderCfg":{"cardReaderNo":{"@min":3,"@max":2}}})") << true << 3 << 2;
+        QTest::newRow("missing bound reads 0") << QByteArray(R"({"CardReaderCfg":{"cardReaderNo":{"@max":2}}})") << true << 1 << 2;
+        QTest::newRow("no range: kept") << QByteArray(R"({"CardReaderCfg":{}})") << true << 1 << 1;
+        QTest::newRow("bound not a number") << QByteArray(R"({"CardReaderCfg":{"cardReaderNo":{"@min":"a","@max":9}}})") << false << 1 << 1;
+        QTest::newRow("not JSON") << QByteArray("<CardReaderCfg/>") << false << 1 << 1;
+    }
+    void cardReaderRange()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, parsed);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        int readFirst = 1;
+        int readLast = 1;
+        QCOMPARE(OrdalIntellCfgTask::parseCardReaderRange(reply, readFirst, readLast), parsed);
+        QCOMPARE(readFirst, first);
+        QCOMPARE(readLast, last);
+    }
+
+    void doorCount_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("doors");
+        QTest::newRow("JSON 4") << QByteArray(R"({"DoorParam":{"doorNo":{"@min":1,"@max":4}}})") << 4;
+        QTest::newRow("JSON huge") << QByteArray(R"({"DoorParam":{"doorNo":{"@min":1,"@max":1000000}}})") << 64;
+        QTest::newRow("JSON negative") << QByteArray(R"({"DoorParam":{"doorNo":{"@max":-3}}})") << 0;
+        QTest::newRow("XML 3") << QByteArray(R"(<DoorParam><doorNo min="1" max="3"/></DoorParam>)") << 3;
+        QTest::newRow("no door number") << QByteArray(R"({"DoorParam":{"doorName":{"@max":32}}})") << 0;
+        QTest::newRow("garbage") << QByteArray("<<<") << 0;
+    }
+    void doorCount()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(int, doors);
+        QCOMPARE(OrdalAcsDevCfgTask::parseDoorCount(reply), doors);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAcsTasks)
+#include "tst_acs_tasks.moc"
