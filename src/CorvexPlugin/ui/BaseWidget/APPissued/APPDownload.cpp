@@ -1,5 +1,6 @@
 #include "ui/BaseWidget/APPissued/APPDownload.h"
 
+#include "ui/Common/PluginStyle.h"
 #include "ui/BaseWidget/SettingsTemplate/TemplateFilePart.h"
 
 #include "kalui/PathComboBox.h"
@@ -21,6 +22,7 @@ APPDownloadDialog::APPDownloadDialog(QWidget *parent) : BaseWidget(parent)
     if (auto *caption = m_part->findChild<kalui::Label *>(QStringLiteral("label")))
         caption->setText(tr("File Path"));
     setTitle(tr("APPIssuedPYECIeQYMO"));
+    applyPluginStyle(this);
     m_part->pathComboBox()->SetFilter(QString());
     CORVEX_CHECK_CONNECT(
         connect(this, &BaseWidget::signalConfirmButtonClicked, this, &APPDownloadDialog::onOkButtonClicked));

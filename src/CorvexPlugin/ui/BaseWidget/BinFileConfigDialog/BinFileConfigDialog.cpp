@@ -4,6 +4,8 @@
 
 #include "Public/Csv/SettingsTemplateFile.h"
 
+#include "ui/Common/PluginStyle.h"
+
 #include "kalui/ShareTools.h"
 
 namespace CorvexPlugin {
@@ -12,6 +14,7 @@ BinFileConfigDialog::BinFileConfigDialog(QWidget *parent) : BaseWidget(parent), 
 {
     m_ui->setupUi(contentWidget());
     setTitle(tr("Bin File Config"));
+    applyPluginStyle(this);
     m_ui->pathComboBox->SetFileMode(QFileDialog::ExistingFiles);
     m_ui->pathComboBox->SetFilter(QStringLiteral("*.bin"));
     m_ui->deviceTypeHint->setText(tr("Not suggest to config different type or different verison devices."));

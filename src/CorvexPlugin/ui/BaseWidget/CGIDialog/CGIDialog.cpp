@@ -2,6 +2,8 @@
 
 #include "ui_CGIDialog.h"
 
+#include "ui/Common/PluginStyle.h"
+
 #include "kalui/ShareTools.h"
 
 namespace CorvexPlugin {
@@ -12,6 +14,7 @@ CGIDialog::CGIDialog(QWidget *parent) : BaseWidget(parent), m_ui(new Ui::CGIDial
     m_choice = new CgiChoice(m_ui->cgiCheckBox, m_ui->digestRadioButton, m_ui->digesrAndBaiscRadioButton,
                              m_ui->errorFrame);
     setTitle(tr("CGI Config"));
+    applyPluginStyle(this);
     CORVEX_CHECK_CONNECT(
         connect(m_ui->cgiCheckBox, &QCheckBox::stateChanged, this, &CGIDialog::onEnableCgiStateChanged));
     CORVEX_CHECK_CONNECT(connect(this, &BaseWidget::signalConfirmButtonClicked, this, &CGIDialog::onConfirmBtnClicked));

@@ -4,11 +4,11 @@
 
 #include "Common/PasswordLevel.h"
 #include "ui/Common/PasswordMeter.h"
+#include "ui/Common/PluginStyle.h"
 
 #include "kalui/ShareTools.h"
 
 #include <QButtonGroup>
-#include <QFile>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
@@ -46,10 +46,9 @@ OnvifSettingDialog::OnvifSettingDialog(QWidget *parent) : BaseWidget(parent), m_
     }
     m_ui->level4Label->hide();
     enableUserPart(false);
+    onNewPasswordTextChanged(QString());
     resetTips();
-    QFile style(QStringLiteral(":/PluginSkin/Qss/CorvexPlugin/CorvexFun.qss"));
-    if (style.open(QIODevice::ReadOnly))
-        setStyleSheet(QString::fromUtf8(style.readAll()));
+    applyPluginStyle(this);
     CORVEX_CHECK_CONNECT(connect(m_ui->onvifCheckBox, &QCheckBox::stateChanged, this,
                                  &OnvifSettingDialog::onEnableOnvifStateChanged));
     CORVEX_CHECK_CONNECT(connect(m_ui->addUserCheckBox, &QCheckBox::stateChanged, this,

@@ -4,6 +4,8 @@
 
 #include "Public/Csv/SettingsTemplateFile.h"
 
+#include "ui/Common/PluginStyle.h"
+
 #include "kalui/ShareTools.h"
 
 #include <QButtonGroup>
@@ -19,6 +21,7 @@ OrdalDialog::OrdalDialog(QWidget *parent) : BaseWidget(parent), m_ui(new Ui::Ord
 {
     m_ui->setupUi(contentWidget());
     setTitle(tr("ORDAL Configuration"));
+    applyPluginStyle(this);
     m_modeGroup = new QButtonGroup(this);
     m_modeGroup->addButton(m_ui->inputXmlRadioButton, TypedXml);
     m_modeGroup->addButton(m_ui->exportXmlRadioButton, XmlFile);

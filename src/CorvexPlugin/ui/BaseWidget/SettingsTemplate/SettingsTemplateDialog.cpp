@@ -1,5 +1,6 @@
 #include "ui/BaseWidget/SettingsTemplate/SettingsTemplateDialog.h"
 
+#include "ui/Common/PluginStyle.h"
 #include "kalui/ShareTools.h"
 
 #include <QPushButton>
@@ -13,6 +14,7 @@ SettingsTemplateDialog::SettingsTemplateDialog(QWidget *parent) : BaseWidget(par
     layout->setContentsMargins(0, 0, 0, 0);
     m_part = new TemplateFilePart(contentWidget());
     layout->addWidget(m_part);
+    applyPluginStyle(this);
     CORVEX_CHECK_CONNECT(
         connect(m_part->exportButton(), &QPushButton::clicked, this, &SettingsTemplateDialog::onExpertTemplate));
     CORVEX_CHECK_CONNECT(

@@ -1,5 +1,6 @@
 #include "ui/BaseWidget/TrafiicPlateListCfgDialog/TrafiicPlateListCfgDialog.h"
 
+#include "ui/Common/PluginStyle.h"
 #include "ui/BaseWidget/AddDeviceDialog/TemplateFileWriter.h"
 #include "ui/BaseWidget/SettingsTemplate/TemplateFilePart.h"
 
@@ -21,6 +22,7 @@ TrafiicPlateListCfgDialog::TrafiicPlateListCfgDialog(QWidget *parent) : BaseWidg
     m_part = new TemplateFilePart(contentWidget());
     layout->addWidget(m_part);
     setTitle(tr("Traffic platelist config"));
+    applyPluginStyle(this);
     m_part->pathComboBox()->SetFileMode(QFileDialog::ExistingFiles);
     m_part->pathComboBox()->SetFilter(tr("Workbooks (*.xls *.xlsx)"));
     CORVEX_CHECK_CONNECT(connect(m_part->exportButton(), &QPushButton::clicked, this,
