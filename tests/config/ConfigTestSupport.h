@@ -1,9 +1,10 @@
 #pragma once
 
+#include "DialogTestSupport.h"
+
 #include "ui/BaseWidget/AddDeviceDialog/TemplateFileWriter.h"
 #include "ui/Tips/TipMessageItem.h"
 
-#include "kalui/ModalAnswer.h"
 #include "kalui/PathComboBox.h"
 
 #include <QDialog>
@@ -13,30 +14,17 @@
 #include <QTextCodec>
 #include <QWidget>
 
-// Answers the toolkit's modal dialogs with `answer`, the save dialog with `saveName`, and records what they showed.
-class ModalScript
+// Answers the toolkit's modal dialogs with `answer` (recording what they showed) and the save dialog with
+// `saveName`.
+class ModalScript : public ModalRecorder
 {
 public:
-    explicit ModalScript(int answer = 1, const QString &saveName = QString())
+    explicit ModalScript(int answer = 1, const QString &saveName = QString()) : ModalRecorder(answer)
     {
-        kalui::SetModalAnswerFunction([this, answer](QDialog *dialog) {
-            QStringList texts;
-            for (const QLabel *label : dialog->findChildren<QLabel *>()) {
-                if (!label->text().isEmpty())
-                    texts << label->text();
-            }
-            shown << texts.join(QLatin1Char('|'));
-            return answer;
-        });
         CorvexPlugin::TemplateFileWriter::setFileNameAsker(
             [saveName](QWidget *, const QString &, const QString &) { return saveName; });
     }
-    ~ModalScript()
-    {
-        kalui::SetModalAnswerFunction(nullptr);
-        CorvexPlugin::TemplateFileWriter::setFileNameAsker(nullptr);
-    }
-    QStringList shown;
+    ~ModalScript() { CorvexPlugin::TemplateFileWriter::setFileNameAsker(nullptr); }
 };
 
 // The visible error lines of a form, as their texts.

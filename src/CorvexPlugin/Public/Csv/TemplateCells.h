@@ -62,4 +62,16 @@ QVector<Record> convertTemplateRows(const QVector<SettingsTemplateFile::Row> &ro
     return records;
 }
 
+// Replaces `list` with the records of a read file; on a refused line the list is left empty. True when there is a
+// record to run.
+template <typename Record, typename Convert>
+bool replaceWithTemplateRows(QVector<Record> &list, const QVector<SettingsTemplateFile::Row> &rows, int cellCount,
+                             Convert convert, QStringList &problems)
+{
+    list = convertTemplateRows<Record>(rows, cellCount, convert, problems);
+    if (!problems.isEmpty())
+        list.clear();
+    return !list.isEmpty();
+}
+
 } // namespace CorvexPlugin

@@ -8,16 +8,12 @@
 #include "kalui/Label.h"
 
 #include <QFile>
-#include <QVBoxLayout>
 
 namespace CorvexPlugin {
 
 APPDownloadDialog::APPDownloadDialog(QWidget *parent) : BaseWidget(parent)
 {
-    auto *layout = new QVBoxLayout(contentWidget());
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_part = new TemplateFilePart(contentWidget());
-    layout->addWidget(m_part);
+    m_part = TemplateFilePart::fill(contentWidget());
     m_part->setExportVisible(false);
     if (auto *caption = m_part->findChild<kalui::Label *>(QStringLiteral("label")))
         caption->setText(tr("File Path"));

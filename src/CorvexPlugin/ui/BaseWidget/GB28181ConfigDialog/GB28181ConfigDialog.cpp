@@ -59,10 +59,7 @@ QStringList GB28181ConfigDialog::parseTaskInfo(const SettingsTemplateFile::Row &
 
 bool GB28181ConfigDialog::takeRows(const QVector<SettingsTemplateFile::Row> &rows, QStringList &problems)
 {
-    m_taskInfoList = convertTemplateRows<GB28181TaskInfo>(rows, CellCount, parseTaskInfo, problems);
-    if (!problems.isEmpty())
-        m_taskInfoList.clear();
-    return !m_taskInfoList.isEmpty();
+    return replaceWithTemplateRows(m_taskInfoList, rows, CellCount, parseTaskInfo, problems);
 }
 
 void GB28181ConfigDialog::emitConfirm()

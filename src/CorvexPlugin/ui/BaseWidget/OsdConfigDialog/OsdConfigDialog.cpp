@@ -48,10 +48,7 @@ QStringList OsdConfigDialog::parseTaskInfo(const SettingsTemplateFile::Row &row,
 
 bool OsdConfigDialog::takeRows(const QVector<SettingsTemplateFile::Row> &rows, QStringList &problems)
 {
-    m_taskInfoList = convertTemplateRows<OsdTaskInfo>(rows, CellCount, parseTaskInfo, problems);
-    if (!problems.isEmpty())
-        m_taskInfoList.clear();
-    return !m_taskInfoList.isEmpty();
+    return replaceWithTemplateRows(m_taskInfoList, rows, CellCount, parseTaskInfo, problems);
 }
 
 void OsdConfigDialog::emitConfirm()

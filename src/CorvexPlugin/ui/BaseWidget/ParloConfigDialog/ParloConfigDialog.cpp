@@ -42,10 +42,7 @@ QStringList ParloConfigDialog::parseTaskInfo(const SettingsTemplateFile::Row &ro
 
 bool ParloConfigDialog::takeRows(const QVector<SettingsTemplateFile::Row> &rows, QStringList &problems)
 {
-    m_taskInfoList = convertTemplateRows<ParloTaskInfo>(rows, CellCount, parseTaskInfo, problems);
-    if (!problems.isEmpty())
-        m_taskInfoList.clear();
-    return !m_taskInfoList.isEmpty();
+    return replaceWithTemplateRows(m_taskInfoList, rows, CellCount, parseTaskInfo, problems);
 }
 
 void ParloConfigDialog::emitConfirm()

@@ -4,16 +4,12 @@
 #include "kalui/ShareTools.h"
 
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace CorvexPlugin {
 
 SettingsTemplateDialog::SettingsTemplateDialog(QWidget *parent) : BaseWidget(parent)
 {
-    auto *layout = new QVBoxLayout(contentWidget());
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_part = new TemplateFilePart(contentWidget());
-    layout->addWidget(m_part);
+    m_part = TemplateFilePart::fill(contentWidget());
     applyPluginStyle(this);
     CORVEX_CHECK_CONNECT(
         connect(m_part->exportButton(), &QPushButton::clicked, this, &SettingsTemplateDialog::onExpertTemplate));

@@ -7,6 +7,7 @@
 #include "kalui/WindowTools.h"
 
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 namespace CorvexPlugin {
 
@@ -25,6 +26,15 @@ TemplateFilePart::TemplateFilePart(QWidget *parent) : QWidget(parent), m_ui(new 
     m_ui->pathComboBox->installEventFilter(this);
     if (m_ui->pathComboBox->lineEdit())
         m_ui->pathComboBox->lineEdit()->installEventFilter(this);
+}
+
+TemplateFilePart *TemplateFilePart::fill(QWidget *content)
+{
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *part = new TemplateFilePart(content);
+    layout->addWidget(part);
+    return part;
 }
 
 TemplateFilePart::~TemplateFilePart()

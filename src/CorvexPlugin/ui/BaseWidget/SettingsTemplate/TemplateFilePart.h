@@ -34,6 +34,8 @@ public:
     };
 
     explicit TemplateFilePart(QWidget *parent = nullptr);
+    // A part filling `content` (a panel's content widget) edge to edge.
+    static TemplateFilePart *fill(QWidget *content);
     ~TemplateFilePart() override;
 
     void setTemplate(const Template &content);

@@ -11,16 +11,12 @@
 #include "Workbook.h"
 
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace CorvexPlugin {
 
 TrafiicPlateListCfgDialog::TrafiicPlateListCfgDialog(QWidget *parent) : BaseWidget(parent)
 {
-    auto *layout = new QVBoxLayout(contentWidget());
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_part = new TemplateFilePart(contentWidget());
-    layout->addWidget(m_part);
+    m_part = TemplateFilePart::fill(contentWidget());
     setTitle(tr("Traffic platelist config"));
     applyPluginStyle(this);
     m_part->pathComboBox()->SetFileMode(QFileDialog::ExistingFiles);

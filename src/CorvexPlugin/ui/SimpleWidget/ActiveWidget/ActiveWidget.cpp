@@ -3,12 +3,12 @@
 #include "ui_ActiveWidget.h"
 
 #include "Common/PasswordLevel.h"
+#include "ui/Common/PopupClose.h"
 #include "ui/Common/CaptionWidth.h"
 #include "ui/Common/PasswordMeter.h"
 
 #include "kalui/ShareTools.h"
 
-#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QKeySequence>
 
@@ -162,10 +162,8 @@ bool ActiveWidget::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::WindowDeactivate:
         if (watched == this && m_canClose && m_autoClose) {
-            close();
+            closePopup(this);
             emit signalWidgetClose();
-            if (popupButton())
-                popupButton()->setChecked(false);
         }
         break;
     case QEvent::MouseButtonPress:

@@ -2,9 +2,10 @@
 
 #include "ui_CGIWidget.h"
 
+#include "ui/Common/PopupClose.h"
+
 #include "kalui/ShareTools.h"
 
-#include <QAbstractButton>
 
 namespace CorvexPlugin {
 
@@ -62,9 +63,7 @@ void CGIWidget::onConfirmBtnClicked()
 bool CGIWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::WindowDeactivate && watched == this && m_autoClose) {
-        close();
-        if (popupButton())
-            popupButton()->setChecked(false);
+        closePopup(this);
     }
     return SimpleWidget::eventFilter(watched, event);
 }

@@ -2,12 +2,12 @@
 
 #include "ui_LogInWidget.h"
 
+#include "ui/Common/PopupClose.h"
 #include "ui/Common/CaptionWidth.h"
 
 #include "kalui/RegExpValidator.h"
 #include "kalui/ShareTools.h"
 
-#include <QAbstractButton>
 #include <QRegularExpressionValidator>
 
 namespace CorvexPlugin {
@@ -87,9 +87,7 @@ void LogInWidget::onConfirmLogin()
 bool LogInWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::WindowDeactivate && watched == this && m_autoClose) {
-        close();
-        if (popupButton())
-            popupButton()->setChecked(false);
+        closePopup(this);
     } else if (event->type() == QEvent::MouseButtonPress) {
         if (watched == m_ui->editUserName) {
             m_ui->editUserName->setLineEditState(kalui::MultiStateLineEdit::NormalState);

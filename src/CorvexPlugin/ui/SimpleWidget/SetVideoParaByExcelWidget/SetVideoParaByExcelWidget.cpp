@@ -5,22 +5,20 @@
 
 #include "kalui/Label.h"
 #include "kalui/PathComboBox.h"
+#include "ui/Common/PopupClose.h"
+
 #include "kalui/ShareTools.h"
 
-#include <QAbstractButton>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace CorvexPlugin {
 
 SetVideoParaByExcelWidget::SetVideoParaByExcelWidget(bool shadow, QWidget *parent, QWidget *messageParent)
     : SimpleWidget(shadow, parent)
 {
-    auto *layout = new QVBoxLayout(getSetupUiWidget());
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_part = new TemplateFilePart(getSetupUiWidget());
-    layout->addWidget(m_part);
+    m_part = TemplateFilePart::fill(getSetupUiWidget());
     getSetupUiWidget()->resize(546, 210);
     if (auto *grid = m_part->layout())
         grid->setContentsMargins(20, 32, 16, 0);
@@ -127,9 +125,7 @@ void SetVideoParaByExcelWidget::onOkButtonClicked()
 bool SetVideoParaByExcelWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::WindowDeactivate && watched == this && m_popupClosable && m_autoClose) {
-        close();
-        if (popupButton())
-            popupButton()->setChecked(false);
+        closePopup(this);
     }
     return SimpleWidget::eventFilter(watched, event);
 }
