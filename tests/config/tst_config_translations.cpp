@@ -27,8 +27,11 @@ void TestConfigTranslations::everyTextTranslated()
     const QStringList missing = TranslationCoverage::missingTexts(
         QStringLiteral(CORVEX_LUPDATE), sources,
         {root, qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR") + QStringLiteral("/src/platform/Pellix")},
+        // The panel frame and the CSV export panel beside these forms are translated with the tool bar.
         {root + QStringLiteral("/translations/CorvexPlugin_config_en.ts"),
-         root + QStringLiteral("/translations/CorvexPlugin_config_zh_CN.ts")},
+         root + QStringLiteral("/translations/CorvexPlugin_config_zh_CN.ts"),
+         root + QStringLiteral("/translations/CorvexPlugin_toolbar_en.ts"),
+         root + QStringLiteral("/translations/CorvexPlugin_toolbar_zh_CN.ts")},
         &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
