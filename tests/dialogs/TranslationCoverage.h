@@ -3,6 +3,7 @@
 // Every text that lupdate finds in a set of sources must stand, finished, in each translation file.
 
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QSet>
 #include <QStringList>
@@ -41,7 +42,7 @@ inline bool readTs(const QString &path, QVector<Entry> &entries)
             entry = Entry{context, xml.readElementText(), false};
         } else if (xml.name() == QLatin1String("translation")) {
             const bool unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
-            entry.finished = !unfinished && !xml.readElementText().isEmpty();
+            entry.finished = !unfinished && !xml.readElementText(QXmlStreamReader::IncludeChildElements).isEmpty();
             entries << entry;
         }
     }
@@ -67,21 +68,31 @@ inline QStringList missingTexts(const QString &lupdate, const QStringList &sourc
         *error = QStringLiteral("lupdate failed: ") + QString::fromLocal8Bit(process.readAllStandardError());
         return {};
     }
-    QStringList missing;
+    // Files of one language share the work: a text counts when any of them holds it finished.
+    QMap<QString, QSet<QPair<QString, QString>>> finishedByLanguage;
+    QMap<QString, QString> firstFile;
     for (const QString &tsFile : tsFiles) {
         QVector<Entry> translated;
         if (!readTs(tsFile, translated)) {
             *error = QStringLiteral("cannot read ") + tsFile;
             return {};
         }
-        QSet<QPair<QString, QString>> finished;
+        const QString name = tsFile.section(QLatin1Char('/'), -1);
+        const QString language = name.endsWith(QLatin1String("_zh_CN.ts")) ? QStringLiteral("zh_CN")
+                                                                            : name.section(QLatin1Char('_'), -1);
+        if (!firstFile.contains(language))
+            firstFile.insert(language, name);
+        QSet<QPair<QString, QString>> &finished = finishedByLanguage[language];
         for (const Entry &entry : qAsConst(translated)) {
             if (entry.finished)
                 finished.insert(qMakePair(entry.context, entry.source));
         }
+    }
+    QStringList missing;
+    for (auto language = finishedByLanguage.cbegin(); language != finishedByLanguage.cend(); ++language) {
         for (const Entry &entry : qAsConst(found)) {
-            if (!finished.contains(qMakePair(entry.context, entry.source)))
-                missing << tsFile.section(QLatin1Char('/'), -1) + QStringLiteral(": ") + entry.context
+            if (!language.value().contains(qMakePair(entry.context, entry.source)))
+                missing << firstFile.value(language.key()) + QStringLiteral(": ") + entry.context
                         + QStringLiteral(" / ") + entry.source;
         }
     }

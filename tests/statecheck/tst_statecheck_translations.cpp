@@ -21,7 +21,9 @@ void TestStatecheckTranslations::everyTextTranslated()
          root + QStringLiteral("/ui/MainWidget/BaseConfigButon.cpp"), root + QStringLiteral("/Public/DeviceStateManage")},
         {root, qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR") + QStringLiteral("/src/platform/Pellix")},
         {root + QStringLiteral("/translations/CorvexPlugin_statecheck_en.ts"),
-         root + QStringLiteral("/translations/CorvexPlugin_statecheck_zh_CN.ts")},
+         root + QStringLiteral("/translations/CorvexPlugin_statecheck_zh_CN.ts"),
+         root + QStringLiteral("/translations/CorvexPlugin_config_en.ts"),
+         root + QStringLiteral("/translations/CorvexPlugin_config_zh_CN.ts")},
         &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));

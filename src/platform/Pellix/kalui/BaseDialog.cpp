@@ -138,7 +138,7 @@ void BaseDialog::setTitle(const QString &title)
     setWindowTitle(title);
 }
 
-QString BaseDialog::baseTitle() const
+QString BaseDialog::titleText() const
 {
     return m_titleLabel->text();
 }

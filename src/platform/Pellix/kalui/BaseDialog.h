@@ -30,7 +30,9 @@ public:
     void setCenterMargin(int margin);
 
     void setTitle(const QString &title);
-    QString baseTitle() const;
+    // The title bar widget (forms fix its height); titleText() is the title.
+    QWidget *baseTitle() const { return m_titleBar; }
+    QString titleText() const;
     void setTitleVisible(bool visible);
     void setBottomVisible(bool visible);
 

@@ -9,8 +9,23 @@
 namespace CorvexPlugin {
 namespace TemplateFileWriter {
 
+namespace {
+FileNameAsker &fileNameAsker()
+{
+    static FileNameAsker asker;
+    return asker;
+}
+} // namespace
+
+void setFileNameAsker(const FileNameAsker &asker)
+{
+    fileNameAsker() = asker;
+}
+
 QString askFileName(QWidget *parent, const QString &title, const QString &startFolder, const QString &filter)
 {
+    if (fileNameAsker())
+        return fileNameAsker()(parent, title, QDir::home().filePath(startFolder));
     // The replace question is ours, asked once the name is known.
     return QFileDialog::getSaveFileName(parent, title, QDir::home().filePath(startFolder), filter, nullptr,
                                         QFileDialog::DontConfirmOverwrite);

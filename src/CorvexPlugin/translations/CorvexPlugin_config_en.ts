@@ -1,0 +1,554 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>ActiveWidget</name>
+    <message>
+        <source>New Password:</source>
+        <translation>New Password:</translation>
+    </message>
+    <message>
+        <source>Confirm Password:</source>
+        <translation>Confirm Password:</translation>
+    </message>
+    <message>
+        <source>The password you typed do not match.</source>
+        <translation>The passwords you typed do not match.</translation>
+    </message>
+</context>
+<context>
+    <name>BinFileConfigDialog</name>
+    <message>
+        <source>File Path:</source>
+        <translation>File Path:</translation>
+    </message>
+    <message>
+        <source>Secret Key</source>
+        <translation>Secret Key</translation>
+    </message>
+    <message>
+        <source>Not required.</source>
+        <translation>Not required.</translation>
+    </message>
+</context>
+<context>
+    <name>CGIDialog</name>
+    <message>
+        <source>Enable CGI</source>
+        <translation>Enable CGI</translation>
+    </message>
+    <message>
+        <source>CGI Type</source>
+        <translation>CGI Type</translation>
+    </message>
+    <message>
+        <source>digest</source>
+        <translation>digest</translation>
+    </message>
+    <message>
+        <source>digest/baisc</source>
+        <translation>digest/basic</translation>
+    </message>
+</context>
+<context>
+    <name>CGIWidget</name>
+    <message>
+        <source>Enable CGI</source>
+        <translation>Enable CGI</translation>
+    </message>
+    <message>
+        <source>CGI Type</source>
+        <translation>CGI Type</translation>
+    </message>
+    <message>
+        <source>digest</source>
+        <translation>digest</translation>
+    </message>
+    <message>
+        <source>digest/baisc</source>
+        <translation>digest/basic</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::APPDownloadDialog</name>
+    <message>
+        <source>File Path</source>
+        <translation>File Path</translation>
+    </message>
+    <message>
+        <source>APPIssuedPYECIeQYMO</source>
+        <translation>App Download</translation>
+    </message>
+    <message>
+        <source>Failed to open the file.</source>
+        <translation>Failed to open the file.</translation>
+    </message>
+    <message>
+        <source>ImportFileTooLarge</source>
+        <translation>The file is larger than 100 MB.</translation>
+    </message>
+    <message>
+        <source>The file is not correct.</source>
+        <translation>The file is not correct.</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::ActiveWidget</name>
+    <message>
+        <source>Confirm Verification Code</source>
+        <translation>Confirm Verification Code</translation>
+    </message>
+    <message>
+        <source>The password can not be empty.</source>
+        <translation>The password can not be empty.</translation>
+    </message>
+    <message>
+        <source>The password you typed do not match.</source>
+        <translation>The passwords you typed do not match.</translation>
+    </message>
+    <message>
+        <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</source>
+        <translation>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</translation>
+    </message>
+    <message>
+        <source>The password can not contain username.</source>
+        <translation>The password can not contain username.</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::BinFileConfigDialog</name>
+    <message>
+        <source>Bin File Config</source>
+        <translation>Bin File Config</translation>
+    </message>
+    <message>
+        <source>Not suggest to config different type or different verison devices.</source>
+        <translation>Do not import one configuration file into devices of different types or versions.</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::CGIDialog</name>
+    <message>
+        <source>CGI Config</source>
+        <translation>CGI Config</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::CgiChoice</name>
+    <message>
+        <source>Please select cgi type.</source>
+        <translation>Please select cgi type.</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::GB28181ConfigDialog</name>
+    <message>
+        <source>GB28181 Config</source>
+        <translation>GB28181 Config</translation>
+    </message>
+    <message>
+        <source>GB28181 Parameters Configuration</source>
+        <translation>GB28181 Parameters Configuration</translation>
+    </message>
+    <message>
+        <source>Ip,Port,user name,password,Enable BG28181?(Yes:No),Local SIP Port,Trans Protocol(0:UDP 1:TCP),Protocol Version(0:GB/T28181-2011 1:GB/T28181-2015 2:GB/T28181-2016),SIP Server ID,SIP Server Domain,SIP Server Ip,SIP Server Port,SIP User,SIP User NotificationId,Password,Registration Validity,Heartbeat Time,StreamType(1:mainstram 2:sub stram 3:third stram),Max Heartbeat,Video Channel Encoding ID(Channel Number 1),Video Channel Encoding ID(Channel Number 2)(If there's only one channel, leave Video Channel ID(Channel Number 2) empty.)</source>
+        <translation>Ip,Port,user name,password,Enable BG28181?(Yes:No),Local SIP Port,Trans Protocol(0:UDP 1:TCP),Protocol Version(0:GB/T28181-2011 1:GB/T28181-2015 2:GB/T28181-2016),SIP Server ID,SIP Server Domain,SIP Server Ip,SIP Server Port,SIP User,SIP User NotificationId,Password,Registration Validity,Heartbeat Time,StreamType(1:mainstram 2:sub stram 3:third stram),Max Heartbeat,Video Channel Encoding ID(Channel Number 1),Video Channel Encoding ID(Channel Number 2)(If there's only one channel, leave Video Channel ID(Channel Number 2) empty.)</translation>
+    </message>
+    <message>
+        <source>Expoet Template</source>
+        <translation>Export Template</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::LogInWidget</name>
+    <message>
+        <source>Please input the username.</source>
+        <translation>Please input the username.</translation>
+    </message>
+    <message>
+        <source>The password can not be empty.</source>
+        <translation>The password can not be empty.</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::OnvifSettingDialog</name>
+    <message>
+        <source>ONVIF Config</source>
+        <translation>ONVIF Config</translation>
+    </message>
+    <message>
+        <source>Please select user type.</source>
+        <translation>Please select user type.</translation>
+    </message>
+    <message>
+        <source>The userName can not be empty.</source>
+        <translation>The userName can not be empty.</translation>
+    </message>
+    <message>
+        <source>The password can not be empty.</source>
+        <translation>The password can not be empty.</translation>
+    </message>
+    <message>
+        <source>The password you typed do not match.</source>
+        <translation>The passwords you typed do not match.</translation>
+    </message>
+    <message>
+        <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</source>
+        <translation>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::OrdalDialog</name>
+    <message>
+        <source>ORDAL Configuration</source>
+        <translation>ORDAL Configuration</translation>
+    </message>
+    <message>
+        <source>The url data can not be empty.</source>
+        <translation>The url data can not be empty.</translation>
+    </message>
+    <message>
+        <source>The url must be a method and a path under /ORDAL/, for example &quot;GET /ORDAL/System/time&quot;.</source>
+        <translation>The url must be a method and a path under /ORDAL/, for example &quot;GET /ORDAL/System/time&quot;.</translation>
+    </message>
+    <message>
+        <source>The file is not correct.</source>
+        <translation>The file is not correct.</translation>
+    </message>
+    <message>
+        <source>The xml data can not be empty.</source>
+        <translation>The xml data can not be empty.</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::OsdConfigDialog</name>
+    <message>
+        <source>OSD Config</source>
+        <translation>OSD Config</translation>
+    </message>
+    <message>
+        <source>Font size input format: 32*32</source>
+        <translation>Font size input format: 32*32</translation>
+    </message>
+    <message>
+        <source>Ip,Port,user name,password,Config OSD?(Yes:1 No:0),Config channal(-1 means All channal),channel name,line1,line2,line3,line4,line5,line6,line7,line8,font</source>
+        <translation>Ip,Port,user name,password,Config OSD?(Yes:1 No:0),Config channal(-1 means All channal),channel name,line1,line2,line3,line4,line5,line6,line7,line8,font</translation>
+    </message>
+    <message>
+        <source>Expert Template</source>
+        <translation>Export Template</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::ParloConfigDialog</name>
+    <message>
+        <source>Parlo Config</source>
+        <translation>Parlo Config</translation>
+    </message>
+    <message>
+        <source>Parlo ParaMeters Configuration</source>
+        <translation>Parlo Parameters Configuration</translation>
+    </message>
+    <message>
+        <source>Ip,Port,user name,password,Enable Parlo?(Yes:No),Server Addr,Server Port,Device ID,Encrypt Key</source>
+        <translation>Ip,Port,user name,password,Enable Parlo?(Yes:No),Server Addr,Server Port,Device ID,Encrypt Key</translation>
+    </message>
+    <message>
+        <source>Expert Template</source>
+        <translation>Export Template</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::PasswordMeter</name>
+    <message>
+        <source>Weak</source>
+        <translation>Weak</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Strong</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::RestoreDefaultDialog</name>
+    <message>
+        <source>Restore Parameter in Batch</source>
+        <translation>Restore Parameter in Batch</translation>
+    </message>
+    <message>
+        <source>Restore some parameters, not including IP addresses.</source>
+        <translation>Restore some parameters, not including IP addresses.</translation>
+    </message>
+    <message>
+        <source>Restore all parameters, including IP addresses etc.</source>
+        <translation>Restore all parameters, including IP addresses etc.</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::SetVideoParaByExcelDialog</name>
+    <message>
+        <source>Video Para Config</source>
+        <translation>Video Para Config</translation>
+    </message>
+    <message>
+        <source>Expoet Template</source>
+        <translation>Export Template</translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation>File Path</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::SetVideoParaByExcelWidget</name>
+    <message>
+        <source>Expoet Template</source>
+        <translation>Export Template</translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation>File Path</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::SettingsTemplateFile</name>
+    <message>
+        <source>The file path cannot be empty.</source>
+        <translation>The file path cannot be empty.</translation>
+    </message>
+    <message>
+        <source>The file path is too long.</source>
+        <translation>The file path is too long.</translation>
+    </message>
+    <message>
+        <source>The file path is incorrect.</source>
+        <translation>The file path is incorrect.</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::TemplateCells</name>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <translation>Line %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>not a whole number.</source>
+        <translation>not a whole number.</translation>
+    </message>
+    <message>
+        <source>%1 lies outside %2 to %3.</source>
+        <translation>%1 lies outside %2 to %3.</translation>
+    </message>
+    <message>
+        <source>write Yes or No.</source>
+        <translation>write Yes or No.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 cells instead of %3.</source>
+        <translation>Line %1: %2 cells instead of %3.</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::TemplateFilePart</name>
+    <message>
+        <source>Failed to open the file.</source>
+        <translation>Failed to open the file.</translation>
+    </message>
+    <message>
+        <source>The file is not correct.</source>
+        <translation>The file is not correct.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more line(s) refused.</source>
+        <translation><numerusform>%n more line refused.</numerusform><numerusform>%n more lines refused.</numerusform></translation>
+    </message>
+    <message>
+        <source>The file name has been used; replace it?</source>
+        <translation>The file name has been used; replace it?</translation>
+    </message>
+    <message>
+        <source>Export failed.</source>
+        <translation>Export failed.</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::TrafiicPlateListCfgDialog</name>
+    <message>
+        <source>Traffic platelist config</source>
+        <translation>Traffic platelist config</translation>
+    </message>
+    <message>
+        <source>Workbooks (*.xls *.xlsx)</source>
+        <translation>Workbooks (*.xls *.xlsx)</translation>
+    </message>
+    <message>
+        <source>Plate List</source>
+        <translation>Plate List</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Plate Number</source>
+        <translation>Plate Number</translation>
+    </message>
+    <message>
+        <source>List Type(0:Allow 1:Block)</source>
+        <translation>List Type(0:Allow 1:Block)</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Expert Template</source>
+        <translation>Export Template</translation>
+    </message>
+    <message>
+        <source>The file name has been used; replace it?</source>
+        <translation>The file name has been used; replace it?</translation>
+    </message>
+    <message>
+        <source>Export failed.</source>
+        <translation>Export failed.</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::VideoParaTemplate</name>
+    <message>
+        <source>Please see the explain in sad amnual about OVRIN_GET_COMPRESSCFG_V30</source>
+        <translation>See the description of OVRIN_GET_COMPRESSCFG_V30 in the SDK manual</translation>
+    </message>
+    <message>
+        <source>Stream Type,Resolution,Bitrate Type,Pic Quality,Video Frame Rate,Video Bitrate,Video EncType,Smart Codec</source>
+        <translation>Stream Type,Resolution,Bitrate Type,Pic Quality,Video Frame Rate,Video Bitrate,Video EncType,Smart Codec</translation>
+    </message>
+</context>
+<context>
+    <name>LogInWidget</name>
+    <message>
+        <source>Login selected device:</source>
+        <translation>Login selected device:</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>User Name</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+</context>
+<context>
+    <name>OnvifSettingDialog</name>
+    <message>
+        <source>Enable ONVIF</source>
+        <translation>Enable ONVIF</translation>
+    </message>
+    <message>
+        <source>Add User</source>
+        <translation>Add User</translation>
+    </message>
+    <message>
+        <source>User Type:</source>
+        <translation>User Type:</translation>
+    </message>
+    <message>
+        <source>VideoUser</source>
+        <translation>VideoUser</translation>
+    </message>
+    <message>
+        <source>OperatorUser</source>
+        <translation>OperatorUser</translation>
+    </message>
+    <message>
+        <source>AdminUser</source>
+        <translation>AdminUser</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>User Name:</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>New Password:</translation>
+    </message>
+    <message>
+        <source>Confirm Password:</source>
+        <translation>Confirm Password:</translation>
+    </message>
+</context>
+<context>
+    <name>OrdalDialog</name>
+    <message>
+        <source>Input Xml</source>
+        <translation>Input Xml</translation>
+    </message>
+    <message>
+        <source>Export Xml</source>
+        <translation>Export Xml</translation>
+    </message>
+    <message>
+        <source>Export File</source>
+        <translation>Export File</translation>
+    </message>
+    <message>
+        <source>XML Block</source>
+        <translation>XML Block</translation>
+    </message>
+    <message>
+        <source>Url</source>
+        <translation>Url</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreDefaultDialog</name>
+    <message>
+        <source>Select Restore </source>
+        <translation>Select Restore </translation>
+    </message>
+    <message>
+        <source>Simple Restore</source>
+        <translation>Simple Restore</translation>
+    </message>
+    <message>
+        <source>Complete Restore</source>
+        <translation>Complete Restore</translation>
+    </message>
+    <message>
+        <source>Reboot after restore</source>
+        <translation>Reboot after restore</translation>
+    </message>
+</context>
+<context>
+    <name>SimpleWidget</name>
+    <message>
+        <source>SimpleWidget</source>
+        <translation>SimpleWidget</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateFilePart</name>
+    <message>
+        <source>Export template </source>
+        <translation>Export template </translation>
+    </message>
+    <message>
+        <source>Export Template</source>
+        <translation>Export Template</translation>
+    </message>
+    <message>
+        <source>File Path:</source>
+        <translation>File Path:</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,16 @@
+#include "ui/Common/PopupClose.h"
+
+#include "ui/SimpleWidget/SimpleWidget.h"
+
+#include <QAbstractButton>
+
+namespace CorvexPlugin {
+
+void closePopup(SimpleWidget *form)
+{
+    form->close();
+    if (form->popupButton())
+        form->popupButton()->setChecked(false);
+}
+
+} // namespace CorvexPlugin
