@@ -153,10 +153,12 @@ private:
     void stopManagers();
     // Runs.
     kalui::ChaseImageDialog *createSpinner();
+    // The common run: cover, the question when given, spinner, rows marked idle, the builder, the pool, the wait.
     void runBatch(const char *operation, const QVector<DeviceInfo> &devices, bool hideProgress,
-                  const Builder &build);
-    void runTickedBatch(const char *operation, bool hideProgress, const Builder &build);
-    bool confirmRun(const QString &question);
+                  const Builder &build, const QString &question = QString());
+    // As runBatch over the ticked rows; with none ticked nothing starts.
+    void runTickedBatch(const char *operation, bool hideProgress, const Builder &build,
+                        const QString &question = QString());
     void runImporter(const QVector<DeviceInfo> &devices, bool showCancel);
     void chainModels();
     // Results.

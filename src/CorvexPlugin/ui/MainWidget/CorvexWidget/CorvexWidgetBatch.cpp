@@ -59,19 +59,15 @@ kalui::ChaseImageDialog *CorvexWidget::createSpinner()
                                        false, false);
 }
 
-bool CorvexWidget::confirmRun(const QString &question)
-{
-    emit signalNeedCover();
-    if (TipDialogWithButtom::showConfirm(QLatin1String(kConfirmIcon), question, this) == 1)
-        return true;
-    emit signalDisCover();
-    return false;
-}
-
 void CorvexWidget::runBatch(const char *operation, const QVector<DeviceInfo> &devices, bool hideProgress,
-                            const Builder &build)
+                            const Builder &build, const QString &question)
 {
     emit signalNeedCover();
+    if (!question.isEmpty()
+        && TipDialogWithButtom::showConfirm(QLatin1String(kConfirmIcon), question, this) != 1) {
+        emit signalDisCover();
+        return;
+    }
     QScopedPointer<kalui::ChaseImageDialog> spinner(createSpinner());
     checkRunConnect(connect(m_batchControlManager, &BatchControlManager::signalFinished, spinner.data(),
                             &kalui::ChaseImageDialog::OnImmediatelyStopChase, Qt::DirectConnection),
@@ -89,22 +85,22 @@ void CorvexWidget::runBatch(const char *operation, const QVector<DeviceInfo> &de
     emit signalDisCover();
 }
 
-void CorvexWidget::runTickedBatch(const char *operation, bool hideProgress, const Builder &build)
+void CorvexWidget::runTickedBatch(const char *operation, bool hideProgress, const Builder &build,
+                                  const QString &question)
 {
     // A run over no device would never end: nothing to start.
     const QVector<DeviceInfo> devices = getCheckedDevices();
     if (devices.isEmpty())
         return;
-    runBatch(operation, devices, hideProgress, build);
+    runBatch(operation, devices, hideProgress, build, question);
 }
 
 void CorvexWidget::reboot()
 {
-    if (getCheckedDevices().isEmpty() || !confirmRun(tr("Are you sure to reboot")))
-        return;
-    runTickedBatch("reboot", false, [this](const QVector<DeviceInfo> &devices) {
-        m_batchControlManager->addOperateDevice(devices, ItemReboot);
-    });
+    runTickedBatch(
+        "reboot", false,
+        [this](const QVector<DeviceInfo> &devices) { m_batchControlManager->addOperateDevice(devices, ItemReboot); },
+        tr("Are you sure to reboot"));
 }
 
 void CorvexWidget::restore(int restoreType, bool rebootAfter)
@@ -123,11 +119,12 @@ void CorvexWidget::openCloseWiper(bool open)
 
 void CorvexWidget::schoolTime()
 {
-    if (getCheckedDevices().isEmpty() || !confirmRun(tr("Are you sure school time?")))
-        return;
-    runTickedBatch("schoolTime", false, [this](const QVector<DeviceInfo> &devices) {
-        m_batchControlManager->addOperateDevice(devices, ItemTimeCorrection);
-    });
+    runTickedBatch(
+        "schoolTime", false,
+        [this](const QVector<DeviceInfo> &devices) {
+            m_batchControlManager->addOperateDevice(devices, ItemTimeCorrection);
+        },
+        tr("Are you sure school time?"));
 }
 
 void CorvexWidget::binConfig(const QString &filePath, const QString &fileKey)
