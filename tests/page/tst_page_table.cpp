@@ -245,10 +245,12 @@ private slots:
         QSignalSpy rows(page.get(), &CorvexWidget::signalSelectedRows);
         PageFixture::tick(model, 0);
         PageFixture::tick(model, 1);
+        QCoreApplication::processEvents();
         QVERIFY(page->isCheckedSameModel());
         QCOMPARE(rows.last().at(0).toInt(), 2);
         PageFixture::tick(model, 2);
         PageFixture::tick(model, 3);
+        QCoreApplication::processEvents();
         QVERIFY(!page->isCheckedSameModel());
         QCOMPARE(rows.last().at(0).toInt(), 4);
         const QVector<int> categories = rows.last().at(1).value<QVector<int>>();
@@ -261,6 +263,7 @@ private slots:
         page->onSearchTextChanged(QStringLiteral("127.1.0.3"));
         QCOMPARE(page->searchProxy()->rowCount(), 1);
         QVERIFY(page->getCheckedDevices().isEmpty());
+        QCoreApplication::processEvents();
         QCOMPARE(rows.last().at(0).toInt(), 0);
         kalui::TableView *view = page->tableView()->GetTableView();
         QVERIFY(view->selectionModel()->isRowSelected(0, QModelIndex()));

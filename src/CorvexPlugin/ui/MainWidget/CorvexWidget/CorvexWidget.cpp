@@ -125,7 +125,7 @@ void CorvexWidget::initConnection()
                                  [this](const QModelIndex &topLeft, const QModelIndex &, const QVector<int> &roles) {
                                      if (topLeft.column() == DeviceListModel::CheckColumn
                                          && (roles.isEmpty() || roles.contains(Qt::CheckStateRole)))
-                                         onItemCheckChanged(topLeft, -1);
+                                         scheduleCheckRecount();
                                  }));
     CORVEX_CHECK_CONNECT(connect(m_model, &DeviceListModel::signalDeviceNum, this, &CorvexWidget::onSetDeviceNumber));
     CORVEX_CHECK_CONNECT(connect(m_deviceImporter, &DeviceImporter::signalDeviceAdd, this,
@@ -156,6 +156,18 @@ bool CorvexWidget::installCredentialKey()
     const bool installed = DESetupKeyManager::instance()->installKey();
     m_keyCreated = m_keyCreated && installed;
     return installed;
+}
+
+void CorvexWidget::scheduleCheckRecount()
+{
+    // Ticking every row is one recount, not one per row.
+    if (m_recountPending)
+        return;
+    m_recountPending = true;
+    QTimer::singleShot(0, this, [this]() {
+        m_recountPending = false;
+        onItemCheckChanged(QModelIndex(), -1);
+    });
 }
 
 void CorvexWidget::onInitModel()

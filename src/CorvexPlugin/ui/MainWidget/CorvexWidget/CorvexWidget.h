@@ -150,6 +150,7 @@ private:
     void initUi();
     void initConnection();
     bool installCredentialKey();
+    void scheduleCheckRecount();
     void stopManagers();
     // Runs.
     kalui::ChaseImageDialog *createSpinner();
@@ -163,6 +164,8 @@ private:
     void chainModels();
     // Results.
     void storeAddedDevice(const DeviceInfo &device);
+    // A record the database did not take: logged and an error row.
+    void reportStoreFailure(const DeviceInfo &device);
     void setRowState(int row, int state);
     void setStepFlag(int row, bool ok);
     static QString rowKey(const QString &ip, int port);
@@ -210,6 +213,7 @@ private:
     bool m_checkOnlineUpgrade = false;
     bool m_localRun = false;
     bool m_loaded = false;
+    bool m_recountPending = false;
     // The credential key: installed at all, and made new at this start (stored credentials then unreadable).
     bool m_keyInstalled = false;
     bool m_keyCreated = false;

@@ -77,7 +77,7 @@ void CorvexWidget::onItemCheckChanged(const QModelIndex &, int)
             sameModel = false;
         else
             currentModel = model;
-        if (m_model->deviceInfoAt(row).recorderType != 2)
+        if (m_model->index(row, DeviceListModel::ChannelColumn).data(DeviceListModel::RecorderTypeRole).toInt() != 2)
             allRecorders = false;
         ++checked;
         const int category =
