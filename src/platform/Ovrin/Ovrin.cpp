@@ -1,5 +1,6 @@
 #include "Ovrin.h"
 
+#include "HandleTable.h"
 #include "OvrinLog.h"
 #include "OvrinPreviewPump.h"
 #include "OvrinSession.h"
@@ -29,58 +30,22 @@ struct Upload {
     std::string deviceId;       // non-empty: the device reports the state while the upload runs
 };
 
+struct UpgradeJob {
+    int userId = -1;
+    std::mutex mutex;
+    int state = OVRIN_UPGRADE_RUNNING;
+    uint32_t progress = 0;
+};
+
 struct Preview {
     int userId = -1;
     int channel = 0;
     std::unique_ptr<OvrinPreviewPump> pump;
 };
 
-// Handle tables. Each table has its own counter; ids wrap before INT_MAX.
-template <typename T>
-class HandleTable
-{
-public:
-    int add(std::shared_ptr<T> item)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_next == INT_MAX)
-            m_next = 0;
-        const int id = m_next++;
-        m_items[id] = std::move(item);
-        return id;
-    }
-    std::shared_ptr<T> find(int id)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const auto it = m_items.find(id);
-        return it == m_items.end() ? nullptr : it->second;
-    }
-    std::shared_ptr<T> take(int id)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const auto it = m_items.find(id);
-        if (it == m_items.end())
-            return nullptr;
-        auto item = it->second;
-        m_items.erase(it);
-        return item;
-    }
-    std::map<int, std::shared_ptr<T>> takeAll()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        std::map<int, std::shared_ptr<T>> items;
-        items.swap(m_items);
-        return items;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::map<int, std::shared_ptr<T>> m_items;
-    int m_next = 0;
-};
-
 HandleTable<OvrinSession> g_sessions;
 HandleTable<Upload> g_uploads;
+HandleTable<UpgradeJob> g_upgrades;
 HandleTable<Preview> g_previews;
 
 int failWith(int error)
@@ -242,6 +207,7 @@ OVRIN_API int OVRIN_Cleanup(void)
     for (auto &entry : g_sessions.takeAll())
         (void)entry;  // sessions close their handles; devices expire them
     g_uploads.takeAll();
+    g_upgrades.takeAll();
     g_previews.takeAll();
     OvrinLog::instance().close();
     return succeed();
@@ -556,6 +522,71 @@ OVRIN_API int OVRIN_SetConfigFile(int userId, const char *fileName)
     if (!readFile(fileName, content))
         return failWith(OVRIN_ERROR_OPEN_FILE);
     return simpleCall(userId, "POST", "/ovrin/v1/config-file", content.data(), content.size(), "config file");
+}
+
+OVRIN_API int OVRIN_Upgrade(int userId, uint32_t moduleType, uint32_t moduleNumber, const char *fileName)
+{
+    if (!fileName || !*fileName || moduleType > OVRIN_MODULE_APP_PACKAGE)
+        return failHandle(OVRIN_ERROR_PARAMETER);
+    if (!g_sessions.find(userId))
+        return failHandle(OVRIN_ERROR_NO_USER);
+    std::string content;
+    if (!readFile(fileName, content))
+        return failHandle(OVRIN_ERROR_OPEN_FILE);
+    OvrinCall call;
+    call.method = "POST";
+    call.path = "/ovrin/v1/upgrade?module=" + std::to_string(moduleType) + "&number=" + std::to_string(moduleNumber);
+    call.body = content.data();
+    call.bodyLength = content.size();
+    call.timeoutMs = std::max<long>(OvrinTransport::totalTimeoutMs(), 60000);
+    HttpTransfer::Reply reply;
+    const int error = sessionCall(userId, call, reply, "upgrade");
+    if (error != OVRIN_ERROR_NONE)
+        return failHandle(error);
+    auto job = std::make_shared<UpgradeJob>();
+    job->userId = userId;
+    const std::string state = reply.header("x-ovrin-upgrade-state");
+    job->state = state.empty() ? OVRIN_UPGRADE_FAILED : std::atoi(state.c_str());
+    t_lastError = OVRIN_ERROR_NONE;
+    return g_upgrades.add(job);
+}
+
+OVRIN_API int OVRIN_GetUpgradeState(int upgradeHandle, uint32_t *progress)
+{
+    const auto job = g_upgrades.find(upgradeHandle);
+    if (!job)
+        return failHandle(OVRIN_ERROR_ORDER);
+    std::lock_guard<std::mutex> lock(job->mutex);
+    if (job->state == OVRIN_UPGRADE_RUNNING) {
+        OvrinCall call;
+        call.path = "/ovrin/v1/upgrade-state";
+        call.maxReply = 1024;
+        HttpTransfer::Reply reply;
+        const int error = sessionCall(job->userId, call, reply, "upgrade state");
+        if (error != OVRIN_ERROR_NONE) {
+            // The device went away while writing: that ends the upgrade.
+            job->state = OVRIN_UPGRADE_NETWORK_DISCONNECT;
+            t_lastError = error;
+            if (progress)
+                *progress = job->progress;
+            return job->state;
+        }
+        const std::string state = reply.header("x-ovrin-upgrade-state");
+        const std::string percent = reply.header("x-ovrin-upgrade-progress");
+        job->state = state.empty() ? OVRIN_UPGRADE_FAILED : std::atoi(state.c_str());
+        job->progress = static_cast<uint32_t>(std::min(100, std::max(0, std::atoi(percent.c_str()))));
+    }
+    if (job->state == OVRIN_UPGRADE_DONE)
+        job->progress = 100;
+    if (progress)
+        *progress = job->progress;
+    t_lastError = OVRIN_ERROR_NONE;
+    return job->state;
+}
+
+OVRIN_API int OVRIN_CloseUpgradeHandle(int upgradeHandle)
+{
+    return g_upgrades.take(upgradeHandle) ? succeed() : failWith(OVRIN_ERROR_ORDER);
 }
 
 OVRIN_API int OVRIN_RebootDVR(int userId)

@@ -11,6 +11,7 @@
 
 #include "OvrinGlobal.h"
 #include "OvrinErrors.h"
+#include "OvrinFirmware.h"
 #include "OvrinRecords.h"
 #include "OvrinCopyRecords.h"
 #include "OvrinIdentityRecords.h"
@@ -68,6 +69,15 @@ OVRIN_API int OVRIN_GetUploadState(int uploadHandle, uint32_t *progress);
 OVRIN_API int OVRIN_UploadClose(int uploadHandle);
 /* Imports a configuration file into the device. */
 OVRIN_API int OVRIN_SetConfigFile(int userId, const char *fileName);
+
+/* Firmware or module upgrade: sends the image (OvrinFirmware.h), which the device checks before it writes it.
+   Returns an upgrade handle, negative on failure. A refused image still gives a handle whose state tells why. */
+OVRIN_API int OVRIN_Upgrade(int userId, uint32_t moduleType, uint32_t moduleNumber, const char *fileName);
+/* Returns an OvrinUpgradeState (-1 for an unknown handle); progress of the write in percent. A device that can no
+   longer be reached gives OVRIN_UPGRADE_NETWORK_DISCONNECT. */
+OVRIN_API int OVRIN_GetUpgradeState(int upgradeHandle, uint32_t *progress);
+/* Releases an upgrade handle. */
+OVRIN_API int OVRIN_CloseUpgradeHandle(int upgradeHandle);
 
 /* Asks the device to restart. */
 OVRIN_API int OVRIN_RebootDVR(int userId);

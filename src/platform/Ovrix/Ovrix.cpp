@@ -1,6 +1,7 @@
 #include "Ovrix.h"
 
 #include "HttpTransfer.h"
+#include "OvrixInternal.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -45,6 +46,7 @@ struct Client {
 std::mutex g_mutex;
 std::map<int, std::shared_ptr<Client>> g_clients;
 int g_nextHandle = 0;
+int g_initCount = 0;
 
 int fail(int error)
 {
@@ -87,9 +89,17 @@ bool hasHeaderBreak(const std::string &text)
 
 } // namespace
 
+void ovrixSetLastError(int error)
+{
+    t_lastError = error;
+}
+
+// Init and Fini are counted: the main window and the repair engine each hold the utilities.
 OVRIX_API int OVRIX_Init(void)
 {
     HttpTransfer::globalInit();
+    std::lock_guard<std::mutex> lock(g_mutex);
+    ++g_initCount;
     return 1;
 }
 
@@ -98,8 +108,14 @@ OVRIX_API int OVRIX_Fini(void)
     std::map<int, std::shared_ptr<Client>> clients;
     {
         std::lock_guard<std::mutex> lock(g_mutex);
+        if (g_initCount > 1) {
+            --g_initCount;
+            return 1;
+        }
+        g_initCount = 0;
         clients.swap(g_clients);
     }
+    ovrixStopServers();
     return 1;
 }
 

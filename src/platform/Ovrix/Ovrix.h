@@ -24,8 +24,11 @@ enum OvrixError {
     OVRIX_ERROR_BAD_REPLY = 11,     /* malformed or larger than the reply limit */
     OVRIX_ERROR_TLS = 12,           /* certificate or TLS failure */
     OVRIX_ERROR_PARAMETER = 17,
+    OVRIX_ERROR_FILE = 35,          /* the file cannot be opened or read */
     OVRIX_ERROR_RESOURCE = 41,
-    OVRIX_ERROR_BAD_HANDLE = 47
+    OVRIX_ERROR_BAD_HANDLE = 47,
+    OVRIX_ERROR_BIND = 72,          /* the address or port cannot be bound */
+    OVRIX_ERROR_RUNNING = 73        /* a U-Boot server already runs */
 };
 
 /* OVRIXWEB_SetParam kinds. */
@@ -55,12 +58,14 @@ typedef struct OVRIXWEB_EXCHANGE_PARAM {
 
 typedef OVRIXWEB_EXCHANGE_PARAM HttpExchangeParam;
 
-/* Prepares libcurl once for the process; call before the first client. */
+/* Prepares libcurl once for the process; call before the first client. Counted: every Init has its Fini. */
 OVRIX_API int OVRIX_Init(void);
-/* Destroys every client still open. */
+/* The last Fini destroys every client still open and stops every U-Boot and TFTP server. */
 OVRIX_API int OVRIX_Fini(void);
 /* The reason of the calling thread's last failure (OvrixError), 0 after a success. */
 OVRIX_API int OVRIX_GetLastError(void);
+
+#include "OvrixUBoot.h"
 
 /* Creates an HTTP client; returns its handle, negative on failure. */
 OVRIX_API int OVRIXWEB_Create(void);

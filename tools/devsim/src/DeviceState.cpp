@@ -165,6 +165,7 @@ void DeviceState::reset()
     reboots = restores = configFileImports = 0;
     uploads.clear();
     counters.clear();
+    areaData.clear();
 }
 
 void DeviceState::restoreDefaults()

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -65,6 +66,8 @@ public:
     int configFileImports = 0;
     std::vector<std::pair<std::string, size_t>> uploads;  // file name, size
     std::map<std::string, int> counters;                 // free use by handlers ("ptz", "preview", ...)
+    // State an area keeps for itself, by area name (cast back by that area only).
+    std::map<std::string, std::shared_ptr<void>> areaData;
 
     // Back to the state of the fleet entry: records, documents, sessions, lock and faults.
     void reset();

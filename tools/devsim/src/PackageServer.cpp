@@ -1,5 +1,7 @@
 #include "PackageServer.h"
 
+#include "areas/upgrade/PackageFiles.h"
+
 #include "HttpConnection.h"
 #include "Listener.h"
 #include "QueryString.h"
@@ -90,6 +92,15 @@ HttpOutcome PackageServer::handle(const HttpRequest &request) const
     }
     const std::string target(request.target().data(), request.target().size());
     const std::string path = target.substr(0, target.find('?'));
+    {
+        // The package files themselves: an image for the row's code and version at the path of its address.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const FirmwarePackage &package : m_packages) {
+            if (path == PackageFiles::pathOf(package.packageUrl))
+                return makeOutcome(request, http::status::ok, PackageFiles::image(package),
+                                   "application/octet-stream");
+        }
+    }
     const size_t prefixLength = sizeof(kPrefix) - 1;
     const size_t slash = path.find('/', prefixLength);
     // Exactly two segments, each percent-decoded on its own: an escaped "/" stays part of its segment.

@@ -7,6 +7,7 @@
 #include "QueryString.h"
 #include "Registry.h"
 #include "areas/tasks/TaskFaults.h"
+#include "areas/upgrade/FirmwareUpgrade.h"
 
 #include <OvrinErrors.h>
 
@@ -30,7 +31,7 @@ std::string pathOf(const HttpRequest &request)
 
 size_t bodyLimitOf(const std::string &path)
 {
-    if (path == "/ovrin/v1/upload" || path == "/ovrin/v1/config-file")
+    if (path == "/ovrin/v1/upload" || path == "/ovrin/v1/config-file" || path == "/ovrin/v1/upgrade")
         return kFileBodyLimit;
     if (path == "/ovrin/v1/login" || path.compare(0, 10, "/ovrin/v1/") != 0)
         return kLoginBodyLimit;
@@ -343,6 +344,21 @@ HttpOutcome channelAction(DeviceState &device, const HttpRequest &request, const
     return ok(request);
 }
 
+HttpOutcome firmwareAnswer(const HttpRequest &request, const FirmwareUpgrade::Answer &answer)
+{
+    if (answer.drop) {
+        HttpOutcome outcome;
+        outcome.mode = HttpOutcome::Mode::Drop;
+        return outcome;
+    }
+    if (answer.error)
+        return fail(request, answer.error);
+    HttpOutcome outcome = ok(request);
+    outcome.response.set("X-Ovrin-Upgrade-State", std::to_string(answer.state));
+    outcome.response.set("X-Ovrin-Upgrade-Progress", std::to_string(answer.progress));
+    return outcome;
+}
+
 } // namespace
 
 HttpAdmission SdkService::admit(DeviceState &device, const HttpRequest &head)
@@ -368,7 +384,7 @@ HttpOutcome SdkService::handle(DeviceState &device, HttpRequest &request)
 {
     std::lock_guard<std::mutex> lock(device.mutex());
     const Faults &faults = device.faults();
-    if (faults.offline) {
+    if (faults.offline || FirmwareUpgrade::away(device, DeviceState::Clock::now())) {
         HttpOutcome outcome;
         outcome.mode = HttpOutcome::Mode::Drop;
         return outcome;
@@ -414,6 +430,10 @@ HttpOutcome SdkService::handle(DeviceState &device, HttpRequest &request)
             outcome = ordal(device, request);
         } else if (path == "/ovrin/v1/upload") {
             outcome = upload(device, request, query);
+        } else if (path == "/ovrin/v1/upgrade" && method == http::verb::post) {
+            outcome = firmwareAnswer(request, FirmwareUpgrade::start(device, query, request.body(), now));
+        } else if (path == "/ovrin/v1/upgrade-state") {
+            outcome = firmwareAnswer(request, FirmwareUpgrade::state(device, now));
         } else if (path == "/ovrin/v1/config-file") {
             if (faults.failAllWrites) {
                 outcome = fail(request, OVRIN_ERROR_OPERATION_FAILED, http::status::internal_server_error);
@@ -424,6 +444,7 @@ HttpOutcome SdkService::handle(DeviceState &device, HttpRequest &request)
         } else if (path == "/ovrin/v1/reboot") {
             ++device.reboots;
             device.closeAllSessions();  // a rebooting device forgets its logins
+            FirmwareUpgrade::onReboot(device, now);
             outcome = ok(request);
         } else if (path == "/ovrin/v1/restore") {
             device.restoreDefaults();

@@ -6,15 +6,10 @@
 #include <map>
 #include <string>
 
-// One entry of the device reflect tables ("DevReflectTable.xml"); the upgrade engine takes the same type.
-struct __DeviceReflectTable
-{
-    std::string devTypeName;
-    uint32_t devType = 0;
-    uint32_t department = 0;
-    std::string platformCode;
-    std::string operateCode;
-};
+#include "Rolvane/DeviceReflectEntry.h"
+
+// One entry of the device reflect tables ("DevReflectTable.xml"): the upgrade engine's own entry type.
+using __DeviceReflectTable = DeviceReflectEntry;
 
 namespace CorvexPlugin {
 

@@ -2,7 +2,7 @@
 #include "ui/CorvexFunctions/DeviceCheckWidget.h"
 
 #include "Public/Csv/CSVController.h"
-#include "Public/Csv/CSVConvert.h"
+#include "Public/Csv/CsvFileWriter.h"
 #include "ui/CorvexFunctions/NetworkCheckWidget.h"
 #include "ui/CorvexFunctions/StateCheckWidget/DetailsWidget/DetailsWidget.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 void appendLine(std::vector<std::string> &lines, const QStringList &fields)
 {
-    lines.push_back(kalui::ConvertFromUnicode(CSVConvert::joinFields(fields)).toStdString());
+    lines.push_back(kalui::ConvertFromUnicode(CsvFileWriter::joinFields(fields)).toStdString());
 }
 
 } // namespace

@@ -1,0 +1,10 @@
+#include "DownloadInfo.h"
+
+namespace Rolvane {
+
+void registerDownloadInfo()
+{
+    qRegisterMetaType<DownloadInfo>("DownloadInfo");
+}
+
+} // namespace Rolvane
