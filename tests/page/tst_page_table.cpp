@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
@@ -356,6 +357,13 @@ private slots:
         QCOMPARE(forwarded.count(), 9);
         QCOMPARE(qvariant_cast<ToolBarOperateType>(forwarded.at(7).at(0)), DeviceClassFilter);
         QCOMPARE(qvariant_cast<ToolBarOperateType>(forwarded.at(8).at(0)), DeviceTypeFilter);
+
+        // The tool bar's commands reach the page; the device count reaches the tool bar.
+        emit page->toolBar()->signalOperateBtnClicked(AddDevice);
+        QCOMPARE(forwarded.count(), 10);
+        auto *count = page->toolBar()->findChild<QLabel *>(QStringLiteral("deviceCountsLabel"));
+        QVERIFY(count);
+        QCOMPARE(count->text(), QStringLiteral("Total number: 2"));
     }
 
     void statusLooks_data()
