@@ -1,0 +1,29 @@
+#include "TranslationCoverage.h"
+
+#include <QtTest>
+
+// Every text of the side panels, their pages and the tips is translated into English and Chinese.
+class TestDialogsTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyTextTranslated();
+};
+
+void TestDialogsTranslations::everyTextTranslated()
+{
+    const QString root = qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR") + QStringLiteral("/src/CorvexPlugin");
+    QString error;
+    const QStringList missing = TranslationCoverage::missingTexts(
+        QStringLiteral(CORVEX_LUPDATE), {root + QStringLiteral("/ui/BaseWidget"), root + QStringLiteral("/ui/Tips")},
+        {root, qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR") + QStringLiteral("/src/platform/Pellix")},
+        {root + QStringLiteral("/translations/CorvexPlugin_dialogs_en.ts"),
+         root + QStringLiteral("/translations/CorvexPlugin_dialogs_zh_CN.ts")},
+        &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+}
+
+QTEST_GUILESS_MAIN(TestDialogsTranslations)
+#include "tst_dialogs_translations.moc"
