@@ -143,7 +143,7 @@ void TestConfigDialogs::onvifChecks()
         dialog.getOnvifConfig(info);
         QCOMPARE(info.userName + QLatin1Char('|') + info.password, outcome);
         QCOMPARE(info.userType, 1);
-        QCOMPARE(info.reserved, 3);
+        QCOMPARE(info.second, 3);
         dialog.clearPasswords();
         dialog.getOnvifConfig(info);
         QVERIFY(info.password.isEmpty());

@@ -74,6 +74,7 @@ enum ProgramErrorCode {
     CodeNoFreeIpChannel = 8004,
     CodeUploadFailed = 8006,
     CodeOpenFileFailed = 8007,
+    CodeDatabaseFailed = 8008,       // the device database refused a store; the row is not shown as stored
     CodeRequestTooLarge = 8010,      // a device-API body over the request's limit; nothing was sent
     CodeBadReply = 8011              // a device document that could not be read or patched; nothing was written
 };

@@ -169,7 +169,7 @@ void OnvifSettingDialog::getOnvifConfig(OnvifSettingInfo &info) const
 {
     info.enable = m_ui->onvifCheckBox->checkState() != Qt::Unchecked;
     info.addUser = m_ui->addUserCheckBox->isChecked();
-    info.reserved = 3;
+    info.second = 3;
     if (!info.addUser) {
         info.userType = 3;
         info.userName.clear();

@@ -204,7 +204,8 @@ const char *const kProgramCodes[] = {
     "",
     QT_TRANSLATE_NOOP("QObject", "Uploading data failed."),
     QT_TRANSLATE_NOOP("QObject", "Open file failed."),
-    "", "",
+    QT_TRANSLATE_NOOP("QObject", "Saving to the device database failed."),
+    "",
     QT_TRANSLATE_NOOP("QObject", "Request too large."),
     QT_TRANSLATE_NOOP("QObject", "Unreadable device reply."),
 };
