@@ -26,9 +26,11 @@ const char *const StartNames[] = {"timeEdit_1", "timeEdit_3", "timeEdit_5"};
 const char *const EndNames[] = {"timeEdit_2", "timeEdit_4", "timeEdit_6"};
 const char *const BoxNames[] = {"checkBox", "checkBox_1", "checkBox_2"};
 
+// The dialog clears the edits' object names (an error mark sets one): find them by their place in the form.
 QTimeEdit *edit(UpdateTimeDialog &dialog, const char *name)
 {
-    return dialog.findChild<QTimeEdit *>(QLatin1String(name));
+    const int number = QByteArray(name).mid(int(strlen("timeEdit_"))).toInt();
+    return dialog.findChildren<QTimeEdit *>().value(number - 1);
 }
 
 } // namespace
@@ -186,10 +188,13 @@ void TestUpdateTimeDialog::failedSaveKeepsTheDialogAndTheOldFile()
     const QFile::Permissions permissions = QFile(m_folder.path()).permissions();
     QVERIFY(QFile::setPermissions(m_folder.path(), QFile::ReadOwner | QFile::ExeOwner));
     QFile probe(m_folder.filePath(QStringLiteral("probe")));
-    if (probe.open(QIODevice::WriteOnly)) {
+    const bool folderStaysWritable = probe.open(QIODevice::WriteOnly);
+    if (folderStaysWritable) {
+        // A user who writes anywhere: point the file into a folder that does not exist instead.
         probe.remove();
         QFile::setPermissions(m_folder.path(), permissions);
-        QSKIP("the folder stays writable for this user");
+        QFile::remove(configPath());
+        QVERIFY(QFile::link(m_folder.filePath(QStringLiteral("missing/UpdateTimeConfig.xml")), configPath()));
     }
     UpdateTimeDialog dialog;
     fill(dialog, {{true, "08:00:00", "12:00:00"}, {false, "00:00:00", "00:00:00"}, {false, "00:00:00", "00:00:00"}});
@@ -197,7 +202,10 @@ void TestUpdateTimeDialog::failedSaveKeepsTheDialogAndTheOldFile()
     QFile::setPermissions(m_folder.path(), permissions);
     QVERIFY(dialog.result() != QDialog::Accepted);
     QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("labelText"))->text().contains(QStringLiteral("Failed to save")));
-    QCOMPARE(m_folder.readFile(QStringLiteral("UpdateTimeConfig.xml")), old);
+    if (folderStaysWritable)
+        QVERIFY(QFileInfo(configPath()).isSymLink() && !QFile::exists(configPath()));
+    else
+        QCOMPARE(m_folder.readFile(QStringLiteral("UpdateTimeConfig.xml")), old);
 }
 
 void TestUpdateTimeDialog::uncheckingDisablesTheEdits()
