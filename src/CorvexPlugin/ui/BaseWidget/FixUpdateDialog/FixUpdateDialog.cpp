@@ -198,10 +198,7 @@ void FixUpdateDialog::onSetMaximumTaskVisible()
 {
     maxTaskVisible = !maxTaskVisible;
     ui->maxTaskFrame->setVisible(maxTaskVisible);
-    const QString state = maxTaskVisible ? QStringLiteral("expand") : QStringLiteral("next");
-    settingsButton->setIconImage(QStringLiteral(":/CorvexFunc/Image/Corvex/ic_%1_nor.png").arg(state));
-    settingsButton->setDisabledStyle(QStringLiteral("#666666"),
-                                     QStringLiteral(":/CorvexFunc/Image/Corvex/ic_%1_dis.png").arg(state), QString());
+    settingsButton->setExpanded(maxTaskVisible);
 }
 
 void FixUpdateDialog::onMaximumTaskChanged(int)

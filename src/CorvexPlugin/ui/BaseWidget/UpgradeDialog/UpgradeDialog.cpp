@@ -333,10 +333,7 @@ void UpgradeDialog::onSetMaximumTaskVisible()
 {
     maxCountVisible = !maxCountVisible;
     ui->maxTaskFrame->setVisible(maxCountVisible);
-    const QString state = maxCountVisible ? QStringLiteral("expand") : QStringLiteral("next");
-    settingsButton->setIconImage(QStringLiteral(":/CorvexFunc/Image/Corvex/ic_%1_nor.png").arg(state));
-    settingsButton->setDisabledStyle(QStringLiteral("#666666"),
-                                     QStringLiteral(":/CorvexFunc/Image/Corvex/ic_%1_dis.png").arg(state), QString());
+    settingsButton->setExpanded(maxCountVisible);
 }
 
 void UpgradeDialog::updateStartTimeHint()
