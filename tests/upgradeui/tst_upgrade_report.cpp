@@ -45,8 +45,13 @@ private:
                              true, 0};
         UpgradeReportInfo failed{2, QStringLiteral("127.0.3.2"), 8001, QStringLiteral("NVR-2"), QStringLiteral("V4.0"),
                                  false, 20004};
-        UpgradeReportInfo never{3, QStringLiteral("127.0.3.3"), 8000, QStringLiteral("CAM-1"), QStringLiteral("V5.0"),
-                                false, -1};
+        // No stored result: the row as the page leaves it.
+        UpgradeReportInfo never;
+        never.id = 3;
+        never.ip = QStringLiteral("127.0.3.3");
+        never.port = 8000;
+        never.deviceModel = QStringLiteral("CAM-1");
+        never.softwareVersion = QStringLiteral("V5.0");
         return {ok, failed, never};
     }
     QString label(UpgradeReportDialog &dialog, const char *name) const

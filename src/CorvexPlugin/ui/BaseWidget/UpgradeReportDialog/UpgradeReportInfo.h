@@ -5,7 +5,8 @@
 
 namespace CorvexPlugin {
 
-// One device's line of the upgrade report. A negative errorCode with succeeded false means "not upgraded".
+// One device's line of the upgrade report. A negative errorCode with succeeded false means "not upgraded", which is
+// also what a row says until a stored result is filled in.
 struct UpgradeReportInfo
 {
     int id = -1;
@@ -13,8 +14,8 @@ struct UpgradeReportInfo
     int port = -1;
     QString deviceModel;
     QString softwareVersion;
-    bool succeeded = true;
-    int errorCode = 0;
+    bool succeeded = false;
+    int errorCode = -1;
 };
 
 } // namespace CorvexPlugin
