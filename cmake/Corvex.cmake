@@ -9,12 +9,48 @@ function(corvex_add_subdirectories)
     endforeach()
 endfunction()
 
-# corvex_add_test(<name> LABEL <area> SOURCES ... [LIBS ...] [TIMEOUT s])
-# A QtTest executable run by CTest offscreen, labelled by its area.
+# Inputs shared between projects (fuzz cases among them) lie beside the source tree; tests skip what is absent.
+set(CORVEX_SHARED_DIR "${CMAKE_SOURCE_DIR}/../shared" CACHE PATH "Folder of the shared inputs (fuzz-cases/)")
+
+# A test or benchmark program has one name for its target, its source file and (tests) its QtTest class:
+# tst_<area>_<subject>, tst_<area>_<subject>.cpp, Test<Area><Subject>; bench_<area>[_<subject>] and its .cpp.
+# Configuring warns about a program that does not follow it.
+function(corvex_check_program_name name prefix sources)
+    if(NOT name MATCHES "^${prefix}_[a-z0-9]+(_[a-z0-9]+)*$")
+        message(WARNING "${name}: a ${prefix} program is named ${prefix}_<area>[_<subject>] in lower case")
+    elseif(NOT "${name}.cpp" IN_LIST sources)
+        message(WARNING "${name}: its source file should be ${name}.cpp")
+    endif()
+endfunction()
+
+# tst_core_xml_document -> TestCoreXmlDocument
+function(corvex_test_class_name name out)
+    string(REPLACE "_" ";" words ${name})
+    list(REMOVE_AT words 0)
+    set(class Test)
+    foreach(word ${words})
+        string(SUBSTRING ${word} 0 1 first)
+        string(SUBSTRING ${word} 1 -1 rest)
+        string(TOUPPER ${first} first)
+        string(APPEND class ${first}${rest})
+    endforeach()
+    set(${out} ${class} PARENT_SCOPE)
+endfunction()
+
+# corvex_add_test(<name> LABEL <area>... SOURCES ... [LIBS ...] [TIMEOUT s])
+# A QtTest executable run by CTest offscreen, labelled by its area (or areas).
 function(corvex_add_test name)
-    cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "" "TIMEOUT" "LABEL;SOURCES;LIBS" ${ARGN})
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 300)
+    endif()
+    corvex_check_program_name(${name} tst "${T_SOURCES}")
+    corvex_test_class_name(${name} class)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp)
+        file(READ ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp text)
+        if(NOT text MATCHES "class ${class} ")
+            message(WARNING "${name}: its test class should be ${class}")
+        endif()
     endif()
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Test Qt5::Core ${T_LIBS})
@@ -23,12 +59,13 @@ function(corvex_add_test name)
     set_tests_properties(${name} PROPERTIES
         LABELS "${T_LABEL}"
         TIMEOUT ${T_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;CORVEX_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR};CORVEX_BIN_DIR=${CORVEX_BIN_DIR}")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;CORVEX_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR};CORVEX_BIN_DIR=${CORVEX_BIN_DIR};CORVEX_SHARED_DIR=${CORVEX_SHARED_DIR}")
 endfunction()
 
 # corvex_add_benchmark(<name> SOURCES ... [LIBS ...]): prints figures, never run as a test.
 function(corvex_add_benchmark name)
     cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+    corvex_check_program_name(${name} bench "${B_SOURCES}")
     add_executable(${name} ${B_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Core ${B_LIBS})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench-bin)
@@ -52,13 +89,20 @@ function(corvex_copy_to_bin target file)
     configure_file(${file} ${dest} COPYONLY)
 endfunction()
 
-# Adds every child folder that holds a CMakeLists.txt.
+# Adds every child folder that holds a CMakeLists.txt; with REQUIRED a child folder without one stops
+# configuring (test and benchmark areas, so that none is left out unnoticed).
 function(corvex_add_all_subdirectories)
+    cmake_parse_arguments(A "REQUIRED" "" "" ${ARGN})
     file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
     list(SORT children)
     foreach(dir ${children})
-        if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${dir} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+        if(NOT IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+            continue()
+        endif()
+        if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
             add_subdirectory(${dir})
+        elseif(A_REQUIRED)
+            message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${dir} has no CMakeLists.txt")
         endif()
     endforeach()
 endfunction()

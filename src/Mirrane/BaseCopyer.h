@@ -22,10 +22,13 @@ class MIRRANE_EXPORT BaseCopyer : public QObject
     Q_OBJECT
 
 public:
+    // A copyer without records or channels; the concrete copyer registers its records.
     BaseCopyer();
     ~BaseCopyer() override;
 
+    // The group's type, label and tool tip.
     CopyParaInfo getCopyParaInfo() const;
+    // The analog and the digital channels a per-channel write goes to, in that order.
     void setAnalogChanNo(QVector<int> &channels);
     void setDigitalChanNo(QVector<int> &channels);
 
@@ -37,6 +40,7 @@ public:
     virtual int getCopyerNumber();
 
 signals:
+    // One read or write: the group's type, the channel (1 for a per-device group) and 0 or the error code.
     void signalChannelConfigResult(int iType, int iChanNo, int iRet);
 
 protected:

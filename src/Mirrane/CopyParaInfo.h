@@ -10,6 +10,7 @@ namespace Mirrane {
 class MIRRANE_EXPORT CopyParaInfo
 {
 public:
+    // Type 1 with empty texts.
     CopyParaInfo();
     CopyParaInfo(const CopyParaInfo &other);
     ~CopyParaInfo();

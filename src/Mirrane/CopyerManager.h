@@ -15,7 +15,9 @@ class MIRRANE_EXPORT CopyerManager : public QObject
     Q_OBJECT
 
 public:
+    // Creates the template copyer of every group.
     CopyerManager();
+    // Deletes the template copyers; clones handed out stay their callers'.
     ~CopyerManager() override;
 
     // The template copyers in creation order; they stay owned by the manager.

@@ -14,6 +14,7 @@ class VORNITH_EXPORT Task : public QObject
     Q_OBJECT
 
 public:
+    // A task with result 0.
     Task();
     ~Task() override;
 
@@ -23,6 +24,7 @@ public:
     // so an override only sets state that execute() polls and must be harmless at any time. Never waits.
     virtual void stop();
 
+    // What the task set with setResult (0 until then); read it after the finish notice.
     int result() const;
 
 signals:
@@ -30,6 +32,7 @@ signals:
     void taskFinished(Task* task);
 
 protected:
+    // Records the task's outcome for result(); called from execute().
     void setResult(int result);
 
     // Subclasses may set it directly; nothing in the pools reads it.

@@ -16,6 +16,7 @@ class VORNITH_EXPORT TaskThread : public QThread
     Q_OBJECT
 
 public:
+    // A worker without a task.
     TaskThread();
     // Never deletes a task. Destroy the thread only when it is not running.
     ~TaskThread() override;

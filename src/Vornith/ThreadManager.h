@@ -49,13 +49,17 @@ public:
     // Time of day used by the window check; replaceable so the check can be driven without waiting for the clock.
     using Clock = std::function<QTime()>;
 
+    // A manager without workers: call init() before start().
     ThreadManager();
+    // Ends a manager still dispatching, deletes the workers and gives back its logins; queued tasks stay their
+    // owners'.
     ~ThreadManager() override;
 
     // Appends n workers behind the existing ones; thread count and run number become n.
     void init(int n);
     // Deletes every worker. Only while no worker runs. Until the next init, start() refuses.
     void unInit();
+    // True between init() and unInit().
     bool isInit() const;
 
     // Run number = n, cut to the thread count.
@@ -75,8 +79,10 @@ public:
     // Waits for every running worker, then for the dispatcher. Call after stop().
     void waitFinish();
 
+    // Starts only within one of these daily windows; an empty list lifts the limit.
     void setUpgradePeriodTime(const QVector<UpgradePeriodTime>& periods);
 
+    // Replaces the time of day the window check reads (the system clock by default).
     void setClock(const Clock& clock);
 
 signals:

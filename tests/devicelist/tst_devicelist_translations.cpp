@@ -3,6 +3,7 @@
 #include "ui/MainWidget/ErrorMessageWidget/ErrorMessage.h"
 #include "ui/MainWidget/ErrorMessageWidget/ErrorModel.h"
 
+#include <QDir>
 #include <QTranslator>
 #include <QtTest>
 
@@ -22,9 +23,16 @@ void TestDevicelistTranslations::everyTextTranslated()
 {
     const QString source = qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR");
     const QString root = source + QStringLiteral("/src/CorvexPlugin");
+    // The tool bar, the progress strip and the splitter keep their texts in the tool-bar translations.
+    const QDir mainWidget(root + QStringLiteral("/ui/MainWidget"));
+    QStringList sources;
+    for (const QFileInfo &entry : mainWidget.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (!QStringList{"CorvexWidget", "SheduleStateBar", "Splitter"}.contains(entry.fileName()))
+            sources << entry.filePath();
+    }
     QString error;
     const QStringList missing = TranslationCoverage::missingTexts(
-        QStringLiteral(CORVEX_LUPDATE), {root + QStringLiteral("/ui/MainWidget")},
+        QStringLiteral(CORVEX_LUPDATE), sources,
         {root, source + QStringLiteral("/src/platform/Pellix")},
         {root + QStringLiteral("/translations/CorvexPlugin_devicelist_en.ts"),
          root + QStringLiteral("/translations/CorvexPlugin_devicelist_zh_CN.ts")},

@@ -16,7 +16,8 @@ void TestStatecheckTranslations::everyTextTranslated()
     QString error;
     const QStringList missing = TranslationCoverage::missingTexts(
         QStringLiteral(CORVEX_LUPDATE),
-        {root + QStringLiteral("/ui/CorvexFunctions"), root + QStringLiteral("/ui/SimpleWidget"),
+        {root + QStringLiteral("/ui/CorvexFunctions"), root + QStringLiteral("/ui/SimpleWidget/SimpleWidget.cpp"),
+         root + QStringLiteral("/ui/SimpleWidget/SimpleWidget.ui"),
          root + QStringLiteral("/ui/MainWidget/BaseConfigButon.cpp"), root + QStringLiteral("/Public/DeviceStateManage")},
         {root, qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR") + QStringLiteral("/src/platform/Pellix")},
         {root + QStringLiteral("/translations/CorvexPlugin_statecheck_en.ts"),

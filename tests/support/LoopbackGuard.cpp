@@ -5,8 +5,12 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+
+#include "LoopbackGuard.h"
 
 namespace {
 
@@ -40,6 +44,24 @@ void refuse(const char *call, const sockaddr *address)
     std::abort();
 }
 
+std::atomic<DatagramObserver> g_observer{nullptr};
+
+void observe(const void *data, size_t size)
+{
+    if (const DatagramObserver observer = g_observer.load())
+        observer(data, size);
+}
+
+void observe(const msghdr &message)
+{
+    if (!g_observer.load())
+        return;
+    std::string datagram;
+    for (size_t i = 0; i < message.msg_iovlen; ++i)
+        datagram.append(static_cast<const char *>(message.msg_iov[i].iov_base), message.msg_iov[i].iov_len);
+    observe(datagram.data(), datagram.size());
+}
+
 template <typename Function>
 Function next(const char *name)
 {
@@ -47,6 +69,11 @@ Function next(const char *name)
 }
 
 } // namespace
+
+void setDatagramObserver(DatagramObserver observer)
+{
+    g_observer = observer;
+}
 
 extern "C" {
 
@@ -63,6 +90,7 @@ __attribute__((visibility("default"))) ssize_t sendto(int socket, const void *bu
 {
     if (!isLoopback(address, length))
         refuse("sendto", address);
+    observe(buffer, size);
     static const auto real = next<ssize_t (*)(int, const void *, size_t, int, const sockaddr *, socklen_t)>("sendto");
     return real(socket, buffer, size, flags, address, length);
 }
@@ -71,6 +99,7 @@ __attribute__((visibility("default"))) ssize_t sendmsg(int socket, const msghdr 
 {
     if (!isLoopback(static_cast<const sockaddr *>(message->msg_name), message->msg_namelen))
         refuse("sendmsg", static_cast<const sockaddr *>(message->msg_name));
+    observe(*message);
     static const auto real = next<ssize_t (*)(int, const msghdr *, int)>("sendmsg");
     return real(socket, message, flags);
 }
@@ -81,6 +110,7 @@ __attribute__((visibility("default"))) int sendmmsg(int socket, mmsghdr *message
         const msghdr &header = messages[i].msg_hdr;
         if (!isLoopback(static_cast<const sockaddr *>(header.msg_name), header.msg_namelen))
             refuse("sendmmsg", static_cast<const sockaddr *>(header.msg_name));
+        observe(header);
     }
     static const auto real = next<int (*)(int, mmsghdr *, unsigned int, int)>("sendmmsg");
     return real(socket, messages, count, flags);

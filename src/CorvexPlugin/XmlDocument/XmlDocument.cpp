@@ -35,16 +35,18 @@ bool isNameStart(char c)
     return (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || u > 0x60;
 }
 
-// A tag name of the scanner ends at whitespace, "/" or ">".
+// A tag name of the scanner ends at whitespace, "/" or ">". A zero byte ends it too: names are compared as
+// C strings, so a name running past one could never be matched by its end tag.
 bool endsTagName(char c)
 {
-    return isSpace(c) || c == '/' || c == '>';
+    return isSpace(c) || c == '/' || c == '>' || c == '\0';
 }
 
 // An element name for finding ends at these.
 bool endsFindName(char c)
 {
-    return isSpace(c) || c == '<' || c == '>' || c == '=' || c == '\\' || c == '/' || c == '?' || c == '!';
+    return isSpace(c) || c == '<' || c == '>' || c == '=' || c == '\\' || c == '/' || c == '?' || c == '!'
+           || c == '\0';
 }
 
 // True when the "/" before a start tag's ">" belongs to an unquoted attribute value (the run it ends

@@ -1108,4 +1108,123 @@
         <translation>Incorrect user name or password.</translation>
     </message>
 </context>
+<context>
+    <name>CorvexPlugin::QuarnFuncModel</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>Device Type</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>Activate</translation>
+    </message>
+    <message>
+        <source>IPv4 Address</source>
+        <translation>IPv4 Address</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Soft Vision</source>
+        <translation>Soft Vision</translation>
+    </message>
+    <message>
+        <source>IPv4 GateWay</source>
+        <translation>IPv4 GateWay</translation>
+    </message>
+    <message>
+        <source>HttpPort</source>
+        <translation>HttpPort</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Serial Number</translation>
+    </message>
+    <message>
+        <source>IPv4 Mask</source>
+        <translation>IPv4 Mask</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>Channel NO</source>
+        <translation>Channel NO</translation>
+    </message>
+    <message>
+        <source>DSP Vision</source>
+        <translation>DSP Vision</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Start Time</translation>
+    </message>
+    <message>
+        <source>IPv6 Address</source>
+        <translation>IPv6 Address</translation>
+    </message>
+    <message>
+        <source>IPv6 GateWay</source>
+        <translation>IPv6 GateWay</translation>
+    </message>
+    <message>
+        <source>IPv6 Prefix Length</source>
+        <translation>IPv6 Prefix Length</translation>
+    </message>
+    <message>
+        <source>Is Support IPv6</source>
+        <translation>Is Support IPv6</translation>
+    </message>
+    <message>
+        <source>Is Support Mod IPv6</source>
+        <translation>Is Support Mod IPv6</translation>
+    </message>
+    <message>
+        <source>Is Support DHCP</source>
+        <translation>Is Support DHCP</translation>
+    </message>
+    <message>
+        <source>IPv4 DHCP</source>
+        <translation>IPv4 DHCP</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Not activated</source>
+        <translation>Not activated</translation>
+    </message>
+    <message>
+        <source>Activated</source>
+        <translation>Activated</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/A</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source></source>
+        <translation></translation>
+    </message>
+</context>
 </TS>

@@ -209,13 +209,13 @@ OVRIN_API int OVRIN_Cleanup(void)
     g_uploads.takeAll();
     g_upgrades.takeAll();
     g_previews.takeAll();
-    OvrinLog::instance().close();
+    PlatformLog::named("Ovrin").close();
     return succeed();
 }
 
 OVRIN_API int OVRIN_SetLogToFile(int logLevel, const char *logDirectory, int autoDelete)
 {
-    return OvrinLog::instance().open(logLevel, logDirectory, autoDelete != 0) ? succeed()
+    return PlatformLog::named("Ovrin").open(logLevel, logDirectory, autoDelete != 0) ? succeed()
                                                                                : failWith(OVRIN_ERROR_OPEN_FILE);
 }
 

@@ -1,23 +1,9 @@
 #ifndef OVRIN_LOG_H
 #define OVRIN_LOG_H
 
-#include <string>
+#include "PlatformLog.h"
 
-// The SDK's own log file. Lines name the call, the device and the outcome, never credentials or bodies.
-class OvrinLog
-{
-public:
-    static OvrinLog &instance();
-    bool open(int level, const char *directory, bool autoDelete);
-    void close();
-    void write(int level, const std::string &line);
-
-private:
-    OvrinLog();
-    struct Impl;
-    Impl *m_impl = nullptr;
-};
-
-#define OVRIN_LOG(level, text) OvrinLog::instance().write(level, text)
+// The SDK's own log file.
+#define OVRIN_LOG(level, text) PlatformLog::named("Ovrin").write(level, text)
 
 #endif

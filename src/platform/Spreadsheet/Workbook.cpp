@@ -43,26 +43,39 @@ bool Workbook::load(const QString &path, QString *error)
         setError(error, QObject::tr("The file cannot be opened: %1").arg(file.errorString()));
         return false;
     }
-    if (file.size() > MaxFileSize) {
+    return load(&file, error);
+}
+
+bool Workbook::load(QIODevice *device, QString *error)
+{
+    // One byte more than allowed tells a file that is too large.
+    const QByteArray data = device->read(MaxFileSize + 1);
+    if (data.size() > MaxFileSize) {
         setError(error, QObject::tr("The file is too large."));
         return false;
     }
-    const QByteArray head = file.peek(8);
+    if (!device->atEnd() && !device->isSequential()) {
+        setError(error, QObject::tr("The file could not be read completely."));
+        return false;
+    }
+    return loadData(data, error);
+}
+
+bool Workbook::loadData(const QByteArray &data, QString *error)
+{
+    if (data.size() > MaxFileSize) {
+        setError(error, QObject::tr("The file is too large."));
+        return false;
+    }
     Workbook loaded;
     QString why;
     bool ok = false;
-    if (head.startsWith("PK\x03\x04")) {
-        const QByteArray data = file.readAll();
-        if (data.size() != file.size())
-            why = QObject::tr("The file could not be read completely.");
-        else
-            ok = XlsxReader::read(data, loaded, why);
-    } else if (head == QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) {
-        file.close();
-        ok = XlsReader::read(path, loaded, why);
-    } else {
+    if (data.startsWith("PK\x03\x04"))
+        ok = XlsxReader::read(data, loaded, why);
+    else if (data.startsWith(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)))
+        ok = XlsReader::read(data, loaded, why);
+    else
         why = QObject::tr("The file is not a workbook.");
-    }
     for (int index = 1; ok && index <= loaded.sheetCount(); ++index) {
         if (loaded.sheet(index)->usedRangeArea() > Sheet::MaxUsedRangeCells) {
             why = QObject::tr("Sheet %1 is too large.").arg(index);

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVector>
 
+class QIODevice;
+
 namespace Spreadsheet {
 
 // A workbook held in memory: read from an .xlsx or .xls file, written as .xlsx.
@@ -25,6 +27,10 @@ public:
     // Reads a workbook; the format is taken from the file's first bytes, not its name. On failure the
     // workbook is left unchanged and `error` says why.
     bool load(const QString &path, QString *error = nullptr);
+    // The same from an open device, read to its end (a sequential one must already hold the whole file), or
+    // from the bytes of a file.
+    bool load(QIODevice *device, QString *error = nullptr);
+    bool loadData(const QByteArray &data, QString *error = nullptr);
     // Writes the workbook as .xlsx, atomically: an existing file is replaced only once the new one is
     // complete.
     bool save(const QString &path, QString *error = nullptr) const;

@@ -1,5 +1,6 @@
 #include "XlsxReader.h"
 
+#include "CellBudget.h"
 #include "Workbook.h"
 
 #include <QHash>
@@ -17,7 +18,6 @@ namespace {
 
 // Zip bombs stop here: the parts read, unpacked, together.
 constexpr zip_uint64_t MaxUnpackedSize = 128 * 1024 * 1024;
-constexpr int MaxCells = 4 * 1000 * 1000;
 constexpr int MaxSharedStrings = 4 * 1000 * 1000;
 
 const QString MainNs = QStringLiteral("http://schemas.openxmlformats.org/spreadsheetml/2006/main");
@@ -243,12 +243,34 @@ QVariant cellValue(const QString &type, const QString &value, const QString &inl
     return ok ? QVariant(number) : QVariant();
 }
 
-bool readSheet(Archive &archive, const QString &part, const QStringList &strings, Sheet &sheet,
-               int &cellBudget, QString &error)
+// Cells the sheet's dimension element declares (before its cell data); 0 when it declares none.
+long long declaredCells(const QByteArray &content)
 {
-    QByteArray content;
-    if (!archive.read(part, content, error))
-        return false;
+    QXmlStreamReader xml(content);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("sheetData"))
+            return 0;
+        if (xml.name() != QLatin1String("dimension"))
+            continue;
+        const QVector<QStringRef> corners = xml.attributes().value(QLatin1String("ref")).split(QLatin1Char(':'));
+        int firstRow = 0;
+        int firstColumn = 0;
+        if (corners.isEmpty() || corners.size() > 2 || !parseReference(corners.first(), firstRow, firstColumn))
+            return 0;
+        int lastRow = firstRow;
+        int lastColumn = firstColumn;
+        if (corners.size() == 2 && !parseReference(corners.last(), lastRow, lastColumn))
+            return 0;
+        return (qAbs(lastRow - firstRow) + 1LL) * (qAbs(lastColumn - firstColumn) + 1LL);
+    }
+    return 0;
+}
+
+bool readSheet(const QByteArray &content, const QString &part, const QStringList &strings, Sheet &sheet,
+               long long &cellBudget, QString &error)
+{
     QXmlStreamReader xml(content);
     int row = 0;
     int column = 0;
@@ -320,10 +342,25 @@ bool XlsxReader::read(const QByteArray &data, Workbook &workbook, QString &error
     QList<QPair<QString, QString>> sheets;
     if (!readSharedStrings(archive, strings, error) || !readSheetList(archive, sheets, error))
         return false;
-    int cellBudget = MaxCells;
+    // Every sheet's declared size first: a workbook declaring too many cells is refused before any is visited.
+    QVector<QByteArray> contents;
+    long long declared = 0;
     for (const auto &entry : sheets) {
-        Sheet &sheet = workbook.addSheet(entry.first);
-        if (!readSheet(archive, entry.second, strings, sheet, cellBudget, error))
+        QByteArray content;
+        if (!archive.read(entry.second, content, error))
+            return false;
+        declared += declaredCells(content);
+        if (declared > MaxDeclaredCells) {
+            error = QObject::tr("The workbook declares too many cells.");
+            return false;
+        }
+        contents.append(content);
+    }
+    // A sheet without a dimension, or with a false one, is still held to the budget cell by cell.
+    long long cellBudget = MaxDeclaredCells;
+    for (int index = 0; index < sheets.size(); ++index) {
+        Sheet &sheet = workbook.addSheet(sheets.at(index).first);
+        if (!readSheet(contents.at(index), sheets.at(index).second, strings, sheet, cellBudget, error))
             return false;
     }
     return true;

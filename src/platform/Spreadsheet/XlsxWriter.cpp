@@ -107,6 +107,16 @@ QByteArray sheetPart(const Sheet &sheet)
     xml.writeStartDocument(QStringLiteral("1.0"), true);
     xml.writeStartElement(QStringLiteral("worksheet"));
     xml.writeDefaultNamespace(MainNs);
+    // The used range, as readers expect to find it before the cells.
+    int firstRow = 0;
+    int firstColumn = 0;
+    int lastRow = 0;
+    int lastColumn = 0;
+    if (sheet.usedRange(firstRow, firstColumn, lastRow, lastColumn)) {
+        xml.writeEmptyElement(QStringLiteral("dimension"));
+        xml.writeAttribute(QStringLiteral("ref"), Sheet::columnLetters(firstColumn) + QString::number(firstRow) + QLatin1Char(':')
+                                                      + Sheet::columnLetters(lastColumn) + QString::number(lastRow));
+    }
     xml.writeStartElement(QStringLiteral("sheetData"));
     int openRow = 0;
     for (const auto &entry : sheet.cells()) {

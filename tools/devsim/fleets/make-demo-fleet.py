@@ -83,6 +83,22 @@ devices[3]["closedPorts"] = ["rtsp"]
 devices[4]["closedPorts"] = ["telnet", "http"]
 devices[186]["closedPorts"] = ["rtsp", "telnet"]
 
+# The discovery side: factory-new devices to activate, odd type codes, IPv6, cloud-service states, reset modes.
+for index in (3, 9, 27, 44, 71, 122, 128, 145, 171, 188, 230, 261):
+    devices[index]["activated"] = False
+for index in (45, 46, 47):
+    devices[index]["discovery"] = {"deviceTypeCode": 0x9D10 + index}
+for index in range(80, 90):
+    devices[index]["discovery"] = {"ipv6State": 1, "supportFlags": 0x47, "ipv6Address": "fd00::%x" % index,
+                                   "ipv6Gateway": "fd00::1", "ipv6PrefixLength": 64}
+for index in range(100, 110):
+    devices[index].setdefault("discovery", {})["tessioState"] = 1
+devices[12]["discovery"] = {"verificationCodeMode": 1}
+devices[14]["discovery"] = {"resetModes": 0x08}
+devices[15]["discovery"] = {"supportFlags": 0x04, "resetModes": 0}
+devices[16]["discovery"] = {"dhcpEnabled": 1, "tessioSupported": 0}
+devices[290]["discovery"] = {"description": "KZP-HIDDEN-PROBE"}
+
 fleet = {
     "defaults": {"user": "admin", "password": "Demo12345", "sdkPort": 8000, "httpPort": 80},
     "devices": devices,

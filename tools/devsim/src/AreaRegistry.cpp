@@ -52,6 +52,20 @@ bool AreaRegistry::addSimulatorStart(const std::string &name, SimulatorStart sta
     return claim(m_simulatorStarts, "simulator start", name, std::move(start), where);
 }
 
+bool AreaRegistry::addDeviceControl(const std::string &name, DeviceControl control, SourcePlace where)
+{
+    return claim(m_deviceControls, "device control", name, std::move(control), where);
+}
+
+const DeviceControl *AreaRegistry::deviceControl(const std::string &name) const
+{
+    for (const auto &item : m_deviceControls) {
+        if (item.first == name)
+            return &item.second.value;
+    }
+    return nullptr;
+}
+
 const JsonCheck *AreaRegistry::fleetMember(const std::string &name) const
 {
     for (const auto &item : m_members) {

@@ -25,6 +25,10 @@ using JsonCheck = std::function<bool(const Json::Value &value, std::string &erro
 using DeviceStart = std::function<bool(Device &device, std::string &error)>;
 // Runs once when the simulator starts, after the devices (shared sockets, fleet-wide traffic).
 using SimulatorStart = std::function<bool(Simulator &simulator, std::string &error)>;
+// Answers the control interface's /devices/<address>/<name> for an area (method "GET", "PUT", "POST", "DELETE";
+// body null unless one was sent); false with a message answers 400.
+using DeviceControl = std::function<bool(Device &device, const std::string &method, const Json::Value &body,
+                                         Json::Value &reply, std::string &error)>;
 
 class AreaRegistry
 {
@@ -36,11 +40,13 @@ public:
     bool addFault(const std::string &name, JsonCheck check, SourcePlace where = SourcePlace());
     bool addDeviceStart(const std::string &name, DeviceStart start, SourcePlace where = SourcePlace());
     bool addSimulatorStart(const std::string &name, SimulatorStart start, SourcePlace where = SourcePlace());
+    bool addDeviceControl(const std::string &name, DeviceControl control, SourcePlace where = SourcePlace());
 
     const JsonCheck *fleetMember(const std::string &name) const;
     const JsonCheck *fault(const std::string &name) const;
     std::vector<std::pair<std::string, DeviceStart>> deviceStarts() const;
     std::vector<std::pair<std::string, SimulatorStart>> simulatorStarts() const;
+    const DeviceControl *deviceControl(const std::string &name) const;
 
 private:
     template <typename Value>
@@ -56,6 +62,7 @@ private:
     std::vector<std::pair<std::string, Entry<JsonCheck>>> m_faults;
     std::vector<std::pair<std::string, Entry<DeviceStart>>> m_deviceStarts;
     std::vector<std::pair<std::string, Entry<SimulatorStart>>> m_simulatorStarts;
+    std::vector<std::pair<std::string, Entry<DeviceControl>>> m_deviceControls;
 };
 
 // Ready checks for the common member types.
@@ -77,6 +84,10 @@ JsonCheck jsonIsTextList();
 #define DEVSIM_REGISTER_DEVICE_START(name, start) \
     static const bool DEVSIM_UNIQUE(devsimDeviceStart_) = \
         ::devsim::AreaRegistry::instance().addDeviceStart(name, start, DEVSIM_HERE)
+// DEVSIM_REGISTER_DEVICE_CONTROL("discovery/log", [](devsim::Device &device, const std::string &method, ...) {...});
+#define DEVSIM_REGISTER_DEVICE_CONTROL(name, control) \
+    static const bool DEVSIM_UNIQUE(devsimDeviceControl_) = \
+        ::devsim::AreaRegistry::instance().addDeviceControl(name, control, DEVSIM_HERE)
 #define DEVSIM_REGISTER_SIMULATOR_START(name, start) \
     static const bool DEVSIM_UNIQUE(devsimSimulatorStart_) = \
         ::devsim::AreaRegistry::instance().addSimulatorStart(name, start, DEVSIM_HERE)

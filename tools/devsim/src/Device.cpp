@@ -137,6 +137,22 @@ void Device::setOffline(bool offline)
     }
 }
 
+void Device::relocate(const std::string &address)
+{
+    int sdk = 0, http = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_state.mutex());
+        m_state.entry().address = address;
+        sdk = m_state.entry().sdkPort;
+        http = m_state.entry().httpPort;
+    }
+    const int ports[PortCount] = {sdk, http, 0, 0};
+    for (int which = 0; which < PortCount; ++which) {
+        if (m_listeners[which] && m_listeners[which]->port() != 0)
+            m_listeners[which]->moveAsync(address, static_cast<uint16_t>(ports[which]));
+    }
+}
+
 std::vector<std::string> Device::closePorts(const std::vector<std::string> &ports)
 {
     static const char *const names[PortCount] = {"sdk", "http", "rtsp", "telnet"};

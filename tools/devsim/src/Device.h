@@ -47,6 +47,8 @@ public:
     bool open(std::vector<std::string> &failures);
     // Offline: listeners closed so connects are refused; online again: reopened on the same ports.
     void setOffline(bool offline);
+    // A network change: the device's address (and SDK and HTTP ports of its entry) become those of its listeners.
+    void relocate(const std::string &address);
     // Turns listeners off for good (as the fleet file's "closedPorts" asks): given by port number or by name
     // ("sdk", "http", "rtsp", "telnet"); they stay closed when the device comes back online. Returns the names
     // or numbers that match no listener of the device.

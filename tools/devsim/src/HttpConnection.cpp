@@ -1,5 +1,7 @@
 #include "HttpConnection.h"
 
+#include "RequestParsing.h"
+
 #include <array>
 #include <exception>
 #include <type_traits>
@@ -11,7 +13,6 @@ constexpr auto kIdleTimeout = std::chrono::seconds(60);
 constexpr auto kHandshakeTimeout = std::chrono::seconds(10);
 constexpr auto kCloseNoticeTimeout = std::chrono::seconds(2);
 constexpr auto kDrainTimeout = std::chrono::seconds(2);
-constexpr size_t kHeaderLimit = 16 * 1024;
 
 // Errors of the request's own bytes (not of the connection): answered 400.
 bool isMalformed(const beast::error_code &error)
@@ -65,8 +66,7 @@ void BasicHttpConnection<Stream>::start()
 template <class Stream>
 void BasicHttpConnection<Stream>::read()
 {
-    m_parser = std::make_unique<http::request_parser<http::string_body>>();
-    m_parser->header_limit(kHeaderLimit);
+    m_parser = makeRequestParser();
     m_unreadBody = false;
     beast::get_lowest_layer(m_stream).expires_after(kIdleTimeout);
     auto self = this->shared_from_this();

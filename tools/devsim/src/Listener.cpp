@@ -108,4 +108,25 @@ void Listener::reopenAsync()
     });
 }
 
+void Listener::moveAsync(const std::string &address, uint16_t port)
+{
+    auto self = shared_from_this();
+    asio::post(m_strand, [self, address, port] {
+        const bool wasOpen = self->m_acceptor.is_open();
+        beast::error_code ignored;
+        self->m_acceptor.close(ignored);
+        self->m_address = address;
+        if (port)
+            self->m_port = port;
+        if (!wasOpen)
+            return;   // offline: reopenAsync() opens it at the new place
+        std::string error;
+        if (!self->bind(error)) {
+            std::cerr << "corvex-devsim: cannot move to " << error << std::endl;
+            return;
+        }
+        self->accept();
+    });
+}
+
 } // namespace devsim

@@ -25,6 +25,8 @@ public:
     // Stops accepting (connects are refused); reopen() binds the same port again.
     void closeAsync();
     void reopenAsync();
+    // Listens on another address and port from now on (port 0: the same port as before).
+    void moveAsync(const std::string &address, uint16_t port);
     uint16_t port() const { return m_port; }
     const std::string &address() const { return m_address; }
     bool isOpen() const { return m_open; }

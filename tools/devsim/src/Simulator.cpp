@@ -248,7 +248,14 @@ std::shared_ptr<UdpEndpoint> Simulator::openUdp(const std::string &address, uint
 Device *Simulator::device(const std::string &key) const
 {
     const auto it = m_index.find(key);
-    return it == m_index.end() ? nullptr : it->second;
+    if (it != m_index.end() && it->second->address() == key.substr(0, key.find(':')))
+        return it->second;
+    // A device that moved (a network change over discovery) is found at its new place.
+    for (const auto &device : m_devices) {
+        if (key == device->address() || key == device->address() + ":" + std::to_string(device->sdkPort()))
+            return device.get();
+    }
+    return nullptr;
 }
 
 uint16_t Simulator::controlPort() const
@@ -337,6 +344,15 @@ HttpOutcome Simulator::onControlRequest(HttpRequest &request)
             return errorOutcome(request, http::status::bad_request, error);
         std::lock_guard<std::mutex> lock(state.mutex());
         return jsonOutcome(request, state.faults().toJson());
+    }
+    if (const DeviceControl *control = AreaRegistry::instance().deviceControl(action)) {
+        Json::Value body, reply;
+        std::string error;
+        if (!request.body().empty() && !parseJson(request.body(), body, error))
+            return errorOutcome(request, http::status::bad_request, error);
+        if (!(*control)(*device, std::string(http::to_string(method)), body, reply, error))
+            return errorOutcome(request, http::status::bad_request, error);
+        return jsonOutcome(request, reply);
     }
     if (action == "reset" && method == http::verb::post) {
         resetDevice(*device);

@@ -1,6 +1,7 @@
 // corvex-devsim: serves a fleet of simulated devices on loopback addresses until SIGINT or SIGTERM.
 
 #include "Simulator.h"
+#include "areas/discovery/DiscoveryArea.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -23,7 +24,8 @@ void usage()
                  "                       needs --package-cert and --package-key, PEM files)\n"
                  "  --package-cert FILE  certificate chain of the package server\n"
                  "  --package-key FILE   private key of the package server\n"
-                 "  --resolve-server ADDR:PORT  name-resolution server over HTTP (off unless given)\n";
+                 "  --resolve-server ADDR:PORT  name-resolution server over HTTP (off unless given)\n"
+                 "  --discovery-group ADDR:PORT  LAN discovery's group endpoint (default 127.0.0.1:37020; \"off\")\n";
 }
 
 bool readPort(const char *text, int &port)
@@ -52,6 +54,8 @@ int main(int argc, char **argv)
     std::string fleet;
     std::string controlAddress = "127.0.0.1";
     int controlPort = 18000;
+    std::string groupAddress = "127.0.0.1";
+    int groupPort = 37020;
     int threads = static_cast<int>(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
     int sdkPort = -1, httpPort = -1, rtspPort = -1, telnetPort = -1;
     std::string packageAddress, packageCertificate, packageKey;
@@ -69,6 +73,14 @@ int main(int argc, char **argv)
                 controlPort = -1;
             } else if (!readEndpoint(value, controlAddress, controlPort)) {
                 std::cerr << "corvex-devsim: --control needs ADDRESS:PORT or off\n";
+                return 2;
+            }
+        } else if (option == "--discovery-group" && hasValue) {
+            const std::string value = argv[++i];
+            if (value == "off") {
+                groupPort = -1;
+            } else if (!readEndpoint(value, groupAddress, groupPort)) {
+                std::cerr << "corvex-devsim: --discovery-group needs ADDRESS:PORT or off\n";
                 return 2;
             }
         } else if (option == "--package-server" && hasValue) {
@@ -150,6 +162,7 @@ int main(int argc, char **argv)
     simulator.addDevices(entries);
     simulator.setControlEndpoint(controlAddress, controlPort);
     simulator.setPackages(packages);
+    devsim::DiscoveryArea::setGroup(simulator, groupAddress, groupPort);
     if (packagePort >= 0)
         simulator.setPackageServer(packageAddress, packagePort, packageCertificate, packageKey);
     if (resolvePort >= 0)
@@ -179,6 +192,8 @@ int main(int argc, char **argv)
                   << packages.size() << " listed)";
     if (simulator.resolveServerPort())
         std::cout << ", resolve http://" << resolveAddress << ":" << simulator.resolveServerPort() << "/resolve";
+    if (const uint16_t group = devsim::DiscoveryArea::groupPort(simulator))
+        std::cout << ", discovery " << groupAddress << ":" << group;
     std::cout << std::endl;
 
     int received = 0;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include <cstdint>
 #include <functional>
 
 namespace CorvexPlugin {
@@ -40,6 +41,9 @@ public:
     // Errors are the SDK's last error of the call, or the value of the options' reply check.
     static DeviceApiReply send(int userId, const QByteArray &requestLine, const QByteArray &body = QByteArray(),
                                const DeviceApiOptions &options = DeviceApiOptions());
+    // What send() makes of a reply buffer the SDK filled with `returned` bytes (the device's count, which may
+    // exceed the buffer): the document up to its first zero byte, then the options' check.
+    static DeviceApiReply takeReply(const QByteArray &buffer, uint32_t returned, const DeviceApiOptions &options);
 };
 
 } // namespace CorvexPlugin

@@ -2,9 +2,11 @@
 
 #include "Public/Csv/CSVConvert.h"
 #include "Public/Csv/CsvOfstream.h"
+#include "Public/Import/ImportRowRules.h"
 
 #include "kalui/TextConvert.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -70,30 +72,25 @@ void CSVController::rowToList(int, void *data)
     state->rowBytes = 0;
 }
 
-bool CSVController::parseFile(const QString &path, QList<QStringList> &records)
+bool CSVController::parse(QIODevice *device, QList<QStringList> &records)
 {
-    const QByteArray localPath = kalui::ConvertFromUnicode(path);
     csv_free(&m_parser);
     csv_init(&m_parser, 0);
-    std::unique_ptr<FILE, FileCloser> file(fopen(localPath.constData(), "rb"));
-    if (!file)
-        return fail(tr("Open the file failed."));
-
     ParseState state;
     char chunk[1024];
     for (;;) {
-        const size_t got = fread(chunk, 1, sizeof chunk, file.get());
+        const qint64 got = device->read(chunk, sizeof chunk);
+        if (got < 0)
+            return fail(tr("Read the file failed."));
         if (got == 0)
             break;
-        if (memchr(chunk, '\0', got))
+        if (memchr(chunk, '\0', size_t(got)))
             return fail(tr("The file holds a NUL byte; it is not a device list."));
-        if (csv_parse(&m_parser, chunk, got, fieldToList, rowToList, &state) != got)
+        if (csv_parse(&m_parser, chunk, size_t(got), fieldToList, rowToList, &state) != size_t(got))
             return fail(tr("Read the file failed: %1").arg(QString::fromUtf8(csv_strerror(csv_error(&m_parser)))));
         if (state.tooLong || csv_get_buffer_size(&m_parser) > size_t(MaxRecordBytes))
             return fail(tr("A line of the file is too long; it is not a device list."));
     }
-    if (ferror(file.get()))
-        return fail(tr("Read the file failed."));
     // Not strict, but a quote still open at the end of the file means the rest of the file was swallowed
     // into one field.
     if (m_parser.quoted && m_parser.pstate == FieldBegun)
@@ -110,29 +107,30 @@ bool CSVController::importDevices(QVector<DeviceInfo> &devices, const QString &p
 {
     if (path.isEmpty())
         return fail(tr("Please select the import file."));
-    QList<QStringList> records;
-    if (!parseFile(path, records))
-        return false;
-    if (!records.isEmpty() && records.first().size() != 4)
-        return fail(tr("Incorrect file header: the first line must be Ip,Port,Admin,Password."));
+    const QByteArray localPath = kalui::ConvertFromUnicode(path);
+    std::unique_ptr<FILE, FileCloser> handle(fopen(localPath.constData(), "rb"));
+    QFile file;
+    if (!handle || !file.open(handle.get(), QIODevice::ReadOnly))
+        return fail(tr("Open the file failed."));
+    return importDevices(devices, &file);
+}
 
-    QVector<DeviceInfo> parsed;
-    for (int i = 1; i < records.size(); ++i) {
-        const QStringList &fields = records.at(i);
-        if (fields.size() != 4)
-            continue;
-        DeviceInfo device;
-        device.ip = fields.at(0);
-        bool ok = false;
-        device.port = fields.at(1).toInt(&ok, 10);
-        if (!ok)
-            device.port = 0;
-        device.userName = fields.at(2);
-        device.password = fields.at(3);
-        parsed.append(device);
-    }
-    devices = parsed;
+bool CSVController::importDevices(QVector<DeviceInfo> &devices, QIODevice *device)
+{
+    QList<QStringList> records;
+    if (!parse(device, records))
+        return false;
+    if (ImportRowRules::devicesFromCsv(records, devices) != ImportRowRules::Verdict::Ok)
+        return fail(tr("Incorrect file header: the first line must be Ip,Port,Admin,Password."));
     return true;
+}
+
+bool CSVController::importDevicesFromData(QVector<DeviceInfo> &devices, const QByteArray &data)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    return importDevices(devices, &buffer);
 }
 
 bool CSVController::exportReport(const QString &path, std::vector<std::string> lines)

@@ -2,6 +2,7 @@
 
 #include "Common/Device/DeviceInfo.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,8 @@
 
 #include <string>
 #include <vector>
+
+class QIODevice;
 
 namespace mini {
 namespace csv {
@@ -34,6 +37,9 @@ public:
 
     // Replaces `devices` with the records of the file; on failure `devices` is left as it was.
     bool importDevices(QVector<DeviceInfo> &devices, const QString &path);
+    // The same from an open device, read to its end, or from the bytes of a file.
+    bool importDevices(QVector<DeviceInfo> &devices, QIODevice *device);
+    bool importDevicesFromData(QVector<DeviceInfo> &devices, const QByteArray &data);
     bool exportReport(const QString &path, std::vector<std::string> lines);
     bool openExport(const QString &path);
     void closeExport();
@@ -50,7 +56,7 @@ private:
 
     static void fieldToList(void *field, size_t size, void *data);
     static void rowToList(int terminator, void *data);
-    bool parseFile(const QString &path, QList<QStringList> &records);
+    bool parse(QIODevice *device, QList<QStringList> &records);
     bool fail(const QString &text);
 
     csv_parser m_parser;

@@ -205,14 +205,17 @@ void LegacyFirmwareCode::probeGb28181()
     DeviceApiOptions options;
     options.replyBufferSize = CapabilitiesBufferSize;
     const DeviceApiReply reply = DeviceApiRequest::send(m_userId, "GET /ORDAL/System/Network/capabilities", {}, options);
-    if (!reply.ok())
-        return;
-    XmlDocument document;
-    document.setDocument(reply.document.constData(), size_t(reply.document.size()));
-    if (document.findElement("NetworkCap", true) && document.enterElement()
-        && document.findElement("GB28181Cap", true) && document.enterElement()
-        && document.findElement("isSupportGB28181Service", true) && document.elementText() == "true")
+    if (reply.ok() && parseGb28181Capability(reply.document))
         m_parts.variantCode = 4;
+}
+
+bool LegacyFirmwareCode::parseGb28181Capability(const QByteArray &reply)
+{
+    XmlDocument document;
+    document.setDocument(reply.constData(), size_t(reply.size()));
+    return document.findElement("NetworkCap", true) && document.enterElement()
+           && document.findElement("GB28181Cap", true) && document.enterElement()
+           && document.findElement("isSupportGB28181Service", true) && document.elementText() == "true";
 }
 
 bool LegacyFirmwareCode::readIdentity()

@@ -51,6 +51,8 @@ public:
     // Language lists of the device's web service; false when they name no language besides zh.
     static bool parseXmlLanguages(const QByteArray &body, std::set<std::string> &languages);
     static bool parseJsonLanguages(const QByteArray &body, std::set<std::string> &languages);
+    // Whether a network capabilities reply offers the GB28181 service.
+    static bool parseGb28181Capability(const QByteArray &reply);
 
 private:
     bool probeWebVariant();

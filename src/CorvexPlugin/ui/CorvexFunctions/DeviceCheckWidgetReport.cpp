@@ -2,6 +2,7 @@
 #include "ui/CorvexFunctions/DeviceCheckWidget.h"
 
 #include "Public/Csv/CSVController.h"
+#include "Public/Csv/CsvFileWriter.h"
 #include "ui/CorvexFunctions/NetworkCheckWidget.h"
 #include "ui/CorvexFunctions/StateCheckWidget/DetailsWidget/DetailsWidget.h"
 
@@ -11,23 +12,9 @@ namespace CorvexPlugin {
 
 namespace {
 
-// A field that holds a separator, a quote or a line break is quoted, its quotes doubled; any other stays as it is.
-QString csvField(const QString &text)
-{
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\r'))
-        && !text.contains(QLatin1Char('\n')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
 void appendLine(std::vector<std::string> &lines, const QStringList &fields)
 {
-    QStringList cells;
-    for (const QString &field : fields)
-        cells << csvField(field);
-    lines.push_back(kalui::ConvertFromUnicode(cells.join(QLatin1Char(','))).toStdString());
+    lines.push_back(kalui::ConvertFromUnicode(CsvFileWriter::joinFields(fields)).toStdString());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ShareTools.h"
 
 #include <QDateTime>
+#include <QRectF>
 #include <QDebug>
 #include <QStyle>
 #include <QWidget>
@@ -27,6 +28,12 @@ void logConnectFailure(const char *file, int line, const char *function)
                      .arg(QString::fromLocal8Bit(file))
                      .arg(line)
                      .arg(QString::fromLatin1(function)));
+}
+
+bool rectIn(const QRectF &rect, const QPointF &point)
+{
+    return point.x() >= rect.left() && point.x() <= rect.right() && point.y() >= rect.top()
+           && point.y() <= rect.bottom();
 }
 
 } // namespace ShareTools

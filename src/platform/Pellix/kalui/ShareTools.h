@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QPointF;
+class QRectF;
 class QWidget;
 
 namespace ShareTools {
@@ -13,6 +15,9 @@ PELLIX_EXPORT void debugMessage(const QString &message);
 
 // Re-applies a widget's style sheet after a dynamic property that selectors read has changed.
 PELLIX_EXPORT void reloadStyle(QWidget *widget);
+
+// Whether the point lies inside the rectangle (edges included).
+PELLIX_EXPORT bool rectIn(const QRectF &rect, const QPointF &point);
 
 // The line written when a signal connection fails: "connect failure! <file>:<line> in <function>".
 PELLIX_EXPORT void logConnectFailure(const char *file, int line, const char *function);

@@ -1,6 +1,7 @@
 #include "ui/BaseWidget/AddDeviceDialog/CsvDeviceWidget.h"
 
 #include "Public/Csv/CSVController.h"
+#include "Public/Import/ImportRowRules.h"
 #include "ui/BaseWidget/AddDeviceDialog/TemplateFileWriter.h"
 #include "kalui/ShareTools.h"
 #include "ui_CsvDeviceWidget.h"
@@ -43,12 +44,9 @@ bool CsvDeviceWidget::checkInput(const QPoint &pos)
     QFile file(path());
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return fail(tr("Failed to open the file."));
-    QByteArray firstLine = file.readLine(kMaxHeaderBytes);
+    const QByteArray firstLine = file.readLine(kMaxHeaderBytes);
     file.close();
-    while (firstLine.endsWith('\n') || firstLine.endsWith('\r'))
-        firstLine.chop(1);
-    // Only the raw commas count: names are not compared and quotes are not interpreted.
-    if (QString::fromLocal8Bit(firstLine).split(QLatin1Char(','), Qt::KeepEmptyParts).size() != 4)
+    if (!ImportRowRules::csvHeaderLineOk(firstLine))
         return fail(tr("Incorrect file content."));
     return true;
 }

@@ -1,5 +1,6 @@
 #include "ui/BaseWidget/AddDeviceDialog/ExcelDeviceWidget.h"
 
+#include "Public/Import/ImportRowRules.h"
 #include "controller/AddIpc/ExcelDeal.h"
 #include "ui/BaseWidget/AddDeviceDialog/TemplateFileWriter.h"
 #include "kalui/ShareTools.h"
@@ -10,16 +11,6 @@
 #include <cstdio>
 
 namespace CorvexPlugin {
-
-namespace {
-constexpr int kColumnCount = 6;
-constexpr int kRequiredColumns = 4;
-
-bool isEmptyCell(const QVariant &cell)
-{
-    return !cell.isValid() || cell.isNull() || cell.toString().isEmpty();
-}
-} // namespace
 
 ExcelDeviceWidget::ExcelDeviceWidget(QWidget *parent)
     : AddFilePage(parent)
@@ -74,30 +65,11 @@ bool ExcelDeviceWidget::getDeviceList(QVector<DeviceInfo> &devices)
     return true;
 }
 
-// The first row of a sheet is its header; any later row that is short or misses one of the first four
-// cells rejects the whole workbook.
+// Any bad row rejects the whole workbook.
 bool ExcelDeviceWidget::appendSheetRows(const QList<QList<QVariant>> &rows, QVector<DeviceInfo> &devices)
 {
-    for (int r = 1; r < rows.size(); ++r) {
-        const QList<QVariant> &row = rows.at(r);
-        if (row.size() < kColumnCount)
-            return fail(tr("Incorrect file content."));
-        for (int c = 0; c < kRequiredColumns; ++c) {
-            if (isEmptyCell(row.at(c)))
-                return fail(tr("Incorrect file content."));
-        }
-        DeviceInfo device;
-        device.ip = row.at(0).toString();
-        device.port = row.at(1).toInt();
-        device.userName = row.at(2).toString();
-        device.password = row.at(3).toString();
-        if (!isEmptyCell(row.at(4)))
-            device.deviceName = row.at(4).toString();
-        if (!isEmptyCell(row.at(5)))
-            device.software = row.at(5).toString();
-        device.offlineAdd = true;
-        devices.append(device);
-    }
+    if (ImportRowRules::devicesFromSheet(rows, devices) != ImportRowRules::Verdict::Ok)
+        return fail(tr("Incorrect file content."));
     return true;
 }
 

@@ -1,0 +1,118 @@
+// Prints: the time until every device of a 1,000-device simulated fleet has been reported (first start, and a
+// refresh after forgetting them), and the table model's cost per report with 1,000 rows. Loopback only.
+#include "Simulator.h"
+#include "areas/discovery/DiscoveryArea.h"
+
+#include "Quarn.h"
+#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <thread>
+
+namespace {
+
+std::atomic<int> g_new{0};
+std::vector<QUARN_DEVICE_INFO_V40> g_records;
+std::mutex g_mutex;
+
+void onReport(const QUARN_DEVICE_INFO_V40 *record, void *)
+{
+    if (record->resultKind != 1 && record->resultKind != 4)
+        return;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_records.push_back(*record);
+    ++g_new;
+}
+
+double waitForAll(int devices, int limitMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (g_new < devices && timer.elapsed() < limitMs)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return g_new >= devices ? timer.nsecsElapsed() / 1e6 : -1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const int devices = argc > 1 ? std::atoi(argv[1]) : 1000;
+    devsim::Simulator::raiseOpenFileLimit();
+    std::vector<devsim::FleetEntry> fleet;
+    for (int i = 0; i < devices; ++i) {
+        devsim::FleetEntry entry;
+        entry.address = "127.0." + std::to_string(100 + i / 250) + "." + std::to_string(1 + i % 250);
+        entry.sdkPort = entry.httpPort = 0;
+        entry.serial = "BENCH" + std::to_string(100000 + i);
+        char mac[18];
+        std::snprintf(mac, sizeof(mac), "02:b0:00:00:%02x:%02x", (i >> 8) & 0xff, i & 0xff);
+        entry.mac = mac;
+        fleet.push_back(entry);
+    }
+    devsim::Simulator simulator;
+    simulator.setControlEndpoint("127.0.0.1", -1);
+    devsim::DiscoveryArea::setGroup(simulator, "127.0.0.1", 0);
+    simulator.addDevices(fleet);
+    std::string error;
+    if (!simulator.start(4, error)) {
+        std::fprintf(stderr, "simulator: %s\n", error.c_str());
+        return 1;
+    }
+    const std::string targets = "127.0.0.1:" + std::to_string(devsim::DiscoveryArea::groupPort(simulator));
+    qputenv("CORVEX_QUARN_TARGETS", targets.c_str());
+    qputenv("CORVEX_QUARN_BIND", "127.0.0.1");
+    qputenv("CORVEX_QUARN_INQUIRY_MS", "1000");
+    qputenv("CORVEX_QUARN_SPREAD_MS", "300");
+
+    if (QUARN_Start_V40(onReport, 1, nullptr) < 1) {
+        std::fprintf(stderr, "discovery did not start: %d\n", QUARN_GetLastError());
+        return 1;
+    }
+    const double first = waitForAll(devices, 20000);
+    std::printf("discovery: %d devices listed after start in %.1f ms (answers spread over 300 ms)\n", g_new.load(),
+                first);
+    g_new = 0;
+    QUARN_Clearup();
+    QUARN_SendInquiry();
+    const double refresh = waitForAll(devices, 20000);
+    std::printf("discovery: %d devices listed again after a refresh in %.1f ms\n", g_new.load(), refresh);
+    QUARN_Stop();
+    simulator.stop();
+
+    // The table with every device, then one report each: a new row at the end and an update in place.
+    CorvexPlugin::QuarnFuncModel model;
+    std::vector<QUARN_DEVICE_INFO_V40> records;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        records.assign(g_records.begin(), g_records.begin() + std::min<size_t>(g_records.size(), devices));
+    }
+    QElapsedTimer timer;
+    timer.start();
+    for (const QUARN_DEVICE_INFO_V40 &record : records)
+        model.addDevice(&record);
+    const double fill = timer.nsecsElapsed() / 1e6;
+    std::printf("table: %d rows added in %.1f ms (%.3f ms per row)\n", model.rowCount(), fill,
+                fill / std::max<size_t>(1, records.size()));
+    double worst = 0;
+    timer.restart();
+    for (size_t i = 0; i < records.size(); ++i) {
+        QUARN_DEVICE_INFO_V40 changed = records[records.size() - 1 - i];   // the last rows are found last
+        std::strcpy(changed.startTime, "2026-12-16 10:00:00");
+        QElapsedTimer one;
+        one.start();
+        model.updateDevice(&changed);
+        worst = std::max(worst, one.nsecsElapsed() / 1e6);
+    }
+    const double update = timer.nsecsElapsed() / 1e6;
+    std::printf("table: update per report with %d rows %.3f ms on average, %.3f ms at worst\n", model.rowCount(),
+                update / std::max<size_t>(1, records.size()), worst);
+    return 0;
+}

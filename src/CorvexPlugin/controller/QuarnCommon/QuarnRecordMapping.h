@@ -1,0 +1,35 @@
+#pragma once
+
+#include "QuarnDeviceInfo.h"
+#include "QuarnRecords.h"
+
+#include <QString>
+
+#include <cstddef>
+
+namespace CorvexPlugin {
+
+// Texts of the discovery records, read up to the first zero byte and never past their field.
+QString quarnText(const char *field, size_t width);
+QString quarnLatin1(const char *field, size_t width);
+
+template <size_t N>
+QString quarnText(const char (&field)[N])
+{
+    return quarnText(field, N);
+}
+
+template <size_t N>
+QString quarnLatin1(const char (&field)[N])
+{
+    return quarnLatin1(field, N);
+}
+
+// Network fields of a discovery record into a parameter block (no other byte of the block changes). Only the full
+// record carries the pass-through value; from the 500-byte record the block keeps its own.
+void netParamFromRecord(const QUARN_DEVICE_INFO_V40 &record, QuarnNetParam &block);
+void netParamFromRecord(const QUARN_DEVICE_INFO &record, QuarnNetParam &block);
+// And back: the same bytes, the port zero-extended to 32 bits.
+void netParamToRecord(const QuarnNetParam &block, QUARN_DEVICE_INFO_V40 &record);
+
+} // namespace CorvexPlugin

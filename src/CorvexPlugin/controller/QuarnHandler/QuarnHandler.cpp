@@ -1,0 +1,212 @@
+#include "QuarnHandler.h"
+
+#include "kalui/TextConvert.h"
+
+#include <openssl/crypto.h>
+
+#include <cstring>
+
+namespace CorvexPlugin {
+
+namespace {
+
+// A refusal of the handler itself (a text too long for its field), read back by getLastError on the same thread.
+thread_local int t_refusal = 0;
+
+bool succeeded(int result)
+{
+    return result >= 1;
+}
+
+int beforeCall()
+{
+    t_refusal = 0;
+    return 0;
+}
+
+bool refuse()
+{
+    t_refusal = QUARN_ERROR_PARAMETER;
+    return false;
+}
+
+// Copies the bytes of text into a field of width bytes; false when they do not fit.
+template <size_t N>
+bool putBytes(char (&field)[N], const QByteArray &text)
+{
+    if (static_cast<size_t>(text.size()) > N)
+        return false;
+    std::memcpy(field, text.constData(), static_cast<size_t>(text.size()));
+    return true;
+}
+
+} // namespace
+
+QuarnHandler::QuarnHandler()
+{
+    QUARN_SetLogToFile(3, nullptr, 1);
+}
+
+QuarnHandler::~QuarnHandler()
+{
+    stop();
+}
+
+void QuarnHandler::registerMetaTypes()
+{
+    qRegisterMetaType<QUARN_DEVICE_INFO_V40>("QUARN_DEVICE_INFO_V40");
+}
+
+bool QuarnHandler::start()
+{
+    if (m_started)
+        return true;
+    beforeCall();
+    m_started = succeeded(QUARN_Start_V40(&QuarnHandler::deviceFindCallback, 1, this));
+    return m_started;
+}
+
+bool QuarnHandler::stop()
+{
+    if (!m_started)
+        return true;
+    beforeCall();
+    if (succeeded(QUARN_Stop()))
+        m_started = false;
+    return !m_started;
+}
+
+bool QuarnHandler::sendInquiry()
+{
+    beforeCall();
+    return succeeded(QUARN_SendInquiry());
+}
+
+bool QuarnHandler::clearup()
+{
+    beforeCall();
+    return succeeded(QUARN_Clearup());
+}
+
+bool QuarnHandler::activateDevice(const char *serial, const char *password)
+{
+    beforeCall();
+    return succeeded(QUARN_ActivateDevice(serial, password));
+}
+
+bool QuarnHandler::modifyDeviceNetParamV40(const char *mac, const char *password, QuarnNetParam *param, char *reply,
+                                           int size)
+{
+    beforeCall();
+    return succeeded(QUARN_ModifyDeviceNetParam_V40(mac, password, param, reply, static_cast<unsigned>(size)));
+}
+
+bool QuarnHandler::resetPasswdV40(const char *serial, QuarnResetParam *param, char *reply256)
+{
+    beforeCall();
+    return succeeded(QUARN_ResetPasswd_V40(serial, param, reply256));
+}
+
+bool QuarnHandler::resetDefaultPasswd(const char *serial, const char *securityCode)
+{
+    beforeCall();
+    return succeeded(QUARN_ResetDefaultPasswd(serial, securityCode));
+}
+
+bool QuarnHandler::getDeviceConfig(const char *serial, int type, void *input, int inputSize, void *output,
+                                   int outputSize)
+{
+    beforeCall();
+    return succeeded(QUARN_GetDeviceConfig(serial, static_cast<unsigned>(type), input,
+                                           static_cast<unsigned>(inputSize), output,
+                                           static_cast<unsigned>(outputSize)));
+}
+
+bool QuarnHandler::setDeviceConfig(const char *serial, int command, void *input, int inputSize, void *output,
+                                   int outputSize)
+{
+    beforeCall();
+    return succeeded(QUARN_SetDeviceConfig(serial, static_cast<unsigned>(command), input,
+                                           static_cast<unsigned>(inputSize), output,
+                                           static_cast<unsigned>(outputSize)));
+}
+
+bool QuarnHandler::setTessioEnable(const QString &serial, int value, const QString &password, char *reply128)
+{
+    beforeCall();
+    QuarnTessioEnableParam block{};
+    block.size = sizeof(block);
+    block.enable = static_cast<uint8_t>(value);
+    const QByteArray serialBytes = kalui::ConvertFromUnicode(serial);
+    const bool fits = putBytes(block.password, kalui::ConvertFromUnicode(password));
+    const int result = fits ? QUARN_SetDeviceConfig(serialBytes.constData(), QUARN_COMMAND_TESSIO_ENABLE, &block,
+                                                    sizeof(block), reply128, 128)
+                            : 0;
+    OPENSSL_cleanse(&block, sizeof(block));
+    return fits ? result == 1 : refuse();
+}
+
+bool QuarnHandler::setTessioVerificationCode(const QString &serial, const QString &code, const QString &password,
+                                             char *reply128)
+{
+    beforeCall();
+    QuarnTessioCodeParam block{};
+    block.size = sizeof(block);
+    const QByteArray serialBytes = kalui::ConvertFromUnicode(serial);
+    const bool fits = putBytes(block.verificationCode, kalui::ConvertFromUnicode(code)) &&
+                      putBytes(block.password, kalui::ConvertFromUnicode(password));
+    const int result = fits ? QUARN_SetDeviceConfig(serialBytes.constData(), QUARN_COMMAND_TESSIO_CODE, &block,
+                                                    sizeof(block), reply128, 128)
+                            : 0;
+    OPENSSL_cleanse(&block, sizeof(block));
+    return fits ? result == 1 : refuse();
+}
+
+bool QuarnHandler::switchTessio(const QString &serial, int value, const QString &code, const QString &password)
+{
+    char reply[128] = {};
+    if (!code.isEmpty() && !setTessioVerificationCode(serial, code, password, reply))
+        return false;
+    return setTessioEnable(serial, value, password, reply);
+}
+
+int QuarnHandler::getLastError()
+{
+    return t_refusal ? t_refusal : QUARN_GetLastError();
+}
+
+void QuarnHandler::deviceFindCallback(const QUARN_DEVICE_INFO_V40 *record, void *user)
+{
+    if (!record || !user)
+        return;
+    const char *base = reinterpret_cast<const char *>(record);
+    // At least one of the leading texts must end within 64 bytes of its start.
+    static const int textOffsets[] = {0, 12, 60, 80, 96, 128, 176, 224};
+    bool terminated = false;
+    for (int offset : textOffsets)
+        terminated = terminated || std::memchr(base + offset, 0, 64) != nullptr;
+    if (!terminated || (record->acceptanceValue != 0 && record->acceptanceValue != 1))
+        return;
+    QuarnHandler *handler = static_cast<QuarnHandler *>(user);
+    const QUARN_DEVICE_INFO_V40 copy = *record;
+    switch (record->resultKind) {
+    case 2:
+        emit handler->signalDeviceUpdate(copy);
+        return;
+    case 3:
+        emit handler->signalDeviceOffline(copy);
+        return;
+    case 1:
+    case 4: {
+        const QString description = QString::fromUtf8(record->description,
+                                                      static_cast<int>(strnlen(record->description, 48)));
+        if (!description.startsWith(QLatin1String("KZP")))
+            emit handler->signalDeviceOnline(copy);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+} // namespace CorvexPlugin

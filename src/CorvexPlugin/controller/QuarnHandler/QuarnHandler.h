@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Quarn.h"
+
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+
+Q_DECLARE_METATYPE(QUARN_DEVICE_INFO_V40)
+
+namespace CorvexPlugin {
+
+// The one way into the LAN discovery library: starts and stops discovery, turns the library's reports into
+// signals carrying a copy of the record (emitted on the library's thread, so receivers on other threads get them
+// queued), and forwards every request. Each owner has its own handler; only one of them starts discovery.
+class QuarnHandler : public QObject
+{
+    Q_OBJECT
+
+public:
+    QuarnHandler();
+    ~QuarnHandler() override;
+
+    // Registers QUARN_DEVICE_INFO_V40 under that name for queued signals; safe to call repeatedly.
+    static void registerMetaTypes();
+
+    bool start();
+    bool stop();
+    bool sendInquiry();
+    bool clearup();
+
+    // Texts are 8-bit already (the callers convert them); true when the library returned 1 or more.
+    bool activateDevice(const char *serial, const char *password);
+    bool modifyDeviceNetParamV40(const char *mac, const char *password, QuarnNetParam *param, char *reply, int size);
+    bool resetPasswdV40(const char *serial, QuarnResetParam *param, char *reply256);
+    bool resetDefaultPasswd(const char *serial, const char *securityCode);
+    bool getDeviceConfig(const char *serial, int type, void *input, int inputSize, void *output, int outputSize);
+    bool setDeviceConfig(const char *serial, int command, void *input, int inputSize, void *output, int outputSize);
+    // Cloud-service commands 8 and 9: build their blocks; true only when the library returned exactly 1. A text
+    // that does not fit its field is refused (last error QUARN_ERROR_PARAMETER), never cut.
+    bool setTessioEnable(const QString &serial, int value, const QString &password, char *reply128);
+    bool setTessioVerificationCode(const QString &serial, const QString &code, const QString &password,
+                                   char *reply128);
+
+    // Command 9 with the code (when there is one), then command 8 with the value; stops at the first failure.
+    bool switchTessio(const QString &serial, int value, const QString &code, const QString &password);
+
+    // The library's error for the last failed call on this thread (or the handler's own refusal before a call).
+    int getLastError();
+
+    static void deviceFindCallback(const QUARN_DEVICE_INFO_V40 *record, void *user);
+
+signals:
+    void signalDeviceOnline(QUARN_DEVICE_INFO_V40 record);
+    void signalDeviceOffline(QUARN_DEVICE_INFO_V40 record);
+    void signalDeviceUpdate(QUARN_DEVICE_INFO_V40 record);
+
+private:
+    bool m_started = false;
+};
+
+} // namespace CorvexPlugin

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QMetaType>
+
+namespace CorvexPlugin {
+
+// Every command the device page's tool bar, menus, row buttons and header filters raise. The numbers are fixed:
+// dispatchers act on them by value. 9, 12, 29 and 32 are never raised.
+enum ToolBarOperateType {
+    Refresh = 0,
+    AddDevice = 1,
+    DeleteDevice = 2,
+    CheckUpgrade = 3,
+    Upgrade = 4,
+    UpgradeReport = 5,
+    ParamConfig = 6,
+    DeviceCheck = 7,
+    AddIpc = 8,
+    Reboot = 10,
+    RestoreDefault = 11,
+    WiperOpen = 13,
+    WiperClose = 14,
+    SchoolTime = 15,
+    BinFileConfig = 16,
+    DownloadCert = 17,
+    OsdAlignLeft = 18,
+    OsdAlignRight = 19,
+    OsdAlignGB = 20,
+    OsdInput = 21,
+    VideoParam = 22,
+    TrafficPlateList = 23,
+    UpnpOpen = 24,
+    UpnpClose = 25,
+    CgiConfig = 26,
+    OnvifConfig = 27,
+    OrdalConfig = 28,
+    GB28181Config = 30,
+    ParloConfig = 31,
+    AcsParamConfig = 33,
+    InterComParamConfig = 34,
+    AppDownload = 35,
+    DeviceTypeFilter = 36,
+    DeviceClassFilter = 37
+};
+
+// True for the values a control can raise (0 to 37 without 9, 12, 29 and 32).
+constexpr bool isRaisedOperateType(int value)
+{
+    return value >= Refresh && value <= DeviceClassFilter && value != 9 && value != 12 && value != 29 && value != 32;
+}
+
+} // namespace CorvexPlugin
+
+Q_DECLARE_METATYPE(CorvexPlugin::ToolBarOperateType)

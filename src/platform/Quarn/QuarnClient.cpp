@@ -1,0 +1,141 @@
+#include "QuarnClient.h"
+
+#include "QuarnDiscovery.h"
+#include "QuarnErrors.h"
+#include "QuarnSocket.h"
+#include "wire/QuarnEnvelope.h"
+#include "wire/QuarnRecordCodec.h"
+
+#include <openssl/rand.h>
+
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+bool matchesTarget(const QUARN_DEVICE_INFO_V40 &record, bool bySerial, const std::string &target)
+{
+    return (bySerial ? QuarnWire::fieldText(record.serialNumber) : QuarnWire::fieldText(record.macAddress)) ==
+           target;
+}
+
+bool decodeFrom(const QuarnSocket &socket, QuarnWire::Message &message, QuarnEndpoint &from)
+{
+    std::string datagram;
+    return socket.receive(datagram, from) &&
+           QuarnWire::Message::decode(reinterpret_cast<const uint8_t *>(datagram.data()), datagram.size(), message);
+}
+
+// Asks the inquiry targets for one device and waits for its answer.
+bool locate(const QuarnSocket &socket, const QuarnSettings &settings, bool bySerial, const std::string &target,
+            Clock::time_point deadline, QuarnContact &contact)
+{
+    const std::string datagram = QuarnDiscovery::inquiry(bySerial, target, 0);
+    for (const QuarnEndpoint &endpoint : settings.targets)
+        socket.sendTo(endpoint, datagram);
+    while (socket.waitReadable(deadline)) {
+        QuarnWire::Message message;
+        QuarnEndpoint from;
+        QUARN_DEVICE_INFO_V40 record;
+        while (decodeFrom(socket, message, from)) {
+            if (QuarnDiscovery::readAnnounce(message, from, record, contact) &&
+                matchesTarget(record, bySerial, target))
+                return true;
+        }
+    }
+    return false;
+}
+
+uint32_t newTransactionId()
+{
+    uint32_t id = 0;
+    if (RAND_bytes(reinterpret_cast<uint8_t *>(&id), sizeof(id)) != 1)
+        id = static_cast<uint32_t>(Clock::now().time_since_epoch().count());
+    return id;
+}
+
+} // namespace
+
+QuarnClient::Reply::~Reply()
+{
+    QuarnWire::wipe(output);
+}
+
+int QuarnClient::transact(bool bySerial, const std::string &target, QuarnWire::Operation operation,
+                          std::vector<QuarnWire::Field> &arguments, Reply &reply)
+{
+    const QuarnSettings settings = QuarnSettings::current();
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(settings.timeoutMs);
+    QuarnSocket socket;
+    if (!settings.valid || !socket.open(settings.bind))
+        return QUARN_ERROR_SOCKET;
+
+    QuarnContact contact;
+    if (!QuarnDiscovery::instance().findContact(bySerial, target, contact) &&
+        !locate(socket, settings, bySerial, target, deadline, contact))
+        return QUARN_ERROR_TIMEOUT;
+
+    QuarnWire::KeyPair ephemeral;
+    std::string shared;
+    QuarnWire::SessionKeys keys;
+    if (!ephemeral.generate() || !ephemeral.agree(contact.publicKey, shared) ||
+        !QuarnWire::deriveSessionKeys(shared, ephemeral.publicKey(), contact.publicKey, keys)) {
+        QuarnWire::wipe(shared);
+        return QUARN_ERROR_BAD_REPLY;
+    }
+    QuarnWire::wipe(shared);
+
+    QuarnWire::Message request;
+    request.type = QuarnWire::MessageType::Request;
+    request.transactionId = newTransactionId();
+    request.add(bySerial ? QuarnWire::TagTargetSerial : QuarnWire::TagTargetMac, target);
+    const uint16_t op = static_cast<uint16_t>(operation);
+    request.add(QuarnWire::TagOperation, &op, sizeof(op));
+    request.add(QuarnWire::TagClientKey, ephemeral.publicKey());
+    std::string plaintext = QuarnWire::encodeFields(arguments);
+    for (QuarnWire::Field &field : arguments)
+        QuarnWire::wipe(field.value);
+    const bool sealed = QuarnWire::seal(request, keys.request, plaintext);
+    QuarnWire::wipe(plaintext);
+    if (!sealed)
+        return QUARN_ERROR_BAD_REPLY;
+    const std::string datagram = request.encode();
+    if (datagram.size() > QuarnWire::kMaxDatagram)
+        return QUARN_ERROR_PARAMETER;
+
+    // The same datagram is sent again when no answer came; the device answers a repeat from its reply cache.
+    const Clock::duration remaining = deadline - Clock::now();
+    for (int attempt = 0; attempt < settings.attempts; ++attempt) {
+        if (!socket.sendTo(contact.endpoint, datagram))
+            return QUARN_ERROR_SOCKET;
+        const Clock::time_point attemptEnd =
+            attempt + 1 == settings.attempts ? deadline
+                                             : Clock::now() + remaining / settings.attempts;
+        while (socket.waitReadable(attemptEnd)) {
+            QuarnWire::Message message;
+            QuarnEndpoint from;
+            while (decodeFrom(socket, message, from)) {
+                if (message.type != QuarnWire::MessageType::Reply ||
+                    message.transactionId != request.transactionId || !(from == contact.endpoint))
+                    continue;
+                std::string content;
+                std::vector<QuarnWire::Field> fields;
+                const bool opened = QuarnWire::open(message, keys.reply, content) &&
+                                    QuarnWire::decodeFields(reinterpret_cast<const uint8_t *>(content.data()),
+                                                            content.size(), fields);
+                QuarnWire::wipe(content);
+                uint32_t result = 0;
+                if (!opened || !QuarnWire::fieldU32(fields, QuarnWire::TagResult, result))
+                    continue;   // not from the device we sealed for
+                reply.result = static_cast<int32_t>(result);
+                uint32_t error = 0;
+                reply.error = QuarnWire::fieldU32(fields, QuarnWire::TagError, error) ? static_cast<int>(error) : 0;
+                if (const std::string *output = QuarnWire::findField(fields, QuarnWire::TagOutput))
+                    reply.output = *output;
+                for (QuarnWire::Field &field : fields)
+                    QuarnWire::wipe(field.value);
+                return 0;
+            }
+        }
+    }
+    return QUARN_ERROR_TIMEOUT;
+}

@@ -1,0 +1,250 @@
+#include "QuarnDiscovery.h"
+
+#include "QuarnLog.h"
+#include "wire/QuarnEnvelope.h"
+#include "wire/QuarnRecordCodec.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cstring>
+
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr auto kExpireCheck = std::chrono::milliseconds(100);
+
+int toMs(Clock::duration duration)
+{
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(duration).count());
+}
+
+bool sameReport(const QUARN_DEVICE_INFO_V40 &a, const QUARN_DEVICE_INFO_V40 &b)
+{
+    return std::memcmp(&a, &b, sizeof(a)) == 0;
+}
+
+} // namespace
+
+QuarnDiscovery &QuarnDiscovery::instance()
+{
+    static QuarnDiscovery *discovery = new QuarnDiscovery;   // never destroyed: callers may outlive static teardown
+    return *discovery;
+}
+
+QuarnDiscovery::QuarnDiscovery() = default;
+
+int QuarnDiscovery::start(QUARN_DEVICE_FIND_CALLBACK_V40 callback, void *user)
+{
+    std::lock_guard<std::mutex> lifecycle(m_lifecycle);
+    if (!callback)
+        return QUARN_ERROR_PARAMETER;
+    if (m_running)
+        return QUARN_ERROR_ALREADY_STARTED;
+    const QuarnSettings settings = QuarnSettings::current();
+    if (!settings.valid || !m_socket.open(settings.bind))
+        return QUARN_ERROR_SOCKET;
+    if (pipe2(m_wake, O_CLOEXEC | O_NONBLOCK) != 0) {
+        m_socket.close();
+        return QUARN_ERROR_SOCKET;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_settings = settings;
+    }
+    m_callback = callback;
+    m_user = user;
+    m_running = true;
+    m_thread = std::thread(&QuarnDiscovery::run, this);
+    QUARN_LOG(2, "Start: " + std::to_string(settings.targets.size()) + " inquiry target(s)");
+    return QUARN_ERROR_NONE;
+}
+
+int QuarnDiscovery::stop()
+{
+    std::lock_guard<std::mutex> lifecycle(m_lifecycle);
+    if (!m_running)
+        return QUARN_ERROR_NOT_STARTED;
+    if (std::this_thread::get_id() == m_thread.get_id())
+        return QUARN_ERROR_WRONG_THREAD;
+    m_running = false;
+    const char wake = 1;
+    if (write(m_wake[1], &wake, 1) < 0) {
+        // The thread notices the flag at its next periodic check at the latest.
+    }
+    m_thread.join();
+    m_socket.close();
+    ::close(m_wake[0]);
+    ::close(m_wake[1]);
+    m_wake[0] = m_wake[1] = -1;
+    m_callback = nullptr;
+    m_user = nullptr;
+    QUARN_LOG(2, "Stop");
+    return QUARN_ERROR_NONE;
+}
+
+int QuarnDiscovery::sendInquiry()
+{
+    std::lock_guard<std::mutex> lifecycle(m_lifecycle);
+    if (!m_running)
+        return QUARN_ERROR_NOT_STARTED;
+    return sendInquiryLocked();
+}
+
+int QuarnDiscovery::sendInquiryLocked()
+{
+    QuarnSettings settings;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        settings = m_settings;
+    }
+    const std::string datagram = inquiry(false, std::string(), settings.spreadMs);
+    bool sent = false;
+    for (const QuarnEndpoint &target : settings.targets)
+        sent = m_socket.sendTo(target, datagram) || sent;
+    return sent ? QUARN_ERROR_NONE : QUARN_ERROR_SOCKET;
+}
+
+int QuarnDiscovery::clearup()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_known.clear();
+    return QUARN_ERROR_NONE;
+}
+
+bool QuarnDiscovery::findContact(bool bySerial, const std::string &key, QuarnContact &contact)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!bySerial) {
+        const auto found = m_known.find(key);
+        if (found == m_known.end())
+            return false;
+        contact = found->second.contact;
+        return true;
+    }
+    for (const auto &item : m_known) {
+        if (QuarnWire::fieldText(item.second.record.serialNumber) == key) {
+            contact = item.second.contact;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string QuarnDiscovery::inquiry(bool bySerial, const std::string &key, int spreadMs)
+{
+    QuarnWire::Message message;
+    message.type = QuarnWire::MessageType::Inquiry;
+    if (!key.empty())
+        message.add(bySerial ? QuarnWire::TagTargetSerial : QuarnWire::TagTargetMac, key);
+    message.addU32(QuarnWire::TagSpreadMs, static_cast<uint32_t>(spreadMs));
+    return message.encode();
+}
+
+bool QuarnDiscovery::readAnnounce(const QuarnWire::Message &message, const QuarnEndpoint &from,
+                                  QUARN_DEVICE_INFO_V40 &record, QuarnContact &contact)
+{
+    if (message.type != QuarnWire::MessageType::Announce || !QuarnWire::messageToRecord(message, record))
+        return false;
+    const std::string *key = message.find(QuarnWire::TagDeviceKey);
+    if (!key || key->size() != QuarnWire::kKeySize || QuarnWire::fieldText(record.macAddress).empty())
+        return false;
+    contact.endpoint = from;
+    contact.publicKey = *key;
+    return true;
+}
+
+void QuarnDiscovery::run()
+{
+    Clock::time_point nextInquiry = Clock::now();
+    Reports reports;
+    while (m_running) {
+        const Clock::time_point now = Clock::now();
+        if (now >= nextInquiry) {
+            sendInquiryLocked();
+            std::lock_guard<std::mutex> lock(m_mutex);
+            nextInquiry = now + std::chrono::milliseconds(m_settings.inquiryMs);
+        }
+        const int waitMs = std::max(0, std::min(toMs(nextInquiry - now), toMs(kExpireCheck)));
+        pollfd items[2] = {{m_socket.descriptor(), POLLIN, 0}, {m_wake[0], POLLIN, 0}};
+        if (poll(items, 2, waitMs) > 0 && (items[0].revents & POLLIN))
+            receiveAll(reports);
+        expire(Clock::now(), reports);
+        deliver(reports);
+    }
+}
+
+void QuarnDiscovery::receiveAll(Reports &reports)
+{
+    std::string datagram;
+    QuarnEndpoint from;
+    // Bounded, so that a flood cannot starve the expiry and the inquiry.
+    for (int i = 0; i < 4096 && m_running && m_socket.receive(datagram, from); ++i)
+        handleDatagram(datagram, from, reports);
+}
+
+void QuarnDiscovery::handleDatagram(const std::string &datagram, const QuarnEndpoint &from, Reports &reports)
+{
+    QuarnWire::Message message;
+    QUARN_DEVICE_INFO_V40 record;
+    QuarnContact contact;
+    if (!QuarnWire::Message::decode(reinterpret_cast<const uint8_t *>(datagram.data()), datagram.size(), message) ||
+        !readAnnounce(message, from, record, contact))
+        return;
+    const std::string mac = QuarnWire::fieldText(record.macAddress);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_known.find(mac);
+    if (message.flags & QuarnWire::FlagGoodbye) {
+        if (found != m_known.end()) {
+            reports.push_back(found->second.record);
+            reports.back().resultKind = 3;
+            m_known.erase(found);
+        }
+        return;
+    }
+    if (found == m_known.end()) {
+        Known &known = m_known[mac];
+        known.record = record;
+        known.contact = contact;
+        known.lastHeard = Clock::now();
+        reports.push_back(record);
+        reports.back().resultKind = (message.flags & QuarnWire::FlagAnswer) ? 4 : 1;
+        return;
+    }
+    Known &known = found->second;
+    known.contact = contact;
+    known.lastHeard = Clock::now();
+    if (!sameReport(known.record, record)) {
+        known.record = record;
+        reports.push_back(record);
+        reports.back().resultKind = 2;
+    }
+}
+
+void QuarnDiscovery::expire(Clock::time_point now, Reports &reports)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto limit = std::chrono::milliseconds(m_settings.offlineMs);
+    for (auto it = m_known.begin(); it != m_known.end();) {
+        if (now - it->second.lastHeard > limit) {
+            reports.push_back(it->second.record);
+            reports.back().resultKind = 3;
+            it = m_known.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void QuarnDiscovery::deliver(Reports &reports)
+{
+    // Outside the lock: the callback may call back into the library.
+    for (const QUARN_DEVICE_INFO_V40 &record : reports) {
+        if (!m_running)
+            break;
+        m_callback(&record, m_user);
+    }
+    reports.clear();
+}

@@ -1,0 +1,39 @@
+#include "TranslationCoverage.h"
+
+#include <QDir>
+#include <QtTest>
+
+// Every text of the side panels, their pages and the tips is translated into English and Chinese.
+class TestDialogsTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyTextTranslated();
+};
+
+void TestDialogsTranslations::everyTextTranslated()
+{
+    const QString root = qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR") + QStringLiteral("/src/CorvexPlugin");
+    // The upgrade panels keep their own translation files (checked with them).
+    const QStringList ownFiles{QStringLiteral("UpgradeDialog"), QStringLiteral("UpgradeReportDialog"),
+                               QStringLiteral("FixUpdateDialog"), QStringLiteral("UpdateTimeDialog")};
+    QStringList sources{root + QStringLiteral("/ui/Tips")};
+    const QDir panels(root + QStringLiteral("/ui/BaseWidget"));
+    for (const QString &entry : panels.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (!ownFiles.contains(entry))
+            sources << panels.filePath(entry);
+    }
+    QString error;
+    const QStringList missing = TranslationCoverage::missingTexts(
+        QStringLiteral(CORVEX_LUPDATE), sources,
+        {root, qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR") + QStringLiteral("/src/platform/Pellix")},
+        {root + QStringLiteral("/translations/CorvexPlugin_dialogs_en.ts"),
+         root + QStringLiteral("/translations/CorvexPlugin_dialogs_zh_CN.ts")},
+        &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+}
+
+QTEST_GUILESS_MAIN(TestDialogsTranslations)
+#include "tst_dialogs_translations.moc"

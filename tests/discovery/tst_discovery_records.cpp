@@ -1,0 +1,379 @@
+// The plug-in's discovery side without a network: password strength, the device cache, the table model, the
+// handler's report filter and the batch plan.
+#include "Common/PasswordLevel.h"
+#include "controller/QuarnCommon/QuarnRecordMapping.h"
+#include "controller/QuarnHandler/QuarnHandler.h"
+#include "controller/QuarnModify/QuarnBatchPlan.h"
+#include "controller/QuarnSecurity/QuarnGuidExporter.h"
+#include "controller/QuarnSecurity/QuarnQuestionWriter.h"
+#include "controller/QuarnCommon/QuarnDeviceCache.h"
+#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cstring>
+
+using namespace CorvexPlugin;
+
+namespace {
+
+QUARN_DEVICE_INFO_V40 record(const char *serial, const char *mac, const char *ip)
+{
+    QUARN_DEVICE_INFO_V40 r{};
+    std::strcpy(r.serialNumber, serial);
+    std::strcpy(r.macAddress, mac);
+    std::strcpy(r.ipv4Address, ip);
+    std::strcpy(r.ipv4SubnetMask, "255.255.255.0");
+    std::strcpy(r.ipv4Gateway, "10.0.0.1");
+    std::strcpy(r.description, "Network Camera");
+    r.port = 8000;
+    r.httpPort = 80;
+    r.channelCount = 4;
+    r.resultKind = 4;
+    r.passThroughValue = 77;
+    return r;
+}
+
+} // namespace
+
+class TestDiscoveryRecords : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QuarnHandler::registerMetaTypes(); }
+    void passwordLevel_data();
+    void passwordLevel();
+    void passwordFieldRefusesInsteadOfCutting();
+    void cacheKeysAndNetParams();
+    void modelRowsFormatAndRenumber();
+    void reportFilter_data();
+    void reportFilter();
+    void batchAddressesAre32BitAndStayInTheSubnet_data();
+    void batchAddressesAre32BitAndStayInTheSubnet();
+    void batchKeepsDeviceValuesAndReportsMissingRecords();
+    void guidFileNameAndQuestionBlock();
+};
+
+void TestDiscoveryRecords::passwordLevel_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("fourClassLevel");
+    QTest::newRow("one class") << "admin" << "abcdefgh" << 0 << 0;
+    QTest::newRow("seven bytes") << "admin" << "aB3$xY7" << 0 << 0;
+    QTest::newRow("lower+digits") << "admin" << "abcd1234" << 1 << 1;
+    QTest::newRow("upper+digits") << "admin" << "ABCD1234" << 1 << 1;
+    QTest::newRow("lower+other") << "admin" << "abcdefg!" << 2 << 2;
+    QTest::newRow("digits+other") << "admin" << "1234567!" << 2 << 2;
+    QTest::newRow("upper+lower") << "admin" << "Abcdefgh" << 2 << 2;
+    QTest::newRow("blank is other") << "admin" << "abcdefg " << 2 << 2;
+    QTest::newRow("three") << "admin" << "abcd123!" << 3 << 3;
+    QTest::newRow("four") << "admin" << "Abcd123!" << 3 << 4;
+    QTest::newRow("non-ASCII is other") << "admin" << QString::fromUtf8("abcdef\xc3\xa9") << 2 << 2;
+    QTest::newRow("user name") << "operator1" << "operator1" << 0 << 0;
+    QTest::newRow("user name reversed") << "operator1" << "1rotarepo" << 0 << 0;
+    QTest::newRow("case matters") << "operator1" << "Operator1" << 3 << 3;
+}
+
+void TestDiscoveryRecords::passwordLevel()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(int, level);
+    QFETCH(int, fourClassLevel);
+    QCOMPARE(static_cast<int>(checkPasswordLevel(user, password)), level);
+    QCOMPARE(static_cast<int>(checkPasswordLevel(user, password, true)), fourClassLevel);
+}
+
+void TestDiscoveryRecords::passwordFieldRefusesInsteadOfCutting()
+{
+    QVERIFY(fitsDevicePasswordField(QStringLiteral("Abcdefgh12345678")));
+    QVERIFY(!fitsDevicePasswordField(QStringLiteral("Abcdefgh123456789")));
+    // 15 characters, 17 bytes in UTF-8: the device would get something else than typed.
+    QVERIFY(!fitsDevicePasswordField(QString::fromUtf8("Abcdefgh12345\xc3\xa9\xc3\xa9")));
+
+    // A cloud command with a password too long for its field is refused before anything is sent.
+    QuarnHandler handler;
+    char reply[128] = {};
+    QVERIFY(!handler.setTessioEnable(QStringLiteral("SER1"), 1, QString(145, QLatin1Char('p')), reply));
+    QCOMPARE(handler.getLastError(), static_cast<int>(QUARN_ERROR_PARAMETER));
+    QVERIFY(!handler.setTessioVerificationCode(QStringLiteral("SER1"), QStringLiteral("ABCDEFGHIJKLM"),
+                                               QStringLiteral("pw"), reply));
+    QCOMPARE(handler.getLastError(), static_cast<int>(QUARN_ERROR_PARAMETER));
+}
+
+void TestDiscoveryRecords::cacheKeysAndNetParams()
+{
+    QuarnDeviceCache cache;
+    QUARN_DEVICE_INFO_V40 first = record("S1", "aa:bb", "10.0.0.5");
+    QUARN_DEVICE_INFO_V40 twin = record("S1", "aa:bb", "10.0.0.6");
+    cache.append(first);
+    cache.append(twin);
+    QVERIFY(cache.containsMac(QStringLiteral("aa:bb")));
+    QVERIFY(!cache.containsMac(QStringLiteral("AA:BB")));
+
+    // Serial matches, MAC does not: nothing removed. Duplicates act on the earlier record.
+    cache.remove(record("S1", "aa:bc", "10.0.0.5"));
+    QUARN_DEVICE_INFO_V40 out{};
+    QVERIFY(cache.getDevice(QStringLiteral("S1"), QStringLiteral("aa:bb"), out));
+    QCOMPARE(quarnText(out.ipv4Address), QStringLiteral("10.0.0.5"));
+    cache.remove(first);
+    QVERIFY(cache.getDevice(QStringLiteral("S1"), QStringLiteral("aa:bb"), out));
+    QCOMPARE(quarnText(out.ipv4Address), QStringLiteral("10.0.0.6"));
+
+    // A missing key leaves the caller's block as it was.
+    QuarnNetParam block;
+    std::memset(&block, 0x5a, sizeof(block));
+    QVERIFY(!cache.getNetParam(QStringLiteral("S9"), QStringLiteral("aa:bb"), block));
+    QCOMPARE(static_cast<unsigned char>(reinterpret_cast<char *>(&block)[100]), 0x5a);
+
+    QUARN_DEVICE_INFO_V40 wide = record("S2", "cc:dd", "10.0.0.7");
+    wide.port = 70000;
+    cache.append(wide);
+    std::memset(&block, 0, sizeof(block));
+    QVERIFY(cache.getNetParam(QStringLiteral("S2"), QStringLiteral("cc:dd"), block));
+    QCOMPARE(static_cast<int>(block.port), 4464);
+    QCOMPARE(block.passThroughValue, 77);
+    QCOMPARE(QString::fromLatin1(block.ipv4Gateway), QStringLiteral("10.0.0.1"));
+    block.port = 8000;
+    std::strcpy(block.ipv4Address, "10.0.0.70");
+    QVERIFY(cache.setNetParam(QStringLiteral("S2"), QStringLiteral("cc:dd"), block));
+    QVERIFY(cache.getDevice(QStringLiteral("S2"), QStringLiteral("cc:dd"), out));
+    QCOMPARE(out.port, 8000);
+    QCOMPARE(quarnText(out.ipv4Address), QStringLiteral("10.0.0.70"));
+    QVERIFY(cache.setActivateState(QStringLiteral("S2"), QStringLiteral("cc:dd"), 0x100));
+    QVERIFY(cache.getDevice(QStringLiteral("S2"), QStringLiteral("cc:dd"), out));
+    QCOMPARE(static_cast<int>(out.notActivated), 0);
+
+    // The 500-byte record leaves the pass-through value alone.
+    QUARN_DEVICE_INFO shortRecord{};
+    std::memcpy(&shortRecord, &wide, sizeof(shortRecord));
+    std::memset(&block, 0, sizeof(block));
+    netParamFromRecord(shortRecord, block);
+    QCOMPARE(block.passThroughValue, 0);
+
+    cache.clear();
+    QVERIFY(!cache.containsMac(QStringLiteral("cc:dd")));
+    QVERIFY(!cache.getDevice(QStringLiteral("S2"), QStringLiteral("cc:dd"), out));
+}
+
+void TestDiscoveryRecords::modelRowsFormatAndRenumber()
+{
+    QuarnFuncModel model;
+    QCOMPARE(model.columnCount(), 22);
+    QCOMPARE(model.headerData(4, Qt::Horizontal).toString(), QStringLiteral("IPv4 Address"));
+    QUARN_DEVICE_INFO_V40 a = record("S1", "m1", "10.0.0.9");
+    QUARN_DEVICE_INFO_V40 b = record("S2", "m2", "10.0.0.10");
+    QUARN_DEVICE_INFO_V40 c = record("S3", "m3", "10.0.0.11");
+    b.notActivated = 1;
+    b.httpPort = 0;
+    c.ipv6State = 1;
+    c.ipv4Gateway[0] = '\0';
+    c.supportFlags = 0x01;
+    model.addDevice(&a);
+    model.addDevice(&b);
+    model.addDevice(&c);
+    model.addDevice(nullptr);
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(model.item(2, 1)->text(), QStringLiteral("003"));
+    QCOMPARE(model.item(0, 5)->text(), QStringLiteral(" 8000"));
+    QCOMPARE(model.item(0, 12)->text(), QStringLiteral(" 4"));
+    QCOMPARE(model.item(1, 8)->text(), QStringLiteral("N/A"));
+    QCOMPARE(model.item(1, 3)->text(), QStringLiteral("Not activated"));
+    QCOMPARE(model.item(1, 3)->data(QuarnFuncModel::NotActivatedRole).toInt(), 1);
+    QCOMPARE(model.item(0, 7)->text(), QString());                         // ipv6State 0
+    QCOMPARE(model.item(2, 7)->text(), QStringLiteral("0.0.0.0"));          // ipv6State 1, no gateway
+    QCOMPARE(model.item(2, 18)->text(), QStringLiteral("Yes"));
+    QCOMPARE(model.item(0, 4)->data(QuarnFuncModel::AddressSortRole).toString(), QStringLiteral("010.000.000.009"));
+
+    // An update rewrites the row in place, activation mark included; an unknown device adds nothing.
+    b.notActivated = 0;
+    std::strcpy(b.ipv4Address, "10.0.0.99");
+    model.updateDevice(&b);
+    QCOMPARE(model.item(1, 3)->data(QuarnFuncModel::NotActivatedRole).toInt(), 0);
+    QCOMPARE(model.item(1, 4)->data(QuarnFuncModel::AddressSortRole).toString(), QStringLiteral("010.000.000.099"));
+    QUARN_DEVICE_INFO_V40 stranger = record("S9", "m9", "10.0.0.1");
+    model.updateDevice(&stranger);
+    QCOMPARE(model.rowCount(), 3);
+
+    QUARN_DEVICE_INFO_V40 wrongMac = record("S2", "zz", "10.0.0.10");
+    model.removeDevice(&wrongMac);
+    QCOMPARE(model.rowCount(), 3);
+    model.removeDevice(&b);
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(model.item(1, 9)->text(), QStringLiteral("S3"));
+    QCOMPARE(model.item(1, 1)->text(), QStringLiteral("002"));
+}
+
+void TestDiscoveryRecords::reportFilter_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("acceptance");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<bool>("unterminated");
+    QTest::addColumn<QString>("signal");
+    QTest::newRow("present") << 1 << 0 << "Camera" << false << "online";
+    QTest::newRow("answer") << 4 << 1 << "Camera" << false << "online";
+    QTest::newRow("changed") << 2 << 0 << "Camera" << false << "update";
+    QTest::newRow("gone") << 3 << 0 << "Camera" << false << "offline";
+    QTest::newRow("kind 0") << 0 << 0 << "Camera" << false << "";
+    QTest::newRow("kind 5") << 5 << 0 << "Camera" << false << "";
+    QTest::newRow("kind -1") << -1 << 0 << "Camera" << false << "";
+    QTest::newRow("acceptance 2") << 1 << 2 << "Camera" << false << "";
+    QTest::newRow("acceptance -1") << 2 << -1 << "Camera" << false << "";
+    QTest::newRow("KZP present") << 1 << 0 << "KZP-100" << false << "";
+    QTest::newRow("kzp present") << 1 << 0 << "kzp-100" << false << "online";
+    QTest::newRow("xKZP present") << 4 << 0 << "xKZP" << false << "online";
+    QTest::newRow("KZP gone") << 3 << 0 << "KZP-100" << false << "offline";
+    QTest::newRow("KZP changed") << 2 << 0 << "KZP-100" << false << "update";
+    QTest::newRow("no text ends") << 1 << 0 << "Camera" << true << "";
+}
+
+void TestDiscoveryRecords::reportFilter()
+{
+    QFETCH(int, kind);
+    QFETCH(int, acceptance);
+    QFETCH(QString, description);
+    QFETCH(bool, unterminated);
+    QFETCH(QString, signal);
+    QuarnHandler handler;
+    QSignalSpy online(&handler, &QuarnHandler::signalDeviceOnline);
+    QSignalSpy offline(&handler, &QuarnHandler::signalDeviceOffline);
+    QSignalSpy update(&handler, &QuarnHandler::signalDeviceUpdate);
+    QUARN_DEVICE_INFO_V40 r = record("S1", "m1", "10.0.0.1");
+    r.resultKind = kind;
+    r.acceptanceValue = acceptance;
+    std::memset(r.description, 0, sizeof(r.description));
+    std::strcpy(r.description, description.toUtf8().constData());
+    if (unterminated)
+        std::memset(&r, 'x', 288);   // no zero byte within 64 bytes of any of the eight texts
+    QuarnHandler::deviceFindCallback(&r, &handler);
+    QuarnHandler::deviceFindCallback(nullptr, &handler);
+    QuarnHandler::deviceFindCallback(&r, nullptr);
+    QCOMPARE(online.count(), signal == "online" ? 1 : 0);
+    QCOMPARE(offline.count(), signal == "offline" ? 1 : 0);
+    QCOMPARE(update.count(), signal == "update" ? 1 : 0);
+    if (unterminated) {
+        r.serialNumber[5] = '\0';   // one terminated text is enough
+        r.resultKind = 1;
+        r.acceptanceValue = 0;
+        QuarnHandler::deviceFindCallback(&r, &handler);
+        QCOMPARE(online.count(), 1);
+    }
+}
+
+void TestDiscoveryRecords::batchAddressesAre32BitAndStayInTheSubnet_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<int>("devices");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("fits") << "10.0.0.5" << "255.255.255.0" << 3 << true;
+    QTest::newRow("crosses .255 inside a /16") << "10.0.0.250" << "255.255.0.0" << 10 << true;
+    QTest::newRow("leaves a /24") << "10.0.0.250" << "255.255.255.0" << 10 << false;
+    QTest::newRow("hits broadcast") << "10.0.0.253" << "255.255.255.0" << 3 << false;
+    QTest::newRow("starts at network") << "10.0.0.0" << "255.255.255.0" << 1 << false;
+    QTest::newRow("device mask used") << "10.0.0.254" << "" << 2 << false;
+    QTest::newRow("bad start") << "10.0.0" << "255.255.255.0" << 1 << false;
+    QTest::newRow("bad mask") << "10.0.0.5" << "255.0.255.0" << 1 << false;
+}
+
+void TestDiscoveryRecords::batchAddressesAre32BitAndStayInTheSubnet()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, mask);
+    QFETCH(int, devices);
+    QFETCH(bool, accepted);
+    QVector<QUARN_DEVICE_INFO_V40> list;
+    for (int i = 0; i < devices; ++i)
+        list.append(record(qPrintable(QStringLiteral("S%1").arg(i)), qPrintable(QStringLiteral("m%1").arg(i)),
+                           "10.0.0.2"));
+    QuarnBatchValues values;
+    values.startIp = start;
+    values.mask = mask;
+    QString error;
+    QCOMPARE(QuarnBatchPlan::check(values, list, error), accepted);
+    QCOMPARE(error.isEmpty(), accepted);
+
+    QString address;
+    QVERIFY(QuarnBatchPlan::nextIp(QStringLiteral("10.0.0.250"), 10, address));
+    QCOMPARE(address, QStringLiteral("10.0.1.4"));
+    QVERIFY(!QuarnBatchPlan::nextIp(QStringLiteral("255.255.255.255"), 1, address));
+    QVERIFY(!QuarnBatchPlan::nextIp(QString(), 0, address));
+}
+
+void TestDiscoveryRecords::batchKeepsDeviceValuesAndReportsMissingRecords()
+{
+    QuarnDeviceCache cache;
+    QVector<QUARN_DEVICE_INFO_V40> ticked{record("S1", "m1", "10.0.0.21"), record("S2", "m2", "10.0.0.22"),
+                                          record("S3", "m3", "10.0.0.23")};
+    cache.append(ticked[0]);
+    cache.append(ticked[2]);   // S2 went missing from the cache
+    QVector<QuarnModifyTaskInfo> requests;
+    QVector<QuarnBatchFailure> failures;
+    QString error;
+
+    // Static, everything given: consecutive addresses, the ports where given.
+    QuarnBatchValues values;
+    values.password = QStringLiteral("Admin12345");
+    values.startIp = QStringLiteral("10.0.0.5");
+    values.mask = QStringLiteral("255.255.255.0");
+    values.gateway = QStringLiteral("10.0.0.254");
+    values.port = 8100;
+    QVERIFY(QuarnBatchPlan::plan(values, ticked, cache, requests, failures, error));
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(QString::fromLatin1(requests[0].netParam.ipv4Address), QStringLiteral("10.0.0.5"));
+    QCOMPARE(QString::fromLatin1(requests[1].netParam.ipv4Address), QStringLiteral("10.0.0.7"));
+    QCOMPARE(QString::fromLatin1(requests[1].netParam.ipv4Gateway), QStringLiteral("10.0.0.254"));
+    QCOMPARE(static_cast<int>(requests[0].netParam.port), 8100);
+    QCOMPARE(static_cast<int>(requests[0].netParam.httpPort), 80);
+    QCOMPARE(requests[0].netParam.passThroughValue, 77);
+    QCOMPARE(failures.size(), 1);
+    QCOMPARE(failures[0].ip, QStringLiteral("10.0.0.22"));
+    QCOMPARE(failures[0].error, static_cast<int>(QUARN_ERROR_NO_DEVICE));
+
+    // Empty (disabled) start, mask and gateway keep each device's own, and never crash.
+    values = QuarnBatchValues();
+    values.password = QStringLiteral("Admin12345");
+    QVERIFY(QuarnBatchPlan::plan(values, ticked, cache, requests, failures, error));
+    QCOMPARE(QString::fromLatin1(requests[1].netParam.ipv4Address), QStringLiteral("10.0.0.23"));
+    QCOMPARE(QString::fromLatin1(requests[1].netParam.ipv4SubnetMask), QStringLiteral("255.255.255.0"));
+    QCOMPARE(QString::fromLatin1(requests[1].netParam.ipv4Gateway), QStringLiteral("10.0.0.1"));
+    QCOMPARE(static_cast<int>(requests[1].netParam.port), 8000);
+    QCOMPARE(static_cast<int>(requests[1].netParam.dhcpEnabled), 0);
+
+    // DHCP keeps addresses and switches DHCP on.
+    values.staticIp = false;
+    values.startIp = QStringLiteral("10.0.0.5");
+    QVERIFY(QuarnBatchPlan::plan(values, ticked, cache, requests, failures, error));
+    QCOMPARE(QString::fromLatin1(requests[0].netParam.ipv4Address), QStringLiteral("10.0.0.21"));
+    QCOMPARE(static_cast<int>(requests[0].netParam.dhcpEnabled), 1);
+
+    // A refused batch plans nothing.
+    values.staticIp = true;
+    values.startIp = QStringLiteral("10.0.0.254");
+    QVERIFY(!QuarnBatchPlan::plan(values, ticked, cache, requests, failures, error));
+    QVERIFY(requests.isEmpty() && failures.isEmpty());
+}
+
+void TestDiscoveryRecords::guidFileNameAndQuestionBlock()
+{
+    const QDateTime when(QDate(2026, 12, 16), QTime(9, 5));
+    QCOMPARE(QuarnGuidExporter::fileName(QStringLiteral("AB/CD\\EF"), when), QStringLiteral("AB_CD_EF-202612160905.xml"));
+
+    QuarnSecurityQuestionParam block;
+    QVector<QuestionInfo> questions{{3, QStringLiteral("red")}, {7, QStringLiteral("blue")}, {11, QString(256, 'a')}};
+    QVERIFY(QuarnQuestionWriter::buildBlock(questions, QStringLiteral("Admin12345"), block));
+    QCOMPARE(block.size, 13076);
+    QCOMPARE(block.entries[1].questionId, 7);
+    QCOMPARE(static_cast<int>(block.entries[2].isSet), 1);
+    QCOMPARE(QString::fromLatin1(block.password), QStringLiteral("Admin12345"));
+    questions[2].answer = QString(257, 'a');   // refused, not cut
+    QVERIFY(!QuarnQuestionWriter::buildBlock(questions, QStringLiteral("Admin12345"), block));
+}
+
+QTEST_MAIN(TestDiscoveryRecords)
+#include "tst_discovery_records.moc"

@@ -1,0 +1,565 @@
+// The discovery library against the simulated fleet on loopback: discovery, report kinds, requests, time-outs,
+// many threads at once, and no secret on the wire in clear.
+#include "LoopbackGuard.h"
+#include "SimulatorFixture.h"
+#include "areas/discovery/DiscoveryArea.h"
+
+#include "Quarn.h"
+#include "QuarnRecordCodec.h"
+
+#include "QuarnEnvelope.h"
+
+#include <openssl/sha.h>
+
+#include <QElapsedTimer>
+#include <QUdpSocket>
+#include <QTcpSocket>
+#include <QtTest>
+
+#include <atomic>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+struct Report
+{
+    int kind;
+    std::string serial;
+    std::string mac;
+    std::string address;
+    QUARN_DEVICE_INFO_V40 record;
+};
+
+std::mutex g_mutex;
+std::vector<Report> g_reports;
+
+void onReport(const QUARN_DEVICE_INFO_V40 *record, void *)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_reports.push_back(Report{record->resultKind, QuarnWire::fieldText(record->serialNumber),
+                               QuarnWire::fieldText(record->macAddress), QuarnWire::fieldText(record->ipv4Address),
+                               *record});
+}
+
+std::mutex g_wireMutex;
+std::string g_wire;
+
+void onDatagram(const void *data, size_t size)
+{
+    std::lock_guard<std::mutex> lock(g_wireMutex);
+    g_wire.append(static_cast<const char *>(data), size);
+}
+
+std::vector<Report> reports()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return g_reports;
+}
+
+void clearReports()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_reports.clear();
+}
+
+int count(int kind, const std::string &mac = std::string())
+{
+    int n = 0;
+    for (const Report &report : reports())
+        n += report.kind == kind && (mac.empty() || report.mac == mac);
+    return n;
+}
+
+std::string macOf(int index)
+{
+    char text[18];
+    std::snprintf(text, sizeof(text), "02:51:%02x:%02x:%02x:%02x", (index >> 24) & 0xff, (index >> 16) & 0xff,
+                  (index >> 8) & 0xff, index & 0xff);
+    return text;
+}
+
+std::string addressOf(int index)
+{
+    return "127.0." + std::to_string(20 + index / 250) + "." + std::to_string(1 + index % 250);
+}
+
+} // namespace
+
+class TestQuarnProtocol : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void discoversEveryDeviceWithItsRecord();
+    void reportsChangedGoneAndNewAgain();
+    void requestsAnswerOrTimeOut();
+    void requestsFromManyThreads();
+    void activatesAndMovesDevice();
+    void noSecretCrossesTheWireInClear();
+    void resetsProveThemselves();
+    void malformedDatagramsChangeNothing();
+
+private:
+    devsim::Device *device(int index) { return m_simulator.device(m_addresses[index]); }
+    bool control(int index, const char *json);
+    bool waitFor(const std::function<bool()> &done, int ms = 5000);
+    int activate(int index, const char *password);
+
+    static constexpr int kFleet = 300;
+    devsim::Simulator m_simulator;
+    std::vector<std::string> m_addresses;
+};
+
+bool TestQuarnProtocol::control(int index, const char *json)
+{
+    Json::Value body;
+    std::string error;
+    Json::CharReaderBuilder builder;
+    std::istringstream stream(json);
+    if (!Json::parseFromStream(builder, stream, &body, &error))
+        return false;
+    // Live changes and discovery faults are the device's fault "discovery".
+    Json::Value faults;
+    faults["discovery"] = body;
+    return m_simulator.setFaults(*device(index), faults, error);
+}
+
+bool TestQuarnProtocol::waitFor(const std::function<bool()> &done, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > ms)
+            return false;
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+void TestQuarnProtocol::initTestCase()
+{
+    std::vector<devsim::FleetEntry> fleet;
+    for (int i = 0; i < kFleet; ++i) {
+        devsim::FleetEntry entry =
+            SimulatorFixture::entry(addressOf(i), i % 10 == 0 ? "recorder" : "camera", {{"admin", "Start12345"}});
+        entry.serial = "QS" + std::to_string(100000 + i);
+        entry.mac = macOf(i);
+        entry.activated = i % 3 != 0;
+        if (i == 7) {
+            Json::Value odd;
+            odd["deviceTypeCode"] = 0x9D42;
+            odd["ipv6State"] = 1;
+            odd["ipv6Address"] = "::1";
+            odd["supportFlags"] = 0xC7;
+            odd["acceptanceValue"] = 1;
+            odd["description"] = "KZP-ODD-DESCRIPTION";
+            entry.areaMembers["discovery"] = odd;
+        }
+        fleet.push_back(entry);
+        m_addresses.push_back(entry.address);
+    }
+    devsim::DiscoveryArea::setGroup(m_simulator, "127.0.0.1", 0);
+    std::string error;
+    QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
+    const std::string targets = "127.0.0.1:" + std::to_string(devsim::DiscoveryArea::groupPort(m_simulator));
+    qputenv("CORVEX_QUARN_TARGETS", targets.c_str());
+    qputenv("CORVEX_QUARN_BIND", "127.0.0.1");
+    qputenv("CORVEX_QUARN_INQUIRY_MS", "400");
+    qputenv("CORVEX_QUARN_OFFLINE_MS", "1500");
+    qputenv("CORVEX_QUARN_SPREAD_MS", "150");
+    qputenv("CORVEX_QUARN_TIMEOUT_MS", "1500");
+    QCOMPARE(QUARN_Start_V40(onReport, 1, this), 1);
+    QCOMPARE(QUARN_Start_V40(onReport, 1, this), -1);
+    QCOMPARE(QUARN_GetLastError(), static_cast<int>(QUARN_ERROR_ALREADY_STARTED));
+}
+
+void TestQuarnProtocol::cleanupTestCase()
+{
+    setDatagramObserver(nullptr);
+    QCOMPARE(QUARN_Stop(), 1);
+    const size_t before = reports().size();
+    QThread::msleep(600);
+    QCOMPARE(reports().size(), before);   // no report after the stop returned
+    QCOMPARE(QUARN_Stop(), -1);
+    m_simulator.stop();
+}
+
+void TestQuarnProtocol::discoversEveryDeviceWithItsRecord()
+{
+    QVERIFY(waitFor([] { return count(4) + count(1) >= kFleet; }, 8000));
+    std::map<std::string, Report> byMac;
+    for (const Report &report : reports()) {
+        if (report.kind == 4 || report.kind == 1)
+            byMac[report.mac] = report;
+    }
+    QCOMPARE(static_cast<int>(byMac.size()), kFleet);
+    const Report &plain = byMac[macOf(4)];
+    QCOMPARE(plain.serial, std::string("QS100004"));
+    QCOMPARE(plain.address, addressOf(4));
+    QCOMPARE(static_cast<int>(plain.record.port), static_cast<int>(device(4)->sdkPort()));
+    QCOMPARE(static_cast<int>(plain.record.httpPort), static_cast<int>(device(4)->httpPort()));
+    QCOMPARE(static_cast<int>(plain.record.notActivated), 0);
+    QCOMPARE(static_cast<int>(byMac[macOf(3)].record.notActivated), 1);
+    QCOMPARE(static_cast<int>(byMac[macOf(10)].record.digitalChannelCount), 16);
+    const QUARN_DEVICE_INFO_V40 &odd = byMac[macOf(7)].record;
+    QCOMPARE(odd.deviceTypeCode, 0x9D42);
+    QCOMPARE(static_cast<int>(odd.ipv6State), 1);
+    QCOMPARE(static_cast<int>(odd.supportFlags), 0xC7);
+    QCOMPARE(odd.acceptanceValue, 1);
+    QCOMPARE(QuarnWire::fieldText(odd.description), std::string("KZP-ODD-DESCRIPTION"));
+    QCOMPARE(QuarnWire::fieldText(odd.ipv6Address), std::string("::1"));
+}
+
+void TestQuarnProtocol::reportsChangedGoneAndNewAgain()
+{
+    clearReports();
+    QVERIFY(control(5, R"({"description": "Renamed Camera"})"));
+    QVERIFY(waitFor([] { return count(2, macOf(5)) == 1; }));
+    for (const Report &report : reports()) {
+        if (report.kind == 2)
+            QCOMPARE(QuarnWire::fieldText(report.record.description), std::string("Renamed Camera"));
+    }
+    QCOMPARE(count(2), 1);   // unchanged devices answering again are not reported
+
+    QVERIFY(control(6, R"({"vanished": true})"));
+    QVERIFY(waitFor([] { return count(3, macOf(6)) == 1; }, 4000));
+    QVERIFY(control(6, R"({"vanished": false})"));
+    // Back again: it says so itself (new, volunteered) or answers the next inquiry (new, answer).
+    QVERIFY(waitFor([] { return count(1, macOf(6)) + count(4, macOf(6)) == 1; }, 4000));
+
+    clearReports();
+    QCOMPARE(QUARN_Clearup(), 1);
+    QCOMPARE(QUARN_SendInquiry(), 1);
+    QVERIFY(waitFor([] { return count(4) == kFleet; }));
+    QCOMPARE(count(3), 0);
+}
+
+int TestQuarnProtocol::activate(int index, const char *password)
+{
+    return QUARN_ActivateDevice(("QS" + std::to_string(100000 + index)).c_str(), password);
+}
+
+void TestQuarnProtocol::requestsAnswerOrTimeOut()
+{
+    // Activated already; a weak password; a device that drops requests; one that does not exist.
+    QCOMPARE(activate(1, "Better12345"), -1);
+    QCOMPARE(QUARN_GetLastError(), static_cast<int>(QUARN_ERROR_ALREADY_ACTIVATED));
+    QCOMPARE(activate(9, "short"), -1);
+    QCOMPARE(QUARN_GetLastError(), static_cast<int>(QUARN_ERROR_WEAK_PASSWORD));
+
+    QVERIFY(control(12, R"({"dropRequests": true})"));
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(activate(12, "Better12345"), -1);
+    QCOMPARE(QUARN_GetLastError(), static_cast<int>(QUARN_ERROR_TIMEOUT));
+    QVERIFY2(timer.elapsed() >= 1400 && timer.elapsed() < 2500, QByteArray::number(timer.elapsed()));
+    QVERIFY(control(12, R"({"dropRequests": false, "lateMs": 300})"));
+    QCOMPARE(activate(12, "Better12345"), 1);
+    QCOMPARE(QUARN_GetLastError(), 0);
+
+    QCOMPARE(QUARN_ActivateDevice("NO-SUCH-SERIAL", "Better12345"), -1);
+    QCOMPARE(QUARN_GetLastError(), static_cast<int>(QUARN_ERROR_TIMEOUT));
+    QCOMPARE(QUARN_ActivateDevice(nullptr, "x"), -1);
+    QCOMPARE(QUARN_GetLastError(), static_cast<int>(QUARN_ERROR_PARAMETER));
+
+    // Cloud commands answer their value: 2 is not success for the caller, but the library passes it on.
+    QVERIFY(control(13, R"({"commandResult": 2})"));
+    QuarnTessioEnableParam enable{};
+    enable.size = sizeof(enable);
+    enable.enable = 1;
+    std::strcpy(enable.password, "Start12345");
+    char reply[128] = {};
+    QCOMPARE(QUARN_SetDeviceConfig("QS100013", QUARN_COMMAND_TESSIO_ENABLE, &enable, sizeof(enable), reply, 128), 2);
+
+    // Output that does not fit the caller's record.
+    QuarnKeyRequest key{};
+    QCOMPARE(QUARN_GetDeviceConfig("QS100014", QUARN_CONFIG_KEY_REQUEST, nullptr, 0, &key, 100), -1);
+    QCOMPARE(QUARN_GetLastError(), static_cast<int>(QUARN_ERROR_BUFFER_TOO_SMALL));
+    QCOMPARE(QUARN_GetDeviceConfig("QS100014", QUARN_CONFIG_KEY_REQUEST, nullptr, 0, &key, sizeof(key)), 1);
+    QVERIFY(key.length > 0 && key.length <= 384);
+}
+
+void TestQuarnProtocol::requestsFromManyThreads()
+{
+    // Each thread alternates a wrong and a right password on its own device; the errors must never cross.
+    constexpr int kThreads = 12;
+    std::atomic<int> mistakes{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t, &mistakes] {
+            const std::string serial = "QS" + std::to_string(100000 + 100 + t * 3 + 1);   // activated devices
+            for (int round = 0; round < 4; ++round) {
+                QuarnGuidExportParam input{};
+                QuarnGuidExportReply output{};
+                output.size = sizeof(output);
+                const bool wrong = (round + t) % 2 == 0;
+                std::strcpy(input.password, wrong ? "Wrong12345" : "Start12345");
+                const int result = QUARN_GetDeviceConfig(serial.c_str(), QUARN_CONFIG_GUID_EXPORT, &input,
+                                                         sizeof(input), &output, sizeof(output));
+                const int error = QUARN_GetLastError();
+                const bool ok = wrong ? (result == -1 && error == QUARN_ERROR_DEVICE_DENY)
+                                      : (result == 1 && error == 0 && output.size == 388 &&
+                                         std::memchr(output.data, 0, 128) == nullptr);
+                if (!ok)
+                    ++mistakes;
+            }
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    QCOMPARE(mistakes.load(), 0);
+}
+
+void TestQuarnProtocol::activatesAndMovesDevice()
+{
+    // Device 15 is not activated; once activated it may be re-addressed, and really lives there afterwards.
+    devsim::Device *moving = device(15);
+    QCOMPARE(activate(15, "Moving12345"), 1);
+    QVERIFY(waitFor([] {
+        for (const Report &r : reports())
+            if (r.kind == 2 && r.mac == macOf(15) && r.record.notActivated == 0)
+                return true;
+        return false;
+    }));
+    QuarnNetParam param{};
+    std::strcpy(param.ipv4Address, "127.0.99.15");
+    std::strcpy(param.ipv4SubnetMask, "255.0.0.0");
+    std::strcpy(param.ipv4Gateway, "127.0.0.1");
+    char reply[128] = {};
+    QCOMPARE(QUARN_ModifyDeviceNetParam_V40(macOf(15).c_str(), "Wrong12345", &param, reply, 128), -1);
+    QCOMPARE(QUARN_GetLastError(), static_cast<int>(QUARN_ERROR_DEVICE_DENY));
+    QCOMPARE(QUARN_ModifyDeviceNetParam_V40(macOf(15).c_str(), "Moving12345", &param, reply, 128), 1);
+    QVERIFY(waitFor([] {
+        for (const Report &r : reports())
+            if (r.kind == 2 && r.mac == macOf(15) && r.address == "127.0.99.15")
+                return true;
+        return false;
+    }));
+    QCOMPARE(m_simulator.device("127.0.99.15"), moving);
+    QTcpSocket socket;
+    socket.connectToHost("127.0.99.15", moving->sdkPort());
+    QVERIFY(socket.waitForConnected(2000));
+    // Requests follow the device to its new address.
+    QuarnGuidExportParam input{};
+    std::strcpy(input.password, "Moving12345");
+    QuarnGuidExportReply output{};
+    output.size = sizeof(output);
+    QCOMPARE(QUARN_GetDeviceConfig("QS100015", QUARN_CONFIG_GUID_EXPORT, &input, sizeof(input), &output,
+                                   sizeof(output)), 1);
+    // A device never moves off loopback.
+    std::strcpy(param.ipv4Address, "192.0.2.10");
+    QCOMPARE(QUARN_ModifyDeviceNetParam_V40(macOf(15).c_str(), "Moving12345", &param, reply, 128), -1);
+    QCOMPARE(QUARN_GetLastError(), static_cast<int>(QUARN_ERROR_PARAMETER));
+}
+
+void TestQuarnProtocol::noSecretCrossesTheWireInClear()
+{
+    {
+        std::lock_guard<std::mutex> lock(g_wireMutex);
+        g_wire.clear();
+    }
+    setDatagramObserver(onDatagram);
+    const char *password = "Wire0Secret9x";
+    QCOMPARE(activate(18, password), 1);
+    QuarnTessioCodeParam code{};
+    code.size = sizeof(code);
+    std::memcpy(code.verificationCode, "CODE7Q9ZX2", 10);
+    std::strcpy(code.password, password);
+    char reply[128] = {};
+    QCOMPARE(QUARN_SetDeviceConfig("QS100018", QUARN_COMMAND_TESSIO_CODE, &code, sizeof(code), reply, 128), 1);
+    QuarnSecurityQuestionParam questions{};
+    questions.size = sizeof(questions);
+    const char *answers[] = {"first-answer-mauve", "second-answer-teal", "third-answer-ochre"};
+    for (int i = 0; i < 3; ++i) {
+        questions.entries[i].questionId = i + 4;
+        std::strcpy(questions.entries[i].answer, answers[i]);
+        questions.entries[i].isSet = 1;
+    }
+    std::strcpy(questions.password, password);
+    char out[256] = {};
+    QCOMPARE(QUARN_SetDeviceConfig("QS100018", QUARN_COMMAND_SECURITY_QUESTIONS, &questions, sizeof(questions), out,
+                                   256), 1);
+    QuarnGuidExportParam input{};
+    std::strcpy(input.password, password);
+    QuarnGuidExportReply guid{};
+    guid.size = sizeof(guid);
+    QCOMPARE(QUARN_GetDeviceConfig("QS100018", QUARN_CONFIG_GUID_EXPORT, &input, sizeof(input), &guid,
+                                   sizeof(guid)), 1);
+    QuarnSecurityQuestionParam status{};
+    status.size = sizeof(status);
+    QCOMPARE(QUARN_GetDeviceConfig("QS100018", QUARN_CONFIG_SECURITY_QUESTIONS, nullptr, 0, &status,
+                                   sizeof(status)), 1);
+    QCOMPARE(status.entries[2].questionId, 6);
+    QCOMPARE(static_cast<int>(status.entries[2].isSet), 1);
+    QCOMPARE(status.entries[2].answer[0], '\0');   // answers never come back
+    setDatagramObserver(nullptr);
+
+    std::lock_guard<std::mutex> lock(g_wireMutex);
+    QVERIFY(g_wire.size() > 1000);
+    QVERIFY(g_wire.find("QS100018") != std::string::npos);   // identities do travel in clear
+    QVERIFY(g_wire.find(password) == std::string::npos);
+    QVERIFY(g_wire.find("CODE7Q9ZX2") == std::string::npos);
+    for (const char *answer : answers)
+        QVERIFY(g_wire.find(answer) == std::string::npos);
+    QVERIFY(g_wire.find(std::string(reinterpret_cast<const char *>(guid.data), 32)) == std::string::npos);
+}
+
+void TestQuarnProtocol::resetsProveThemselves()
+{
+    const std::string serial = "QS100021";   // not activated in the fleet
+    QCOMPARE(activate(21, "First12345"), 1);
+    char result[256] = {};
+
+    // By GUID data: the first 128 bytes of what the export returned.
+    QuarnGuidExportParam input{};
+    std::strcpy(input.password, "First12345");
+    QuarnGuidExportReply guid{};
+    guid.size = sizeof(guid);
+    QCOMPARE(QUARN_GetDeviceConfig(serial.c_str(), QUARN_CONFIG_GUID_EXPORT, &input, sizeof(input), &guid,
+                                   sizeof(guid)), 1);
+    auto reset = std::make_unique<QuarnResetParam>();
+    std::memset(reset.get(), 0, sizeof(*reset));
+    reset->size = sizeof(*reset);
+    reset->resetMode = QUARN_RESET_GUID;
+    std::memcpy(reset->newPassword, "Second12345", 11);
+    std::memcpy(reset->guidData, guid.data, 127);
+    QCOMPARE(QUARN_ResetPasswd_V40(serial.c_str(), reset.get(), result), -1);   // one byte short
+    QCOMPARE(QUARN_GetLastError(), static_cast<int>(QUARN_ERROR_DEVICE_DENY));
+    std::memcpy(reset->guidData, guid.data, 128);
+    QCOMPARE(QUARN_ResetPasswd_V40(serial.c_str(), reset.get(), result), 1);
+
+    // By answers: every set question answered right.
+    QuarnSecurityQuestionParam questions{};
+    questions.size = sizeof(questions);
+    for (int i = 0; i < 3; ++i) {
+        questions.entries[i].questionId = 3 + 4 * i;
+        std::snprintf(questions.entries[i].answer, 256, "answer %d", i);
+        questions.entries[i].isSet = 1;
+    }
+    std::strcpy(questions.password, "Second12345");
+    char out[256] = {};
+    QCOMPARE(QUARN_SetDeviceConfig(serial.c_str(), QUARN_COMMAND_SECURITY_QUESTIONS, &questions, sizeof(questions),
+                                   out, 256), 1);
+    std::memset(reset.get(), 0, sizeof(*reset));
+    reset->size = sizeof(*reset);
+    reset->resetMode = QUARN_RESET_QUESTIONS;
+    std::memcpy(reset->newPassword, "Third12345", 10);
+    for (int i = 0; i < 3; ++i) {
+        QuarnSecurityQuestionEntry entry{};
+        entry.questionId = 3 + 4 * i;
+        std::snprintf(entry.answer, 256, i == 2 ? "wrong %d" : "answer %d", i);
+        entry.isSet = 1;
+        std::memcpy(reinterpret_cast<char *>(reset.get()) + quarnResetQuestionOffset(entry.questionId), &entry,
+                    sizeof(entry));
+    }
+    QCOMPARE(QUARN_ResetPasswd_V40(serial.c_str(), reset.get(), result), -1);
+    QCOMPARE(QUARN_GetLastError(), static_cast<int>(QUARN_ERROR_DEVICE_DENY));
+    std::strcpy(reinterpret_cast<char *>(reset.get()) + quarnResetQuestionOffset(11) + 4, "answer 2");
+    QCOMPARE(QUARN_ResetPasswd_V40(serial.c_str(), reset.get(), result), 1);
+
+    // By a typed key computed from the key request.
+    QuarnKeyRequest request{};
+    QCOMPARE(QUARN_GetDeviceConfig(serial.c_str(), QUARN_CONFIG_KEY_REQUEST, nullptr, 0, &request, sizeof(request)),
+             1);
+    const std::string text = "quarn-key:" + std::string(request.data, static_cast<size_t>(request.length));
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char *>(text.data()), text.size(), digest);
+    char key[65] = {};
+    for (int i = 0; i < 16; ++i)
+        std::snprintf(key + 2 * i, 3, "%02x", digest[i]);
+    std::memset(reset.get(), 0, sizeof(*reset));
+    reset->size = sizeof(*reset);
+    reset->resetMode = QUARN_RESET_TYPED_KEY;
+    std::memcpy(reset->newPassword, "Fourth12345", 11);
+    std::memcpy(reset->key, key, 32);
+    QCOMPARE(QUARN_ResetPasswd_V40(serial.c_str(), reset.get(), result), 1);
+    QCOMPARE(QUARN_ResetPasswd_V40(serial.c_str(), reset.get(), result), -1);   // a key works once
+
+    // The default-password restore makes the device factory-new again.
+    QCOMPARE(QUARN_ResetDefaultPasswd(serial.c_str(), "WRONG-CODE"), -1);
+    QCOMPARE(QUARN_GetLastError(), static_cast<int>(QUARN_ERROR_DEVICE_DENY));
+    QCOMPARE(QUARN_ResetDefaultPasswd(serial.c_str(), "RESET-CODE"), 1);
+    QVERIFY(waitFor([] {
+        for (const Report &r : reports())
+            if (r.kind == 2 && r.mac == macOf(21) && r.record.notActivated == 1)
+                return true;
+        return false;
+    }));
+}
+
+void TestQuarnProtocol::malformedDatagramsChangeNothing()
+{
+    // Parser: lengths that run past the end, a wrong magic or version, unknown types, too many fields.
+    std::string good;
+    {
+        QuarnWire::Message message;
+        message.type = QuarnWire::MessageType::Inquiry;
+        message.addU32(QuarnWire::TagSpreadMs, 0);
+        good = message.encode();
+    }
+    std::string tooMany = good.substr(0, QuarnWire::kHeaderSize);
+    for (int i = 0; i <= 256; ++i)
+        tooMany += std::string("\x01\x00\x00\x00", 4);
+    const std::vector<std::string> bad = {
+        std::string(), good.substr(0, 11), good.substr(0, good.size() - 1), "QRN2" + good.substr(4),
+        good.substr(0, 4) + '\x02' + good.substr(5), good.substr(0, 5) + '\x09' + good.substr(6),
+        good + std::string("\x01\x00\xff\xff", 4), good + '\x01', tooMany};
+    for (const std::string &datagram : bad) {
+        QuarnWire::Message message;
+        QVERIFY(!QuarnWire::Message::decode(reinterpret_cast<const uint8_t *>(datagram.data()), datagram.size(),
+                                            message));
+    }
+    // A record field wider than its place, or at an offset that is no field, makes no record.
+    QuarnWire::Message announce;
+    announce.type = QuarnWire::MessageType::Announce;
+    announce.add(QuarnWire::TagRecordBase + 60, std::string(21, 'm'));
+    QUARN_DEVICE_INFO_V40 record;
+    QVERIFY(!QuarnWire::messageToRecord(announce, record));
+    announce.fields.clear();
+    announce.add(QuarnWire::TagRecordBase + 61, std::string(1, 'm'));
+    QVERIFY(!QuarnWire::messageToRecord(announce, record));
+
+    // Sent to the group and to a device: garbage, a forged announce and a request sealed for another key are
+    // dropped; the device still answers and no report comes of it.
+    clearReports();
+    QuarnWire::Message forged;
+    forged.type = QuarnWire::MessageType::Request;
+    forged.transactionId = 7;
+    forged.add(QuarnWire::TagTargetSerial, std::string("QS100022"));
+    const uint16_t operation = 1;
+    forged.add(QuarnWire::TagOperation, &operation, 2);
+    QuarnWire::KeyPair stranger;
+    QVERIFY(stranger.generate());
+    forged.add(QuarnWire::TagClientKey, stranger.publicKey());
+    std::array<uint8_t, QuarnWire::kKeySize> wrongKey{};
+    QVERIFY(QuarnWire::seal(forged, wrongKey, QuarnWire::encodeFields({{QuarnWire::TagPassword, "Forged12345"}})));
+    const std::string forgedBytes = forged.encode();
+    QUdpSocket socket;
+    QVERIFY(socket.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+    const quint16 devicePort = devsim::DiscoveryArea::station(*device(22))->port();
+    for (const std::string &datagram : bad) {
+        socket.writeDatagram(datagram.data(), static_cast<qint64>(datagram.size()), QHostAddress("127.0.0.1"),
+                             devsim::DiscoveryArea::groupPort(m_simulator));
+        socket.writeDatagram(datagram.data(), static_cast<qint64>(datagram.size()),
+                             QHostAddress(QString::fromStdString(addressOf(22))), devicePort);
+    }
+    socket.writeDatagram(forgedBytes.data(), static_cast<qint64>(forgedBytes.size()),
+                         QHostAddress(QString::fromStdString(addressOf(22))), devicePort);
+    QVERIFY(!socket.waitForReadyRead(300));
+    QCOMPARE(static_cast<int>(devsim::DiscoveryArea::station(*device(22))->responder().commandLog().size()), 0);
+    QCOMPARE(static_cast<int>(device(22)->state().entry().activated), 1);
+    QCOMPARE(activate(22, "Real12345x"), -1);   // activated already (22 % 3 != 0): the device still answers
+    QCOMPARE(QUARN_GetLastError(), static_cast<int>(QUARN_ERROR_ALREADY_ACTIVATED));
+    for (const Report &r : reports())
+        if (r.kind == 2 || r.kind == 3)
+            qWarning("unexpected report %d of %s", r.kind, r.mac.c_str());
+    QCOMPARE(count(2) + count(3), 0);
+}
+
+QTEST_GUILESS_MAIN(TestQuarnProtocol)
+#include "tst_quarn_protocol.moc"

@@ -1,0 +1,43 @@
+// Device replies as the plug-in takes them: the reply buffer the SDK filled (with the count the device
+// announced, which may say more or less than the buffer holds), then the firmware-code list, the language
+// lists and the network capabilities read from the document.
+#include "FuzzCheck.h"
+
+#include "Common/Device/DeviceApiRequest.h"
+#include "controller/AddIpc/DeviceAddTask.h"
+#include "controller/AddIpc/LegacyFirmwareCode.h"
+
+#include <QByteArray>
+
+#include <set>
+#include <string>
+
+using namespace CorvexPlugin;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray buffer(reinterpret_cast<const char *>(data), int(size));
+    DeviceApiOptions options;
+    options.checkReply = [](const QByteArray &document) { return document.isEmpty() ? 1 : 0; };
+    for (const uint32_t returned : {uint32_t(size), uint32_t(size / 2), uint32_t(0xFFFFFFFFu)}) {
+        const DeviceApiReply reply = DeviceApiRequest::takeReply(buffer, returned, options);
+        FUZZ_CHECK(uint32_t(reply.document.size()) <= std::min<uint32_t>(returned, uint32_t(size)));
+        FUZZ_CHECK(!reply.document.contains('\0'));
+        FUZZ_CHECK(reply.ok() == !reply.document.isEmpty());
+    }
+
+    const QByteArray document = DeviceApiRequest::takeReply(buffer, uint32_t(size), DeviceApiOptions()).document;
+    QString code;
+    if (DeviceAddTask::parseFirmwareCode(document, code))
+        FUZZ_CHECK(code.size() <= document.size());
+    LegacyFirmwareCode::parseGb28181Capability(document);
+    for (const bool json : {false, true}) {
+        std::set<std::string> languages;
+        const bool found = json ? LegacyFirmwareCode::parseJsonLanguages(document, languages)
+                                : LegacyFirmwareCode::parseXmlLanguages(document, languages);
+        if (found)
+            FUZZ_CHECK(!languages.empty());
+        LegacyFirmwareCode::languageGroupCode(languages);
+    }
+    return 0;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <cstddef>
+
+// Every datagram a test program sends (the library's and the in-process simulator's) can be watched, e.g. to prove
+// that no secret crosses the wire in clear. The observer runs on the sending thread; null switches it off.
+using DatagramObserver = void (*)(const void *data, size_t size);
+void setDatagramObserver(DatagramObserver observer);

@@ -1,0 +1,256 @@
+// The batch manager's accounting on the real worker pool, with tasks that count what happens to them: one
+// finish per batch, every task deleted exactly once, stop and empty batches, relays and the certificate folder.
+#include "Common/Device/DeviceTask.h"
+#include "Configure/ConfigToolSettings.h"
+#include "controller/BatchControl/BatchControlManager.h"
+
+#include "TestProgramFolder.h"
+
+#include "Ovrin.h"
+
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QThread>
+#include <QtTest>
+
+#include <atomic>
+
+using namespace CorvexPlugin;
+
+namespace {
+
+struct Counters {
+    std::atomic_int created{0};
+    std::atomic_int executed{0};
+    std::atomic_int destroyed{0};
+    void reset()
+    {
+        created = 0;
+        executed = 0;
+        destroyed = 0;
+    }
+};
+Counters g_counters;
+// Tasks that block wait here until released or stopped.
+QSemaphore g_gate;
+
+class CountingTask : public DeviceTask
+{
+public:
+    explicit CountingTask(int rows = 1, bool block = false) : m_rows(rows), m_block(block) { ++g_counters.created; }
+    ~CountingTask() override { ++g_counters.destroyed; }
+
+    void execute() override
+    {
+        ++g_counters.executed;
+        for (int row = 0; row < m_rows; ++row)
+            reportItem(ItemReboot, row);
+        while (m_block && !isStopped() && !g_gate.tryAcquire(1, 5)) {
+        }
+    }
+
+private:
+    int m_rows;
+    bool m_block;
+};
+
+QVector<DeviceInfo> devices(int count)
+{
+    QVector<DeviceInfo> list;
+    for (int i = 0; i < count; ++i) {
+        DeviceInfo device;
+        device.ip = QStringLiteral("127.0.0.1");
+        device.port = 1;  // nothing listens: a login fails at once
+        device.userName = QStringLiteral("admin");
+        list.append(device);
+    }
+    return list;
+}
+
+} // namespace
+
+class TestTasksBatchManager : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<BatchControlManager> m_manager;
+
+    void queue(int tasks, int rows = 1, bool block = false)
+    {
+        for (int i = 0; i < tasks; ++i)
+            m_manager->addTask(new CountingTask(rows, block), BatchControlManager::RelayResult);
+        m_manager->queueBatch();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "300");
+        qputenv("CORVEX_OVRIN_TIMEOUT_MS", "500");
+        QVERIFY(OVRIN_Init());
+    }
+    void cleanupTestCase() { OVRIN_Cleanup(); }
+
+    void init()
+    {
+        g_counters.reset();
+        g_gate.acquire(g_gate.available());
+        m_manager = std::make_unique<BatchControlManager>();
+        m_manager->initThreads(8);
+        m_manager->setThreadsRunNumber(2);
+    }
+    void cleanup() { m_manager.reset(); }
+
+    void batchFinishesOnceAfterItsLastTask()
+    {
+        QSignalSpy finished(m_manager.get(), &BatchControlManager::signalFinished);
+        QSignalSpy rows(m_manager.get(), &BatchControlManager::signalChannelControlResult);
+        queue(3);
+        QVERIFY(m_manager->startThreads());
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(rows.count(), 3);
+        QCOMPARE(g_counters.executed.load(), 3);
+        QCOMPARE(g_counters.destroyed.load(), 3);
+        QCOMPARE(m_manager->pendingCount(), 0);
+        QTest::qWait(50);
+        QCOMPARE(finished.count(), 1);
+    }
+
+    // An empty batch ends by itself, but only once the caller's event loop (its busy dialog) runs.
+    void batchWithoutTasksFinishesQueued_data()
+    {
+        QTest::addColumn<int>("builder");
+        QTest::newRow("no devices") << 0;
+        QTest::newRow("operation code without a task") << 1;
+        QTest::newRow("switch code without a task") << 2;
+        QTest::newRow("onvif without devices") << 3;
+    }
+    void batchWithoutTasksFinishesQueued()
+    {
+        QFETCH(int, builder);
+        QSignalSpy finished(m_manager.get(), &BatchControlManager::signalFinished);
+        switch (builder) {
+        case 0:
+            m_manager->addCgiConfigDevice({}, 1, 0);
+            break;
+        case 1:
+            m_manager->addOperateDevice(devices(2), ItemWiper);
+            break;
+        case 2:
+            m_manager->addSwitchOperateDevice(devices(2), ItemReboot, true);
+            break;
+        default:
+            m_manager->addOnvifConfigDevice({}, 1, 3, 0, 3, QString(), QString());
+            break;
+        }
+        m_manager->startThreads();
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(finished.wait(2000));
+        QTest::qWait(50);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(g_counters.created.load(), 0);
+    }
+
+    // Stop: running tasks are stopped and reported, tasks that never ran are deleted, the batch ends once; the
+    // next batch counts only its own tasks.
+    void stopEndsTheBatchOnceAndTheNextBatchCountsItsOwnTasks()
+    {
+        QSignalSpy finished(m_manager.get(), &BatchControlManager::signalFinished);
+        QSignalSpy rows(m_manager.get(), &BatchControlManager::signalChannelControlResult);
+        queue(5, 1, true);
+        QVERIFY(m_manager->startThreads());
+        QTRY_COMPARE(g_counters.executed.load(), 2);
+        m_manager->onStop();
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(g_counters.destroyed.load(), 5);
+        QCOMPARE(g_counters.executed.load(), 2);
+        QCOMPARE(m_manager->pendingCount(), 0);
+        QCOMPARE(rows.count(), 2);  // the results of the tasks that ran still arrive
+
+        g_counters.reset();
+        queue(3, 1, true);
+        QVERIFY(m_manager->startThreads());
+        QTRY_COMPARE(g_counters.executed.load(), 2);
+        // A finish notice of a task this batch does not own neither ends the batch nor deletes anything.
+        CountingTask stranger;
+        m_manager->onFinishTask(&stranger);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(g_counters.destroyed.load(), 0);
+        g_gate.release(3);
+        QTRY_COMPARE(finished.count(), 2);
+        QCOMPARE(g_counters.destroyed.load(), 3);
+        QTest::qWait(50);
+        QCOMPARE(finished.count(), 2);
+    }
+
+    void stopWhileIdleStillAnnouncesTheEnd()
+    {
+        QSignalSpy finished(m_manager.get(), &BatchControlManager::signalFinished);
+        m_manager->onStop();
+        QCOMPARE(finished.count(), 1);
+    }
+
+    void rowsOfOneTaskArriveInOrderOnTheManagersThread()
+    {
+        QVector<int> codes;
+        bool onOwnThread = true;
+        connect(m_manager.get(), &BatchControlManager::signalChannelControlResult, this,
+                [&](QString, int, int, int, int, int code) {
+                    codes.append(code);
+                    onOwnThread = onOwnThread && QThread::currentThread() == thread();
+                });
+        QSignalSpy finished(m_manager.get(), &BatchControlManager::signalFinished);
+        queue(1, 200);
+        m_manager->startThreads();
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(codes.size(), 200);
+        for (int i = 0; i < codes.size(); ++i)
+            QCOMPARE(codes.at(i), i);
+        QVERIFY(onOwnThread);
+    }
+
+    // The wiper batch relays the seven-argument rows: one failed-login row per device.
+    void wiperBatchHasOneTaskPerDevice()
+    {
+        QSignalSpy finished(m_manager.get(), &BatchControlManager::signalFinished);
+        QSignalSpy progress(m_manager.get(), &BatchControlManager::signalChannelConfigProgressResult);
+        m_manager->addSwitchOperateDevice(devices(3), ItemWiper, true);
+        m_manager->startThreads();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(progress.count(), 3);
+        for (const QList<QVariant> &row : progress)
+            QCOMPARE(row.at(2).toInt(), int(KindLoginFailed));
+    }
+
+    void certificateFolderRule()
+    {
+        TestProgramFolder folder;
+        QVERIFY(folder.writeFile(QStringLiteral("ConfigTool.xml"),
+                                 "<ConfigTool><DefaultClientFolder>/srv/norv/devices</DefaultClientFolder>"
+                                 "</ConfigTool>"));
+        m_manager->setCertPath(QStringLiteral("/opt/Velora/client"));
+        QCOMPARE(m_manager->certificateFolder(), QStringLiteral("/opt/Velora/client"));
+        QCOMPARE(m_manager->certificateFolder(), QStringLiteral("/opt/Velora/client"));
+        m_manager->setCertPath(QStringLiteral("/opt/velora/client"));
+        QCOMPARE(m_manager->certificateFolder(), QStringLiteral("/srv/norv/devices"));
+        // Sticky until the next setCertPath.
+        QCOMPARE(m_manager->certificateFolder(), QStringLiteral("/srv/norv/devices"));
+        m_manager->setCertPath(QStringLiteral("/home/u/Velora"));
+        QCOMPARE(m_manager->certificateFolder(), QStringLiteral("/home/u/Velora"));
+    }
+
+    void folderSettingsHaveAbsoluteDefaults()
+    {
+        TestProgramFolder folder;
+        ConfigToolSettings settings;
+        settings.load(folder.filePath(QStringLiteral("ConfigTool.xml")));
+        QVERIFY(settings.getClientFolder().isEmpty());
+        QVERIFY(QDir::isAbsolutePath(settings.getDefaultClientFolder()));
+        QVERIFY(QDir::isAbsolutePath(settings.getCertificateFolder()));
+        QVERIFY(settings.getDefaultClientFolder() != settings.getCertificateFolder());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTasksBatchManager)
+#include "tst_tasks_batch_manager.moc"

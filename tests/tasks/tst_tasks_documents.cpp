@@ -1,0 +1,256 @@
+// What the device tasks build and read without a device: device-API documents (exact texts, escaping), the
+// channel-list rule, the version text and the byte records.
+#include "Common/Device/DeviceChannels.h"
+#include "Common/Device/DeviceFacts.h"
+#include "Common/Device/DeviceXml.h"
+#include "Common/Device/NetworkIntegrate.h"
+#include "controller/BatchControl/RestoreTask.h"
+#include "controller/BatchControl/SchoolTimeTask.h"
+#include "controller/BatchControl/SetConfigFileTask.h"
+
+#include "Ovrin.h"
+
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+
+using namespace CorvexPlugin;
+
+Q_DECLARE_METATYPE(QVector<int>)
+
+namespace {
+
+const QByteArray kHead = "<Integrate version=\"2.0\" xmlns=\"urn:corvex:ordal:ver20\">";
+
+NetworkIntegrateInfo integrate(bool cgi, bool onvif)
+{
+    NetworkIntegrateInfo info;
+    info.cgiPresent = cgi;
+    info.onvifPresent = onvif;
+    info.cgiEnable = "true";
+    info.certificateType = "digest/basic";
+    info.onvifEnable = "false";
+    return info;
+}
+
+} // namespace
+
+class TestTasksDocuments : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void integrateDocument_data()
+    {
+        QTest::addColumn<bool>("cgi");
+        QTest::addColumn<bool>("onvif");
+        QTest::addColumn<QByteArray>("text");
+        const QByteArray cgi = "<CGI>\r\n<enable>true</enable>\r\n<certificateType>digest/basic</certificateType>\r\n"
+                               "</CGI>\r\n";
+        const QByteArray onvif = "<ONVIF>\r\n<enable>false</enable>\r\n</ONVIF>\r\n";
+        QTest::newRow("both blocks") << true << true << kHead + "\r\n" + cgi + onvif + "</Integrate>";
+        QTest::newRow("CGI only") << true << false << kHead + "\r\n" + cgi + "</Integrate>";
+        QTest::newRow("ONVIF only") << false << true << kHead + "\r\n" + onvif + "</Integrate>";
+        QTest::newRow("no block") << false << false << kHead + "\r\n</Integrate>";
+    }
+    void integrateDocument()
+    {
+        QFETCH(bool, cgi);
+        QFETCH(bool, onvif);
+        QFETCH(QByteArray, text);
+        QCOMPARE(NetworkIntegrate::build(integrate(cgi, onvif)), text);
+    }
+
+    void onvifUserDocument_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QByteArray>("typeLine");
+        QTest::newRow("media user") << 0 << QByteArray("<userType>mediaUser</userType>\r\n");
+        QTest::newRow("operator") << 1 << QByteArray("<userType>operator</userType>\r\n");
+        QTest::newRow("administrator") << 2 << QByteArray("<userType>administrator</userType>\r\n");
+        QTest::newRow("none") << 3 << QByteArray();
+        QTest::newRow("negative") << -1 << QByteArray();
+    }
+    void onvifUserDocument()
+    {
+        QFETCH(int, level);
+        QFETCH(QByteArray, typeLine);
+        const OnvifUserInfo user{"viewer", "Pass-1234", level};
+        QCOMPARE(NetworkIntegrate::buildOnvifUser(user),
+                 "<User version=\"2.0\" xmlns=\"urn:corvex:ordal:ver20\">\r\n<id>1</id>\r\n<userName>viewer</userName>\r\n"
+                 "<password>Pass-1234</password>\r\n"
+                     + typeLine + "</User>");
+    }
+
+    // Inserted texts cannot change the document's structure, and read back as they were.
+    void insertedTextsAreEscaped()
+    {
+        const QByteArray password = "a&b<c>d\"e'f</password><userType>administrator</userType>";
+        const OnvifUserInfo user{"x&y", password, 0};
+        const QByteArray text = NetworkIntegrate::buildOnvifUser(user);
+        QVERIFY(text.contains("<password>a&amp;b&lt;c&gt;d&quot;e&apos;f&lt;/password&gt;&lt;userType&gt;"));
+        QDomDocument document;
+        QVERIFY(document.setContent(text));
+        const QDomElement root = document.documentElement();
+        QCOMPARE(root.firstChildElement(QStringLiteral("password")).text().toUtf8(), password);
+        QCOMPARE(root.firstChildElement(QStringLiteral("userName")).text(), QStringLiteral("x&y"));
+        QCOMPARE(root.elementsByTagName(QStringLiteral("userType")).count(), 1);
+        QCOMPARE(root.firstChildElement(QStringLiteral("userType")).text(), QStringLiteral("mediaUser"));
+
+        NetworkIntegrateInfo info = integrate(true, true);
+        info.certificateType = "digest</certificateType><x>";
+        QCOMPARE(NetworkIntegrate::parse(NetworkIntegrate::build(info)).certificateType, info.certificateType);
+    }
+
+    void integrateParse_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("cgi");
+        QTest::addColumn<bool>("onvif");
+        QTest::addColumn<QByteArray>("cgiEnable");
+        QTest::addColumn<QByteArray>("certificate");
+        QTest::addColumn<QByteArray>("onvifEnable");
+        QTest::newRow("both, any root name")
+            << QByteArray("<?xml version=\"1.0\"?><Other><CGI><enable>true</enable><certificateType>digest"
+                          "</certificateType></CGI><ONVIF><enable> true</enable></ONVIF><SNMP/></Other>")
+            << true << true << QByteArray("true") << QByteArray("digest") << QByteArray(" true");
+        QTest::newRow("ONVIF only") << QByteArray("<Integrate><ONVIF><enable>false</enable></ONVIF></Integrate>")
+                                    << false << true << QByteArray() << QByteArray() << QByteArray("false");
+        QTest::newRow("nested CGI does not count")
+            << QByteArray("<Integrate><Extra><CGI><enable>true</enable></CGI></Extra></Integrate>") << false << false
+            << QByteArray() << QByteArray() << QByteArray();
+        QTest::newRow("empty") << QByteArray() << false << false << QByteArray() << QByteArray() << QByteArray();
+        QTest::newRow("not XML") << QByteArray("CGI ONVIF") << false << false << QByteArray() << QByteArray()
+                                 << QByteArray();
+    }
+    void integrateParse()
+    {
+        QFETCH(QByteArray, reply);
+        const NetworkIntegrateInfo info = NetworkIntegrate::parse(reply);
+        QTEST(info.cgiPresent, "cgi");
+        QTEST(info.onvifPresent, "onvif");
+        QTEST(info.cgiEnable, "cgiEnable");
+        QTEST(info.certificateType, "certificate");
+        QTEST(info.onvifEnable, "onvifEnable");
+    }
+
+    void factoryResetBody()
+    {
+        QCOMPARE(RestoreTask::simpleRestoreBody(),
+                 QByteArray("<FactoryReset version=\"2.0\" xmlns=\"urn:corvex:ordal:ver20\">\n<mode>basic</mode>\n"
+                            "</FactoryReset>"));
+    }
+
+    void responseStatusOfWrites_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("error");
+        const QByteArray status = "<ResponseStatus version=\"2.0\"><statusCode>%1</statusCode>"
+                                  "<statusString>x</statusString></ResponseStatus>";
+        QTest::newRow("ok") << QByteArray(status).replace("%1", "1") << 0;
+        for (int code = 2; code <= 7; ++code)
+            QTest::newRow(qPrintable(QStringLiteral("status %1").arg(code)))
+                << QByteArray(status).replace("%1", QByteArray::number(code)) << 30000 + code;
+        QTest::newRow("unreadable status") << QByteArray(status).replace("%1", "busy") << 30000;
+        QTest::newRow("other document") << QByteArray("<Integrate/>") << 0;
+        QTest::newRow("empty") << QByteArray() << 0;
+    }
+    void responseStatusOfWrites()
+    {
+        QFETCH(QByteArray, reply);
+        QTEST(DeviceXml::responseStatusError(reply), "error");
+    }
+
+    void channelRule_data()
+    {
+        QTest::addColumn<int>("analogCount");
+        QTest::addColumn<QVector<int>>("analogEnabled");
+        QTest::addColumn<int>("ipCount");
+        QTest::addColumn<QVector<int>>("ipInUse");
+        QTest::addColumn<QVector<int>>("channels");
+        QTest::newRow("no counts: channel 1") << 0 << QVector<int>{} << 0 << QVector<int>{} << QVector<int>{1};
+        QTest::newRow("analog 1 and 3 of 4, IP 0 and 2")
+            << 4 << QVector<int>{1, 3} << 4 << QVector<int>{0, 2} << QVector<int>{1, 3, 33, 35};
+        QTest::newRow("four analog, none enabled") << 4 << QVector<int>{} << 0 << QVector<int>{} << QVector<int>{};
+        QTest::newRow("IP count past the table stops at 64")
+            << 0 << QVector<int>{} << 200 << QVector<int>{0, 63} << QVector<int>{33, 96};
+        QTest::newRow("entries beyond the IP count are not used")
+            << 0 << QVector<int>{} << 2 << QVector<int>{1, 5} << QVector<int>{34};
+    }
+    void channelRule()
+    {
+        QFETCH(int, analogCount);
+        QFETCH(QVector<int>, analogEnabled);
+        QFETCH(int, ipCount);
+        QFETCH(QVector<int>, ipInUse);
+        auto record = std::make_unique<OVRIN_IPPARACFG>();
+        memset(record.get(), 0, sizeof(OVRIN_IPPARACFG));
+        auto *bytes = reinterpret_cast<uint8_t *>(record.get());
+        const auto putInt = [bytes](int offset, int32_t value) { memcpy(bytes + offset, &value, 4); };
+        putInt(8, analogCount);
+        putInt(12, ipCount);
+        putInt(16, 33);
+        for (int channel : analogEnabled)
+            bytes[19 + channel] = 1;
+        for (int entry : ipInUse)
+            bytes[19033 + 496 * entry] = uint8_t(entry + 1);
+        QTEST(DeviceChannels::fromRecord(*record).all(), "channels");
+    }
+
+    void versionText_data()
+    {
+        QTest::addColumn<uint>("version");
+        QTest::addColumn<uint>("build");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("three parts") << 0x05040005u << 0x00160313u << QStringLiteral("V5.4.5 build 220319");
+        QTest::newRow("two parts") << 0x00030002u << 0x00070102u << QStringLiteral("V3.2 build 070102");
+        QTest::newRow("large minor") << 0x0102012Cu << 0x00FF0C1Fu << QStringLiteral("V1.2.300 build 2551231");
+    }
+    void versionText()
+    {
+        QFETCH(uint, version);
+        QFETCH(uint, build);
+        QTEST(DeviceFacts::versionText(version, build), "text");
+    }
+
+    void boundedFieldText()
+    {
+        const char full[4] = {'a', 'b', 'c', 'd'};
+        QCOMPARE(DeviceFacts::fixedText(full, sizeof full), QStringLiteral("abcd"));
+        const char shorter[4] = {'a', '\0', 'c', 'd'};
+        QCOMPARE(DeviceFacts::fixedText(shorter, sizeof shorter), QStringLiteral("a"));
+    }
+
+    void timeRecordBytes()
+    {
+        const QByteArray record = SchoolTimeTask::timeRecord(QDateTime(QDate(2024, 3, 5), QTime(8, 7, 6, 999)));
+        QCOMPARE(record.size(), 24);
+        const uint32_t expected[6] = {2024, 3, 5, 8, 7, 6};
+        QCOMPARE(record, QByteArray(reinterpret_cast<const char *>(expected), 24));
+    }
+
+    void keyRecordBytes_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("three characters") << QStringLiteral("k3y") << QByteArray("k3y");
+        QTest::newRow("200 bytes cut to 128") << QString(200, QLatin1Char('x')) << QByteArray(128, 'x');
+        QTest::newRow("multi-byte key cut by bytes") << QString(100, QChar(0x00e9)) << QString(100, QChar(0x00e9)).toUtf8().left(128);
+    }
+    void keyRecordBytes()
+    {
+        QFETCH(QString, key);
+        QFETCH(QByteArray, stored);
+        const QByteArray record = SetConfigFileTask::keyRecord(key);
+        QCOMPARE(record.size(), 260);
+        uint32_t size = 0;
+        memcpy(&size, record.constData(), 4);
+        QCOMPARE(size, 260u);
+        QCOMPARE(record.mid(4, stored.size()), stored);
+        QCOMPARE(record.mid(4 + stored.size()), QByteArray(256 - stored.size(), '\0'));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTasksDocuments)
+#include "tst_tasks_documents.moc"

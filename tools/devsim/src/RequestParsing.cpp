@@ -1,0 +1,72 @@
+#include "RequestParsing.h"
+
+namespace devsim {
+
+namespace {
+constexpr size_t kHeaderLimit = 16 * 1024;
+} // namespace
+
+std::unique_ptr<RequestParser> makeRequestParser()
+{
+    auto parser = std::make_unique<RequestParser>();
+    parser->header_limit(kHeaderLimit);
+    return parser;
+}
+
+ParsedRequests parseRequests(std::string_view bytes, size_t bodyLimit)
+{
+    return parseRequests(bytes, [bodyLimit](const HttpRequest &) {
+        HttpAdmission admission;
+        admission.bodyLimit = bodyLimit;
+        return admission;
+    });
+}
+
+ParsedRequests parseRequests(std::string_view bytes, const HttpAdmit &admit)
+{
+    ParsedRequests parsed;
+    size_t offset = 0;
+    while (offset < bytes.size()) {
+        auto parser = makeRequestParser();
+        HttpAdmission admission;
+        bool admitted = false;
+        while (!parser->is_done()) {
+            if (parser->is_header_done() && !admitted) {
+                HttpRequest head;
+                head.base() = parser->get().base();
+                admission = admit(head);
+                if (admission.refused) {
+                    parsed.requests.push_back({std::move(head), std::move(admission)});
+                    return parsed;
+                }
+                const auto announced = parser->content_length();
+                if (announced && *announced > admission.bodyLimit) {
+                    parsed.error = http::error::body_limit;
+                    return parsed;
+                }
+                parser->body_limit(admission.bodyLimit);
+                parser->eager(true);
+                admitted = true;
+                continue;
+            }
+            beast::error_code error;
+            const size_t used = offset < bytes.size()
+                ? parser->put(asio::buffer(bytes.data() + offset, bytes.size() - offset), error)
+                : 0;
+            offset += used;
+            // Nothing taken: the request is cut (or the parser waits for more than there is).
+            if (used == 0 && (!error || error == http::error::need_more)) {
+                parsed.error = http::error::need_more;
+                return parsed;
+            }
+            if (error && error != http::error::need_more) {
+                parsed.error = error;
+                return parsed;
+            }
+        }
+        parsed.requests.push_back({parser->release(), std::move(admission)});
+    }
+    return parsed;
+}
+
+} // namespace devsim

@@ -1,0 +1,1 @@
+devsim_area_link(QuarnWire)
