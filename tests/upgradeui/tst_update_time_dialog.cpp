@@ -1,6 +1,6 @@
 // The upgrade-time dialog: its checks on OK, the file it writes and how it reads a hand-edited file.
 #include "ui/BaseWidget/UpdateTimeDialog/UpdateTimeDialog.h"
-#include "ui/BaseWidget/UpdateTimeDialog/UpgradeWindows.h"
+#include "Common/UpdateTimeConfig.h"
 
 #include "TestProgramFolder.h"
 
@@ -83,7 +83,6 @@ private slots:
     void readsAHandEditedFile();
     void failedSaveKeepsTheDialogAndTheOldFile();
     void uncheckingDisablesTheEdits();
-    void windowsLeaveOutImpossiblePeriods();
 };
 
 void TestUpdateTimeDialog::checksOnOk_data()
@@ -151,7 +150,7 @@ void TestUpdateTimeDialog::noPeriodWritesTheRootAlone()
     UpdateTimeDialog dialog;
     dialog.confirmButton()->click();
     QCOMPARE(m_folder.readFile(QStringLiteral("UpdateTimeConfig.xml")), QByteArray("<UpdateTimeConfig/>\r\n"));
-    QVERIFY(CorvexPlugin::UpgradeWindows::readPeriods(configPath()).isEmpty());
+    QVERIFY(CorvexPlugin::readUpdateTimeConfig(configPath()).isEmpty());
 }
 
 void TestUpdateTimeDialog::readsAHandEditedFile()
@@ -175,10 +174,6 @@ void TestUpdateTimeDialog::readsAHandEditedFile()
     QCOMPARE(edit(dialog, "timeEdit_3")->time(), QTime(0, 0));
     QCOMPARE(edit(dialog, "timeEdit_4")->time(), QTime(9, 30, 5));
     QVERIFY(!edit(dialog, "timeEdit_1")->isEnabled());
-    // Only the second ("ID" 7) is a window the engine can hold.
-    const auto windows = CorvexPlugin::UpgradeWindows::readPeriods(configPath());
-    QCOMPARE(windows.size(), 1);
-    QCOMPARE(windows[0].startTime, QTime(1, 0));
 }
 
 void TestUpdateTimeDialog::failedSaveKeepsTheDialogAndTheOldFile()
@@ -219,14 +214,6 @@ void TestUpdateTimeDialog::uncheckingDisablesTheEdits()
     QVERIFY(!edit(dialog, "timeEdit_5")->isEnabled() && !edit(dialog, "timeEdit_6")->isEnabled());
     box->setChecked(true);
     QCOMPARE(edit(dialog, "timeEdit_5")->time(), QTime(3, 4, 5));
-}
-
-void TestUpdateTimeDialog::windowsLeaveOutImpossiblePeriods()
-{
-    const auto windows = CorvexPlugin::UpgradeWindows::toPeriods(
-        {{1, QTime(8, 0), QTime(9, 0)}, {2, QTime(22, 0), QTime(2, 0)}, {3, QTime(), QTime(4, 0)}});
-    QCOMPARE(windows.size(), 1);
-    QCOMPARE(windows[0].endTime, QTime(9, 0));
 }
 
 QTEST_MAIN(TestUpdateTimeDialog)

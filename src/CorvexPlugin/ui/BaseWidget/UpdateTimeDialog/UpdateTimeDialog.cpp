@@ -2,9 +2,10 @@
 
 #include "ui_UpdateTimeDialog.h"
 
-#include "Configure/UpdateTimeConfigFile.h"
+#include "Common/UpdateTimeConfig.h"
 
 #include "kalui/ShareTools.h"
+#include "kalui/TargetPath.h"
 
 #include <QDebug>
 #include <QPixmap>
@@ -14,6 +15,11 @@ namespace CorvexPlugin {
 namespace {
 
 const char *const ErrorObjectName = "TimeEditError";
+
+QString configPath()
+{
+    return kalui::GetTargetPathFile(QStringLiteral("UpdateTimeConfig.xml"));
+}
 
 } // namespace
 
@@ -41,7 +47,7 @@ QVector<UpdateTimeConfigItem> UpdateTimeDialog::getTimePeriods() const
 bool UpdateTimeDialog::getUpdateTimeConfig()
 {
     m_periods.clear();
-    return UpdateTimeConfigFile::read(UpdateTimeConfigFile::defaultPath(), m_periods);
+    return readUpdateTimeConfig(configPath(), m_periods);
 }
 
 void UpdateTimeDialog::initUi()
@@ -130,7 +136,7 @@ void UpdateTimeDialog::setUpdateTimeConfig()
 
 bool UpdateTimeDialog::saveUpdateTimeConfig()
 {
-    return UpdateTimeConfigFile::write(UpdateTimeConfigFile::defaultPath(), m_periods);
+    return writeUpdateTimeConfig(configPath(), m_periods);
 }
 
 void UpdateTimeDialog::showTimeError(int error)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Configure/UpdateTimeConfigItem.h"
+#include "Common/UpdateTimeConfig.h"
 
 #include "kalui/BaseDialog.h"
 

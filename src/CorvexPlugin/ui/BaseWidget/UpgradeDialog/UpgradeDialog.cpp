@@ -3,7 +3,7 @@
 #include "ui_UpgradeDialog.h"
 
 #include "Configure/ConfigToolSettings.h"
-#include "Configure/UpdateTimeConfigFile.h"
+#include "Common/UpdateTimeConfig.h"
 #include "ui/MainWidget/BaseConfigButon.h"
 #include "ui/Tips/TipDialogWithButtom.h"
 
@@ -349,7 +349,7 @@ QString UpgradeDialog::startTimeHint() const
 void UpgradeDialog::updateStartTimeHint(const QTime &now)
 {
     QVector<UpdateTimeConfigItem> windows;
-    if (!UpdateTimeConfigFile::read(UpdateTimeConfigFile::defaultPath(), windows))
+    if (!readUpdateTimeConfig(kalui::GetTargetPathFile(QStringLiteral("UpdateTimeConfig.xml")), windows))
         return;
     const QString current = tr("Upgrade start time is current time.");
     if (windows.isEmpty()) {
