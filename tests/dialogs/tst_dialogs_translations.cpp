@@ -1,5 +1,6 @@
 #include "TranslationCoverage.h"
 
+#include <QDir>
 #include <QtTest>
 
 // Every text of the side panels, their pages and the tips is translated into English and Chinese.
@@ -14,9 +15,18 @@ private slots:
 void TestDialogsTranslations::everyTextTranslated()
 {
     const QString root = qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR") + QStringLiteral("/src/CorvexPlugin");
+    // The upgrade panels keep their own translation files (checked with them).
+    const QStringList ownFiles{QStringLiteral("UpgradeDialog"), QStringLiteral("UpgradeReportDialog"),
+                               QStringLiteral("FixUpdateDialog"), QStringLiteral("UpdateTimeDialog")};
+    QStringList sources{root + QStringLiteral("/ui/Tips")};
+    const QDir panels(root + QStringLiteral("/ui/BaseWidget"));
+    for (const QString &entry : panels.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (!ownFiles.contains(entry))
+            sources << panels.filePath(entry);
+    }
     QString error;
     const QStringList missing = TranslationCoverage::missingTexts(
-        QStringLiteral(CORVEX_LUPDATE), {root + QStringLiteral("/ui/BaseWidget"), root + QStringLiteral("/ui/Tips")},
+        QStringLiteral(CORVEX_LUPDATE), sources,
         {root, qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR") + QStringLiteral("/src/platform/Pellix")},
         {root + QStringLiteral("/translations/CorvexPlugin_dialogs_en.ts"),
          root + QStringLiteral("/translations/CorvexPlugin_dialogs_zh_CN.ts"),

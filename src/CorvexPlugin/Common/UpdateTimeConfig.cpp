@@ -22,17 +22,31 @@ QTime childTime(const XmlDocument &document)
 {
     return QTime(intAttribute(document, "hour"), intAttribute(document, "minute"), intAttribute(document, "second"));
 }
+
+
+bool addTime(XmlDocument &document, const char *name, const QTime &time)
+{
+    return document.addChildElement(name, nullptr, 0) && document.setChildIntAttribute("hour", time.hour())
+        && document.setChildIntAttribute("minute", time.minute())
+        && document.setChildIntAttribute("second", time.second());
+}
 } // namespace
 
 QVector<UpdateTimeConfigItem> readUpdateTimeConfig(const QString &path)
 {
     QVector<UpdateTimeConfigItem> items;
+    readUpdateTimeConfig(path, items);
+    return items;
+}
+
+bool readUpdateTimeConfig(const QString &path, QVector<UpdateTimeConfigItem> &items)
+{
     if (QFileInfo(path).size() > kMaxFileSize)
-        return items;
+        return false;
     XmlDocument document;
     if (!document.load(path.toLocal8Bit().constData()) || !document.findElement("UpdateTimeConfig", true)
         || !document.enterElement())
-        return items;
+        return false;
     bool first = true;
     while (document.findElement("TimeConfig", first)) {
         first = false;
@@ -49,7 +63,20 @@ QVector<UpdateTimeConfigItem> readUpdateTimeConfig(const QString &path)
         }
         items << item;
     }
-    return items;
+    return true;
+}
+
+bool writeUpdateTimeConfig(const QString &path, const QVector<UpdateTimeConfigItem> &items)
+{
+    XmlDocument document;
+    if (!document.addElement("UpdateTimeConfig", nullptr, 0) || !document.enterElement())
+        return false;
+    for (const UpdateTimeConfigItem &item : items) {
+        if (!document.addElement("TimeConfig", nullptr, 0) || !document.addChildIntElement("ID", item.id)
+            || !addTime(document, "BeginTime", item.beginTime) || !addTime(document, "EndTime", item.endTime))
+            return false;
+    }
+    return document.save(path.toLocal8Bit().constData());
 }
 
 } // namespace CorvexPlugin

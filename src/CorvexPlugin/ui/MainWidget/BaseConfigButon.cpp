@@ -44,6 +44,14 @@ void BaseConfigButon::setIconImage(const QString &iconPath)
     update();
 }
 
+void BaseConfigButon::setExpanded(bool expanded)
+{
+    const QString state = expanded ? QStringLiteral("expand") : QStringLiteral("next");
+    setIconImage(QStringLiteral(":/CorvexFunc/Image/Corvex/ic_%1_nor.png").arg(state));
+    setDisabledStyle(QStringLiteral("#666666"), QStringLiteral(":/CorvexFunc/Image/Corvex/ic_%1_dis.png").arg(state),
+                     QString());
+}
+
 QFont BaseConfigButon::textFont() const
 {
     QFont font = this->font();

@@ -18,6 +18,8 @@ public:
     void setTextAndIcon(const QString &text, const QString &iconPath);
     void setDisabledStyle(const QString &textColor, const QString &iconPath, const QString &rightIconPath);
     void setIconImage(const QString &iconPath);
+    // The look of a "Settings" expander: the expand images while its frame is open, the next images while shut.
+    void setExpanded(bool expanded);
     QString buttonText() const { return m_text; }
 
     QSize sizeHint() const override;

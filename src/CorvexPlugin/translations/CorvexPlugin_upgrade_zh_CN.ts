@@ -1,0 +1,391 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>CorvexPlugin::FixUpdateDialog</name>
+    <message>
+        <source>Fix Update</source>
+        <translation>修复升级</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Failed to stop.</source>
+        <translation>停止失败。</translation>
+    </message>
+    <message>
+        <source>Select Path</source>
+        <translation>选择路径</translation>
+    </message>
+    <message>
+        <source>please stop update at first.</source>
+        <translation>请先停止升级。</translation>
+    </message>
+    <message>
+        <source>Path can not be empty.</source>
+        <translation>路径不能为空。</translation>
+    </message>
+    <message>
+        <source>The file path is too long.</source>
+        <translation>文件路径过长。</translation>
+    </message>
+    <message>
+        <source>Please select the device first.</source>
+        <translation>请先选择设备。</translation>
+    </message>
+    <message>
+        <source>The device might fail to start correctly because of stopping upgrading. Continue?</source>
+        <translation>停止升级可能导致设备无法正常启动，是否继续？</translation>
+    </message>
+    <message>
+        <source>Stop upgrading</source>
+        <translation>停止升级</translation>
+    </message>
+    <message>
+        <source>Upgrade file downloaded. Please wait and the device will reboot automatically after upgrading completed.</source>
+        <translation>升级文件已下载，请等待，升级完成后设备将自动重启。</translation>
+    </message>
+    <message>
+        <source>Upgrade failed! Error code: %1 </source>
+        <translation>升级失败！错误码：%1 </translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>升级</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::RepairModel</name>
+    <message>
+        <source>ID</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>MAC地址</translation>
+    </message>
+    <message>
+        <source>Device Serial No.</source>
+        <translation>设备序列号</translation>
+    </message>
+    <message>
+        <source>Upgrade State</source>
+        <translation>升级状态</translation>
+    </message>
+    <message>
+        <source>Download State</source>
+        <translation>下载状态</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>编码</translation>
+    </message>
+    <message>
+        <source>Support Multi Cast</source>
+        <translation>支持组播</translation>
+    </message>
+    <message>
+        <source>Manual Config Path</source>
+        <translation>手动配置路径</translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation>文件路径</translation>
+    </message>
+    <message>
+        <source>Yes, double click here</source>
+        <translation>是，双击此处</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::UpdateTimeDialog</name>
+    <message>
+        <source>UpdateTime</source>
+        <translation>升级时间</translation>
+    </message>
+    <message>
+        <source>UpdateTimeConfig</source>
+        <translation>升级时间设置</translation>
+    </message>
+    <message>
+        <source>Start time cannot be greater than end time!</source>
+        <translation>开始时间不能大于结束时间！</translation>
+    </message>
+    <message>
+        <source>Time period cannot have intersection!</source>
+        <translation>时间段不能有交集！</translation>
+    </message>
+    <message>
+        <source>Failed to save the upgrade time; the previous setting is kept.</source>
+        <translation>升级时间保存失败，已保留原设置。</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::UpgradeDialog</name>
+    <message>
+        <source>Update Dav file does not exists.</source>
+        <translation>升级Dav文件不存在。</translation>
+    </message>
+    <message>
+        <source>One folder can only have one Dav file.</source>
+        <translation>一个文件夹只能有一个Dav文件。</translation>
+    </message>
+    <message>
+        <source>The number of Dav files and excel files does not match ! </source>
+        <translation>Dav文件与Excel文件数量不匹配！ </translation>
+    </message>
+    <message>
+        <source>The file name of Dav files and excel files does not match ! </source>
+        <translation>Dav文件与Excel文件名称不匹配！ </translation>
+    </message>
+    <message>
+        <source>Failed to open the excel file.</source>
+        <translation>打开Excel文件失败。</translation>
+    </message>
+    <message>
+        <source>Failed to save the package list.</source>
+        <translation>保存升级包列表失败。</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <source>Select Path</source>
+        <translation>选择路径</translation>
+    </message>
+    <message>
+        <source>TheUpgradeMayFailIfTaUJPGJAl</source>
+        <translation>升级包与设备不匹配时升级可能失败。</translation>
+    </message>
+    <message>
+        <source>ThisFeatureIsLimitedjGQJScah</source>
+        <translation>此功能仅适用于部分设备型号。</translation>
+    </message>
+    <message>
+        <source>Path can not be empty.</source>
+        <translation>路径不能为空。</translation>
+    </message>
+    <message>
+        <source>The file path is too long.</source>
+        <translation>文件路径过长。</translation>
+    </message>
+    <message>
+        <source>TheNumberCannotBeEmpty</source>
+        <translation>编号不能为空。</translation>
+    </message>
+    <message>
+        <source>Upgrade start time is current time.</source>
+        <translation>升级开始时间为当前时间。</translation>
+    </message>
+    <message>
+        <source>Upgrade start time is %1.</source>
+        <translation>升级开始时间为%1。</translation>
+    </message>
+    <message>
+        <source>Export succeed.</source>
+        <translation>导出成功。</translation>
+    </message>
+    <message>
+        <source>Export failed.</source>
+        <translation>导出失败。</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::UpgradeReportDialog</name>
+    <message>
+        <source>Upgrade report</source>
+        <translation>升级报告</translation>
+    </message>
+    <message>
+        <source>Device amount: %1</source>
+        <translation>设备总数：%1</translation>
+    </message>
+    <message>
+        <source>Upgrade Device: %1</source>
+        <translation>升级设备：%1</translation>
+    </message>
+    <message>
+        <source>Upgrade succeed Device: %1</source>
+        <translation>升级成功设备：%1</translation>
+    </message>
+    <message>
+        <source>Upgrade failed Device: %1</source>
+        <translation>升级失败设备：%1</translation>
+    </message>
+    <message>
+        <source>,Ip,Port,Device model,Software version,Upgrade result,Error information</source>
+        <translation>,IP,端口,设备型号,软件版本,升级结果,错误信息</translation>
+    </message>
+    <message>
+        <source>Upgrade succeed</source>
+        <translation>升级成功</translation>
+    </message>
+    <message>
+        <source>Upgrade failed</source>
+        <translation>升级失败</translation>
+    </message>
+    <message>
+        <source>Export Report</source>
+        <translation>导出报告</translation>
+    </message>
+    <message>
+        <source>Upgrade Report</source>
+        <translation>升级报告</translation>
+    </message>
+    <message>
+        <source>Export failed.</source>
+        <translation>导出失败。</translation>
+    </message>
+    <message>
+        <source>The file name has been used; replace it?</source>
+        <translation>文件名已被使用，是否替换？</translation>
+    </message>
+    <message>
+        <source>Export succeed.</source>
+        <translation>导出成功。</translation>
+    </message>
+</context>
+<context>
+    <name>FixUpdateDialog</name>
+    <message>
+        <source>Fix upgraded device IP does not conflict and needs to be in the same network segment.</source>
+        <translation>修复升级的设备IP不能冲突，且需处于同一网段。</translation>
+    </message>
+    <message>
+        <source>update file path</source>
+        <translation>选择路径</translation>
+    </message>
+    <message>
+        <source>Maximum number of tasks</source>
+        <translation>最大任务数</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateTimeDialog</name>
+    <message>
+        <source>UpdateTimePeriod1</source>
+        <translation>时间段1</translation>
+    </message>
+    <message>
+        <source>UpdateTimePeriod2</source>
+        <translation>时间段2</translation>
+    </message>
+    <message>
+        <source>UpdateTimePeriod3</source>
+        <translation>时间段3</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDialog</name>
+    <message>
+        <source>Upgrade Method</source>
+        <translation>升级方式</translation>
+    </message>
+    <message>
+        <source>Upgrade Online</source>
+        <translation>在线升级</translation>
+    </message>
+    <message>
+        <source>Upgrade by File</source>
+        <translation>文件升级</translation>
+    </message>
+    <message>
+        <source>Upgrade by Directory</source>
+        <translation>目录升级</translation>
+    </message>
+    <message>
+        <source>Local Upgrade</source>
+        <translation>本地升级</translation>
+    </message>
+    <message>
+        <source>ModuleUpgradedtDMxKEOQ</source>
+        <translation>模块升级</translation>
+    </message>
+    <message>
+        <source>Upgrade start time is </source>
+        <translation>升级开始时间为 </translation>
+    </message>
+    <message>
+        <source>Select Path</source>
+        <translation>选择路径</translation>
+    </message>
+    <message>
+        <source>SelectUpgradeModuleboCQFcilfq</source>
+        <translation>选择升级模块</translation>
+    </message>
+    <message>
+        <source>MCU</source>
+        <translation>MCU</translation>
+    </message>
+    <message>
+        <source>CardReader</source>
+        <translation>读卡器</translation>
+    </message>
+    <message>
+        <source>TheFingerprintModuleNnrppJh</source>
+        <translation>指纹模块</translation>
+    </message>
+    <message>
+        <source>LaneController</source>
+        <translation>车道控制器</translation>
+    </message>
+    <message>
+        <source>TheModuleNumber</source>
+        <translation>模块编号</translation>
+    </message>
+    <message>
+        <source>Export Dir</source>
+        <translation>导出目录</translation>
+    </message>
+    <message>
+        <source>Max  Upgrade Count:</source>
+        <translation>最大升级数：</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeReportDialog</name>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Device amount:</source>
+        <translation>设备总数：</translation>
+    </message>
+    <message>
+        <source>Upgrade Device:</source>
+        <translation>升级设备：</translation>
+    </message>
+    <message>
+        <source>Upgrade succeed Device:</source>
+        <translation>升级成功设备：</translation>
+    </message>
+    <message>
+        <source>Upgrade failed Device:</source>
+        <translation>升级失败设备：</translation>
+    </message>
+</context>
+</TS>

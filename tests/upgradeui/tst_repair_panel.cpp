@@ -1,0 +1,200 @@
+// The repair panel against simulated devices waiting in their boot loaders, all on loopback.
+#include "ui/BaseWidget/FixUpdateDialog/FixUpdateDialog.h"
+#include "ui/BaseWidget/FixUpdateDialog/FixUpdateView.h"
+#include "ui/BaseWidget/FixUpdateDialog/RepairModel.h"
+
+#include "LoopbackUdp.h"
+#include "SimulatorFixture.h"
+#include "TestProgramFolder.h"
+#include "areas/upgrade/FirmwareImage.h"
+
+#include "kalui/ModalAnswer.h"
+#include "kalui/PathComboBox.h"
+#include "kalui/PushButton.h"
+
+#include <Ovrin.h>
+
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cstring>
+
+using CorvexPlugin::FixUpdateDialog;
+using CorvexPlugin::RepairModel;
+
+class TestRepairPanel : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestProgramFolder m_folder;
+    quint16 m_ubootPort = 0;
+
+    static UBootRequest request(uint8_t lastByte, const char *ip, const char *code, uint8_t multicast)
+    {
+        UBootRequest value{};
+        const uint8_t mac[6] = {0x0a, 0x1b, 0x2c, 0x3d, 0x4e, lastByte};
+        std::memcpy(value.mac, mac, 6);
+        std::strcpy(value.deviceName, "BL");
+        std::strcpy(value.serialNumber, "SERIAL");
+        std::strcpy(value.ip, ip);
+        std::strcpy(value.deviceCode, code);
+        value.multicast = multicast;
+        return value;
+    }
+    static QString cell(RepairModel *model, int row, int column) { return model->item(row, column)->text(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        m_ubootPort = freeUdpPort();
+        qputenv("CORVEX_OVRIX_UBOOT_PORT", QByteArray::number(m_ubootPort));
+        qputenv("CORVEX_OVRIX_TFTP_IDLE_MS", "1500");
+        qputenv("CORVEX_OVRIX_TFTP_RETRY_MS", "200");
+        qputenv("CORVEX_UBOOT_LOCAL_ADDRESS", "127.0.0.1");
+    }
+    void cleanup() { kalui::SetModalAnswerFunction(nullptr); }
+
+    void modelRows();
+    void stripesBelowTheRows();
+    void repairsSimulatedBootLoaderDevices();
+    void checksInputInOrder();
+};
+
+void TestRepairPanel::modelRows()
+{
+    RepairModel model;
+    QVERIFY(model.addDevice(request(0x0a, "", "CODE", 2)));
+    QVERIFY(!model.addDevice(request(0x0a, "127.0.0.9", "OTHER", 1)));
+    QVERIFY(model.addDevice(request(0x1b, "127.0.0.2", "AZZZZZZZZZZZB", 1)));
+    QVERIFY(model.addDevice(request(0x1c, "127.0.0.3", "ZZZZZZZZZZ", 1)));
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(cell(&model, 0, RepairModel::IpColumn), QStringLiteral("0.0.0.0"));
+    QCOMPARE(cell(&model, 0, RepairModel::MacColumn), QStringLiteral("0a:1b:2c:3d:4e:0a"));
+    QCOMPARE(cell(&model, 0, RepairModel::MulticastColumn), QStringLiteral("0"));
+    QCOMPARE(cell(&model, 1, RepairModel::IdColumn), QStringLiteral("002"));
+    QCOMPARE(cell(&model, 1, RepairModel::ManualPathColumn), QStringLiteral("Yes, double click here"));
+    QCOMPARE(model.item(1, RepairModel::ManualPathColumn)->data(RepairModel::ManualPathRole).toInt(), 1);
+    QCOMPARE(cell(&model, 2, RepairModel::ManualPathColumn), QStringLiteral("No"));
+    QCOMPARE(model.item(0, RepairModel::CheckColumn)->checkState(), Qt::Checked);
+    QVERIFY(model.item(0, RepairModel::IpColumn)->isEditable());
+    QVERIFY(!model.item(0, RepairModel::MacColumn)->isEditable());
+}
+
+void TestRepairPanel::stripesBelowTheRows()
+{
+    for (int rows : {3, 4}) {
+        RepairModel model;
+        for (int i = 0; i < rows; ++i)
+            model.addDevice(request(static_cast<uint8_t>(i), "127.0.0.1", "C", 0));
+        FixUpdateView view;
+        view.setAlternatingRowColors(true);
+        view.setModel(&model);
+        view.verticalHeader()->setDefaultSectionSize(FixUpdateView::RowHeight);
+        view.horizontalHeader()->hide();
+        view.resize(400, 400);
+        const QImage image = view.viewport()->grab().toImage();
+        const QColor below = image.pixelColor(200, rows * FixUpdateView::RowHeight + 5);
+        QCOMPARE(below.name(), rows == 3 ? QStringLiteral("#f5f5f5") : QStringLiteral("#ffffff"));
+    }
+}
+
+void TestRepairPanel::repairsSimulatedBootLoaderDevices()
+{
+    const std::string image = devsim::FirmwareImage::build("BL-CODE", 0x05060000, 0, 20 * 1024 + 7);
+    const QString imagePath = m_folder.filePath(QStringLiteral("bootloader.dav"));
+    QVERIFY(m_folder.writeFile(QStringLiteral("bootloader.dav"), QByteArray(image.data(), int(image.size()))));
+    std::vector<devsim::FleetEntry> fleet;
+    for (int i = 1; i <= 2; ++i) {
+        fleet.push_back(SimulatorFixture::entry("127.0.63." + std::to_string(i), "camera", {{"admin", "Admin12345"}}));
+        fleet.back().mac = "0a:1b:2c:00:01:0" + std::to_string(i);
+        fleet.back().firmwareCode = "BL-CODE";
+        fleet.back().areaMembers["bootLoaderTo"] = "127.0.0.1:" + std::to_string(m_ubootPort);
+        fleet.back().areaMembers["bootLoaderMs"] = 200;
+        fleet.back().faults.areaFaults["rebootMs"] = 200;
+    }
+
+    FixUpdateDialog panel;
+    QSignalSpy alarm(&panel, &FixUpdateDialog::signalStartAlarmTip);
+    QSignalSpy stopAlarm(&panel, &FixUpdateDialog::signalStopAlarmTip);
+    devsim::Simulator simulator;
+    std::string error;
+    QVERIFY2(SimulatorFixture::start(simulator, fleet, -1, error), error.c_str());
+    RepairModel *model = panel.model();
+    // Devices call every 200 ms: each is listed once, and the hidden panel raises the alarm once.
+    QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 2, 10000);
+    QTest::qWait(500);
+    QCOMPARE(model->rowCount(), 2);
+    QCOMPARE(alarm.count(), 1);
+
+    panel.findChild<kalui::PathComboBox *>(QStringLiteral("pathComboBox"))->setEditText(imagePath);
+    panel.confirmButton()->click();
+    QVERIFY(panel.isUpgrading());
+    QCOMPARE(panel.confirmButton()->text(), QStringLiteral("Stop upgrading"));
+    // The close button is refused while the run lasts.
+    QStringList shown;
+    kalui::SetModalAnswerFunction([&shown](QDialog *dialog) {
+        for (const QLabel *label : dialog->findChildren<QLabel *>())
+            shown << label->text();
+        return 1;
+    });
+    emit panel.signalCloseButtonClicked();
+    QVERIFY(shown.contains(QStringLiteral("please stop update at first.")));
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.isUpgrading(), 15000);
+    for (int row = 0; row < 2; ++row)
+        QVERIFY2(cell(model, row, RepairModel::UpgradeStateColumn).startsWith(QStringLiteral("Upgrade file downloaded")),
+                 qPrintable(cell(model, row, RepairModel::UpgradeStateColumn)));
+    for (const auto &entry : fleet) {
+        const devsim::Device *device = simulator.device(entry.address);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            OVRIN_Login_V30(entry.address.c_str(), device->sdkPort(), "admin", "Admin12345", nullptr) >= 0, 5000);
+        devsim::DeviceState &state = simulator.device(entry.address)->state();
+        std::lock_guard<std::mutex> lock(state.mutex());
+        QCOMPARE(state.entry().versionWord, 0x05060000u);
+    }
+    // Refresh empties the table and ends the alarm.
+    panel.onSearchFixDevice();
+    QCOMPARE(model->rowCount(), 0);
+    QCOMPARE(stopAlarm.count(), 1);
+    simulator.stop();
+}
+
+void TestRepairPanel::checksInputInOrder()
+{
+    FixUpdateDialog panel;
+    auto *path = panel.findChild<kalui::PathComboBox *>(QStringLiteral("pathComboBox"));
+    auto *pathTip = panel.findChild<QWidget *>(QStringLiteral("errorFrame"));
+    auto *deviceTip = panel.findChild<QWidget *>(QStringLiteral("devErrorFrame"));
+    panel.show();
+    const struct {
+        QString path;
+        bool pathError;
+        bool deviceError;
+    } cases[] = {
+        {QString(), true, false},
+        {QString(261, QLatin1Char('a')), true, false},
+        {QString(260, QLatin1Char('a')), false, true},
+    };
+    for (const auto &check : cases) {
+        panel.resetTips();
+        path->setEditText(check.path);
+        panel.onStartOrStopUpgrade();
+        QCOMPARE(pathTip->isVisible(), check.pathError);
+        QCOMPARE(deviceTip->isVisible(), check.deviceError);
+        QVERIFY(!panel.isUpgrading());
+    }
+    // A ticked row clears the device tip.
+    UBootRequest device = request(0x33, "127.0.0.5", "C", 0);
+    panel.model()->addDevice(device);
+    panel.model()->item(0, RepairModel::CheckColumn)->setCheckState(Qt::Unchecked);
+    QVERIFY(deviceTip->isVisible());
+    panel.model()->item(0, RepairModel::CheckColumn)->setCheckState(Qt::Checked);
+    QVERIFY(!deviceTip->isVisible());
+}
+
+QTEST_MAIN(TestRepairPanel)
+#include "tst_repair_panel.moc"
