@@ -1096,6 +1096,10 @@
         <translation>Open file failed.</translation>
     </message>
     <message>
+        <source>Saving to the device database failed.</source>
+        <translation>Saving to the device database failed.</translation>
+    </message>
+    <message>
         <source>Device not support onvif.</source>
         <translation>Device not support onvif.</translation>
     </message>
@@ -1106,6 +1110,142 @@
     <message>
         <source>Incorrect user name or password.</source>
         <translation>Incorrect user name or password.</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::CorvexDelegate</name>
+    <message>
+        <source>OffLine</source>
+        <translation>OffLine</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Wait config</source>
+        <translation>Wait config</translation>
+    </message>
+    <message>
+        <source>Config Failure</source>
+        <translation>Config Failure</translation>
+    </message>
+    <message>
+        <source>Config Success</source>
+        <translation>Config Success</translation>
+    </message>
+    <message>
+        <source>Wait Upload</source>
+        <translation>Wait Upload</translation>
+    </message>
+    <message>
+        <source>Wait Upgrade</source>
+        <translation>Wait Upgrade</translation>
+    </message>
+    <message>
+        <source>Wait Download</source>
+        <translation>Wait Download</translation>
+    </message>
+    <message>
+        <source>App Upload Failure</source>
+        <translation>App Upload Failure</translation>
+    </message>
+    <message>
+        <source>Upgrade Failure</source>
+        <translation>Upgrade Failure</translation>
+    </message>
+    <message>
+        <source>Download Failure</source>
+        <translation>Download Failure</translation>
+    </message>
+    <message>
+        <source>Unknown?</source>
+        <translation>Unknown?</translation>
+    </message>
+    <message>
+        <source>Need Upgrade</source>
+        <translation>Need Upgrade</translation>
+    </message>
+    <message>
+        <source>Not Need Upgrade</source>
+        <translation>Not Need Upgrade</translation>
+    </message>
+    <message>
+        <source>Not Supported</source>
+        <translation>Not Supported</translation>
+    </message>
+    <message>
+        <source>App Upload Success</source>
+        <translation>App Upload Success</translation>
+    </message>
+    <message>
+        <source>Upgrade Success</source>
+        <translation>Upgrade Success</translation>
+    </message>
+    <message>
+        <source>App Upload</source>
+        <translation>App Upload</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Upgrade</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexWidget</name>
+    <message>
+        <source>CorvexWidget</source>
+        <translation>CorvexWidget</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::CorvexWidget</name>
+    <message>
+        <source>The key file &quot;DESetup.xml&quot; was lost or cannot be read, so the stored user names and passwords cannot be read. Please enter them again.</source>
+        <translation>The key file &quot;DESetup.xml&quot; was lost or cannot be read, so the stored user names and passwords cannot be read. Please enter them again.</translation>
+    </message>
+    <message>
+        <source>Total number: %1</source>
+        <translation>Total number: %1</translation>
+    </message>
+    <message>
+        <source>Are you sure to reboot</source>
+        <translation>Are you sure to reboot</translation>
+    </message>
+    <message>
+        <source>Are you sure school time?</source>
+        <translation>Are you sure school time?</translation>
+    </message>
+    <message>
+        <source>Delete selected devices?</source>
+        <translation>Delete selected devices?</translation>
+    </message>
+    <message>
+        <source>The file name has been used; replace it?</source>
+        <translation>The file name has been used; replace it?</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Export failed.</source>
+        <translation>Export failed.</translation>
+    </message>
+    <message>
+        <source>Exported.</source>
+        <translation>Exported.</translation>
+    </message>
+</context>
+<context>
+    <name>kalui::ChaseImageDialog</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Loading...</translation>
     </message>
 </context>
 </TS>

@@ -1096,6 +1096,10 @@
         <translation>打开文件失败。</translation>
     </message>
     <message>
+        <source>Saving to the device database failed.</source>
+        <translation>保存到设备数据库失败。</translation>
+    </message>
+    <message>
         <source>Device not support onvif.</source>
         <translation>设备不支持 ONVIF。</translation>
     </message>
@@ -1106,6 +1110,142 @@
     <message>
         <source>Incorrect user name or password.</source>
         <translation>用户名或密码错误。</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::CorvexDelegate</name>
+    <message>
+        <source>OffLine</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Wait config</source>
+        <translation>等待配置</translation>
+    </message>
+    <message>
+        <source>Config Failure</source>
+        <translation>配置失败</translation>
+    </message>
+    <message>
+        <source>Config Success</source>
+        <translation>配置成功</translation>
+    </message>
+    <message>
+        <source>Wait Upload</source>
+        <translation>等待上传</translation>
+    </message>
+    <message>
+        <source>Wait Upgrade</source>
+        <translation>等待升级</translation>
+    </message>
+    <message>
+        <source>Wait Download</source>
+        <translation>等待下载</translation>
+    </message>
+    <message>
+        <source>App Upload Failure</source>
+        <translation>应用上传失败</translation>
+    </message>
+    <message>
+        <source>Upgrade Failure</source>
+        <translation>升级失败</translation>
+    </message>
+    <message>
+        <source>Download Failure</source>
+        <translation>下载失败</translation>
+    </message>
+    <message>
+        <source>Unknown?</source>
+        <translation>未知?</translation>
+    </message>
+    <message>
+        <source>Need Upgrade</source>
+        <translation>需要升级</translation>
+    </message>
+    <message>
+        <source>Not Need Upgrade</source>
+        <translation>无需升级</translation>
+    </message>
+    <message>
+        <source>Not Supported</source>
+        <translation>不支持</translation>
+    </message>
+    <message>
+        <source>App Upload Success</source>
+        <translation>应用上传成功</translation>
+    </message>
+    <message>
+        <source>Upgrade Success</source>
+        <translation>升级成功</translation>
+    </message>
+    <message>
+        <source>App Upload</source>
+        <translation>应用上传</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>升级</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexWidget</name>
+    <message>
+        <source>CorvexWidget</source>
+        <translation>批量操作</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::CorvexWidget</name>
+    <message>
+        <source>The key file &quot;DESetup.xml&quot; was lost or cannot be read, so the stored user names and passwords cannot be read. Please enter them again.</source>
+        <translation>密钥文件&quot;DESetup.xml&quot;已丢失或无法读取，已保存的用户名和密码无法读取，请重新输入。</translation>
+    </message>
+    <message>
+        <source>Total number: %1</source>
+        <translation>总数：%1</translation>
+    </message>
+    <message>
+        <source>Are you sure to reboot</source>
+        <translation>确定要重启吗</translation>
+    </message>
+    <message>
+        <source>Are you sure school time?</source>
+        <translation>确定要校时吗？</translation>
+    </message>
+    <message>
+        <source>Delete selected devices?</source>
+        <translation>删除选中的设备？</translation>
+    </message>
+    <message>
+        <source>The file name has been used; replace it?</source>
+        <translation>文件名已被使用，是否替换？</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Export failed.</source>
+        <translation>导出失败。</translation>
+    </message>
+    <message>
+        <source>Exported.</source>
+        <translation>已导出。</translation>
+    </message>
+</context>
+<context>
+    <name>kalui::ChaseImageDialog</name>
+    <message>
+        <source>Loading...</source>
+        <translation>加载中...</translation>
     </message>
 </context>
 </TS>

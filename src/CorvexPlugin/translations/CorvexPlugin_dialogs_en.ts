@@ -819,4 +819,38 @@
         <translation>Device Channel</translation>
     </message>
 </context>
+<context>
+    <name>RestoreDefaultDialog</name>
+    <message>
+        <source>Select Restore </source>
+        <translation>Select Restore </translation>
+    </message>
+    <message>
+        <source>Simple Restore</source>
+        <translation>Simple Restore</translation>
+    </message>
+    <message>
+        <source>Restore some parameters, not including IP addresses.</source>
+        <translation>Restore some parameters, not including IP addresses.</translation>
+    </message>
+    <message>
+        <source>Complete Restore</source>
+        <translation>Complete Restore</translation>
+    </message>
+    <message>
+        <source>Restore all parameters, including IP addresses etc.</source>
+        <translation>Restore all parameters, including IP addresses etc.</translation>
+    </message>
+    <message>
+        <source>Reboot after restore</source>
+        <translation>Reboot after restore</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::RestoreDefaultDialog</name>
+    <message>
+        <source>Restore Parameter in Batch</source>
+        <translation>Restore Parameter in Batch</translation>
+    </message>
+</context>
 </TS>

@@ -819,4 +819,38 @@
         <translation>设备通道</translation>
     </message>
 </context>
+<context>
+    <name>RestoreDefaultDialog</name>
+    <message>
+        <source>Select Restore </source>
+        <translation>选择恢复 </translation>
+    </message>
+    <message>
+        <source>Simple Restore</source>
+        <translation>简单恢复</translation>
+    </message>
+    <message>
+        <source>Restore some parameters, not including IP addresses.</source>
+        <translation>恢复部分参数，不包括 IP 地址。</translation>
+    </message>
+    <message>
+        <source>Complete Restore</source>
+        <translation>完全恢复</translation>
+    </message>
+    <message>
+        <source>Restore all parameters, including IP addresses etc.</source>
+        <translation>恢复全部参数，包括 IP 地址等。</translation>
+    </message>
+    <message>
+        <source>Reboot after restore</source>
+        <translation>恢复后重启</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::RestoreDefaultDialog</name>
+    <message>
+        <source>Restore Parameter in Batch</source>
+        <translation>批量恢复参数</translation>
+    </message>
+</context>
 </TS>

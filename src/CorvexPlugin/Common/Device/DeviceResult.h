@@ -52,7 +52,8 @@ enum ProgramErrorCode {
     CodeWrongUserOrPassword = 8003,
     CodeNoFreeIpChannel = 8004,
     CodeUploadFailed = 8006,
-    CodeOpenFileFailed = 8007
+    CodeOpenFileFailed = 8007,
+    CodeDatabaseFailed = 8008
 };
 
 // Codes of kind-5 rows (a file or download stage).

@@ -204,6 +204,7 @@ const char *const kProgramCodes[] = {
     "",
     QT_TRANSLATE_NOOP("QObject", "Uploading data failed."),
     QT_TRANSLATE_NOOP("QObject", "Open file failed."),
+    QT_TRANSLATE_NOOP("QObject", "Saving to the device database failed."),
 };
 constexpr int kFirstProgramCode = 8000;
 

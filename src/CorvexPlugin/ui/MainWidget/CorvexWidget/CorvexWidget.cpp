@@ -1,0 +1,252 @@
+// The page's construction, connections, start-up load, command dispatch and destruction.
+#include "ui/MainWidget/CorvexWidget/CorvexWidget.h"
+
+#include "ui_CorvexWidget.h"
+
+#include "Cipher/DESetupKeyManager.h"
+#include "Configure/ConfigToolSettings.h"
+#include "Database/DatabaseHandler.h"
+#include "controller/AddIpc/DeviceImporter.h"
+#include "controller/AddIpc/IpcImporter.h"
+#include "controller/BatchControl/BatchControlManager.h"
+#include "ui/BaseWidget/RestoreDefaultDialog/RestoreDefaultDialog.h"
+#include "ui/MainWidget/CorvexWidget/CorvexDelegate.h"
+#include "ui/MainWidget/DeviceFilterProxyModel.h"
+#include "ui/MainWidget/DeviceListModel.h"
+#include "ui/MainWidget/DeviceMultiPageTableView.h"
+#include "ui/Tips/TipDialogWithButtom.h"
+
+#include "kalui/ChaseImageDialog.h"
+#include "kalui/HeaderView.h"
+#include "kalui/ModalAnswer.h"
+#include "kalui/ShareTools.h"
+#include "kalui/TableDelegate.h"
+#include "kalui/TableView.h"
+#include "kalui/TargetPath.h"
+
+#include <QFile>
+
+namespace CorvexPlugin {
+
+namespace {
+
+const int kColumnWidths[] = {30, 70, 125, 125, 100, 60, 60, 145, 150, 160, 160, 100};
+
+} // namespace
+
+CorvexWidget::CorvexWidget(QWidget *parent)
+    : kalui::Widget(parent)
+    , m_ui(new Ui::CorvexWidget)
+{
+    registerDeviceInfoMetaType();
+    m_ui->setupUi(this);
+
+    ConfigToolSettings settings;
+    settings.load(kalui::GetTargetPathFile(QStringLiteral("ConfigTool.xml")));
+    m_packageServer = settings.getServer();
+    m_deviceThreads = ConfigToolSettings::getThreadCount();
+
+    // The importer's construction reads the device reflect tables.
+    m_deviceImporter = new DeviceImporter;
+    m_deviceImporter->initThreads(m_deviceThreads);
+    m_ipcImporter = new IpcImporter;
+
+    m_batchRunNumber = settings.getUpgradeThread();
+    m_batchControlManager = new BatchControlManager;
+    m_batchControlManager->initThreads(64);
+    m_batchControlManager->setThreadsRunNumber(m_batchRunNumber);
+
+    initUi();
+    initConnection();
+    m_keyInstalled = installCredentialKey();
+
+    m_loadTimer.setSingleShot(true);
+    CORVEX_CHECK_CONNECT(connect(&m_loadTimer, &QTimer::timeout, this, &CorvexWidget::onInitModel));
+    m_loadTimer.start(kLoadDelayMs);
+    onSortTable(1);
+}
+
+CorvexWidget::~CorvexWidget()
+{
+    stopManagers();
+    delete m_ui;
+}
+
+void CorvexWidget::stopManagers()
+{
+    // Every pool is stopped, and its running tasks waited for, before its manager goes.
+    m_deviceImporter->stop();
+    delete m_deviceImporter;
+    m_batchControlManager->onStop();
+    delete m_batchControlManager;
+    m_ipcImporter->stop();
+    delete m_ipcImporter;
+}
+
+void CorvexWidget::initUi()
+{
+    m_model = new DeviceListModel(this);
+    m_tableView = new DeviceMultiPageTableView(this);
+    m_searchProxy = new DeviceFilterProxyModel(this);
+    m_searchProxy->setFilterKeyColumn(DeviceFilterProxyModel::SearchMode);
+    kalui::TableView *view = m_tableView->GetTableView();
+    m_delegate = new CorvexDelegate(view);
+    m_pixmapDelegate = new kalui::MoreRightPixmapDelegate(view);
+    m_filterProxy = new DeviceFilterProxyModel(this);
+    m_filterProxy->setFilterKeyColumn(0);
+    chainModels();
+
+    view->setItemDelegate(m_delegate);
+    view->setItemDelegateForColumn(DeviceListModel::OperationColumn, m_pixmapDelegate);
+    view->setItemDelegateForColumn(DeviceListModel::ChannelColumn, m_pixmapDelegate);
+    for (int column = 0; column < DeviceListModel::ColumnCount; ++column)
+        view->setColumnWidth(column, kColumnWidths[column]);
+    m_tableView->SetSortingEnabled(true, 0);
+    if (auto *header = qobject_cast<kalui::HeaderView *>(view->horizontalHeader())) {
+        CORVEX_CHECK_CONNECT(connect(header, &kalui::HeaderView::SiganlHeaderSectionClicked, this,
+                                     &CorvexWidget::onSortTable));
+        CORVEX_CHECK_CONNECT(connect(header, &kalui::HeaderView::SignalHeaderCheckStateChanged, this,
+                                     [this](int state) { onItemCheckChanged(Qt::CheckState(state)); }));
+    }
+    m_ui->deviceListLayout->addWidget(m_tableView);
+    emit signalSelectedRows(0, QVector<int>());
+}
+
+void CorvexWidget::chainModels()
+{
+    m_filterProxy->setSourceModel(m_model);
+    m_searchProxy->setSourceModel(m_filterProxy);
+    m_tableView->SetModel(m_searchProxy);
+}
+
+void CorvexWidget::initConnection()
+{
+    CORVEX_CHECK_CONNECT(connect(m_model, &QAbstractItemModel::dataChanged, this,
+                                 [this](const QModelIndex &topLeft, const QModelIndex &, const QVector<int> &roles) {
+                                     if (topLeft.column() == DeviceListModel::CheckColumn
+                                         && (roles.isEmpty() || roles.contains(Qt::CheckStateRole)))
+                                         onItemCheckChanged(topLeft, -1);
+                                 }));
+    CORVEX_CHECK_CONNECT(connect(m_model, &DeviceListModel::signalDeviceNum, this, &CorvexWidget::onSetDeviceNumber));
+    CORVEX_CHECK_CONNECT(connect(m_deviceImporter, &DeviceImporter::signalDeviceAdd, this,
+                                 &CorvexWidget::onDeviceAdded));
+    CORVEX_CHECK_CONNECT(connect(m_deviceImporter, &DeviceImporter::signalDeviceAdd, this,
+                                 &CorvexWidget::signalDeviceAdded));
+    CORVEX_CHECK_CONNECT(connect(m_ipcImporter, &IpcImporter::signalChannelControlResult, this,
+                                 &CorvexWidget::signalShowError));
+    CORVEX_CHECK_CONNECT(connect(m_ipcImporter, &IpcImporter::signalDevicesAddFinished, this,
+                                 &CorvexWidget::onRefresh));
+    CORVEX_CHECK_CONNECT(connect(m_batchControlManager, &BatchControlManager::signalChannelControlResult, this,
+                                 &CorvexWidget::onChannelControlResult));
+    CORVEX_CHECK_CONNECT(connect(m_batchControlManager, &BatchControlManager::signalChannelConfigProgressResult,
+                                 this, &CorvexWidget::onTemplateConfigResult));
+    CORVEX_CHECK_CONNECT(connect(m_batchControlManager, &BatchControlManager::signalDeviceAdded_OSD, this,
+                                 &CorvexWidget::onAddDevice_OSD));
+    CORVEX_CHECK_CONNECT(connect(m_tableView, &kalui::CMultiPageTableView::signalClicked, this,
+                                 &CorvexWidget::onViewClicked));
+    CORVEX_CHECK_CONNECT(connect(this, &CorvexWidget::signalConfigPort, m_model, &DeviceListModel::onConfigPort));
+    CORVEX_CHECK_CONNECT(connect(this, &CorvexWidget::signalConfigPort, this, &CorvexWidget::onConfigPort));
+}
+
+bool CorvexWidget::installCredentialKey()
+{
+    // A key made new while the database already holds devices leaves their credentials unreadable: remembered
+    // here and told once the stored devices are known.
+    m_keyCreated = !QFile::exists(kalui::GetTargetPathFile(QStringLiteral("DESetup.xml")));
+    const bool installed = DESetupKeyManager::instance()->installKey();
+    m_keyCreated = m_keyCreated && installed;
+    return installed;
+}
+
+void CorvexWidget::onInitModel()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    m_loadTimer.stop();
+    DatabaseHandler::instance()->openDatabase(kalui::GetTargetPathFile(QStringLiteral("DeviceInfoDB.db")));
+
+    QScopedPointer<kalui::ChaseImageDialog> spinner(createSpinner());
+    CORVEX_CHECK_CONNECT(connect(this, &CorvexWidget::signalStopChase, spinner.data(),
+                                 &kalui::ChaseImageDialog::OnImmediatelyStopChase));
+    startFillJob();
+    kalui::ExecModal(spinner.data());
+
+    m_tableView->UpdatePage();
+    onItemCheckChanged(QModelIndex(), 0);
+    emit signalShowInquiryIfDialog();
+    m_localRun = true;
+    warnAboutLostKey(m_model->rowCount());
+}
+
+void CorvexWidget::warnAboutLostKey(int storedDevices)
+{
+    if (storedDevices == 0 || (m_keyInstalled && !m_keyCreated))
+        return;
+    ShareTools::debugMessage(QStringLiteral("CorvexWidget: the credential key is new or missing while %1 devices "
+                                            "are stored; their user names and passwords cannot be read")
+                                 .arg(storedDevices));
+    TipDialogWithButtom::showInfo(QStringLiteral(":/CorvexFunc/Public/Image/Public/hint.png"),
+                                  tr("The key file \"DESetup.xml\" was lost or cannot be read, so the stored user "
+                                     "names and passwords cannot be read. Please enter them again."),
+                                  this);
+}
+
+void CorvexWidget::onOperateBtnClickedShowDlg(int code)
+{
+    m_currentRow = -1;
+    switch (code) {
+    case CommandReboot:
+        reboot();
+        break;
+    case CommandRestore: {
+        RestoreDefaultDialog dialog(this);
+        if (kalui::ExecModal(&dialog) == QDialog::Accepted)
+            restore(dialog.getRestoreType(), dialog.isRebootChecked());
+        break;
+    }
+    case CommandWiperOpen:
+        openCloseWiper(true);
+        break;
+    case CommandWiperClose:
+        openCloseWiper(false);
+        break;
+    case CommandSchoolTime:
+        schoolTime();
+        break;
+    default:
+        emit signalOperateBtnClickedShowDlg(code);
+        break;
+    }
+}
+
+void CorvexWidget::onPixmapClicked(int section)
+{
+    if (section == DeviceListModel::TypeColumn)
+        emit signalOperateBtnClickedShowDlg(CommandDeviceClassFilter);
+    else if (section == DeviceListModel::ModelColumn)
+        emit signalOperateBtnClickedShowDlg(CommandDeviceTypeFilter);
+}
+
+void CorvexWidget::onRefresh()
+{
+    if (m_currentRow == -1)
+        refresh();
+    else
+        refresh(m_currentRow);
+}
+
+void CorvexWidget::onConfigPort(int id, const QVector<int> &ports)
+{
+    if (!DatabaseHandler::instance()->updateDevicePort(id, ports))
+        ShareTools::debugMessage(QStringLiteral("CorvexWidget: the port list of device %1 was not stored: %2")
+                                     .arg(id)
+                                     .arg(DatabaseHandler::instance()->lastError()));
+}
+
+void CorvexWidget::onSetDeviceNumber(int count)
+{
+    emit signalTotalNumberText(tr("Total number: %1").arg(count));
+}
+
+} // namespace CorvexPlugin

@@ -1,0 +1,218 @@
+#pragma once
+
+#include "Common/Device/DeviceInfo.h"
+#include "controller/BatchControl/CgiSettingInfo.h"
+#include "controller/BatchControl/OnvifSettingInfo.h"
+#include "ui/MainWidget/CorvexWidget/DeviceRowInfo.h"
+#include "ui/BaseWidget/PreviewDialog/PreviewChannelInfo.h"
+
+#include "kalui/Widget.h"
+
+#include <QModelIndex>
+#include <QSet>
+#include <QTimer>
+#include <QVector>
+
+#include <functional>
+
+struct OVRIN_IPPARACFG;
+
+namespace Ui {
+class CorvexWidget;
+}
+namespace kalui {
+class ChaseImageDialog;
+class MoreRightPixmapDelegate;
+}
+
+namespace CorvexPlugin {
+
+class BatchControlManager;
+class CorvexDelegate;
+class DeviceFilterProxyModel;
+class DeviceImporter;
+class DeviceListModel;
+class DeviceMultiPageTableView;
+class IpcImporter;
+
+// The batch operation page: the device table with its managers. Every batch operation runs over the ticked rows
+// behind a modal spinner; results come back through connections made once and become row states, error rows and
+// database updates. Lives on the GUI thread; split by concern over CorvexWidget*.cpp.
+class CorvexWidget : public kalui::Widget
+{
+    Q_OBJECT
+
+public:
+    // Configuration states of the DeviceStatus column.
+    enum ConfigState { StateIdle = -4, StateWaiting = -10, StateFailed = -1, StateSucceeded = 101 };
+    // Commands of the tool bar the page carries out itself; every other code goes to the main window.
+    enum Command { CommandCheckUpgrade = 3, CommandReboot = 10, CommandRestore = 11, CommandWiperOpen = 13,
+                   CommandWiperClose = 14, CommandSchoolTime = 15, CommandDownloadCert = 17,
+                   CommandAddIpc = 8, CommandDeviceTypeFilter = 36, CommandDeviceClassFilter = 37 };
+    static constexpr int kLoadDelayMs = 2000;
+    // From this many offline records on the table is rebuilt from the database instead of row by row.
+    static constexpr int kDirectInsertBound = 500;
+
+    explicit CorvexWidget(QWidget *parent = nullptr);
+    ~CorvexWidget() override;
+
+    // Accessors.
+    void setCheckOnlineUpgrade(bool check) { m_checkOnlineUpgrade = check; }
+    DeviceInfo getCurrentDeviceInfo() const { return m_currentDevice; }
+    QVector<PreviewChannelInfo> getPreviewChannelInfos() const { return m_channels; }
+    int deviceThreadCount() const { return m_deviceThreads; }
+    int batchRunNumber() const { return m_batchRunNumber; }
+    DeviceListModel *deviceModel() const { return m_model; }
+    DeviceMultiPageTableView *tableView() const { return m_tableView; }
+    DeviceFilterProxyModel *searchProxy() const { return m_searchProxy; }
+
+    // Batch runs over the ticked rows (return when the run has ended).
+    void reboot();
+    void restore(int restoreType, bool rebootAfter);
+    void openCloseWiper(bool open);
+    void schoolTime();
+    void binConfig(const QString &filePath, const QString &fileKey);
+    void cgiConfig(const CgiSettingInfo &setting);
+    void onvifConfig(const OnvifSettingInfo &setting);
+    // Runs that use another manager or deviate from the common run.
+    void refresh();
+    void refresh(int row);
+    void importDevice(const QVector<DeviceInfo> &devices);
+    void deleteDevice();
+    void addIpc(const QVector<DeviceInfo> &cameras, int option);
+    // 0 none of the ticked devices has the switch on (or none is ticked), 2 all, 1 some. Kind 0 ONVIF, 1 CGI.
+    int getEnableState(int kind);
+
+    // Selection and rows.
+    QVector<DeviceInfo> getCheckedDevices() const;
+    QVector<DeviceRowInfo> getCheckedDeviceRows() const;
+    QVector<DeviceInfo> getCameraCandidates() const;
+    bool isCheckedSameModel() const { return m_sameModel; }
+    void setDeviceModelFilter(const QVector<QString> &models);
+    void setDeviceTypeFilter(const QVector<QString> &types);
+    // The last row showing this address and port; -1 when none does.
+    int findDeviceRow(const QString &ip, int port) const;
+    bool isDeviceInDatabase(const QString &ip, int port) const;
+    void resetCheckedRowStates();
+
+    // Device-table export of the ticked rows to folder/name.csv; asks before replacing a file. False when nothing
+    // was written (declined or failed; a failure is told to the user).
+    bool exportCsvTo(const QString &folder, const QString &fileName);
+    // Writes the export file in one step (the old file stays whole when the write fails).
+    bool exportCsv(const QString &filePath);
+    static QString exportFilePath(const QString &folder, const QString &fileName);
+
+    // The IP channels of a recorder (one short login); empty when it cannot be read.
+    static QVector<PreviewChannelInfo> readRecorderChannels(const DeviceInfo &recorder);
+    static QVector<PreviewChannelInfo> channelsFromRecord(const DeviceInfo &recorder, const OVRIN_IPPARACFG &record);
+
+signals:
+    void signalNeedCover();
+    void signalDisCover();
+    void signalShowError(QString ip, int port, int mainType, int subType, int channelNumber, int error);
+    void signalOperateBtnClickedShowDlg(int code);
+    void signalShowHideProgressWidget(bool show);
+    void signalBatchProgressResult(int kind, int percent, int total, int succeeded, int failed);
+    void signalViewClicked(int code);
+    void signalConfigPort(int id, const QVector<int> &ports);
+    void signalDeviceAdded(const DeviceInfo &device, int error);
+    void signalStopChase();
+    void signalShowInquiryIfDialog();
+    // Tool-bar state: the ticked count with the distinct categories, whether Add IPC applies, the total text.
+    void signalSelectedRows(int checkedCount, const QVector<int> &categories);
+    void signalAddIpcEnabled(bool enabled);
+    void signalTotalNumberText(const QString &text);
+
+public slots:
+    void onOperateBtnClickedShowDlg(int code);
+    void onPixmapClicked(int section);
+    void onRefresh();
+    void onConfigPort(int id, const QVector<int> &ports);
+    void onSetDeviceNumber(int count);
+    void onInitModel();
+    void onItemCheckChanged(const QModelIndex &index, int state);
+    void onItemCheckChanged(Qt::CheckState state);
+    void onSearchTextChanged(const QString &text);
+    void onSortTable(int section);
+    void onExportCsvConfirmed(const QString &folder, const QString &fileName);
+    // Results.
+    void onDeviceAdded(const CorvexPlugin::DeviceInfo &deviceInfo, int error);
+    void onAddDevice_OSD(const CorvexPlugin::DeviceInfo &info);
+    void onChannelControlResult(QString ip, int port, int kind, int item, int channel, int code);
+    void onTemplateConfigResult(QString ip, int port, int kind, int item, int channel, int percent, int code);
+    // Row buttons.
+    void onViewClicked(const QModelIndex &index, int role);
+
+private:
+    using Builder = std::function<void(const QVector<DeviceInfo> &)>;
+
+    // Construction.
+    void initUi();
+    void initConnection();
+    bool installCredentialKey();
+    void stopManagers();
+    // Runs.
+    kalui::ChaseImageDialog *createSpinner();
+    // The common run: cover, the question when given, spinner, rows marked idle, the builder, the pool, the wait.
+    void runBatch(const char *operation, const QVector<DeviceInfo> &devices, bool hideProgress,
+                  const Builder &build, const QString &question = QString());
+    // As runBatch over the ticked rows; with none ticked nothing starts.
+    void runTickedBatch(const char *operation, bool hideProgress, const Builder &build,
+                        const QString &question = QString());
+    void runImporter(const QVector<DeviceInfo> &devices, bool showCancel);
+    void chainModels();
+    // Results.
+    void storeAddedDevice(const DeviceInfo &device);
+    void setRowState(int row, int state);
+    void setStepFlag(int row, bool ok);
+    static QString rowKey(const QString &ip, int port);
+    // Persistence jobs.
+    void startOfflineAddJob(const QVector<DeviceInfo> &devices);
+    void startDeleteJob();
+    void startFillJob();
+    void applyFill(const QVector<DeviceInfo> &records);
+    void renumberRows(const char *format);
+    void warnAboutLostKey(int storedDevices);
+    // Selection.
+    void setAllChecks(Qt::CheckState state);
+    void setFilterIcon(int section, bool active);
+    // Row buttons.
+    int sourceRowOf(const QModelIndex &viewIndex) const;
+    void onChannelButton(int row);
+    void checkOnlyRow(int row);
+    void openWebPage(int row);
+
+    Ui::CorvexWidget *m_ui = nullptr;
+    DeviceImporter *m_deviceImporter = nullptr;
+    IpcImporter *m_ipcImporter = nullptr;
+    BatchControlManager *m_batchControlManager = nullptr;
+    DeviceListModel *m_model = nullptr;
+    DeviceFilterProxyModel *m_filterProxy = nullptr;
+    DeviceFilterProxyModel *m_searchProxy = nullptr;
+    DeviceMultiPageTableView *m_tableView = nullptr;
+    CorvexDelegate *m_delegate = nullptr;
+    kalui::MoreRightPixmapDelegate *m_pixmapDelegate = nullptr;
+    QTimer m_loadTimer;
+
+    QString m_packageServer;
+    int m_deviceThreads = 10;
+    int m_batchRunNumber = 10;
+    DeviceInfo m_currentDevice;
+    QVector<PreviewChannelInfo> m_channels;
+    int m_currentRow = -1;
+    QVector<DeviceInfo> m_addedDevices;
+    // Devices with a failed result in the current run ("ip:port"): a later success does not hide the failure.
+    QSet<QString> m_failedInRun;
+    bool m_adding = false;
+    bool m_refreshing = false;
+    bool m_sameModel = false;
+    bool m_upgrading = false;
+    bool m_checkOnlineUpgrade = false;
+    bool m_localRun = false;
+    bool m_loaded = false;
+    // The credential key: installed at all, and made new at this start (stored credentials then unreadable).
+    bool m_keyInstalled = false;
+    bool m_keyCreated = false;
+};
+
+} // namespace CorvexPlugin

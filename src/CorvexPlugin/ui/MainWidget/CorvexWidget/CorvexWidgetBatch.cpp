@@ -1,0 +1,297 @@
+// Batch runs of the page: the common run through the batch manager, and the runs of the importers, the deletion
+// and the synchronous enable-state query.
+#include "ui/MainWidget/CorvexWidget/CorvexWidget.h"
+
+#include "Common/Device/DeviceResult.h"
+#include "controller/AddIpc/DeviceImporter.h"
+#include "controller/AddIpc/IpcImporter.h"
+#include "controller/BatchControl/BatchControlManager.h"
+#include "controller/BatchControl/CgiConfigTask.h"
+#include "controller/BatchControl/OnvifConfigTask.h"
+#include "ui/MainWidget/DeviceListModel.h"
+#include "ui/MainWidget/DeviceMultiPageTableView.h"
+#include "ui/Tips/TipDialogWithButtom.h"
+
+#include "kalui/ChaseImageDialog.h"
+#include "kalui/ModalAnswer.h"
+#include "kalui/ShareTools.h"
+#include "kalui/TreeViewItem.h"
+
+#include <QCoreApplication>
+#include <QScopedPointer>
+#include <QtConcurrent>
+
+namespace CorvexPlugin {
+
+namespace {
+
+const char *const kConfirmIcon = ":/CorvexFunc/Public/Image/Public/confirm.png";
+const char *const kLoadingImage = ":/CommonSkin/Loading/Images/Public/Control/Loading/Obj-1.png";
+
+// Logs a failed connection of a run with the operation's name.
+void checkRunConnect(bool connected, const char *operation)
+{
+    if (!connected)
+        ShareTools::debugMessage(QStringLiteral("connect failure! %1:%2 in CorvexPlugin::CorvexWidget::%3")
+                                     .arg(QLatin1String(__FILE__))
+                                     .arg(__LINE__)
+                                     .arg(QLatin1String(operation)));
+}
+
+// Kind 0: whether the device has ONVIF on; kind 1: CGI. A device that cannot be asked counts as off.
+bool isSwitchEnabled(int kind, const DeviceInfo &device)
+{
+    if (kind == 0) {
+        OnvifConfigTask task;
+        task.setDeviceInfo(device);
+        return task.isOnvifEnabled();
+    }
+    CgiConfigTask task;
+    task.setDeviceInfo(device);
+    return task.isCgiEnabled();
+}
+
+} // namespace
+
+kalui::ChaseImageDialog *CorvexWidget::createSpinner()
+{
+    return new kalui::ChaseImageDialog(this, QLatin1String(kLoadingImage), kalui::ChaseImageDialog::tr("Loading..."),
+                                       false, false);
+}
+
+void CorvexWidget::runBatch(const char *operation, const QVector<DeviceInfo> &devices, bool hideProgress,
+                            const Builder &build, const QString &question)
+{
+    emit signalNeedCover();
+    if (!question.isEmpty()
+        && TipDialogWithButtom::showConfirm(QLatin1String(kConfirmIcon), question, this) != 1) {
+        emit signalDisCover();
+        return;
+    }
+    QScopedPointer<kalui::ChaseImageDialog> spinner(createSpinner());
+    checkRunConnect(connect(m_batchControlManager, &BatchControlManager::signalFinished, spinner.data(),
+                            &kalui::ChaseImageDialog::OnImmediatelyStopChase, Qt::DirectConnection),
+                    operation);
+    checkRunConnect(connect(spinner.data(), &kalui::ChaseImageDialog::SignalCancel, m_batchControlManager,
+                            &BatchControlManager::onStop),
+                    operation);
+    resetCheckedRowStates();
+    m_failedInRun.clear();
+    if (hideProgress)
+        emit signalShowHideProgressWidget(false);
+    build(devices);
+    m_batchControlManager->startThreads();
+    kalui::ExecModal(spinner.data());
+    emit signalDisCover();
+}
+
+void CorvexWidget::runTickedBatch(const char *operation, bool hideProgress, const Builder &build,
+                                  const QString &question)
+{
+    // A run over no device would never end: nothing to start.
+    const QVector<DeviceInfo> devices = getCheckedDevices();
+    if (devices.isEmpty())
+        return;
+    runBatch(operation, devices, hideProgress, build, question);
+}
+
+void CorvexWidget::reboot()
+{
+    runTickedBatch(
+        "reboot", false,
+        [this](const QVector<DeviceInfo> &devices) { m_batchControlManager->addOperateDevice(devices, ItemReboot); },
+        tr("Are you sure to reboot"));
+}
+
+void CorvexWidget::restore(int restoreType, bool rebootAfter)
+{
+    runTickedBatch("restore", true, [=](const QVector<DeviceInfo> &devices) {
+        m_batchControlManager->addDevice(devices, restoreType, rebootAfter);
+    });
+}
+
+void CorvexWidget::openCloseWiper(bool open)
+{
+    runTickedBatch("openCloseWiper", true, [=](const QVector<DeviceInfo> &devices) {
+        m_batchControlManager->addSwitchOperateDevice(devices, ItemWiper, open);
+    });
+}
+
+void CorvexWidget::schoolTime()
+{
+    runTickedBatch(
+        "schoolTime", false,
+        [this](const QVector<DeviceInfo> &devices) {
+            m_batchControlManager->addOperateDevice(devices, ItemTimeCorrection);
+        },
+        tr("Are you sure school time?"));
+}
+
+void CorvexWidget::binConfig(const QString &filePath, const QString &fileKey)
+{
+    runTickedBatch("binConfig", false, [=](const QVector<DeviceInfo> &devices) {
+        m_batchControlManager->addBinConfigDevice(devices, filePath, fileKey);
+    });
+}
+
+void CorvexWidget::cgiConfig(const CgiSettingInfo &setting)
+{
+    runTickedBatch("cgiConfig", false, [=](const QVector<DeviceInfo> &devices) {
+        m_batchControlManager->addCgiConfigDevice(devices, setting.enable, setting.authentication);
+    });
+}
+
+void CorvexWidget::onvifConfig(const OnvifSettingInfo &setting)
+{
+    runTickedBatch("onvifConfig", false, [=](const QVector<DeviceInfo> &devices) {
+        m_batchControlManager->addOnvifConfigDevice(devices, setting.enable, setting.second, setting.addUser,
+                                                    setting.userType, setting.userName, setting.password);
+    });
+}
+
+void CorvexWidget::refresh()
+{
+    m_refreshing = true;
+    QVector<DeviceInfo> devices;
+    for (int row = m_model->rowCount() - 1; row >= 0; --row) {
+        if (m_model->index(row, DeviceListModel::CheckColumn).data(Qt::CheckStateRole).toInt() != Qt::Checked)
+            continue;
+        m_model->itemAt(row, DeviceListModel::ConfigStatusColumn)
+            ->SetData(DeviceListModel::ConfigStatusColumn, Qt::DisplayRole, QString());
+        DeviceInfo device = m_model->deviceInfoAt(row);
+        device.offlineAdd = false;
+        device.rowIndex = row;
+        devices.append(device);
+    }
+    if (devices.isEmpty())
+        return;
+    emit signalNeedCover();
+    QCoreApplication::processEvents();
+    m_adding = false;
+    runImporter(devices, true);
+}
+
+void CorvexWidget::refresh(int row)
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    emit signalNeedCover();
+    QCoreApplication::processEvents();
+    DeviceInfo device = m_model->deviceInfoAt(row);
+    device.offlineAdd = false;
+    m_adding = false;
+    runImporter({device}, false);
+}
+
+void CorvexWidget::runImporter(const QVector<DeviceInfo> &devices, bool showCancel)
+{
+    QScopedPointer<kalui::ChaseImageDialog> spinner(createSpinner());
+    if (showCancel)
+        spinner->setStopBtnVisible(true);
+    checkRunConnect(connect(m_deviceImporter, &DeviceImporter::signalDevicesAddFinished, spinner.data(),
+                            &kalui::ChaseImageDialog::OnImmediatelyStopChase),
+                    "refresh");
+    // The importer's stop sends no end signal: Cancel closes the spinner itself.
+    checkRunConnect(connect(spinner.data(), &kalui::ChaseImageDialog::SignalCancel, m_deviceImporter,
+                            &DeviceImporter::stop),
+                    "refresh");
+    checkRunConnect(connect(spinner.data(), &kalui::ChaseImageDialog::SignalCancel, spinner.data(),
+                            &kalui::ChaseImageDialog::OnImmediatelyStopChase),
+                    "refresh");
+    m_deviceImporter->setCheckOnlineUpgrade(false);
+    m_deviceImporter->add(devices);
+    kalui::ExecModal(spinner.data());
+    QCoreApplication::processEvents();
+    emit signalDisCover();
+    QCoreApplication::processEvents();
+}
+
+void CorvexWidget::importDevice(const QVector<DeviceInfo> &devices)
+{
+    m_refreshing = false;
+    if (devices.isEmpty())
+        return;
+    QScopedPointer<kalui::ChaseImageDialog> spinner(createSpinner());
+    checkRunConnect(connect(m_deviceImporter, &DeviceImporter::signalDevicesAddFinished, spinner.data(),
+                            &kalui::ChaseImageDialog::OnImmediatelyStopChase),
+                    "importDevice");
+    checkRunConnect(connect(this, &CorvexWidget::signalStopChase, spinner.data(),
+                            &kalui::ChaseImageDialog::OnImmediatelyStopChase),
+                    "importDevice");
+    checkRunConnect(connect(spinner.data(), &kalui::ChaseImageDialog::SignalCancel, m_deviceImporter,
+                            &DeviceImporter::stop),
+                    "importDevice");
+    m_adding = true;
+    m_addedDevices.clear();
+    m_failedInRun.clear();
+    m_deviceImporter->setCheckOnlineUpgrade(m_checkOnlineUpgrade);
+    if (devices.first().offlineAdd) {
+        startOfflineAddJob(devices);
+    } else {
+        // The importer's stop sends no end signal: Cancel closes the spinner itself.
+        checkRunConnect(connect(spinner.data(), &kalui::ChaseImageDialog::SignalCancel, spinner.data(),
+                                &kalui::ChaseImageDialog::OnImmediatelyStopChase),
+                        "importDevice");
+        m_deviceImporter->add(devices);
+    }
+    kalui::ExecModal(spinner.data());
+    m_tableView->UpdatePage();
+}
+
+void CorvexWidget::deleteDevice()
+{
+    emit signalNeedCover();
+    QCoreApplication::processEvents();
+    if (TipDialogWithButtom::showConfirm(QLatin1String(kConfirmIcon), tr("Delete selected devices?"), this) != 1) {
+        emit signalDisCover();
+        return;
+    }
+    emit signalDisCover();
+    QCoreApplication::processEvents();
+    QScopedPointer<kalui::ChaseImageDialog> spinner(createSpinner());
+    checkRunConnect(connect(this, &CorvexWidget::signalStopChase, spinner.data(),
+                            &kalui::ChaseImageDialog::OnImmediatelyStopChase),
+                    "deleteDevice");
+    startDeleteJob();
+    kalui::ExecModal(spinner.data());
+    m_tableView->UpdatePage();
+    onSetDeviceNumber(m_model->rowCount());
+}
+
+void CorvexWidget::addIpc(const QVector<DeviceInfo> &cameras, int option)
+{
+    const QVector<DeviceInfo> recorders = getCheckedDevices();
+    if (recorders.isEmpty() || cameras.isEmpty())
+        return;
+    QScopedPointer<kalui::ChaseImageDialog> spinner(createSpinner());
+    checkRunConnect(connect(m_ipcImporter, &IpcImporter::signalDevicesAddFinished, spinner.data(),
+                            &kalui::ChaseImageDialog::OnImmediatelyStopChase),
+                    "addIpc");
+    checkRunConnect(connect(spinner.data(), &kalui::ChaseImageDialog::SignalCancel, m_ipcImporter,
+                            &IpcImporter::stop),
+                    "addIpc");
+    checkRunConnect(connect(spinner.data(), &kalui::ChaseImageDialog::SignalCancel, spinner.data(),
+                            &kalui::ChaseImageDialog::OnImmediatelyStopChase),
+                    "addIpc");
+    if (m_ipcImporter->add(recorders, cameras, option))
+        kalui::ExecModal(spinner.data());
+}
+
+int CorvexWidget::getEnableState(int kind)
+{
+    const QVector<DeviceInfo> devices = getCheckedDevices();
+    if (devices.isEmpty())
+        return 0;
+    // The devices are asked side by side, so unreachable ones cost one time-out, not one each.
+    QVector<QFuture<bool>> answers;
+    for (const DeviceInfo &device : devices)
+        answers.append(QtConcurrent::run(&isSwitchEnabled, kind, device));
+    int enabled = 0;
+    for (QFuture<bool> &answer : answers)
+        enabled += answer.result() ? 1 : 0;
+    if (enabled == 0)
+        return 0;
+    return enabled == devices.size() ? 2 : 1;
+}
+
+} // namespace CorvexPlugin

@@ -1,0 +1,124 @@
+// Results of the runs: row states, error rows and the database kept in step.
+#include "ui/MainWidget/CorvexWidget/CorvexWidget.h"
+
+#include "Common/Device/DeviceResult.h"
+#include "Database/DatabaseHandler.h"
+#include "ui/MainWidget/DeviceListModel.h"
+#include "ui/MainWidget/DeviceMultiPageTableView.h"
+
+#include "kalui/ShareTools.h"
+#include "kalui/TreeViewItem.h"
+
+namespace CorvexPlugin {
+
+QString CorvexWidget::rowKey(const QString &ip, int port)
+{
+    return ip + QLatin1Char(':') + QString::number(port);
+}
+
+void CorvexWidget::setRowState(int row, int state)
+{
+    m_model->itemAt(row, DeviceListModel::DeviceStatusColumn)
+        ->SetData(DeviceListModel::DeviceStatusColumn, DeviceListModel::StatusCodeRole, state);
+}
+
+void CorvexWidget::setStepFlag(int row, bool ok)
+{
+    m_model->itemAt(row, DeviceListModel::DeviceStatusColumn)
+        ->SetData(DeviceListModel::DeviceStatusColumn, DeviceListModel::CopyRunRole, ok);
+}
+
+void CorvexWidget::onDeviceAdded(const DeviceInfo &deviceInfo, int error)
+{
+    if (error != 0) {
+        if (m_refreshing) {
+            DeviceInfo offline = deviceInfo;
+            offline.online = false;
+            m_model->updateDevice(offline);
+        }
+        emit signalShowError(deviceInfo.ip, deviceInfo.port, KindLoginFailed, ItemWholeDevice, 1, error);
+        return;
+    }
+    m_addedDevices.append(deviceInfo);
+    storeAddedDevice(deviceInfo);
+}
+
+void CorvexWidget::storeAddedDevice(const DeviceInfo &device)
+{
+    DatabaseHandler *database = DatabaseHandler::instance();
+    if (m_adding && !database->isDeviceExist(device.ip, device.port)) {
+        // Shown only once stored: the database chooses the new identifier.
+        DeviceInfo stored = device;
+        stored.id = 0;
+        int newId = -1;
+        if (!database->insertDevice(stored, &newId)) {
+            ShareTools::debugMessage(QStringLiteral("CorvexWidget: device %1:%2 not stored: %3")
+                                         .arg(device.ip)
+                                         .arg(device.port)
+                                         .arg(database->lastError()));
+            emit signalShowError(device.ip, device.port, KindLoginFailed, ItemWholeDevice, WholeDeviceChannel,
+                                 CodeDatabaseFailed);
+            return;
+        }
+        stored.id = newId;
+        m_model->addDevice(stored);
+        return;
+    }
+    m_model->updateDevice(device);
+    if (!database->updateDevice(device)) {
+        ShareTools::debugMessage(QStringLiteral("CorvexWidget: device %1:%2 not updated: %3")
+                                     .arg(device.ip)
+                                     .arg(device.port)
+                                     .arg(database->lastError()));
+        emit signalShowError(device.ip, device.port, KindLoginFailed, ItemWholeDevice, WholeDeviceChannel,
+                             CodeDatabaseFailed);
+    }
+}
+
+void CorvexWidget::onAddDevice_OSD(const DeviceInfo &info)
+{
+    const bool adding = m_adding;
+    m_adding = true;
+    storeAddedDevice(info);
+    m_tableView->UpdatePage();
+    m_adding = adding;
+}
+
+void CorvexWidget::onChannelControlResult(QString ip, int port, int kind, int item, int channel, int code)
+{
+    if (code != 0)
+        emit signalShowError(ip, port, kind, item, channel, code);
+    const int row = findDeviceRow(ip, port);
+    if (row == -1)
+        return;
+    // A device that failed once in this run stays failed, whatever it reports after.
+    const QString key = rowKey(ip, port);
+    if (code != 0)
+        m_failedInRun.insert(key);
+    setRowState(row, m_failedInRun.contains(key) ? StateFailed : StateSucceeded);
+}
+
+void CorvexWidget::onTemplateConfigResult(QString ip, int port, int kind, int item, int channel, int percent,
+                                          int code)
+{
+    const int row = findDeviceRow(ip, port);
+    if (row == -1)
+        return;
+    if (code != 0) {
+        if (kind == KindLoginFailed) {
+            setRowState(row, StateFailed);
+        } else {
+            setStepFlag(row, false);
+            setRowState(row, percent);
+        }
+        emit signalShowError(ip, port, kind, item, channel, code);
+    }
+    if (percent == 100) {
+        const bool ok = m_model->index(row, DeviceListModel::DeviceStatusColumn)
+                            .data(DeviceListModel::CopyRunRole)
+                            .toBool();
+        setRowState(row, ok ? StateSucceeded : StateFailed);
+    }
+}
+
+} // namespace CorvexPlugin

@@ -1,0 +1,121 @@
+// The buttons of a table row: a recorder's channels, the device's web page, preview and upgrade hand-overs.
+#include "ui/MainWidget/CorvexWidget/CorvexWidget.h"
+
+#include "Common/Device/DeviceLoginGuard.h"
+#include "ui/MainWidget/DeviceFilterProxyModel.h"
+#include "ui/MainWidget/DeviceListModel.h"
+#include "ui/MainWidget/DeviceMultiPageTableView.h"
+
+#include "Ovrin.h"
+#include "OvrinIpChannelRecords.h"
+
+#include "kalui/ItemDataRole.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include <memory>
+
+namespace CorvexPlugin {
+
+namespace {
+
+enum ViewCode { ViewUpgrade = 1, ViewPreview = 2, ViewChannels = 3 };
+
+} // namespace
+
+QVector<PreviewChannelInfo> CorvexWidget::channelsFromRecord(const DeviceInfo &recorder, const OVRIN_IPPARACFG &record)
+{
+    // Each channel in use names its camera by slot (from 1), so gaps in the camera list pair up right.
+    QVector<PreviewChannelInfo> channels;
+    for (int k = 0; k < OVRIN_MAX_IP_CHANNELS; ++k) {
+        const OVRIN_IPCHANNEL_STREAM &stream = record.streams[k];
+        const int slot = (stream.slotHigh << 8) | stream.slotLow;
+        if (slot == 0 || slot > OVRIN_MAX_IP_DEVICES || record.devices[slot - 1].enable == 0)
+            continue;
+        const OVRIN_IPDEVINFO &camera = record.devices[slot - 1];
+        PreviewChannelInfo channel;
+        channel.deviceInfo = recorder;
+        channel.ipAddress = QString::fromLatin1(camera.ipv4Address, int(qstrnlen(camera.ipv4Address,
+                                                                                  sizeof camera.ipv4Address)));
+        channel.port = camera.port;
+        channel.online = stream.sourceType == 0;
+        channel.channelNo = record.startIpChannel + k;
+        channels.append(channel);
+    }
+    return channels;
+}
+
+QVector<PreviewChannelInfo> CorvexWidget::readRecorderChannels(const DeviceInfo &recorder)
+{
+    const DeviceLoginGuard login(recorder);
+    if (!login)
+        return {};
+    auto record = std::make_unique<OVRIN_IPPARACFG>();
+    memset(record.get(), 0, sizeof(OVRIN_IPPARACFG));
+    uint32_t returned = 0;
+    if (!OVRIN_GetDVRConfig(login.userId(), OVRIN_GET_IPPARACFG, 0, record.get(), sizeof(OVRIN_IPPARACFG), &returned))
+        return {};
+    return channelsFromRecord(recorder, *record);
+}
+
+int CorvexWidget::sourceRowOf(const QModelIndex &viewIndex) const
+{
+    if (!viewIndex.isValid() || viewIndex.model() != m_searchProxy)
+        return -1;
+    const QModelIndex source = m_filterProxy->mapToSource(m_searchProxy->mapToSource(viewIndex));
+    return source.isValid() ? source.row() : -1;
+}
+
+void CorvexWidget::onViewClicked(const QModelIndex &index, int role)
+{
+    const int row = sourceRowOf(index);
+    if (row < 0)
+        return;
+    if (index.column() == DeviceListModel::ChannelColumn && role == kalui::PixmapButtonRole1) {
+        onChannelButton(row);
+    } else if (index.column() == DeviceListModel::OperationColumn && role == kalui::PixmapButtonRole2) {
+        if (m_upgrading)
+            return;
+        checkOnlyRow(row);
+        emit signalViewClicked(ViewUpgrade);
+    } else if (index.column() == DeviceListModel::OperationColumn && role == kalui::PixmapButtonRole3) {
+        m_currentDevice = m_model->deviceInfoAt(row);
+        m_currentRow = row;
+        emit signalViewClicked(ViewPreview);
+    } else if (index.column() == DeviceListModel::OperationColumn && role == kalui::PixmapButtonRole4) {
+        openWebPage(row);
+    }
+}
+
+void CorvexWidget::checkOnlyRow(int row)
+{
+    for (int i = 0; i < m_model->rowCount(); ++i)
+        m_model->setData(m_model->index(i, DeviceListModel::CheckColumn), i == row ? Qt::Checked : Qt::Unchecked,
+                         Qt::CheckStateRole);
+}
+
+void CorvexWidget::onChannelButton(int row)
+{
+    m_currentDevice = m_model->deviceInfoAt(row);
+    m_currentRow = row;
+    checkOnlyRow(row);
+    if (m_currentDevice.recorderType != 2)
+        return;
+    m_channels = readRecorderChannels(m_currentDevice);
+    m_currentDevice.hasIpChannel = !m_channels.isEmpty();
+    m_model->updateDevice(m_currentDevice);
+    if (m_channels.isEmpty())
+        emit signalOperateBtnClickedShowDlg(CommandAddIpc);
+    else
+        emit signalViewClicked(ViewChannels);
+}
+
+void CorvexWidget::openWebPage(int row)
+{
+    const DeviceInfo device = m_model->deviceInfoAt(row);
+    QDesktopServices::openUrl(QUrl(QStringLiteral("http://%1:%2").arg(device.ip).arg(device.httpPort),
+                                   QUrl::TolerantMode));
+}
+
+} // namespace CorvexPlugin

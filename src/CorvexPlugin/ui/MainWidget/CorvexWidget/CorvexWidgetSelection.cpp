@@ -1,0 +1,181 @@
+// Ticked rows, the tool-bar state they give, search, sorting, the type and model filters and the row helpers.
+// Ticks and row reads always go to the table model, so rows hidden by the search or a filter still count.
+#include "ui/MainWidget/CorvexWidget/CorvexWidget.h"
+
+#include "Database/DatabaseHandler.h"
+#include "ui/MainWidget/DeviceFilterProxyModel.h"
+#include "ui/MainWidget/DeviceListModel.h"
+#include "ui/MainWidget/DeviceMultiPageTableView.h"
+
+#include "kalui/HeaderView.h"
+#include "kalui/TableView.h"
+#include "kalui/TreeViewItem.h"
+
+#include <QItemSelectionModel>
+
+namespace CorvexPlugin {
+
+namespace {
+
+const char *const kNoModel = "NOT A VALID DEVICE";
+const char *const kFilterActiveIcon = ":/CorvexTool/Image/Corvex/common_filter sli.png";
+const char *const kFilterNormalIcon = ":/CorvexTool/Image/Corvex/common_filter nor.png";
+constexpr int kHeaderPixmapRole = 1257;
+
+bool isChecked(const QAbstractItemModel *model, int row)
+{
+    return model->index(row, DeviceListModel::CheckColumn).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+}
+
+} // namespace
+
+QVector<DeviceInfo> CorvexWidget::getCheckedDevices() const
+{
+    QVector<DeviceInfo> devices;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (isChecked(m_model, row))
+            devices.append(m_model->deviceInfoAt(row));
+    }
+    return devices;
+}
+
+QVector<DeviceRowInfo> CorvexWidget::getCheckedDeviceRows() const
+{
+    QVector<DeviceRowInfo> rows;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (isChecked(m_model, row))
+            rows.append({row, m_model->deviceInfoAt(row)});
+    }
+    return rows;
+}
+
+QVector<DeviceInfo> CorvexWidget::getCameraCandidates() const
+{
+    QVector<DeviceInfo> cameras;
+    for (int row = m_model->rowCount() - 1; row >= 0; --row) {
+        const DeviceInfo device = m_model->deviceInfoAt(row);
+        if (device.recorderType != 2)
+            cameras.append(device);
+    }
+    return cameras;
+}
+
+void CorvexWidget::onItemCheckChanged(const QModelIndex &, int)
+{
+    if (m_model->signalsBlocked())
+        return;
+    QVector<int> categories;
+    int checked = 0;
+    bool sameModel = true;
+    bool allRecorders = true;
+    QString currentModel = QLatin1String(kNoModel);
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (!isChecked(m_model, row))
+            continue;
+        const QString model = m_model->index(row, DeviceListModel::ModelColumn).data().toString().toUpper();
+        if (model != currentModel && currentModel != QLatin1String(kNoModel))
+            sameModel = false;
+        else
+            currentModel = model;
+        if (m_model->deviceInfoAt(row).recorderType != 2)
+            allRecorders = false;
+        ++checked;
+        const int category =
+            m_model->index(row, DeviceListModel::TypeColumn).data(DeviceListModel::DeviceClassRole).toInt();
+        if (!categories.contains(category))
+            categories.append(category);
+    }
+    emit signalAddIpcEnabled(allRecorders);
+    emit signalSelectedRows(checked, categories);
+    m_sameModel = sameModel;
+}
+
+void CorvexWidget::onItemCheckChanged(Qt::CheckState)
+{
+    onItemCheckChanged(QModelIndex(), -1);
+    m_tableView->update();
+}
+
+void CorvexWidget::setAllChecks(Qt::CheckState state)
+{
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        m_model->setData(m_model->index(row, DeviceListModel::CheckColumn), state, Qt::CheckStateRole);
+}
+
+void CorvexWidget::onSearchTextChanged(const QString &text)
+{
+    m_searchProxy->setSearchText(text);
+    setAllChecks(Qt::Unchecked);
+    m_tableView->UpdatePage();
+    QAbstractItemView *view = m_tableView->GetTableView();
+    QAbstractItemModel *shown = view->model();
+    if (shown && shown->rowCount() > 0)
+        view->selectionModel()->select(
+            QItemSelection(shown->index(0, 0), shown->index(0, shown->columnCount() - 1)),
+            QItemSelectionModel::Select | QItemSelectionModel::Current);
+}
+
+void CorvexWidget::onSortTable(int section)
+{
+    int column = section;
+    if (section == DeviceListModel::CheckColumn)
+        column = DeviceListModel::IdColumn;
+    else
+        m_searchProxy->setSortRole(Qt::DisplayRole);
+    kalui::TableView *view = m_tableView->GetTableView();
+    view->sortByColumn(column, view->horizontalHeader()->sortIndicatorOrder());
+}
+
+void CorvexWidget::setFilterIcon(int section, bool active)
+{
+    m_model->setHeaderData(section, Qt::Horizontal,
+                           QString::fromLatin1(active ? kFilterActiveIcon : kFilterNormalIcon), kHeaderPixmapRole);
+    if (active) {
+        setAllChecks(Qt::Unchecked);
+        m_model->setHeaderData(DeviceListModel::CheckColumn, Qt::Horizontal, Qt::Unchecked, Qt::CheckStateRole);
+    }
+}
+
+void CorvexWidget::setDeviceModelFilter(const QVector<QString> &models)
+{
+    // The filters replace each other: the other section's icon goes back to normal.
+    setFilterIcon(DeviceListModel::TypeColumn, false);
+    setFilterIcon(DeviceListModel::ModelColumn, !models.isEmpty());
+    m_filterProxy->setDeviceModelFilter(models);
+    m_tableView->UpdatePage();
+}
+
+void CorvexWidget::setDeviceTypeFilter(const QVector<QString> &types)
+{
+    setFilterIcon(DeviceListModel::ModelColumn, false);
+    setFilterIcon(DeviceListModel::TypeColumn, !types.isEmpty());
+    m_filterProxy->setDeviceTypeFilter(types);
+    m_tableView->UpdatePage();
+}
+
+int CorvexWidget::findDeviceRow(const QString &ip, int port) const
+{
+    for (int row = m_model->rowCount() - 1; row >= 0; --row) {
+        if (m_model->index(row, DeviceListModel::IpColumn).data().toString() == ip
+            && m_model->index(row, DeviceListModel::PortColumn).data().toInt() == port)
+            return row;
+    }
+    return -1;
+}
+
+bool CorvexWidget::isDeviceInDatabase(const QString &ip, int port) const
+{
+    return DatabaseHandler::instance()->isDeviceExist(ip, port);
+}
+
+void CorvexWidget::resetCheckedRowStates()
+{
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (!isChecked(m_model, row))
+            continue;
+        setStepFlag(row, true);
+        setRowState(row, StateIdle);
+    }
+}
+
+} // namespace CorvexPlugin

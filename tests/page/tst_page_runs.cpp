@@ -1,0 +1,299 @@
+// Runs of the page against simulated devices: each operation family from the ticked rows to the tasks, the row
+// states, the error rows and the database; one mixed-fault fleet of 300 devices, whole and cancelled half-way.
+#include "PageFixture.h"
+
+#include "Common/Device/DeviceResult.h"
+
+#include "Ovrin.h"
+#include "SimulatorFixture.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <mutex>
+
+using namespace CorvexPlugin;
+
+namespace {
+
+constexpr int FleetSize = 300;
+const char *const kUser = "admin";
+const char *const kPassword = "Fleet-Pass1";
+
+enum Fault { Healthy, Offline, Slow, LockedOut, RefusesTime, FailsWrites };
+
+Fault faultOf(int index)
+{
+    return index % 10 == 0 ? Fault(1 + (index / 10) % 5) : Healthy;
+}
+
+} // namespace
+
+class TestPageRuns : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestProgramFolder m_home;
+    devsim::Simulator m_simulator;
+    QVector<DeviceInfo> m_fleet;   // the 300 of the mixed-fault runs
+    QVector<DeviceInfo> m_small;   // eight healthy devices for the families
+    std::unique_ptr<CorvexWidget> m_page;
+    QStringList m_asked;
+
+    int openSessions()
+    {
+        int sessions = 0;
+        for (const auto &device : m_simulator.devices()) {
+            devsim::DeviceState &state = device->state();
+            std::lock_guard<std::mutex> lock(state.mutex());
+            sessions += state.sessionCount(devsim::DeviceState::Clock::now());
+        }
+        return sessions;
+    }
+    static DeviceInfo record(const devsim::Device &device)
+    {
+        DeviceInfo info;
+        info.ip = QString::fromStdString(device.address());
+        info.port = device.sdkPort();
+        info.userName = QString::fromLatin1(kUser);
+        info.password = QString::fromLatin1(kPassword);
+        return info;
+    }
+    void tickOnly(const QVector<DeviceInfo> &devices)
+    {
+        DeviceListModel *model = m_page->deviceModel();
+        for (int row = 0; row < model->rowCount(); ++row)
+            PageFixture::tick(model, row, false);
+        for (const DeviceInfo &device : devices)
+            PageFixture::tick(model, m_page->findDeviceRow(device.ip, device.port));
+    }
+    // After a whole run: every device's row ended in success or failure, and the failed rows are exactly the
+    // devices of the error rows. Returns the failed addresses.
+    QSet<QString> checkOutcome(const QVector<DeviceInfo> &devices, const QSignalSpy &errors)
+    {
+        QSet<QString> failedRows;
+        DeviceListModel *model = m_page->deviceModel();
+        for (const DeviceInfo &device : devices) {
+            const int state = PageFixture::state(model, m_page->findDeviceRow(device.ip, device.port));
+            if (state != CorvexWidget::StateSucceeded && state != CorvexWidget::StateFailed)
+                qWarning() << device.ip << "ended in" << state;
+            if (state == CorvexWidget::StateFailed)
+                failedRows.insert(device.ip);
+        }
+        QSet<QString> errorDevices;
+        for (const QList<QVariant> &row : errors)
+            errorDevices.insert(row.at(0).toString());
+        if (errorDevices != failedRows)
+            qWarning() << "error rows" << errorDevices.size() << "failed rows" << failedRows.size();
+        return failedRows == errorDevices ? failedRows : QSet<QString>{QStringLiteral("mismatch")};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("CORVEX_OVRIN_TIMEOUT_MS", "1500");
+        qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "500");
+        QVERIFY(PageFixture::prepareHome(m_home, 8, 64));
+        PageFixture::answerDialogs(1, &m_asked);
+        devsim::Simulator::raiseOpenFileLimit();
+        std::vector<devsim::FleetEntry> fleet;
+        for (int i = 0; i < FleetSize; ++i) {
+            fleet.push_back(SimulatorFixture::entry("127.0.86." + std::to_string(i % 250 + 1), "camera",
+                                                    {{kUser, kPassword}}));
+            if (i >= 250)
+                fleet.back().address = "127.0.87." + std::to_string(i - 249);
+            devsim::Faults &faults = fleet.back().faults;
+            switch (faultOf(i)) {
+            case Offline: faults.offline = true; break;
+            case Slow: faults.slowMs = 150; break;
+            case LockedOut: faults.lockedOut = true; break;
+            case RefusesTime: faults.refuseCommands.insert(119); break;
+            case FailsWrites: faults.failAllWrites = true; break;
+            case Healthy: break;
+            }
+        }
+        for (int i = 0; i < 8; ++i)
+            fleet.push_back(SimulatorFixture::entry("127.0.88." + std::to_string(i + 1), "camera",
+                                                    {{kUser, kPassword}}));
+        std::string error;
+        QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
+        QVERIFY(OVRIN_Init());
+        for (const auto &device : m_simulator.devices()) {
+            (m_fleet.size() < FleetSize ? m_fleet : m_small).append(record(*device));
+        }
+        m_page = std::make_unique<CorvexWidget>();
+        m_page->onInitModel();
+    }
+    void cleanupTestCase()
+    {
+        m_page.reset();
+        OVRIN_Cleanup();
+        m_simulator.stop();
+    }
+
+    void addLogsInAndStores()
+    {
+        QSignalSpy errors(m_page.get(), &CorvexWidget::signalShowError);
+        QSignalSpy added(m_page.get(), &CorvexWidget::signalDeviceAdded);
+        m_page->importDevice(m_small);
+        QCOMPARE(added.count(), m_small.size());
+        QCOMPARE(errors.count(), 0);
+        QCOMPARE(m_page->deviceModel()->rowCount(), m_small.size());
+        for (const DeviceInfo &device : m_small)
+            QVERIFY(DatabaseHandler::instance()->isDeviceExist(device.ip, device.port));
+        const int row = m_page->findDeviceRow(m_small[0].ip, m_small[0].port);
+        QVERIFY(!PageFixture::text(m_page->deviceModel(), row, DeviceListModel::ModelColumn).isEmpty());
+        QCOMPARE(openSessions(), 0);
+    }
+
+    void operationFamilies_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("succeeds");
+        QTest::newRow("reboot") << "reboot" << true;
+        QTest::newRow("time") << "time" << true;
+        QTest::newRow("restore") << "restore" << true;
+        QTest::newRow("wiper") << "wiper" << true;
+        QTest::newRow("cgi") << "cgi" << true;
+        QTest::newRow("onvif") << "onvif" << true;
+        QTest::newRow("configuration file missing") << "binConfig" << false;
+    }
+    void operationFamilies()
+    {
+        QFETCH(QString, operation);
+        QFETCH(bool, succeeds);
+        tickOnly(m_small);
+        QSignalSpy errors(m_page.get(), &CorvexWidget::signalShowError);
+        QSignalSpy cover(m_page.get(), &CorvexWidget::signalNeedCover);
+        QSignalSpy uncover(m_page.get(), &CorvexWidget::signalDisCover);
+        if (operation == QLatin1String("reboot"))
+            m_page->reboot();
+        else if (operation == QLatin1String("time"))
+            m_page->schoolTime();
+        else if (operation == QLatin1String("restore"))
+            m_page->restore(1, true);
+        else if (operation == QLatin1String("wiper"))
+            m_page->openCloseWiper(true);
+        else if (operation == QLatin1String("cgi"))
+            m_page->cgiConfig(CgiSettingInfo{true, 1});
+        else if (operation == QLatin1String("onvif"))
+            m_page->onvifConfig(OnvifSettingInfo{true, 3, false, 0, QString(), QString()});
+        else
+            m_page->binConfig(m_home.filePath(QStringLiteral("no-such.bin")), QStringLiteral("key"));
+        QCOMPARE(cover.count(), 1);
+        QCOMPARE(uncover.count(), 1);
+        QTest::qWait(20);
+        const QSet<QString> failed = checkOutcome(m_small, errors);
+        QCOMPARE(failed.size(), succeeds ? 0 : m_small.size());
+        QCOMPARE(openSessions(), 0);
+    }
+
+    void enableStateFollowsTheDevices()
+    {
+        tickOnly(m_small);
+        m_page->cgiConfig(CgiSettingInfo{true, 0});
+        QCOMPARE(m_page->getEnableState(1), 2);
+        tickOnly(m_small.mid(0, 3));
+        m_page->cgiConfig(CgiSettingInfo{false, 0});
+        tickOnly(m_small);
+        QCOMPARE(m_page->getEnableState(1), 1);
+        tickOnly({});
+        QCOMPARE(m_page->getEnableState(1), 0);
+        QCOMPARE(openSessions(), 0);
+    }
+
+    void refreshMarksSilentDevicesOffline()
+    {
+        std::string error;
+        QVERIFY(SimulatorFixture::setFaults(m_simulator, m_small[1].ip.toStdString(), "{\"offline\": true}", error));
+        tickOnly(m_small.mid(0, 2));
+        QSignalSpy errors(m_page.get(), &CorvexWidget::signalShowError);
+        m_page->refresh();
+        QVERIFY(SimulatorFixture::setFaults(m_simulator, m_small[1].ip.toStdString(), "{\"offline\": false}", error));
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(errors.at(0).at(0).toString(), m_small[1].ip);
+        QCOMPARE(errors.at(0).at(2).toInt(), int(KindLoginFailed));
+        DeviceListModel *model = m_page->deviceModel();
+        const int row = m_page->findDeviceRow(m_small[1].ip, m_small[1].port);
+        QCOMPARE(model->index(row, DeviceListModel::DeviceStatusColumn).data(DeviceListModel::OfflineShownRole).toInt(),
+                 1);
+        QCOMPARE(model->rowCount(), m_small.size());
+    }
+
+    // 300 devices, a tenth of them offline, slow, locked out, refusing the time or failing every write.
+    void mixedFaultFleet()
+    {
+        QVector<DeviceInfo> offline = m_fleet;
+        for (DeviceInfo &device : offline)
+            device.offlineAdd = true;
+        m_page->importDevice(offline);
+        QCOMPARE(m_page->deviceModel()->rowCount(), FleetSize + m_small.size());
+
+        tickOnly(m_fleet);
+        QSignalSpy errors(m_page.get(), &CorvexWidget::signalShowError);
+        m_page->schoolTime();
+        QTest::qWait(20);
+        const QSet<QString> failed = checkOutcome(m_fleet, errors);
+        QSet<QString> expected;
+        for (int i = 0; i < FleetSize; ++i) {
+            if (faultOf(i) != Healthy && faultOf(i) != Slow)
+                expected.insert(m_fleet[i].ip);
+        }
+        QCOMPARE(failed, expected);
+        QCOMPARE(errors.count(), expected.size());
+        QCOMPARE(openSessions(), 0);
+
+        // The database holds exactly the table.
+        QVector<DeviceInfo> stored;
+        QVERIFY(DatabaseHandler::instance()->getSolution(stored));
+        QCOMPARE(stored.size(), m_page->deviceModel()->rowCount());
+        for (const DeviceInfo &device : stored)
+            QVERIFY(m_page->findDeviceRow(device.ip, device.port) >= 0);
+    }
+
+    void cancelEndsASecondRunPromptly()
+    {
+        for (const auto &device : m_simulator.devices()) {
+            std::string error;
+            QVERIFY(SimulatorFixture::setFaults(m_simulator, device->address(), "{\"slowMs\": 40}", error));
+        }
+        tickOnly(m_fleet);
+        QElapsedTimer clock;
+        qint64 cancelledAt = -1;
+        kalui::SetModalAnswerFunction([&](QDialog *dialog) {
+            if (auto *spinner = qobject_cast<kalui::ChaseImageDialog *>(dialog)) {
+                QTimer::singleShot(400, spinner, [&, spinner]() {
+                    cancelledAt = clock.elapsed();
+                    emit spinner->SignalCancel();
+                });
+                return dialog->exec();
+            }
+            return 1;
+        });
+        clock.start();
+        m_page->schoolTime();
+        const qint64 ended = clock.elapsed();
+        PageFixture::answerDialogs(1, &m_asked);
+        QVERIFY(cancelledAt > 0);
+        QVERIFY2(ended - cancelledAt < 1000, qPrintable(QString::number(ended - cancelledAt)));
+
+        // Rows already answered keep their result, the others their start mark; none waits.
+        QTest::qWait(300);
+        DeviceListModel *model = m_page->deviceModel();
+        int answered = 0;
+        for (const DeviceInfo &device : m_fleet) {
+            const int state = PageFixture::state(model, m_page->findDeviceRow(device.ip, device.port));
+            QVERIFY(state == CorvexWidget::StateIdle || state == CorvexWidget::StateSucceeded
+                    || state == CorvexWidget::StateFailed);
+            answered += state != CorvexWidget::StateIdle;
+        }
+        QVERIFY(answered < FleetSize);
+        QTRY_COMPARE_WITH_TIMEOUT(openSessions(), 0, 5000);
+    }
+};
+
+QTEST_MAIN(TestPageRuns)
+#include "tst_page_runs.moc"
