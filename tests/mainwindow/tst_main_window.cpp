@@ -181,7 +181,7 @@ private slots:
         for (int code : {CheckUpgrade, Upgrade, UpgradeReport, ParamConfig, BinFileConfig, DownloadCert, OsdAlignLeft,
                          OsdInput, VideoParam, TrafficPlateList, UpnpOpen, CgiConfig, OnvifConfig, OrdalConfig,
                          GB28181Config, ParloConfig, AcsParamConfig, InterComParamConfig, AppDownload})
-            QTest::newRow(qPrintable(QStringLiteral("code %1").arg(code))) << code << true << QString() << false;
+            QTest::newRow(qPrintable(QStringLiteral("code %1").arg(code))) << code << false << QString() << false;
     }
     void commandTable()
     {
