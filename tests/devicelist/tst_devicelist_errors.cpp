@@ -40,7 +40,8 @@ void TestDevicelistErrors::detailTexts_data()
     QTest::newRow("30000 is an upgrade code") << 4 << 12 << 30000 << "Error code: 10000";
     QTest::newRow("upgrade 20004") << 6 << 1 << 20004 << "Disconnected from the network";
     QTest::newRow("upgrade 20001") << 6 << 1 << 20001 << "Error code: 1";
-    QTest::newRow("program 8008") << 2 << 3 << 8008 << "";
+    QTest::newRow("program 8008") << 2 << 3 << 8008 << "Saving to the device database failed.";
+    QTest::newRow("program 8009") << 2 << 3 << 8009 << "";
     QTest::newRow("negative sdk") << 9 << -1 << -1 << "Error Id : -1";
     QTest::newRow("sdk silent 51") << 8 << -1 << 51 << "";
     QTest::newRow("download 1000") << 5 << -1 << 1000 << "Opening file failed";

@@ -6,6 +6,7 @@
 #include "Cipher/DESetupKeyManager.h"
 #include "Common/Device/DeviceResult.h"
 #include "ui/MainWidget/CorvexWidget/CorvexDelegate.h"
+#include "ui/MainWidget/CorvexWidget/ToolBar/CorvexToolBar.h"
 #include "ui/MainWidget/DeviceFilterProxyModel.h"
 #include "ui/MainWidget/DeviceMultiPageTableView.h"
 
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
@@ -242,16 +244,18 @@ private slots:
         devices[2].deviceClass = 2;
         auto page = newPage(devices);
         DeviceListModel *model = page->deviceModel();
-        QSignalSpy rows(page.get(), &CorvexWidget::signalSelectedRows);
+        QSignalSpy rows(page->toolBar(), &CorvexToolBar::signalCurrentSelectedRowsChanged);
         PageFixture::tick(model, 0);
         PageFixture::tick(model, 1);
+        QCoreApplication::processEvents();
         QVERIFY(page->isCheckedSameModel());
         QCOMPARE(rows.last().at(0).toInt(), 2);
         PageFixture::tick(model, 2);
         PageFixture::tick(model, 3);
+        QCoreApplication::processEvents();
         QVERIFY(!page->isCheckedSameModel());
         QCOMPARE(rows.last().at(0).toInt(), 4);
-        const QVector<int> categories = rows.last().at(1).value<QVector<int>>();
+        const QVector<DeviceCategory> categories = rows.last().at(1).value<QVector<DeviceCategory>>();
         QCOMPARE(categories.size(), QSet<int>(categories.begin(), categories.end()).size());
         QCOMPARE(page->getCheckedDevices().size(), 4);
         QCOMPARE(page->getCheckedDeviceRows().at(2).row, 2);
@@ -261,6 +265,7 @@ private slots:
         page->onSearchTextChanged(QStringLiteral("127.1.0.3"));
         QCOMPARE(page->searchProxy()->rowCount(), 1);
         QVERIFY(page->getCheckedDevices().isEmpty());
+        QCoreApplication::processEvents();
         QCOMPARE(rows.last().at(0).toInt(), 0);
         kalui::TableView *view = page->tableView()->GetTableView();
         QVERIFY(view->selectionModel()->isRowSelected(0, QModelIndex()));
@@ -307,19 +312,15 @@ private slots:
         DeviceListModel *model = page->deviceModel();
         const QString folder = m_home.filePath(QStringLiteral("export"));
         QVERIFY(QDir().mkpath(folder));
-        QCOMPARE(CorvexWidget::exportFilePath(folder, QStringLiteral("list")), folder + QStringLiteral("/list.csv"));
-        QCOMPARE(CorvexWidget::exportFilePath(folder + QLatin1Char('/'), QStringLiteral("list")),
-                 folder + QStringLiteral("/list.csv"));
-
-        QVERIFY(page->exportCsvTo(folder, QStringLiteral("list")));
         const QString path = folder + QStringLiteral("/list.csv");
+        QVERIFY(page->exportCsvTo(path));
         QCOMPARE(TestProgramFolder::readFrom(path),
                  QByteArray("Index,DeviceModel,IP Address,Port,Software Version,Serial No\n"));
 
         PageFixture::tick(model, 0);
         PageFixture::tick(model, 3);
         m_asked.clear();
-        QVERIFY(page->exportCsvTo(folder, QStringLiteral("list")));
+        QVERIFY(page->exportCsvTo(path));
         QCOMPARE(m_asked.size(), 1);  // asked before replacing
         QCOMPARE(TestProgramFolder::readFrom(path),
                  QByteArray("Index,DeviceModel,IP Address,Port,Software Version,Serial No\n"
@@ -329,7 +330,7 @@ private slots:
         // Declined: the old file stays. Unwritable: false and no file.
         PageFixture::answerDialogs(0, &m_asked);
         PageFixture::tick(model, 3, false);
-        QVERIFY(!page->exportCsvTo(folder, QStringLiteral("list")));
+        QVERIFY(!page->exportCsvTo(path));
         PageFixture::answerDialogs(1, &m_asked);
         QVERIFY(TestProgramFolder::readFrom(path).contains("quoted"));
         QVERIFY(!page->exportCsv(m_home.filePath(QStringLiteral("missing/folder/list.csv"))));
@@ -342,20 +343,27 @@ private slots:
         QSignalSpy forwarded(page.get(), &CorvexWidget::signalOperateBtnClickedShowDlg);
         QSignalSpy cover(page.get(), &CorvexWidget::signalNeedCover);
         for (int code : {0, 1, 2, 4, 8, 26, 36})
-            page->onOperateBtnClickedShowDlg(code);
+            page->onOperateBtnClickedShowDlg(ToolBarOperateType(code));
         QCOMPARE(forwarded.count(), 7);
-        QCOMPARE(forwarded.at(4).at(0).toInt(), 8);
+        QCOMPARE(qvariant_cast<ToolBarOperateType>(forwarded.at(4).at(0)), AddIpc);
         // Commands of the page itself never reach the main window; with nothing ticked they start nothing.
         for (int code : {10, 13, 14, 15})
-            page->onOperateBtnClickedShowDlg(code);
+            page->onOperateBtnClickedShowDlg(ToolBarOperateType(code));
         QCOMPARE(forwarded.count(), 7);
         QCOMPARE(cover.count(), 0);
         page->onPixmapClicked(DeviceListModel::TypeColumn);
         page->onPixmapClicked(DeviceListModel::ModelColumn);
         page->onPixmapClicked(DeviceListModel::IpColumn);
         QCOMPARE(forwarded.count(), 9);
-        QCOMPARE(forwarded.at(7).at(0).toInt(), 37);
-        QCOMPARE(forwarded.at(8).at(0).toInt(), 36);
+        QCOMPARE(qvariant_cast<ToolBarOperateType>(forwarded.at(7).at(0)), DeviceClassFilter);
+        QCOMPARE(qvariant_cast<ToolBarOperateType>(forwarded.at(8).at(0)), DeviceTypeFilter);
+
+        // The tool bar's commands reach the page; the device count reaches the tool bar.
+        emit page->toolBar()->signalOperateBtnClicked(AddDevice);
+        QCOMPARE(forwarded.count(), 10);
+        auto *count = page->toolBar()->findChild<QLabel *>(QStringLiteral("deviceCountsLabel"));
+        QVERIFY(count);
+        QCOMPARE(count->text(), QStringLiteral("Total number: 2"));
     }
 
     void statusLooks_data()

@@ -5,6 +5,7 @@
 
 #include <json/json.h>
 
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,6 +44,17 @@ public:
         return simulator.portFailures().empty();
     }
 
+    // Logins still open on every device of the fleet.
+    static int openSessions(devsim::Simulator &simulator)
+    {
+        int sessions = 0;
+        for (const auto &device : simulator.devices()) {
+            devsim::DeviceState &state = device->state();
+            std::lock_guard<std::mutex> lock(state.mutex());
+            sessions += state.sessionCount(devsim::DeviceState::Clock::now());
+        }
+        return sessions;
+    }
     // Faults as the control interface takes them, e.g. {"silent": true}.
     static bool setFaults(devsim::Simulator &simulator, const std::string &address, const char *json,
                           std::string &error)

@@ -31,13 +31,7 @@ private:
 
     int openSessions()
     {
-        int sessions = 0;
-        for (const auto &device : m_simulator.devices()) {
-            devsim::DeviceState &state = device->state();
-            std::lock_guard<std::mutex> lock(state.mutex());
-            sessions += state.sessionCount(devsim::DeviceState::Clock::now());
-        }
-        return sessions;
+        return SimulatorFixture::openSessions(m_simulator);
     }
     void setSlow(int milliseconds)
     {

@@ -1240,6 +1240,10 @@
         <source>Exported.</source>
         <translation>Exported.</translation>
     </message>
+    <message>
+        <source>Show remote configuration fail</source>
+        <translation>Show remote configuration fail</translation>
+    </message>
 </context>
 <context>
     <name>kalui::ChaseImageDialog</name>

@@ -1240,6 +1240,10 @@
         <source>Exported.</source>
         <translation>已导出。</translation>
     </message>
+    <message>
+        <source>Show remote configuration fail</source>
+        <translation>显示远程配置失败</translation>
+    </message>
 </context>
 <context>
     <name>kalui::ChaseImageDialog</name>

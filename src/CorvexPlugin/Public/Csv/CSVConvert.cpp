@@ -53,23 +53,5 @@ void splitLine(std::vector<std::string> &pieces, const std::string &text, const 
     pieces.push_back(text.substr(start));
 }
 
-QString quotedField(const QString &text)
-{
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\r'))
-        && !text.contains(QLatin1Char('\n')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
-QString joinFields(const QStringList &fields)
-{
-    QStringList cells;
-    for (const QString &field : fields)
-        cells << quotedField(field);
-    return cells.join(QLatin1Char(','));
-}
-
 } // namespace CSVConvert
 } // namespace CorvexPlugin

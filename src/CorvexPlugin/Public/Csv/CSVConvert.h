@@ -3,8 +3,6 @@
 #include "Public/Csv/CsvIfstream.h"
 #include "Public/Csv/CsvOfstream.h"
 
-#include <QString>
-#include <QStringList>
 #include <QtCore/qglobal.h>
 
 #include <string>
@@ -22,11 +20,6 @@ Q_DECL_EXPORT bool IsOpen(mini::csv::ofstream &out);
 
 // Splits at every character of `separators`; an empty rest is kept as an empty last piece.
 void splitLine(std::vector<std::string> &pieces, const std::string &text, const std::string &separators);
-
-// A field that holds a separator, a quote or a line break is quoted, its quotes doubled; any other stays as it is.
-QString quotedField(const QString &text);
-// The fields, each quoted where needed, joined with ",".
-QString joinFields(const QStringList &fields);
 
 } // namespace CSVConvert
 } // namespace CorvexPlugin

@@ -7,10 +7,12 @@
 #include "Configure/ConfigToolSettings.h"
 #include "Database/DatabaseHandler.h"
 #include "controller/AddIpc/DeviceImporter.h"
+#include "controller/AddIpc/DeviceReflectTable.h"
 #include "controller/AddIpc/IpcImporter.h"
 #include "controller/BatchControl/BatchControlManager.h"
 #include "ui/BaseWidget/RestoreDefaultDialog/RestoreDefaultDialog.h"
 #include "ui/MainWidget/CorvexWidget/CorvexDelegate.h"
+#include "ui/MainWidget/CorvexWidget/ToolBar/CorvexToolBar.h"
 #include "ui/MainWidget/DeviceFilterProxyModel.h"
 #include "ui/MainWidget/DeviceListModel.h"
 #include "ui/MainWidget/DeviceMultiPageTableView.h"
@@ -23,6 +25,10 @@
 #include "kalui/TableDelegate.h"
 #include "kalui/TableView.h"
 #include "kalui/TargetPath.h"
+
+#include "Rolvane/DownLoadUpgradeMode.h"
+#include "Rolvane/FileUpgradeMode.h"
+#include "Rolvane/UpgradeManager.h"
 
 #include <QFile>
 
@@ -52,6 +58,17 @@ CorvexWidget::CorvexWidget(QWidget *parent)
     m_ipcImporter = new IpcImporter;
 
     m_batchRunNumber = settings.getUpgradeThread();
+    m_upgradeManager = new Rolvane::UpgradeManager;
+    m_upgradeManager->init(64);
+    m_upgradeManager->setExecUpgradeNumber(m_batchRunNumber);
+    m_upgradeManager->loadExactReflectTable(DeviceReflectTable::typeNameTable(), DeviceReflectTable::exactTable());
+    m_fastUpgradeManager = new Rolvane::UpgradeManager;
+    m_fastUpgradeManager->init(64);
+    m_fileUpgradeMode = new Rolvane::FileUpgradeMode;
+    m_downloadUpgradeMode = new Rolvane::DownLoadUpgradeMode;
+    m_fastFileUpgradeMode = new Rolvane::FileUpgradeMode;
+    m_fastDownloadUpgradeMode = new Rolvane::DownLoadUpgradeMode;
+
     m_batchControlManager = new BatchControlManager;
     m_batchControlManager->initThreads(64);
     m_batchControlManager->setThreadsRunNumber(m_batchRunNumber);
@@ -77,6 +94,14 @@ void CorvexWidget::stopManagers()
     // Every pool is stopped, and its running tasks waited for, before its manager goes.
     m_deviceImporter->stop();
     delete m_deviceImporter;
+    m_upgradeManager->stop();
+    delete m_upgradeManager;
+    delete m_fileUpgradeMode;
+    delete m_downloadUpgradeMode;
+    m_fastUpgradeManager->stop();
+    delete m_fastUpgradeManager;
+    delete m_fastFileUpgradeMode;
+    delete m_fastDownloadUpgradeMode;
     m_batchControlManager->onStop();
     delete m_batchControlManager;
     m_ipcImporter->stop();
@@ -85,6 +110,8 @@ void CorvexWidget::stopManagers()
 
 void CorvexWidget::initUi()
 {
+    m_toolBar = new CorvexToolBar(this);
+    m_ui->toolBarLayout->addWidget(m_toolBar);
     m_model = new DeviceListModel(this);
     m_tableView = new DeviceMultiPageTableView(this);
     m_searchProxy = new DeviceFilterProxyModel(this);
@@ -109,7 +136,7 @@ void CorvexWidget::initUi()
                                      [this](int state) { onItemCheckChanged(Qt::CheckState(state)); }));
     }
     m_ui->deviceListLayout->addWidget(m_tableView);
-    emit signalSelectedRows(0, QVector<int>());
+    m_toolBar->setSelectedRows(0, QVector<DeviceCategory>());
 }
 
 void CorvexWidget::chainModels()
@@ -121,11 +148,17 @@ void CorvexWidget::chainModels()
 
 void CorvexWidget::initConnection()
 {
+    CORVEX_CHECK_CONNECT(connect(m_toolBar, &CorvexToolBar::signalOperateBtnClicked, this,
+                                 &CorvexWidget::onOperateBtnClickedShowDlg));
+    CORVEX_CHECK_CONNECT(connect(m_toolBar, &CorvexToolBar::signalExportCsvConfirmButtonClicked, this,
+                                 &CorvexWidget::onExportCsvConfirmButtonClicked));
+    CORVEX_CHECK_CONNECT(connect(m_toolBar, &CorvexToolBar::signalSearchTextChanged, this,
+                                 &CorvexWidget::onSearchTextChanged));
     CORVEX_CHECK_CONNECT(connect(m_model, &QAbstractItemModel::dataChanged, this,
                                  [this](const QModelIndex &topLeft, const QModelIndex &, const QVector<int> &roles) {
                                      if (topLeft.column() == DeviceListModel::CheckColumn
                                          && (roles.isEmpty() || roles.contains(Qt::CheckStateRole)))
-                                         onItemCheckChanged(topLeft, -1);
+                                         scheduleCheckRecount();
                                  }));
     CORVEX_CHECK_CONNECT(connect(m_model, &DeviceListModel::signalDeviceNum, this, &CorvexWidget::onSetDeviceNumber));
     CORVEX_CHECK_CONNECT(connect(m_deviceImporter, &DeviceImporter::signalDeviceAdd, this,
@@ -156,6 +189,18 @@ bool CorvexWidget::installCredentialKey()
     const bool installed = DESetupKeyManager::instance()->installKey();
     m_keyCreated = m_keyCreated && installed;
     return installed;
+}
+
+void CorvexWidget::scheduleCheckRecount()
+{
+    // Ticking every row is one recount, not one per row.
+    if (m_recountPending)
+        return;
+    m_recountPending = true;
+    QTimer::singleShot(0, this, [this]() {
+        m_recountPending = false;
+        onItemCheckChanged(QModelIndex(), -1);
+    });
 }
 
 void CorvexWidget::onInitModel()
@@ -192,26 +237,48 @@ void CorvexWidget::warnAboutLostKey(int storedDevices)
                                   this);
 }
 
-void CorvexWidget::onOperateBtnClickedShowDlg(int code)
+void CorvexWidget::setToolBarVisible(bool visible)
+{
+    m_toolBar->setVisible(visible);
+}
+
+void CorvexWidget::replaceToolBar(bool show, QWidget *other)
+{
+    if (show) {
+        if (m_toolBar->isHidden()) {
+            m_ui->toolBarLayout->addWidget(m_toolBar);
+            m_toolBar->show();
+        }
+        if (other)
+            other->hide();
+        return;
+    }
+    if (m_toolBar->isVisible())
+        m_toolBar->hide();
+    if (other)
+        m_ui->toolBarLayout->addWidget(other);
+}
+
+void CorvexWidget::onOperateBtnClickedShowDlg(ToolBarOperateType code)
 {
     m_currentRow = -1;
     switch (code) {
-    case CommandReboot:
+    case Reboot:
         reboot();
         break;
-    case CommandRestore: {
+    case RestoreDefault: {
         RestoreDefaultDialog dialog(this);
         if (kalui::ExecModal(&dialog) == QDialog::Accepted)
             restore(dialog.getRestoreType(), dialog.isRebootChecked());
         break;
     }
-    case CommandWiperOpen:
+    case WiperOpen:
         openCloseWiper(true);
         break;
-    case CommandWiperClose:
+    case WiperClose:
         openCloseWiper(false);
         break;
-    case CommandSchoolTime:
+    case SchoolTime:
         schoolTime();
         break;
     default:
@@ -223,9 +290,9 @@ void CorvexWidget::onOperateBtnClickedShowDlg(int code)
 void CorvexWidget::onPixmapClicked(int section)
 {
     if (section == DeviceListModel::TypeColumn)
-        emit signalOperateBtnClickedShowDlg(CommandDeviceClassFilter);
+        emit signalOperateBtnClickedShowDlg(DeviceClassFilter);
     else if (section == DeviceListModel::ModelColumn)
-        emit signalOperateBtnClickedShowDlg(CommandDeviceTypeFilter);
+        emit signalOperateBtnClickedShowDlg(DeviceTypeFilter);
 }
 
 void CorvexWidget::onRefresh()
@@ -246,7 +313,7 @@ void CorvexWidget::onConfigPort(int id, const QVector<int> &ports)
 
 void CorvexWidget::onSetDeviceNumber(int count)
 {
-    emit signalTotalNumberText(tr("Total number: %1").arg(count));
+    m_toolBar->setTotalNumberText(tr("Total number: %1").arg(count));
 }
 
 } // namespace CorvexPlugin

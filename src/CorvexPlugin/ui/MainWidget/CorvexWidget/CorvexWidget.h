@@ -4,6 +4,7 @@
 #include "controller/BatchControl/CgiSettingInfo.h"
 #include "controller/BatchControl/OnvifSettingInfo.h"
 #include "ui/MainWidget/CorvexWidget/DeviceRowInfo.h"
+#include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
 #include "ui/BaseWidget/PreviewDialog/PreviewChannelInfo.h"
 
 #include "kalui/Widget.h"
@@ -17,6 +18,12 @@
 
 struct OVRIN_IPPARACFG;
 
+namespace Rolvane {
+class DownLoadUpgradeMode;
+class FileUpgradeMode;
+class UpgradeManager;
+}
+
 namespace Ui {
 class CorvexWidget;
 }
@@ -29,6 +36,7 @@ namespace CorvexPlugin {
 
 class BatchControlManager;
 class CorvexDelegate;
+class CorvexToolBar;
 class DeviceFilterProxyModel;
 class DeviceImporter;
 class DeviceListModel;
@@ -45,10 +53,6 @@ class CorvexWidget : public kalui::Widget
 public:
     // Configuration states of the DeviceStatus column.
     enum ConfigState { StateIdle = -4, StateWaiting = -10, StateFailed = -1, StateSucceeded = 101 };
-    // Commands of the tool bar the page carries out itself; every other code goes to the main window.
-    enum Command { CommandCheckUpgrade = 3, CommandReboot = 10, CommandRestore = 11, CommandWiperOpen = 13,
-                   CommandWiperClose = 14, CommandSchoolTime = 15, CommandDownloadCert = 17,
-                   CommandAddIpc = 8, CommandDeviceTypeFilter = 36, CommandDeviceClassFilter = 37 };
     static constexpr int kLoadDelayMs = 2000;
     // From this many offline records on the table is rebuilt from the database instead of row by row.
     static constexpr int kDirectInsertBound = 500;
@@ -59,6 +63,10 @@ public:
     // Accessors.
     void setCheckOnlineUpgrade(bool check) { m_checkOnlineUpgrade = check; }
     DeviceInfo getCurrentDeviceInfo() const { return m_currentDevice; }
+    void setToolBarVisible(bool visible);
+    // show true: the tool bar back in its row, `other` hidden; false: the tool bar hidden and `other` in its row.
+    void replaceToolBar(bool show, QWidget *other);
+    CorvexToolBar *toolBar() const { return m_toolBar; }
     QVector<PreviewChannelInfo> getPreviewChannelInfos() const { return m_channels; }
     int deviceThreadCount() const { return m_deviceThreads; }
     int batchRunNumber() const { return m_batchRunNumber; }
@@ -95,12 +103,11 @@ public:
     bool isDeviceInDatabase(const QString &ip, int port) const;
     void resetCheckedRowStates();
 
-    // Device-table export of the ticked rows to folder/name.csv; asks before replacing a file. False when nothing
-    // was written (declined or failed; a failure is told to the user).
-    bool exportCsvTo(const QString &folder, const QString &fileName);
+    // Device-table export of the ticked rows; asks before replacing a file. False when nothing was written
+    // (declined or failed; a failure is told to the user).
+    bool exportCsvTo(const QString &filePath);
     // Writes the export file in one step (the old file stays whole when the write fails).
     bool exportCsv(const QString &filePath);
-    static QString exportFilePath(const QString &folder, const QString &fileName);
 
     // The IP channels of a recorder (one short login); empty when it cannot be read.
     static QVector<PreviewChannelInfo> readRecorderChannels(const DeviceInfo &recorder);
@@ -110,7 +117,7 @@ signals:
     void signalNeedCover();
     void signalDisCover();
     void signalShowError(QString ip, int port, int mainType, int subType, int channelNumber, int error);
-    void signalOperateBtnClickedShowDlg(int code);
+    void signalOperateBtnClickedShowDlg(CorvexPlugin::ToolBarOperateType code);
     void signalShowHideProgressWidget(bool show);
     void signalBatchProgressResult(int kind, int percent, int total, int succeeded, int failed);
     void signalViewClicked(int code);
@@ -118,13 +125,9 @@ signals:
     void signalDeviceAdded(const DeviceInfo &device, int error);
     void signalStopChase();
     void signalShowInquiryIfDialog();
-    // Tool-bar state: the ticked count with the distinct categories, whether Add IPC applies, the total text.
-    void signalSelectedRows(int checkedCount, const QVector<int> &categories);
-    void signalAddIpcEnabled(bool enabled);
-    void signalTotalNumberText(const QString &text);
 
 public slots:
-    void onOperateBtnClickedShowDlg(int code);
+    void onOperateBtnClickedShowDlg(CorvexPlugin::ToolBarOperateType code);
     void onPixmapClicked(int section);
     void onRefresh();
     void onConfigPort(int id, const QVector<int> &ports);
@@ -134,7 +137,8 @@ public slots:
     void onItemCheckChanged(Qt::CheckState state);
     void onSearchTextChanged(const QString &text);
     void onSortTable(int section);
-    void onExportCsvConfirmed(const QString &folder, const QString &fileName);
+    // The tool bar's Export CSV pop-up was confirmed.
+    void onExportCsvConfirmButtonClicked();
     // Results.
     void onDeviceAdded(const CorvexPlugin::DeviceInfo &deviceInfo, int error);
     void onAddDevice_OSD(const CorvexPlugin::DeviceInfo &info);
@@ -150,6 +154,7 @@ private:
     void initUi();
     void initConnection();
     bool installCredentialKey();
+    void scheduleCheckRecount();
     void stopManagers();
     // Runs.
     kalui::ChaseImageDialog *createSpinner();
@@ -163,6 +168,8 @@ private:
     void chainModels();
     // Results.
     void storeAddedDevice(const DeviceInfo &device);
+    // A record the database did not take: logged and an error row.
+    void reportStoreFailure(const DeviceInfo &device);
     void setRowState(int row, int state);
     void setStepFlag(int row, bool ok);
     static QString rowKey(const QString &ip, int port);
@@ -181,11 +188,20 @@ private:
     void onChannelButton(int row);
     void checkOnlyRow(int row);
     void openWebPage(int row);
+    void showRemoteConfig(int row);
 
     Ui::CorvexWidget *m_ui = nullptr;
     DeviceImporter *m_deviceImporter = nullptr;
     IpcImporter *m_ipcImporter = nullptr;
     BatchControlManager *m_batchControlManager = nullptr;
+    // The upgrade engines: the page's own and the one of the fast-configuration wizard, each with its modes.
+    Rolvane::UpgradeManager *m_upgradeManager = nullptr;
+    Rolvane::FileUpgradeMode *m_fileUpgradeMode = nullptr;
+    Rolvane::DownLoadUpgradeMode *m_downloadUpgradeMode = nullptr;
+    Rolvane::UpgradeManager *m_fastUpgradeManager = nullptr;
+    Rolvane::FileUpgradeMode *m_fastFileUpgradeMode = nullptr;
+    Rolvane::DownLoadUpgradeMode *m_fastDownloadUpgradeMode = nullptr;
+    CorvexToolBar *m_toolBar = nullptr;
     DeviceListModel *m_model = nullptr;
     DeviceFilterProxyModel *m_filterProxy = nullptr;
     DeviceFilterProxyModel *m_searchProxy = nullptr;
@@ -210,6 +226,7 @@ private:
     bool m_checkOnlineUpgrade = false;
     bool m_localRun = false;
     bool m_loaded = false;
+    bool m_recountPending = false;
     // The credential key: installed at all, and made new at this start (stored credentials then unreadable).
     bool m_keyInstalled = false;
     bool m_keyCreated = false;

@@ -98,8 +98,7 @@ void CorvexWidget::startOfflineAddJob(const QVector<DeviceInfo> &devices)
                     m_model->updateDevice(device);
             }
             for (const DeviceInfo &device : result.failed)
-                emit signalShowError(device.ip, device.port, KindLoginFailed, ItemWholeDevice, WholeDeviceChannel,
-                                     CodeDatabaseFailed);
+                reportStoreFailure(device);
             emit signalStopChase();
         }, Qt::QueuedConnection);
     });

@@ -52,12 +52,7 @@ void CorvexWidget::storeAddedDevice(const DeviceInfo &device)
         stored.id = 0;
         int newId = -1;
         if (!database->insertDevice(stored, &newId)) {
-            ShareTools::debugMessage(QStringLiteral("CorvexWidget: device %1:%2 not stored: %3")
-                                         .arg(device.ip)
-                                         .arg(device.port)
-                                         .arg(database->lastError()));
-            emit signalShowError(device.ip, device.port, KindLoginFailed, ItemWholeDevice, WholeDeviceChannel,
-                                 CodeDatabaseFailed);
+            reportStoreFailure(device);
             return;
         }
         stored.id = newId;
@@ -65,14 +60,18 @@ void CorvexWidget::storeAddedDevice(const DeviceInfo &device)
         return;
     }
     m_model->updateDevice(device);
-    if (!database->updateDevice(device)) {
-        ShareTools::debugMessage(QStringLiteral("CorvexWidget: device %1:%2 not updated: %3")
-                                     .arg(device.ip)
-                                     .arg(device.port)
-                                     .arg(database->lastError()));
-        emit signalShowError(device.ip, device.port, KindLoginFailed, ItemWholeDevice, WholeDeviceChannel,
-                             CodeDatabaseFailed);
-    }
+    if (!database->updateDevice(device))
+        reportStoreFailure(device);
+}
+
+void CorvexWidget::reportStoreFailure(const DeviceInfo &device)
+{
+    ShareTools::debugMessage(QStringLiteral("CorvexWidget: device %1:%2 not stored: %3")
+                                 .arg(device.ip)
+                                 .arg(device.port)
+                                 .arg(DatabaseHandler::instance()->lastError()));
+    emit signalShowError(device.ip, device.port, KindLoginFailed, ItemWholeDevice, WholeDeviceChannel,
+                         CodeDatabaseFailed);
 }
 
 void CorvexWidget::onAddDevice_OSD(const DeviceInfo &info)

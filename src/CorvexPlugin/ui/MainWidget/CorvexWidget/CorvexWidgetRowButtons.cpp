@@ -7,10 +7,16 @@
 #include "ui/MainWidget/DeviceMultiPageTableView.h"
 
 #include "Ovrin.h"
+#include "RemoteConfigLogin.h"
 #include "OvrinIpChannelRecords.h"
 
 #include "kalui/ItemDataRole.h"
 
+#include "ui/Tips/TipDialogWithButtom.h"
+
+#include "kalui/ShareTools.h"
+
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -74,6 +80,8 @@ void CorvexWidget::onViewClicked(const QModelIndex &index, int role)
         return;
     if (index.column() == DeviceListModel::ChannelColumn && role == kalui::PixmapButtonRole1) {
         onChannelButton(row);
+    } else if (index.column() == DeviceListModel::OperationColumn && role == kalui::PixmapButtonRole1) {
+        showRemoteConfig(row);
     } else if (index.column() == DeviceListModel::OperationColumn && role == kalui::PixmapButtonRole2) {
         if (m_upgrading)
             return;
@@ -106,9 +114,27 @@ void CorvexWidget::onChannelButton(int row)
     m_currentDevice.hasIpChannel = !m_channels.isEmpty();
     m_model->updateDevice(m_currentDevice);
     if (m_channels.isEmpty())
-        emit signalOperateBtnClickedShowDlg(CommandAddIpc);
+        emit signalOperateBtnClickedShowDlg(AddIpc);
     else
         emit signalViewClicked(ViewChannels);
+}
+
+void CorvexWidget::showRemoteConfig(int row)
+{
+    emit signalNeedCover();
+    QCoreApplication::processEvents();
+    const DeviceInfo device = m_model->deviceInfoAt(row);
+    // The login is closed again when the window has been closed, also when it could not be shown.
+    Sorvik::RemoteConfigLogin login(device.ip, quint16(device.port), device.userName, device.password);
+    if (!login.show(this)) {
+        ShareTools::debugMessage(QStringLiteral("CorvexWidget: remote configuration of %1:%2 failed, error %3")
+                                     .arg(device.ip)
+                                     .arg(device.port)
+                                     .arg(login.lastError()));
+        TipDialogWithButtom::showInfo(QStringLiteral(":/CorvexFunc/Public/Image/Public/error.png"),
+                                      tr("Show remote configuration fail"), this);
+    }
+    emit signalDisCover();
 }
 
 void CorvexWidget::openWebPage(int row)

@@ -3,6 +3,7 @@
 #include "ui/MainWidget/CorvexWidget/CorvexWidget.h"
 
 #include "Database/DatabaseHandler.h"
+#include "ui/MainWidget/CorvexWidget/ToolBar/CorvexToolBar.h"
 #include "ui/MainWidget/DeviceFilterProxyModel.h"
 #include "ui/MainWidget/DeviceListModel.h"
 #include "ui/MainWidget/DeviceMultiPageTableView.h"
@@ -64,7 +65,7 @@ void CorvexWidget::onItemCheckChanged(const QModelIndex &, int)
 {
     if (m_model->signalsBlocked())
         return;
-    QVector<int> categories;
+    QVector<DeviceCategory> categories;
     int checked = 0;
     bool sameModel = true;
     bool allRecorders = true;
@@ -77,16 +78,16 @@ void CorvexWidget::onItemCheckChanged(const QModelIndex &, int)
             sameModel = false;
         else
             currentModel = model;
-        if (m_model->deviceInfoAt(row).recorderType != 2)
+        if (m_model->index(row, DeviceListModel::ChannelColumn).data(DeviceListModel::RecorderTypeRole).toInt() != 2)
             allRecorders = false;
         ++checked;
-        const int category =
-            m_model->index(row, DeviceListModel::TypeColumn).data(DeviceListModel::DeviceClassRole).toInt();
+        const auto category = DeviceCategory(
+            m_model->index(row, DeviceListModel::TypeColumn).data(DeviceListModel::DeviceClassRole).toInt());
         if (!categories.contains(category))
             categories.append(category);
     }
-    emit signalAddIpcEnabled(allRecorders);
-    emit signalSelectedRows(checked, categories);
+    m_toolBar->setAddIpcEnabled(allRecorders);
+    m_toolBar->setSelectedRows(checked, categories);
     m_sameModel = sameModel;
 }
 
