@@ -8,7 +8,9 @@
 #include "ui/BaseWidget/DeviceClassFilterDialog/DeviceClassFilterDialog.h"
 #include "ui/BaseWidget/DeviceTypeFilterDialog/DeviceTypeFilterDialog.h"
 #include "ui/CorvexFunctions/DeviceCheckWidget.h"
+#include "ui/MainWidget/CorvexWidget/ToolBar/CorvexToolBar.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
+#include "ui/MainWidget/SheduleStateBar/SheduleStateBar.h"
 #include "ui/MainWidget/ErrorMessageWidget/ErrorMessageWidget.h"
 #include "ui/MainWidget/FastConfigProgress.h"
 #include "ui/MainWidget/MainWindow.h"
@@ -200,7 +202,7 @@ private slots:
             QTRY_VERIFY(page->findDeviceRow(QStringLiteral("127.0.93.250"), 1) >= 0);
             PageFixture::tickAll(page->deviceModel());
         }
-        m_window->onOperateBtnClickedShowDlg(code);
+        m_window->onOperateBtnClickedShowDlg(ToolBarOperateType(code));
         QWidget *open = openPanel();
         QCOMPARE(open ? QString::fromLatin1(open->metaObject()->className()) : QString(), panel);
         QCOMPARE(m_window->isBusy(), !panel.isEmpty());
@@ -238,6 +240,18 @@ private slots:
         }
         QCOMPARE(seen, shown);
         QVERIFY(!progress.isRunning() || progress.succeeded() + progress.failed() < total);
+    }
+
+    void progressStripTakesTheToolBarsPlace()
+    {
+        QWidget *toolBar = m_window->corvexWidget()->toolBar();
+        QVERIFY(toolBar->isVisible());
+        emit m_window->corvexWidget()->signalShowHideProgressWidget(true);
+        QVERIFY(m_window->sheduleStateBar()->isVisible());
+        QVERIFY(toolBar->isHidden());
+        emit m_window->sheduleStateBar()->signalCloseClicked();
+        QVERIFY(m_window->sheduleStateBar()->isHidden());
+        QVERIFY(toolBar->isVisible());
     }
 
     void windowCountsOneKeyResultsOnlyDuringARun()

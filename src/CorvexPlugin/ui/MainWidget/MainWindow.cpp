@@ -55,6 +55,8 @@ MainWindow::MainWindow(QWidget *parent)
 {
     registerDeviceInfoMetaType();
     ConfigureManager::instance()->load(QDir::cleanPath(kalui::GetTargetPath() + QStringLiteral("setup.xml")));
+    // The plug-in's style sheet addresses the window by this name; the form keeps a name already set.
+    setObjectName(QStringLiteral("CorvexPlugin_MainWindow"));
     m_ui = new Ui::MainWindow;
     m_ui->setupUi(this);
     initPlatform();
@@ -108,10 +110,9 @@ void MainWindow::stopDeviceWork()
 
 void MainWindow::initUi()
 {
-    // Shown above the page while an upgrade runs.
+    // Takes the tool bar's place on the page while an upgrade runs.
     m_sheduleStateBar = new SheduleStateBar(this);
     m_sheduleStateBar->hide();
-    m_ui->titleLayout->addWidget(m_sheduleStateBar);
 
     m_splitter = new Splitter(this);
     ShareTools::reloadStyle(m_splitter);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/Device/DeviceInfo.h"
+#include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
 #include "ui/MainWidget/FastConfigProgress.h"
 
 #include "kalui/Widget.h"
@@ -81,7 +82,7 @@ public slots:
     void onAnimationFinishedToHide();
     void onEnableCover();
     void onDisableCover();
-    void onOperateBtnClickedShowDlg(int code);
+    void onOperateBtnClickedShowDlg(CorvexPlugin::ToolBarOperateType code);
     // Confirmations and progress.
     void onShowHideProgressWidget(bool show);
     void onHideProgressWidget();

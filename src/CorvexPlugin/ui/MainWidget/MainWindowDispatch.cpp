@@ -178,7 +178,7 @@ void MainWindow::showUpdateTimeDialog()
     ShareTools::debugMessage(QStringLiteral("MainWindow: the upgrade time dialog is not available"));
 }
 
-void MainWindow::onOperateBtnClickedShowDlg(int code)
+void MainWindow::onOperateBtnClickedShowDlg(ToolBarOperateType code)
 {
     switch (code) {
     case Refresh:
@@ -211,7 +211,7 @@ void MainWindow::onOperateBtnClickedShowDlg(int code)
         slideIn(m_deviceClassFilterDialog, [this] { m_deviceClassFilterDialog->refreshData(); });
         break;
     default:
-        ShareTools::debugMessage(QStringLiteral("MainWindow: command %1 is not available").arg(code));
+        ShareTools::debugMessage(QStringLiteral("MainWindow: command %1 is not available").arg(int(code)));
         break;
     }
 }

@@ -101,12 +101,15 @@ void MainWindow::onDeviceVersionCancelButtonClicked()
 
 void MainWindow::onShowHideProgressWidget(bool show)
 {
+    // The page takes the strip into its layout first: moving a shown widget to another parent hides it.
+    m_corvexWidget->replaceToolBar(!show, m_sheduleStateBar);
     m_sheduleStateBar->setVisible(show);
 }
 
 void MainWindow::onHideProgressWidget()
 {
     onShowHideProgressWidget(false);
+    m_corvexWidget->setToolBarVisible(true);
 }
 
 void MainWindow::onSaveData(int type, int progress, int total, int succeeded, int failed)
