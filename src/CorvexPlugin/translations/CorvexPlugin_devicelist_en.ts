@@ -1382,4 +1382,18 @@
         <translation>Loading...</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::MainWindow</name>
+    <message>
+        <source>Another dialog box has been popped or some action has been taken.</source>
+        <translation>Another dialog box has been popped or some action has been taken.</translation>
+    </message>
+</context>
 </TS>

@@ -1382,4 +1382,18 @@
         <translation>加载中...</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>主窗口</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::MainWindow</name>
+    <message>
+        <source>Another dialog box has been popped or some action has been taken.</source>
+        <translation>已有对话框弹出或正在执行操作。</translation>
+    </message>
+</context>
 </TS>

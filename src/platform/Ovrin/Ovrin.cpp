@@ -6,6 +6,7 @@
 #include "OvrinSession.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstring>
 #include <fstream>
@@ -58,6 +59,14 @@ int failHandle(int error)
 {
     t_lastError = error;
     return -1;
+}
+
+// Set by OVRIN_Cleanup until the next OVRIN_Init: calls in between (a task that outlived the window) are refused.
+std::atomic<bool> g_cleanedUp{false};
+
+bool cleanedUp()
+{
+    return g_cleanedUp.load();
 }
 
 int succeed()
@@ -198,12 +207,14 @@ std::string configPath(uint32_t command, int channel)
 
 OVRIN_API int OVRIN_Init(void)
 {
+    g_cleanedUp = false;
     OvrinTransport::configure();
     return succeed();
 }
 
 OVRIN_API int OVRIN_Cleanup(void)
 {
+    g_cleanedUp = true;
     for (auto &entry : g_sessions.takeAll())
         (void)entry;  // sessions close their handles; devices expire them
     g_uploads.takeAll();
@@ -227,6 +238,8 @@ OVRIN_API int OVRIN_GetLastError(void)
 OVRIN_API int OVRIN_Login_V30(const char *deviceAddress, uint16_t port, const char *userName, const char *password,
                               OVRIN_DEVICEINFO_V30 *deviceInfo)
 {
+    if (cleanedUp())
+        return failHandle(OVRIN_ERROR_NOT_INITIALISED);
     if (!fitsField(deviceAddress, 129) || !fitsField(userName, 64) || !fitsField(password ? password : "", 64))
         return failHandle(OVRIN_ERROR_PARAMETER);
     OVRIN_DEVICEINFO_V40 result{};
@@ -238,6 +251,8 @@ OVRIN_API int OVRIN_Login_V30(const char *deviceAddress, uint16_t port, const ch
 
 OVRIN_API int OVRIN_Login_V40(OVRIN_USER_LOGIN_INFO *loginInfo, OVRIN_DEVICEINFO_V40 *deviceInfo)
 {
+    if (cleanedUp())
+        return failHandle(OVRIN_ERROR_NOT_INITIALISED);
     if (!loginInfo || !fitsField(loginInfo->deviceAddress, sizeof(loginInfo->deviceAddress))
         || !fitsField(loginInfo->userName, sizeof(loginInfo->userName))
         || !fitsField(loginInfo->password, sizeof(loginInfo->password)))
@@ -252,17 +267,23 @@ OVRIN_API int OVRIN_Login_V40(OVRIN_USER_LOGIN_INFO *loginInfo, OVRIN_DEVICEINFO
 
 OVRIN_API int OVRIN_Logout_V30(int userId)
 {
+    if (cleanedUp())
+        return failWith(OVRIN_ERROR_NOT_INITIALISED);
     return logout(userId);
 }
 
 OVRIN_API int OVRIN_Logout(int userId)
 {
+    if (cleanedUp())
+        return failWith(OVRIN_ERROR_NOT_INITIALISED);
     return logout(userId);
 }
 
 OVRIN_API int OVRIN_GetDVRConfig(int userId, uint32_t command, int channel, void *outBuffer, uint32_t outBufferSize,
                                  uint32_t *bytesReturned)
 {
+    if (cleanedUp())
+        return failWith(OVRIN_ERROR_NOT_INITIALISED);
     if (!outBuffer || outBufferSize == 0)
         return failWith(OVRIN_ERROR_PARAMETER);
     OvrinCall call;
@@ -284,6 +305,8 @@ OVRIN_API int OVRIN_GetDVRConfig(int userId, uint32_t command, int channel, void
 OVRIN_API int OVRIN_SetDVRConfig(int userId, uint32_t command, int channel, const void *inBuffer,
                                  uint32_t inBufferSize)
 {
+    if (cleanedUp())
+        return failWith(OVRIN_ERROR_NOT_INITIALISED);
     if (!inBuffer || inBufferSize == 0)
         return failWith(OVRIN_ERROR_PARAMETER);
     return simpleCall(userId, "PUT", configPath(command, channel), inBuffer, inBufferSize, "set config");
@@ -331,6 +354,8 @@ int deviceConfig(bool get, int userId, uint32_t command, uint32_t count, const v
 OVRIN_API int OVRIN_GetDeviceConfig(int userId, uint32_t command, uint32_t count, const void *condition,
                                     uint32_t conditionSize, void *statusList, void *outBuffer, uint32_t outBufferSize)
 {
+    if (cleanedUp())
+        return failWith(OVRIN_ERROR_NOT_INITIALISED);
     return deviceConfig(true, userId, command, count, condition, conditionSize, statusList, nullptr, 0, outBuffer,
                         outBufferSize);
 }
@@ -339,12 +364,16 @@ OVRIN_API int OVRIN_SetDeviceConfig(int userId, uint32_t command, uint32_t count
                                     uint32_t conditionSize, void *statusList, const void *inBuffer,
                                     uint32_t inBufferSize)
 {
+    if (cleanedUp())
+        return failWith(OVRIN_ERROR_NOT_INITIALISED);
     return deviceConfig(false, userId, command, count, condition, conditionSize, statusList, inBuffer, inBufferSize,
                         nullptr, 0);
 }
 
 OVRIN_API int OVRIN_GetSTDConfig(int userId, uint32_t command, OVRIN_STD_CONFIG *config)
 {
+    if (cleanedUp())
+        return failWith(OVRIN_ERROR_NOT_INITIALISED);
     if (!config || (!config->condBuffer && config->condBufferSize) || (!config->inBuffer && config->inBufferSize)
         || (!config->outBuffer && config->outBufferSize))
         return failWith(OVRIN_ERROR_PARAMETER);
@@ -389,6 +418,8 @@ bool copyOut(const std::string &text, void *buffer, uint32_t size)
 
 OVRIN_API int OVRIN_STDXMLConfig(int userId, const OVRIN_XML_CONFIG_INPUT *input, OVRIN_XML_CONFIG_OUTPUT *output)
 {
+    if (cleanedUp())
+        return failWith(OVRIN_ERROR_NOT_INITIALISED);
     if (!input || !output || input->size != sizeof(OVRIN_XML_CONFIG_INPUT)
         || output->size != sizeof(OVRIN_XML_CONFIG_OUTPUT) || !input->requestUrl || input->requestUrlLength == 0
         || input->requestUrlLength > 8192 || (!input->inBuffer && input->inBufferSize)
@@ -435,6 +466,8 @@ OVRIN_API int OVRIN_STDXMLConfig(int userId, const OVRIN_XML_CONFIG_INPUT *input
 OVRIN_API int OVRIN_UploadFile(int userId, uint32_t uploadType, const void *inBuffer, uint32_t inBufferSize,
                                const char *fileName)
 {
+    if (cleanedUp())
+        return failHandle(OVRIN_ERROR_NOT_INITIALISED);
     if (!fileName || !*fileName || (!inBuffer && inBufferSize) || inBufferSize > 65536)
         return failHandle(OVRIN_ERROR_PARAMETER);
     if (!g_sessions.find(userId))
@@ -495,6 +528,8 @@ void pollUpload(Upload &upload)
 
 OVRIN_API int OVRIN_GetUploadState(int uploadHandle, uint32_t *progress)
 {
+    if (cleanedUp())
+        return failHandle(OVRIN_ERROR_NOT_INITIALISED);
     const auto upload = g_uploads.find(uploadHandle);
     if (!upload)
         return failHandle(OVRIN_ERROR_ORDER);
@@ -509,11 +544,15 @@ OVRIN_API int OVRIN_GetUploadState(int uploadHandle, uint32_t *progress)
 
 OVRIN_API int OVRIN_UploadClose(int uploadHandle)
 {
+    if (cleanedUp())
+        return failWith(OVRIN_ERROR_NOT_INITIALISED);
     return g_uploads.take(uploadHandle) ? succeed() : failWith(OVRIN_ERROR_ORDER);
 }
 
 OVRIN_API int OVRIN_SetConfigFile(int userId, const char *fileName)
 {
+    if (cleanedUp())
+        return failWith(OVRIN_ERROR_NOT_INITIALISED);
     if (!fileName || !*fileName)
         return failWith(OVRIN_ERROR_PARAMETER);
     if (!g_sessions.find(userId))
@@ -526,6 +565,8 @@ OVRIN_API int OVRIN_SetConfigFile(int userId, const char *fileName)
 
 OVRIN_API int OVRIN_Upgrade(int userId, uint32_t moduleType, uint32_t moduleNumber, const char *fileName)
 {
+    if (cleanedUp())
+        return failHandle(OVRIN_ERROR_NOT_INITIALISED);
     if (!fileName || !*fileName || moduleType > OVRIN_MODULE_APP_PACKAGE)
         return failHandle(OVRIN_ERROR_PARAMETER);
     if (!g_sessions.find(userId))
@@ -553,6 +594,8 @@ OVRIN_API int OVRIN_Upgrade(int userId, uint32_t moduleType, uint32_t moduleNumb
 
 OVRIN_API int OVRIN_GetUpgradeState(int upgradeHandle, uint32_t *progress)
 {
+    if (cleanedUp())
+        return failHandle(OVRIN_ERROR_NOT_INITIALISED);
     const auto job = g_upgrades.find(upgradeHandle);
     if (!job)
         return failHandle(OVRIN_ERROR_ORDER);
@@ -586,21 +629,29 @@ OVRIN_API int OVRIN_GetUpgradeState(int upgradeHandle, uint32_t *progress)
 
 OVRIN_API int OVRIN_CloseUpgradeHandle(int upgradeHandle)
 {
+    if (cleanedUp())
+        return failWith(OVRIN_ERROR_NOT_INITIALISED);
     return g_upgrades.take(upgradeHandle) ? succeed() : failWith(OVRIN_ERROR_ORDER);
 }
 
 OVRIN_API int OVRIN_RebootDVR(int userId)
 {
+    if (cleanedUp())
+        return failWith(OVRIN_ERROR_NOT_INITIALISED);
     return simpleCall(userId, "POST", "/ovrin/v1/reboot", nullptr, 0, "reboot");
 }
 
 OVRIN_API int OVRIN_RestoreConfig(int userId)
 {
+    if (cleanedUp())
+        return failWith(OVRIN_ERROR_NOT_INITIALISED);
     return simpleCall(userId, "POST", "/ovrin/v1/restore", nullptr, 0, "restore");
 }
 
 OVRIN_API int OVRIN_RemoteControl(int userId, uint32_t command, const void *inBuffer, uint32_t inBufferSize)
 {
+    if (cleanedUp())
+        return failWith(OVRIN_ERROR_NOT_INITIALISED);
     if ((!inBuffer && inBufferSize) || inBufferSize > 1024 * 1024)
         return failWith(OVRIN_ERROR_PARAMETER);
     return simpleCall(userId, "POST", "/ovrin/v1/remote-control?command=" + std::to_string(command), inBuffer,
@@ -609,6 +660,8 @@ OVRIN_API int OVRIN_RemoteControl(int userId, uint32_t command, const void *inBu
 
 OVRIN_API int OVRIN_PTZControl_Other(int userId, int channel, uint32_t command, uint32_t stop)
 {
+    if (cleanedUp())
+        return failWith(OVRIN_ERROR_NOT_INITIALISED);
     return simpleCall(userId, "POST",
                       "/ovrin/v1/ptz?channel=" + std::to_string(channel) + "&command=" + std::to_string(command)
                           + "&stop=" + std::to_string(stop),
@@ -618,6 +671,8 @@ OVRIN_API int OVRIN_PTZControl_Other(int userId, int channel, uint32_t command, 
 OVRIN_API int OVRIN_RealPlay_V40(int userId, const OVRIN_PREVIEWINFO *previewInfo, OVRIN_RealDataCallBack callback,
                                  void *user)
 {
+    if (cleanedUp())
+        return failHandle(OVRIN_ERROR_NOT_INITIALISED);
     (void)callback;
     (void)user;
     if (!previewInfo)
@@ -648,6 +703,8 @@ OVRIN_API int OVRIN_RealPlay_V40(int userId, const OVRIN_PREVIEWINFO *previewInf
 
 OVRIN_API int OVRIN_StopRealPlay(int playHandle)
 {
+    if (cleanedUp())
+        return failWith(OVRIN_ERROR_NOT_INITIALISED);
     const auto preview = g_previews.take(playHandle);
     if (!preview)
         return failWith(OVRIN_ERROR_ORDER);
@@ -696,6 +753,8 @@ OVRIN_API int OVRIN_GetDVRIPByResolveSvr_EX(const char *serverAddress, uint16_t 
                                             uint16_t deviceNameLength, const char *serialNumber,
                                             uint16_t serialLength, char *deviceAddress, uint32_t *devicePort)
 {
+    if (cleanedUp())
+        return failWith(OVRIN_ERROR_NOT_INITIALISED);
     OvrinTransport::configure();
     const bool byName = deviceName && deviceNameLength > 0 && deviceName[0] != '\0';
     const bool bySerial = serialNumber && serialLength > 0 && serialNumber[0] != '\0';

@@ -1,25 +1,229 @@
+// The window's construction, connections and teardown.
 #include "MainWindow.h"
+#include "ui_MainWindow.h"
 
+#include "Configure/ConfigureManager.h"
+#include "ui/BaseWidget/AddDeviceDialog/AddDeviceDialog.h"
+#include "ui/BaseWidget/AddIpcDialog/AddIpcDialog.h"
+#include "ui/BaseWidget/DeviceClassFilterDialog/DeviceClassFilterDialog.h"
+#include "ui/BaseWidget/DeviceTypeFilterDialog/DeviceTypeFilterDialog.h"
+#include "ui/BaseWidget/DeviceTypeFilterDialog/DeviceVersionDialog.h"
+#include "ui/BaseWidget/PreviewDialog/PreviewDialog.h"
+#include "ui/BaseWidget/ShowChannelDevDialog/ShowChannelDevDialog.h"
+#include "ui/CorvexFunctions/DeviceCheckWidget.h"
+#include "ui/MainWidget/CorvexWidget/CorvexWidget.h"
+#include "ui/MainWidget/ErrorMessageWidget/ErrorMessageWidget.h"
+#include "ui/MainWidget/SheduleStateBar/SheduleStateBar.h"
+#include "ui/MainWidget/Splitter/Splitter.h"
+
+#include "Ovrin.h"
+#include "Ovrix.h"
+#include "Sorvik.h"
+#include "Tulm.h"
+#include "kal/ToolApplicationHull.h"
+#include "kalui/CoverWidget.h"
 #include "kalui/ShareTools.h"
+#include "kalui/TargetPath.h"
+
+#include <QDir>
 
 namespace CorvexPlugin {
+
+namespace {
+
+MainWindow::StepTrace &stepTrace()
+{
+    static MainWindow::StepTrace instance;
+    return instance;
+}
+
+} // namespace
+
+void MainWindow::setStepTrace(StepTrace trace)
+{
+    stepTrace() = std::move(trace);
+}
+
+void MainWindow::trace(const char *step)
+{
+    if (stepTrace())
+        stepTrace()(step);
+}
 
 MainWindow::MainWindow(QWidget *parent)
     : kalui::Widget(parent)
 {
+    registerDeviceInfoMetaType();
+    ConfigureManager::instance()->load(QDir::cleanPath(kalui::GetTargetPath() + QStringLiteral("setup.xml")));
+    // The plug-in's style sheet addresses the window by this name; the form keeps a name already set.
     setObjectName(QStringLiteral("CorvexPlugin_MainWindow"));
+    m_ui = new Ui::MainWindow;
+    m_ui->setupUi(this);
+    initPlatform();
+    initUi();
+    initConnection();
+    // The remote-configuration library is started afresh once every page exists; the language stays as set.
+    SORVIK_Cleanup();
+    trace("SORVIK_Cleanup");
+    SORVIK_Init();
+    trace("SORVIK_Init");
+    OVRIX_Init();
+    trace("OVRIX_Init");
 }
 
-MainWindow::~MainWindow() = default;
-
-void MainWindow::showFixUpdateDialog()
+MainWindow::~MainWindow()
 {
-    ShareTools::debugMessage(QStringLiteral("firmware repair panel requested"));
+    stopDeviceWork();
+    OVRIN_Cleanup();
+    trace("OVRIN_Cleanup");
+    delete m_ui;
 }
 
-void MainWindow::showUpdateTimeDialog()
+void MainWindow::initPlatform()
 {
-    ShareTools::debugMessage(QStringLiteral("upgrade time dialog requested"));
+    TULM_Init();
+    trace("TULM_Init");
+    OVRIN_Init();
+    trace("OVRIN_Init");
+    OVRIN_SetLogToFile(1, nullptr, 1);
+    trace("OVRIN_SetLogToFile");
+    SORVIK_Init();
+    trace("SORVIK_Init");
+    SORVIK_SetLanguageType(kal::ToolApplicationHull::instance()->language() == 1 ? 1 : 0);
+    trace("SORVIK_SetLanguageType");
+}
+
+// Everything that may still call the device SDK goes before it is cleaned up: the page with its worker pools
+// (each stopped and waited for), the state checks and any live view.
+void MainWindow::stopDeviceWork()
+{
+    delete m_previewDialog;
+    m_previewDialog = nullptr;
+    delete m_showChannelDevDialog;
+    m_showChannelDevDialog = nullptr;
+    delete m_deviceCheckWidget;
+    m_deviceCheckWidget = nullptr;
+    delete m_corvexWidget;
+    m_corvexWidget = nullptr;
+    trace("device work stopped");
+}
+
+void MainWindow::initUi()
+{
+    // Takes the tool bar's place on the page while an upgrade runs.
+    m_sheduleStateBar = new SheduleStateBar(this);
+    m_sheduleStateBar->hide();
+
+    m_splitter = new Splitter(this);
+    ShareTools::reloadStyle(m_splitter);
+    m_splitter->setHandleWidth(17);
+    m_splitter->setObjectName(QStringLiteral("m_splitter"));
+    m_splitter->setOrientation(Qt::Vertical);
+    m_splitter->setChildrenCollapsible(true);
+    m_corvexWidget = new CorvexWidget(m_splitter);
+    m_corvexWidget->setMinimumHeight(100);
+    m_splitter->addWidget(m_corvexWidget);
+    m_ui->batchWidgetLayout->addWidget(m_splitter);
+
+    m_errorWidget = new ErrorMessageWidget(this);
+    m_errorWidget->show();
+    m_errorAnimation.setTargetObject(m_errorWidget);
+    m_errorAnimation.setPropertyName("pos");
+    m_errorAnimation.setDuration(kErrorSlideMs);
+
+    m_cover = new kalui::CoverWidget(this);
+    m_cover->hide();
+    m_cover->lower();
+
+    m_panelAnimation = new QPropertyAnimation(this);
+    m_panelAnimation->setPropertyName("pos");
+
+    m_addDeviceDialog = new AddDeviceDialog(this);
+    m_addIpcDialog = new AddIpcDialog(this);
+    m_deviceCheckWidget = new DeviceCheckWidget(this);
+    m_showChannelDevDialog = new ShowChannelDevDialog(this);
+    m_previewDialog = new PreviewDialog(this);
+    m_deviceTypeFilterDialog = new DeviceTypeFilterDialog(this);
+    m_deviceClassFilterDialog = new DeviceClassFilterDialog(this);
+    m_deviceVersionDialog = new DeviceVersionDialog(this);
+    for (QWidget *panel : std::initializer_list<QWidget *>{m_addDeviceDialog, m_addIpcDialog, m_deviceCheckWidget,
+                                                           m_showChannelDevDialog, m_previewDialog,
+                                                           m_deviceTypeFilterDialog, m_deviceClassFilterDialog,
+                                                           m_deviceVersionDialog})
+        panel->hide();
+    trace("initUi");
+}
+
+void MainWindow::connectPanelClosing(BaseWidget *panel)
+{
+    CORVEX_CHECK_CONNECT(connect(panel, &BaseWidget::signalCancelButtonClicked, this,
+                                 &MainWindow::onCancelButtonClicked));
+    CORVEX_CHECK_CONNECT(connect(panel, &BaseWidget::signalCloseButtonClicked, this,
+                                 &MainWindow::onCancelButtonClicked));
+}
+
+void MainWindow::initConnection()
+{
+    // Pages, error panel and animations.
+    CORVEX_CHECK_CONNECT(connect(m_corvexWidget, &CorvexWidget::signalNeedCover, this, &MainWindow::onEnableCover));
+    CORVEX_CHECK_CONNECT(connect(m_corvexWidget, &CorvexWidget::signalDisCover, this, &MainWindow::onDisableCover));
+    CORVEX_CHECK_CONNECT(connect(m_corvexWidget, &CorvexWidget::signalOperateBtnClickedShowDlg, this,
+                                 &MainWindow::onOperateBtnClickedShowDlg));
+    CORVEX_CHECK_CONNECT(connect(m_deviceTypeFilterDialog, &DeviceTypeFilterDialog::signalDeviceVersionBtnClicked,
+                                 this, &MainWindow::onDeviceVersionClicked));
+    CORVEX_CHECK_CONNECT(connect(m_panelAnimation, &QPropertyAnimation::finished, this,
+                                 &MainWindow::onAnimationFinishedToHide));
+    CORVEX_CHECK_CONNECT(connect(m_errorWidget, &ErrorMessageWidget::signalSpreadChanged, this,
+                                 &MainWindow::onErrorPageSpread));
+    CORVEX_CHECK_CONNECT(connect(&m_errorAnimation, &QPropertyAnimation::finished, this,
+                                 &MainWindow::onAnimationFinished));
+    CORVEX_CHECK_CONNECT(connect(m_corvexWidget, &CorvexWidget::signalShowError, m_errorWidget,
+                                 &ErrorMessageWidget::onError));
+    CORVEX_CHECK_CONNECT(connect(m_corvexWidget, &CorvexWidget::signalDeviceAdded, this,
+                                 &MainWindow::onDeviceAdded));
+
+    // Side panels: closing slides out, confirming goes to the panel's own slot.
+    connectPanelClosing(m_addDeviceDialog);
+    CORVEX_CHECK_CONNECT(connect(m_addDeviceDialog, &AddDeviceDialog::signalImportDevice, this,
+                                 &MainWindow::onImportDevice));
+    connectPanelClosing(m_addIpcDialog);
+    CORVEX_CHECK_CONNECT(connect(m_addIpcDialog, &AddIpcDialog::signalImportDevice, this, &MainWindow::onAddIpc));
+    CORVEX_CHECK_CONNECT(connect(m_showChannelDevDialog, &ShowChannelDevDialog::signalCloseWindow, this,
+                                 &MainWindow::onCancelButtonClicked));
+    CORVEX_CHECK_CONNECT(connect(m_previewDialog, &PreviewDialog::signalCloseWindow, this,
+                                 &MainWindow::onCancelButtonClicked));
+    CORVEX_CHECK_CONNECT(connect(m_previewDialog, &PreviewDialog::signalChannelControlResult, m_errorWidget,
+                                 &ErrorMessageWidget::onError));
+
+    // The page's own signals.
+    CORVEX_CHECK_CONNECT(connect(m_corvexWidget, &CorvexWidget::signalShowInquiryIfDialog, this,
+                                 &MainWindow::signalShowInquiryIfDialog));
+    CORVEX_CHECK_CONNECT(connect(m_corvexWidget, &CorvexWidget::signalShowHideProgressWidget, this,
+                                 &MainWindow::onShowHideProgressWidget));
+    CORVEX_CHECK_CONNECT(connect(m_corvexWidget, &CorvexWidget::signalBatchProgressResult, m_sheduleStateBar,
+                                 &SheduleStateBar::onShowResult));
+    CORVEX_CHECK_CONNECT(connect(m_sheduleStateBar, &SheduleStateBar::signalCloseClicked, this,
+                                 &MainWindow::onHideProgressWidget));
+    CORVEX_CHECK_CONNECT(connect(m_corvexWidget, &CorvexWidget::signalViewClicked, this, &MainWindow::onViewClicked));
+
+    // The state checks: closing, and the port lists they find relayed to the page, which stores them.
+    CORVEX_CHECK_CONNECT(connect(m_deviceCheckWidget, &DeviceCheckWidget::signalCloseWindow, this,
+                                 &MainWindow::onCancelButtonClicked));
+    CORVEX_CHECK_CONNECT(connect(m_deviceCheckWidget, &DeviceCheckWidget::signalConfigPort, m_corvexWidget,
+                                 &CorvexWidget::signalConfigPort));
+
+    // Filters.
+    connectPanelClosing(m_deviceTypeFilterDialog);
+    CORVEX_CHECK_CONNECT(connect(m_deviceTypeFilterDialog, &BaseWidget::signalConfirmButtonClicked, this,
+                                 &MainWindow::onDeviceTypeFilterConfirmClicked));
+    connectPanelClosing(m_deviceClassFilterDialog);
+    CORVEX_CHECK_CONNECT(connect(m_deviceClassFilterDialog, &BaseWidget::signalConfirmButtonClicked, this,
+                                 &MainWindow::onDeviceTypeFilterConfirmClicked));
+    CORVEX_CHECK_CONNECT(connect(m_deviceVersionDialog, &BaseWidget::signalBackButtonClicked, this,
+                                 &MainWindow::onDeviceVersionCancelButtonClicked));
+    CORVEX_CHECK_CONNECT(connect(m_deviceVersionDialog, &BaseWidget::signalCloseButtonClicked, this,
+                                 &MainWindow::onDeviceVersionCancelButtonClicked));
+    trace("initConnection");
 }
 
 } // namespace CorvexPlugin

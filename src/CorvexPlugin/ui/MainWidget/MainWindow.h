@@ -1,14 +1,52 @@
 #pragma once
 
+#include "Common/Device/DeviceInfo.h"
+#include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
+#include "ui/MainWidget/FastConfigProgress.h"
+
 #include "kalui/Widget.h"
+
+#include <QPoint>
+#include <QPropertyAnimation>
+
+#include <functional>
+
+namespace Ui {
+class MainWindow;
+}
+namespace kalui {
+class CoverWidget;
+}
 
 namespace CorvexPlugin {
 
-// The plug-in's top-level widget, embedded by the host in its framed window.
+class AddDeviceDialog;
+class AddIpcDialog;
+class BaseWidget;
+class CorvexWidget;
+class DeviceCheckWidget;
+class DeviceClassFilterDialog;
+class DeviceTypeFilterDialog;
+class DeviceVersionDialog;
+class ErrorMessageWidget;
+class PreviewDialog;
+class SheduleStateBar;
+class ShowChannelDevDialog;
+class Splitter;
+
+// The plug-in's top-level widget, embedded by the host in its framed window: the batch page in a splitter, the
+// error panel floating over the bottom edge, the progress strip, a grey cover and the side panels that slide in
+// from the right. Split by concern: MainWindow.cpp (construction and teardown), MainWindowDispatch.cpp (commands,
+// panels, cover, error panel, resize), MainWindowSlots.cpp (confirmations and progress).
 class MainWindow : public kalui::Widget
 {
     Q_OBJECT
 public:
+    static constexpr int kPanelSlideMs = 250;
+    static constexpr int kErrorSlideMs = 200;
+    static constexpr int kErrorPanelHeight = 360;
+    static constexpr int kErrorPanelLowered = 35;
+
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
@@ -17,10 +55,86 @@ public:
     // Runs the upgrade-time dialog (the host's Set upgrade time button).
     void showUpdateTimeDialog();
 
+    // Whether the window carries out a tool-bar command: commands of panels not built yet are not offered.
+    static bool isCommandAvailable(int code);
+    // Receives each platform start-up and clean-up step as it happens (tests follow the order with it).
+    using StepTrace = std::function<void(const char *step)>;
+    static void setStepTrace(StepTrace trace);
+
+    bool isBusy() const { return m_busy; }
+    CorvexWidget *corvexWidget() const { return m_corvexWidget; }
+    ErrorMessageWidget *errorWidget() const { return m_errorWidget; }
+    SheduleStateBar *sheduleStateBar() const { return m_sheduleStateBar; }
+    kalui::CoverWidget *cover() const { return m_cover; }
+    QPropertyAnimation *panelAnimation() const { return m_panelAnimation; }
+    const FastConfigProgress &fastConfigProgress() const { return m_fastConfigProgress; }
+
 signals:
     void signalStartAlarmTip();
     void signalStopAlarmTip();
     void signalShowInquiryIfDialog();
+
+public slots:
+    // Commands, panels, cover and the error panel.
+    void onErrorPageSpread();
+    void onAnimationFinished();
+    void onCancelButtonClicked();
+    void onAnimationFinishedToHide();
+    void onEnableCover();
+    void onDisableCover();
+    void onOperateBtnClickedShowDlg(CorvexPlugin::ToolBarOperateType code);
+    // Confirmations and progress.
+    void onShowHideProgressWidget(bool show);
+    void onHideProgressWidget();
+    void onImportDevice();
+    void onAddIpc();
+    void onViewClicked(int code);
+    void onDeviceAdded(const CorvexPlugin::DeviceInfo &device, int error);
+    void onSaveData(int type, int progress, int total, int succeeded, int failed);
+    void onParaConfigFinished(const QString &ip, int port, bool ok);
+    void onDeviceTypeFilterConfirmClicked();
+    void onDeviceVersionClicked(const QString &deviceName);
+    void onDeviceVersionCancelButtonClicked();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // Construction.
+    void initPlatform();
+    void initUi();
+    void initConnection();
+    void connectPanelClosing(BaseWidget *panel);
+    void stopDeviceWork();
+    static void trace(const char *step);
+    // Panels and cover.
+    void setCoverVisible(bool on);
+    void startPanelAnimation(const QPoint &from, const QPoint &to, QObject *target, int ms);
+    void layoutErrorPanel(const QSize &size, bool immediate);
+    // The common slide-in; presets run after the cover is up and the panel has the window's height.
+    void slideIn(BaseWidget *panel, const std::function<void()> &presets = {});
+    void showFastConfigStep(const FastConfigProgress::Step &step);
+
+    Ui::MainWindow *m_ui = nullptr;
+    SheduleStateBar *m_sheduleStateBar = nullptr;
+    Splitter *m_splitter = nullptr;
+    CorvexWidget *m_corvexWidget = nullptr;
+    ErrorMessageWidget *m_errorWidget = nullptr;
+    QPropertyAnimation m_errorAnimation;
+    kalui::CoverWidget *m_cover = nullptr;
+    QPropertyAnimation *m_panelAnimation = nullptr;
+
+    AddDeviceDialog *m_addDeviceDialog = nullptr;
+    AddIpcDialog *m_addIpcDialog = nullptr;
+    DeviceCheckWidget *m_deviceCheckWidget = nullptr;
+    ShowChannelDevDialog *m_showChannelDevDialog = nullptr;
+    PreviewDialog *m_previewDialog = nullptr;
+    DeviceTypeFilterDialog *m_deviceTypeFilterDialog = nullptr;
+    DeviceClassFilterDialog *m_deviceClassFilterDialog = nullptr;
+    DeviceVersionDialog *m_deviceVersionDialog = nullptr;
+
+    FastConfigProgress m_fastConfigProgress;
+    bool m_busy = false;
 };
 
 } // namespace CorvexPlugin

@@ -1,0 +1,219 @@
+// The window's commands: the dispatch of the tool-bar codes, the side panels sliding in and out over the cover
+// with the busy flag, the error panel's raise and lower, and the layout on resize.
+#include "MainWindow.h"
+
+#include "ui/BaseWidget/AddDeviceDialog/AddDeviceDialog.h"
+#include "ui/BaseWidget/AddIpcDialog/AddIpcDialog.h"
+#include "ui/BaseWidget/DeviceClassFilterDialog/DeviceClassFilterDialog.h"
+#include "ui/BaseWidget/DeviceTypeFilterDialog/DeviceTypeFilterDialog.h"
+#include "ui/CorvexFunctions/DeviceCheckWidget.h"
+#include "ui/MainWidget/CorvexWidget/CorvexWidget.h"
+#include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
+#include "ui/MainWidget/ErrorMessageWidget/ErrorMessageWidget.h"
+#include "ui/Tips/TipDialogWithButtom.h"
+
+#include "kalui/CoverWidget.h"
+#include "kalui/ShareTools.h"
+
+#include <QResizeEvent>
+
+namespace CorvexPlugin {
+
+bool MainWindow::isCommandAvailable(int code)
+{
+    switch (code) {
+    case Refresh:
+    case AddDevice:
+    case DeleteDevice:
+    case DeviceCheck:
+    case AddIpc:
+    case Reboot:
+    case RestoreDefault:
+    case WiperOpen:
+    case WiperClose:
+    case SchoolTime:
+    case DeviceTypeFilter:
+    case DeviceClassFilter:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainWindow::setCoverVisible(bool on)
+{
+    m_busy = on;
+    if (on) {
+        m_cover->resize(size());
+        m_cover->show();
+        m_cover->move(0, 0);
+        m_cover->raise();
+    } else {
+        m_cover->hide();
+        m_cover->lower();
+    }
+}
+
+void MainWindow::onEnableCover()
+{
+    setCoverVisible(true);
+}
+
+void MainWindow::onDisableCover()
+{
+    setCoverVisible(false);
+}
+
+void MainWindow::startPanelAnimation(const QPoint &from, const QPoint &to, QObject *target, int ms)
+{
+    if (!target || ms < 0)
+        return;
+    m_panelAnimation->setStartValue(from);
+    m_panelAnimation->setEndValue(to);
+    m_panelAnimation->setTargetObject(target);
+    m_panelAnimation->setDuration(ms);
+    m_panelAnimation->start(QAbstractAnimation::KeepWhenStopped);
+}
+
+void MainWindow::slideIn(BaseWidget *panel, const std::function<void()> &presets)
+{
+    setCoverVisible(true);
+    panel->setFixedHeight(height());
+    if (presets)
+        presets();
+    panel->resetAndShow();
+    panel->raise();
+    startPanelAnimation(QPoint(width(), 0), QPoint(width() - panel->width(), 0), panel, kPanelSlideMs);
+}
+
+void MainWindow::onCancelButtonClicked()
+{
+    auto *panel = qobject_cast<QWidget *>(m_panelAnimation->targetObject());
+    if (!panel)
+        return;
+    startPanelAnimation(QPoint(width() - panel->width(), 0), QPoint(width(), 0), panel, kPanelSlideMs);
+}
+
+void MainWindow::onAnimationFinishedToHide()
+{
+    const QPoint from = m_panelAnimation->startValue().toPoint();
+    const QPoint to = m_panelAnimation->endValue().toPoint();
+    if (from.x() >= to.x())
+        return;
+    if (auto *panel = qobject_cast<QWidget *>(m_panelAnimation->targetObject()))
+        panel->hide();
+    setCoverVisible(false);
+}
+
+void MainWindow::layoutErrorPanel(const QSize &size, bool immediate)
+{
+    const QPoint raised(0, size.height() - kErrorPanelHeight);
+    const QPoint lowered(0, size.height() - kErrorPanelLowered);
+    const bool spread = m_errorWidget->isSpread();
+    const QPoint target = spread ? raised : lowered;
+    m_errorWidget->setFixedSize(size.width(), kErrorPanelHeight);
+    switch (m_errorAnimation.state()) {
+    case QAbstractAnimation::Stopped:
+        if (immediate) {
+            m_errorWidget->move(target);
+        } else {
+            m_errorAnimation.setStartValue(spread ? lowered : raised);
+            m_errorAnimation.setEndValue(target);
+            m_errorAnimation.start();
+            m_errorWidget->setSpreadBarEnabled(false);
+        }
+        break;
+    case QAbstractAnimation::Running:
+        if (immediate) {
+            m_errorAnimation.stop();
+            m_errorWidget->move(target);
+            m_errorWidget->setSpreadBarEnabled(true);
+        }
+        break;
+    case QAbstractAnimation::Paused:
+        break;
+    }
+}
+
+void MainWindow::onErrorPageSpread()
+{
+    layoutErrorPanel(size(), false);
+}
+
+void MainWindow::onAnimationFinished()
+{
+    if (sender() == &m_errorAnimation)
+        m_errorWidget->setSpreadBarEnabled(true);
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    layoutErrorPanel(event->size(), true);
+    kalui::Widget::resizeEvent(event);
+    auto *panel = qobject_cast<QWidget *>(m_panelAnimation->targetObject());
+    if (panel && panel->isVisible()) {
+        panel->move(event->size().width() - panel->width(), 0);
+        panel->setFixedHeight(event->size().height());
+    }
+    if (m_cover) {
+        m_cover->resize(event->size());
+        m_cover->move(0, 0);
+    }
+}
+
+void MainWindow::showFixUpdateDialog()
+{
+    if (m_busy) {
+        TipDialogWithButtom::showInfo(QStringLiteral(":/CorvexFunc/Public/Image/Public/hint.png"),
+                                      tr("Another dialog box has been popped or some action has been taken."), this);
+        return;
+    }
+    // The repair panel comes with the upgrade functions.
+    ShareTools::debugMessage(QStringLiteral("MainWindow: the firmware repair panel is not available"));
+}
+
+void MainWindow::showUpdateTimeDialog()
+{
+    // The upgrade-time dialog comes with the upgrade functions.
+    ShareTools::debugMessage(QStringLiteral("MainWindow: the upgrade time dialog is not available"));
+}
+
+void MainWindow::onOperateBtnClickedShowDlg(ToolBarOperateType code)
+{
+    switch (code) {
+    case Refresh:
+        m_corvexWidget->refresh();
+        break;
+    case AddDevice:
+        slideIn(m_addDeviceDialog);
+        break;
+    case DeleteDevice:
+        m_corvexWidget->deleteDevice();
+        break;
+    case DeviceCheck: {
+        const QVector<DeviceInfo> devices = m_corvexWidget->getCheckedDevices();
+        if (devices.isEmpty())
+            break;
+        slideIn(m_deviceCheckWidget, [this, devices] { m_deviceCheckWidget->setDeviceInfo(devices); });
+        break;
+    }
+    case AddIpc:
+        // The candidate recorders are set before the panel takes the window's height, the reset after.
+        setCoverVisible(true);
+        m_addIpcDialog->setDeviceList(m_corvexWidget->getCameraCandidates());
+        m_addIpcDialog->setQuarnDeviceList({});
+        slideIn(m_addIpcDialog, [this] { m_addIpcDialog->reset(); });
+        break;
+    case DeviceTypeFilter:
+        slideIn(m_deviceTypeFilterDialog, [this] { m_deviceTypeFilterDialog->refreshData(); });
+        break;
+    case DeviceClassFilter:
+        slideIn(m_deviceClassFilterDialog, [this] { m_deviceClassFilterDialog->refreshData(); });
+        break;
+    default:
+        ShareTools::debugMessage(QStringLiteral("MainWindow: command %1 is not available").arg(int(code)));
+        break;
+    }
+}
+
+} // namespace CorvexPlugin

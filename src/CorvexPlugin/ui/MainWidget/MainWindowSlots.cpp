@@ -1,0 +1,142 @@
+// The window's confirmation slots: each slides its panel out, reads the panel's getters and calls one operation
+// of the page. Also the row buttons, the filter hand-over, the progress strip and the one-key progress.
+#include "MainWindow.h"
+
+#include "ui/BaseWidget/AddDeviceDialog/AddDeviceDialog.h"
+#include "ui/BaseWidget/AddIpcDialog/AddIpcDialog.h"
+#include "ui/BaseWidget/DeviceClassFilterDialog/DeviceClassFilterDialog.h"
+#include "ui/BaseWidget/DeviceTypeFilterDialog/DeviceTypeFilterDialog.h"
+#include "ui/BaseWidget/DeviceTypeFilterDialog/DeviceVersionDialog.h"
+#include "ui/BaseWidget/PreviewDialog/PreviewDialog.h"
+#include "ui/BaseWidget/ShowChannelDevDialog/ShowChannelDevDialog.h"
+#include "ui/MainWidget/CorvexWidget/CorvexWidget.h"
+#include "ui/MainWidget/SheduleStateBar/SheduleStateBar.h"
+
+#include "kalui/ShareTools.h"
+
+namespace CorvexPlugin {
+
+namespace {
+
+// The strip's work mode of a one-key run.
+constexpr int kFastConfigMode = 12;
+
+} // namespace
+
+void MainWindow::onImportDevice()
+{
+    QVector<DeviceInfo> devices;
+    m_addDeviceDialog->getDeviceList(devices);
+    if (devices.isEmpty())
+        return;
+    onCancelButtonClicked();
+    m_corvexWidget->setCheckOnlineUpgrade(false);
+    m_corvexWidget->importDevice(devices);
+}
+
+void MainWindow::onAddIpc()
+{
+    QVector<DeviceInfo> cameras;
+    int count = 0;
+    m_addIpcDialog->getDeviceList(cameras, count);
+    if (cameras.isEmpty())
+        return;
+    onCancelButtonClicked();
+    m_corvexWidget->addIpc(cameras, count);
+}
+
+void MainWindow::onViewClicked(int code)
+{
+    switch (code) {
+    case 2:
+        slideIn(m_previewDialog, [this] { m_previewDialog->setDeviceInfo(m_corvexWidget->getCurrentDeviceInfo()); });
+        break;
+    case 3:
+        slideIn(m_showChannelDevDialog, [this] {
+            m_showChannelDevDialog->setDeviceInfo(m_corvexWidget->getCurrentDeviceInfo());
+            m_showChannelDevDialog->setChannelInfos(m_corvexWidget->getPreviewChannelInfos());
+        });
+        break;
+    default:
+        // Code 1, the upgrade panel, comes with the upgrade functions.
+        break;
+    }
+}
+
+void MainWindow::onDeviceTypeFilterConfirmClicked()
+{
+    onCancelButtonClicked();
+    const QString name = sender() ? sender()->objectName() : QString();
+    if (name == m_deviceTypeFilterDialog->objectName()) {
+        QVector<QString> models;
+        m_deviceTypeFilterDialog->getSelectedTypes(models);
+        m_corvexWidget->setDeviceModelFilter(models);
+    } else if (name == m_deviceClassFilterDialog->objectName()) {
+        QVector<QString> classes;
+        m_deviceClassFilterDialog->getSelectedClasses(classes);
+        m_corvexWidget->setDeviceTypeFilter(classes);
+    }
+}
+
+void MainWindow::onDeviceVersionClicked(const QString &deviceName)
+{
+    m_deviceTypeFilterDialog->hide();
+    setCoverVisible(true);
+    m_deviceVersionDialog->setFixedHeight(height());
+    m_deviceVersionDialog->refreshData(deviceName);
+    m_deviceVersionDialog->resetAndShow();
+    m_deviceVersionDialog->raise();
+    m_deviceVersionDialog->move(width() - m_deviceVersionDialog->width(), 0);
+}
+
+void MainWindow::onDeviceVersionCancelButtonClicked()
+{
+    // The animation's target stays the model filter, so its own closing slides it out as usual.
+    m_deviceVersionDialog->hide();
+    setCoverVisible(true);
+    m_deviceTypeFilterDialog->resetAndShow();
+    m_deviceTypeFilterDialog->raise();
+    m_deviceTypeFilterDialog->move(width() - m_deviceTypeFilterDialog->width(), 0);
+}
+
+void MainWindow::onShowHideProgressWidget(bool show)
+{
+    // The page takes the strip into its layout first: moving a shown widget to another parent hides it.
+    m_corvexWidget->replaceToolBar(!show, m_sheduleStateBar);
+    m_sheduleStateBar->setVisible(show);
+}
+
+void MainWindow::onHideProgressWidget()
+{
+    onShowHideProgressWidget(false);
+    m_corvexWidget->setToolBarVisible(true);
+}
+
+void MainWindow::onSaveData(int type, int progress, int total, int succeeded, int failed)
+{
+    m_sheduleStateBar->onShowResult(type, progress, total, succeeded, failed);
+    m_fastConfigProgress.saveData(total, succeeded, failed);
+}
+
+void MainWindow::onDeviceAdded(const DeviceInfo &device, int error)
+{
+    Q_UNUSED(device)
+    showFastConfigStep(m_fastConfigProgress.deviceAdded(error));
+}
+
+void MainWindow::onParaConfigFinished(const QString &ip, int port, bool ok)
+{
+    Q_UNUSED(ip)
+    Q_UNUSED(port)
+    showFastConfigStep(m_fastConfigProgress.paraConfigFinished(ok));
+}
+
+void MainWindow::showFastConfigStep(const FastConfigProgress::Step &step)
+{
+    if (!step.show)
+        return;
+    m_sheduleStateBar->onShowResult(kFastConfigMode, step.progress, m_fastConfigProgress.total(),
+                                    m_fastConfigProgress.succeeded(), m_fastConfigProgress.failed());
+}
+
+} // namespace CorvexPlugin

@@ -1,0 +1,128 @@
+// The window driven as a user would against simulated devices: add an address range through the add-device
+// panel, tick the rows, reboot them, and read the row states and the error list.
+#include "PageFixture.h"
+
+#include "ui/BaseWidget/AddDeviceDialog/AddDeviceDialog.h"
+#include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
+#include "ui/MainWidget/ErrorMessageWidget/ErrorMessageWidget.h"
+#include "ui/MainWidget/MainWindow.h"
+
+#include "SimulatorFixture.h"
+#include "kalui/PushButton.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <memory>
+
+using namespace CorvexPlugin;
+
+namespace {
+
+const char *const kUser = "admin";
+const char *const kPassword = "Range-Pass1";
+constexpr int kSdkPort = 28093;
+constexpr int kDevices = 4;
+
+QString address(int index)
+{
+    return QStringLiteral("127.0.93.%1").arg(index + 1);
+}
+
+} // namespace
+
+class TestMainWindowFleet : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestProgramFolder m_home;
+    devsim::Simulator m_simulator;
+    std::unique_ptr<MainWindow> m_window;
+
+    void fill(QWidget *page, const char *name, const QString &text)
+    {
+        auto *edit = page->findChild<QLineEdit *>(QLatin1String(name));
+        QVERIFY2(edit, name);
+        edit->setText(text);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("CORVEX_OVRIN_TIMEOUT_MS", "1500");
+        qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "500");
+        QVERIFY(PageFixture::prepareHome(m_home));
+        PageFixture::answerDialogs(1);
+        std::vector<devsim::FleetEntry> fleet;
+        for (int i = 0; i < kDevices; ++i) {
+            fleet.push_back(SimulatorFixture::entry(address(i).toStdString(), "camera", {{kUser, kPassword}}));
+            fleet.back().sdkPort = kSdkPort;
+        }
+        std::string error;
+        QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
+        m_window = std::make_unique<MainWindow>();
+        m_window->resize(1400, 900);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window->corvexWidget()->onInitModel();
+    }
+    void cleanupTestCase()
+    {
+        m_window.reset();
+        DatabaseHandler::instance()->deleteAllDevices();
+        DatabaseHandler::instance()->closeDatabase();
+        m_simulator.stop();
+    }
+
+    void addRangeTickRebootAndReadResults()
+    {
+        CorvexWidget *page = m_window->corvexWidget();
+        // The tool bar's Add button.
+        page->onOperateBtnClickedShowDlg(AddDevice);
+        auto *panel = m_window->findChild<AddDeviceDialog *>();
+        QTRY_VERIFY(panel->isVisible() && m_window->panelAnimation()->state() == QAbstractAnimation::Stopped);
+
+        panel->findChild<QAbstractButton *>(QStringLiteral("radioIPSegment"))->click();
+        QWidget *range = panel->findChild<QWidget *>(QStringLiteral("IPSegmentWidget"));
+        QVERIFY(range && range->isVisible());
+        fill(range, "editStartIP", address(0));
+        fill(range, "editEndIP", address(kDevices - 1));
+        fill(range, "editPort", QString::number(kSdkPort));
+        fill(range, "editUserName", QLatin1String(kUser));
+        fill(range, "editPassword", QLatin1String(kPassword));
+        panel->confirmButton()->click();
+
+        DeviceListModel *model = page->deviceModel();
+        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), kDevices, 20000);
+        QTRY_VERIFY(panel->isHidden() && !m_window->isBusy());
+        for (int i = 0; i < kDevices; ++i)
+            QVERIFY(page->findDeviceRow(address(i), kSdkPort) >= 0);
+
+        // One device stops answering; the others reboot.
+        std::string error;
+        QVERIFY2(SimulatorFixture::setFaults(m_simulator, address(2).toStdString(), R"({"offline": true})", error),
+                 error.c_str());
+        PageFixture::tickAll(model);
+        page->onOperateBtnClickedShowDlg(Reboot);
+
+        for (int i = 0; i < kDevices; ++i) {
+            const int state = PageFixture::state(model, page->findDeviceRow(address(i), kSdkPort));
+            QCOMPARE(state, i == 2 ? int(CorvexWidget::StateFailed) : int(CorvexWidget::StateSucceeded));
+        }
+        auto *errors = m_window->errorWidget()->findChild<QAbstractItemView *>(QStringLiteral("errorView"));
+        QVERIFY(errors);
+        QAbstractItemModel *rows = errors->model();
+        QCOMPARE(rows->rowCount(), 1);
+        bool named = false;
+        for (int column = 0; column < rows->columnCount(); ++column)
+            named = named || rows->index(0, column).data().toString().contains(address(2));
+        QVERIFY(named);
+        QVERIFY(!m_window->isBusy());
+    }
+};
+
+QTEST_MAIN(TestMainWindowFleet)
+#include "tst_main_window_fleet.moc"
