@@ -2,7 +2,7 @@
 
 #include "controller/Corvex/ConfigParamTask.h"
 
-#include "TasksManage.h"
+#include <Yselt/TasksManage.h>
 #include "kalui/ShareTools.h"
 
 #include <QMetaObject>

@@ -2,7 +2,7 @@
 
 #include "controller/Corvex/GetTemplateParam/TemplateParamTask.h"
 
-#include "TaskThread.h"
+#include <Vornith/TaskThread.h>
 #include "kalui/ShareTools.h"
 
 namespace CorvexPlugin {
