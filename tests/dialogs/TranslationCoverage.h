@@ -51,8 +51,10 @@ inline bool readTs(const QString &path, QVector<Entry> &entries)
 // Runs lupdate over `sources` (folders or files) with `includes` as include paths and lists every text it
 // finds that a translation file lacks or leaves unfinished, as "file: context / source". `error` is set
 // when lupdate or a file cannot be used.
-inline QStringList missingTexts(const QString &lupdate, const QStringList &sources, const QStringList &includes,
-                                const QStringList &tsFiles, QString *error)
+// The same with several files per language: each language's files together must hold every text.
+inline QStringList missingTextsPerLanguage(const QString &lupdate, const QStringList &sources,
+                                           const QStringList &includes, const QVector<QStringList> &languages,
+                                           QString *error)
 {
     QTemporaryDir dir;
     const QString fresh = dir.filePath(QStringLiteral("fresh.ts"));
@@ -68,24 +70,35 @@ inline QStringList missingTexts(const QString &lupdate, const QStringList &sourc
         return {};
     }
     QStringList missing;
-    for (const QString &tsFile : tsFiles) {
-        QVector<Entry> translated;
-        if (!readTs(tsFile, translated)) {
-            *error = QStringLiteral("cannot read ") + tsFile;
-            return {};
-        }
+    for (const QStringList &tsFiles : languages) {
         QSet<QPair<QString, QString>> finished;
-        for (const Entry &entry : qAsConst(translated)) {
-            if (entry.finished)
-                finished.insert(qMakePair(entry.context, entry.source));
+        for (const QString &tsFile : tsFiles) {
+            QVector<Entry> translated;
+            if (!readTs(tsFile, translated)) {
+                *error = QStringLiteral("cannot read ") + tsFile;
+                return {};
+            }
+            for (const Entry &entry : qAsConst(translated)) {
+                if (entry.finished)
+                    finished.insert(qMakePair(entry.context, entry.source));
+            }
         }
         for (const Entry &entry : qAsConst(found)) {
             if (!finished.contains(qMakePair(entry.context, entry.source)))
-                missing << tsFile.section(QLatin1Char('/'), -1) + QStringLiteral(": ") + entry.context
+                missing << tsFiles.value(0).section(QLatin1Char('/'), -1) + QStringLiteral(": ") + entry.context
                         + QStringLiteral(" / ") + entry.source;
         }
     }
     return missing;
+}
+
+inline QStringList missingTexts(const QString &lupdate, const QStringList &sources, const QStringList &includes,
+                                const QStringList &tsFiles, QString *error)
+{
+    QVector<QStringList> languages;
+    for (const QString &tsFile : tsFiles)
+        languages << QStringList{tsFile};
+    return missingTextsPerLanguage(lupdate, sources, includes, languages, error);
 }
 
 } // namespace TranslationCoverage
