@@ -31,7 +31,9 @@ void TestDialogsTranslations::everyTextTranslated()
         {root + QStringLiteral("/translations/CorvexPlugin_dialogs_en.ts"),
          root + QStringLiteral("/translations/CorvexPlugin_dialogs_zh_CN.ts"),
          root + QStringLiteral("/translations/CorvexPlugin_config_en.ts"),
-         root + QStringLiteral("/translations/CorvexPlugin_config_zh_CN.ts")},
+         root + QStringLiteral("/translations/CorvexPlugin_config_zh_CN.ts"),
+         root + QStringLiteral("/translations/CorvexPlugin_templatecopy_en.ts"),
+         root + QStringLiteral("/translations/CorvexPlugin_templatecopy_zh_CN.ts")},
         &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));

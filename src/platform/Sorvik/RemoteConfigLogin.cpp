@@ -1,6 +1,7 @@
 #include "RemoteConfigLogin.h"
 
 #include "Sorvik.h"
+#include "kalui/TextConvert.h"
 
 #include <openssl/crypto.h>
 
@@ -23,11 +24,12 @@ bool putField(char *field, size_t size, const QByteArray &text)
 
 RemoteConfigLogin::RemoteConfigLogin(const QString &address, quint16 port, const QString &userName,
                                      const QString &password)
-    : m_userName(userName.toLocal8Bit())
+    : m_userName(kalui::ConvertFromUnicode(userName))
 {
     OVRIN_USER_LOGIN_INFO login;
     std::memset(&login, 0, sizeof login);
-    QByteArray secret = password.toLocal8Bit();
+    // The same conversion as every other device login of the program.
+    QByteArray secret = kalui::ConvertFromUnicode(password);
     const bool fits = putField(login.deviceAddress, sizeof login.deviceAddress, address.toLatin1())
                       && putField(login.userName, sizeof login.userName, m_userName)
                       && putField(login.password, sizeof login.password, secret);
@@ -63,7 +65,7 @@ bool RemoteConfigLogin::show(QWidget *owner)
     // The user name is only shown: a name longer than the field is cut at its last whole character.
     QByteArray name = m_userName;
     while (name.size() >= static_cast<int>(sizeof request.userName))
-        name = QString::fromLocal8Bit(name).chopped(1).toLocal8Bit();
+        name = kalui::ConvertFromUnicode(kalui::ConvertToUnicode(name).chopped(1));
     std::memcpy(request.userName, name.constData(), static_cast<size_t>(name.size()));
     request.ownerWindow = owner;
     request.showSettings = 1;
