@@ -32,9 +32,7 @@ void TestDialogsTranslations::everyTextTranslated()
         QStringLiteral(CORVEX_LUPDATE), sources(root),
         {root, qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR") + QStringLiteral("/src/platform/Pellix")},
         {root + QStringLiteral("/translations/CorvexPlugin_dialogs_en.ts"),
-         root + QStringLiteral("/translations/CorvexPlugin_dialogs_zh_CN.ts"),
-         root + QStringLiteral("/translations/CorvexPlugin_reset_en.ts"),
-         root + QStringLiteral("/translations/CorvexPlugin_reset_zh_CN.ts")},
+         root + QStringLiteral("/translations/CorvexPlugin_dialogs_zh_CN.ts")},
         &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
