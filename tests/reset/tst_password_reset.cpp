@@ -1,4 +1,5 @@
 #include "LoopbackGuard.h"
+#include "ui/BaseWidget/ResetPasswordDialog/ResetPasswordDialog.h"
 #include "SimulatorFixture.h"
 #include "areas/discovery/DiscoveryArea.h"
 #include "areas/discovery/ResetKey.h"
@@ -8,6 +9,11 @@
 #include "QuarnErrors.h"
 #include "QuarnRecords.h"
 
+#include "kalui/ModalAnswer.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <cstring>
@@ -41,6 +47,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void eachModeProvesItselfAndChangesTheLogin();
+    void panelResetsByTypedKeyFromItsQrRequest();
     void restoreLocksOutAfterWrongCodes();
 
 private:
@@ -161,6 +168,34 @@ void TestPasswordReset::eachModeProvesItselfAndChangesTheLogin()
     QVERIFY(!logsIn("Third12345"));
 }
 
+void TestPasswordReset::panelResetsByTypedKeyFromItsQrRequest()
+{
+    kalui::SetModalAnswerFunction([](QDialog *) { return 0; });
+    CorvexPlugin::ResetPasswordDialog panel;
+    panel.setDeviceInfo(QString::fromLatin1(kSerial), true, false, true, true, false, false, 0, 0,
+                        QStringLiteral("admin"));
+    panel.clearInput();
+    const QString request = panel.keyRequestText();
+    QVERIFY(request.startsWith(QLatin1String("QRNKEY-")));
+    panel.findChild<QRadioButton *>(QStringLiteral("m_radioBtnManualInput"))->setChecked(true);
+    panel.findChild<QLineEdit *>(QStringLiteral("inputPathEdit"))
+        ->setText(QString::fromStdString(devsim::resetKeyFor("test-secret", request.toStdString())));
+    panel.findChild<QLineEdit *>(QStringLiteral("m_lineEditNewPassword"))->setText(QStringLiteral("Fifth12345"));
+    panel.findChild<QLineEdit *>(QStringLiteral("m_lineEditConfirmPassword"))->setText(QStringLiteral("Fifth12345"));
+    QSignalSpy over(&panel, &CorvexPlugin::ResetPasswordDialog::signalResetPsw);
+    emit panel.signalConfirmButtonClicked();
+    QCOMPARE(over.count(), 1);
+    QVERIFY2(panel.lastResetSucceeded(), qPrintable(panel.lastResultText()));
+    QVERIFY(logsIn("Fifth12345"));
+    QVERIFY(!logsIn("Fourth12345"));
+
+    // The same key again: the device refuses, and the panel names the reason under its message.
+    emit panel.signalConfirmButtonClicked();
+    QVERIFY(!panel.lastResetSucceeded());
+    QCOMPARE(panel.lastError(), static_cast<int>(QUARN_ERROR_DEVICE_DENY));
+    QCOMPARE(panel.lastResultText(), QStringLiteral("Reset password failed.\nDevice deny."));
+}
+
 void TestPasswordReset::restoreLocksOutAfterWrongCodes()
 {
     QCOMPARE(QUARN_ResetDefaultPasswd(kSerial, "WRONG-1"), -1);
@@ -168,11 +203,11 @@ void TestPasswordReset::restoreLocksOutAfterWrongCodes()
     QCOMPARE(QUARN_ResetDefaultPasswd(kSerial, "WRONG-3"), -1);   // the third wrong code locks the restore
     QCOMPARE(QUARN_ResetDefaultPasswd(kSerial, "RESET-CODE"), -1);
     QCOMPARE(QUARN_GetLastError(), static_cast<int>(QUARN_ERROR_DEVICE_DENY));
-    QVERIFY(logsIn("Fourth12345"));
+    QVERIFY(logsIn("Fifth12345"));
     QTest::qWait(2200);   // the lock-out ends
     QCOMPARE(QUARN_ResetDefaultPasswd(kSerial, "RESET-CODE"), 1);
-    QVERIFY(!logsIn("Fourth12345"));
+    QVERIFY(!logsIn("Fifth12345"));
 }
 
-QTEST_GUILESS_MAIN(TestPasswordReset)
+QTEST_MAIN(TestPasswordReset)
 #include "tst_password_reset.moc"

@@ -32,6 +32,16 @@ bool ResetRequestBlock::encodeExactly(const QString &text, int width, QByteArray
     return bytes.size() <= width && kalui::ConvertToUnicode(bytes) == text && !bytes.contains('\0');
 }
 
+bool ResetRequestBlock::latin1Exactly(const QString &text, QByteArray &bytes)
+{
+    for (const QChar c : text) {
+        if (c.unicode() > 0xff)
+            return false;
+    }
+    bytes = text.toLatin1();
+    return !bytes.contains('\0');
+}
+
 void ResetRequestBlock::setSyncCameras(bool sync)
 {
     m_param->byEnableSyncIPCPW = sync ? 1 : 0;

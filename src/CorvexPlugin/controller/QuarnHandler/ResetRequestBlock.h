@@ -37,6 +37,8 @@ public:
 
     // The local 8-bit form of text when it fits width bytes and converts back unchanged.
     static bool encodeExactly(const QString &text, int width, QByteArray &bytes);
+    // The Latin-1 form of text when every character has one (else it would reach the device as '?').
+    static bool latin1Exactly(const QString &text, QByteArray &bytes);
 
 private:
     std::unique_ptr<QuarnResetParam> m_param;

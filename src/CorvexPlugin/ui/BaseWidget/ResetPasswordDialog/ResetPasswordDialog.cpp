@@ -7,6 +7,8 @@
 #include "ui/Tips/TipMessageItem.h"
 #include "ui_ResetPasswordDialog.h"
 
+#include "QuarnErrors.h"
+
 #include "kalui/RegExpValidator.h"
 #include "kalui/ShareTools.h"
 #include "kalui/TipDialogWithButtom.h"
@@ -189,13 +191,8 @@ QByteArray ResetPasswordDialog::serialBytes(bool latin1) const
 {
     // Serial numbers are plain ASCII; one that is not cannot name the device and gives nothing.
     QByteArray bytes;
-    if (latin1) {
-        for (const QChar c : m_serial) {
-            if (c.unicode() > 0xff)
-                return QByteArray();
-        }
-        return m_serial.toLatin1();
-    }
+    if (latin1)
+        return ResetRequestBlock::latin1Exactly(m_serial, bytes) ? bytes : QByteArray();
     return ResetRequestBlock::encodeExactly(m_serial, 64, bytes) ? bytes : QByteArray();
 }
 
@@ -739,7 +736,7 @@ void ResetPasswordDialog::send(QuarnResetParam &block, bool latin1Serial)
     const QByteArray serial = serialBytes(latin1Serial);
     char result[256] = {};
     m_lastSucceeded = !serial.isEmpty() && m_handler->resetPasswdV40(serial.constData(), &block, result);
-    m_lastError = m_lastSucceeded ? 0 : m_handler->getLastError();
+    m_lastError = m_lastSucceeded ? 0 : serial.isEmpty() ? QUARN_ERROR_NO_DEVICE : m_handler->getLastError();
     OPENSSL_cleanse(result, sizeof(result));
     m_lastResultText = m_lastSucceeded ? tr("Reset password Succeed.") : tr("Reset password failed.");
     const QString detail = ErrorMessage::quarnErrorText(m_lastError);

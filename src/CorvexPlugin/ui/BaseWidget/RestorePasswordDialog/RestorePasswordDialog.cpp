@@ -1,6 +1,7 @@
 #include "ui/BaseWidget/RestorePasswordDialog/RestorePasswordDialog.h"
 
 #include "controller/QuarnHandler/QuarnHandler.h"
+#include "controller/QuarnHandler/ResetRequestBlock.h"
 #include "ui/MainWidget/ErrorMessageWidget/ErrorMessage.h"
 #include "ui_RestorePasswordDialog.h"
 
@@ -10,21 +11,6 @@
 #include <QHideEvent>
 
 namespace CorvexPlugin {
-
-namespace {
-
-// Latin-1 form of a text, or nothing when a character has none (it would reach the device as '?').
-bool toLatin1Exactly(const QString &text, QByteArray &bytes)
-{
-    for (const QChar c : text) {
-        if (c.unicode() > 0xff)
-            return false;
-    }
-    bytes = text.toLatin1();
-    return true;
-}
-
-} // namespace
 
 RestorePasswordDialog::RestorePasswordDialog(QWidget *parent)
     : BaseWidget(parent)
@@ -78,12 +64,12 @@ void RestorePasswordDialog::onRestorePassword()
     // Sent exactly as typed: a character the device cannot receive is refused instead of being replaced.
     QByteArray codeBytes;
     QByteArray serialBytes;
-    if (!toLatin1Exactly(code, codeBytes)) {
+    if (!ResetRequestBlock::latin1Exactly(code, codeBytes)) {
         showHint(tr("The security code contains characters that cannot be sent to the device."));
         m_ui->m_lineEditSecurityCode->setLineEditState(kalui::MultiStateLineEdit::ErrorState);
         return;
     }
-    if (!toLatin1Exactly(m_serial, serialBytes) || m_serial.isEmpty()) {
+    if (!ResetRequestBlock::latin1Exactly(m_serial, serialBytes) || m_serial.isEmpty()) {
         showHint(tr("The device's serial number cannot be used."));
         return;
     }
