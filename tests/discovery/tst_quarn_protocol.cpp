@@ -1,6 +1,7 @@
 // The discovery library against the simulated fleet on loopback: discovery, report kinds, requests, time-outs,
 // many threads at once, and no secret on the wire in clear.
 #include "LoopbackGuard.h"
+#include "areas/discovery/ResetKey.h"
 #include "SimulatorFixture.h"
 #include "areas/discovery/DiscoveryArea.h"
 
@@ -9,7 +10,6 @@
 
 #include "QuarnEnvelope.h"
 
-#include <openssl/sha.h>
 
 #include <QElapsedTimer>
 #include <QUdpSocket>
@@ -466,17 +466,14 @@ void TestQuarnProtocol::resetsProveThemselves()
     QuarnKeyRequest request{};
     QCOMPARE(QUARN_GetDeviceConfig(serial.c_str(), QUARN_CONFIG_KEY_REQUEST, nullptr, 0, &request, sizeof(request)),
              1);
-    const std::string text = "quarn-key:" + std::string(request.data, static_cast<size_t>(request.length));
-    unsigned char digest[SHA256_DIGEST_LENGTH];
-    SHA256(reinterpret_cast<const unsigned char *>(text.data()), text.size(), digest);
-    char key[65] = {};
-    for (int i = 0; i < 16; ++i)
-        std::snprintf(key + 2 * i, 3, "%02x", digest[i]);
+    const std::string key =
+        devsim::resetKeyFor(devsim::defaultResetSecret(), std::string(request.data, static_cast<size_t>(request.length)));
+    QCOMPARE(key.size(), size_t(32));
     std::memset(reset.get(), 0, sizeof(*reset));
     reset->size = sizeof(*reset);
     reset->resetMode = QUARN_RESET_TYPED_KEY;
     std::memcpy(reset->newPassword, "Fourth12345", 11);
-    std::memcpy(reset->key, key, 32);
+    std::memcpy(reset->key, key.data(), 32);
     QCOMPARE(QUARN_ResetPasswd_V40(serial.c_str(), reset.get(), result), 1);
     QCOMPARE(QUARN_ResetPasswd_V40(serial.c_str(), reset.get(), result), -1);   // a key works once
 

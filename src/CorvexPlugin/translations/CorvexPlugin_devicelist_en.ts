@@ -1052,6 +1052,62 @@
         <translation>Security radar</translation>
     </message>
     <message>
+        <source>Device discovery is not running.</source>
+        <translation>Device discovery is not running.</translation>
+    </message>
+    <message>
+        <source>Device discovery is already running.</source>
+        <translation>Device discovery is already running.</translation>
+    </message>
+    <message>
+        <source>Invalid parameter.</source>
+        <translation>Invalid parameter.</translation>
+    </message>
+    <message>
+        <source>The answer of the device does not fit.</source>
+        <translation>The answer of the device does not fit.</translation>
+    </message>
+    <message>
+        <source>Network socket error.</source>
+        <translation>Network socket error.</translation>
+    </message>
+    <message>
+        <source>The answer of the device cannot be read.</source>
+        <translation>The answer of the device cannot be read.</translation>
+    </message>
+    <message>
+        <source>The call was made from the wrong thread.</source>
+        <translation>The call was made from the wrong thread.</translation>
+    </message>
+    <message>
+        <source>The device does not support this operation.</source>
+        <translation>The device does not support this operation.</translation>
+    </message>
+    <message>
+        <source>Device deny.</source>
+        <translation>Device deny.</translation>
+    </message>
+    <message>
+        <source>The device is already activated.</source>
+        <translation>The device is already activated.</translation>
+    </message>
+    <message>
+        <source>Time out.</source>
+        <translation>Time out.</translation>
+    </message>
+    <message>
+        <source>The device refused the password as too weak.</source>
+        <translation>The device refused the password as too weak.</translation>
+    </message>
+    <message>
+        <source>The key file cannot be read.</source>
+        <translation>The key file cannot be read.</translation>
+    </message>
+    <message>
+        <source>The device is no longer in the list.</source>
+        <translation>The device is no longer in the list.</translation>
+    </message>
+    <message>
         <source>Error Id : %1</source>
         <translation>Error Id : %1</translation>
     </message>

@@ -1052,6 +1052,62 @@
         <translation>安防雷达</translation>
     </message>
     <message>
+        <source>Device discovery is not running.</source>
+        <translation>设备发现未运行。</translation>
+    </message>
+    <message>
+        <source>Device discovery is already running.</source>
+        <translation>设备发现已在运行。</translation>
+    </message>
+    <message>
+        <source>Invalid parameter.</source>
+        <translation>参数无效。</translation>
+    </message>
+    <message>
+        <source>The answer of the device does not fit.</source>
+        <translation>设备的应答超出缓冲区。</translation>
+    </message>
+    <message>
+        <source>Network socket error.</source>
+        <translation>网络套接字错误。</translation>
+    </message>
+    <message>
+        <source>The answer of the device cannot be read.</source>
+        <translation>无法读取设备的应答。</translation>
+    </message>
+    <message>
+        <source>The call was made from the wrong thread.</source>
+        <translation>调用所在线程错误。</translation>
+    </message>
+    <message>
+        <source>The device does not support this operation.</source>
+        <translation>设备不支持此操作。</translation>
+    </message>
+    <message>
+        <source>Device deny.</source>
+        <translation>设备拒绝。</translation>
+    </message>
+    <message>
+        <source>The device is already activated.</source>
+        <translation>设备已激活。</translation>
+    </message>
+    <message>
+        <source>Time out.</source>
+        <translation>超时。</translation>
+    </message>
+    <message>
+        <source>The device refused the password as too weak.</source>
+        <translation>设备认为密码强度太弱，拒绝了该密码。</translation>
+    </message>
+    <message>
+        <source>The key file cannot be read.</source>
+        <translation>无法读取密钥文件。</translation>
+    </message>
+    <message>
+        <source>The device is no longer in the list.</source>
+        <translation>设备已不在列表中。</translation>
+    </message>
+    <message>
         <source>Error Id : %1</source>
         <translation>错误码：%1</translation>
     </message>

@@ -126,6 +126,23 @@ const CodeText kSdkTexts[] = {
     {401, QT_TRANSLATE_NOOP("QObject", "Not enough permissions.")},
 };
 
+const CodeText kQuarnTexts[] = {
+    {2001, QT_TRANSLATE_NOOP("QObject", "Device discovery is not running.")},
+    {2002, QT_TRANSLATE_NOOP("QObject", "Device discovery is already running.")},
+    {2003, QT_TRANSLATE_NOOP("QObject", "Invalid parameter.")},
+    {2004, QT_TRANSLATE_NOOP("QObject", "The answer of the device does not fit.")},
+    {2005, QT_TRANSLATE_NOOP("QObject", "Network socket error.")},
+    {2006, QT_TRANSLATE_NOOP("QObject", "The answer of the device cannot be read.")},
+    {2007, QT_TRANSLATE_NOOP("QObject", "The call was made from the wrong thread.")},
+    {2008, QT_TRANSLATE_NOOP("QObject", "The device does not support this operation.")},
+    {2009, QT_TRANSLATE_NOOP("QObject", "Device deny.")},
+    {2010, QT_TRANSLATE_NOOP("QObject", "The device is already activated.")},
+    {2011, QT_TRANSLATE_NOOP("QObject", "Time out.")},
+    {2012, QT_TRANSLATE_NOOP("QObject", "The device refused the password as too weak.")},
+    {2013, QT_TRANSLATE_NOOP("QObject", "The key file cannot be read.")},
+    {2014, QT_TRANSLATE_NOOP("QObject", "The device is no longer in the list.")},
+};
+
 const CodeText kClassNames[] = {
     {0, QT_TRANSLATE_NOOP("QObject", "EncodingDevice")},
     {14, QT_TRANSLATE_NOOP("QObject", "MasterStation")},
@@ -169,6 +186,12 @@ QString ErrorMessage::sdkErrorText(int code)
     if (!text)
         return QCoreApplication::translate("QObject", "Error Id : %1").arg(code);
     return translated(text);
+}
+
+QString ErrorMessage::quarnErrorText(int code)
+{
+    const char *text = lookup(kQuarnTexts, code);
+    return text ? translated(text) : QString();
 }
 
 QString ErrorMessage::getDeviceClassName(int category)

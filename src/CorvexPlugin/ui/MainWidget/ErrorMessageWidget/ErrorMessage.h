@@ -17,6 +17,8 @@ public:
     static QString getDeviceClassName(int category);
     // The SDK text of a code: empty for success and a few silent codes, "Error Id : %1" outside the table.
     static QString sdkErrorText(int code);
+    // The text of a LAN discovery library code (2001 to 2014); empty for any other code.
+    static QString quarnErrorText(int code);
 };
 
 } // namespace CorvexPlugin

@@ -412,8 +412,10 @@ QString ErrorModel::quarnDetailText(int code) const
         return tr("Device not support.");
     case 2024:
         return tr("Wrong password.");
-    default:
-        return tr("Error%1:others").arg(code, 0, 10);
+    default: {
+        const QString text = ErrorMessage::quarnErrorText(code);
+        return text.isEmpty() ? tr("Error%1:others").arg(code, 0, 10) : text;
+    }
     }
 }
 

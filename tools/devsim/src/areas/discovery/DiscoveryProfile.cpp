@@ -11,7 +11,14 @@ struct Member {
     const char *name;
     std::function<Json::Value(const DiscoveryProfile &)> read;
     std::function<bool(const Json::Value &, DiscoveryProfile &)> write;
+    bool secret = false;   // settable, never reported
 };
+
+Member secret(Member member)
+{
+    member.secret = true;
+    return member;
+}
 
 Member text(const char *name, std::string DiscoveryProfile::*field, size_t width)
 {
@@ -60,7 +67,10 @@ const std::vector<Member> &members()
         text("dspVersion", &DiscoveryProfile::dspVersion, 48),
         text("startTime", &DiscoveryProfile::startTime, 48),
         text("userName", &DiscoveryProfile::userName, 485),
-        text("securityCode", &DiscoveryProfile::securityCode, 32),
+        secret(text("securityCode", &DiscoveryProfile::securityCode, 32)),
+        secret(text("resetKeySecret", &DiscoveryProfile::resetKeySecret, 256)),
+        number("securityCodeAttempts", &DiscoveryProfile::securityCodeAttempts, 0, 1000),
+        number("securityCodeLockSeconds", &DiscoveryProfile::securityCodeLockSeconds, 0, 86400),
         number("deviceTypeCode", &DiscoveryProfile::deviceTypeCode, INT32_MIN, INT32_MAX),
         number("ipv6PrefixLength", &DiscoveryProfile::ipv6PrefixLength, 0, 255),
         number("ipv6State", &DiscoveryProfile::ipv6State, 0, 255),
@@ -91,8 +101,10 @@ const std::vector<Member> &members()
 Json::Value DiscoveryProfile::toJson() const
 {
     Json::Value value(Json::objectValue);
-    for (const Member &member : members())
-        value[member.name] = member.read(*this);
+    for (const Member &member : members()) {
+        if (!member.secret)
+            value[member.name] = member.read(*this);
+    }
     return value;
 }
 

@@ -36,7 +36,10 @@ struct DiscoveryProfile {
     int passThroughValue = 0;
     int passwordMode = 0;
     bool checkPassThrough = false;      // refuse network changes whose pass-through value differs
-    std::string securityCode = "RESET-CODE";   // for the default-password restore
+    std::string securityCode = "RESET-CODE";   // for the default-password restore (secret)
+    std::string resetKeySecret;         // keys the answer to a key request (secret); empty: the default secret
+    int securityCodeAttempts = 5;       // wrong restore codes in a row before the lock-out; 0: no lock-out
+    int securityCodeLockSeconds = 300;  // how long a locked restore refuses every code
 
     // Faults.
     bool dropRequests = false;          // requests are read and never answered (nor carried out)

@@ -6,6 +6,7 @@
 #include "QuarnProtocol.h"
 #include "QuarnRecordCodec.h"
 #include "QuarnRecords.h"
+#include "ResetKey.h"
 
 #include <arpa/inet.h>
 #include <openssl/crypto.h>
@@ -343,7 +344,7 @@ DiscoveryResponder::Result DiscoveryResponder::carryOut(uint16_t operation, cons
     case Operation::ResetPassword:
         return resetPassword(fields, log);
     case Operation::ResetDefaultPassword:
-        return resetDefault(fields);
+        return resetDefault(fields, log);
     }
     return Result{-1, QUARN_ERROR_NOT_SUPPORTED, std::string()};
 }
@@ -562,8 +563,8 @@ DiscoveryResponder::Result DiscoveryResponder::resetPassword(const std::vector<F
     const std::string newPassword = fieldText(block.newPassword);
     log["mode"] = block.resetMode;
     log["syncCameras"] = block.byEnableSyncIPCPW;
-    const std::string expectedKey = m_keyRequest.empty() ? std::string() : sha256Hex("quarn-key:" + m_keyRequest)
-                                                                                .substr(0, 32);
+    const std::string &secret = effective().resetKeySecret;
+    const std::string expectedKey = resetKeyFor(secret.empty() ? defaultResetSecret() : secret, m_keyRequest);
     bool proven = false;
     switch (block.resetMode) {
     case QUARN_RESET_KEY_FILE: {
@@ -612,11 +613,24 @@ DiscoveryResponder::Result DiscoveryResponder::resetPassword(const std::vector<F
     return Result{};
 }
 
-DiscoveryResponder::Result DiscoveryResponder::resetDefault(const std::vector<Field> &fields)
+DiscoveryResponder::Result DiscoveryResponder::resetDefault(const std::vector<Field> &fields, Json::Value &log)
 {
-    const std::string *code = findField(fields, TagSecurityCode);
-    if (!code || effective().securityCode.empty() || *code != effective().securityCode)
+    const DiscoveryProfile profile = effective();
+    const auto now = std::chrono::steady_clock::now();
+    if (now < m_restoreLockedUntil) {
+        log["locked"] = true;   // even the right code is refused until the lock-out ends
         return Result{-1, QUARN_ERROR_DEVICE_DENY, std::string()};
+    }
+    const std::string *code = findField(fields, TagSecurityCode);
+    if (!code || profile.securityCode.empty() || *code != profile.securityCode) {
+        if (profile.securityCodeAttempts > 0 && ++m_wrongCodes >= profile.securityCodeAttempts) {
+            m_wrongCodes = 0;
+            m_restoreLockedUntil = now + std::chrono::seconds(profile.securityCodeLockSeconds);
+            log["locked"] = true;
+        }
+        return Result{-1, QUARN_ERROR_DEVICE_DENY, std::string()};
+    }
+    m_wrongCodes = 0;
     // Back to factory state: no admin password until the device is activated again.
     setAdminPassword(std::string());
     m_device.state().entry().activated = false;

@@ -79,7 +79,7 @@ private:
     Result getConfig(uint32_t type, const std::vector<QuarnWire::Field> &fields);
     Result setConfig(uint32_t command, const std::vector<QuarnWire::Field> &fields, Json::Value &log);
     Result resetPassword(const std::vector<QuarnWire::Field> &fields, Json::Value &log);
-    Result resetDefault(const std::vector<QuarnWire::Field> &fields);
+    Result resetDefault(const std::vector<QuarnWire::Field> &fields, Json::Value &log);
     bool passwordMatches(const std::string &password) const;
     void setAdminPassword(const std::string &password);
 
@@ -91,6 +91,8 @@ private:
     std::string m_verificationCode;
     std::string m_guid;                 // printable, so a GUID file never holds a zero byte
     std::string m_keyRequest;
+    int m_wrongCodes = 0;               // wrong restore codes in a row
+    std::chrono::steady_clock::time_point m_restoreLockedUntil;
     std::deque<Cached> m_replies;       // answers to repeated requests, and replay protection
     std::vector<std::pair<Endpoint, std::chrono::steady_clock::time_point>> m_listeners;
     Json::Value m_log{Json::arrayValue};

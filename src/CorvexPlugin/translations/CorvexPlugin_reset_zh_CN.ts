@@ -1,0 +1,316 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>CorvexPlugin::ResetPasswordDialog</name>
+    <message>
+        <source>Reset Password</source>
+        <translation>重置密码</translation>
+    </message>
+    <message>
+        <source>Key authentication</source>
+        <translation>密钥认证</translation>
+    </message>
+    <message>
+        <source>You father&apos;s name.</source>
+        <translation>你父亲的名字。</translation>
+    </message>
+    <message>
+        <source>You mother&apos;s name.</source>
+        <translation>你母亲的名字。</translation>
+    </message>
+    <message>
+        <source>Your senior class teacher&apos;s name.</source>
+        <translation>你高中班主任的名字。</translation>
+    </message>
+    <message>
+        <source>You junior class teacher&apos;s name.</source>
+        <translation>你初中班主任的名字。</translation>
+    </message>
+    <message>
+        <source>The name of the roommate you most familiar with.</source>
+        <translation>你最熟悉的室友的名字。</translation>
+    </message>
+    <message>
+        <source>Who influences your most.</source>
+        <translation>对你影响最大的人。</translation>
+    </message>
+    <message>
+        <source>Your favorite celebrity.</source>
+        <translation>你最喜欢的名人。</translation>
+    </message>
+    <message>
+        <source>Your favorite automobile brand.</source>
+        <translation>你最喜欢的汽车品牌。</translation>
+    </message>
+    <message>
+        <source>Your favorite game.</source>
+        <translation>你最喜欢的游戏。</translation>
+    </message>
+    <message>
+        <source>Your favorite book.</source>
+        <translation>你最喜欢的书。</translation>
+    </message>
+    <message>
+        <source>Your favorite color.</source>
+        <translation>你最喜欢的颜色。</translation>
+    </message>
+    <message>
+        <source>Your favorite movie.</source>
+        <translation>你最喜欢的电影。</translation>
+    </message>
+    <message>
+        <source>Your favorite flower.</source>
+        <translation>你最喜欢的花。</translation>
+    </message>
+    <message>
+        <source>The brand of your first mobile phone.</source>
+        <translation>你的第一部手机的品牌。</translation>
+    </message>
+    <message>
+        <source>The destination of your first flight.</source>
+        <translation>你第一次乘坐飞机的目的地。</translation>
+    </message>
+    <message>
+        <source>guid</source>
+        <translation>GUID</translation>
+    </message>
+    <message>
+        <source>question</source>
+        <translation>安全问题</translation>
+    </message>
+    <message>
+        <source>Get questions failed.</source>
+        <translation>获取安全问题失败。</translation>
+    </message>
+    <message>
+        <source>Please set questions first.</source>
+        <translation>请先设置安全问题。</translation>
+    </message>
+    <message>
+        <source>Input key</source>
+        <translation>输入密钥</translation>
+    </message>
+    <message>
+        <source>Import File</source>
+        <translation>导入文件</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>强</translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <translation>弱</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least three kinds of them contained.</source>
+        <translation>密码长度范围[8-16]，可以使用数字、小写字母、大写字母和特殊字符的组合，至少包含其中三种。</translation>
+    </message>
+    <message>
+        <source>Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character for your password with at least two kinds of them contained.</source>
+        <translation>密码长度范围[8-16]，可以使用数字、小写字母、大写字母和特殊字符的组合，至少包含其中两种。</translation>
+    </message>
+    <message>
+        <source>The password can not be empty.</source>
+        <translation>密码不能为空。</translation>
+    </message>
+    <message>
+        <source>The password you typed do not match.</source>
+        <translation>两次输入的密码不一致。</translation>
+    </message>
+    <message>
+        <source>The password can not contain userName.</source>
+        <translation>密码不能包含用户名。</translation>
+    </message>
+    <message>
+        <source>8 to 16 digits. The combination should contain at least two of the following types: numbers, upper case letters, lower case letters, special characters (</source>
+        <translation>8到16位，至少包含以下两种类型的组合：数字、大写字母、小写字母、特殊字符（</translation>
+    </message>
+    <message>
+        <source> and space.</source>
+        <translation> 和空格。</translation>
+    </message>
+    <message>
+        <source>The password is too long for the device or holds characters it cannot receive.</source>
+        <translation>密码过长或包含设备无法接收的字符。</translation>
+    </message>
+    <message>
+        <source>Please input the secret key.</source>
+        <translation>请输入密钥。</translation>
+    </message>
+    <message>
+        <source>Secret key is too long or holds characters the device cannot receive.</source>
+        <translation>密钥过长或包含设备无法接收的字符。</translation>
+    </message>
+    <message>
+        <source>The file path cannot be empty.</source>
+        <translation>文件路径不能为空。</translation>
+    </message>
+    <message>
+        <source>The file path is too long.</source>
+        <translation>文件路径过长。</translation>
+    </message>
+    <message>
+        <source>Open file failed.</source>
+        <translation>打开文件失败。</translation>
+    </message>
+    <message>
+        <source>The password can not contain username.</source>
+        <translation>密码不能包含用户名。</translation>
+    </message>
+    <message>
+        <source>Please import file.</source>
+        <translation>请导入文件。</translation>
+    </message>
+    <message>
+        <source>Answer cannot be empty.</source>
+        <translation>答案不能为空。</translation>
+    </message>
+    <message>
+        <source>The answer is too long or holds characters the device cannot receive.</source>
+        <translation>答案过长或包含设备无法接收的字符。</translation>
+    </message>
+    <message>
+        <source>Reset password Succeed.</source>
+        <translation>重置密码成功。</translation>
+    </message>
+    <message>
+        <source>Reset password failed.</source>
+        <translation>重置密码失败。</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::RestorePasswordDialog</name>
+    <message>
+        <source>Reset Default Password</source>
+        <translation>恢复默认密码</translation>
+    </message>
+    <message>
+        <source>Please input security code.</source>
+        <translation>请输入安全码。</translation>
+    </message>
+    <message>
+        <source>The security code contains characters that cannot be sent to the device.</source>
+        <translation>安全码包含无法发送给设备的字符。</translation>
+    </message>
+    <message>
+        <source>The device&apos;s serial number cannot be used.</source>
+        <translation>无法使用该设备的序列号。</translation>
+    </message>
+</context>
+<context>
+    <name>ResetPasswordDialog</name>
+    <message>
+        <source>ResetPasswordDialog</source>
+        <translation>ResetPasswordDialog</translation>
+    </message>
+    <message>
+        <source>Security Mode:</source>
+        <translation>安全模式：</translation>
+    </message>
+    <message>
+        <source>The first step, please use the two-dimensional code or directly export the key application documents, contact and send to the software manufacturer to obtain the key;</source>
+        <translation>第一步，请使用二维码或直接导出密钥申请文件，联系并发送给厂商以获取密钥；</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>code</translation>
+    </message>
+    <message>
+        <source>Export File</source>
+        <translation>导出文件</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Second step, import the key information from the manufacturer;</source>
+        <translation>第二步，导入厂商提供的密钥信息；</translation>
+    </message>
+    <message>
+        <source>Input Mode</source>
+        <translation>输入方式</translation>
+    </message>
+    <message>
+        <source>ManualInput</source>
+        <translation>手动输入</translation>
+    </message>
+    <message>
+        <source>AutoInput</source>
+        <translation>导入文件</translation>
+    </message>
+    <message>
+        <source>Import File</source>
+        <translation>导入文件</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>新密码：</translation>
+    </message>
+    <message>
+        <source>Confirm Password:</source>
+        <translation>确认密码：</translation>
+    </message>
+    <message>
+        <source>Reset IPC</source>
+        <translation>重置IPC</translation>
+    </message>
+    <message>
+        <source>Import GUID File:</source>
+        <translation>导入GUID文件：</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>用户名：</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Security Question 1:</source>
+        <translation>安全问题1：</translation>
+    </message>
+    <message>
+        <source>Answer 1:</source>
+        <translation>答案1：</translation>
+    </message>
+    <message>
+        <source>Security Question 2:</source>
+        <translation>安全问题2：</translation>
+    </message>
+    <message>
+        <source>Answer 2:</source>
+        <translation>答案2：</translation>
+    </message>
+    <message>
+        <source>Security Question 3:</source>
+        <translation>安全问题3：</translation>
+    </message>
+    <message>
+        <source>Answer 3:</source>
+        <translation>答案3：</translation>
+    </message>
+</context>
+<context>
+    <name>RestorePasswordDialog</name>
+    <message>
+        <source>RestorePasswordDialog</source>
+        <translation>RestorePasswordDialog</translation>
+    </message>
+    <message>
+        <source>Reset Default Password</source>
+        <translation>恢复默认密码</translation>
+    </message>
+    <message>
+        <source>Security Code:</source>
+        <translation>安全码：</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,213 @@
+#include "LoopbackGuard.h"
+#include "ui/BaseWidget/ResetPasswordDialog/ResetPasswordDialog.h"
+#include "SimulatorFixture.h"
+#include "areas/discovery/DiscoveryArea.h"
+#include "areas/discovery/ResetKey.h"
+
+#include "Ovrin.h"
+#include "Quarn.h"
+#include "QuarnErrors.h"
+#include "QuarnRecords.h"
+
+#include "kalui/ModalAnswer.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+const char *const kAddress = "127.0.91.1";
+const char *const kSerial = "QR910001";
+const char *const kFirst = "First12345";
+
+void noteReport(const QUARN_DEVICE_INFO_V40 *, void *) {}
+
+std::unique_ptr<QuarnResetParam> resetBlock(uint8_t mode, const char *password)
+{
+    auto block = std::make_unique<QuarnResetParam>();
+    std::memset(block.get(), 0, sizeof(*block));
+    block->size = sizeof(*block);
+    block->resetMode = mode;
+    std::strncpy(block->newPassword, password, sizeof(block->newPassword));
+    return block;
+}
+
+} // namespace
+
+class TestPasswordReset : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void eachModeProvesItselfAndChangesTheLogin();
+    void panelResetsByTypedKeyFromItsQrRequest();
+    void restoreLocksOutAfterWrongCodes();
+
+private:
+    bool logsIn(const char *password);
+    bool reset(QuarnResetParam *block);
+    devsim::Simulator m_simulator;
+};
+
+void TestPasswordReset::initTestCase()
+{
+    devsim::FleetEntry entry = SimulatorFixture::entry(kAddress, "camera", {{"admin", kFirst}});
+    entry.serial = kSerial;
+    entry.mac = "02:00:00:91:00:01";
+    entry.activated = true;
+    Json::Value discovery;
+    discovery["resetKeySecret"] = "test-secret";
+    discovery["securityCodeAttempts"] = 3;
+    discovery["securityCodeLockSeconds"] = 2;
+    entry.areaMembers["discovery"] = discovery;
+    devsim::DiscoveryArea::setGroup(m_simulator, "127.0.0.1", 0);
+    std::string error;
+    QVERIFY2(SimulatorFixture::start(m_simulator, {entry}, -1, error), error.c_str());
+    const std::string targets = "127.0.0.1:" + std::to_string(devsim::DiscoveryArea::groupPort(m_simulator));
+    qputenv("CORVEX_QUARN_TARGETS", targets.c_str());
+    qputenv("CORVEX_QUARN_BIND", "127.0.0.1");
+    qputenv("CORVEX_QUARN_INQUIRY_MS", "300");
+    qputenv("CORVEX_QUARN_TIMEOUT_MS", "1500");
+    QVERIFY(OVRIN_Init());
+    QCOMPARE(QUARN_Start_V40(noteReport, 1, this), 1);
+    // Requests need the device's key from discovery.
+    QuarnKeyRequest probe{};
+    QTRY_COMPARE_WITH_TIMEOUT(
+        QUARN_GetDeviceConfig(kSerial, QUARN_CONFIG_KEY_REQUEST, nullptr, 0, &probe, sizeof(probe)), 1, 5000);
+}
+
+void TestPasswordReset::cleanupTestCase()
+{
+    QUARN_Stop();
+    OVRIN_Cleanup();
+    m_simulator.stop();
+}
+
+bool TestPasswordReset::logsIn(const char *password)
+{
+    const int user = OVRIN_Login_V30(kAddress, m_simulator.device(kAddress)->sdkPort(), "admin", password, nullptr);
+    if (user >= 0)
+        OVRIN_Logout(user);
+    return user >= 0;
+}
+
+bool TestPasswordReset::reset(QuarnResetParam *block)
+{
+    char result[256] = {};
+    return QUARN_ResetPasswd_V40(kSerial, block, result) == 1;
+}
+
+void TestPasswordReset::eachModeProvesItselfAndChangesTheLogin()
+{
+    QVERIFY(logsIn(kFirst));
+
+    // Typed key: the key of another secret is refused, the simulator's own secret's key works once.
+    QuarnKeyRequest request{};
+    QCOMPARE(QUARN_GetDeviceConfig(kSerial, QUARN_CONFIG_KEY_REQUEST, nullptr, 0, &request, sizeof(request)), 1);
+    const std::string text(request.data, strnlen(request.data, sizeof(request.data)));
+    auto block = resetBlock(QUARN_RESET_TYPED_KEY, "Second12345");
+    const std::string wrongKey = devsim::resetKeyFor(devsim::defaultResetSecret(), text);
+    std::memcpy(block->key, wrongKey.data(), wrongKey.size());
+    QVERIFY(!reset(block.get()));
+    QCOMPARE(QUARN_GetLastError(), static_cast<int>(QUARN_ERROR_DEVICE_DENY));
+    QVERIFY(logsIn(kFirst));
+    const std::string key = devsim::resetKeyFor("test-secret", text);
+    std::memcpy(block->key, key.data(), key.size());
+    QVERIFY(reset(block.get()));
+    QVERIFY(logsIn("Second12345"));
+    QVERIFY(!logsIn(kFirst));
+
+    // GUID: what the export gave, after the reset the export needs the new password.
+    QuarnGuidExportParam input{};
+    std::strcpy(input.password, "Second12345");
+    QuarnGuidExportReply guid{};
+    guid.size = sizeof(guid);
+    QCOMPARE(QUARN_GetDeviceConfig(kSerial, QUARN_CONFIG_GUID_EXPORT, &input, sizeof(input), &guid, sizeof(guid)), 1);
+    block = resetBlock(QUARN_RESET_GUID, "Third12345");
+    std::memcpy(block->guidData, guid.data, 128);
+    block->guidData[5] ^= 1;
+    QVERIFY(!reset(block.get()));
+    block->guidData[5] ^= 1;
+    QVERIFY(reset(block.get()));
+    QVERIFY(logsIn("Third12345"));
+    QVERIFY(!logsIn("Second12345"));
+
+    // Answers: all three stored answers, a single wrong one refuses.
+    QuarnSecurityQuestionParam questions{};
+    questions.size = sizeof(questions);
+    const int ids[3] = {2, 9, 15};
+    for (int i = 0; i < 3; ++i) {
+        questions.entries[i].questionId = ids[i];
+        std::snprintf(questions.entries[i].answer, 256, "answer %d", i);
+        questions.entries[i].isSet = 1;
+    }
+    std::strcpy(questions.password, "Third12345");
+    char out[256] = {};
+    QCOMPARE(QUARN_SetDeviceConfig(kSerial, QUARN_COMMAND_SECURITY_QUESTIONS, &questions, sizeof(questions), out,
+                                   sizeof(out)), 1);
+    block = resetBlock(QUARN_RESET_QUESTIONS, "Fourth12345");
+    for (int i = 0; i < 3; ++i) {
+        QuarnSecurityQuestionEntry entry{};
+        entry.questionId = ids[i];
+        std::snprintf(entry.answer, 256, i == 1 ? "Answer %d" : "answer %d", i);
+        entry.isSet = 1;
+        std::memcpy(reinterpret_cast<char *>(block.get()) + quarnResetQuestionOffset(ids[i]), &entry, sizeof(entry));
+    }
+    QVERIFY(!reset(block.get()));
+    QVERIFY(logsIn("Third12345"));
+    reinterpret_cast<char *>(block.get())[quarnResetQuestionOffset(9) + 4] = 'a';
+    QVERIFY(reset(block.get()));
+    QVERIFY(logsIn("Fourth12345"));
+    QVERIFY(!logsIn("Third12345"));
+}
+
+void TestPasswordReset::panelResetsByTypedKeyFromItsQrRequest()
+{
+    kalui::SetModalAnswerFunction([](QDialog *) { return 0; });
+    CorvexPlugin::ResetPasswordDialog panel;
+    panel.setDeviceInfo(QString::fromLatin1(kSerial), true, false, true, true, false, false, 0, 0,
+                        QStringLiteral("admin"));
+    panel.clearInput();
+    const QString request = panel.keyRequestText();
+    QVERIFY(request.startsWith(QLatin1String("QRNKEY-")));
+    panel.findChild<QRadioButton *>(QStringLiteral("m_radioBtnManualInput"))->setChecked(true);
+    panel.findChild<QLineEdit *>(QStringLiteral("inputPathEdit"))
+        ->setText(QString::fromStdString(devsim::resetKeyFor("test-secret", request.toStdString())));
+    panel.findChild<QLineEdit *>(QStringLiteral("m_lineEditNewPassword"))->setText(QStringLiteral("Fifth12345"));
+    panel.findChild<QLineEdit *>(QStringLiteral("m_lineEditConfirmPassword"))->setText(QStringLiteral("Fifth12345"));
+    QSignalSpy over(&panel, &CorvexPlugin::ResetPasswordDialog::signalResetPsw);
+    emit panel.signalConfirmButtonClicked();
+    QCOMPARE(over.count(), 1);
+    QVERIFY2(panel.lastResetSucceeded(), qPrintable(panel.lastResultText()));
+    QVERIFY(logsIn("Fifth12345"));
+    QVERIFY(!logsIn("Fourth12345"));
+
+    // The same key again: the device refuses, and the panel names the reason under its message.
+    emit panel.signalConfirmButtonClicked();
+    QVERIFY(!panel.lastResetSucceeded());
+    QCOMPARE(panel.lastError(), static_cast<int>(QUARN_ERROR_DEVICE_DENY));
+    QCOMPARE(panel.lastResultText(), QStringLiteral("Reset password failed.\nDevice deny."));
+}
+
+void TestPasswordReset::restoreLocksOutAfterWrongCodes()
+{
+    QCOMPARE(QUARN_ResetDefaultPasswd(kSerial, "WRONG-1"), -1);
+    QCOMPARE(QUARN_ResetDefaultPasswd(kSerial, "WRONG-2"), -1);
+    QCOMPARE(QUARN_ResetDefaultPasswd(kSerial, "WRONG-3"), -1);   // the third wrong code locks the restore
+    QCOMPARE(QUARN_ResetDefaultPasswd(kSerial, "RESET-CODE"), -1);
+    QCOMPARE(QUARN_GetLastError(), static_cast<int>(QUARN_ERROR_DEVICE_DENY));
+    QVERIFY(logsIn("Fifth12345"));
+    QTest::qWait(2200);   // the lock-out ends
+    QCOMPARE(QUARN_ResetDefaultPasswd(kSerial, "RESET-CODE"), 1);
+    QVERIFY(!logsIn("Fifth12345"));
+}
+
+QTEST_MAIN(TestPasswordReset)
+#include "tst_password_reset.moc"
