@@ -261,8 +261,10 @@ private slots:
         QVERIFY(first.done() && second.done());
         QCOMPARE(first.image(), m_bytes);
         QCOMPARE(second.image(), m_bytes);
-        // Ports are handed out in turn; each device's last report says sent.
-        QCOMPARE(second.tftpPort(), first.tftpPort() + 1);
+        // Ports are handed out in turn (a port another program holds is skipped, so only the order is certain);
+        // each device's last report says sent.
+        QVERIFY2(second.tftpPort() > first.tftpPort(),
+                 qPrintable(QStringLiteral("%1 then %2").arg(first.tftpPort()).arg(second.tftpPort())));
         for (const QString& mac : {first.mac(), second.mac()}) {
             QList<QVariant> last;
             for (const auto& report : progress) {
