@@ -192,7 +192,8 @@ private slots:
         QFETCH(QString, panel);
         QFETCH(bool, available);
 
-        QCOMPARE(MainWindow::isCommandAvailable(code), available);
+        QCOMPARE(m_window->isCommandAvailable(code), available);
+        QCOMPARE(m_window->corvexWidget()->toolBar()->isCommandAvailable(ToolBarOperateType(code)), available);
         CorvexWidget *page = m_window->corvexWidget();
         if (tick) {
             page->onInitModel();

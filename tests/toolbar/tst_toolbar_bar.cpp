@@ -93,6 +93,7 @@ private slots:
     void languageGates();
     void exportPopupAndTargetPath();
     void searchTextIsRelayed();
+    void withdrawnCommandsStayDisabled();
 
 private:
     TestProgramFolder m_folder;
@@ -372,4 +373,29 @@ void TestToolbarBar::searchTextIsRelayed()
 }
 
 QTEST_MAIN(TestToolbarBar)
+// A withdrawn command stays off whatever the ticked rows enable, its sub-menu too once all its entries are
+// withdrawn, and comes back when offered again.
+void TestToolbarBar::withdrawnCommandsStayDisabled()
+{
+    CorvexToolBar bar(nullptr);
+    for (ToolBarOperateType code : {Upgrade, OsdAlignLeft, OsdAlignRight, OsdAlignGB, UpnpOpen, UpnpClose})
+        bar.setCommandAvailable(code, false);
+    bar.setSelectedRows(3, categories({0}));
+    QMenu *more = bar.moreMenu();
+    QCOMPARE(enabledButtons(bar), without(kButtons, {"Upgrade", "Add IPC"}));
+    QVERIFY(!findEntry(more, {"General Parameter Config", "OSD Alignment"})->isEnabled());
+    QVERIFY(!findEntry(more, {"Network Protocal Config", "Upnp"})->isEnabled());
+    QVERIFY(findEntry(more, {"General Parameter Config", "video param"})->isEnabled());
+    QSignalSpy commands(&bar, &CorvexToolBar::signalOperateBtnClicked);
+    button(bar, "Upgrade")->click();
+    QCOMPARE(commands.count(), 0);
+
+    bar.setCommandAvailable(Upgrade, true);
+    bar.setCommandAvailable(UpnpClose, true);
+    QVERIFY(button(bar, "Upgrade")->isEnabled());
+    QVERIFY(findEntry(more, {"Network Protocal Config", "Upnp"})->isEnabled());
+    bar.setSelectedRows(0, {});
+    QVERIFY(!button(bar, "Upgrade")->isEnabled());
+}
+
 #include "tst_toolbar_bar.moc"

@@ -223,6 +223,10 @@ void MainWindow::initConnection()
                                  &MainWindow::onDeviceVersionCancelButtonClicked));
     CORVEX_CHECK_CONNECT(connect(m_deviceVersionDialog, &BaseWidget::signalCloseButtonClicked, this,
                                  &MainWindow::onDeviceVersionCancelButtonClicked));
+
+    // The areas' panels and commands.
+    initDevicePanels();
+    offerCommands();
     trace("initConnection");
 }
 

@@ -6,6 +6,7 @@
 
 #include "kalui/Widget.h"
 
+#include <QHash>
 #include <QPoint>
 #include <QPropertyAnimation>
 
@@ -55,8 +56,11 @@ public:
     // Runs the upgrade-time dialog (the host's Set upgrade time button).
     void showUpdateTimeDialog();
 
-    // Whether the window carries out a tool-bar command: commands of panels not built yet are not offered.
-    static bool isCommandAvailable(int code);
+    // What a tool-bar command does in the window. A command with no handler here that the page does not carry
+    // out itself is withdrawn from the tool bar and menus.
+    using CommandHandler = std::function<void()>;
+    void registerCommand(ToolBarOperateType code, CommandHandler handler);
+    bool isCommandAvailable(int code) const;
     // Receives each platform start-up and clean-up step as it happens (tests follow the order with it).
     using StepTrace = std::function<void(const char *step)>;
     static void setStepTrace(StepTrace trace);
@@ -105,6 +109,9 @@ private:
     void initUi();
     void initConnection();
     void connectPanelClosing(BaseWidget *panel);
+    // Each area creates its panels hidden, connects them and registers its commands in its own file.
+    void initDevicePanels();     // MainWindowDispatch.cpp
+    void offerCommands();
     void stopDeviceWork();
     static void trace(const char *step);
     // Panels and cover.
@@ -133,6 +140,7 @@ private:
     DeviceClassFilterDialog *m_deviceClassFilterDialog = nullptr;
     DeviceVersionDialog *m_deviceVersionDialog = nullptr;
 
+    QHash<int, CommandHandler> m_commands;
     FastConfigProgress m_fastConfigProgress;
     bool m_busy = false;
 };

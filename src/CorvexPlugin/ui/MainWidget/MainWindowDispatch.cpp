@@ -19,24 +19,23 @@
 
 namespace CorvexPlugin {
 
-bool MainWindow::isCommandAvailable(int code)
+void MainWindow::registerCommand(ToolBarOperateType code, CommandHandler handler)
 {
-    switch (code) {
-    case Refresh:
-    case AddDevice:
-    case DeleteDevice:
-    case DeviceCheck:
-    case AddIpc:
-    case Reboot:
-    case RestoreDefault:
-    case WiperOpen:
-    case WiperClose:
-    case SchoolTime:
-    case DeviceTypeFilter:
-    case DeviceClassFilter:
-        return true;
-    default:
-        return false;
+    if (m_commands.contains(code))
+        ShareTools::debugMessage(QStringLiteral("MainWindow: command %1 registered twice").arg(int(code)));
+    m_commands.insert(code, std::move(handler));
+}
+
+bool MainWindow::isCommandAvailable(int code) const
+{
+    return m_commands.contains(code) || CorvexWidget::carriesOut(ToolBarOperateType(code));
+}
+
+void MainWindow::offerCommands()
+{
+    for (int code = Refresh; code <= DeviceClassFilter; ++code) {
+        if (isRaisedOperateType(code))
+            m_corvexWidget->setCommandAvailable(ToolBarOperateType(code), isCommandAvailable(code));
     }
 }
 
@@ -178,42 +177,38 @@ void MainWindow::showUpdateTimeDialog()
     ShareTools::debugMessage(QStringLiteral("MainWindow: the upgrade time dialog is not available"));
 }
 
-void MainWindow::onOperateBtnClickedShowDlg(ToolBarOperateType code)
+void MainWindow::initDevicePanels()
 {
-    switch (code) {
-    case Refresh:
-        m_corvexWidget->refresh();
-        break;
-    case AddDevice:
-        slideIn(m_addDeviceDialog);
-        break;
-    case DeleteDevice:
-        m_corvexWidget->deleteDevice();
-        break;
-    case DeviceCheck: {
+    registerCommand(Refresh, [this] { m_corvexWidget->refresh(); });
+    registerCommand(AddDevice, [this] { slideIn(m_addDeviceDialog); });
+    registerCommand(DeleteDevice, [this] { m_corvexWidget->deleteDevice(); });
+    registerCommand(DeviceCheck, [this] {
         const QVector<DeviceInfo> devices = m_corvexWidget->getCheckedDevices();
-        if (devices.isEmpty())
-            break;
-        slideIn(m_deviceCheckWidget, [this, devices] { m_deviceCheckWidget->setDeviceInfo(devices); });
-        break;
-    }
-    case AddIpc:
+        if (!devices.isEmpty())
+            slideIn(m_deviceCheckWidget, [this, devices] { m_deviceCheckWidget->setDeviceInfo(devices); });
+    });
+    registerCommand(AddIpc, [this] {
         // The candidate recorders are set before the panel takes the window's height, the reset after.
         setCoverVisible(true);
         m_addIpcDialog->setDeviceList(m_corvexWidget->getCameraCandidates());
         m_addIpcDialog->setQuarnDeviceList({});
         slideIn(m_addIpcDialog, [this] { m_addIpcDialog->reset(); });
-        break;
-    case DeviceTypeFilter:
-        slideIn(m_deviceTypeFilterDialog, [this] { m_deviceTypeFilterDialog->refreshData(); });
-        break;
-    case DeviceClassFilter:
+    });
+    registerCommand(DeviceTypeFilter,
+                    [this] { slideIn(m_deviceTypeFilterDialog, [this] { m_deviceTypeFilterDialog->refreshData(); }); });
+    registerCommand(DeviceClassFilter, [this] {
         slideIn(m_deviceClassFilterDialog, [this] { m_deviceClassFilterDialog->refreshData(); });
-        break;
-    default:
+    });
+}
+
+void MainWindow::onOperateBtnClickedShowDlg(ToolBarOperateType code)
+{
+    const auto handler = m_commands.constFind(code);
+    if (handler == m_commands.constEnd()) {
         ShareTools::debugMessage(QStringLiteral("MainWindow: command %1 is not available").arg(int(code)));
-        break;
+        return;
     }
+    (*handler)();
 }
 
 } // namespace CorvexPlugin

@@ -259,6 +259,25 @@ void CorvexWidget::replaceToolBar(bool show, QWidget *other)
         m_ui->toolBarLayout->addWidget(other);
 }
 
+bool CorvexWidget::carriesOut(ToolBarOperateType code)
+{
+    switch (code) {
+    case Reboot:
+    case RestoreDefault:
+    case WiperOpen:
+    case WiperClose:
+    case SchoolTime:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CorvexWidget::setCommandAvailable(ToolBarOperateType code, bool available)
+{
+    m_toolBar->setCommandAvailable(code, available);
+}
+
 void CorvexWidget::onOperateBtnClickedShowDlg(ToolBarOperateType code)
 {
     m_currentRow = -1;

@@ -67,6 +67,10 @@ public:
     // show true: the tool bar back in its row, `other` hidden; false: the tool bar hidden and `other` in its row.
     void replaceToolBar(bool show, QWidget *other);
     CorvexToolBar *toolBar() const { return m_toolBar; }
+    // The commands the page carries out itself; every other code goes to the window.
+    static bool carriesOut(ToolBarOperateType code);
+    // Offers or withdraws a command in the tool bar and its menus.
+    void setCommandAvailable(ToolBarOperateType code, bool available);
     QVector<PreviewChannelInfo> getPreviewChannelInfos() const { return m_channels; }
     int deviceThreadCount() const { return m_deviceThreads; }
     int batchRunNumber() const { return m_batchRunNumber; }

@@ -3,6 +3,7 @@
 #include "ui_CorvexToolBar.h"
 
 #include "ui/MainWidget/BaseConfigButon.h"
+#include "ui/MainWidget/CorvexWidget/ToolBar/CommandTag.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/MoreMenu.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/QFlowLayout.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/SystemConfigMenu.h"
@@ -127,23 +128,57 @@ void CorvexToolBar::onOperateBtnClicked()
     const QObject *source = sender();
     if (!source)
         return;
-    const QVector<QPair<BaseConfigButon *, ToolBarOperateType>> commands{
-        {m_refreshBtn, Refresh}, {m_addBtn, AddDevice},      {m_deleteBtn, DeleteDevice}, {m_upgradeBtn, Upgrade},
-        {m_corvexBtn, ParamConfig}, {m_deviceCheckBtn, DeviceCheck}, {m_addIpcBtn, AddIpc}};
-    for (const auto &command : commands) {
+    for (const auto &command : buttonCommands()) {
         if (source == command.first) {
-            emit signalOperateBtnClicked(command.second);
+            if (isCommandAvailable(command.second))
+                emit signalOperateBtnClicked(command.second);
             return;
         }
     }
-    if (source == m_exportCsvBtn) {
+    if (source == m_exportCsvBtn)
         showExportCsvPopup();
+}
+
+QVector<QPair<BaseConfigButon *, ToolBarOperateType>> CorvexToolBar::buttonCommands() const
+{
+    return {{m_refreshBtn, Refresh},         {m_addBtn, AddDevice},          {m_deleteBtn, DeleteDevice},
+            {m_upgradeBtn, Upgrade},         {m_corvexBtn, ParamConfig},     {m_deviceCheckBtn, DeviceCheck},
+            {m_addIpcBtn, AddIpc},           {m_checkUpgradeBtn, CheckUpgrade}, {m_upgradeReportBtn, UpgradeReport}};
+}
+
+void CorvexToolBar::setCommandAvailable(ToolBarOperateType code, bool available)
+{
+    if (available == isCommandAvailable(code))
         return;
+    if (available)
+        m_unavailable.remove(code);
+    else
+        m_unavailable.insert(code);
+    // The selection logic decides afresh, then the withdrawn commands are switched off again.
+    setSelectedRows(m_checkedCount, m_categories);
+}
+
+void CorvexToolBar::applyCommandAvailability()
+{
+    if (m_unavailable.isEmpty())
+        return;
+    const auto withdrawn = [this](const QList<int> &codes) {
+        if (codes.isEmpty())
+            return false;
+        for (int code : codes) {
+            if (!m_unavailable.contains(code))
+                return false;
+        }
+        return true;
+    };
+    for (const auto &command : buttonCommands()) {
+        if (withdrawn({int(command.second)}))
+            command.first->setEnabled(false);
     }
-    if (source == m_checkUpgradeBtn)
-        emit signalOperateBtnClicked(CheckUpgrade);
-    else if (source == m_upgradeReportBtn)
-        emit signalOperateBtnClicked(UpgradeReport);
+    for (QAction *action : findChildren<QAction *>()) {
+        if (withdrawn(CommandTag::codesOf(action)))
+            action->setEnabled(false);
+    }
 }
 
 void CorvexToolBar::showExportCsvPopup()
@@ -164,12 +199,15 @@ void CorvexToolBar::setSelectedRows(int checkedCount, const QVector<DeviceCatego
     m_corvexBtn->setEnabled(checkedCount != 0 && checkedCount != 1);
     if (!any)
         m_addIpcBtn->setEnabled(false);
+    m_checkedCount = checkedCount;
+    m_categories = categories;
     emit signalCurrentSelectedRowsChanged(checkedCount, categories);
+    applyCommandAvailability();
 }
 
 void CorvexToolBar::setAddIpcEnabled(bool enabled)
 {
-    m_addIpcBtn->setEnabled(enabled);
+    m_addIpcBtn->setEnabled(enabled && isCommandAvailable(AddIpc));
 }
 
 void CorvexToolBar::setTotalNumberText(const QString &text)

@@ -6,6 +6,8 @@
 
 #include "kalui/Widget.h"
 
+#include <QPair>
+#include <QSet>
 #include <QVector>
 
 class QFlowLayout;
@@ -35,6 +37,10 @@ public:
     // Enables the buttons for the number of ticked rows and passes both values on to the More menu.
     void setSelectedRows(int checkedCount, const QVector<CorvexPlugin::DeviceCategory> &categories);
     void setAddIpcEnabled(bool enabled);
+    // Withdraws or offers a command: a withdrawn command stays disabled in the bar and its menus whatever the
+    // selection enables.
+    void setCommandAvailable(CorvexPlugin::ToolBarOperateType code, bool available);
+    bool isCommandAvailable(CorvexPlugin::ToolBarOperateType code) const { return !m_unavailable.contains(code); }
     void setTotalNumberText(const QString &text);
     // The file the Export CSV pop-up names: its folder joined with its file name and ".csv".
     QString exportCsvFilePath() const;
@@ -60,6 +66,8 @@ private:
     BaseConfigButon *addButton(const QString &text, const QString &image, const QString &disabledImage,
                                const QString &rightImage = QString(), const QString &disabledRightImage = QString());
     void addSeparator(const char *lineName);
+    QVector<QPair<BaseConfigButon *, ToolBarOperateType>> buttonCommands() const;
+    void applyCommandAvailability();
 
     Ui::CorvexToolBar *m_form;
     BaseConfigButon *m_addBtn = nullptr;
@@ -78,6 +86,9 @@ private:
     SystemConfigMenu *m_systemConfigMenu = nullptr;
     BaseConfigButon *m_moreBtn = nullptr;
     MoreMenu *m_moreMenu = nullptr;
+    QSet<int> m_unavailable;
+    int m_checkedCount = 0;
+    QVector<DeviceCategory> m_categories;
 };
 
 } // namespace CorvexPlugin

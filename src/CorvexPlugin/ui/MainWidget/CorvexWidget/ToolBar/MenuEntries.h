@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/MainWidget/CorvexWidget/ToolBar/CommandTag.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
 
 #include "kalui/ShareTools.h"
@@ -21,6 +22,7 @@ public:
     QAction *addCommand(const QString &text, const QString &iconPath, ToolBarOperateType code)
     {
         QAction *action = m_menu->addAction(QIcon(iconPath), text);
+        CommandTag::set(action, {int(code)});
         Menu *menu = m_menu;
         CORVEX_CHECK_CONNECT(QObject::connect(action, &QAction::triggered, menu,
                                               [menu, code] { emit menu->signalOperateTriggerd(code); }));
@@ -55,6 +57,7 @@ public:
         QAction *action = subMenu->menuAction();
         action->setText(text);
         action->setIcon(QIcon(iconPath));
+        CommandTag::set(action, {int(open), int(close)});
         m_menu->addAction(action);
         Menu *menu = m_menu;
         CORVEX_CHECK_CONNECT(QObject::connect(subMenu, &OnOff::signalOpen, menu,

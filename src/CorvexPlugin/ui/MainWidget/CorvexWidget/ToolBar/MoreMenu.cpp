@@ -61,6 +61,7 @@ MoreMenu::MoreMenu(QWidget *parent) : kalui::Menu(parent)
     auto *network = new NetworkProtocalMenu(this);
     m_networkProtocalAction = entries.addSubMenu(network, tr("Network Protocal Config"), kImages + "ic_net.svg");
     m_devParamAction = addAction(QIcon(kImages + "ic_net.svg"), tr("DeviceParametersSettings"));
+    CommandTag::set(m_devParamAction, {int(AcsParamConfig), int(InterComParamConfig)});
     m_devParamAction->setEnabled(false);
     CORVEX_CHECK_CONNECT(connect(m_devParamAction, &QAction::triggered, this, &MoreMenu::onDevParamConfig));
     m_appDownloadAction = entries.addCommand(tr("APPIssuedPYECIeQYMO"), kImages + "ic_net.svg", AppDownload);
