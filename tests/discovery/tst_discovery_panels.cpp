@@ -271,6 +271,7 @@ void TestDiscoveryPanels::cloudBoxDecidesTheCodeChecks()
     panel.getTessioInfo(shown, checked, code);   // a hidden panel shows no box
     QVERIFY(!shown && !checked && code.isEmpty());
     panel.show();
+    panel.setCurrentPage(0);
     child(&panel, "m_lineEditVerCode")->setText(QStringLiteral("abc123"));
     panel.getTessioInfo(shown, checked, code);
     QVERIFY(shown && checked);

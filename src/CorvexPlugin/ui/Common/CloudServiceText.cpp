@@ -11,7 +11,7 @@ const char kContext[] = "CorvexPlugin::CloudServiceText";
 const char kTessioHost[] = "https://www.tessio-cloud.example";
 const char kAmbrelHost[] = "https://www.ambrel-cloud.example";
 
-QString tr(const char *text)
+QString translated(const char *text)
 {
     return QCoreApplication::translate(kContext, text);
 }
@@ -29,17 +29,17 @@ bool isSwitchHidden(int versionType, unsigned translator)
 
 QString switchText(int versionType)
 {
-    return versionType == 1 ? tr(QT_TRANSLATE_NOOP("CorvexPlugin::CloudServiceText", "Enable Ambrel service"))
-                            : tr(QT_TRANSLATE_NOOP("CorvexPlugin::CloudServiceText", "Enable Tessio service"));
+    return versionType == 1 ? translated(QT_TRANSLATE_NOOP("CorvexPlugin::CloudServiceText", "Enable Ambrel service"))
+                            : translated(QT_TRANSLATE_NOOP("CorvexPlugin::CloudServiceText", "Enable Tessio service"));
 }
 
 QString codeTipText(int versionType)
 {
     return versionType == 0
-        ? tr(QT_TRANSLATE_NOOP("CorvexPlugin::CloudServiceText",
+        ? translated(QT_TRANSLATE_NOOP("CorvexPlugin::CloudServiceText",
                                "To enable Tessio service,you need to create a verification code or edit the default "
                                "verification code."))
-        : tr(QT_TRANSLATE_NOOP("CorvexPlugin::CloudServiceText",
+        : translated(QT_TRANSLATE_NOOP("CorvexPlugin::CloudServiceText",
                                "To enable Ambrel service,you need to create a verification code or edit the default "
                                "verification code."));
 }
@@ -47,10 +47,10 @@ QString codeTipText(int versionType)
 QString plainNotice(int versionType)
 {
     return versionType == 0
-        ? tr(QT_TRANSLATE_NOOP("CorvexPlugin::CloudServiceText",
+        ? translated(QT_TRANSLATE_NOOP("CorvexPlugin::CloudServiceText",
                                "The Tessio service will require internet access.Please read the \"Terms of Service\" "
                                "and \"Privacy Policy\" before enabling the service."))
-        : tr(QT_TRANSLATE_NOOP("CorvexPlugin::CloudServiceText",
+        : translated(QT_TRANSLATE_NOOP("CorvexPlugin::CloudServiceText",
                                "The Ambrel service will require internet access.Please read the \"Terms of Service\" "
                                "and \"Privacy Policy\" before enabling the service."));
 }
@@ -64,14 +64,14 @@ QString linkedNotice(int versionType)
     const QString privacy = host + QLatin1String(tessio ? "/views/terms/privacypolicy.html"
                                                         : "/views/terms/qz_privacypolicy.html");
     const QString intro = tessio
-        ? tr(QT_TRANSLATE_NOOP("CorvexPlugin::CloudServiceText",
+        ? translated(QT_TRANSLATE_NOOP("CorvexPlugin::CloudServiceText",
                                "The Tessio service will require internet access.Please read the "))
-        : tr(QT_TRANSLATE_NOOP("CorvexPlugin::CloudServiceText",
+        : translated(QT_TRANSLATE_NOOP("CorvexPlugin::CloudServiceText",
                                "The Ambrel service will require internet access.Please read the "));
-    return intro + anchor(terms, tr(QT_TRANSLATE_NOOP("CorvexPlugin::CloudServiceText", "Terms of Service")))
-        + tr(QT_TRANSLATE_NOOP("CorvexPlugin::CloudServiceText", "and"))
-        + anchor(privacy, tr(QT_TRANSLATE_NOOP("CorvexPlugin::CloudServiceText", "Privacy Policy")))
-        + tr(QT_TRANSLATE_NOOP("CorvexPlugin::CloudServiceText", " before enabling the service."));
+    return intro + anchor(terms, translated(QT_TRANSLATE_NOOP("CorvexPlugin::CloudServiceText", "Terms of Service")))
+        + translated(QT_TRANSLATE_NOOP("CorvexPlugin::CloudServiceText", "and"))
+        + anchor(privacy, translated(QT_TRANSLATE_NOOP("CorvexPlugin::CloudServiceText", "Privacy Policy")))
+        + translated(QT_TRANSLATE_NOOP("CorvexPlugin::CloudServiceText", " before enabling the service."));
 }
 
 } // namespace CloudServiceText
