@@ -17,8 +17,8 @@ void TestDiscoveryPanelTranslations::everyTextTranslated()
     const QString root = qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR") + QStringLiteral("/src/CorvexPlugin");
     const QStringList sources = {root + QStringLiteral("/ui/BaseWidget/ActiveDialog"),
                                  root + QStringLiteral("/ui/BaseWidget/ModifyNetParamDialog"),
-                                 root + QStringLiteral("/ui/Common/CloudServiceText.cpp"),
-                                 root + QStringLiteral("/ui/Common/SecurityQuestions.cpp")};
+                                 root + QStringLiteral("/Common/CloudServiceText.cpp"),
+                                 root + QStringLiteral("/Common/SecurityQuestions.cpp")};
     QString error;
     const QStringList missing = TranslationCoverage::missingTexts(
         QStringLiteral(CORVEX_LUPDATE), sources,

@@ -2,12 +2,12 @@
 
 #include "ui_ActiveDialog.h"
 
+#include "Common/CloudServiceText.h"
 #include "Common/PasswordLevel.h"
+#include "Common/SecurityQuestions.h"
 #include "Configure/ConfigureManager.h"
 #include "controller/QuarnHandler/ResetRequestBlock.h"
-#include "ui/Common/CloudServiceText.h"
 #include "ui/Common/PasswordMeter.h"
-#include "ui/Common/SecurityQuestions.h"
 
 #include "kalui/RegExpValidator.h"
 #include "kalui/ShareTools.h"
@@ -105,9 +105,13 @@ void ActiveDialog::initCloudWording()
 void ActiveDialog::initSecurityPage()
 {
     m_ui->pathComboBox->SetFileMode(QFileDialog::Directory);
-    SecurityQuestions::fill(m_ui->m_cmbQuestion1, 0);
-    SecurityQuestions::fill(m_ui->m_cmbQuestion2, 1);
-    SecurityQuestions::fill(m_ui->m_cmbQuestion3, 2);
+    const QList<QComboBox *> boxes = {m_ui->m_cmbQuestion1, m_ui->m_cmbQuestion2, m_ui->m_cmbQuestion3};
+    for (int row = 0; row < boxes.size(); ++row) {
+        boxes[row]->clear();
+        for (int id = 1; id <= SecurityQuestions::kCount; ++id)
+            boxes[row]->addItem(SecurityQuestions::text(id), id);
+        boxes[row]->setCurrentIndex(row);
+    }
     for (QLineEdit *answer : {static_cast<QLineEdit *>(m_ui->m_lineEditAnswer1),
                               static_cast<QLineEdit *>(m_ui->m_lineEditAnswer2),
                               static_cast<QLineEdit *>(m_ui->m_lineEditAnswer3)}) {

@@ -2,10 +2,10 @@
 
 #include "ui_ModifyNetParamDialog.h"
 
+#include "Common/CloudServiceText.h"
 #include "Common/PasswordLevel.h"
 #include "Configure/ConfigureManager.h"
 #include "controller/QuarnCommon/QuarnRecordMapping.h"
-#include "ui/Common/CloudServiceText.h"
 
 #include "kalui/IntValidator.h"
 #include "kalui/IpTools.h"

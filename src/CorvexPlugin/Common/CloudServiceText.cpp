@@ -1,4 +1,4 @@
-#include "ui/Common/CloudServiceText.h"
+#include "Common/CloudServiceText.h"
 
 #include <QCoreApplication>
 

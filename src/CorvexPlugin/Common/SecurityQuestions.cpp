@@ -1,6 +1,5 @@
-#include "ui/Common/SecurityQuestions.h"
+#include "Common/SecurityQuestions.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
 
 namespace CorvexPlugin {
@@ -29,14 +28,6 @@ const char *const kTexts[kCount] = {
 QString text(int id)
 {
     return id >= 1 && id <= kCount ? QCoreApplication::translate(kContext, kTexts[id - 1]) : QString();
-}
-
-void fill(QComboBox *box, int index)
-{
-    box->clear();
-    for (int id = 1; id <= kCount; ++id)
-        box->addItem(text(id), id);
-    box->setCurrentIndex(index);
 }
 
 } // namespace SecurityQuestions
