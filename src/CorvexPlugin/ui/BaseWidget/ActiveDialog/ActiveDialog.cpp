@@ -54,8 +54,9 @@ ActiveDialog::ActiveDialog(QWidget *parent) : BaseWidget(parent), m_ui(new Ui::A
                                  &ActiveDialog::onNewPasswordTextChanged));
     CORVEX_CHECK_CONNECT(
         connect(this, &BaseWidget::signalConfirmButtonClicked, this, &ActiveDialog::onConfirmButtonClicked));
-    m_ui->iconLabel->setPixmap(QPixmap(QLatin1String(kAbnormal)));
-    m_ui->iconLabel2->setPixmap(QPixmap(QLatin1String(kAbnormal)));
+    // The code hint lines carry the same mark as the password ones.
+    for (QLabel *icon : {m_ui->iconLabel, m_ui->iconLabel2, m_ui->iconLabel2_2, m_ui->iconLabel2_3})
+        icon->setPixmap(QPixmap(QLatin1String(kAbnormal)));
     m_ui->frame->hide();
     m_ui->secondTipFrame->hide();
 
