@@ -13,6 +13,7 @@
 #include "ui/CorvexFunctions/DeviceCheckWidget.h"
 #include "ui/MainWidget/CorvexWidget/CorvexWidget.h"
 #include "ui/MainWidget/ErrorMessageWidget/ErrorMessageWidget.h"
+#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.h"
 #include "ui/MainWidget/SheduleStateBar/SheduleStateBar.h"
 #include "ui/MainWidget/Splitter/Splitter.h"
 
@@ -69,10 +70,13 @@ MainWindow::MainWindow(QWidget *parent)
     trace("SORVIK_Init");
     OVRIX_Init();
     trace("OVRIX_Init");
+    // Discovery last: every connection exists before the first device is reported.
+    m_quarnFuncWidget->start();
 }
 
 MainWindow::~MainWindow()
 {
+    m_quarnFuncWidget->stop();
     stopDeviceWork();
     OVRIN_Cleanup();
     trace("OVRIN_Cleanup");
@@ -123,6 +127,8 @@ void MainWindow::initUi()
     m_corvexWidget = new CorvexWidget(m_splitter);
     m_corvexWidget->setMinimumHeight(100);
     m_splitter->addWidget(m_corvexWidget);
+    m_quarnFuncWidget = new QuarnFuncWidget(m_splitter);
+    m_splitter->addWidget(m_quarnFuncWidget);
     m_ui->batchWidgetLayout->addWidget(m_splitter);
 
     m_errorWidget = new ErrorMessageWidget(this);
@@ -226,6 +232,7 @@ void MainWindow::initConnection()
 
     // The areas' panels and commands.
     initDevicePanels();
+    initDiscovery();
     offerCommands();
     trace("initConnection");
 }

@@ -3,6 +3,7 @@
 #include "Common/Device/DeviceInfo.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
 #include "ui/MainWidget/FastConfigProgress.h"
+#include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnOperateType.h"
 
 #include "kalui/Widget.h"
 
@@ -31,6 +32,7 @@ class DeviceTypeFilterDialog;
 class DeviceVersionDialog;
 class ErrorMessageWidget;
 class PreviewDialog;
+class QuarnFuncWidget;
 class SheduleStateBar;
 class ShowChannelDevDialog;
 class Splitter;
@@ -73,6 +75,12 @@ public:
     QPropertyAnimation *panelAnimation() const { return m_panelAnimation; }
     const FastConfigProgress &fastConfigProgress() const { return m_fastConfigProgress; }
 
+    // Discovery (MainWindowDiscovery.cpp): what a discovery-page command does in the window; a command with no
+    // handler is withdrawn from the discovery tool bar.
+    void registerQuarnCommand(QuarnOperateType code, CommandHandler handler);
+    bool isQuarnCommandAvailable(QuarnOperateType code) const;
+    QuarnFuncWidget *quarnFuncWidget() const { return m_quarnFuncWidget; }
+
 signals:
     void signalStartAlarmTip();
     void signalStopAlarmTip();
@@ -99,6 +107,9 @@ public slots:
     void onDeviceTypeFilterConfirmClicked();
     void onDeviceVersionClicked(const QString &deviceName);
     void onDeviceVersionCancelButtonClicked();
+    // Discovery.
+    void onQuarnOperateBtnClickedShowDlg(CorvexPlugin::QuarnOperateType code);
+    void onAddToDeviceList(const QString &userName, const QString &password);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -111,6 +122,9 @@ private:
     void connectPanelClosing(BaseWidget *panel);
     // Each area creates its panels hidden, connects them and registers its commands in its own file.
     void initDevicePanels();     // MainWindowDispatch.cpp
+    void initDiscovery();        // MainWindowDiscovery.cpp
+    void offerDiscoveryCommands();
+    QVector<DeviceInfo> discoveredCameras();
     void offerCommands();
     void stopDeviceWork();
     static void trace(const char *step);
@@ -141,6 +155,9 @@ private:
     DeviceVersionDialog *m_deviceVersionDialog = nullptr;
 
     QHash<int, CommandHandler> m_commands;
+    // Discovery.
+    QuarnFuncWidget *m_quarnFuncWidget = nullptr;
+    QHash<int, CommandHandler> m_quarnCommands;
     FastConfigProgress m_fastConfigProgress;
     bool m_busy = false;
 };
