@@ -11,6 +11,8 @@ QuarnFuncView::QuarnFuncView(QWidget *parent)
 {
     ShowGridLine(false);
     verticalHeader()->setDefaultSectionSize(kRowHeight);
+    // Long serial numbers are cut, not wrapped: every row keeps its 35 pixels and the stripes below stay in step.
+    setWordWrap(false);
 }
 
 QuarnFuncView::~QuarnFuncView() = default;

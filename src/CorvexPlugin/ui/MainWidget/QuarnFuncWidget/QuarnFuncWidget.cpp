@@ -220,7 +220,7 @@ void QuarnFuncWidget::onDeviceLogout(QUARN_DEVICE_INFO_V40 struDevInfo)
 
 void QuarnFuncWidget::onDeviceUpdate(QUARN_DEVICE_INFO_V40 struDevInfo)
 {
-    // The cache first: the rewritten row re-evaluates the tool bar from it.
+    // The cache first: whoever the rewritten row notifies finds the new record there.
     m_deviceCache->replace(struDevInfo);
     m_model->updateDevice(&struDevInfo);
 }
@@ -239,13 +239,16 @@ void QuarnFuncWidget::evaluateTicks()
 {
     if (m_isUpgrading)
         return;
+    // The row's own mark follows its cached record (both are written together), and reading it keeps a report
+    // cheap however many rows are ticked.
     int ticked = 0;
     bool allInactive = true;
     for (int row = 0; row < m_model->rowCount(); ++row) {
         if (!isChecked(row))
             continue;
         ++ticked;
-        if (!getDevice(row).notActivated)
+        const QStandardItem *state = m_model->item(row, QuarnFuncModel::ActivateColumn);
+        if (!state || state->data(QuarnFuncModel::NotActivatedRole).toInt() == 0)
             allInactive = false;
     }
     if (ticked == 0)

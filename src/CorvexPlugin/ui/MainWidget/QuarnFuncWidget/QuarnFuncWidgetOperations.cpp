@@ -87,13 +87,12 @@ void QuarnFuncWidget::onActiveSuccess(const QVariant &data)
             if (!isChecked(row) || cellText(row, QuarnFuncModel::IpColumn) != info.deviceInfo.ip ||
                 cellText(row, QuarnFuncModel::SerialColumn) != info.deviceInfo.serialNo)
                 continue;
-            // The cache first: the rewritten cell re-evaluates the tool bar from it.
             m_deviceCache->setActivateState(info.deviceInfo.serialNo, cellText(row, QuarnFuncModel::MacColumn), 0);
             QStandardItem *state = m_model->item(row, QuarnFuncModel::ActivateColumn);
-            state->setText(tr("Activated"));
-            state->setForeground(QBrush(QColor(QStringLiteral("#262626"))));
             // Not picked again by a second activation before the device reports itself anew.
             state->setData(0, QuarnFuncModel::NotActivatedRole);
+            state->setText(tr("Activated"));
+            state->setForeground(QBrush(QColor(QStringLiteral("#262626"))));
             break;
         }
     }
