@@ -30,6 +30,7 @@ class CorvexWidget;
 namespace kalui {
 class ChaseImageDialog;
 class MoreRightPixmapDelegate;
+class TreeViewItem;
 }
 
 namespace CorvexPlugin {
@@ -181,7 +182,8 @@ private:
     void startOfflineAddJob(const QVector<DeviceInfo> &devices);
     void startDeleteJob();
     void startFillJob();
-    void applyFill(const QVector<DeviceInfo> &records);
+    // Replaces the table's rows with rows built off the GUI thread, the view detached meanwhile.
+    void applyFill(const QList<kalui::TreeViewItem *> &rows);
     void renumberRows(const char *format);
     void warnAboutLostKey(int storedDevices);
     // Selection.
