@@ -9,6 +9,7 @@
 
 #include "kalui/Widget.h"
 
+#include <QFuture>
 #include <QModelIndex>
 #include <QSet>
 #include <QTimer>
@@ -215,6 +216,8 @@ private:
     CorvexDelegate *m_delegate = nullptr;
     kalui::MoreRightPixmapDelegate *m_pixmapDelegate = nullptr;
     QTimer m_loadTimer;
+    // The running persistence job (one at a time): the page waits for it before it goes.
+    QFuture<void> m_job;
 
     QString m_packageServer;
     int m_deviceThreads = 10;

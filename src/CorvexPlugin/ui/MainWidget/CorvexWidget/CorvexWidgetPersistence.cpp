@@ -64,7 +64,7 @@ void CorvexWidget::startOfflineAddJob(const QVector<DeviceInfo> &devices)
 {
     const bool adding = m_adding;
     const int rowCount = m_model->rowCount();
-    QtConcurrent::run([this, devices, adding, rowCount]() {
+    m_job = QtConcurrent::run([this, devices, adding, rowCount]() {
         QThread::msleep(kOfflineStartDelayMs);
         DatabaseHandler *database = DatabaseHandler::instance();
         const bool rebuild = devices.size() >= kDirectInsertBound;
@@ -130,7 +130,7 @@ void CorvexWidget::startDeleteJob()
                                   .data(DeviceListModel::DatabaseIdRole)
                                   .toInt()});
     }
-    QtConcurrent::run([this, rows]() {
+    m_job = QtConcurrent::run([this, rows]() {
         QThread::msleep(kJobStartDelayMs);
         DatabaseHandler *database = DatabaseHandler::instance();
         const bool inTransaction = database->transaction();
@@ -159,7 +159,7 @@ void CorvexWidget::startDeleteJob()
 
 void CorvexWidget::startFillJob()
 {
-    QtConcurrent::run([this]() {
+    m_job = QtConcurrent::run([this]() {
         QThread::msleep(kJobStartDelayMs);
         QVector<DeviceInfo> records;
         DatabaseHandler::instance()->getSolution(records);
