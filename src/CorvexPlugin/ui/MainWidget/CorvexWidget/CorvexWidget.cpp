@@ -85,6 +85,8 @@ CorvexWidget::CorvexWidget(QWidget *parent)
 
 CorvexWidget::~CorvexWidget()
 {
+    // A job still running would hand its result to a page that is gone.
+    m_job.waitForFinished();
     stopManagers();
     delete m_ui;
 }

@@ -9,6 +9,7 @@
 
 #include "kalui/Widget.h"
 
+#include <QFuture>
 #include <QModelIndex>
 #include <QSet>
 #include <QTimer>
@@ -30,6 +31,7 @@ class CorvexWidget;
 namespace kalui {
 class ChaseImageDialog;
 class MoreRightPixmapDelegate;
+class TreeViewItem;
 }
 
 namespace CorvexPlugin {
@@ -181,7 +183,8 @@ private:
     void startOfflineAddJob(const QVector<DeviceInfo> &devices);
     void startDeleteJob();
     void startFillJob();
-    void applyFill(const QVector<DeviceInfo> &records);
+    // Replaces the table's rows with rows built off the GUI thread, the view detached meanwhile.
+    void applyFill(const QList<kalui::TreeViewItem *> &rows);
     void renumberRows(const char *format);
     void warnAboutLostKey(int storedDevices);
     // Selection.
@@ -213,6 +216,8 @@ private:
     CorvexDelegate *m_delegate = nullptr;
     kalui::MoreRightPixmapDelegate *m_pixmapDelegate = nullptr;
     QTimer m_loadTimer;
+    // The running persistence job (one at a time): the page waits for it before it goes.
+    QFuture<void> m_job;
 
     QString m_packageServer;
     int m_deviceThreads = 10;
