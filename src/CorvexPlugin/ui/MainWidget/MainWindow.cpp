@@ -5,6 +5,7 @@
 #include "Configure/ConfigureManager.h"
 #include "ui/BaseWidget/AddDeviceDialog/AddDeviceDialog.h"
 #include "ui/BaseWidget/AddIpcDialog/AddIpcDialog.h"
+#include "ui/BaseWidget/CorvexDialog/CorvexDialog.h"
 #include "ui/BaseWidget/DeviceClassFilterDialog/DeviceClassFilterDialog.h"
 #include "ui/BaseWidget/DeviceTypeFilterDialog/DeviceTypeFilterDialog.h"
 #include "ui/BaseWidget/DeviceTypeFilterDialog/DeviceVersionDialog.h"
@@ -103,6 +104,9 @@ void MainWindow::stopDeviceWork()
     m_showChannelDevDialog = nullptr;
     delete m_deviceCheckWidget;
     m_deviceCheckWidget = nullptr;
+    // Its template read runs on a thread of its own.
+    delete m_corvexDialog;
+    m_corvexDialog = nullptr;
     delete m_corvexWidget;
     m_corvexWidget = nullptr;
     trace("device work stopped");
@@ -226,6 +230,7 @@ void MainWindow::initConnection()
 
     // The areas' panels and commands.
     initDevicePanels();
+    initParams();
     offerCommands();
     trace("initConnection");
 }

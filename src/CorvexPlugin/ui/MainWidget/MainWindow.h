@@ -24,6 +24,13 @@ namespace CorvexPlugin {
 class AddDeviceDialog;
 class AddIpcDialog;
 class BaseWidget;
+class BinFileConfigDialog;
+class CGIDialog;
+class CorvexDialog;
+class OnvifSettingDialog;
+class OsdConfigDialog;
+class SetVideoParaByExcelDialog;
+class TrafiicPlateListCfgDialog;
 class CorvexWidget;
 class DeviceCheckWidget;
 class DeviceClassFilterDialog;
@@ -99,6 +106,14 @@ public slots:
     void onDeviceTypeFilterConfirmClicked();
     void onDeviceVersionClicked(const QString &deviceName);
     void onDeviceVersionCancelButtonClicked();
+    // General parameter configuration (MainWindowParams.cpp).
+    void onCorvex();
+    void onBinCfgConfirmButtonClicked();
+    void onVideoCfgConfirmButtonClicked();
+    void onTrafficPlatelistCfgConfirmButtonClicked();
+    void onOsdCfgConfirmButtonClicked();
+    void onCgiCfgConfirmButtonClicked();
+    void onOnvifConfig();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -111,6 +126,7 @@ private:
     void connectPanelClosing(BaseWidget *panel);
     // Each area creates its panels hidden, connects them and registers its commands in its own file.
     void initDevicePanels();     // MainWindowDispatch.cpp
+    void initParams();           // MainWindowParams.cpp
     void offerCommands();
     void stopDeviceWork();
     static void trace(const char *step);
@@ -139,6 +155,14 @@ private:
     DeviceTypeFilterDialog *m_deviceTypeFilterDialog = nullptr;
     DeviceClassFilterDialog *m_deviceClassFilterDialog = nullptr;
     DeviceVersionDialog *m_deviceVersionDialog = nullptr;
+    // General parameter configuration.
+    CorvexDialog *m_corvexDialog = nullptr;
+    BinFileConfigDialog *m_binFileConfigDialog = nullptr;
+    OsdConfigDialog *m_osdConfigDialog = nullptr;
+    SetVideoParaByExcelDialog *m_videoParaDialog = nullptr;
+    TrafiicPlateListCfgDialog *m_plateListDialog = nullptr;
+    CGIDialog *m_cgiDialog = nullptr;
+    OnvifSettingDialog *m_onvifSettingDialog = nullptr;
 
     QHash<int, CommandHandler> m_commands;
     FastConfigProgress m_fastConfigProgress;
