@@ -288,8 +288,9 @@ private slots:
             run.fill(panel);
             confirm(panel);
         }
-        // The run has ended when the confirmation returns.
-        QTRY_VERIFY(!m_window->isBusy());
+        // The run has ended when the confirmation returns; the panel may still be sliding out.
+        QTRY_VERIFY(settled());
+        QVERIFY(!m_window->isBusy());
         if (panel)
             QVERIFY(panel->isHidden());
 
@@ -315,9 +316,9 @@ private slots:
         tickOnly({rowOf(kCameras[0]), rowOf(kCameras[1]), rowOf(kCameras[2]), rowOf(kOffline)});
         const QVector<DeviceRowInfo> ticked = page()->getCheckedDeviceRows();
         const QByteArray templateAddress = ticked.first().device.ip.toLatin1();
-        QByteArray ntp = record(templateAddress.constData(), OVRIN_GET_NTPCFG, 1);
+        QByteArray ntp = record(templateAddress.constData(), OVRIN_GET_NTPCFG, 0);
         ntp.replace(8, 10, "127.0.0.77");
-        setRecord(templateAddress.constData(), OVRIN_GET_NTPCFG, 1, ntp);
+        setRecord(templateAddress.constData(), OVRIN_GET_NTPCFG, 0, ntp);
 
         QSignalSpy errors(page(), &CorvexWidget::signalShowError);
         page()->onOperateBtnClickedShowDlg(ParamConfig);
@@ -333,7 +334,8 @@ private slots:
         QVERIFY(ntpBox && ntpBox->isEnabled());
         ntpBox->setChecked(true);
         confirm(panel);
-        QTRY_VERIFY(!m_window->isBusy());
+        QTRY_VERIFY(settled());
+        QVERIFY(!m_window->isBusy());
         QVERIFY(panel->isHidden());
 
         for (const char *address : kCameras) {
@@ -342,7 +344,7 @@ private slots:
                 continue;
             }
             QCOMPARE(PageFixture::state(model(), rowOf(address)), int(CorvexWidget::StateSucceeded));
-            QCOMPARE(record(address, OVRIN_GET_NTPCFG, 1), ntp);
+            QCOMPARE(record(address, OVRIN_GET_NTPCFG, 0), ntp);
         }
         QCOMPARE(PageFixture::state(model(), rowOf(kOffline)), int(CorvexWidget::StateFailed));
         QCOMPARE(errors.count(), 1);
