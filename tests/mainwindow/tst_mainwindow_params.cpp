@@ -309,6 +309,45 @@ private slots:
             run.after(panel);
     }
 
+    // The CGI and ONVIF panels come preset with the ticked devices' common state, read from the devices.
+    void panelsPresetFromTheDevices_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("block");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QVector<bool>>("enabled");   // per ticked device
+        QTest::addColumn<int>("shown");
+        QTest::newRow("CGI on everywhere") << int(CgiConfig) << QByteArray("CGI") << QStringLiteral("cgiCheckBox")
+                                           << QVector<bool>{true, true} << int(Qt::Checked);
+        QTest::newRow("CGI on one of two") << int(CgiConfig) << QByteArray("CGI") << QStringLiteral("cgiCheckBox")
+                                           << QVector<bool>{true, false} << int(Qt::PartiallyChecked);
+        QTest::newRow("ONVIF on everywhere") << int(OnvifConfig) << QByteArray("ONVIF")
+                                             << QStringLiteral("onvifCheckBox") << QVector<bool>{true, true}
+                                             << int(Qt::Checked);
+        QTest::newRow("ONVIF on one of two") << int(OnvifConfig) << QByteArray("ONVIF")
+                                             << QStringLiteral("onvifCheckBox") << QVector<bool>{false, true}
+                                             << int(Qt::PartiallyChecked);
+    }
+    void panelsPresetFromTheDevices()
+    {
+        QFETCH(int, code);
+        QFETCH(QByteArray, block);
+        QFETCH(QString, box);
+        QFETCH(QVector<bool>, enabled);
+        tickOnly({rowOf(kCameras[0]), rowOf(kCameras[1])});
+        for (int i = 0; i < enabled.size(); ++i)
+            setDocument(kCameras[i], kIntegrate,
+                        integrateDocument("<" + block + "><enable>" + (enabled[i] ? "true" : "false") + "</enable></"
+                                          + block + ">\n"));
+        page()->onOperateBtnClickedShowDlg(ToolBarOperateType(code));
+        QWidget *panel = openPanel();
+        QVERIFY(panel);
+        QTEST(int(child<kalui::CheckBox>(panel, qPrintable(box))->checkState()), "shown");
+        m_window->onCancelButtonClicked();
+        QTRY_VERIFY(settled());
+        QVERIFY(!m_window->isBusy());
+    }
+
     // The template device's chosen group reaches the other ticked devices; the template itself is not written;
     // an unreachable target fails alone.
     void templateCopyFromTheWindow()
