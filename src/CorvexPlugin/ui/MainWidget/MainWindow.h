@@ -24,13 +24,6 @@ namespace CorvexPlugin {
 class AddDeviceDialog;
 class AddIpcDialog;
 class BaseWidget;
-class BinFileConfigDialog;
-class CGIDialog;
-class CorvexDialog;
-class OnvifSettingDialog;
-class OsdConfigDialog;
-class SetVideoParaByExcelDialog;
-class TrafiicPlateListCfgDialog;
 class CorvexWidget;
 class DeviceCheckWidget;
 class DeviceClassFilterDialog;
@@ -41,6 +34,14 @@ class PreviewDialog;
 class SheduleStateBar;
 class ShowChannelDevDialog;
 class Splitter;
+// General parameter configuration.
+class BinFileConfigDialog;
+class CGIDialog;
+class CorvexDialog;
+class OnvifSettingDialog;
+class OsdConfigDialog;
+class SetVideoParaByExcelDialog;
+class TrafiicPlateListCfgDialog;
 
 // The plug-in's top-level widget, embedded by the host in its framed window: the batch page in a splitter, the
 // error panel floating over the bottom edge, the progress strip, a grey cover and the side panels that slide in
