@@ -1451,6 +1451,18 @@
         <source>Another dialog box has been popped or some action has been taken.</source>
         <translation>Another dialog box has been popped or some action has been taken.</translation>
     </message>
+    <message>
+        <source>Osd Left Alignment?</source>
+        <translation>Osd Left Alignment?</translation>
+    </message>
+    <message>
+        <source>Osd Right Alignment?</source>
+        <translation>Osd Right Alignment?</translation>
+    </message>
+    <message>
+        <source>Osd GB Alignment?</source>
+        <translation>Osd GB Alignment?</translation>
+    </message>
 </context>
 <context>
     <name>QuarnToolBar</name>

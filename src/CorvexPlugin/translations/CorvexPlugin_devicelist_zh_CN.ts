@@ -1451,6 +1451,18 @@
         <source>Another dialog box has been popped or some action has been taken.</source>
         <translation>已有对话框弹出或正在执行操作。</translation>
     </message>
+    <message>
+        <source>Osd Left Alignment?</source>
+        <translation>OSD 左对齐？</translation>
+    </message>
+    <message>
+        <source>Osd Right Alignment?</source>
+        <translation>OSD 右对齐？</translation>
+    </message>
+    <message>
+        <source>Osd GB Alignment?</source>
+        <translation>OSD 国标对齐？</translation>
+    </message>
 </context>
 <context>
     <name>QuarnToolBar</name>

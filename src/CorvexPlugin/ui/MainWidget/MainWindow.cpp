@@ -5,6 +5,7 @@
 #include "Configure/ConfigureManager.h"
 #include "ui/BaseWidget/AddDeviceDialog/AddDeviceDialog.h"
 #include "ui/BaseWidget/AddIpcDialog/AddIpcDialog.h"
+#include "ui/BaseWidget/CorvexDialog/CorvexDialog.h"
 #include "ui/BaseWidget/DeviceClassFilterDialog/DeviceClassFilterDialog.h"
 #include "ui/BaseWidget/DeviceTypeFilterDialog/DeviceTypeFilterDialog.h"
 #include "ui/BaseWidget/DeviceTypeFilterDialog/DeviceVersionDialog.h"
@@ -107,6 +108,9 @@ void MainWindow::stopDeviceWork()
     m_showChannelDevDialog = nullptr;
     delete m_deviceCheckWidget;
     m_deviceCheckWidget = nullptr;
+    // Its template read runs on a thread of its own.
+    delete m_corvexDialog;
+    m_corvexDialog = nullptr;
     delete m_corvexWidget;
     m_corvexWidget = nullptr;
     trace("device work stopped");
@@ -233,6 +237,7 @@ void MainWindow::initConnection()
     // The areas' panels and commands.
     initDevicePanels();
     initDiscovery();
+    initParams();
     offerCommands();
     trace("initConnection");
 }

@@ -36,6 +36,14 @@ class QuarnFuncWidget;
 class SheduleStateBar;
 class ShowChannelDevDialog;
 class Splitter;
+// General parameter configuration.
+class BinFileConfigDialog;
+class CGIDialog;
+class CorvexDialog;
+class OnvifSettingDialog;
+class OsdConfigDialog;
+class SetVideoParaByExcelDialog;
+class TrafiicPlateListCfgDialog;
 
 // The plug-in's top-level widget, embedded by the host in its framed window: the batch page in a splitter, the
 // error panel floating over the bottom edge, the progress strip, a grey cover and the side panels that slide in
@@ -110,6 +118,14 @@ public slots:
     // Discovery.
     void onQuarnOperateBtnClickedShowDlg(CorvexPlugin::QuarnOperateType code);
     void onAddToDeviceList(const QString &userName, const QString &password);
+    // General parameter configuration (MainWindowParams.cpp).
+    void onCorvex();
+    void onBinCfgConfirmButtonClicked();
+    void onVideoCfgConfirmButtonClicked();
+    void onTrafficPlatelistCfgConfirmButtonClicked();
+    void onOsdCfgConfirmButtonClicked();
+    void onCgiCfgConfirmButtonClicked();
+    void onOnvifConfig();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -125,6 +141,7 @@ private:
     void initDiscovery();        // MainWindowDiscovery.cpp
     void offerDiscoveryCommands();
     QVector<DeviceInfo> discoveredCameras();
+    void initParams();           // MainWindowParams.cpp
     void offerCommands();
     void stopDeviceWork();
     static void trace(const char *step);
@@ -153,6 +170,14 @@ private:
     DeviceTypeFilterDialog *m_deviceTypeFilterDialog = nullptr;
     DeviceClassFilterDialog *m_deviceClassFilterDialog = nullptr;
     DeviceVersionDialog *m_deviceVersionDialog = nullptr;
+    // General parameter configuration.
+    CorvexDialog *m_corvexDialog = nullptr;
+    BinFileConfigDialog *m_binFileConfigDialog = nullptr;
+    OsdConfigDialog *m_osdConfigDialog = nullptr;
+    SetVideoParaByExcelDialog *m_videoParaDialog = nullptr;
+    TrafiicPlateListCfgDialog *m_plateListDialog = nullptr;
+    CGIDialog *m_cgiDialog = nullptr;
+    OnvifSettingDialog *m_onvifSettingDialog = nullptr;
 
     QHash<int, CommandHandler> m_commands;
     // Discovery.

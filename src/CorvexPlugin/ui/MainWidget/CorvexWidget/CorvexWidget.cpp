@@ -10,6 +10,7 @@
 #include "controller/AddIpc/DeviceReflectTable.h"
 #include "controller/AddIpc/IpcImporter.h"
 #include "controller/BatchControl/BatchControlManager.h"
+#include "controller/Corvex/ParameterCorvexer.h"
 #include "ui/SimpleWidget/RestoreDefaultDialog/RestoreDefaultDialog.h"
 #include "ui/MainWidget/CorvexWidget/CorvexDelegate.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/CorvexToolBar.h"
@@ -72,6 +73,10 @@ CorvexWidget::CorvexWidget(QWidget *parent)
     m_batchControlManager = new BatchControlManager;
     m_batchControlManager->initThreads(64);
     m_batchControlManager->setThreadsRunNumber(m_batchRunNumber);
+    // The template copy runs as many devices at once as the importer.
+    m_parameterCorvexer = new ParameterCorvexer;
+    m_parameterCorvexer->initThreads(64);
+    m_parameterCorvexer->setThreadsRunNumber(m_deviceThreads);
 
     initUi();
     initConnection();
@@ -108,6 +113,7 @@ void CorvexWidget::stopManagers()
     delete m_batchControlManager;
     m_ipcImporter->stop();
     delete m_ipcImporter;
+    delete m_parameterCorvexer;
 }
 
 void CorvexWidget::initUi()
@@ -177,6 +183,8 @@ void CorvexWidget::initConnection()
                                  this, &CorvexWidget::onTemplateConfigResult));
     CORVEX_CHECK_CONNECT(connect(m_batchControlManager, &BatchControlManager::signalDeviceAdded_OSD, this,
                                  &CorvexWidget::onAddDevice_OSD));
+    CORVEX_CHECK_CONNECT(connect(m_parameterCorvexer, &ParameterCorvexer::signalCorvexParaResult, this,
+                                 &CorvexWidget::onTemplateConfigResult));
     CORVEX_CHECK_CONNECT(connect(m_tableView, &kalui::CMultiPageTableView::signalClicked, this,
                                  &CorvexWidget::onViewClicked));
     CORVEX_CHECK_CONNECT(connect(this, &CorvexWidget::signalConfigPort, m_model, &DeviceListModel::onConfigPort));

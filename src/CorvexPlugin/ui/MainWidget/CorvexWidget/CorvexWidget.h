@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/Device/DeviceInfo.h"
+#include "controller/BatchControl/BatchTaskInfo.h"
 #include "controller/BatchControl/CgiSettingInfo.h"
 #include "controller/BatchControl/OnvifSettingInfo.h"
 #include "ui/MainWidget/CorvexWidget/DeviceRowInfo.h"
@@ -19,6 +20,9 @@
 
 struct OVRIN_IPPARACFG;
 
+namespace Mirrane {
+class BaseCopyer;
+}
 namespace Rolvane {
 class DownLoadUpgradeMode;
 class FileUpgradeMode;
@@ -44,6 +48,7 @@ class DeviceImporter;
 class DeviceListModel;
 class DeviceMultiPageTableView;
 class IpcImporter;
+class ParameterCorvexer;
 
 // The batch operation page: the device table with its managers. Every batch operation runs over the ticked rows
 // behind a modal spinner; results come back through connections made once and become row states, error rows and
@@ -96,6 +101,20 @@ public:
     void addIpc(const QVector<DeviceInfo> &cameras, int option);
     // 0 none of the ticked devices has the switch on (or none is ticked), 2 all, 1 some. Kind 0 ONVIF, 1 CGI.
     int getEnableState(int kind);
+
+    // General parameter configuration (CorvexWidgetParams.cpp). Alignment 0 left, 1 right, 2 national standard.
+    void osdAlign(int alignment);
+    // The devices come from the template rows; the ticked rows are marked idle all the same.
+    void osdConfig(const QVector<OsdTaskInfo> &rows);
+    void videoConfig(const VideoParaInfo &info);
+    void trafficPlateListConfig(const QString &workbookPath);
+    void openUpnp(bool open);
+    // Copies the chosen groups of the template device (the ticked row templateRow) to the other ticked devices;
+    // the copyers stay the caller's.
+    void corvex(int templateRow, const QVector<Mirrane::BaseCopyer *> &copyers);
+    // The other ticked rows wait, the template's row shows its on-line state.
+    void markTemplateRows(int templateRow);
+    static QVector<DeviceInfo> collectTemplateTargets(const QVector<DeviceRowInfo> &rows, int templateRow);
 
     // Selection and rows.
     QVector<DeviceInfo> getCheckedDevices() const;
@@ -201,6 +220,7 @@ private:
     DeviceImporter *m_deviceImporter = nullptr;
     IpcImporter *m_ipcImporter = nullptr;
     BatchControlManager *m_batchControlManager = nullptr;
+    ParameterCorvexer *m_parameterCorvexer = nullptr;
     // The upgrade engines: the page's own and the one of the fast-configuration wizard, each with its modes.
     Rolvane::UpgradeManager *m_upgradeManager = nullptr;
     Rolvane::FileUpgradeMode *m_fileUpgradeMode = nullptr;
