@@ -58,6 +58,7 @@ class TestFastconfigRun : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void noPasswordIsToldAndNothingRuns();
     void oneKeyRunBringsNewDevicesIntoService();
 
 private:
@@ -185,6 +186,18 @@ int TestFastconfigRun::errorRowsNaming(const QString &address) const
         named += hit ? 1 : 0;
     }
     return named;
+}
+
+void TestFastconfigRun::noPasswordIsToldAndNothingRuns()
+{
+    FastConfigSettings blank = settings();
+    blank.adminPassword = QStringLiteral("   ");
+    QSignalSpy started(m_window->fastConfigManager(), &FastConfigManager::signalBatchProgressResult);
+    m_asked.clear();
+    QVERIFY(!m_window->startFastConfig(blank, {}));
+    QCOMPARE(m_asked, QStringList{QStringLiteral("CorvexPlugin::TipDialogWithButtom")});
+    QCOMPARE(started.count(), 0);
+    QVERIFY(!m_window->isFastConfigRunning());
 }
 
 void TestFastconfigRun::oneKeyRunBringsNewDevicesIntoService()

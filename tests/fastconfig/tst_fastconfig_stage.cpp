@@ -8,7 +8,9 @@
 
 #include "QuarnErrors.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -71,6 +73,7 @@ private slots:
     void activationFailureCountsOnce();
     void readdressingSendsTheWizardsParameters();
     void addressPastTheEndFailsUnsent();
+    void readdressingNeedsNoGuiThread();
     void secondRunRefusedWhileRunning();
     void emptyRunEndsAtOnce();
 
@@ -115,14 +118,14 @@ void TestFastconfigStage::initTestCase()
 {
     qputenv("CORVEX_QUARN_TIMEOUT_MS", "1500");
     std::vector<devsim::FleetEntry> fleet;
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 10; ++i) {
         devsim::FleetEntry entry =
             SimulatorFixture::entry(address(i).toStdString(), "camera", {{"admin", kPassword}});
         entry.serial = QStringLiteral("FS%1").arg(800 + i).toStdString();
         entry.mac = QStringLiteral("02:62:00:00:00:%1").arg(i, 2, 16, QLatin1Char('0')).toStdString();
         fleet.push_back(entry);
     }
-    for (int inactive : {0, 1, 5, 8}) {
+    for (int inactive : {0, 1, 5, 8, 9}) {
         fleet[size_t(inactive)].activated = false;
         fleet[size_t(inactive)].users.clear();
     }
@@ -238,6 +241,27 @@ void TestFastconfigStage::addressPastTheEndFailsUnsent()
              QStringLiteral("fail %1 3 %2").arg(address(7)).arg(int(QUARN_ERROR_PARAMETER)));
     QCOMPARE(log.progress.last(), (QList<int>{12, 100, 2, 0, 2}));
     QCOMPARE(QString::fromLatin1(record(7).ipv4Address), address(7));
+}
+
+void TestFastconfigStage::readdressingNeedsNoGuiThread()
+{
+    // The GUI thread takes no events while the worker activates and re-addresses: both still happen.
+    FastConfigSettings run = settings();
+    run.network.modifyNetParam = true;
+    run.network.startIp = QStringLiteral("127.0.144.10");
+    run.network.port = m_port;
+    FastConfigManager manager;
+    QSignalSpy end(&manager, &FastConfigManager::signalAllTaskFinished);
+    QVERIFY(manager.setFastConfigSettings(run));
+    QVERIFY(manager.addDevice({record(9)}));
+    QVERIFY(manager.start());
+    QElapsedTimer waited;
+    waited.start();
+    while (manager.isRunning() && waited.elapsed() < 10000)
+        QThread::msleep(20);
+    QVERIFY(!manager.isRunning());
+    QCOMPARE(operations(9), (QStringList{"activate", "modifyNetParam"}));
+    QVERIFY(end.wait(2000));
 }
 
 void TestFastconfigStage::secondRunRefusedWhileRunning()
