@@ -157,7 +157,6 @@ public:
     // From activation to the last device's after-add steps.
     bool isFastConfigRunning() const;
     FastConfigManager *fastConfigManager() const { return m_fastConfigManager; }
-    QVector<DeviceInfo> fastConfigWaitingDevices() const { return m_fastConfigWaiting; }
 
 public slots:
     void onAddWiatToAdd(QString ip, int port);

@@ -243,7 +243,6 @@ public:
     void setFastConfigParam(const FastConfigSettings &settings);
     void setFastConfigFlag(bool on) { m_fastConfigFlag = on; }
     bool fastConfigFlag() const { return m_fastConfigFlag; }
-    ParaConfigManager *paraConfigManager() const { return m_paraConfigManager; }
 
 signals:
     // One device of the one-key run has finished its after-add steps (or its upgrade).
