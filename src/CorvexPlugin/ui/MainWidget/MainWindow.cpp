@@ -3,6 +3,7 @@
 #include "ui_MainWindow.h"
 
 #include "Configure/ConfigureManager.h"
+#include "controller/BatchControl/FastConfigTask/FastConfigManager.h"
 #include "ui/BaseWidget/AddDeviceDialog/AddDeviceDialog.h"
 #include "ui/BaseWidget/AddIpcDialog/AddIpcDialog.h"
 #include "ui/BaseWidget/CorvexDialog/CorvexDialog.h"
@@ -111,6 +112,8 @@ void MainWindow::stopDeviceWork()
     // Its template read runs on a thread of its own.
     delete m_corvexDialog;
     m_corvexDialog = nullptr;
+    delete m_fastConfigManager;  // ends its run's worker before discovery is cleaned up
+    m_fastConfigManager = nullptr;
     delete m_corvexWidget;
     m_corvexWidget = nullptr;
     trace("device work stopped");
@@ -238,6 +241,7 @@ void MainWindow::initConnection()
     initDevicePanels();
     initDiscovery();
     initParams();
+    initFastConfig();
     offerCommands();
     trace("initConnection");
 }

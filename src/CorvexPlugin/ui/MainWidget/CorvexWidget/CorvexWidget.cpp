@@ -11,6 +11,7 @@
 #include "controller/AddIpc/IpcImporter.h"
 #include "controller/BatchControl/BatchControlManager.h"
 #include "controller/Corvex/ParameterCorvexer.h"
+#include "controller/BatchControl/FastConfigTask/ParaConfigManager.h"
 #include "ui/SimpleWidget/RestoreDefaultDialog/RestoreDefaultDialog.h"
 #include "ui/MainWidget/CorvexWidget/CorvexDelegate.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/CorvexToolBar.h"
@@ -80,6 +81,7 @@ CorvexWidget::CorvexWidget(QWidget *parent)
 
     initUi();
     initConnection();
+    initFastConfig();
     m_keyInstalled = installCredentialKey();
 
     m_loadTimer.setSingleShot(true);
@@ -114,6 +116,8 @@ void CorvexWidget::stopManagers()
     m_ipcImporter->stop();
     delete m_ipcImporter;
     delete m_parameterCorvexer;
+    delete m_paraConfigManager;  // waits for its running tasks
+    m_paraConfigManager = nullptr;
 }
 
 void CorvexWidget::initUi()
