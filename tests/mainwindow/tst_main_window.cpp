@@ -179,10 +179,17 @@ private slots:
         // Carried out by the page itself.
         QTest::newRow("reboot") << int(Reboot) << false << QString() << true;
         QTest::newRow("time") << int(SchoolTime) << false << QString() << true;
+        QTest::newRow("certificates, none ticked") << int(DownloadCert) << false << QString() << true;
+        // Platform and device-parameter panels.
+        QTest::newRow("device-API request") << int(OrdalConfig) << false << "CorvexPlugin::OrdalDialog" << true;
+        QTest::newRow("GB28181") << int(GB28181Config) << false << "CorvexPlugin::GB28181ConfigDialog" << true;
+        QTest::newRow("platform access") << int(ParloConfig) << false << "CorvexPlugin::ParloConfigDialog" << true;
+        QTest::newRow("access control") << int(AcsParamConfig) << false << "CorvexPlugin::AcsParamConfig" << true;
+        QTest::newRow("intercom") << int(InterComParamConfig) << false << "CorvexPlugin::InterComParamDialog"
+                                  << true;
         // Panels still to come: not offered, and nothing happens.
-        for (int code : {CheckUpgrade, Upgrade, UpgradeReport, ParamConfig, BinFileConfig, DownloadCert, OsdAlignLeft,
-                         OsdInput, VideoParam, TrafficPlateList, UpnpOpen, CgiConfig, OnvifConfig, OrdalConfig,
-                         GB28181Config, ParloConfig, AcsParamConfig, InterComParamConfig, AppDownload})
+        for (int code : {CheckUpgrade, Upgrade, UpgradeReport, ParamConfig, BinFileConfig, OsdAlignLeft,
+                         OsdInput, VideoParam, TrafficPlateList, UpnpOpen, CgiConfig, OnvifConfig, AppDownload})
             QTest::newRow(qPrintable(QStringLiteral("code %1").arg(code))) << code << false << QString() << false;
     }
     void commandTable()

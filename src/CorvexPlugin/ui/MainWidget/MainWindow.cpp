@@ -226,6 +226,7 @@ void MainWindow::initConnection()
 
     // The areas' panels and commands.
     initDevicePanels();
+    initPlatformPanels();
     offerCommands();
     trace("initConnection");
 }

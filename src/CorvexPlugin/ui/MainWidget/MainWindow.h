@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Common/Device/DeviceInfo.h"
+#include "controller/BatchControl/AcsSettingsRecords.h"
+#include "controller/BatchControl/InterComSettingsRecords.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
 #include "ui/MainWidget/FastConfigProgress.h"
 
@@ -21,6 +23,7 @@ class CoverWidget;
 
 namespace CorvexPlugin {
 
+class AcsParamConfig;
 class AddDeviceDialog;
 class AddIpcDialog;
 class BaseWidget;
@@ -30,6 +33,10 @@ class DeviceClassFilterDialog;
 class DeviceTypeFilterDialog;
 class DeviceVersionDialog;
 class ErrorMessageWidget;
+class GB28181ConfigDialog;
+class InterComParamDialog;
+class OrdalDialog;
+class ParloConfigDialog;
 class PreviewDialog;
 class SheduleStateBar;
 class ShowChannelDevDialog;
@@ -99,6 +106,15 @@ public slots:
     void onDeviceTypeFilterConfirmClicked();
     void onDeviceVersionClicked(const QString &deviceName);
     void onDeviceVersionCancelButtonClicked();
+    // Platform and device-parameter panels (MainWindowPlatform.cpp).
+    void onOrdalConfig();
+    void onGB28181CfgConfirmButtonClicked();
+    void onParloCfgConfirmButtonClicked();
+    void onAcsParamConfig(int index, struAcsDevCfgInfo devFlags, struIntelligentCfg intelligentFlags,
+                          struInterComCfg interComFlags, struImageCfg imageFlags);
+    void onInterComParmConfig(int index, struPlatformAccessCfg platformFlags, struInterComDisplayCfg displayFlags,
+                              struMobileDetectionCfg motionFlags, struDoorAndLayCfg doorFlags,
+                              struInterComIntellCfg intellFlags);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -111,6 +127,9 @@ private:
     void connectPanelClosing(BaseWidget *panel);
     // Each area creates its panels hidden, connects them and registers its commands in its own file.
     void initDevicePanels();     // MainWindowDispatch.cpp
+    void initPlatformPanels();   // MainWindowPlatform.cpp
+    // A parameter panel stays open after its run: the cover the run took down goes up again under it.
+    void keepCovered(QWidget *panel);
     void offerCommands();
     void stopDeviceWork();
     static void trace(const char *step);
@@ -139,6 +158,13 @@ private:
     DeviceTypeFilterDialog *m_deviceTypeFilterDialog = nullptr;
     DeviceClassFilterDialog *m_deviceClassFilterDialog = nullptr;
     DeviceVersionDialog *m_deviceVersionDialog = nullptr;
+    // Platform and device-parameter panels.
+    OrdalDialog *m_ordalDialog = nullptr;
+    GB28181ConfigDialog *m_gb28181ConfigDialog = nullptr;
+    ParloConfigDialog *m_parloConfigDialog = nullptr;
+    // The command of the same name hides the class name here.
+    class AcsParamConfig *m_acsParamConfig = nullptr;
+    InterComParamDialog *m_interComParamDialog = nullptr;
 
     QHash<int, CommandHandler> m_commands;
     FastConfigProgress m_fastConfigProgress;

@@ -267,6 +267,7 @@ bool CorvexWidget::carriesOut(ToolBarOperateType code)
     case WiperOpen:
     case WiperClose:
     case SchoolTime:
+    case DownloadCert:
         return true;
     default:
         return false;
@@ -299,6 +300,9 @@ void CorvexWidget::onOperateBtnClickedShowDlg(ToolBarOperateType code)
         break;
     case SchoolTime:
         schoolTime();
+        break;
+    case DownloadCert:
+        downloadCert();
         break;
     default:
         emit signalOperateBtnClickedShowDlg(code);
