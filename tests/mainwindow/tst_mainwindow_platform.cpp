@@ -5,6 +5,7 @@
 
 #include "Common/Device/DeviceApiRequest.h"
 #include "Common/Device/DeviceLoginGuard.h"
+#include "Database/IPModifyRecord.h"
 #include "ui/BaseWidget/AcsParaCorvex/AcsParamConfig.h"
 #include "ui/BaseWidget/AcsParaCorvex/InterComParamDialog.h"
 #include "ui/BaseWidget/GB28181ConfigDialog/GB28181ConfigDialog.h"
@@ -301,6 +302,32 @@ private slots:
         QCOMPARE(state(kSecondCamera), int(CorvexWidget::StateFailed));
         QVERIFY(!m_window->isBusy());
         QDir(certificates).removeRecursively();
+    }
+
+    // Network addresses from template rows (the page's operation; its panel belongs to another area): the row's
+    // device takes the new address and the change is recorded; the rows ticked are only marked.
+    void networkAddressRowsReachTheirDevice()
+    {
+        tickOnly({kController});
+        IPTaskInfo row;
+        row.ip = QLatin1String(kSecondCamera);
+        row.port = m_simulator.device(kSecondCamera)->sdkPort();
+        row.userName = QLatin1String(kUser);
+        row.password = QLatin1String(kPassword);
+        row.targetIp = QStringLiteral("127.0.94.99");
+        page()->customIpConfig({row});
+
+        QCOMPARE(state(kSecondCamera), int(CorvexWidget::StateSucceeded));
+        QCOMPARE(state(kController), int(CorvexWidget::StateIdle));
+        const QByteArray network = stored(kSecondCamera, [](devsim::DeviceState &d) {
+            const std::string *record = d.record(OVRIN_GET_NETCFG_V30, 0);
+            return record ? QByteArray::fromStdString(*record) : QByteArray();
+        });
+        QVERIFY(network.contains("127.0.94.99"));
+        QCOMPARE(IPModifyRecord::instance()->getRecord(QLatin1String(kSecondCamera)), QStringLiteral("127.0.94.99"));
+        IPModifyRecord::instance()->removeRecord(QLatin1String(kSecondCamera));
+        m_simulator.resetDevice(*m_simulator.device(kSecondCamera));
+        QVERIFY(!m_window->isBusy());
     }
 };
 
