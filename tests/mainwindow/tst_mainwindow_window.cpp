@@ -193,9 +193,16 @@ private slots:
         QTest::newRow("UPnP on, none ticked") << int(UpnpOpen) << false << QString() << true;
         QTest::newRow("CGI") << int(CgiConfig) << false << "CorvexPlugin::CGIDialog" << true;
         QTest::newRow("ONVIF") << int(OnvifConfig) << false << "CorvexPlugin::OnvifSettingDialog" << true;
+        QTest::newRow("certificates, none ticked") << int(DownloadCert) << false << QString() << true;
+        // Platform and device-parameter panels.
+        QTest::newRow("device-API request") << int(OrdalConfig) << false << "CorvexPlugin::OrdalDialog" << true;
+        QTest::newRow("GB28181") << int(GB28181Config) << false << "CorvexPlugin::GB28181ConfigDialog" << true;
+        QTest::newRow("platform access") << int(ParloConfig) << false << "CorvexPlugin::ParloConfigDialog" << true;
+        QTest::newRow("access control") << int(AcsParamConfig) << false << "CorvexPlugin::AcsParamConfig" << true;
+        QTest::newRow("intercom") << int(InterComParamConfig) << false << "CorvexPlugin::InterComParamDialog"
+                                  << true;
         // Panels still to come: not offered, and nothing happens.
-        for (int code : {CheckUpgrade, Upgrade, UpgradeReport, DownloadCert, OrdalConfig, GB28181Config, ParloConfig,
-                         AcsParamConfig, InterComParamConfig, AppDownload})
+        for (int code : {CheckUpgrade, Upgrade, UpgradeReport, AppDownload})
             QTest::newRow(qPrintable(QStringLiteral("code %1").arg(code))) << code << false << QString() << false;
     }
     void commandTable()
