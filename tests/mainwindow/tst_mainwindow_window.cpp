@@ -179,10 +179,30 @@ private slots:
         // Carried out by the page itself.
         QTest::newRow("reboot") << int(Reboot) << false << QString() << true;
         QTest::newRow("time") << int(SchoolTime) << false << QString() << true;
+        // General parameters: the template copy needs ticked rows; the alignment question is declined here; UPnP
+        // over no ticked row starts nothing.
+        QTest::newRow("template copy, none ticked") << int(ParamConfig) << false << QString() << true;
+        QTest::newRow("configuration file") << int(BinFileConfig) << false << "CorvexPlugin::BinFileConfigDialog"
+                                            << true;
+        QTest::newRow("OSD left, declined") << int(OsdAlignLeft) << false << QString() << true;
+        QTest::newRow("OSD texts") << int(OsdInput) << false << "CorvexPlugin::OsdConfigDialog" << true;
+        QTest::newRow("video parameters") << int(VideoParam) << false << "CorvexPlugin::SetVideoParaByExcelDialog"
+                                          << true;
+        QTest::newRow("licence-plate list") << int(TrafficPlateList) << false
+                                            << "CorvexPlugin::TrafiicPlateListCfgDialog" << true;
+        QTest::newRow("UPnP on, none ticked") << int(UpnpOpen) << false << QString() << true;
+        QTest::newRow("CGI") << int(CgiConfig) << false << "CorvexPlugin::CGIDialog" << true;
+        QTest::newRow("ONVIF") << int(OnvifConfig) << false << "CorvexPlugin::OnvifSettingDialog" << true;
+        QTest::newRow("certificates, none ticked") << int(DownloadCert) << false << QString() << true;
+        // Platform and device-parameter panels.
+        QTest::newRow("device-API request") << int(OrdalConfig) << false << "CorvexPlugin::OrdalDialog" << true;
+        QTest::newRow("GB28181") << int(GB28181Config) << false << "CorvexPlugin::GB28181ConfigDialog" << true;
+        QTest::newRow("platform access") << int(ParloConfig) << false << "CorvexPlugin::ParloConfigDialog" << true;
+        QTest::newRow("access control") << int(AcsParamConfig) << false << "CorvexPlugin::AcsParamConfig" << true;
+        QTest::newRow("intercom") << int(InterComParamConfig) << false << "CorvexPlugin::InterComParamDialog"
+                                  << true;
         // Panels still to come: not offered, and nothing happens.
-        for (int code : {CheckUpgrade, Upgrade, UpgradeReport, ParamConfig, BinFileConfig, DownloadCert, OsdAlignLeft,
-                         OsdInput, VideoParam, TrafficPlateList, UpnpOpen, CgiConfig, OnvifConfig, OrdalConfig,
-                         GB28181Config, ParloConfig, AcsParamConfig, InterComParamConfig, AppDownload})
+        for (int code : {CheckUpgrade, Upgrade, UpgradeReport, AppDownload})
             QTest::newRow(qPrintable(QStringLiteral("code %1").arg(code))) << code << false << QString() << false;
     }
     void commandTable()
