@@ -1448,6 +1448,14 @@
 <context>
     <name>CorvexPlugin::MainWindow</name>
     <message>
+        <source>Restore password succeed.</source>
+        <translation>Restore password succeed.</translation>
+    </message>
+    <message>
+        <source>Restore password failed.</source>
+        <translation>Restore password failed.</translation>
+    </message>
+    <message>
         <source>Another dialog box has been popped or some action has been taken.</source>
         <translation>Another dialog box has been popped or some action has been taken.</translation>
     </message>

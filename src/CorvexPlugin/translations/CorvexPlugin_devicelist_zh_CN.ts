@@ -1448,6 +1448,14 @@
 <context>
     <name>CorvexPlugin::MainWindow</name>
     <message>
+        <source>Restore password succeed.</source>
+        <translation>恢复密码成功。</translation>
+    </message>
+    <message>
+        <source>Restore password failed.</source>
+        <translation>恢复密码失败。</translation>
+    </message>
+    <message>
         <source>Another dialog box has been popped or some action has been taken.</source>
         <translation>已有对话框弹出或正在执行操作。</translation>
     </message>

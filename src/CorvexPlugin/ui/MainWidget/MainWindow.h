@@ -29,6 +29,7 @@ class CoverWidget;
 namespace CorvexPlugin {
 
 class AcsParamConfig;
+class ActiveDialog;
 class AddDeviceDialog;
 class AddIpcDialog;
 class BaseWidget;
@@ -41,10 +42,13 @@ class FastConfigManager;
 class ErrorMessageWidget;
 class GB28181ConfigDialog;
 class InterComParamDialog;
+class ModifyNetParamDialog;
 class OrdalDialog;
 class ParloConfigDialog;
 class PreviewDialog;
 class QuarnFuncWidget;
+class ResetPasswordDialog;
+class RestorePasswordDialog;
 class SheduleStateBar;
 class ShowChannelDevDialog;
 class Splitter;
@@ -147,6 +151,13 @@ public slots:
     void onInterComParmConfig(int index, struPlatformAccessCfg platformFlags, struInterComDisplayCfg displayFlags,
                               struMobileDetectionCfg motionFlags, struDoorAndLayCfg doorFlags,
                               struInterComIntellCfg intellFlags);
+    // Discovery panels (MainWindowDiscoveryPanels.cpp): activation, network parameters, password reset and restore.
+    void onModifyNetParam();
+    void onActive();
+    void onSetGuidAndQuestionWhenActive(bool guid, bool question, bool email);
+    void onResetPsw();
+    void onRestorePasswordSucceed();
+    void onRestorePasswordFailed();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -161,6 +172,10 @@ private:
     void initDevicePanels();     // MainWindowDispatch.cpp
     void initDiscovery();        // MainWindowDiscovery.cpp
     void offerDiscoveryCommands();
+    void initDiscoveryPanels();  // MainWindowDiscoveryPanels.cpp
+    void showModifyNetParamPanel();
+    void showActivePanel();
+    void showResetPanel();
     QVector<DeviceInfo> discoveredCameras();
     void initParams();           // MainWindowParams.cpp
     void initPlatformPanels();   // MainWindowPlatform.cpp
@@ -214,6 +229,11 @@ private:
     // Discovery.
     QuarnFuncWidget *m_quarnFuncWidget = nullptr;
     QHash<int, CommandHandler> m_quarnCommands;
+    // Discovery panels.
+    ActiveDialog *m_activeDialog = nullptr;
+    ModifyNetParamDialog *m_modifyNetParamDialog = nullptr;
+    ResetPasswordDialog *m_resetPasswordDialog = nullptr;
+    RestorePasswordDialog *m_restorePasswordDialog = nullptr;
     FastConfigProgress m_fastConfigProgress;
     bool m_busy = false;
 
