@@ -110,6 +110,7 @@ private slots:
     void cleanupTestCase();
     void activationThenSecurityQuestions();
     void networkChangeOfOneDevice();
+    void batchChangeGivesConsecutiveAddresses();
     void passwordResetByTypedKey();
     void restoreWithWrongCodeNamesTheReason();
 };
@@ -226,6 +227,37 @@ void TestMainwindowDiscoveryPanels::networkChangeOfOneDevice()
                               QStringLiteral("127.0.93.13"), 10000);
     QVERIFY(logsIn(QStringLiteral("127.0.93.13"), kFirst));
     QVERIFY(panel->getAdminPassword().isEmpty());
+}
+
+void TestMainwindowDiscoveryPanels::batchChangeGivesConsecutiveAddresses()
+{
+    tickOnly({"QP930001", "QP930002"});
+    emit page()->signalQuarnOperateBtnClickedShowDlg(QuarnOperateType::ModifyNetwork);
+    auto *panel = m_window->findChild<ModifyNetParamDialog *>();
+    QCOMPARE(openPanel(), panel);
+    QTRY_VERIFY(settled());
+    QVERIFY(field(panel, "m_lineEditStartIp")->isVisible());
+    QVERIFY(!field(panel, "m_lineEditIpAddress")->isVisible());
+    // The devices report no IPv6 settings, so their gateways stay as they are.
+    QVERIFY(!field(panel, "m_lineEditGateway")->isEnabled());
+    field(panel, "m_lineEditStartIp")->setText(QStringLiteral("127.0.93.21"));
+    field(panel, "m_lineEditSubnetMask")->setText(QStringLiteral("255.0.0.0"));
+    field(panel, "m_lineEditPort")->setText(QStringLiteral("18000"));
+    field(panel, "m_lineEditHttpPort")->setText(QStringLiteral("18080"));
+    field(panel, "m_lineEditAdminPassword")->setText(QStringLiteral("Activ12345"));
+    emit panel->signalConfirmButtonClicked();
+    QTRY_VERIFY(settled());
+    QVERIFY(!openPanel());
+    QSet<QString> moved;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (moved = {quarnText(page()->getDevice(rowOf("QP930001")).ipv4Address),
+                  quarnText(page()->getDevice(rowOf("QP930002")).ipv4Address)})
+            == (QSet<QString>{QStringLiteral("127.0.93.21"), QStringLiteral("127.0.93.22")}),
+        10000);
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getDevice(rowOf("QP930001")).port, 18000, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getDevice(rowOf("QP930002")).port, 18000, 10000);
+    QVERIFY(logsIn(QStringLiteral("127.0.93.21"), "Activ12345"));
+    QVERIFY(logsIn(QStringLiteral("127.0.93.22"), "Activ12345"));
 }
 
 void TestMainwindowDiscoveryPanels::passwordResetByTypedKey()
