@@ -3,6 +3,7 @@
 // each confirmation slides the panel out and hands the values to one operation of the discovery page.
 #include "MainWindow.h"
 
+#include "Common/CloudServiceText.h"
 #include "Configure/ConfigureManager.h"
 #include "controller/QuarnCommon/QuarnRecordMapping.h"
 #include "controller/QuarnModify/QuarnModifyTaskInfo.h"
@@ -28,7 +29,7 @@ constexpr uint8_t kTakesReset = 0x40;   // supportFlags: reset by key, GUID file
 bool cloudServiceOffered()
 {
     const ConfigureManager *settings = ConfigureManager::instance();
-    return !(settings->getVersionType() == 1 && settings->getTranslator() == 1);
+    return !CloudServiceText::isSwitchHidden(settings->getVersionType(), settings->getTranslator());
 }
 
 } // namespace
