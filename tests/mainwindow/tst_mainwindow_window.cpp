@@ -121,6 +121,27 @@ private slots:
         QVERIFY(m_window->cover()->isHidden());
     }
 
+    // A run that ended while its panel was still sliding out leaves the window free: the next command's panel
+    // must still come in, and the one sliding out must end hidden.
+    void nextPanelComesInWhileTheLastSlidesOut()
+    {
+        m_window->onOperateBtnClickedShowDlg(AddDevice);
+        QWidget *first = openPanel();
+        QVERIFY(first);
+        QTRY_VERIFY(settled());
+        m_window->onCancelButtonClicked();
+        m_window->onDisableCover();
+        QVERIFY(!settled());
+        m_window->onOperateBtnClickedShowDlg(DeviceTypeFilter);
+        QWidget *second = openPanel();
+        QVERIFY(second && second != first);
+        QVERIFY(!first->isVisible());
+        QVERIFY(m_window->isBusy());
+        QTRY_VERIFY(settled());
+        QCOMPARE(second->pos(), QPoint(m_window->width() - second->width(), 0));
+        closePanel();
+        QVERIFY(!m_window->isBusy());
+    }
     void repairRequestIsRefusedWhileBusy()
     {
         m_window->onOperateBtnClickedShowDlg(AddDevice);
