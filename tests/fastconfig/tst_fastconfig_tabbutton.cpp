@@ -43,8 +43,16 @@ void TestFastconfigTabbutton::newButton()
     QVERIFY(!button.isTipVisible());
     QVERIFY(!button.isChecked());
     QVERIFY(button.styleSheet().isEmpty());
+    QVERIFY(button.toolTip().isEmpty());
     button.setTipVisible(true);
     QVERIFY(button.isTipVisible());
+
+    // A title too long for the bar is cut and shown whole as the tool tip.
+    const QString longTitle = QStringLiteral("Corvex of video parameters through Excel and then some more");
+    button.setText(longTitle);
+    QCOMPARE(button.text(), longTitle);
+    QCOMPARE(button.toolTip(), longTitle);
+    QVERIFY(button.findChild<QLabel *>(QStringLiteral("textLabel"))->text().endsWith(QChar(0x2026)));
 }
 
 void TestFastconfigTabbutton::pressOnTextSelectsOnlyWithLeftButton()

@@ -9,15 +9,15 @@
     </message>
     <message>
         <source>Restore the default parameters</source>
-        <translation>Restore the default parameters</translation>
+        <translation>Restore defaults</translation>
     </message>
     <message>
         <source>Configuration through ORDAL protocol</source>
-        <translation>Configuration through ORDAL protocol</translation>
+        <translation>Device-API request</translation>
     </message>
     <message>
         <source>Corvex of video parameters through Excel</source>
-        <translation>Video parameters from a spreadsheet</translation>
+        <translation>Video parameters from file</translation>
     </message>
     <message>
         <source>Windshield wiper</source>

@@ -13,6 +13,8 @@ const char kSelectedStyle[] = "background-color: #fa3239; color: #ffffff;";
 const char kNormalStyle[] = "background-color: #ffffff;";
 const char kHoverStyle[] = "background-color: #f2f2f2;";
 const char kTipImage[] = ":/CorvexFunc/Public/Image/Public/ic_tips_16x16.png";
+// What the title may take of the fixed width: margins, box, tip icon and the gaps between them are left over.
+constexpr int kTitleWidth = 240 - 13 - 14 - 10 - 10 - 16 - 12;
 } // namespace
 
 TabButton::TabButton(QWidget *parent) : kalui::Widget(parent), m_ui(new Ui::TabButton)
@@ -31,14 +33,18 @@ TabButton::~TabButton()
     delete m_ui;
 }
 
+// A title longer than the bar is cut with an ellipsis and shown whole as the tool tip.
 void TabButton::setText(const QString &text)
 {
-    m_ui->textLabel->setText(text);
+    m_text = text;
+    const QString shown = m_ui->textLabel->fontMetrics().elidedText(text, Qt::ElideRight, kTitleWidth);
+    m_ui->textLabel->setText(shown);
+    setToolTip(shown == text ? QString() : text);
 }
 
 QString TabButton::text() const
 {
-    return m_ui->textLabel->text();
+    return m_text;
 }
 
 bool TabButton::isChecked() const

@@ -44,6 +44,7 @@ protected:
 
 private:
     Ui::TabButton *m_ui;
+    QString m_text;
     bool m_selected = false;
 };
 
