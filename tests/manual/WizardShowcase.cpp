@@ -1,6 +1,6 @@
 // The one-key wizard at one of its steps, for looking at by eye and for screenshots. --step 1..4 chooses the
-// step (the earlier ones are passed with a valid password); --error shows the step's check failing; --chinese
-// loads the Chinese texts.
+// step (the earlier ones are passed with a valid password); --error shows the step's check failing; the texts
+// are the English ones, or with --chinese the Chinese ones.
 
 #include "ui/BaseWidget/FastConfigSettingDialog/FastConfigAterAddDialog.h"
 #include "ui/BaseWidget/FastConfigSettingDialog/FastConfigQUARNDialog.h"
@@ -29,11 +29,14 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("error"), QStringLiteral("Show the step's check failing.")});
     parser.addOption({QStringLiteral("chinese"), QStringLiteral("Show the Chinese texts.")});
     parser.process(app);
-    QTranslator translator;
-    if (parser.isSet(QStringLiteral("chinese"))
-        && translator.load(QCoreApplication::applicationDirPath()
-                           + QStringLiteral("/../bin/translations/CorvexPlugin_fastconfigwizard_zh_CN.qm")))
-        app.installTranslator(&translator);
+    // The texts of the wizard and of the panels it embeds.
+    const QString language = parser.isSet(QStringLiteral("chinese")) ? QStringLiteral("zh_CN") : QStringLiteral("en");
+    for (const char *area : {"fastconfigwizard", "upgrade", "config", "dialogs"}) {
+        auto *translator = new QTranslator(&app);
+        if (translator->load(QStringLiteral("%1/../bin/translations/CorvexPlugin_%2_%3.qm")
+                                 .arg(QCoreApplication::applicationDirPath(), QLatin1String(area), language)))
+            app.installTranslator(translator);
+    }
 
     FastConfigSettingDialog wizard;
     wizard.resize(1280, 800);

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Corvex of video parameters through Excel</source>
-        <translation>Video parameters from file</translation>
+        <translation>Video parameters (file)</translation>
     </message>
     <message>
         <source>Windshield wiper</source>
