@@ -51,6 +51,15 @@ void typePassword(Wizard &wizard, const QString &password, const QString &confir
     wizard.passwordForm()->setPasswords(password, confirmation);
 }
 
+// Opens the wizard with a valid password typed; returns its Next button.
+QPushButton *openWithPassword(Wizard &wizard)
+{
+    wizard.show();
+    wizard.resetSteps();
+    typePassword(wizard, kPassword, kPassword);
+    return button(wizard, "nextBtn");
+}
+
 // The captions' names, which give them their look: "P" for the current step, "-" for the others.
 QString captionMarks(const Wizard &wizard)
 {
@@ -141,12 +150,9 @@ void TestFastconfigWizard::passwordKeepsTheFirstStep()
 void TestFastconfigWizard::walkAndSave()
 {
     Wizard wizard;
-    wizard.show();
-    wizard.resetSteps();
     QSignalSpy closing(&wizard, &Wizard::signalCancelButtonClicked);
     QSignalSpy confirm(&wizard, &Wizard::signalCofirmButtonClicked);
-    typePassword(wizard, kPassword, kPassword);
-    QPushButton *next = button(wizard, "nextBtn");
+    QPushButton *next = openWithPassword(wizard);
     next->click();
     QCOMPARE(wizard.currentStep(), int(Wizard::NetworkStep));
     QCOMPARE(captionMarks(wizard), QStringLiteral("-P--"));
@@ -206,10 +212,7 @@ void TestFastconfigWizard::walkAndSave()
 void TestFastconfigWizard::networkPageCheckedOnlyWhenTicked()
 {
     Wizard wizard;
-    wizard.show();
-    wizard.resetSteps();
-    typePassword(wizard, kPassword, kPassword);
-    QPushButton *next = button(wizard, "nextBtn");
+    QPushButton *next = openWithPassword(wizard);
     next->click();
     auto *startIp = child<QLineEdit>(wizard.networkPage(), "m_lineEditStartIp");
     startIp->setText(QStringLiteral("0.0.0.0"));
@@ -235,10 +238,7 @@ void TestFastconfigWizard::networkPageCheckedOnlyWhenTicked()
 void TestFastconfigWizard::hiddenRebootIsStoredOff()
 {
     Wizard wizard;
-    wizard.show();
-    wizard.resetSteps();
-    typePassword(wizard, kPassword, kPassword);
-    QPushButton *next = button(wizard, "nextBtn");
+    QPushButton *next = openWithPassword(wizard);
     next->click();
     next->click();
     FastConfigAterAddDialog *afterAdd = wizard.afterAddPage();
@@ -273,10 +273,7 @@ void TestFastconfigWizard::hiddenRebootIsStoredOff()
 void TestFastconfigWizard::previousFromLastStep()
 {
     Wizard wizard;
-    wizard.show();
-    wizard.resetSteps();
-    typePassword(wizard, kPassword, kPassword);
-    QPushButton *next = button(wizard, "nextBtn");
+    QPushButton *next = openWithPassword(wizard);
     QPushButton *back = button(wizard, "backBtn");
     next->click();
     next->click();
@@ -306,12 +303,9 @@ void TestFastconfigWizard::previousFromLastStep()
 void TestFastconfigWizard::cancelKeepsTheSavedSettings()
 {
     Wizard wizard;
-    wizard.show();
-    wizard.resetSteps();
     QSignalSpy closing(&wizard, &Wizard::signalCancelButtonClicked);
     QSignalSpy closed(&wizard, &Wizard::signalCloseButtonClicked);
-    typePassword(wizard, kPassword, kPassword);
-    button(wizard, "nextBtn")->click();
+    openWithPassword(wizard)->click();
     button(wizard, "cancelBtn")->click();
     QCOMPARE(closing.count(), 1);
     // A typed but unsaved password is no password for a run.
