@@ -1451,5 +1451,13 @@
         <source>Another dialog box has been popped or some action has been taken.</source>
         <translation>Another dialog box has been popped or some action has been taken.</translation>
     </message>
+    <message>
+        <source>please config onekey configuration first.</source>
+        <translation>please config onekey configuration first.</translation>
+    </message>
+    <message>
+        <source>A one-key configuration is running. Please wait until it has finished.</source>
+        <translation>A one-key configuration is running. Please wait until it has finished.</translation>
+    </message>
 </context>
 </TS>

@@ -1451,5 +1451,13 @@
         <source>Another dialog box has been popped or some action has been taken.</source>
         <translation>已有对话框弹出或正在执行操作。</translation>
     </message>
+    <message>
+        <source>please config onekey configuration first.</source>
+        <translation>请先配置一键配置参数。</translation>
+    </message>
+    <message>
+        <source>A one-key configuration is running. Please wait until it has finished.</source>
+        <translation>一键配置正在进行，请等待其完成。</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "ui_MainWindow.h"
 
 #include "Configure/ConfigureManager.h"
+#include "controller/BatchControl/FastConfigTask/FastConfigManager.h"
 #include "ui/BaseWidget/AddDeviceDialog/AddDeviceDialog.h"
 #include "ui/BaseWidget/AddIpcDialog/AddIpcDialog.h"
 #include "ui/BaseWidget/DeviceClassFilterDialog/DeviceClassFilterDialog.h"
@@ -103,6 +104,8 @@ void MainWindow::stopDeviceWork()
     m_showChannelDevDialog = nullptr;
     delete m_deviceCheckWidget;
     m_deviceCheckWidget = nullptr;
+    delete m_fastConfigManager;  // ends its run's worker before discovery is cleaned up
+    m_fastConfigManager = nullptr;
     delete m_corvexWidget;
     m_corvexWidget = nullptr;
     trace("device work stopped");
@@ -226,6 +229,7 @@ void MainWindow::initConnection()
 
     // The areas' panels and commands.
     initDevicePanels();
+    initFastConfig();
     offerCommands();
     trace("initConnection");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/Device/DeviceInfo.h"
+#include "controller/BatchControl/FastConfigTask/FastConfigSettings.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
 #include "ui/MainWidget/FastConfigProgress.h"
 
@@ -9,6 +10,9 @@
 #include <QHash>
 #include <QPoint>
 #include <QPropertyAnimation>
+#include <QVector>
+
+#include "QuarnDeviceInfo.h"
 
 #include <functional>
 
@@ -29,6 +33,7 @@ class DeviceCheckWidget;
 class DeviceClassFilterDialog;
 class DeviceTypeFilterDialog;
 class DeviceVersionDialog;
+class FastConfigManager;
 class ErrorMessageWidget;
 class PreviewDialog;
 class SheduleStateBar;
@@ -143,6 +148,28 @@ private:
     QHash<int, CommandHandler> m_commands;
     FastConfigProgress m_fastConfigProgress;
     bool m_busy = false;
+
+    // Fast configuration: the one-key run (MainWindowFastConfig.cpp).
+public:
+    // Starts a one-key run over these discovery records. Refused, and the user told why, when the settings hold
+    // no password or a run is still going on.
+    bool startFastConfig(const FastConfigSettings &settings, const QVector<QUARN_DEVICE_INFO> &devices);
+    // From activation to the last device's after-add steps.
+    bool isFastConfigRunning() const;
+    FastConfigManager *fastConfigManager() const { return m_fastConfigManager; }
+    QVector<DeviceInfo> fastConfigWaitingDevices() const { return m_fastConfigWaiting; }
+
+public slots:
+    void onAddWiatToAdd(QString ip, int port);
+    void onAllQuarnTaskFinished();
+
+private:
+    void initFastConfig();
+
+    FastConfigManager *m_fastConfigManager = nullptr;
+    FastConfigSettings m_fastConfigSettings;
+    // Devices ready after activation and re-addressing, added together when the first stage ends.
+    QVector<DeviceInfo> m_fastConfigWaiting;
 };
 
 } // namespace CorvexPlugin

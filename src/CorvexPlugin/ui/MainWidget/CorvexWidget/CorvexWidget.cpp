@@ -10,6 +10,7 @@
 #include "controller/AddIpc/DeviceReflectTable.h"
 #include "controller/AddIpc/IpcImporter.h"
 #include "controller/BatchControl/BatchControlManager.h"
+#include "controller/BatchControl/FastConfigTask/ParaConfigManager.h"
 #include "ui/SimpleWidget/RestoreDefaultDialog/RestoreDefaultDialog.h"
 #include "ui/MainWidget/CorvexWidget/CorvexDelegate.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/CorvexToolBar.h"
@@ -75,6 +76,7 @@ CorvexWidget::CorvexWidget(QWidget *parent)
 
     initUi();
     initConnection();
+    initFastConfig();
     m_keyInstalled = installCredentialKey();
 
     m_loadTimer.setSingleShot(true);
@@ -106,6 +108,8 @@ void CorvexWidget::stopManagers()
     delete m_batchControlManager;
     m_ipcImporter->stop();
     delete m_ipcImporter;
+    delete m_paraConfigManager;  // waits for its running tasks
+    m_paraConfigManager = nullptr;
 }
 
 void CorvexWidget::initUi()

@@ -2,6 +2,7 @@
 
 #include "Common/Device/DeviceInfo.h"
 #include "controller/BatchControl/CgiSettingInfo.h"
+#include "controller/BatchControl/FastConfigTask/FastConfigSettings.h"
 #include "controller/BatchControl/OnvifSettingInfo.h"
 #include "ui/MainWidget/CorvexWidget/DeviceRowInfo.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
@@ -42,6 +43,7 @@ class DeviceImporter;
 class DeviceListModel;
 class DeviceMultiPageTableView;
 class IpcImporter;
+class ParaConfigManager;
 
 // The batch operation page: the device table with its managers. Every batch operation runs over the ticked rows
 // behind a modal spinner; results come back through connections made once and become row states, error rows and
@@ -234,6 +236,31 @@ private:
     // The credential key: installed at all, and made new at this start (stored credentials then unreadable).
     bool m_keyInstalled = false;
     bool m_keyCreated = false;
+
+    // Fast configuration: the one-key run's devices after their import (CorvexWidgetFastConfig.cpp).
+public:
+    // Keeps the run's settings for the next import and raises the one-key flag.
+    void setFastConfigParam(const FastConfigSettings &settings);
+    void setFastConfigFlag(bool on) { m_fastConfigFlag = on; }
+    bool fastConfigFlag() const { return m_fastConfigFlag; }
+    ParaConfigManager *paraConfigManager() const { return m_paraConfigManager; }
+
+signals:
+    // One device of the one-key run has finished its after-add steps (or its upgrade).
+    void signalFastConfigFinished(QString ip, int port, bool ok);
+
+private slots:
+    void onFastConfigAddFinished();
+    void onFastConfigFinished(QString ip, int port, bool ok);
+    void onInitFastConfigFlag();
+
+private:
+    void initFastConfig();
+    void removeFastConfigDevice(int row);
+
+    ParaConfigManager *m_paraConfigManager = nullptr;
+    FastConfigSettings m_fastConfigSettings;
+    bool m_fastConfigFlag = false;
 };
 
 } // namespace CorvexPlugin
