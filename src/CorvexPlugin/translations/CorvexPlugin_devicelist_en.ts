@@ -1459,5 +1459,13 @@
         <source>A one-key configuration is running. Please wait until it has finished.</source>
         <translation>A one-key configuration is running. Please wait until it has finished.</translation>
     </message>
+    <message>
+        <source>One Key Config</source>
+        <translation>One Key Config</translation>
+    </message>
+    <message>
+        <source>Do you want to one key config?</source>
+        <translation>Do you want to run the one-key configuration?</translation>
+    </message>
 </context>
 </TS>

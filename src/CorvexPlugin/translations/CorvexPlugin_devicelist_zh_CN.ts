@@ -1459,5 +1459,13 @@
         <source>A one-key configuration is running. Please wait until it has finished.</source>
         <translation>一键配置正在进行，请等待其完成。</translation>
     </message>
+    <message>
+        <source>One Key Config</source>
+        <translation>一键配置</translation>
+    </message>
+    <message>
+        <source>Do you want to one key config?</source>
+        <translation>是否进行一键配置？</translation>
+    </message>
 </context>
 </TS>

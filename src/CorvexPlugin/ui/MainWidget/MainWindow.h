@@ -34,6 +34,7 @@ class DeviceClassFilterDialog;
 class DeviceTypeFilterDialog;
 class DeviceVersionDialog;
 class FastConfigManager;
+class FastConfigSettingDialog;
 class ErrorMessageWidget;
 class PreviewDialog;
 class SheduleStateBar;
@@ -158,6 +159,11 @@ public:
     bool isFastConfigRunning() const;
     FastConfigManager *fastConfigManager() const { return m_fastConfigManager; }
     QVector<DeviceInfo> fastConfigWaitingDevices() const { return m_fastConfigWaiting; }
+    // The one-key wizard (One Key Config): slides in over the whole window, starting at its first step.
+    void showFastConfigDialog();
+    // One Key Operate over these discovery records: without saved wizard settings it offers the wizard; otherwise
+    // it asks, then runs with the wizard's saved settings.
+    void operateFastConfig(const QVector<QUARN_DEVICE_INFO> &devices);
 
 public slots:
     void onAddWiatToAdd(QString ip, int port);
@@ -167,6 +173,7 @@ private:
     void initFastConfig();
 
     FastConfigManager *m_fastConfigManager = nullptr;
+    FastConfigSettingDialog *m_fastConfigDialog = nullptr;
     FastConfigSettings m_fastConfigSettings;
     // Devices ready after activation and re-addressing, added together when the first stage ends.
     QVector<DeviceInfo> m_fastConfigWaiting;

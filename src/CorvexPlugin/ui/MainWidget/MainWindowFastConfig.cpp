@@ -1,8 +1,9 @@
-// The window's part of the one-key run: the first stage's manager, the devices waiting to be added, the
-// hand-over to the page and the run's progress.
+// The window's part of the one-key run: the wizard and its two commands, the first stage's manager, the devices
+// waiting to be added, the hand-over to the page and the run's progress.
 #include "MainWindow.h"
 
 #include "controller/BatchControl/FastConfigTask/FastConfigManager.h"
+#include "ui/BaseWidget/FastConfigSettingDialog/FastConfigSettingDialog.h"
 #include "ui/MainWidget/CorvexWidget/CorvexWidget.h"
 #include "ui/MainWidget/ErrorMessageWidget/ErrorMessageWidget.h"
 #include "ui/Tips/TipDialogWithButtom.h"
@@ -32,6 +33,41 @@ void MainWindow::initFastConfig()
                                  &MainWindow::onAllQuarnTaskFinished));
     CORVEX_CHECK_CONNECT(connect(m_corvexWidget, &CorvexWidget::signalFastConfigFinished, this,
                                  &MainWindow::onParaConfigFinished));
+
+    m_fastConfigDialog = new FastConfigSettingDialog(this);
+    m_fastConfigDialog->hide();
+    // Save ends like Cancel: the wizard only keeps its settings, One Key Operate starts the run.
+    for (auto closing : {&FastConfigSettingDialog::signalCancelButtonClicked,
+                         &FastConfigSettingDialog::signalCloseButtonClicked,
+                         &FastConfigSettingDialog::signalCofirmButtonClicked})
+        CORVEX_CHECK_CONNECT(connect(m_fastConfigDialog, closing, this, &MainWindow::onCancelButtonClicked));
+}
+
+void MainWindow::showFastConfigDialog()
+{
+    setCoverVisible(true);
+    m_fastConfigDialog->setFixedSize(size());
+    m_fastConfigDialog->resetSteps();
+    m_fastConfigDialog->show();
+    m_fastConfigDialog->raise();
+    startPanelAnimation(QPoint(width(), 0), QPoint(0, 0), m_fastConfigDialog, kPanelSlideMs);
+}
+
+void MainWindow::operateFastConfig(const QVector<QUARN_DEVICE_INFO> &devices)
+{
+    if (!m_fastConfigDialog->hasPassword()) {
+        if (TipDialogWithButtom::showConfirmWithButtonText(QLatin1String(kHintIcon),
+                                                           tr("please config onekey configuration first."),
+                                                           tr("One Key Config"), this)
+            == 1)
+            showFastConfigDialog();
+        return;
+    }
+    if (TipDialogWithButtom::showConfirm(QLatin1String(kHintIcon), tr("Do you want to one key config?"), this) != 1)
+        return;
+    FastConfigSettings settings;
+    m_fastConfigDialog->getFastConfigSettings(settings);
+    startFastConfig(settings, devices);
 }
 
 bool MainWindow::isFastConfigRunning() const
