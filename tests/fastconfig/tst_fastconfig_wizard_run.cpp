@@ -1,0 +1,206 @@
+// From the wizard to configured devices: the technician fills the wizard in the window, saves, and One Key Operate
+// brings three factory-new simulated devices into service at the addresses and with the settings chosen.
+#include "PageFixture.h"
+
+#include "ui/BaseWidget/FastConfigSettingDialog/FastConfigAterAddDialog.h"
+#include "ui/BaseWidget/FastConfigSettingDialog/FastConfigQUARNDialog.h"
+#include "ui/BaseWidget/FastConfigSettingDialog/FastConfigSettingDialog.h"
+#include "ui/BaseWidget/FastConfigSettingDialog/TabButton.h"
+#include "ui/MainWidget/MainWindow.h"
+#include "ui/SimpleWidget/ActiveWidget/ActiveWidget.h"
+
+#include "SimulatorFixture.h"
+#include "areas/discovery/DiscoveryArea.h"
+
+#include "OvrinCopyRecords.h"
+#include "OvrinNetworkRecords.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTcpServer>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+
+using namespace CorvexPlugin;
+
+namespace {
+
+const QString kPassword = QStringLiteral("Wizard-Run7");
+constexpr int kFleet = 3;
+
+QString oldAddress(int index)
+{
+    return QStringLiteral("127.0.151.%1").arg(index + 1);
+}
+
+QString newAddress(int index)
+{
+    return QStringLiteral("127.0.152.%1").arg(index + 10);
+}
+
+// A port nobody listens on at any address, for the devices to move to.
+int freePort()
+{
+    QTcpServer server;
+    return server.listen(QHostAddress::Any, 0) ? server.serverPort() : 0;
+}
+
+template<typename T>
+T *child(const QWidget *parent, const char *name)
+{
+    return parent->findChild<T *>(QLatin1String(name));
+}
+
+} // namespace
+
+class TestFastconfigWizardRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void wizardThenOneKeyOperate();
+
+private:
+    devsim::DiscoveryResponder &responder(int index)
+    {
+        return devsim::DiscoveryArea::station(*m_simulator.devices()[size_t(index)])->responder();
+    }
+    QByteArray document(int index, const std::string &path);
+    bool storedRecord(int index, uint32_t command, int channel, void *into, size_t size);
+    void fillWizard(FastConfigSettingDialog *wizard);
+
+    TestProgramFolder m_home;
+    devsim::Simulator m_simulator;
+    std::unique_ptr<MainWindow> m_window;
+    int m_port = 0;
+    int m_httpPort = 0;
+};
+
+QByteArray TestFastconfigWizardRun::document(int index, const std::string &path)
+{
+    devsim::DeviceState &device = m_simulator.devices()[size_t(index)]->state();
+    std::lock_guard<std::mutex> lock(device.mutex());
+    const std::string *text = device.document(path);
+    return text ? QByteArray::fromStdString(*text) : QByteArray();
+}
+
+bool TestFastconfigWizardRun::storedRecord(int index, uint32_t command, int channel, void *into, size_t size)
+{
+    devsim::DeviceState &device = m_simulator.devices()[size_t(index)]->state();
+    std::lock_guard<std::mutex> lock(device.mutex());
+    const std::string *bytes = device.record(command, channel);
+    if (!bytes || bytes->size() < size)
+        return false;
+    std::memcpy(into, bytes->data(), size);
+    return true;
+}
+
+void TestFastconfigWizardRun::initTestCase()
+{
+    qputenv("CORVEX_OVRIN_TIMEOUT_MS", "1500");
+    qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "500");
+    qputenv("CORVEX_QUARN_TIMEOUT_MS", "1500");
+    QVERIFY(PageFixture::prepareHome(m_home));
+    PageFixture::answerDialogs(1);  // One Key Operate's question is answered OK
+    m_port = freePort();
+    m_httpPort = freePort();
+    QVERIFY(m_port > 0 && m_httpPort > 0 && m_port != m_httpPort);
+
+    std::vector<devsim::FleetEntry> fleet;
+    for (int i = 0; i < kFleet; ++i) {
+        devsim::FleetEntry entry = SimulatorFixture::entry(oldAddress(i).toStdString(), "camera", {});
+        entry.serial = QStringLiteral("WZ%1").arg(500 + i).toStdString();
+        entry.mac = QStringLiteral("02:62:00:00:00:%1").arg(i, 2, 16, QLatin1Char('0')).toStdString();
+        entry.activated = false;
+        fleet.push_back(entry);
+    }
+    devsim::DiscoveryArea::setGroup(m_simulator, "127.0.0.1", 0);
+    std::string error;
+    QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
+    qputenv("CORVEX_QUARN_TARGETS",
+            ("127.0.0.1:" + std::to_string(devsim::DiscoveryArea::groupPort(m_simulator))).c_str());
+
+    m_window = std::make_unique<MainWindow>();
+    m_window->resize(1400, 900);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->corvexWidget()->onInitModel();
+}
+
+void TestFastconfigWizardRun::cleanupTestCase()
+{
+    m_window.reset();
+    DatabaseHandler::instance()->deleteAllDevices();
+    DatabaseHandler::instance()->closeDatabase();
+    m_simulator.stop();
+    kalui::SetModalAnswerFunction(nullptr);
+}
+
+// As the technician would: a password, new addresses from 127.0.152.10, CGI with digest/basic and UPnP on.
+void TestFastconfigWizardRun::fillWizard(FastConfigSettingDialog *wizard)
+{
+    auto *next = child<QPushButton>(wizard, "nextBtn");
+    wizard->passwordForm()->setPasswords(kPassword, kPassword);
+    next->click();
+    FastConfigQUARNDialog *network = wizard->networkPage();
+    child<QCheckBox>(network, "enableCheckBox")->setChecked(true);
+    child<QLineEdit>(network, "m_lineEditStartIp")->setText(newAddress(0));
+    child<QLineEdit>(network, "m_lineEditGateway")->setText(QStringLiteral("127.0.152.254"));
+    child<QLineEdit>(network, "m_lineEditPort")->setText(QString::number(m_port));
+    child<QLineEdit>(network, "m_lineEditHttpPort")->setText(QString::number(m_httpPort));
+    next->click();
+    FastConfigAterAddDialog *afterAdd = wizard->afterAddPage();
+    afterAdd->tabButton(FastConfigAterAddDialog::CgiTab)->setChecked(true);
+    child<QCheckBox>(afterAdd, "cgiCheckBox")->setChecked(true);
+    child<QRadioButton>(afterAdd, "digesrAndBaiscRadioButton")->setChecked(true);
+    afterAdd->tabButton(FastConfigAterAddDialog::UpnpTab)->setChecked(true);
+    child<QRadioButton>(afterAdd, "upnpOpenRadioButton")->setChecked(true);
+    next->click();
+    QCOMPARE(wizard->currentStep(), int(FastConfigSettingDialog::FollowUpStep));
+    next->click();  // Save
+}
+
+void TestFastconfigWizardRun::wizardThenOneKeyOperate()
+{
+    QVector<QUARN_DEVICE_INFO> records;
+    for (int i = 0; i < kFleet; ++i) {
+        const QUARN_DEVICE_INFO_V40 full = responder(i).record();
+        QCOMPARE(int(full.notActivated), 1);
+        QUARN_DEVICE_INFO record;
+        std::memcpy(&record, &full, sizeof record);
+        records.append(record);
+    }
+
+    m_window->showFastConfigDialog();
+    auto *wizard = m_window->findChild<FastConfigSettingDialog *>();
+    fillWizard(wizard);
+    QTRY_VERIFY(wizard->isHidden());
+
+    m_window->operateFastConfig(records);
+    QVERIFY(m_window->isFastConfigRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->isFastConfigRunning(), 30000);
+    QCOMPARE(m_window->fastConfigProgress().succeeded(), kFleet);
+
+    CorvexWidget *page = m_window->corvexWidget();
+    for (int i = 0; i < kFleet; ++i) {
+        QCOMPARE(int(responder(i).record().notActivated), 0);
+        const int row = page->findDeviceRow(newAddress(i), m_port);
+        QVERIFY2(row >= 0, qPrintable(newAddress(i)));
+        QCOMPARE(PageFixture::state(page->deviceModel(), row), int(CorvexWidget::StateSucceeded));
+        const QByteArray integrate = document(i, "/ORDAL/System/Network/Integrate");
+        QVERIFY2(integrate.contains("<CGI>\r\n<enable>true</enable>\r\n<certificateType>digest/basic</certificateType>"),
+                 integrate.constData());
+        OVRIN_PORT_MAPPING nat{};
+        QVERIFY(storedRecord(i, OVRIN_GET_NATCFG, 0, &nat, sizeof nat));
+        QCOMPARE(int(nat.upnpEnabled), 1);
+    }
+}
+
+QTEST_MAIN(TestFastconfigWizardRun)
+#include "tst_fastconfig_wizard_run.moc"
