@@ -8,6 +8,7 @@
 #include "ui/MainWidget/SheduleStateBar/SheduleStateBar.h"
 #include "ui/SimpleWidget/ActiveWidget/ActiveWidget.h"
 
+#include "kalui/ChaseImageDialog.h"
 #include "kalui/CoverWidget.h"
 
 #include <QLabel>
@@ -50,6 +51,9 @@ private slots:
     {
         QVERIFY(PageFixture::prepareHome(m_home));
         kalui::SetModalAnswerFunction([this](QDialog *dialog) {
+            // The page's loading spinner runs as it would; only message boxes are answered.
+            if (qobject_cast<kalui::ChaseImageDialog *>(dialog))
+                return dialog->exec();
             QStringList texts;
             for (const QLabel *label : dialog->findChildren<QLabel *>())
                 texts << label->text();
