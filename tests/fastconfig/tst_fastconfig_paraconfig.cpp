@@ -41,6 +41,8 @@ private slots:
     void tickedStepsReachTheDevice();
     void failingStepsReportAndTheRestRuns();
     void oversizedBodyIsNotSent();
+    void restoreTypes_data();
+    void restoreTypes();
     void loginFailureEndsTheDevice();
     void managerRunsEveryDeviceOnce();
 
@@ -240,6 +242,30 @@ void TestFastconfigParaconfig::oversizedBodyIsNotSent()
     outcome = run(kCamera, ticked);
     QCOMPARE(outcome.rows.size(), 1);
     QVERIFY(outcome.rows[0][3] != CodeRequestTooLarge);
+}
+
+void TestFastconfigParaconfig::restoreTypes_data()
+{
+    QTest::addColumn<int>("restoreType");
+    QTest::addColumn<int>("restores");
+    QTest::newRow("simple") << 1 << 1;
+    QTest::newRow("complete") << 2 << 1;
+    QTest::newRow("none chosen") << 0 << 0;
+}
+
+void TestFastconfigParaconfig::restoreTypes()
+{
+    QFETCH(int, restoreType);
+    QFETCH(int, restores);
+    FastConfigSettings ticked = settings();
+    ticked.afterAdd.restore.enabled = true;
+    ticked.afterAdd.restore.restoreType = restoreType;
+    ticked.rebootDevice = true;
+    const Outcome outcome = run(kThird, ticked);
+    QCOMPARE(outcome.rows, QList<Row>{});
+    QCOMPARE(outcome.finished, QList<bool>{true});
+    QCOMPARE(read(kThird, [](devsim::DeviceState &d) { return d.restores; }), restores);
+    QCOMPARE(read(kThird, [](devsim::DeviceState &d) { return d.reboots; }), 1);
 }
 
 void TestFastconfigParaconfig::loginFailureEndsTheDevice()

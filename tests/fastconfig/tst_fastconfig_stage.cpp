@@ -70,6 +70,7 @@ private slots:
     void cleanupTestCase();
     void newAddress_data();
     void newAddress();
+    void networkBlockBytes();
     void activationFailureCountsOnce();
     void readdressingSendsTheWizardsParameters();
     void addressPastTheEndFailsUnsent();
@@ -174,6 +175,32 @@ void TestFastconfigStage::newAddress()
     QFETCH(int, index);
     QFETCH(QString, address);
     QCOMPARE(FastConfigTask::getNewIp(start, index), address);
+}
+
+void TestFastconfigStage::networkBlockBytes()
+{
+    QUARN_DEVICE_INFO record;
+    std::memset(&record, 0x5a, sizeof record);  // every byte of the record set, so nothing else leaks through
+    std::memcpy(record.ipv6Address, "fd00::7", 8);
+    std::memcpy(record.ipv6Gateway, "fd00::1", 8);
+    record.ipv6PrefixLength = 64;
+    FastConfigNetworkSettings network;
+    network.port = 8000;
+    network.httpPort = 8080;
+    const QuarnNetParam block = FastConfigTask::netParam(record, network, QStringLiteral("10.17.138.202"));
+    QByteArray expected(int(sizeof block), '\0');
+    auto put = [&expected](int offset, const QByteArray &bytes) { expected.replace(offset, bytes.size(), bytes); };
+    put(0, "10.17.138.202");
+    put(16, "255.255.255.0");
+    put(32, "10.17.138.254");
+    put(48, QByteArray("fd00::7").append(QByteArray(46 - 7, 0x5a)));  // the record's 46 bytes, as they stand
+    put(176, QByteArray("fd00::1").append(QByteArray(46 - 7, 0x5a)));
+    put(48 + 7, QByteArray(1, '\0'));
+    put(176 + 7, QByteArray(1, '\0'));
+    put(304, QByteArray("\x40\x1f", 2));  // 8000
+    put(306, QByteArray(1, char(64)));
+    put(308, QByteArray("\x90\x1f", 2));  // 8080
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&block), int(sizeof block)).toHex(), expected.toHex());
 }
 
 void TestFastconfigStage::activationFailureCountsOnce()

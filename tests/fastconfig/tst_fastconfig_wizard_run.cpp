@@ -1,12 +1,17 @@
-// From the wizard to configured devices: the technician fills the wizard in the window, saves, and One Key Operate
-// brings three factory-new simulated devices into service at the addresses and with the settings chosen.
+// From the wizard to configured devices: the technician opens the wizard from the discovery page, fills and saves
+// it, ticks three factory-new simulated devices and One Key Operate brings them into service at the addresses and
+// with the settings chosen.
 #include "PageFixture.h"
 
 #include "ui/BaseWidget/FastConfigSettingDialog/FastConfigAterAddDialog.h"
 #include "ui/BaseWidget/FastConfigSettingDialog/FastConfigQUARNDialog.h"
 #include "ui/BaseWidget/FastConfigSettingDialog/FastConfigSettingDialog.h"
 #include "ui/BaseWidget/FastConfigSettingDialog/TabButton.h"
+#include "ui/MainWidget/BaseConfigButon.h"
 #include "ui/MainWidget/MainWindow.h"
+#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
+#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.h"
+#include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnToolBar.h"
 #include "ui/SimpleWidget/ActiveWidget/ActiveWidget.h"
 
 #include "SimulatorFixture.h"
@@ -19,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItem>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -168,21 +174,19 @@ void TestFastconfigWizardRun::fillWizard(FastConfigSettingDialog *wizard)
 
 void TestFastconfigWizardRun::wizardThenOneKeyOperate()
 {
-    QVector<QUARN_DEVICE_INFO> records;
-    for (int i = 0; i < kFleet; ++i) {
-        const QUARN_DEVICE_INFO_V40 full = responder(i).record();
-        QCOMPARE(int(full.notActivated), 1);
-        QUARN_DEVICE_INFO record;
-        std::memcpy(&record, &full, sizeof record);
-        records.append(record);
-    }
-
-    m_window->showFastConfigDialog();
+    QuarnFuncWidget *discovery = m_window->quarnFuncWidget();
+    QuarnToolBar *bar = discovery->toolBar();
+    bar->button(QuarnOperateType::OneKeyConfig)->click();
     auto *wizard = m_window->findChild<FastConfigSettingDialog *>();
+    QVERIFY(wizard->isVisible());
     fillWizard(wizard);
     QTRY_VERIFY(wizard->isHidden());
 
-    m_window->operateFastConfig(records);
+    QTRY_COMPARE_WITH_TIMEOUT(discovery->model()->rowCount(), kFleet, 20000);
+    for (int row = 0; row < kFleet; ++row)
+        discovery->model()->item(row, QuarnFuncModel::CheckColumn)->setCheckState(Qt::Checked);
+    QTRY_VERIFY(bar->button(QuarnOperateType::OneKeyOperate)->isEnabled());
+    bar->button(QuarnOperateType::OneKeyOperate)->click();
     QVERIFY(m_window->isFastConfigRunning());
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->isFastConfigRunning(), 30000);
     QCOMPARE(m_window->fastConfigProgress().succeeded(), kFleet);

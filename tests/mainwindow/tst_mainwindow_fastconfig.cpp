@@ -4,7 +4,10 @@
 
 #include "controller/BatchControl/FastConfigTask/FastConfigManager.h"
 #include "ui/BaseWidget/FastConfigSettingDialog/FastConfigSettingDialog.h"
+#include "ui/MainWidget/BaseConfigButon.h"
 #include "ui/MainWidget/MainWindow.h"
+#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.h"
+#include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnToolBar.h"
 #include "ui/MainWidget/SheduleStateBar/SheduleStateBar.h"
 #include "ui/SimpleWidget/ActiveWidget/ActiveWidget.h"
 
@@ -88,7 +91,13 @@ private slots:
 void TestMainwindowFastconfig::wizardCoversTheWholeWindow()
 {
     QVERIFY(wizard()->isHidden());
-    m_window->showFastConfigDialog();
+    // The discovery page's One Key Config opens it.
+    QVERIFY(m_window->isQuarnCommandAvailable(QuarnOperateType::OneKeyConfig));
+    QVERIFY(m_window->isQuarnCommandAvailable(QuarnOperateType::OneKeyOperate));
+    BaseConfigButon *oneKeyConfig = m_window->quarnFuncWidget()->toolBar()->button(QuarnOperateType::OneKeyConfig);
+    QVERIFY(oneKeyConfig->isEnabled());
+    oneKeyConfig->click();
+    QVERIFY(wizard()->isVisible());
     QVERIFY(m_window->isBusy());
     QVERIFY(m_window->cover()->isVisible());
     QCOMPARE(wizard()->size(), m_window->size());
@@ -120,7 +129,7 @@ void TestMainwindowFastconfig::operateWithoutSavedPasswordOffersTheWizard()
 {
     // A password typed but never saved does not count.
     wizard()->passwordForm()->setPasswords(kPassword, kPassword);
-    m_window->operateFastConfig({});
+    m_window->onQuarnOperateBtnClickedShowDlg(QuarnOperateType::OneKeyOperate);
     QCOMPARE(m_shown.size(), 1);
     QVERIFY(m_shown.first().contains(kConfigFirst));
     QVERIFY(m_shown.first().contains(QStringLiteral("One Key Config")));
@@ -156,7 +165,7 @@ void TestMainwindowFastconfig::operateAsksThenHandsTheSavedSettingsOn()
     QVERIFY(m_window->sheduleStateBar()->isVisible());
     // No device ticked: the first stage ends at once and nothing is added.
     QTRY_VERIFY(!m_window->fastConfigManager()->isRunning());
-    QVERIFY(m_window->fastConfigWaitingDevices().isEmpty());
+    QCOMPARE(m_window->corvexWidget()->deviceModel()->rowCount(), 0);
 }
 
 QTEST_MAIN(TestMainwindowFastconfig)

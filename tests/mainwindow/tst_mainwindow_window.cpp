@@ -179,10 +179,23 @@ private slots:
         // Carried out by the page itself.
         QTest::newRow("reboot") << int(Reboot) << false << QString() << true;
         QTest::newRow("time") << int(SchoolTime) << false << QString() << true;
+        // General parameters: the template copy needs ticked rows; the alignment question is declined here; UPnP
+        // over no ticked row starts nothing.
+        QTest::newRow("template copy, none ticked") << int(ParamConfig) << false << QString() << true;
+        QTest::newRow("configuration file") << int(BinFileConfig) << false << "CorvexPlugin::BinFileConfigDialog"
+                                            << true;
+        QTest::newRow("OSD left, declined") << int(OsdAlignLeft) << false << QString() << true;
+        QTest::newRow("OSD texts") << int(OsdInput) << false << "CorvexPlugin::OsdConfigDialog" << true;
+        QTest::newRow("video parameters") << int(VideoParam) << false << "CorvexPlugin::SetVideoParaByExcelDialog"
+                                          << true;
+        QTest::newRow("licence-plate list") << int(TrafficPlateList) << false
+                                            << "CorvexPlugin::TrafiicPlateListCfgDialog" << true;
+        QTest::newRow("UPnP on, none ticked") << int(UpnpOpen) << false << QString() << true;
+        QTest::newRow("CGI") << int(CgiConfig) << false << "CorvexPlugin::CGIDialog" << true;
+        QTest::newRow("ONVIF") << int(OnvifConfig) << false << "CorvexPlugin::OnvifSettingDialog" << true;
         // Panels still to come: not offered, and nothing happens.
-        for (int code : {CheckUpgrade, Upgrade, UpgradeReport, ParamConfig, BinFileConfig, DownloadCert, OsdAlignLeft,
-                         OsdInput, VideoParam, TrafficPlateList, UpnpOpen, CgiConfig, OnvifConfig, OrdalConfig,
-                         GB28181Config, ParloConfig, AcsParamConfig, InterComParamConfig, AppDownload})
+        for (int code : {CheckUpgrade, Upgrade, UpgradeReport, DownloadCert, OrdalConfig, GB28181Config, ParloConfig,
+                         AcsParamConfig, InterComParamConfig, AppDownload})
             QTest::newRow(qPrintable(QStringLiteral("code %1").arg(code))) << code << false << QString() << false;
     }
     void commandTable()

@@ -4,6 +4,7 @@
 #include "controller/BatchControl/FastConfigTask/FastConfigSettings.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
 #include "ui/MainWidget/FastConfigProgress.h"
+#include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnOperateType.h"
 
 #include "kalui/Widget.h"
 
@@ -37,9 +38,18 @@ class FastConfigManager;
 class FastConfigSettingDialog;
 class ErrorMessageWidget;
 class PreviewDialog;
+class QuarnFuncWidget;
 class SheduleStateBar;
 class ShowChannelDevDialog;
 class Splitter;
+// General parameter configuration.
+class BinFileConfigDialog;
+class CGIDialog;
+class CorvexDialog;
+class OnvifSettingDialog;
+class OsdConfigDialog;
+class SetVideoParaByExcelDialog;
+class TrafiicPlateListCfgDialog;
 
 // The plug-in's top-level widget, embedded by the host in its framed window: the batch page in a splitter, the
 // error panel floating over the bottom edge, the progress strip, a grey cover and the side panels that slide in
@@ -79,6 +89,12 @@ public:
     QPropertyAnimation *panelAnimation() const { return m_panelAnimation; }
     const FastConfigProgress &fastConfigProgress() const { return m_fastConfigProgress; }
 
+    // Discovery (MainWindowDiscovery.cpp): what a discovery-page command does in the window; a command with no
+    // handler is withdrawn from the discovery tool bar.
+    void registerQuarnCommand(QuarnOperateType code, CommandHandler handler);
+    bool isQuarnCommandAvailable(QuarnOperateType code) const;
+    QuarnFuncWidget *quarnFuncWidget() const { return m_quarnFuncWidget; }
+
 signals:
     void signalStartAlarmTip();
     void signalStopAlarmTip();
@@ -105,6 +121,17 @@ public slots:
     void onDeviceTypeFilterConfirmClicked();
     void onDeviceVersionClicked(const QString &deviceName);
     void onDeviceVersionCancelButtonClicked();
+    // Discovery.
+    void onQuarnOperateBtnClickedShowDlg(CorvexPlugin::QuarnOperateType code);
+    void onAddToDeviceList(const QString &userName, const QString &password);
+    // General parameter configuration (MainWindowParams.cpp).
+    void onCorvex();
+    void onBinCfgConfirmButtonClicked();
+    void onVideoCfgConfirmButtonClicked();
+    void onTrafficPlatelistCfgConfirmButtonClicked();
+    void onOsdCfgConfirmButtonClicked();
+    void onCgiCfgConfirmButtonClicked();
+    void onOnvifConfig();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -117,6 +144,10 @@ private:
     void connectPanelClosing(BaseWidget *panel);
     // Each area creates its panels hidden, connects them and registers its commands in its own file.
     void initDevicePanels();     // MainWindowDispatch.cpp
+    void initDiscovery();        // MainWindowDiscovery.cpp
+    void offerDiscoveryCommands();
+    QVector<DeviceInfo> discoveredCameras();
+    void initParams();           // MainWindowParams.cpp
     void offerCommands();
     void stopDeviceWork();
     static void trace(const char *step);
@@ -145,8 +176,19 @@ private:
     DeviceTypeFilterDialog *m_deviceTypeFilterDialog = nullptr;
     DeviceClassFilterDialog *m_deviceClassFilterDialog = nullptr;
     DeviceVersionDialog *m_deviceVersionDialog = nullptr;
+    // General parameter configuration.
+    CorvexDialog *m_corvexDialog = nullptr;
+    BinFileConfigDialog *m_binFileConfigDialog = nullptr;
+    OsdConfigDialog *m_osdConfigDialog = nullptr;
+    SetVideoParaByExcelDialog *m_videoParaDialog = nullptr;
+    TrafiicPlateListCfgDialog *m_plateListDialog = nullptr;
+    CGIDialog *m_cgiDialog = nullptr;
+    OnvifSettingDialog *m_onvifSettingDialog = nullptr;
 
     QHash<int, CommandHandler> m_commands;
+    // Discovery.
+    QuarnFuncWidget *m_quarnFuncWidget = nullptr;
+    QHash<int, CommandHandler> m_quarnCommands;
     FastConfigProgress m_fastConfigProgress;
     bool m_busy = false;
 
@@ -158,7 +200,6 @@ public:
     // From activation to the last device's after-add steps.
     bool isFastConfigRunning() const;
     FastConfigManager *fastConfigManager() const { return m_fastConfigManager; }
-    QVector<DeviceInfo> fastConfigWaitingDevices() const { return m_fastConfigWaiting; }
     // The one-key wizard (One Key Config): slides in over the whole window, starting at its first step.
     void showFastConfigDialog();
     // One Key Operate over these discovery records: without saved wizard settings it offers the wizard; otherwise

@@ -38,6 +38,7 @@ void MainWindow::offerCommands()
         if (isRaisedOperateType(code))
             m_corvexWidget->setCommandAvailable(ToolBarOperateType(code), isCommandAvailable(code));
     }
+    offerDiscoveryCommands();
 }
 
 void MainWindow::setCoverVisible(bool on)
@@ -194,7 +195,7 @@ void MainWindow::initDevicePanels()
         // The candidate recorders are set before the panel takes the window's height, the reset after.
         setCoverVisible(true);
         m_addIpcDialog->setDeviceList(m_corvexWidget->getCameraCandidates());
-        m_addIpcDialog->setQuarnDeviceList({});
+        m_addIpcDialog->setQuarnDeviceList(discoveredCameras());
         slideIn(m_addIpcDialog, [this] { m_addIpcDialog->reset(); });
     });
     registerCommand(DeviceTypeFilter,

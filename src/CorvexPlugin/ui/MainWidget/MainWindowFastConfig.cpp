@@ -6,15 +6,27 @@
 #include "ui/BaseWidget/FastConfigSettingDialog/FastConfigSettingDialog.h"
 #include "ui/MainWidget/CorvexWidget/CorvexWidget.h"
 #include "ui/MainWidget/ErrorMessageWidget/ErrorMessageWidget.h"
+#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.h"
 #include "ui/Tips/TipDialogWithButtom.h"
 
 #include "kalui/ShareTools.h"
+
+#include <cstring>
 
 namespace CorvexPlugin {
 
 namespace {
 
 const char *const kHintIcon = ":/CorvexFunc/Public/Image/Public/hint.png";
+
+// The run takes the first 500 bytes of each ticked discovery record, in row order.
+QVector<QUARN_DEVICE_INFO> baseRecords(const QVector<QUARN_DEVICE_INFO_V40> &records)
+{
+    QVector<QUARN_DEVICE_INFO> base(records.size());
+    for (int i = 0; i < records.size(); ++i)
+        std::memcpy(&base[i], &records[i], sizeof(QUARN_DEVICE_INFO));
+    return base;
+}
 
 } // namespace
 
@@ -41,6 +53,9 @@ void MainWindow::initFastConfig()
                          &FastConfigSettingDialog::signalCloseButtonClicked,
                          &FastConfigSettingDialog::signalCofirmButtonClicked})
         CORVEX_CHECK_CONNECT(connect(m_fastConfigDialog, closing, this, &MainWindow::onCancelButtonClicked));
+    registerQuarnCommand(QuarnOperateType::OneKeyConfig, [this] { showFastConfigDialog(); });
+    registerQuarnCommand(QuarnOperateType::OneKeyOperate,
+                         [this] { operateFastConfig(baseRecords(m_quarnFuncWidget->getCheckedDevices())); });
 }
 
 void MainWindow::showFastConfigDialog()

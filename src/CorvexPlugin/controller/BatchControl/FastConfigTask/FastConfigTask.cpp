@@ -92,14 +92,7 @@ void FastConfigTask::modifyNetParam()
     info.port = m_record.port;
     info.mac = quarnLatin1(m_record.macAddress);
     info.password = m_settings.adminPassword;
-    std::memset(&info.netParam, 0, sizeof info.netParam);
-    netParamFromRecord(m_record, info.netParam);
-    putLatin1(info.netParam.ipv4Address, m_newIp);
-    putLatin1(info.netParam.ipv4SubnetMask, network.subnetMask);
-    putLatin1(info.netParam.ipv4Gateway, network.gateway);
-    info.netParam.dhcpEnabled = 0;
-    info.netParam.port = static_cast<uint16_t>(network.port);
-    info.netParam.httpPort = static_cast<uint16_t>(network.httpPort);
+    info.netParam = netParam(m_record, network, m_newIp);
     m_modifyTask->setModifyTaskInfo(info);
     m_modifyTask->execute();
     if (m_modifyTask->result() == 1)
@@ -112,6 +105,21 @@ void FastConfigTask::finishTask()
         emit signalQuarnTaskFinished(m_newIp, m_settings.network.port);
     else
         emit signalQuarnTaskFinished(recordAddress(), m_record.port);
+}
+
+QuarnNetParam FastConfigTask::netParam(const QUARN_DEVICE_INFO &record, const FastConfigNetworkSettings &network,
+                                       const QString &newIp)
+{
+    QuarnNetParam block;
+    std::memset(&block, 0, sizeof block);
+    netParamFromRecord(record, block);
+    putLatin1(block.ipv4Address, newIp);
+    putLatin1(block.ipv4SubnetMask, network.subnetMask);
+    putLatin1(block.ipv4Gateway, network.gateway);
+    block.dhcpEnabled = 0;
+    block.port = static_cast<uint16_t>(network.port);
+    block.httpPort = static_cast<uint16_t>(network.httpPort);
+    return block;
 }
 
 QString FastConfigTask::getNewIp(const QString &startIp, int index)

@@ -3,6 +3,7 @@
 #include "controller/BatchControl/FastConfigTask/FastConfigSettings.h"
 
 #include "QuarnDeviceInfo.h"
+#include "QuarnRecords.h"
 #include "Vornith/Task.h"
 
 #include <QString>
@@ -31,6 +32,10 @@ public:
     // The start address plus index, counted as a 32-bit address. Empty when the start address is not a dotted
     // IPv4 address or the sum passes 255.255.255.255.
     static QString getNewIp(const QString &startIp, int index);
+    // The network block sent to a re-addressed device: the new address, the run's mask, gateway and ports, the
+    // device's own IPv6 settings, DHCP off and every other byte zero.
+    static QuarnNetParam netParam(const QUARN_DEVICE_INFO &record, const FastConfigNetworkSettings &network,
+                                  const QString &newIp);
 
 signals:
     // Relayed failures: address, port, stage (0 activation, 3 re-addressing), 0, the discovery library's error.

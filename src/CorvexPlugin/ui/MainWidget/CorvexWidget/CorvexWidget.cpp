@@ -10,6 +10,7 @@
 #include "controller/AddIpc/DeviceReflectTable.h"
 #include "controller/AddIpc/IpcImporter.h"
 #include "controller/BatchControl/BatchControlManager.h"
+#include "controller/Corvex/ParameterCorvexer.h"
 #include "controller/BatchControl/FastConfigTask/ParaConfigManager.h"
 #include "ui/SimpleWidget/RestoreDefaultDialog/RestoreDefaultDialog.h"
 #include "ui/MainWidget/CorvexWidget/CorvexDelegate.h"
@@ -73,6 +74,10 @@ CorvexWidget::CorvexWidget(QWidget *parent)
     m_batchControlManager = new BatchControlManager;
     m_batchControlManager->initThreads(64);
     m_batchControlManager->setThreadsRunNumber(m_batchRunNumber);
+    // The template copy runs as many devices at once as the importer.
+    m_parameterCorvexer = new ParameterCorvexer;
+    m_parameterCorvexer->initThreads(64);
+    m_parameterCorvexer->setThreadsRunNumber(m_deviceThreads);
 
     initUi();
     initConnection();
@@ -87,6 +92,8 @@ CorvexWidget::CorvexWidget(QWidget *parent)
 
 CorvexWidget::~CorvexWidget()
 {
+    // A job still running would hand its result to a page that is gone.
+    m_job.waitForFinished();
     stopManagers();
     delete m_ui;
 }
@@ -108,6 +115,7 @@ void CorvexWidget::stopManagers()
     delete m_batchControlManager;
     m_ipcImporter->stop();
     delete m_ipcImporter;
+    delete m_parameterCorvexer;
     delete m_paraConfigManager;  // waits for its running tasks
     m_paraConfigManager = nullptr;
 }
@@ -179,6 +187,8 @@ void CorvexWidget::initConnection()
                                  this, &CorvexWidget::onTemplateConfigResult));
     CORVEX_CHECK_CONNECT(connect(m_batchControlManager, &BatchControlManager::signalDeviceAdded_OSD, this,
                                  &CorvexWidget::onAddDevice_OSD));
+    CORVEX_CHECK_CONNECT(connect(m_parameterCorvexer, &ParameterCorvexer::signalCorvexParaResult, this,
+                                 &CorvexWidget::onTemplateConfigResult));
     CORVEX_CHECK_CONNECT(connect(m_tableView, &kalui::CMultiPageTableView::signalClicked, this,
                                  &CorvexWidget::onViewClicked));
     CORVEX_CHECK_CONNECT(connect(this, &CorvexWidget::signalConfigPort, m_model, &DeviceListModel::onConfigPort));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/Device/DeviceInfo.h"
+#include "controller/BatchControl/BatchTaskInfo.h"
 #include "controller/BatchControl/CgiSettingInfo.h"
 #include "controller/BatchControl/FastConfigTask/FastConfigSettings.h"
 #include "controller/BatchControl/OnvifSettingInfo.h"
@@ -10,6 +11,7 @@
 
 #include "kalui/Widget.h"
 
+#include <QFuture>
 #include <QModelIndex>
 #include <QSet>
 #include <QTimer>
@@ -19,6 +21,9 @@
 
 struct OVRIN_IPPARACFG;
 
+namespace Mirrane {
+class BaseCopyer;
+}
 namespace Rolvane {
 class DownLoadUpgradeMode;
 class FileUpgradeMode;
@@ -31,6 +36,7 @@ class CorvexWidget;
 namespace kalui {
 class ChaseImageDialog;
 class MoreRightPixmapDelegate;
+class TreeViewItem;
 }
 
 namespace CorvexPlugin {
@@ -43,6 +49,7 @@ class DeviceImporter;
 class DeviceListModel;
 class DeviceMultiPageTableView;
 class IpcImporter;
+class ParameterCorvexer;
 class ParaConfigManager;
 
 // The batch operation page: the device table with its managers. Every batch operation runs over the ticked rows
@@ -96,6 +103,20 @@ public:
     void addIpc(const QVector<DeviceInfo> &cameras, int option);
     // 0 none of the ticked devices has the switch on (or none is ticked), 2 all, 1 some. Kind 0 ONVIF, 1 CGI.
     int getEnableState(int kind);
+
+    // General parameter configuration (CorvexWidgetParams.cpp). Alignment 0 left, 1 right, 2 national standard.
+    void osdAlign(int alignment);
+    // The devices come from the template rows; the ticked rows are marked idle all the same.
+    void osdConfig(const QVector<OsdTaskInfo> &rows);
+    void videoConfig(const VideoParaInfo &info);
+    void trafficPlateListConfig(const QString &workbookPath);
+    void openUpnp(bool open);
+    // Copies the chosen groups of the template device (the ticked row templateRow) to the other ticked devices;
+    // the copyers stay the caller's.
+    void corvex(int templateRow, const QVector<Mirrane::BaseCopyer *> &copyers);
+    // The other ticked rows wait, the template's row shows its on-line state.
+    void markTemplateRows(int templateRow);
+    static QVector<DeviceInfo> collectTemplateTargets(const QVector<DeviceRowInfo> &rows, int templateRow);
 
     // Selection and rows.
     QVector<DeviceInfo> getCheckedDevices() const;
@@ -183,7 +204,8 @@ private:
     void startOfflineAddJob(const QVector<DeviceInfo> &devices);
     void startDeleteJob();
     void startFillJob();
-    void applyFill(const QVector<DeviceInfo> &records);
+    // Replaces the table's rows with rows built off the GUI thread, the view detached meanwhile.
+    void applyFill(const QList<kalui::TreeViewItem *> &rows);
     void renumberRows(const char *format);
     void warnAboutLostKey(int storedDevices);
     // Selection.
@@ -200,6 +222,7 @@ private:
     DeviceImporter *m_deviceImporter = nullptr;
     IpcImporter *m_ipcImporter = nullptr;
     BatchControlManager *m_batchControlManager = nullptr;
+    ParameterCorvexer *m_parameterCorvexer = nullptr;
     // The upgrade engines: the page's own and the one of the fast-configuration wizard, each with its modes.
     Rolvane::UpgradeManager *m_upgradeManager = nullptr;
     Rolvane::FileUpgradeMode *m_fileUpgradeMode = nullptr;
@@ -215,6 +238,8 @@ private:
     CorvexDelegate *m_delegate = nullptr;
     kalui::MoreRightPixmapDelegate *m_pixmapDelegate = nullptr;
     QTimer m_loadTimer;
+    // The running persistence job (one at a time): the page waits for it before it goes.
+    QFuture<void> m_job;
 
     QString m_packageServer;
     int m_deviceThreads = 10;
@@ -243,7 +268,6 @@ public:
     void setFastConfigParam(const FastConfigSettings &settings);
     void setFastConfigFlag(bool on) { m_fastConfigFlag = on; }
     bool fastConfigFlag() const { return m_fastConfigFlag; }
-    ParaConfigManager *paraConfigManager() const { return m_paraConfigManager; }
 
 signals:
     // One device of the one-key run has finished its after-add steps (or its upgrade).
