@@ -14,8 +14,7 @@
 #include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnToolBar.h"
 #include "ui/SimpleWidget/ActiveWidget/ActiveWidget.h"
 
-#include "SimulatorFixture.h"
-#include "areas/discovery/DiscoveryArea.h"
+#include "NewDeviceFleet.h"
 
 #include "OvrinCopyRecords.h"
 #include "OvrinNetworkRecords.h"
@@ -25,10 +24,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItem>
-#include <QTcpServer>
 #include <QtTest>
 
-#include <cstring>
 #include <memory>
 
 using namespace CorvexPlugin;
@@ -46,13 +43,6 @@ QString oldAddress(int index)
 QString newAddress(int index)
 {
     return QStringLiteral("127.0.152.%1").arg(index + 10);
-}
-
-// A port nobody listens on at any address, for the devices to move to.
-int freePort()
-{
-    QTcpServer server;
-    return server.listen(QHostAddress::Any, 0) ? server.serverPort() : 0;
 }
 
 template<typename T>
@@ -73,64 +63,25 @@ private slots:
     void wizardThenOneKeyOperate();
 
 private:
-    devsim::DiscoveryResponder &responder(int index)
-    {
-        return devsim::DiscoveryArea::station(*m_simulator.devices()[size_t(index)])->responder();
-    }
-    QByteArray document(int index, const std::string &path);
-    bool storedRecord(int index, uint32_t command, int channel, void *into, size_t size);
     void fillWizard(FastConfigSettingDialog *wizard);
 
     TestProgramFolder m_home;
-    devsim::Simulator m_simulator;
+    NewDeviceFleet m_fleet;
     std::unique_ptr<MainWindow> m_window;
     int m_port = 0;
     int m_httpPort = 0;
 };
 
-QByteArray TestFastconfigWizardRun::document(int index, const std::string &path)
-{
-    devsim::DeviceState &device = m_simulator.devices()[size_t(index)]->state();
-    std::lock_guard<std::mutex> lock(device.mutex());
-    const std::string *text = device.document(path);
-    return text ? QByteArray::fromStdString(*text) : QByteArray();
-}
-
-bool TestFastconfigWizardRun::storedRecord(int index, uint32_t command, int channel, void *into, size_t size)
-{
-    devsim::DeviceState &device = m_simulator.devices()[size_t(index)]->state();
-    std::lock_guard<std::mutex> lock(device.mutex());
-    const std::string *bytes = device.record(command, channel);
-    if (!bytes || bytes->size() < size)
-        return false;
-    std::memcpy(into, bytes->data(), size);
-    return true;
-}
-
 void TestFastconfigWizardRun::initTestCase()
 {
-    qputenv("CORVEX_OVRIN_TIMEOUT_MS", "1500");
-    qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "500");
-    qputenv("CORVEX_QUARN_TIMEOUT_MS", "1500");
+    NewDeviceFleet::shortTimeouts();
     QVERIFY(PageFixture::prepareHome(m_home));
     PageFixture::answerDialogs(1);  // One Key Operate's question is answered OK
-    m_port = freePort();
-    m_httpPort = freePort();
+    m_port = NewDeviceFleet::freePort();
+    m_httpPort = NewDeviceFleet::freePort();
     QVERIFY(m_port > 0 && m_httpPort > 0 && m_port != m_httpPort);
-
-    std::vector<devsim::FleetEntry> fleet;
-    for (int i = 0; i < kFleet; ++i) {
-        devsim::FleetEntry entry = SimulatorFixture::entry(oldAddress(i).toStdString(), "camera", {});
-        entry.serial = QStringLiteral("WZ%1").arg(500 + i).toStdString();
-        entry.mac = QStringLiteral("02:62:00:00:00:%1").arg(i, 2, 16, QLatin1Char('0')).toStdString();
-        entry.activated = false;
-        fleet.push_back(entry);
-    }
-    devsim::DiscoveryArea::setGroup(m_simulator, "127.0.0.1", 0);
     std::string error;
-    QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
-    qputenv("CORVEX_QUARN_TARGETS",
-            ("127.0.0.1:" + std::to_string(devsim::DiscoveryArea::groupPort(m_simulator))).c_str());
+    QVERIFY2(m_fleet.start(kFleet, oldAddress, QStringLiteral("WZ"), 0x62, error), error.c_str());
 
     m_window = std::make_unique<MainWindow>();
     m_window->resize(1400, 900);
@@ -144,7 +95,7 @@ void TestFastconfigWizardRun::cleanupTestCase()
     m_window.reset();
     DatabaseHandler::instance()->deleteAllDevices();
     DatabaseHandler::instance()->closeDatabase();
-    m_simulator.stop();
+    m_fleet.simulator.stop();
     kalui::SetModalAnswerFunction(nullptr);
 }
 
@@ -193,15 +144,15 @@ void TestFastconfigWizardRun::wizardThenOneKeyOperate()
 
     CorvexWidget *page = m_window->corvexWidget();
     for (int i = 0; i < kFleet; ++i) {
-        QCOMPARE(int(responder(i).record().notActivated), 0);
+        QCOMPARE(int(m_fleet.responder(i).record().notActivated), 0);
         const int row = page->findDeviceRow(newAddress(i), m_port);
         QVERIFY2(row >= 0, qPrintable(newAddress(i)));
         QCOMPARE(PageFixture::state(page->deviceModel(), row), int(CorvexWidget::StateSucceeded));
-        const QByteArray integrate = document(i, "/ORDAL/System/Network/Integrate");
+        const QByteArray integrate = m_fleet.document(i, "/ORDAL/System/Network/Integrate");
         QVERIFY2(integrate.contains("<CGI>\r\n<enable>true</enable>\r\n<certificateType>digest/basic</certificateType>"),
                  integrate.constData());
         OVRIN_PORT_MAPPING nat{};
-        QVERIFY(storedRecord(i, OVRIN_GET_NATCFG, 0, &nat, sizeof nat));
+        QVERIFY(m_fleet.storedRecord(i, OVRIN_GET_NATCFG, 0, &nat, sizeof nat));
         QCOMPARE(int(nat.upnpEnabled), 1);
     }
 }
