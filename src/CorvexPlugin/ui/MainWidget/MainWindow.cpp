@@ -242,6 +242,7 @@ void MainWindow::initConnection()
     initDiscovery();
     initParams();
     initFastConfig();
+    initPlatformPanels();
     offerCommands();
     trace("initConnection");
 }

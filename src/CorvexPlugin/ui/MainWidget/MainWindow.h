@@ -2,6 +2,8 @@
 
 #include "Common/Device/DeviceInfo.h"
 #include "controller/BatchControl/FastConfigTask/FastConfigSettings.h"
+#include "controller/BatchControl/AcsSettingsRecords.h"
+#include "controller/BatchControl/InterComSettingsRecords.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
 #include "ui/MainWidget/FastConfigProgress.h"
 #include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnOperateType.h"
@@ -26,6 +28,7 @@ class CoverWidget;
 
 namespace CorvexPlugin {
 
+class AcsParamConfig;
 class AddDeviceDialog;
 class AddIpcDialog;
 class BaseWidget;
@@ -37,6 +40,10 @@ class DeviceVersionDialog;
 class FastConfigManager;
 class FastConfigSettingDialog;
 class ErrorMessageWidget;
+class GB28181ConfigDialog;
+class InterComParamDialog;
+class OrdalDialog;
+class ParloConfigDialog;
 class PreviewDialog;
 class QuarnFuncWidget;
 class SheduleStateBar;
@@ -132,6 +139,15 @@ public slots:
     void onOsdCfgConfirmButtonClicked();
     void onCgiCfgConfirmButtonClicked();
     void onOnvifConfig();
+    // Platform and device-parameter panels (MainWindowPlatform.cpp).
+    void onOrdalConfig();
+    void onGB28181CfgConfirmButtonClicked();
+    void onParloCfgConfirmButtonClicked();
+    void onAcsParamConfig(int index, struAcsDevCfgInfo devFlags, struIntelligentCfg intelligentFlags,
+                          struInterComCfg interComFlags, struImageCfg imageFlags);
+    void onInterComParmConfig(int index, struPlatformAccessCfg platformFlags, struInterComDisplayCfg displayFlags,
+                              struMobileDetectionCfg motionFlags, struDoorAndLayCfg doorFlags,
+                              struInterComIntellCfg intellFlags);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -148,6 +164,9 @@ private:
     void offerDiscoveryCommands();
     QVector<DeviceInfo> discoveredCameras();
     void initParams();           // MainWindowParams.cpp
+    void initPlatformPanels();   // MainWindowPlatform.cpp
+    // A parameter panel stays open after its run: the cover the run took down goes up again under it.
+    void keepCovered(QWidget *panel);
     void offerCommands();
     void stopDeviceWork();
     static void trace(const char *step);
@@ -184,6 +203,13 @@ private:
     TrafiicPlateListCfgDialog *m_plateListDialog = nullptr;
     CGIDialog *m_cgiDialog = nullptr;
     OnvifSettingDialog *m_onvifSettingDialog = nullptr;
+    // Platform and device-parameter panels.
+    OrdalDialog *m_ordalDialog = nullptr;
+    GB28181ConfigDialog *m_gb28181ConfigDialog = nullptr;
+    ParloConfigDialog *m_parloConfigDialog = nullptr;
+    // The command of the same name hides the class name here.
+    class AcsParamConfig *m_acsParamConfig = nullptr;
+    InterComParamDialog *m_interComParamDialog = nullptr;
 
     QHash<int, CommandHandler> m_commands;
     // Discovery.

@@ -78,6 +78,10 @@ void MainWindow::startPanelAnimation(const QPoint &from, const QPoint &to, QObje
 
 void MainWindow::slideIn(BaseWidget *panel, const std::function<void()> &presets)
 {
+    // A run that ends quickly takes the cover down while its panel still slides out; the next panel first lets
+    // that slide end, since a running animation cannot take a new target.
+    if (m_panelAnimation->state() == QAbstractAnimation::Running)
+        m_panelAnimation->setCurrentTime(m_panelAnimation->totalDuration());
     setCoverVisible(true);
     panel->setFixedHeight(height());
     if (presets)

@@ -281,6 +281,7 @@ bool CorvexWidget::carriesOut(ToolBarOperateType code)
     case WiperOpen:
     case WiperClose:
     case SchoolTime:
+    case DownloadCert:
         return true;
     default:
         return false;
@@ -313,6 +314,9 @@ void CorvexWidget::onOperateBtnClickedShowDlg(ToolBarOperateType code)
         break;
     case SchoolTime:
         schoolTime();
+        break;
+    case DownloadCert:
+        downloadCert();
         break;
     default:
         emit signalOperateBtnClickedShowDlg(code);

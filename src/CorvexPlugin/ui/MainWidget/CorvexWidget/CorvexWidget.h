@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Common/Device/DeviceInfo.h"
+#include "controller/BatchControl/AcsSettingsRecords.h"
 #include "controller/BatchControl/BatchTaskInfo.h"
 #include "controller/BatchControl/CgiSettingInfo.h"
 #include "controller/BatchControl/FastConfigTask/FastConfigSettings.h"
+#include "controller/BatchControl/InterComSettingsRecords.h"
 #include "controller/BatchControl/OnvifSettingInfo.h"
 #include "ui/MainWidget/CorvexWidget/DeviceRowInfo.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
@@ -95,6 +97,23 @@ public:
     void binConfig(const QString &filePath, const QString &fileKey);
     void cgiConfig(const CgiSettingInfo &setting);
     void onvifConfig(const OnvifSettingInfo &setting);
+    // Platform and device-parameter runs (CorvexWidgetPlatform.cpp): the device-API request and the certificate
+    // download on the ticked rows; GB28181, platform access and network addresses on the devices their template
+    // rows name (the ticked rows are marked all the same); one access-control or intercom parameter group each.
+    void ordalConfig(const QString &body, const QString &requestLine);
+    void GB28181Config(const QVector<GB28181TaskInfo> &rows);
+    void parloConfig(const QVector<ParloTaskInfo> &rows);
+    void customIpConfig(const QVector<IPTaskInfo> &rows);
+    void downloadCert();
+    void setAcsDevConfig(const struAcsDevCfgInfo &record);
+    void setAcsIntellConfig(const struIntelligentCfg &record);
+    void setAcsInterComConfig(const struInterComCfg &record);
+    void setAcsImageConfig(const struImageCfg &record);
+    void setInterComPlatfromCfg(const struPlatformAccessCfg &record);
+    void setInterComDisplayCfg(const struInterComDisplayCfg &record);
+    void setIntercomMobileDetectCfg(const struMobileDetectionCfg &record);
+    void setInterComDoorAndLayCfg(const struDoorAndLayCfg &record);
+    void setInterComIntellCfg(const struInterComIntellCfg &record);
     // Runs that use another manager or deviate from the common run.
     void refresh();
     void refresh(int row);
