@@ -1468,6 +1468,14 @@
         <translation>A one-key configuration is running. Please wait until it has finished.</translation>
     </message>
     <message>
+        <source>One Key Config</source>
+        <translation>One Key Config</translation>
+    </message>
+    <message>
+        <source>Do you want to one key config?</source>
+        <translation>Do you want to run the one-key configuration?</translation>
+    </message>
+    <message>
         <source>Osd Left Alignment?</source>
         <translation>Osd Left Alignment?</translation>
     </message>

@@ -1468,6 +1468,14 @@
         <translation>一键配置正在进行，请等待其完成。</translation>
     </message>
     <message>
+        <source>One Key Config</source>
+        <translation>一键配置</translation>
+    </message>
+    <message>
+        <source>Do you want to one key config?</source>
+        <translation>是否进行一键配置？</translation>
+    </message>
+    <message>
         <source>Osd Left Alignment?</source>
         <translation>OSD 左对齐？</translation>
     </message>

@@ -39,6 +39,7 @@ class DeviceClassFilterDialog;
 class DeviceTypeFilterDialog;
 class DeviceVersionDialog;
 class FastConfigManager;
+class FastConfigSettingDialog;
 class ErrorMessageWidget;
 class GB28181ConfigDialog;
 class InterComParamDialog;
@@ -245,6 +246,11 @@ public:
     // From activation to the last device's after-add steps.
     bool isFastConfigRunning() const;
     FastConfigManager *fastConfigManager() const { return m_fastConfigManager; }
+    // The one-key wizard (One Key Config): slides in over the whole window, starting at its first step.
+    void showFastConfigDialog();
+    // One Key Operate over these discovery records: without saved wizard settings it offers the wizard; otherwise
+    // it asks, then runs with the wizard's saved settings.
+    void operateFastConfig(const QVector<QUARN_DEVICE_INFO> &devices);
 
 public slots:
     void onAddWiatToAdd(QString ip, int port);
@@ -254,6 +260,7 @@ private:
     void initFastConfig();
 
     FastConfigManager *m_fastConfigManager = nullptr;
+    FastConfigSettingDialog *m_fastConfigDialog = nullptr;
     FastConfigSettings m_fastConfigSettings;
     // Devices ready after activation and re-addressing, added together when the first stage ends.
     QVector<DeviceInfo> m_fastConfigWaiting;
