@@ -17,6 +17,7 @@ void TestConfigTranslations::everyTextTranslated()
     QStringList sources;
     for (const char *folder : {"ui/SimpleWidget", "ui/Common", "ui/BaseWidget/SettingsTemplate",
                                "ui/BaseWidget/ParloConfigDialog", "ui/BaseWidget/GB28181ConfigDialog",
+                               "ui/BaseWidget/IpConfigDialog",
                                "ui/BaseWidget/OsdConfigDialog", "ui/BaseWidget/SetVideoParaByExcelDialog",
                                "ui/BaseWidget/CGIDialog", "ui/BaseWidget/OnvifSettingDialog", "ui/BaseWidget/OrdalDialog",
                                "ui/BaseWidget/BinFileConfigDialog", "ui/BaseWidget/TrafiicPlateListCfgDialog",
@@ -30,6 +31,8 @@ void TestConfigTranslations::everyTextTranslated()
         // The panel frame and the CSV export panel beside these forms are translated with the tool bar.
         {root + QStringLiteral("/translations/CorvexPlugin_config_en.ts"),
          root + QStringLiteral("/translations/CorvexPlugin_config_zh_CN.ts"),
+         root + QStringLiteral("/translations/CorvexPlugin_ipconfig_en.ts"),
+         root + QStringLiteral("/translations/CorvexPlugin_ipconfig_zh_CN.ts"),
          root + QStringLiteral("/translations/CorvexPlugin_toolbar_en.ts"),
          root + QStringLiteral("/translations/CorvexPlugin_toolbar_zh_CN.ts")},
         &error);

@@ -9,6 +9,7 @@
 #include "ui/BaseWidget/AcsParaCorvex/AcsParamConfig.h"
 #include "ui/BaseWidget/AcsParaCorvex/InterComParamDialog.h"
 #include "ui/BaseWidget/GB28181ConfigDialog/GB28181ConfigDialog.h"
+#include "ui/BaseWidget/IpConfigDialog/IpConfigDialog.h"
 #include "ui/BaseWidget/OrdalDialog/OrdalDialog.h"
 #include "ui/BaseWidget/ParloConfigDialog/ParloConfigDialog.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
@@ -304,30 +305,59 @@ private slots:
         QDir(certificates).removeRecursively();
     }
 
-    // Network addresses from template rows (the page's operation; its panel belongs to another area): the row's
-    // device takes the new address and the change is recorded; the rows ticked are only marked.
-    void networkAddressRowsReachTheirDevice()
+    // Network addresses from a template file (command 32, raised by no control): the row's device takes the new
+    // address and the change is recorded; the rows ticked are only marked; the panel keeps no rows with passwords.
+    void networkAddressTemplateReachesItsDevice()
     {
         tickOnly({kController});
-        IPTaskInfo row;
-        row.ip = QLatin1String(kSecondCamera);
-        row.port = m_simulator.device(kSecondCamera)->sdkPort();
-        row.userName = QLatin1String(kUser);
-        row.password = QLatin1String(kPassword);
-        row.targetIp = QStringLiteral("127.0.94.99");
-        page()->customIpConfig({row});
+        QVERIFY(m_window->isCommandAvailable(CusIpConfig));
+        auto *panel = open<IpConfigDialog>(CusIpConfig);
+        QVERIFY(panel);
+        const QString path = writeTemplate(
+            QStringLiteral("addresses.csv"),
+            {QStringLiteral("%1,%2,%3,%4,127.0.94.99,127.0.94.254,")
+                 .arg(QLatin1String(kSecondCamera), QString::number(m_simulator.device(kSecondCamera)->sdkPort()),
+                      QLatin1String(kUser), QLatin1String(kPassword))});
+        QVERIFY(!path.isEmpty());
+        panel->findChild<kalui::PathComboBox *>(QStringLiteral("pathComboBox"))->setEditText(path);
+        panel->confirmButton()->click();
 
         QCOMPARE(state(kSecondCamera), int(CorvexWidget::StateSucceeded));
         QCOMPARE(state(kController), int(CorvexWidget::StateIdle));
+        QCOMPARE(errorRows(), 0);
         const QByteArray network = stored(kSecondCamera, [](devsim::DeviceState &d) {
             const std::string *record = d.record(OVRIN_GET_NETCFG_V30, 0);
             return record ? QByteArray::fromStdString(*record) : QByteArray();
         });
         QVERIFY(network.contains("127.0.94.99"));
+        QVERIFY(network.contains("127.0.94.254"));
         QCOMPARE(IPModifyRecord::instance()->getRecord(QLatin1String(kSecondCamera)), QStringLiteral("127.0.94.99"));
+        QVERIFY(panel->getTaskInfoList().isEmpty());
+        waitClosed(panel);
         IPModifyRecord::instance()->removeRecord(QLatin1String(kSecondCamera));
         m_simulator.resetDevice(*m_simulator.device(kSecondCamera));
-        QVERIFY(!m_window->isBusy());
+    }
+
+    // A template without rows runs nothing: the panel stays open with its error and no device is touched.
+    void emptyNetworkAddressTemplateRunsNothing()
+    {
+        tickOnly({kCamera});
+        const int before = state(kCamera);
+        auto *panel = open<IpConfigDialog>(CusIpConfig);
+        QVERIFY(panel);
+        const QString path = writeTemplate(QStringLiteral("no-addresses.csv"), {});
+        QVERIFY(!path.isEmpty());
+        panel->findChild<kalui::PathComboBox *>(QStringLiteral("pathComboBox"))->setEditText(path);
+        panel->confirmButton()->click();
+        QTest::qWait(200);
+
+        QVERIFY(panel->isVisible());
+        QVERIFY(panel->getTaskInfoList().isEmpty());
+        QCOMPARE(state(kCamera), before);
+        QVERIFY(IPModifyRecord::instance()->getRecord(QLatin1String(kCamera)).isEmpty());
+        QCOMPARE(errorRows(), 0);
+        m_window->onCancelButtonClicked();
+        waitClosed(panel);
     }
 };
 

@@ -43,6 +43,7 @@ class FastConfigSettingDialog;
 class ErrorMessageWidget;
 class GB28181ConfigDialog;
 class InterComParamDialog;
+class IpConfigDialog;
 class ModifyNetParamDialog;
 class OrdalDialog;
 class ParloConfigDialog;
@@ -146,6 +147,7 @@ public slots:
     // Platform and device-parameter panels (MainWindowPlatform.cpp).
     void onOrdalConfig();
     void onGB28181CfgConfirmButtonClicked();
+    void onCusIPCfgConfirmButtonClicked();
     void onParloCfgConfirmButtonClicked();
     void onAcsParamConfig(int index, struAcsDevCfgInfo devFlags, struIntelligentCfg intelligentFlags,
                           struInterComCfg interComFlags, struImageCfg imageFlags);
@@ -221,6 +223,7 @@ private:
     // Platform and device-parameter panels.
     OrdalDialog *m_ordalDialog = nullptr;
     GB28181ConfigDialog *m_gb28181ConfigDialog = nullptr;
+    IpConfigDialog *m_ipConfigDialog = nullptr;
     ParloConfigDialog *m_parloConfigDialog = nullptr;
     // The command of the same name hides the class name here.
     class AcsParamConfig *m_acsParamConfig = nullptr;

@@ -1,10 +1,11 @@
-// The platform and device-parameter panels of the window: the device-API request, GB28181, platform access, the
-// access-control and intercom parameter panels; each confirmation hands its values to one run of the page.
+// The platform and device-parameter panels of the window: the device-API request, GB28181, network addresses from
+// a file, platform access, the access-control and intercom parameter panels; each confirmation hands its values to one run of the page.
 #include "MainWindow.h"
 
 #include "ui/BaseWidget/AcsParaCorvex/AcsParamConfig.h"
 #include "ui/BaseWidget/AcsParaCorvex/InterComParamDialog.h"
 #include "ui/BaseWidget/GB28181ConfigDialog/GB28181ConfigDialog.h"
+#include "ui/BaseWidget/IpConfigDialog/IpConfigDialog.h"
 #include "ui/BaseWidget/OrdalDialog/OrdalDialog.h"
 #include "ui/BaseWidget/ParloConfigDialog/ParloConfigDialog.h"
 #include "ui/MainWidget/CorvexWidget/CorvexWidget.h"
@@ -17,11 +18,12 @@ void MainWindow::initPlatformPanels()
 {
     m_ordalDialog = new OrdalDialog(this);
     m_gb28181ConfigDialog = new GB28181ConfigDialog(this);
+    m_ipConfigDialog = new IpConfigDialog(this);
     m_parloConfigDialog = new ParloConfigDialog(this);
     m_acsParamConfig = new class AcsParamConfig(this);
     m_interComParamDialog = new InterComParamDialog(this);
     for (BaseWidget *panel : std::initializer_list<BaseWidget *>{m_ordalDialog, m_gb28181ConfigDialog,
-                                                                 m_parloConfigDialog, m_acsParamConfig,
+                                                                 m_ipConfigDialog, m_parloConfigDialog, m_acsParamConfig,
                                                                  m_interComParamDialog}) {
         panel->hide();
         connectPanelClosing(panel);
@@ -30,6 +32,8 @@ void MainWindow::initPlatformPanels()
     CORVEX_CHECK_CONNECT(connect(m_ordalDialog, &OrdalDialog::signalOrdalConfig, this, &MainWindow::onOrdalConfig));
     CORVEX_CHECK_CONNECT(connect(m_gb28181ConfigDialog, &GB28181ConfigDialog::signalConfirmGB28181Config, this,
                                  &MainWindow::onGB28181CfgConfirmButtonClicked));
+    CORVEX_CHECK_CONNECT(connect(m_ipConfigDialog, &IpConfigDialog::signalConfirmIPConfig, this,
+                                 &MainWindow::onCusIPCfgConfirmButtonClicked));
     CORVEX_CHECK_CONNECT(connect(m_parloConfigDialog, &ParloConfigDialog::signalConfirmParloConfig, this,
                                  &MainWindow::onParloCfgConfirmButtonClicked));
     CORVEX_CHECK_CONNECT(connect(m_acsParamConfig, &AcsParamConfig::signalAcsParamConfig, this,
@@ -39,6 +43,7 @@ void MainWindow::initPlatformPanels()
 
     registerCommand(OrdalConfig, [this] { slideIn(m_ordalDialog); });
     registerCommand(GB28181Config, [this] { slideIn(m_gb28181ConfigDialog); });
+    registerCommand(CusIpConfig, [this] { slideIn(m_ipConfigDialog); });
     registerCommand(ParloConfig, [this] { slideIn(m_parloConfigDialog); });
     registerCommand(ToolBarOperateType::AcsParamConfig, [this] { slideIn(m_acsParamConfig); });
     registerCommand(InterComParamConfig, [this] { slideIn(m_interComParamDialog); });
@@ -62,6 +67,15 @@ void MainWindow::onGB28181CfgConfirmButtonClicked()
     m_gb28181ConfigDialog->clearTaskInfoList();
     if (!rows.isEmpty())
         m_corvexWidget->GB28181Config(rows);
+}
+
+void MainWindow::onCusIPCfgConfirmButtonClicked()
+{
+    onCancelButtonClicked();
+    const QVector<IPTaskInfo> rows = m_ipConfigDialog->getTaskInfoList();
+    m_ipConfigDialog->clearTaskInfoList();
+    if (!rows.isEmpty())
+        m_corvexWidget->customIpConfig(rows);
 }
 
 void MainWindow::onParloCfgConfirmButtonClicked()

@@ -5,7 +5,7 @@
 namespace CorvexPlugin {
 
 // Every command the device page's tool bar, menus, row buttons and header filters raise. The numbers are fixed:
-// dispatchers act on them by value. 9, 12, 29 and 32 are never raised.
+// dispatchers act on them by value. 9, 12, 29 and 32 are never raised; the window still answers 32.
 enum ToolBarOperateType {
     Refresh = 0,
     AddDevice = 1,
@@ -36,6 +36,7 @@ enum ToolBarOperateType {
     OrdalConfig = 28,
     GB28181Config = 30,
     ParloConfig = 31,
+    CusIpConfig = 32,
     AcsParamConfig = 33,
     InterComParamConfig = 34,
     AppDownload = 35,
