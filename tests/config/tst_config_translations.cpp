@@ -31,8 +31,6 @@ void TestConfigTranslations::everyTextTranslated()
         // The panel frame and the CSV export panel beside these forms are translated with the tool bar.
         {root + QStringLiteral("/translations/CorvexPlugin_config_en.ts"),
          root + QStringLiteral("/translations/CorvexPlugin_config_zh_CN.ts"),
-         root + QStringLiteral("/translations/CorvexPlugin_ipconfig_en.ts"),
-         root + QStringLiteral("/translations/CorvexPlugin_ipconfig_zh_CN.ts"),
          root + QStringLiteral("/translations/CorvexPlugin_toolbar_en.ts"),
          root + QStringLiteral("/translations/CorvexPlugin_toolbar_zh_CN.ts")},
         &error);

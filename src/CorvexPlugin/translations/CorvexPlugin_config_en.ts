@@ -240,6 +240,25 @@
     </message>
 </context>
 <context>
+    <name>CorvexPlugin::IpConfigDialog</name>
+    <message>
+        <source>Network Config</source>
+        <translation>Network Config</translation>
+    </message>
+    <message>
+        <source>Network Parameters Configuration</source>
+        <translation>Network Parameters Configuration</translation>
+    </message>
+    <message>
+        <source>Ip,Port,user name,password,New Ip,New Gateway,New Port</source>
+        <translation>Ip,Port,user name,password,New Ip,New Gateway,New Port</translation>
+    </message>
+    <message>
+        <source>Export Template</source>
+        <translation>Export Template</translation>
+    </message>
+</context>
+<context>
     <name>CorvexPlugin::ParloConfigDialog</name>
     <message>
         <source>Parlo Config</source>
