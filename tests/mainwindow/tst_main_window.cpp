@@ -176,11 +176,14 @@ private slots:
                                       << true;
         QTest::newRow("class filter") << int(DeviceClassFilter) << false << "CorvexPlugin::DeviceClassFilterDialog"
                                       << true;
+        QTest::newRow("upgrade") << int(Upgrade) << false << "CorvexPlugin::UpgradeDialog" << true;
+        QTest::newRow("upgrade report") << int(UpgradeReport) << true << "CorvexPlugin::UpgradeReportDialog" << true;
         // Carried out by the page itself.
         QTest::newRow("reboot") << int(Reboot) << false << QString() << true;
         QTest::newRow("time") << int(SchoolTime) << false << QString() << true;
+        QTest::newRow("check upgrade, none ticked") << int(CheckUpgrade) << false << QString() << true;
         // Panels still to come: not offered, and nothing happens.
-        for (int code : {CheckUpgrade, Upgrade, UpgradeReport, ParamConfig, BinFileConfig, DownloadCert, OsdAlignLeft,
+        for (int code : {ParamConfig, BinFileConfig, DownloadCert, OsdAlignLeft,
                          OsdInput, VideoParam, TrafficPlateList, UpnpOpen, CgiConfig, OnvifConfig, OrdalConfig,
                          GB28181Config, ParloConfig, AcsParamConfig, InterComParamConfig, AppDownload})
             QTest::newRow(qPrintable(QStringLiteral("code %1").arg(code))) << code << false << QString() << false;

@@ -103,6 +103,8 @@ void MainWindow::stopDeviceWork()
     m_showChannelDevDialog = nullptr;
     delete m_deviceCheckWidget;
     m_deviceCheckWidget = nullptr;
+    delete m_fixUpdateDialog;
+    m_fixUpdateDialog = nullptr;
     delete m_corvexWidget;
     m_corvexWidget = nullptr;
     trace("device work stopped");
@@ -226,6 +228,7 @@ void MainWindow::initConnection()
 
     // The areas' panels and commands.
     initDevicePanels();
+    initUpgradePanels();
     offerCommands();
     trace("initConnection");
 }

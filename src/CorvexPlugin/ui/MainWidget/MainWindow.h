@@ -30,10 +30,13 @@ class DeviceClassFilterDialog;
 class DeviceTypeFilterDialog;
 class DeviceVersionDialog;
 class ErrorMessageWidget;
+class FixUpdateDialog;
 class PreviewDialog;
 class SheduleStateBar;
 class ShowChannelDevDialog;
 class Splitter;
+class UpgradeDialog;
+class UpgradeReportDialog;
 
 // The plug-in's top-level widget, embedded by the host in its framed window: the batch page in a splitter, the
 // error panel floating over the bottom edge, the progress strip, a grey cover and the side panels that slide in
@@ -99,6 +102,9 @@ public slots:
     void onDeviceTypeFilterConfirmClicked();
     void onDeviceVersionClicked(const QString &deviceName);
     void onDeviceVersionCancelButtonClicked();
+    // Upgrades (MainWindowUpgrade.cpp): the options panel's confirmation and the strip's continue button.
+    void onStartUpgrade();
+    void onContinueUpgrade();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -111,6 +117,7 @@ private:
     void connectPanelClosing(BaseWidget *panel);
     // Each area creates its panels hidden, connects them and registers its commands in its own file.
     void initDevicePanels();     // MainWindowDispatch.cpp
+    void initUpgradePanels();    // MainWindowUpgrade.cpp
     void offerCommands();
     void stopDeviceWork();
     static void trace(const char *step);
@@ -139,6 +146,10 @@ private:
     DeviceTypeFilterDialog *m_deviceTypeFilterDialog = nullptr;
     DeviceClassFilterDialog *m_deviceClassFilterDialog = nullptr;
     DeviceVersionDialog *m_deviceVersionDialog = nullptr;
+    // Upgrades: the options panel, the report and the boot-loader repair panel.
+    UpgradeDialog *m_upgradeDialog = nullptr;
+    UpgradeReportDialog *m_upgradeReportDialog = nullptr;
+    FixUpdateDialog *m_fixUpdateDialog = nullptr;
 
     QHash<int, CommandHandler> m_commands;
     FastConfigProgress m_fastConfigProgress;

@@ -85,6 +85,8 @@ CorvexWidget::CorvexWidget(QWidget *parent)
 
 CorvexWidget::~CorvexWidget()
 {
+    // A local run's stored states go in before anything else goes.
+    commitLocalRun();
     stopManagers();
     delete m_ui;
 }
@@ -179,6 +181,7 @@ void CorvexWidget::initConnection()
                                  &CorvexWidget::onViewClicked));
     CORVEX_CHECK_CONNECT(connect(this, &CorvexWidget::signalConfigPort, m_model, &DeviceListModel::onConfigPort));
     CORVEX_CHECK_CONNECT(connect(this, &CorvexWidget::signalConfigPort, this, &CorvexWidget::onConfigPort));
+    initUpgradeConnections();
 }
 
 bool CorvexWidget::installCredentialKey()
@@ -221,6 +224,7 @@ void CorvexWidget::onInitModel()
     onItemCheckChanged(QModelIndex(), 0);
     emit signalShowInquiryIfDialog();
     m_localRun = true;
+    offerInterruptedUpgrade();
     warnAboutLostKey(m_model->rowCount());
 }
 
@@ -262,6 +266,7 @@ void CorvexWidget::replaceToolBar(bool show, QWidget *other)
 bool CorvexWidget::carriesOut(ToolBarOperateType code)
 {
     switch (code) {
+    case CheckUpgrade:
     case Reboot:
     case RestoreDefault:
     case WiperOpen:
@@ -282,6 +287,9 @@ void CorvexWidget::onOperateBtnClickedShowDlg(ToolBarOperateType code)
 {
     m_currentRow = -1;
     switch (code) {
+    case CheckUpgrade:
+        checkUpgrade();
+        break;
     case Reboot:
         reboot();
         break;

@@ -183,7 +183,7 @@ void CorvexWidget::refresh(int row)
     runImporter({device}, false);
 }
 
-void CorvexWidget::runImporter(const QVector<DeviceInfo> &devices, bool showCancel)
+void CorvexWidget::runImporter(const QVector<DeviceInfo> &devices, bool showCancel, bool checkOnline)
 {
     QScopedPointer<kalui::ChaseImageDialog> spinner(createSpinner());
     if (showCancel)
@@ -198,7 +198,7 @@ void CorvexWidget::runImporter(const QVector<DeviceInfo> &devices, bool showCanc
     checkRunConnect(connect(spinner.data(), &kalui::ChaseImageDialog::SignalCancel, spinner.data(),
                             &kalui::ChaseImageDialog::OnImmediatelyStopChase),
                     "refresh");
-    m_deviceImporter->setCheckOnlineUpgrade(false);
+    m_deviceImporter->setCheckOnlineUpgrade(checkOnline);
     m_deviceImporter->add(devices);
     kalui::ExecModal(spinner.data());
     QCoreApplication::processEvents();
