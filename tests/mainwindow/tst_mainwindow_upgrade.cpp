@@ -22,6 +22,7 @@
 #include "kalui/ItemDataRole.h"
 #include "kalui/PathComboBox.h"
 #include "kalui/PushButton.h"
+#include "kalui/TreeViewItem.h"
 
 #include <Ovrin.h>
 
@@ -242,20 +243,31 @@ private slots:
         m_window->sheduleStateBar()->setWorkMode(1);
         page()->startUpgrade(1, m_image, 0, false, false, 1, 0, 0);
         QVERIFY(page()->isUpgrading());
-        QTRY_VERIFY_WITH_TIMEOUT(status(0) > 200 && status(0) < 300, 10000);
-        QCOMPARE(status(3), -30);
-
-        // The last row's cancel button in the table.
+        // One device writes; a device still queued gets its row's cancel button pressed.
+        auto writing = [this] {
+            for (int i = 0; i < kCameras; ++i) {
+                if (status(i) > 200 && status(i) < 300)
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(writing(), 10000);
+        int queued = -1;
+        for (int i = 0; i < kCameras; ++i) {
+            if (status(i) == -30)
+                queued = i;
+        }
+        QVERIFY(queued >= 0);
         DeviceFilterProxyModel *view = page()->searchProxy();
         QModelIndex cancel;
         for (int r = 0; r < view->rowCount(); ++r) {
-            if (view->index(r, DeviceListModel::IpColumn).data().toString() == address(3))
+            if (view->index(r, DeviceListModel::IpColumn).data().toString() == address(queued))
                 cancel = view->index(r, DeviceListModel::ConfigStatusColumn);
         }
         QVERIFY(cancel.isValid());
         QVERIFY(!cancel.data(kalui::PixmapButtonRole1).isNull());
         page()->onViewClicked(cancel, kalui::PixmapButtonRole1);
-        QCOMPARE(status(3), -1);
+        QCOMPARE(status(queued), -1);
         QVERIFY(cancel.data(kalui::PixmapButtonRole1).isNull());
         QCOMPARE(stripText("failedLabel"), QStringLiteral("1"));
 
@@ -274,7 +286,7 @@ private slots:
         QTest::qWait(1000);
         for (int i = 0; i < kCameras; ++i)
             QCOMPARE(status(i), after[i]);
-        QCOMPARE(version(address(3)), kOldVersion);
+        QCOMPARE(version(address(queued)), kOldVersion);
     }
 
     void localRunWaitsForItsWindowAndIsReported()

@@ -103,8 +103,6 @@ void MainWindow::stopDeviceWork()
     m_showChannelDevDialog = nullptr;
     delete m_deviceCheckWidget;
     m_deviceCheckWidget = nullptr;
-    delete m_fixUpdateDialog;
-    m_fixUpdateDialog = nullptr;
     delete m_corvexWidget;
     m_corvexWidget = nullptr;
     trace("device work stopped");

@@ -248,7 +248,7 @@ private:
                                     int moduleNumber);
     void startFastConfigOnlineUpgrade(const QString &path, bool reboot, int restoreType);
     QVector<Vornith::ThreadManager::UpgradePeriodTime> loadUpgradeTimePeriods() const;
-    void setLocalPackages(const QVector<int> &rows);
+    void setLocalPackages();
     void holdRows();
     void releaseRows();
     bool isRunRow(int row, const QString &ip, int port) const;

@@ -5,6 +5,7 @@
 
 #include "Configure/ConfigToolSettings.h"
 #include "Database/DatabaseHandler.h"
+#include "controller/AddIpc/DeviceAddTask.h"
 #include "ui/MainWidget/DeviceListModel.h"
 #include "ui/MainWidget/DeviceMultiPageTableView.h"
 #include "ui/Tips/TipDialogWithButtom.h"
@@ -66,11 +67,6 @@ bool isWriting(int status)
 bool isDownloading(int status)
 {
     return status >= 0 && status < 100;
-}
-
-QString deviceKey(const QString &ip, int port)
-{
-    return ip + QLatin1Char(':') + QString::number(port);
 }
 
 } // namespace
@@ -366,7 +362,7 @@ void CorvexWidget::startLocalUpgrade(bool reboot, int restoreType)
     m_fileUpgradeMode->setDeviceInfo(devices);
     if (devices.isEmpty())
         return;
-    setLocalPackages(m_runRows);
+    setLocalPackages();
     setToolBarVisible(false);
     m_upgradeManager->addUpgradeMode(m_fileUpgradeMode);
     m_upgradeManager->start();
@@ -375,27 +371,24 @@ void CorvexWidget::startLocalUpgrade(bool reboot, int restoreType)
     m_commitTimer.start(kLocalCommitMs);
 }
 
-void CorvexWidget::setLocalPackages(const QVector<int> &rows)
+void CorvexWidget::setLocalPackages()
 {
-    // The package of each device of a local run, by its firmware code, from the package table the local folder
-    // check stored. The lookup runs on an engine thread: it reads only this copy.
+    // The package of each device of a local run, by the firmware code the device names when its turn comes (a
+    // resumed run knows no codes, and an upgrade may change them), from the package table the local folder check
+    // stored. The lookup runs on an engine thread: it reads only this copy.
     QMap<QString, QString> byCode;
     if (!DatabaseHandler::instance()->getUpdateFilePaths(byCode))
         ShareTools::debugMessage(QStringLiteral("CorvexWidget: the package table cannot be read: %1")
                                      .arg(DatabaseHandler::instance()->lastError()));
-    QHash<QString, QString> byDevice;
-    for (int row : rows) {
-        const kalui::TreeViewItem *item = m_model->itemAt(row);
-        const QString code =
-            item->data(DeviceListModel::ConfigStatusColumn, DeviceListModel::FirmwareCodeRole).toString();
-        const QString path = byCode.value(code);
-        if (!path.isEmpty())
-            byDevice.insert(deviceKey(item->text(DeviceListModel::IpColumn),
-                                      item->text(DeviceListModel::PortColumn).toInt()),
-                            path);
-    }
-    m_fileUpgradeMode->setLocalLookup(
-        [byDevice](const FileInfo &device) { return byDevice.value(deviceKey(device.ip, device.port)); });
+    m_fileUpgradeMode->setLocalLookup([byCode](const FileInfo &device) {
+        DeviceInfo record;
+        record.ip = device.ip;
+        record.port = device.port;
+        record.userName = device.userName;
+        record.password = device.password;
+        const QString code = DeviceAddTask::readFirmwareCode(record);
+        return code.isEmpty() ? QString() : byCode.value(code);
+    });
 }
 
 void CorvexWidget::startOnlineUpgrade(const QString &path, bool reboot, int restoreType)
@@ -742,7 +735,7 @@ void CorvexWidget::continueUpgrade()
         m_model->itemAt(row, DeviceListModel::ConfigStatusColumn)
             ->SetData(DeviceListModel::ConfigStatusColumn, kalui::PixmapTextRole1, tr("cancel upgrading"));
     }
-    setLocalPackages(rows);
+    setLocalPackages();
     DatabaseHandler::instance()->transaction();
     m_commitTimer.start(kContinueCommitMs);
     m_upgradeManager->stop();
