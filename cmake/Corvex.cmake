@@ -13,13 +13,22 @@ endfunction()
 set(CORVEX_SHARED_DIR "${CMAKE_SOURCE_DIR}/../shared" CACHE PATH "Folder of the shared inputs (fuzz-cases/)")
 
 # A test or benchmark program has one name for its target, its source file and (tests) its QtTest class:
-# tst_<area>_<subject>, tst_<area>_<subject>.cpp, Test<Area><Subject>; bench_<area>[_<subject>] and its .cpp.
-# Configuring warns about a program that does not follow it.
+# tst_<area>_<subject>, tst_<area>_<subject>.cpp, Test<Area><Subject>; bench_<area>[_<subject>] and its .cpp. The
+# area is the folder the program lies in, and a test's one label. Configuring stops at a program that does not
+# follow it (after naming every such program).
 function(corvex_check_program_name name prefix sources)
-    if(NOT name MATCHES "^${prefix}_[a-z0-9]+(_[a-z0-9]+)*$")
-        message(WARNING "${name}: a ${prefix} program is named ${prefix}_<area>[_<subject>] in lower case")
+    get_filename_component(area ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    if(prefix STREQUAL "tst")
+        set(pattern "^tst_${area}(_[a-z0-9]+)+$")
+        set(form "tst_${area}_<subject>")
+    else()
+        set(pattern "^bench_${area}(_[a-z0-9]+)*$")
+        set(form "bench_${area}[_<subject>]")
+    endif()
+    if(NOT name MATCHES "${pattern}")
+        message(SEND_ERROR "${name}: a program in ${area}/ is named ${form} in lower case")
     elseif(NOT "${name}.cpp" IN_LIST sources)
-        message(WARNING "${name}: its source file should be ${name}.cpp")
+        message(SEND_ERROR "${name}: its source file should be ${name}.cpp")
     endif()
 endfunction()
 
@@ -49,8 +58,12 @@ function(corvex_add_test name)
     if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp)
         file(READ ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp text)
         if(NOT text MATCHES "class ${class} ")
-            message(WARNING "${name}: its test class should be ${class}")
+            message(SEND_ERROR "${name}: its test class should be ${class}")
         endif()
+    endif()
+    get_filename_component(area ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    if(NOT T_LABEL STREQUAL area)
+        message(SEND_ERROR "${name}: its label should be its area alone, ${area} (not \"${T_LABEL}\")")
     endif()
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Test Qt5::Core ${T_LIBS})

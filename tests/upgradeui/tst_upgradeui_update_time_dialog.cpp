@@ -37,7 +37,7 @@ QTimeEdit *edit(UpdateTimeDialog &dialog, const char *name)
 
 Q_DECLARE_METATYPE(QList<Period>)
 
-class TestUpdateTimeDialog : public QObject
+class TestUpgradeuiUpdateTimeDialog : public QObject
 {
     Q_OBJECT
 
@@ -85,7 +85,7 @@ private slots:
     void uncheckingDisablesTheEdits();
 };
 
-void TestUpdateTimeDialog::checksOnOk_data()
+void TestUpgradeuiUpdateTimeDialog::checksOnOk_data()
 {
     QTest::addColumn<QList<Period>>("periods");
     QTest::addColumn<bool>("accepted");
@@ -112,7 +112,7 @@ void TestUpdateTimeDialog::checksOnOk_data()
         << QList<int>{};
 }
 
-void TestUpdateTimeDialog::checksOnOk()
+void TestUpgradeuiUpdateTimeDialog::checksOnOk()
 {
     QFETCH(QList<Period>, periods);
     QFETCH(bool, accepted);
@@ -127,7 +127,7 @@ void TestUpdateTimeDialog::checksOnOk()
     QCOMPARE(markedPeriods(dialog), marked);
 }
 
-void TestUpdateTimeDialog::writesTheFileByteForByte()
+void TestUpgradeuiUpdateTimeDialog::writesTheFileByteForByte()
 {
     UpdateTimeDialog dialog;
     fill(dialog, {{true, "08:00:00", "12:00:00"}, {false, "00:00:00", "00:00:00"}, {true, "13:30:00", "18:00:00"}});
@@ -145,7 +145,7 @@ void TestUpdateTimeDialog::writesTheFileByteForByte()
     QCOMPARE(periods[1].beginTime, QTime(13, 30));
 }
 
-void TestUpdateTimeDialog::noPeriodWritesTheRootAlone()
+void TestUpgradeuiUpdateTimeDialog::noPeriodWritesTheRootAlone()
 {
     UpdateTimeDialog dialog;
     dialog.confirmButton()->click();
@@ -153,7 +153,7 @@ void TestUpdateTimeDialog::noPeriodWritesTheRootAlone()
     QVERIFY(CorvexPlugin::readUpdateTimeConfig(configPath()).isEmpty());
 }
 
-void TestUpdateTimeDialog::readsAHandEditedFile()
+void TestUpgradeuiUpdateTimeDialog::readsAHandEditedFile()
 {
     QVERIFY(m_folder.writeFile(QStringLiteral("UpdateTimeConfig.xml"),
                                "<UpdateTimeConfig><TimeConfig><ID>2</ID><BeginTime hour=\"25\" minute=\"0\" second=\"0\"/>"
@@ -176,7 +176,7 @@ void TestUpdateTimeDialog::readsAHandEditedFile()
     QVERIFY(!edit(dialog, "timeEdit_1")->isEnabled());
 }
 
-void TestUpdateTimeDialog::failedSaveKeepsTheDialogAndTheOldFile()
+void TestUpgradeuiUpdateTimeDialog::failedSaveKeepsTheDialogAndTheOldFile()
 {
     const QByteArray old("<UpdateTimeConfig/>\r\n");
     QVERIFY(m_folder.writeFile(QStringLiteral("UpdateTimeConfig.xml"), old));
@@ -203,7 +203,7 @@ void TestUpdateTimeDialog::failedSaveKeepsTheDialogAndTheOldFile()
         QCOMPARE(m_folder.readFile(QStringLiteral("UpdateTimeConfig.xml")), old);
 }
 
-void TestUpdateTimeDialog::uncheckingDisablesTheEdits()
+void TestUpgradeuiUpdateTimeDialog::uncheckingDisablesTheEdits()
 {
     UpdateTimeDialog dialog;
     QCheckBox *box = dialog.findChild<QCheckBox *>(QStringLiteral("checkBox_2"));
@@ -216,5 +216,5 @@ void TestUpdateTimeDialog::uncheckingDisablesTheEdits()
     QCOMPARE(edit(dialog, "timeEdit_5")->time(), QTime(3, 4, 5));
 }
 
-QTEST_MAIN(TestUpdateTimeDialog)
-#include "tst_update_time_dialog.moc"
+QTEST_MAIN(TestUpgradeuiUpdateTimeDialog)
+#include "tst_upgradeui_update_time_dialog.moc"

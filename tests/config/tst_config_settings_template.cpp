@@ -78,7 +78,7 @@ QString templateText(const QStringList &rows, const QString &separator = QString
 
 } // namespace
 
-class TestSettingsTemplate : public QObject
+class TestConfigSettingsTemplate : public QObject
 {
     Q_OBJECT
 
@@ -105,7 +105,7 @@ private:
     QTemporaryDir m_dir;
 };
 
-void TestSettingsTemplate::readFiles_data()
+void TestConfigSettingsTemplate::readFiles_data()
 {
     QTest::addColumn<QString>("member");
     QTest::addColumn<QString>("kind");
@@ -126,7 +126,7 @@ void TestSettingsTemplate::readFiles_data()
     }
 }
 
-void TestSettingsTemplate::readFiles()
+void TestConfigSettingsTemplate::readFiles()
 {
     QFETCH(QString, member);
     QFETCH(QString, kind);
@@ -161,7 +161,7 @@ void TestSettingsTemplate::readFiles()
              qPrintable(chinese));
 }
 
-void TestSettingsTemplate::cellConversions_data()
+void TestConfigSettingsTemplate::cellConversions_data()
 {
     QTest::addColumn<QString>("row");
     QTest::addColumn<QString>("expected");  // "port enable password serverPort" or "refused"
@@ -175,7 +175,7 @@ void TestSettingsTemplate::cellConversions_data()
     QTest::newRow("unknown yes/no word") << QStringLiteral("a,1,u,p,maybe,,,,") << QStringLiteral("refused");
 }
 
-void TestSettingsTemplate::cellConversions()
+void TestConfigSettingsTemplate::cellConversions()
 {
     QFETCH(QString, row);
     QFETCH(QString, expected);
@@ -193,7 +193,7 @@ void TestSettingsTemplate::cellConversions()
              expected);
 }
 
-void TestSettingsTemplate::videoRows_data()
+void TestConfigSettingsTemplate::videoRows_data()
 {
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QString>("expected");  // the record after the read, or the refusal
@@ -207,7 +207,7 @@ void TestSettingsTemplate::videoRows_data()
     QTest::newRow("untouched template") << QStringList{} << QStringLiteral("The file is not correct.");
 }
 
-void TestSettingsTemplate::videoRows()
+void TestConfigSettingsTemplate::videoRows()
 {
     QFETCH(QStringList, rows);
     QFETCH(QString, expected);
@@ -229,7 +229,7 @@ void TestSettingsTemplate::videoRows()
     }
 }
 
-void TestSettingsTemplate::videoPanelEmbedded()
+void TestConfigSettingsTemplate::videoPanelEmbedded()
 {
     // The wizard's use: no closing of its own, a read that says whether it worked.
     QWidget page;
@@ -254,7 +254,7 @@ void TestSettingsTemplate::videoPanelEmbedded()
     QVERIFY(!panel.isVisible());
 }
 
-void TestSettingsTemplate::pathChecks_data()
+void TestConfigSettingsTemplate::pathChecks_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("message");
@@ -265,7 +265,7 @@ void TestSettingsTemplate::pathChecks_data()
     QTest::newRow("folder") << 2 << QStringLiteral("The file path is incorrect.");
 }
 
-void TestSettingsTemplate::pathChecks()
+void TestConfigSettingsTemplate::pathChecks()
 {
     QFETCH(int, kind);
     QFETCH(QString, message);
@@ -294,7 +294,7 @@ void TestSettingsTemplate::pathChecks()
     QVERIFY(shownErrors(&dialog).isEmpty());
 }
 
-void TestSettingsTemplate::exportTemplate()
+void TestConfigSettingsTemplate::exportTemplate()
 {
     const QString target = m_dir.filePath(QStringLiteral("Template.CSV"));
     const QString written = target + QStringLiteral(".csv");
@@ -332,5 +332,5 @@ void TestSettingsTemplate::exportTemplate()
     }
 }
 
-QTEST_MAIN(TestSettingsTemplate)
-#include "tst_settings_template.moc"
+QTEST_MAIN(TestConfigSettingsTemplate)
+#include "tst_config_settings_template.moc"

@@ -34,7 +34,7 @@ QList<QVariant> packageRow(const QString &code, const QString &version)
 
 } // namespace
 
-class TestUpgradeOptions : public QObject
+class TestUpgradeuiOptions : public QObject
 {
     Q_OBJECT
 
@@ -105,7 +105,7 @@ private slots:
     void exportRefusesItsOwnSource();
 };
 
-void TestUpgradeOptions::localFolderCheck_data()
+void TestUpgradeuiOptions::localFolderCheck_data()
 {
     QTest::addColumn<QStringList>("layout");
     QTest::addColumn<QString>("message");
@@ -124,7 +124,7 @@ void TestUpgradeOptions::localFolderCheck_data()
                                        << QString();
 }
 
-void TestUpgradeOptions::localFolderCheck()
+void TestUpgradeuiOptions::localFolderCheck()
 {
     QFETCH(QStringList, layout);
     QFETCH(QString, message);
@@ -146,7 +146,7 @@ void TestUpgradeOptions::localFolderCheck()
     QCOMPARE(panel.getUpgradeMethod(), int(UpgradeDialog::Local));
 }
 
-void TestUpgradeOptions::laterPackageDateWins()
+void TestUpgradeuiOptions::laterPackageDateWins()
 {
     const QString root = makeFolder(QStringLiteral("dated"), {"X_200101", "Y_200102", "Z", "X_200101__dst_dev_codes.xlsx",
                                                                "Y_200102__dst_dev_codes.xlsx", "Z__dst_dev_codes.xlsx"});
@@ -156,7 +156,7 @@ void TestUpgradeOptions::laterPackageDateWins()
     QCOMPARE(storedPackages(m_folder.filePath(QStringLiteral("DeviceInfoDB.db"))), QStringLiteral("FW1=200102@Y_200102;"));
 }
 
-void TestUpgradeOptions::pathAndModuleChecks()
+void TestUpgradeuiOptions::pathAndModuleChecks()
 {
     UpgradeDialog panel;
     auto *path = panel.findChild<kalui::PathComboBox *>(QStringLiteral("pathComboBox"));
@@ -189,7 +189,7 @@ void TestUpgradeOptions::pathAndModuleChecks()
     QVERIFY(panel.getUpgradePath().isEmpty());
 }
 
-void TestUpgradeOptions::unmatchedStoredCountNeverGivesZero()
+void TestUpgradeuiOptions::unmatchedStoredCountNeverGivesZero()
 {
     QVERIFY(m_folder.writeFile(QStringLiteral("ConfigTool.xml"),
                                "<ConfigTool>\r\n<UpgradeThread>7</UpgradeThread>\r\n</ConfigTool>\r\n"));
@@ -203,7 +203,7 @@ void TestUpgradeOptions::unmatchedStoredCountNeverGivesZero()
     QFile::remove(m_folder.filePath(QStringLiteral("ConfigTool.xml")));
 }
 
-void TestUpgradeOptions::startTimeHint_data()
+void TestUpgradeuiOptions::startTimeHint_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QTime>("now");
@@ -221,7 +221,7 @@ void TestUpgradeOptions::startTimeHint_data()
     QTest::newRow("no file") << QByteArray() << QTime(17, 0) << QStringLiteral("Upgrade start time is ");
 }
 
-void TestUpgradeOptions::startTimeHint()
+void TestUpgradeuiOptions::startTimeHint()
 {
     QFETCH(QByteArray, file);
     QFETCH(QTime, now);
@@ -235,7 +235,7 @@ void TestUpgradeOptions::startTimeHint()
     QFile::remove(m_folder.filePath(QStringLiteral("UpdateTimeConfig.xml")));
 }
 
-void TestUpgradeOptions::exportRefusesItsOwnSource()
+void TestUpgradeuiOptions::exportRefusesItsOwnSource()
 {
     const QString source = m_folder.filePath(QStringLiteral("updataTmp"));
     QDir().mkpath(source + QStringLiteral("/nested"));
@@ -247,5 +247,5 @@ void TestUpgradeOptions::exportRefusesItsOwnSource()
     QCOMPARE(TestProgramFolder::readFrom(target + QStringLiteral("/nested/a.txt")), QByteArray("a"));
 }
 
-QTEST_MAIN(TestUpgradeOptions)
-#include "tst_upgrade_options.moc"
+QTEST_MAIN(TestUpgradeuiOptions)
+#include "tst_upgradeui_options.moc"

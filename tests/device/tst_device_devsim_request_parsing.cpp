@@ -7,7 +7,7 @@
 
 using namespace devsim;
 
-class TestDevsimRequestParsing : public QObject
+class TestDeviceDevsimRequestParsing : public QObject
 {
     Q_OBJECT
 
@@ -17,7 +17,7 @@ private slots:
     void refusedHeaderEndsReading();
 };
 
-void TestDevsimRequestParsing::parse_data()
+void TestDeviceDevsimRequestParsing::parse_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("requests");
@@ -41,7 +41,7 @@ void TestDevsimRequestParsing::parse_data()
     QTest::newRow("bad length") << QByteArray("POST / HTTP/1.1\r\nContent-Length: x\r\n\r\n") << 0 << "bad";
 }
 
-void TestDevsimRequestParsing::parse()
+void TestDeviceDevsimRequestParsing::parse()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, requests);
@@ -61,7 +61,7 @@ void TestDevsimRequestParsing::parse()
 }
 
 // A request refused from its header is read no further, whatever follows it.
-void TestDevsimRequestParsing::refusedHeaderEndsReading()
+void TestDeviceDevsimRequestParsing::refusedHeaderEndsReading()
 {
     const std::string bytes = "POST /a HTTP/1.1\r\nContent-Length: 3\r\n\r\nabcGET /b HTTP/1.1\r\n\r\n";
     const ParsedRequests parsed = parseRequests(bytes, [](const HttpRequest &head) {
@@ -76,5 +76,5 @@ void TestDevsimRequestParsing::refusedHeaderEndsReading()
     QVERIFY(parsed.requests[0].request.body().empty());
 }
 
-QTEST_GUILESS_MAIN(TestDevsimRequestParsing)
-#include "tst_devsim_request_parsing.moc"
+QTEST_GUILESS_MAIN(TestDeviceDevsimRequestParsing)
+#include "tst_device_devsim_request_parsing.moc"

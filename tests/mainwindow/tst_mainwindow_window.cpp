@@ -27,7 +27,7 @@ using namespace CorvexPlugin;
 
 Q_DECLARE_METATYPE(FastConfigProgress::Step)
 
-class TestMainWindow : public QObject
+class TestMainwindowWindow : public QObject
 {
     Q_OBJECT
 
@@ -273,5 +273,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainWindow)
-#include "tst_main_window.moc"
+QTEST_MAIN(TestMainwindowWindow)
+#include "tst_mainwindow_window.moc"

@@ -13,7 +13,7 @@
 using CorvexPlugin::UpgradeReportDialog;
 using CorvexPlugin::UpgradeReportInfo;
 
-class TestUpgradeReport : public QObject
+class TestUpgradeuiReport : public QObject
 {
     Q_OBJECT
 
@@ -70,7 +70,7 @@ private slots:
     void cancelledSaveDoesNothing();
 };
 
-void TestUpgradeReport::countsAndExportsThreeDevices()
+void TestUpgradeuiReport::countsAndExportsThreeDevices()
 {
     UpgradeReportDialog dialog;
     dialog.setUpgradeResult(threeDevices());
@@ -91,7 +91,7 @@ void TestUpgradeReport::countsAndExportsThreeDevices()
     QVERIFY(m_messages.last().contains(QStringLiteral("Export succeed.")));
 }
 
-void TestUpgradeReport::emptyListExportsTheHeaderOnly()
+void TestUpgradeuiReport::emptyListExportsTheHeaderOnly()
 {
     UpgradeReportDialog dialog;
     dialog.setUpgradeResult({});
@@ -103,7 +103,7 @@ void TestUpgradeReport::emptyListExportsTheHeaderOnly()
     QCOMPARE(file.readAll(), QByteArray(",Ip,Port,Device model,Software version,Upgrade result,Error information\n"));
 }
 
-void TestUpgradeReport::upperCaseExtensionGetsCsvAppended()
+void TestUpgradeuiReport::upperCaseExtensionGetsCsvAppended()
 {
     UpgradeReportDialog dialog;
     dialog.setUpgradeResult(threeDevices());
@@ -112,7 +112,7 @@ void TestUpgradeReport::upperCaseExtensionGetsCsvAppended()
     QVERIFY(QFile::exists(m_dir.filePath(QStringLiteral("upper.CSV.csv"))));
 }
 
-void TestUpgradeReport::declinedReplaceKeepsTheOldFile()
+void TestUpgradeuiReport::declinedReplaceKeepsTheOldFile()
 {
     const QString path = m_dir.filePath(QStringLiteral("old.csv"));
     QFile old(path);
@@ -131,7 +131,7 @@ void TestUpgradeReport::declinedReplaceKeepsTheOldFile()
     QCOMPARE(cleared.count(), 0);
 }
 
-void TestUpgradeReport::cancelledSaveDoesNothing()
+void TestUpgradeuiReport::cancelledSaveDoesNothing()
 {
     UpgradeReportDialog dialog;
     QSignalSpy cleared(&dialog, &UpgradeReportDialog::signalClearUpgradeResult);
@@ -141,5 +141,5 @@ void TestUpgradeReport::cancelledSaveDoesNothing()
     QCOMPARE(cleared.count(), 0);
 }
 
-QTEST_MAIN(TestUpgradeReport)
-#include "tst_upgrade_report.moc"
+QTEST_MAIN(TestUpgradeuiReport)
+#include "tst_upgradeui_report.moc"

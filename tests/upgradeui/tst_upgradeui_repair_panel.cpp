@@ -25,7 +25,7 @@
 using CorvexPlugin::FixUpdateDialog;
 using CorvexPlugin::RepairModel;
 
-class TestRepairPanel : public QObject
+class TestUpgradeuiRepairPanel : public QObject
 {
     Q_OBJECT
 
@@ -65,7 +65,7 @@ private slots:
     void checksInputInOrder();
 };
 
-void TestRepairPanel::modelRows()
+void TestUpgradeuiRepairPanel::modelRows()
 {
     RepairModel model;
     QVERIFY(model.addDevice(request(0x0a, "", "CODE", 2)));
@@ -85,7 +85,7 @@ void TestRepairPanel::modelRows()
     QVERIFY(!model.item(0, RepairModel::MacColumn)->isEditable());
 }
 
-void TestRepairPanel::stripesBelowTheRows()
+void TestUpgradeuiRepairPanel::stripesBelowTheRows()
 {
     for (int rows : {3, 4}) {
         RepairModel model;
@@ -103,7 +103,7 @@ void TestRepairPanel::stripesBelowTheRows()
     }
 }
 
-void TestRepairPanel::repairsSimulatedBootLoaderDevices()
+void TestUpgradeuiRepairPanel::repairsSimulatedBootLoaderDevices()
 {
     const std::string image = devsim::FirmwareImage::build("BL-CODE", 0x05060000, 0, 20 * 1024 + 7);
     const QString imagePath = m_folder.filePath(QStringLiteral("bootloader.dav"));
@@ -163,7 +163,7 @@ void TestRepairPanel::repairsSimulatedBootLoaderDevices()
     simulator.stop();
 }
 
-void TestRepairPanel::checksInputInOrder()
+void TestUpgradeuiRepairPanel::checksInputInOrder()
 {
     FixUpdateDialog panel;
     auto *path = panel.findChild<kalui::PathComboBox *>(QStringLiteral("pathComboBox"));
@@ -196,5 +196,5 @@ void TestRepairPanel::checksInputInOrder()
     QVERIFY(!deviceTip->isVisible());
 }
 
-QTEST_MAIN(TestRepairPanel)
-#include "tst_repair_panel.moc"
+QTEST_MAIN(TestUpgradeuiRepairPanel)
+#include "tst_upgradeui_repair_panel.moc"

@@ -2,7 +2,7 @@
 // limits and connection-check ports.
 #include "DeviceFleetFixture.h"
 
-class TestDevsimFleet : public DeviceFleetFixture
+class TestDeviceDevsimFleet : public DeviceFleetFixture
 {
     Q_OBJECT
 
@@ -396,5 +396,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDevsimFleet)
-#include "tst_devsim_fleet.moc"
+QTEST_GUILESS_MAIN(TestDeviceDevsimFleet)
+#include "tst_device_devsim_fleet.moc"

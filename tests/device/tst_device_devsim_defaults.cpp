@@ -35,7 +35,7 @@ std::string build(uint32_t command, const devsim::DeviceState &device, int chann
 
 } // namespace
 
-class TestDevsimDefaults : public QObject
+class TestDeviceDevsimDefaults : public QObject
 {
     Q_OBJECT
 
@@ -96,5 +96,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDevsimDefaults)
-#include "tst_devsim_defaults.moc"
+QTEST_GUILESS_MAIN(TestDeviceDevsimDefaults)
+#include "tst_device_devsim_defaults.moc"

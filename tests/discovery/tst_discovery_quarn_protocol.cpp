@@ -88,7 +88,7 @@ std::string addressOf(int index)
 
 } // namespace
 
-class TestQuarnProtocol : public QObject
+class TestDiscoveryQuarnProtocol : public QObject
 {
     Q_OBJECT
 
@@ -115,7 +115,7 @@ private:
     std::vector<std::string> m_addresses;
 };
 
-bool TestQuarnProtocol::control(int index, const char *json)
+bool TestDiscoveryQuarnProtocol::control(int index, const char *json)
 {
     Json::Value body;
     std::string error;
@@ -129,7 +129,7 @@ bool TestQuarnProtocol::control(int index, const char *json)
     return m_simulator.setFaults(*device(index), faults, error);
 }
 
-bool TestQuarnProtocol::waitFor(const std::function<bool()> &done, int ms)
+bool TestDiscoveryQuarnProtocol::waitFor(const std::function<bool()> &done, int ms)
 {
     QElapsedTimer timer;
     timer.start();
@@ -141,7 +141,7 @@ bool TestQuarnProtocol::waitFor(const std::function<bool()> &done, int ms)
     return true;
 }
 
-void TestQuarnProtocol::initTestCase()
+void TestDiscoveryQuarnProtocol::initTestCase()
 {
     std::vector<devsim::FleetEntry> fleet;
     for (int i = 0; i < kFleet; ++i) {
@@ -178,7 +178,7 @@ void TestQuarnProtocol::initTestCase()
     QCOMPARE(QUARN_GetLastError(), static_cast<int>(QUARN_ERROR_ALREADY_STARTED));
 }
 
-void TestQuarnProtocol::cleanupTestCase()
+void TestDiscoveryQuarnProtocol::cleanupTestCase()
 {
     setDatagramObserver(nullptr);
     QCOMPARE(QUARN_Stop(), 1);
@@ -189,7 +189,7 @@ void TestQuarnProtocol::cleanupTestCase()
     m_simulator.stop();
 }
 
-void TestQuarnProtocol::discoversEveryDeviceWithItsRecord()
+void TestDiscoveryQuarnProtocol::discoversEveryDeviceWithItsRecord()
 {
     QVERIFY(waitFor([] { return count(4) + count(1) >= kFleet; }, 8000));
     std::map<std::string, Report> byMac;
@@ -215,7 +215,7 @@ void TestQuarnProtocol::discoversEveryDeviceWithItsRecord()
     QCOMPARE(QuarnWire::fieldText(odd.ipv6Address), std::string("::1"));
 }
 
-void TestQuarnProtocol::reportsChangedGoneAndNewAgain()
+void TestDiscoveryQuarnProtocol::reportsChangedGoneAndNewAgain()
 {
     clearReports();
     QVERIFY(control(5, R"({"description": "Renamed Camera"})"));
@@ -239,12 +239,12 @@ void TestQuarnProtocol::reportsChangedGoneAndNewAgain()
     QCOMPARE(count(3), 0);
 }
 
-int TestQuarnProtocol::activate(int index, const char *password)
+int TestDiscoveryQuarnProtocol::activate(int index, const char *password)
 {
     return QUARN_ActivateDevice(("QS" + std::to_string(100000 + index)).c_str(), password);
 }
 
-void TestQuarnProtocol::requestsAnswerOrTimeOut()
+void TestDiscoveryQuarnProtocol::requestsAnswerOrTimeOut()
 {
     // Activated already; a weak password; a device that drops requests; one that does not exist.
     QCOMPARE(activate(1, "Better12345"), -1);
@@ -284,7 +284,7 @@ void TestQuarnProtocol::requestsAnswerOrTimeOut()
     QVERIFY(key.length > 0 && key.length <= 384);
 }
 
-void TestQuarnProtocol::requestsFromManyThreads()
+void TestDiscoveryQuarnProtocol::requestsFromManyThreads()
 {
     // Each thread alternates a wrong and a right password on its own device; the errors must never cross.
     constexpr int kThreads = 12;
@@ -315,7 +315,7 @@ void TestQuarnProtocol::requestsFromManyThreads()
     QCOMPARE(mistakes.load(), 0);
 }
 
-void TestQuarnProtocol::activatesAndMovesDevice()
+void TestDiscoveryQuarnProtocol::activatesAndMovesDevice()
 {
     // Device 15 is not activated; once activated it may be re-addressed, and really lives there afterwards.
     devsim::Device *moving = device(15);
@@ -357,7 +357,7 @@ void TestQuarnProtocol::activatesAndMovesDevice()
     QCOMPARE(QUARN_GetLastError(), static_cast<int>(QUARN_ERROR_PARAMETER));
 }
 
-void TestQuarnProtocol::noSecretCrossesTheWireInClear()
+void TestDiscoveryQuarnProtocol::noSecretCrossesTheWireInClear()
 {
     {
         std::lock_guard<std::mutex> lock(g_wireMutex);
@@ -409,7 +409,7 @@ void TestQuarnProtocol::noSecretCrossesTheWireInClear()
     QVERIFY(g_wire.find(std::string(reinterpret_cast<const char *>(guid.data), 32)) == std::string::npos);
 }
 
-void TestQuarnProtocol::resetsProveThemselves()
+void TestDiscoveryQuarnProtocol::resetsProveThemselves()
 {
     const std::string serial = "QS100021";   // not activated in the fleet
     QCOMPARE(activate(21, "First12345"), 1);
@@ -489,7 +489,7 @@ void TestQuarnProtocol::resetsProveThemselves()
     }));
 }
 
-void TestQuarnProtocol::malformedDatagramsChangeNothing()
+void TestDiscoveryQuarnProtocol::malformedDatagramsChangeNothing()
 {
     // Parser: lengths that run past the end, a wrong magic or version, unknown types, too many fields.
     std::string good;
@@ -558,5 +558,5 @@ void TestQuarnProtocol::malformedDatagramsChangeNothing()
     QCOMPARE(count(2) + count(3), 0);
 }
 
-QTEST_GUILESS_MAIN(TestQuarnProtocol)
-#include "tst_quarn_protocol.moc"
+QTEST_GUILESS_MAIN(TestDiscoveryQuarnProtocol)
+#include "tst_discovery_quarn_protocol.moc"

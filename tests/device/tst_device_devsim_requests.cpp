@@ -62,7 +62,7 @@ QByteArray statusLine(const QByteArray &reply)
 
 } // namespace
 
-class TestDevsimRequests : public QObject
+class TestDeviceDevsimRequests : public QObject
 {
     Q_OBJECT
 
@@ -245,5 +245,5 @@ private slots:
     void cleanupTestCase() { m_simulator.stop(); }
 };
 
-QTEST_GUILESS_MAIN(TestDevsimRequests)
-#include "tst_devsim_requests.moc"
+QTEST_GUILESS_MAIN(TestDeviceDevsimRequests)
+#include "tst_device_devsim_requests.moc"

@@ -27,7 +27,7 @@ const char *const kRecorder = "127.0.41.2";
 const char *const kNoChannels = "127.0.41.3";
 } // namespace
 
-class TestPreviewView : public QObject
+class TestDevicelistPreviewView : public QObject
 {
     Q_OBJECT
 
@@ -90,7 +90,7 @@ private:
     }
 };
 
-void TestPreviewView::initTestCase()
+void TestDevicelistPreviewView::initTestCase()
 {
     qputenv("CORVEX_OVRIN_TIMEOUT_MS", "1500");
     qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "1000");
@@ -107,13 +107,13 @@ void TestPreviewView::initTestCase()
     QVERIFY(OVRIN_Init());
 }
 
-void TestPreviewView::cleanupTestCase()
+void TestDevicelistPreviewView::cleanupTestCase()
 {
     OVRIN_Cleanup();
     m_simulator.stop();
 }
 
-void TestPreviewView::playsAndSwitchesChannels()
+void TestDevicelistPreviewView::playsAndSwitchesChannels()
 {
     PreviewDialog dialog;
     QSignalSpy rows(&dialog, &PreviewDialog::signalChannelControlResult);
@@ -154,7 +154,7 @@ void TestPreviewView::playsAndSwitchesChannels()
     QCOMPARE(rows.count(), 0);
 }
 
-void TestPreviewView::wrongPasswordGivesOneRow()
+void TestDevicelistPreviewView::wrongPasswordGivesOneRow()
 {
     PreviewDialog dialog;
     QSignalSpy rows(&dialog, &PreviewDialog::signalChannelControlResult);
@@ -175,7 +175,7 @@ void TestPreviewView::wrongPasswordGivesOneRow()
     resetLogins(kDvr);
 }
 
-void TestPreviewView::failedLiveViewClosesItsLogin()
+void TestDevicelistPreviewView::failedLiveViewClosesItsLogin()
 {
     PreviewResultWidget area;
     QSignalSpy rows(&area, &PreviewResultWidget::signalChannelControlResult);
@@ -194,7 +194,7 @@ void TestPreviewView::failedLiveViewClosesItsLogin()
     QCOMPARE(rows.count(), 1);
 }
 
-void TestPreviewView::overLongTextsRefused()
+void TestDevicelistPreviewView::overLongTextsRefused()
 {
     const QString longName(64, QLatin1Char('u'));
     const QString longPassword = QString(63, QLatin1Char('p')) + QChar(0x00E9);  // 65 bytes in UTF-8
@@ -224,7 +224,7 @@ void TestPreviewView::overLongTextsRefused()
     resetLogins(kDvr);
 }
 
-void TestPreviewView::deviceWithoutChannels()
+void TestDevicelistPreviewView::deviceWithoutChannels()
 {
     PreviewDialog dialog;
     QSignalSpy rows(&dialog, &PreviewDialog::signalChannelControlResult);
@@ -236,7 +236,7 @@ void TestPreviewView::deviceWithoutChannels()
     QCOMPARE(sessions(kNoChannels), 0);
 }
 
-void TestPreviewView::destroyedWidgetReleasesLogin()
+void TestDevicelistPreviewView::destroyedWidgetReleasesLogin()
 {
     {
         PreviewDialog dialog;
@@ -246,7 +246,7 @@ void TestPreviewView::destroyedWidgetReleasesLogin()
     QCOMPARE(sessions(kDvr), 0);
 }
 
-void TestPreviewView::windowGoneBeforeStop()
+void TestDevicelistPreviewView::windowGoneBeforeStop()
 {
     const DeviceInfo dvr = device(kDvr);
     const int userId = OVRIN_Login_V30(kDvr, uint16_t(dvr.port), kUser, kPassword, nullptr);
@@ -272,7 +272,7 @@ void TestPreviewView::windowGoneBeforeStop()
     QCOMPARE(sessions(kDvr), 0);
 }
 
-void TestPreviewView::channelView()
+void TestDevicelistPreviewView::channelView()
 {
     const DeviceInfo recorder = device(kRecorder);
     QVector<PreviewChannelInfo> list;
@@ -343,5 +343,5 @@ void TestPreviewView::channelView()
     QCOMPARE(sessions(kRecorder), 0);
 }
 
-QTEST_MAIN(TestPreviewView)
-#include "tst_preview_view.moc"
+QTEST_MAIN(TestDevicelistPreviewView)
+#include "tst_devicelist_preview_view.moc"

@@ -64,7 +64,7 @@ bool listed(const QString &start)
 
 } // namespace
 
-class TestDevsimRegistry : public QObject
+class TestDeviceDevsimRegistry : public QObject
 {
     Q_OBJECT
 
@@ -90,15 +90,15 @@ private slots:
 
     void conflictNamesBothPlaces()
     {
-        const QString first = QString("tst_devsim_registry.cpp:%1 and again at ").arg(kFirstCommandLine);
-        const QString again = QString("tst_devsim_registry.cpp:%1").arg(kSecondCommandLine);
+        const QString first = QString("tst_device_devsim_registry.cpp:%1 and again at ").arg(kFirstCommandLine);
+        const QString again = QString("tst_device_devsim_registry.cpp:%1").arg(kSecondCommandLine);
         const QStringList command = conflicts().filter("command 64101: registered at ");
         QCOMPARE(command.size(), 1);
         QVERIFY2(command.first().contains(first) && command.first().endsWith(again), qPrintable(command.first()));
         // Which of two areas came first depends on the link order; both places are named either way.
         const QStringList time = conflicts().filter(QString("command %1: registered at ").arg(OVRIN_GET_TIMECFG));
         QCOMPARE(time.size(), 1);
-        QVERIFY2(time.first().contains("areas/copy/CopyCommands.cpp:") && time.first().contains("tst_devsim_registry.cpp:"),
+        QVERIFY2(time.first().contains("areas/copy/CopyCommands.cpp:") && time.first().contains("tst_device_devsim_registry.cpp:"),
                  qPrintable(time.first()));
         QCOMPARE(conflicts().filter("PUT /ORDAL/Test/registry").size(), 0);
     }
@@ -121,9 +121,9 @@ private slots:
             simulator, {SimulatorFixture::entry("127.0.9.2", "camera", {{"admin", "Pass-word1"}})}, -1, error);
         QVERIFY(!started);
         QVERIFY2(QByteArray(error.c_str()).startsWith("registered twice: "), error.c_str());
-        QVERIFY2(QByteArray(error.c_str()).contains("tst_devsim_registry.cpp:"), error.c_str());
+        QVERIFY2(QByteArray(error.c_str()).contains("tst_device_devsim_registry.cpp:"), error.c_str());
     }
 };
 
-QTEST_GUILESS_MAIN(TestDevsimRegistry)
-#include "tst_devsim_registry.moc"
+QTEST_GUILESS_MAIN(TestDeviceDevsimRegistry)
+#include "tst_device_devsim_registry.moc"

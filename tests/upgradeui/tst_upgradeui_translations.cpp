@@ -3,7 +3,7 @@
 #include <QtTest>
 
 // Every text of the upgrade, time-window, report and repair panels is translated into English and Chinese.
-class TestUpgradeTranslations : public QObject
+class TestUpgradeuiTranslations : public QObject
 {
     Q_OBJECT
 
@@ -11,7 +11,7 @@ private slots:
     void everyTextTranslated();
 };
 
-void TestUpgradeTranslations::everyTextTranslated()
+void TestUpgradeuiTranslations::everyTextTranslated()
 {
     const QString root = qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR") + QStringLiteral("/src/CorvexPlugin");
     QStringList sources;
@@ -28,5 +28,5 @@ void TestUpgradeTranslations::everyTextTranslated()
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
 }
 
-QTEST_GUILESS_MAIN(TestUpgradeTranslations)
-#include "tst_upgrade_translations.moc"
+QTEST_GUILESS_MAIN(TestUpgradeuiTranslations)
+#include "tst_upgradeui_translations.moc"

@@ -33,7 +33,7 @@ QString address(int index)
 
 } // namespace
 
-class TestMainWindowFleet : public QObject
+class TestMainwindowFleet : public QObject
 {
     Q_OBJECT
 
@@ -124,5 +124,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainWindowFleet)
-#include "tst_main_window_fleet.moc"
+QTEST_MAIN(TestMainwindowFleet)
+#include "tst_mainwindow_fleet.moc"

@@ -39,7 +39,7 @@ std::unique_ptr<QuarnResetParam> resetBlock(uint8_t mode, const char *password)
 
 } // namespace
 
-class TestPasswordReset : public QObject
+class TestResetPassword : public QObject
 {
     Q_OBJECT
 
@@ -56,7 +56,7 @@ private:
     devsim::Simulator m_simulator;
 };
 
-void TestPasswordReset::initTestCase()
+void TestResetPassword::initTestCase()
 {
     devsim::FleetEntry entry = SimulatorFixture::entry(kAddress, "camera", {{"admin", kFirst}});
     entry.serial = kSerial;
@@ -83,14 +83,14 @@ void TestPasswordReset::initTestCase()
         QUARN_GetDeviceConfig(kSerial, QUARN_CONFIG_KEY_REQUEST, nullptr, 0, &probe, sizeof(probe)), 1, 5000);
 }
 
-void TestPasswordReset::cleanupTestCase()
+void TestResetPassword::cleanupTestCase()
 {
     QUARN_Stop();
     OVRIN_Cleanup();
     m_simulator.stop();
 }
 
-bool TestPasswordReset::logsIn(const char *password)
+bool TestResetPassword::logsIn(const char *password)
 {
     const int user = OVRIN_Login_V30(kAddress, m_simulator.device(kAddress)->sdkPort(), "admin", password, nullptr);
     if (user >= 0)
@@ -98,13 +98,13 @@ bool TestPasswordReset::logsIn(const char *password)
     return user >= 0;
 }
 
-bool TestPasswordReset::reset(QuarnResetParam *block)
+bool TestResetPassword::reset(QuarnResetParam *block)
 {
     char result[256] = {};
     return QUARN_ResetPasswd_V40(kSerial, block, result) == 1;
 }
 
-void TestPasswordReset::eachModeProvesItselfAndChangesTheLogin()
+void TestResetPassword::eachModeProvesItselfAndChangesTheLogin()
 {
     QVERIFY(logsIn(kFirst));
 
@@ -168,7 +168,7 @@ void TestPasswordReset::eachModeProvesItselfAndChangesTheLogin()
     QVERIFY(!logsIn("Third12345"));
 }
 
-void TestPasswordReset::panelResetsByTypedKeyFromItsQrRequest()
+void TestResetPassword::panelResetsByTypedKeyFromItsQrRequest()
 {
     kalui::SetModalAnswerFunction([](QDialog *) { return 0; });
     CorvexPlugin::ResetPasswordDialog panel;
@@ -196,7 +196,7 @@ void TestPasswordReset::panelResetsByTypedKeyFromItsQrRequest()
     QCOMPARE(panel.lastResultText(), QStringLiteral("Reset password failed.\nDevice deny."));
 }
 
-void TestPasswordReset::restoreLocksOutAfterWrongCodes()
+void TestResetPassword::restoreLocksOutAfterWrongCodes()
 {
     QCOMPARE(QUARN_ResetDefaultPasswd(kSerial, "WRONG-1"), -1);
     QCOMPARE(QUARN_ResetDefaultPasswd(kSerial, "WRONG-2"), -1);
@@ -209,5 +209,5 @@ void TestPasswordReset::restoreLocksOutAfterWrongCodes()
     QVERIFY(!logsIn("Fifth12345"));
 }
 
-QTEST_MAIN(TestPasswordReset)
-#include "tst_password_reset.moc"
+QTEST_MAIN(TestResetPassword)
+#include "tst_reset_password.moc"

@@ -57,7 +57,7 @@ QList<QByteArray> receiveFor(QUdpSocket &socket, int ms)
 
 } // namespace
 
-class TestDevsimRoles : public QObject
+class TestDeviceDevsimRoles : public QObject
 {
     Q_OBJECT
 
@@ -215,5 +215,5 @@ private slots:
     void cleanupTestCase() { m_simulator.stop(); }
 };
 
-QTEST_GUILESS_MAIN(TestDevsimRoles)
-#include "tst_devsim_roles.moc"
+QTEST_GUILESS_MAIN(TestDeviceDevsimRoles)
+#include "tst_device_devsim_roles.moc"
