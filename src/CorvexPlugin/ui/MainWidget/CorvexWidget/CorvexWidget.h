@@ -213,6 +213,8 @@ private:
     void runTickedBatch(const char *operation, bool hideProgress, const Builder &build,
                         const QString &question = QString());
     void runImporter(const QVector<DeviceInfo> &devices, bool showCancel, bool checkOnline = false);
+    // The ticked rows, last first, with their state text emptied, to be logged in and read again.
+    QVector<DeviceInfo> tickedRowsToReread();
     void chainModels();
     // Results.
     void storeAddedDevice(const DeviceInfo &device);

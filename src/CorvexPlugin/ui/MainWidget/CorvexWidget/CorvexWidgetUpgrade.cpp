@@ -59,6 +59,38 @@ constexpr int kUpgradeCountWithoutSettings = 16;
 const char *const kCancelIcon = ":/CorvexFunc/Image/Corvex/ic_labelClose.png";
 const char *const kConfirmIcon = ":/CorvexFunc/Public/Image/Public/confirm.png";
 
+// The record of one device for the engine: who it is and how to log in, and the row its reports name.
+FileInfo fileInfoOf(const DeviceInfo &record, int row, bool reboot, int restoreType)
+{
+    FileInfo device;
+    device.id = record.id;
+    device.ip = record.ip;
+    device.port = record.port;
+    device.userName = record.userName;
+    device.password = record.password;
+    device.reboot = reboot;
+    device.restoreType = restoreType;
+    device.rowIndex = row;
+    return device;
+}
+
+DownloadDevice downloadInfoOf(const DeviceInfo &record, int row, bool reboot, int restoreType)
+{
+    DownloadDevice device;
+    device.id = record.id;
+    device.ip = record.ip;
+    device.port = record.port;
+    device.userName = record.userName;
+    device.password = record.password;
+    device.firmwareCode = record.firmwareCode;
+    device.reboot = reboot;
+    device.restoreType = restoreType;
+    device.newVersion = record.newVersion;
+    device.packageUrl = record.packageUrl;
+    device.rowIndex = row;
+    return device;
+}
+
 bool isWriting(int status)
 {
     return status > UpgradingBase && status < UpgradingBase + 100;
@@ -298,17 +330,9 @@ void CorvexWidget::startFileUpgrade(const QString &path, bool reboot, int restor
         if (m_model->itemAt(row)->checkState(DeviceListModel::CheckColumn) != Qt::Checked)
             continue;
         const DeviceInfo record = m_model->deviceInfoAt(row);
-        FileInfo device;
-        device.id = record.id;
-        device.ip = record.ip;
-        device.port = record.port;
-        device.userName = record.userName;
-        device.password = record.password;
+        FileInfo device = fileInfoOf(record, row, reboot, restoreType);
         device.deviceClass = record.deviceClass;
         device.filePath = path;
-        device.reboot = reboot;
-        device.restoreType = restoreType;
-        device.rowIndex = row;
         device.moduleType = moduleType;
         device.moduleNumber = moduleNumber;
         devices.append(device);
@@ -339,16 +363,7 @@ void CorvexWidget::startLocalUpgrade(bool reboot, int restoreType)
         if (m_model->itemAt(row)->checkState(DeviceListModel::CheckColumn) != Qt::Checked)
             continue;
         const DeviceInfo record = m_model->deviceInfoAt(row);
-        FileInfo device;
-        device.id = record.id;
-        device.ip = record.ip;
-        device.port = record.port;
-        device.userName = record.userName;
-        device.password = record.password;
-        device.reboot = reboot;
-        device.restoreType = restoreType;
-        device.rowIndex = row;
-        devices.append(device);
+        devices.append(fileInfoOf(record, row, reboot, restoreType));
         m_runRows.append(row);
         setUpgradeStatus(row, WaitUpgrade);
         if (m_localRun)
@@ -407,20 +422,7 @@ void CorvexWidget::startOnlineUpgrade(const QString &path, bool reboot, int rest
         if (m_model->itemAt(row)->checkState(DeviceListModel::CheckColumn) != Qt::Checked
             || upgradeStatus(row) != NeedUpgrade)
             continue;
-        const DeviceInfo record = m_model->deviceInfoAt(row);
-        DownloadDevice device;
-        device.id = record.id;
-        device.ip = record.ip;
-        device.port = record.port;
-        device.userName = record.userName;
-        device.password = record.password;
-        device.firmwareCode = record.firmwareCode;
-        device.reboot = reboot;
-        device.restoreType = restoreType;
-        device.newVersion = record.newVersion;
-        device.packageUrl = record.packageUrl;
-        device.rowIndex = row;
-        devices.append(device);
+        devices.append(downloadInfoOf(m_model->deviceInfoAt(row), row, reboot, restoreType));
         m_runRows.append(row);
         setUpgradeStatus(row, WaitDownload);
     }
@@ -442,17 +444,7 @@ void CorvexWidget::checkUpgrade()
 {
     emit signalNeedCover();
     QCoreApplication::processEvents();
-    QVector<DeviceInfo> devices;
-    for (int row = m_model->rowCount() - 1; row >= 0; --row) {
-        if (m_model->itemAt(row)->checkState(DeviceListModel::CheckColumn) != Qt::Checked)
-            continue;
-        m_model->itemAt(row, DeviceListModel::ConfigStatusColumn)
-            ->SetData(DeviceListModel::ConfigStatusColumn, Qt::DisplayRole, QString());
-        DeviceInfo device = m_model->deviceInfoAt(row);
-        device.offlineAdd = false;
-        device.rowIndex = row;
-        devices.append(device);
-    }
+    const QVector<DeviceInfo> devices = tickedRowsToReread();
     // A check of no device would never end.
     if (devices.isEmpty()) {
         emit signalDisCover();
@@ -713,15 +705,7 @@ void CorvexWidget::continueUpgrade()
         if (m_model->itemAt(row)->checkState(DeviceListModel::CheckColumn) != Qt::Checked
             || upgradeStatus(row) != WaitUpgrade)
             continue;
-        const DeviceInfo record = m_model->deviceInfoAt(row);
-        FileInfo device;
-        device.id = record.id;
-        device.ip = record.ip;
-        device.port = record.port;
-        device.userName = record.userName;
-        device.password = record.password;
-        device.rowIndex = row;
-        devices.append(device);
+        devices.append(fileInfoOf(m_model->deviceInfoAt(row), row, false, 0));
         rows.append(row);
     }
     // A continuation without a waiting device starts nothing, not even the commit timer.
@@ -899,20 +883,7 @@ void CorvexWidget::startFastConfigOnlineUpgrade(const QString &path, bool reboot
         }
         if (status != NeedUpgrade)
             continue;
-        const DeviceInfo record = m_model->deviceInfoAt(row);
-        DownloadDevice device;
-        device.id = record.id;
-        device.ip = record.ip;
-        device.port = record.port;
-        device.userName = record.userName;
-        device.password = record.password;
-        device.firmwareCode = record.firmwareCode;
-        device.reboot = reboot;
-        device.restoreType = restoreType;
-        device.newVersion = record.newVersion;
-        device.packageUrl = record.packageUrl;
-        device.rowIndex = row;
-        devices.append(device);
+        devices.append(downloadInfoOf(m_model->deviceInfoAt(row), row, reboot, restoreType));
         setUpgradeStatus(row, WaitDownload);
     }
     {
