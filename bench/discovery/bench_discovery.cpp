@@ -1,13 +1,16 @@
 // Prints: the time until every device of a 1,000-device simulated fleet has been reported (first start, and a
-// refresh after forgetting them), and the table model's cost per report with 1,000 rows. Loopback only.
+// refresh after forgetting them), and the table model's and the discovery page's cost per report with 1,000 rows
+// (the page with ten ticked rows, so that every report also re-evaluates its tool bar). Loopback only.
 #include "Simulator.h"
 #include "areas/discovery/DiscoveryArea.h"
 
 #include "Quarn.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
+#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
-#include <QGuiApplication>
+#include <QStandardItem>
 
 #include <atomic>
 #include <cstdio>
@@ -38,12 +41,45 @@ double waitForAll(int devices, int limitMs)
     return g_new >= devices ? timer.nsecsElapsed() / 1e6 : -1;
 }
 
+// The page's own slots, as the library's reports reach them on the window's thread.
+void benchPage(const std::vector<QUARN_DEVICE_INFO_V40> &records)
+{
+    CorvexPlugin::QuarnFuncWidget page;
+    QElapsedTimer timer;
+    timer.start();
+    double worst = 0;
+    for (const QUARN_DEVICE_INFO_V40 &record : records) {
+        QElapsedTimer one;
+        one.start();
+        QMetaObject::invokeMethod(&page, "onDeviceLogin", Q_ARG(QUARN_DEVICE_INFO_V40, record));
+        worst = std::max(worst, one.nsecsElapsed() / 1e6);
+    }
+    const double fill = timer.nsecsElapsed() / 1e6;
+    std::printf("page: %d rows listed in %.1f ms, %.3f ms per report at worst\n", page.model()->rowCount(), fill,
+                worst);
+    for (int row = 0; row < std::min(10, page.model()->rowCount()); ++row)
+        page.model()->item(row * 97 % page.model()->rowCount(), 0)->setCheckState(Qt::Checked);
+    worst = 0;
+    timer.restart();
+    for (const QUARN_DEVICE_INFO_V40 &record : records) {
+        QUARN_DEVICE_INFO_V40 changed = record;
+        changed.notActivated = 1;   // rewrites the activation cell, which re-evaluates the tool bar
+        QElapsedTimer one;
+        one.start();
+        QMetaObject::invokeMethod(&page, "onDeviceUpdate", Q_ARG(QUARN_DEVICE_INFO_V40, changed));
+        worst = std::max(worst, one.nsecsElapsed() / 1e6);
+    }
+    const double update = timer.nsecsElapsed() / 1e6;
+    std::printf("page: update per report with %d rows and 10 ticked %.3f ms on average, %.3f ms at worst\n",
+                page.model()->rowCount(), update / std::max<size_t>(1, records.size()), worst);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     const int devices = argc > 1 ? std::atoi(argv[1]) : 1000;
     devsim::Simulator::raiseOpenFileLimit();
     std::vector<devsim::FleetEntry> fleet;
@@ -114,5 +150,6 @@ int main(int argc, char **argv)
     const double update = timer.nsecsElapsed() / 1e6;
     std::printf("table: update per report with %d rows %.3f ms on average, %.3f ms at worst\n", model.rowCount(),
                 update / std::max<size_t>(1, records.size()), worst);
+    benchPage(records);
     return 0;
 }

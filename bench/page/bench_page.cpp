@@ -48,10 +48,11 @@ public:
         m_clock.start();
         m_timer.start();
     }
+    // The gap since the last turn counts too: work done just before stop() had no turn after it.
     qint64 stop()
     {
         m_timer.stop();
-        return m_longest;
+        return qMax(m_longest, m_clock.elapsed());
     }
 
 private:

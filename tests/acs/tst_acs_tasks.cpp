@@ -18,6 +18,7 @@
 
 #include "Ovrin.h"
 #include "OvrinAcsRecords.h"
+#include "SimulatedDeviceRecord.h"
 #include "SimulatorFixture.h"
 
 #include <json/json.h>
@@ -102,12 +103,7 @@ private:
 
     DeviceInfo device(const char *address, const char *password = kPassword)
     {
-        DeviceInfo info;
-        info.ip = QString::fromLatin1(address);
-        info.port = m_simulator.device(address)->sdkPort();
-        info.userName = QString::fromLatin1(kUser);
-        info.password = QString::fromLatin1(password);
-        return info;
+        return simulatedDeviceRecord(m_simulator, address, kUser, password);
     }
 
     // The document as the device serves it ("Image/channels/1", "...?format=json").

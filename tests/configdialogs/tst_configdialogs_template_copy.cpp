@@ -9,6 +9,7 @@
 #include <Ovrin.h>
 #include <OvrinCopyRecords.h>
 
+#include "SimulatedDeviceRecord.h"
 #include "SimulatorFixture.h"
 
 #include <QSignalSpy>
@@ -60,12 +61,7 @@ private:
 
     DeviceInfo device(const char *address, const char *password = kPassword)
     {
-        DeviceInfo info;
-        info.ip = QString::fromLatin1(address);
-        info.port = m_simulator.device(address)->sdkPort();
-        info.userName = QString::fromLatin1(kUser);
-        info.password = QString::fromLatin1(password);
-        return info;
+        return simulatedDeviceRecord(m_simulator, address, kUser, password);
     }
 
     QByteArray readRecord(const char *address, uint32_t command, int channel, int size)

@@ -5,6 +5,7 @@
 #include "Common/Device/DeviceTask.h"
 
 #include "Ovrin.h"
+#include "SimulatedDeviceRecord.h"
 #include "SimulatorFixture.h"
 
 #include <QElapsedTimer>
@@ -55,12 +56,7 @@ private:
 
     DeviceInfo device(const char *address, const char *password = kPassword)
     {
-        DeviceInfo info;
-        info.ip = QString::fromLatin1(address);
-        info.port = m_simulator.device(address)->sdkPort();
-        info.userName = QString::fromLatin1(kUser);
-        info.password = QString::fromLatin1(password);
-        return info;
+        return simulatedDeviceRecord(m_simulator, address, kUser, password);
     }
     int sessions(const char *address)
     {

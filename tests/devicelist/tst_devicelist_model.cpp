@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
 
 #include <memory>
@@ -55,6 +56,7 @@ private slots:
     void onlineLookAndButtons_data();
     void onlineLookAndButtons();
     void reloadIsOffline();
+    void reloadRowsBuiltOnAnotherThread();
     void updateByAddressAndRow();
     void readBack();
     void portText_data();
@@ -162,6 +164,55 @@ void TestDevicelistModel::reloadIsOffline()
     model.reloadDevices({});
     QCOMPARE(none.count(), 1);
     QCOMPARE(model.rowCount(), 3);
+}
+
+// The start-up load builds its rows on a worker thread and inserts them on the GUI thread: the same rows as
+// reloadDevices, announced before they appear.
+void TestDevicelistModel::reloadRowsBuiltOnAnotherThread()
+{
+    QVector<DeviceInfo> records;
+    for (int i = 0; i < 40; ++i) {
+        DeviceInfo info = device(QStringLiteral("127.0.1.%1").arg(i + 1), 8000 + i, i % 2 == 0);
+        info.upgradeState = i % 6;
+        info.onlineUpgradeState = i % 3;
+        info.recorderType = i % 3 == 0 ? 2 : 1;
+        info.hasIpChannel = i % 4 == 0;
+        info.devicePort = {8000 + i, 554, 80, 443};
+        records.append(info);
+    }
+    Model direct;
+    direct.reloadDevices(records);
+
+    QList<kalui::TreeViewItem *> rows;
+    std::unique_ptr<QThread> worker(QThread::create([&] { rows = Model::reloadRows(records); }));
+    worker->start();
+    QVERIFY(worker->wait(10000));
+    Model staged;
+    int rowsWhenSignalled = -1;
+    connect(&staged, &Model::signalDeviceNum, this, [&](int count) {
+        QCOMPARE(count, records.size());
+        rowsWhenSignalled = staged.rowCount();
+    });
+    staged.insertReloadedRows(rows);
+    QCOMPARE(rowsWhenSignalled, 0);
+
+    QList<int> roles = {Qt::DisplayRole, Qt::CheckStateRole, Qt::ForegroundRole, Qt::UserRole,
+                        Model::DatabaseIdRole, Model::UserNameRole, Model::PasswordRole, Model::CopyRunRole,
+                        Model::StatusCodeRole, Model::OfflineShownRole, Model::FirmwareCodeRole, Model::OfflineRole,
+                        Model::FullAddressRole, Model::RecorderTypeRole, Model::PortListRole, Model::NewVersionRole,
+                        Model::PackageUrlRole, Model::DeviceClassRole, Model::AppUploadRole};
+    for (int role = kalui::PixmapButtonRole1; role <= kalui::PixmapTextRole4; ++role)
+        roles << role;
+    QCOMPARE(staged.rowCount(), direct.rowCount());
+    for (int row = 0; row < direct.rowCount(); ++row) {
+        for (int column = 0; column < Model::ColumnCount; ++column) {
+            for (int role : qAsConst(roles)) {
+                const QVariant want = cell(direct, row, column, role);
+                const QVariant got = cell(staged, row, column, role);
+                QVERIFY2(got == want, qPrintable(QStringLiteral("row %1 column %2 role %3").arg(row).arg(column).arg(role)));
+            }
+        }
+    }
 }
 
 void TestDevicelistModel::updateByAddressAndRow()

@@ -121,6 +121,27 @@ private slots:
         QVERIFY(m_window->cover()->isHidden());
     }
 
+    // A run that ended while its panel was still sliding out leaves the window free: the next command's panel
+    // must still come in, and the one sliding out must end hidden.
+    void nextPanelComesInWhileTheLastSlidesOut()
+    {
+        m_window->onOperateBtnClickedShowDlg(AddDevice);
+        QWidget *first = openPanel();
+        QVERIFY(first);
+        QTRY_VERIFY(settled());
+        m_window->onCancelButtonClicked();
+        m_window->onDisableCover();
+        QVERIFY(!settled());
+        m_window->onOperateBtnClickedShowDlg(DeviceTypeFilter);
+        QWidget *second = openPanel();
+        QVERIFY(second && second != first);
+        QVERIFY(!first->isVisible());
+        QVERIFY(m_window->isBusy());
+        QTRY_VERIFY(settled());
+        QCOMPARE(second->pos(), QPoint(m_window->width() - second->width(), 0));
+        closePanel();
+        QVERIFY(!m_window->isBusy());
+    }
     void repairRequestIsRefusedWhileBusy()
     {
         m_window->onOperateBtnClickedShowDlg(AddDevice);
@@ -182,10 +203,30 @@ private slots:
         QTest::newRow("reboot") << int(Reboot) << false << QString() << true;
         QTest::newRow("time") << int(SchoolTime) << false << QString() << true;
         QTest::newRow("check upgrade, none ticked") << int(CheckUpgrade) << false << QString() << true;
+        // General parameters: the template copy needs ticked rows; the alignment question is declined here; UPnP
+        // over no ticked row starts nothing.
+        QTest::newRow("template copy, none ticked") << int(ParamConfig) << false << QString() << true;
+        QTest::newRow("configuration file") << int(BinFileConfig) << false << "CorvexPlugin::BinFileConfigDialog"
+                                            << true;
+        QTest::newRow("OSD left, declined") << int(OsdAlignLeft) << false << QString() << true;
+        QTest::newRow("OSD texts") << int(OsdInput) << false << "CorvexPlugin::OsdConfigDialog" << true;
+        QTest::newRow("video parameters") << int(VideoParam) << false << "CorvexPlugin::SetVideoParaByExcelDialog"
+                                          << true;
+        QTest::newRow("licence-plate list") << int(TrafficPlateList) << false
+                                            << "CorvexPlugin::TrafiicPlateListCfgDialog" << true;
+        QTest::newRow("UPnP on, none ticked") << int(UpnpOpen) << false << QString() << true;
+        QTest::newRow("CGI") << int(CgiConfig) << false << "CorvexPlugin::CGIDialog" << true;
+        QTest::newRow("ONVIF") << int(OnvifConfig) << false << "CorvexPlugin::OnvifSettingDialog" << true;
+        QTest::newRow("certificates, none ticked") << int(DownloadCert) << false << QString() << true;
+        // Platform and device-parameter panels.
+        QTest::newRow("device-API request") << int(OrdalConfig) << false << "CorvexPlugin::OrdalDialog" << true;
+        QTest::newRow("GB28181") << int(GB28181Config) << false << "CorvexPlugin::GB28181ConfigDialog" << true;
+        QTest::newRow("platform access") << int(ParloConfig) << false << "CorvexPlugin::ParloConfigDialog" << true;
+        QTest::newRow("access control") << int(AcsParamConfig) << false << "CorvexPlugin::AcsParamConfig" << true;
+        QTest::newRow("intercom") << int(InterComParamConfig) << false << "CorvexPlugin::InterComParamDialog"
+                                  << true;
         // Panels still to come: not offered, and nothing happens.
-        for (int code : {ParamConfig, BinFileConfig, DownloadCert, OsdAlignLeft,
-                         OsdInput, VideoParam, TrafficPlateList, UpnpOpen, CgiConfig, OnvifConfig, OrdalConfig,
-                         GB28181Config, ParloConfig, AcsParamConfig, InterComParamConfig, AppDownload})
+        for (int code : {AppDownload})
             QTest::newRow(qPrintable(QStringLiteral("code %1").arg(code))) << code << false << QString() << false;
     }
     void commandTable()

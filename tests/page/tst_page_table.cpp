@@ -10,6 +10,7 @@
 #include "ui/MainWidget/DeviceFilterProxyModel.h"
 #include "ui/MainWidget/DeviceMultiPageTableView.h"
 
+#include "kalui/ModalAnswer.h"
 #include "kalui/TableView.h"
 #include "kalui/TreeViewItem.h"
 
@@ -89,6 +90,23 @@ private slots:
         for (int row = 0; row < 3; ++row)
             QCOMPARE(PageFixture::state(model, row), int(CorvexWidget::StateIdle));
         QVERIFY(m_asked.isEmpty());
+    }
+
+    // A page closed while its table fill still runs (its spinner not waited for) waits for the job: nothing
+    // reaches the page once it is gone, and the stored devices are all there for the next one.
+    void closedWhileTheTableFills()
+    {
+        newPage(offlineDevices(CorvexWidget::kDirectInsertBound + 100));
+        DatabaseHandler::instance()->closeDatabase();
+        kalui::SetModalAnswerFunction([](QDialog *) { return 1; });
+        for (int round = 0; round < 5; ++round) {
+            auto page = std::make_unique<CorvexWidget>();
+            page->onInitModel();
+        }
+        QCoreApplication::processEvents();
+        PageFixture::answerDialogs(1, &m_asked);
+        DatabaseHandler::instance()->closeDatabase();
+        QCOMPARE(newPage()->deviceModel()->rowCount(), CorvexWidget::kDirectInsertBound + 100);
     }
 
     // The key file lost while devices are stored: their credentials are gone, and the user hears it once.

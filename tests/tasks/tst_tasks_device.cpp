@@ -20,9 +20,7 @@
 #include "controller/BatchControl/SetConfigFileTask.h"
 #include "controller/BatchControl/WiperTask.h"
 
-#include "Ovrin.h"
-#include "SimulatorFixture.h"
-#include "TestProgramFolder.h"
+#include "TaskFleet.h"
 
 #include <QSignalSpy>
 #include <QTextCodec>
@@ -37,8 +35,6 @@ using namespace CorvexPlugin;
 
 namespace {
 
-const char *const kUser = "admin";
-const char *const kPassword = "Good-Pass1";
 const char *const kCamera = "127.0.81.1";
 const char *const kRecorder = "127.0.81.2";
 const char *const kOffline = "127.0.81.3";
@@ -71,11 +67,7 @@ using TaskFactory = std::function<DeviceTask *(const DeviceInfo &)>;
 template <typename Task, typename Row>
 Task *rowTask(const DeviceInfo &device, std::function<void(Row &)> fill = nullptr)
 {
-    Row row;
-    row.ip = device.ip;
-    row.port = device.port;
-    row.userName = device.userName;
-    row.password = device.password;
+    Row row = TaskFleet::templateRow<Row>(device);
     if (fill)
         fill(row);
     auto *task = new Task;
@@ -95,26 +87,14 @@ Q_DECLARE_METATYPE(TaskFactory)
 Q_DECLARE_METATYPE(Row)
 Q_DECLARE_METATYPE(QVector<Row>)
 
-class TestTasksDevice : public QObject
+class TestTasksDevice : public QObject, public TaskFleet
 {
     Q_OBJECT
 
+public:
+    TestTasksDevice() : TaskFleet(kCamera, kRecorder, kOffline) {}
+
 private:
-    devsim::Simulator m_simulator;
-    std::unique_ptr<TestProgramFolder> m_folder;
-
-    devsim::DeviceState &state(const char *address) { return m_simulator.device(address)->state(); }
-
-    DeviceInfo device(const char *address, const char *password = kPassword)
-    {
-        DeviceInfo info;
-        info.ip = QString::fromLatin1(address);
-        info.port = m_simulator.device(address)->sdkPort();
-        info.userName = QString::fromLatin1(kUser);
-        info.password = QString::fromLatin1(password);
-        return info;
-    }
-
     // Runs the task on this thread and collects its rows in order.
     static QVector<Row> run(DeviceTask &task)
     {
@@ -131,84 +111,10 @@ private:
         return rows;
     }
 
-    void setFaults(const char *address, const char *json)
-    {
-        std::string error;
-        QVERIFY2(SimulatorFixture::setFaults(m_simulator, address, json, error), error.c_str());
-    }
-    void setDocument(const char *address, const char *path, const QByteArray &text)
-    {
-        devsim::DeviceState &device = state(address);
-        std::lock_guard<std::mutex> lock(device.mutex());
-        device.setDocument(path, text.toStdString());
-    }
-    QByteArray document(const char *address, const char *path)
-    {
-        devsim::DeviceState &device = state(address);
-        std::lock_guard<std::mutex> lock(device.mutex());
-        const std::string *text = device.document(path);
-        return text ? QByteArray::fromStdString(*text) : QByteArray();
-    }
-    int counter(const char *address, const char *name)
-    {
-        devsim::DeviceState &device = state(address);
-        std::lock_guard<std::mutex> lock(device.mutex());
-        return device.counters[name];
-    }
-    template <typename Read>
-    auto read(const char *address, Read what)
-    {
-        devsim::DeviceState &device = state(address);
-        std::lock_guard<std::mutex> lock(device.mutex());
-        return what(device);
-    }
-    void setRecord(const char *address, uint32_t command, const QByteArray &bytes)
-    {
-        devsim::DeviceState &device = state(address);
-        std::lock_guard<std::mutex> lock(device.mutex());
-        device.setRecord(command, 0, bytes.toStdString());
-    }
-    QString writeFile(const QString &name, const QByteArray &bytes)
-    {
-        m_folder->writeFile(name, bytes);
-        return m_folder->filePath(name);
-    }
-
 private slots:
-    void initTestCase()
-    {
-        qputenv("CORVEX_OVRIN_TIMEOUT_MS", "800");
-        qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "500");
-        m_folder = std::make_unique<TestProgramFolder>();
-        std::vector<devsim::FleetEntry> fleet;
-        fleet.push_back(SimulatorFixture::entry(kCamera, "camera", {{kUser, kPassword}}));
-        fleet.push_back(SimulatorFixture::entry(kRecorder, "recorder", {{kUser, kPassword}}));
-        fleet.back().analogChannels = 4;
-        fleet.back().ipChannels = 8;
-        fleet.push_back(SimulatorFixture::entry(kOffline, "camera", {{kUser, kPassword}}));
-        fleet.back().faults.offline = true;
-        for (devsim::FleetEntry &entry : fleet)
-            entry.lockAfterFailures = 1000;
-        std::string error;
-        QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
-        QVERIFY(OVRIN_Init());
-    }
-    void cleanupTestCase()
-    {
-        OVRIN_Cleanup();
-        m_simulator.stop();
-    }
-    // No test leaves a login open; every test starts from the fleet's own state.
-    void cleanup()
-    {
-        for (const char *address : {kCamera, kRecorder}) {
-            const int sessions = read(address, [](devsim::DeviceState &device) {
-                return device.sessionCount(devsim::DeviceState::Clock::now());
-            });
-            QCOMPARE(sessions, 0);
-            m_simulator.resetDevice(*m_simulator.device(address));
-        }
-    }
+    void initTestCase() { startFleet(); }
+    void cleanupTestCase() { stopFleet(); }
+    void cleanup() { checkNoLoginAndReset(); }
 
     // A device that refuses the login (wrong password, error 1) or cannot be reached (error 7) gives exactly one
     // row and nothing else.
@@ -401,7 +307,7 @@ private slots:
             record->analogChannelEnable[0] = record->analogChannelEnable[2] = 1;
             record->streams[0].slotLow = 1;
             record->streams[2].slotLow = 3;
-            setRecord(address, OVRIN_GET_IPPARACFG,
+            setRecord(address, OVRIN_GET_IPPARACFG, 0,
                       QByteArray(reinterpret_cast<const char *>(record.get()), sizeof(OVRIN_IPPARACFG)));
         }
         WiperTask task;
@@ -429,7 +335,7 @@ private slots:
         record->startIpChannel = 33;
         record->analogChannelEnable[1] = 1;
         record->streams[15].slotLow = 16;  // channel 48: beyond the recorder's 8 IP channels
-        setRecord(kRecorder, OVRIN_GET_IPPARACFG,
+        setRecord(kRecorder, OVRIN_GET_IPPARACFG, 0,
                   QByteArray(reinterpret_cast<const char *>(record.get()), sizeof(OVRIN_IPPARACFG)));
         WiperTask task;
         task.setWiperInfo(device(kRecorder), false);

@@ -14,13 +14,10 @@
 #include "controller/BatchControl/TrafiicPlateListCfgTask.h"
 #include "controller/BatchControl/UpnpConfigTask.h"
 
-#include "Ovrin.h"
 #include "Ovrix.h"
 #include "OvrinCopyRecords.h"
 #include "OvrinNetworkRecords.h"
-#include "Registry.h"
-#include "SimulatorFixture.h"
-#include "TestProgramFolder.h"
+#include "TaskFleet.h"
 
 #include <QDomDocument>
 #include <QDirIterator>
@@ -35,8 +32,6 @@ using namespace CorvexPlugin;
 
 namespace {
 
-const char *const kUser = "admin";
-const char *const kPassword = "Good-Pass1";
 const char *const kCamera = "127.0.82.1";
 const char *const kRecorder = "127.0.82.2";
 const char *const kOffline = "127.0.82.3";
@@ -93,38 +88,15 @@ QStringList changedRanges(const QByteArray &before, const QByteArray &after)
 
 Q_DECLARE_METATYPE(Row)
 
-class TestTasksNetwork : public QObject
+class TestTasksNetwork : public QObject, public TaskFleet
 {
     Q_OBJECT
 
+public:
+    TestTasksNetwork() : TaskFleet(kCamera, kRecorder, kOffline) {}
+
 private:
-    devsim::Simulator m_simulator;
-    std::unique_ptr<TestProgramFolder> m_folder;
     QVector<DeviceInfo> m_facts;  // device records refreshed by the last run
-
-    devsim::DeviceState &state(const char *address) { return m_simulator.device(address)->state(); }
-
-    DeviceInfo device(const char *address, const char *password = kPassword)
-    {
-        DeviceInfo info;
-        info.ip = QString::fromLatin1(address);
-        info.port = m_simulator.device(address)->sdkPort();
-        info.httpPort = m_simulator.device(address)->httpPort();
-        info.userName = QString::fromLatin1(kUser);
-        info.password = QString::fromLatin1(password);
-        return info;
-    }
-    template <typename Row>
-    Row templateRow(const char *address, const char *password = kPassword)
-    {
-        const DeviceInfo info = device(address, password);
-        Row row;
-        row.ip = info.ip;
-        row.port = info.port;
-        row.userName = info.userName;
-        row.password = info.password;
-        return row;
-    }
 
     QVector<Row> run(DeviceTask &task)
     {
@@ -139,78 +111,10 @@ private:
         return rows;
     }
 
-    void setFaults(const char *address, const char *json)
-    {
-        std::string error;
-        QVERIFY2(SimulatorFixture::setFaults(m_simulator, address, json, error), error.c_str());
-    }
-    template <typename Read>
-    auto read(const char *address, Read what)
-    {
-        devsim::DeviceState &device = state(address);
-        std::lock_guard<std::mutex> lock(device.mutex());
-        return what(device);
-    }
-    // The record as the device holds it (its default until written).
-    QByteArray record(const char *address, uint32_t command, int channel)
-    {
-        return read(address, [&](devsim::DeviceState &device) {
-            if (!device.record(command, channel))
-                device.setRecord(command, channel, devsim::CommandRegistry::instance().findGet(command)->build(device, channel));
-            return QByteArray::fromStdString(*device.record(command, channel));
-        });
-    }
-    void setRecord(const char *address, uint32_t command, int channel, const QByteArray &bytes)
-    {
-        read(address, [&](devsim::DeviceState &device) { device.setRecord(command, channel, bytes.toStdString()); return 0; });
-    }
-    QByteArray document(const char *address, const std::string &path)
-    {
-        return read(address, [&](devsim::DeviceState &device) {
-            const std::string *text = device.document(path);
-            return text ? QByteArray::fromStdString(*text) : QByteArray();
-        });
-    }
-    int counter(const char *address, const char *name)
-    {
-        return read(address, [&](devsim::DeviceState &device) { return device.counters[name]; });
-    }
-
 private slots:
-    void initTestCase()
-    {
-        qputenv("CORVEX_OVRIN_TIMEOUT_MS", "800");
-        qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "500");
-        m_folder = std::make_unique<TestProgramFolder>();
-        std::vector<devsim::FleetEntry> fleet;
-        fleet.push_back(SimulatorFixture::entry(kCamera, "camera", {{kUser, kPassword}}));
-        fleet.push_back(SimulatorFixture::entry(kRecorder, "recorder", {{kUser, kPassword}}));
-        fleet.back().analogChannels = 4;
-        fleet.back().ipChannels = 8;
-        fleet.push_back(SimulatorFixture::entry(kOffline, "camera", {{kUser, kPassword}}));
-        fleet.back().faults.offline = true;
-        for (devsim::FleetEntry &entry : fleet)
-            entry.lockAfterFailures = 1000;
-        std::string error;
-        QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
-        QVERIFY(OVRIN_Init());
-    }
-    void cleanupTestCase()
-    {
-        OVRIN_Cleanup();
-        m_simulator.stop();
-    }
-    // No test leaves a login open; every test starts from the fleet's own state.
-    void cleanup()
-    {
-        for (const char *address : {kCamera, kRecorder}) {
-            const int sessions = read(address, [](devsim::DeviceState &device) {
-                return device.sessionCount(devsim::DeviceState::Clock::now());
-            });
-            QCOMPARE(sessions, 0);
-            m_simulator.resetDevice(*m_simulator.device(address));
-        }
-    }
+    void initTestCase() { startFleet(); }
+    void cleanupTestCase() { stopFleet(); }
+    void cleanup() { checkNoLoginAndReset(); }
 
     // Platform access: the row's set values replace the device's, empty cells keep them, and every text is
     // escaped; the refreshed device record goes out before any HTTP request.

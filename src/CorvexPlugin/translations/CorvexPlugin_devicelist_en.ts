@@ -1451,5 +1451,93 @@
         <source>Another dialog box has been popped or some action has been taken.</source>
         <translation>Another dialog box has been popped or some action has been taken.</translation>
     </message>
+    <message>
+        <source>please config onekey configuration first.</source>
+        <translation>please config onekey configuration first.</translation>
+    </message>
+    <message>
+        <source>A one-key configuration is running. Please wait until it has finished.</source>
+        <translation>A one-key configuration is running. Please wait until it has finished.</translation>
+    </message>
+    <message>
+        <source>Osd Left Alignment?</source>
+        <translation>Osd Left Alignment?</translation>
+    </message>
+    <message>
+        <source>Osd Right Alignment?</source>
+        <translation>Osd Right Alignment?</translation>
+    </message>
+    <message>
+        <source>Osd GB Alignment?</source>
+        <translation>Osd GB Alignment?</translation>
+    </message>
+</context>
+<context>
+    <name>QuarnToolBar</name>
+    <message>
+        <source>QuarnToolBar</source>
+        <translation>QuarnToolBar</translation>
+    </message>
+    <message>
+        <source>Total number:0</source>
+        <translation>Total number:0</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::QuarnToolBar</name>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Reset Password</source>
+        <translation>Reset Password</translation>
+    </message>
+    <message>
+        <source>Modify Network</source>
+        <translation>Modify Network</translation>
+    </message>
+    <message>
+        <source>One Key Operate</source>
+        <translation>One Key Operate</translation>
+    </message>
+    <message>
+        <source>One Key Config</source>
+        <translation>One Key Config</translation>
+    </message>
+    <message>
+        <source>One-key configuration is a batch-batch operation for bulk equipment.</source>
+        <translation>One-key configuration is a batch-batch operation for bulk equipment.</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+</context>
+<context>
+    <name>QuarnFuncWidget</name>
+    <message>
+        <source>QuarnFuncWidget</source>
+        <translation>QuarnFuncWidget</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::QuarnFuncWidget</name>
+    <message>
+        <source>Total number: %1</source>
+        <translation>Total number: %1</translation>
+    </message>
+    <message>
+        <source>Activated</source>
+        <translation>Activated</translation>
+    </message>
 </context>
 </TS>

@@ -1451,5 +1451,93 @@
         <source>Another dialog box has been popped or some action has been taken.</source>
         <translation>已有对话框弹出或正在执行操作。</translation>
     </message>
+    <message>
+        <source>please config onekey configuration first.</source>
+        <translation>请先配置一键配置参数。</translation>
+    </message>
+    <message>
+        <source>A one-key configuration is running. Please wait until it has finished.</source>
+        <translation>一键配置正在进行，请等待其完成。</translation>
+    </message>
+    <message>
+        <source>Osd Left Alignment?</source>
+        <translation>OSD 左对齐？</translation>
+    </message>
+    <message>
+        <source>Osd Right Alignment?</source>
+        <translation>OSD 右对齐？</translation>
+    </message>
+    <message>
+        <source>Osd GB Alignment?</source>
+        <translation>OSD 国标对齐？</translation>
+    </message>
+</context>
+<context>
+    <name>QuarnToolBar</name>
+    <message>
+        <source>QuarnToolBar</source>
+        <translation>QuarnToolBar</translation>
+    </message>
+    <message>
+        <source>Total number:0</source>
+        <translation>设备总数:0</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::QuarnToolBar</name>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>激活</translation>
+    </message>
+    <message>
+        <source>Reset Password</source>
+        <translation>重置密码</translation>
+    </message>
+    <message>
+        <source>Modify Network</source>
+        <translation>修改网络参数</translation>
+    </message>
+    <message>
+        <source>One Key Operate</source>
+        <translation>一键操作</translation>
+    </message>
+    <message>
+        <source>One Key Config</source>
+        <translation>一键配置</translation>
+    </message>
+    <message>
+        <source>One-key configuration is a batch-batch operation for bulk equipment.</source>
+        <translation>一键配置是针对批量设备的批量操作。</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>过滤</translation>
+    </message>
+</context>
+<context>
+    <name>QuarnFuncWidget</name>
+    <message>
+        <source>QuarnFuncWidget</source>
+        <translation>QuarnFuncWidget</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::QuarnFuncWidget</name>
+    <message>
+        <source>Total number: %1</source>
+        <translation>设备总数: %1</translation>
+    </message>
+    <message>
+        <source>Activated</source>
+        <translation>已激活</translation>
+    </message>
 </context>
 </TS>

@@ -45,19 +45,54 @@ int NetworkIntegrate::read(int userId, NetworkIntegrateInfo &info)
 
 int NetworkIntegrate::write(int userId, const NetworkIntegrateInfo &info)
 {
-    const QByteArray body = build(info);
+    return sendPadded(userId, QByteArray("PUT ") + kIntegrate, build(info));
+}
+
+int NetworkIntegrate::sendPadded(int userId, const QByteArray &requestLine, const QByteArray &body)
+{
     if (body.size() >= BufferSize)
-        return CodeUploadFailed;
-    // The whole zero-filled buffer goes with the request, as the device expects it.
+        return CodeRequestTooLarge;
     QByteArray buffer(BufferSize, '\0');
     memcpy(buffer.data(), body.constData(), size_t(body.size()));
-    return DeviceApiRequest::send(userId, QByteArray("PUT ") + kIntegrate, buffer, writeOptions()).error;
+    return DeviceApiRequest::send(userId, requestLine, buffer, writeOptions()).error;
 }
 
 int NetworkIntegrate::addOnvifUser(int userId, const OnvifUserInfo &user)
 {
     return DeviceApiRequest::send(userId, "POST /ORDAL/Security/ONVIF/users", buildOnvifUser(user), writeOptions())
         .error;
+}
+
+int NetworkIntegrate::setCgi(int userId, bool enable, int authentication)
+{
+    NetworkIntegrateInfo info;
+    if (const int error = read(userId, info))
+        return error;
+    if (!info.cgiPresent)
+        return CodeNotSupported;
+    info.cgiEnable = enable ? "true" : "false";
+    if (authentication == 0)
+        info.certificateType = "digest";
+    else if (authentication == 1)
+        info.certificateType = "digest/basic";
+    return write(userId, info);
+}
+
+int NetworkIntegrate::setOnvif(int userId, bool enable, const OnvifUserInfo *user, int &item)
+{
+    item = ItemOnvifSwitch;
+    NetworkIntegrateInfo info;
+    if (const int error = read(userId, info))
+        return error;
+    if (!info.onvifPresent)
+        return CodeNotSupported;
+    info.onvifEnable = enable ? "true" : "false";
+    if (const int error = write(userId, info))
+        return error;
+    if (!user)
+        return CodeSuccess;
+    item = ItemOnvifUser;
+    return addOnvifUser(userId, *user);
 }
 
 NetworkIntegrateInfo NetworkIntegrate::parse(const QByteArray &reply)

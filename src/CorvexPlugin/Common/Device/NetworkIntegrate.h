@@ -24,8 +24,8 @@ struct OnvifUserInfo
 };
 
 // Reading and writing the Integrate document and adding an ONVIF user, over an open SDK login. The request
-// operations give 0 or the error: the SDK's, 30000 + the status of a refusing ResponseStatus reply, or 8006 for
-// a document too long for the request buffer.
+// operations give 0 or the error: the SDK's, 30000 + the status of a refusing ResponseStatus reply, or 8010 for
+// a body too long for the request buffer (nothing is sent then).
 class NetworkIntegrate
 {
 public:
@@ -34,6 +34,16 @@ public:
     static int read(int userId, NetworkIntegrateInfo &info);
     static int write(int userId, const NetworkIntegrateInfo &info);
     static int addOnvifUser(int userId, const OnvifUserInfo &user);
+    // A request whose body goes in a zero-filled buffer of BufferSize bytes, the whole buffer sent, as devices
+    // expect for these writes; a body that does not fit with its terminating zero is refused.
+    static int sendPadded(int userId, const QByteArray &requestLine, const QByteArray &body);
+
+    // Switches CGI in the document (read, patch, write): 8000 when the device has no CGI element. Authentication
+    // 0 "digest", 1 "digest/basic"; any other value keeps the device's certificate type.
+    static int setCgi(int userId, bool enable, int authentication);
+    // Switches ONVIF likewise, then adds `user` when given and the switch was written. On failure `item` names
+    // the step that failed (ItemOnvifSwitch or ItemOnvifUser).
+    static int setOnvif(int userId, bool enable, const OnvifUserInfo *user, int &item);
 
     // Only the CGI and ONVIF children of the root are taken, whatever the root's name; empty or non-XML text
     // gives the empty record.

@@ -15,22 +15,7 @@ void CgiConfigTask::execute()
     const DeviceLoginGuard login = loginOrReport();
     if (!login)
         return;
-    reportItem(ItemCgi, configure(login.userId()));
-}
-
-int CgiConfigTask::configure(int userId) const
-{
-    NetworkIntegrateInfo info;
-    if (const int error = NetworkIntegrate::read(userId, info))
-        return error;
-    if (!info.cgiPresent)
-        return CodeNotSupported;
-    info.cgiEnable = m_enable ? "true" : "false";
-    if (m_authentication == 0)
-        info.certificateType = "digest";
-    else if (m_authentication == 1)
-        info.certificateType = "digest/basic";
-    return NetworkIntegrate::write(userId, info);
+    reportItem(ItemCgi, NetworkIntegrate::setCgi(login.userId(), m_enable, m_authentication));
 }
 
 bool CgiConfigTask::isCgiEnabled() const

@@ -17,8 +17,6 @@ public:
     bool isCgiEnabled() const;
 
 private:
-    int configure(int userId) const;
-
     bool m_enable = false;
     int m_authentication = 0;
 };

@@ -25,28 +25,11 @@ void OnvifConfigTask::execute()
 
 void OnvifConfigTask::configure(int userId)
 {
-    NetworkIntegrateInfo info;
-    if (const int error = NetworkIntegrate::read(userId, info)) {
-        reportItem(ItemOnvifSwitch, error);
-        return;
-    }
-    if (!info.onvifPresent) {
-        reportItem(ItemOnvifSwitch, CodeNotSupported);
-        return;
-    }
-    info.onvifEnable = m_enable ? "true" : "false";
-    if (const int error = NetworkIntegrate::write(userId, info)) {
-        reportItem(ItemOnvifSwitch, error);
-        return;
-    }
-    if (m_addUser) {
-        const OnvifUserInfo user{m_userName.toUtf8(), m_password.toUtf8(), m_userType};
-        if (const int error = NetworkIntegrate::addOnvifUser(userId, user)) {
-            reportItem(ItemOnvifUser, error);
-            return;
-        }
-    }
-    reportItem(ItemOnvifSwitch, 0);
+    const OnvifUserInfo user{m_userName.toUtf8(), m_password.toUtf8(), m_userType};
+    int item = ItemOnvifSwitch;
+    const int error = NetworkIntegrate::setOnvif(userId, m_enable, m_addUser ? &user : nullptr, item);
+    // A success is one row of the switch, the user included.
+    reportItem(error ? item : int(ItemOnvifSwitch), error);
 }
 
 bool OnvifConfigTask::isOnvifEnabled() const

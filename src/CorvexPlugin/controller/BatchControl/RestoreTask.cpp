@@ -42,7 +42,7 @@ int RestoreTask::simpleRestore(int userId) const
         .error;
 }
 
-int RestoreTask::completeRestore(int userId) const
+int RestoreTask::completeRestore(int userId)
 {
     OVRIN_COMPLETE_RESTORE record;
     memset(&record, 0, sizeof record);

@@ -18,10 +18,11 @@ public:
 
     // The body of the simple-restore request.
     static QByteArray simpleRestoreBody();
+    // The complete restore by remote control: 0 or the SDK's error.
+    static int completeRestore(int userId);
 
 private:
     int simpleRestore(int userId) const;
-    int completeRestore(int userId) const;
 
     int m_restoreType = SimpleRestore;
     bool m_rebootAfterRestore = false;

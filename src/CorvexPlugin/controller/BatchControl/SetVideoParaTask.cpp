@@ -41,18 +41,24 @@ bool SetVideoParaTask::setChannelsVideoPara(int userId, const QVector<int> &chan
 {
     bool ok = true;
     for (int channel : channels) {
-        OVRIN_COMPRESSION record;
-        int error = DeviceRecord::read(userId, OVRIN_GET_COMPRESSCFG, channel, record);
-        if (!error) {
-            applyVideoPara(record, m_info);
-            error = DeviceRecord::write(userId, OVRIN_SET_COMPRESSCFG, channel, record);
-        }
-        if (error) {
+        bool readFailed = false;
+        if (const int error = setChannelVideoPara(userId, channel, m_info, readFailed)) {
             reportItem(ItemVideoParameter, error, channel);
             ok = false;
         }
     }
     return ok;
+}
+
+int SetVideoParaTask::setChannelVideoPara(int userId, int channel, const VideoParaInfo &info, bool &readFailed)
+{
+    OVRIN_COMPRESSION record;
+    const int error = DeviceRecord::read(userId, OVRIN_GET_COMPRESSCFG, channel, record);
+    readFailed = error != 0;
+    if (readFailed)
+        return error;
+    applyVideoPara(record, info);
+    return DeviceRecord::write(userId, OVRIN_SET_COMPRESSCFG, channel, record);
 }
 
 } // namespace CorvexPlugin

@@ -16,6 +16,9 @@ class SetVideoParaTask : public DeviceTask
 public:
     void setVideoParaInfo(const VideoParaInfo &info) { m_info = info; }
     void execute() override;
+    // Reads one channel's compression record, sets the given values and writes it back; a channel whose read
+    // failed is not written (readFailed tells which step failed). 0 or the SDK's error.
+    static int setChannelVideoPara(int userId, int channel, const VideoParaInfo &info, bool &readFailed);
 
 private:
     bool setChannelsVideoPara(int userId, const QVector<int> &channels);

@@ -12,13 +12,16 @@ void UpnpConfigTask::execute()
     const DeviceLoginGuard login = loginOrReport(KindItemFinished, ItemUpnp);
     if (!login)
         return;
+    reportItem(ItemUpnp, setUpnp(login.userId(), m_open));
+}
+
+int UpnpConfigTask::setUpnp(int userId, bool open)
+{
     OVRIN_PORT_MAPPING record;
-    int error = DeviceRecord::read(login.userId(), OVRIN_GET_NATCFG, -1, record);
-    if (!error) {
-        record.upnpEnabled = m_open ? 1 : 0;
-        error = DeviceRecord::write(login.userId(), OVRIN_SET_NATCFG, -1, record);
-    }
-    reportItem(ItemUpnp, error);
+    if (const int error = DeviceRecord::read(userId, OVRIN_GET_NATCFG, -1, record))
+        return error;
+    record.upnpEnabled = open ? 1 : 0;
+    return DeviceRecord::write(userId, OVRIN_SET_NATCFG, -1, record);
 }
 
 bool UpnpConfigTask::isUpnpEnabled() const

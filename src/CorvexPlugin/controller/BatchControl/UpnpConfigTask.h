@@ -14,6 +14,8 @@ public:
     void execute() override;
     // On the calling thread: whether the UPnP switch reads exactly 1 (false on any failure).
     bool isUpnpEnabled() const;
+    // Reads the port-mapping record, sets its UPnP switch and writes it back: 0 or the SDK's error.
+    static int setUpnp(int userId, bool open);
 
 private:
     bool m_open = false;

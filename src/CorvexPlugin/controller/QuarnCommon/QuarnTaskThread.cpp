@@ -11,8 +11,7 @@ QuarnTaskThread::QuarnTaskThread(QObject *parent) : QThread(parent)
 QuarnTaskThread::~QuarnTaskThread()
 {
     wait();
-    qDeleteAll(m_tasks);
-    m_tasks.clear();
+    clearTasks();
 }
 
 void QuarnTaskThread::stop()
@@ -23,6 +22,13 @@ void QuarnTaskThread::stop()
 void QuarnTaskThread::addTask(Vornith::Task *task)
 {
     m_tasks.append(task);
+}
+
+void QuarnTaskThread::clearTasks()
+{
+    qDeleteAll(m_tasks);
+    m_tasks.clear();
+    m_stop = false;
 }
 
 void QuarnTaskThread::run()

@@ -27,6 +27,8 @@ public:
 
 protected:
     void addTask(Vornith::Task *task);
+    // Deletes the queued tasks for the next run; only while the thread is not running.
+    void clearTasks();
     void run() override;
     // Emits the subclass's own finished signal, from the run's thread after every task's signals.
     virtual void notifyFinished() = 0;

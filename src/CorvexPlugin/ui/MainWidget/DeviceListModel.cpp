@@ -71,7 +71,7 @@ void DeviceListModel::writeOnlineUpgradeCode(kalui::TreeViewItem *item, int onli
     }
 }
 
-void DeviceListModel::writeIdentity(kalui::TreeViewItem *item, const DeviceInfo &device) const
+void DeviceListModel::writeIdentity(kalui::TreeViewItem *item, const DeviceInfo &device)
 {
     item->SetData(IdColumn, UserNameRole, device.userName);
     item->SetData(IdColumn, PasswordRole, device.password);
@@ -83,7 +83,7 @@ void DeviceListModel::writeIdentity(kalui::TreeViewItem *item, const DeviceInfo 
     item->SetText(SerialColumn, device.serialNo);
 }
 
-kalui::TreeViewItem *DeviceListModel::newRow(const DeviceInfo &device, int number) const
+kalui::TreeViewItem *DeviceListModel::newRow(const DeviceInfo &device, int number)
 {
     auto *item = new kalui::TreeViewItem;
     item->SetCheckBoxState(CheckColumn, Qt::Unchecked);
@@ -100,7 +100,7 @@ kalui::TreeViewItem *DeviceListModel::newRow(const DeviceInfo &device, int numbe
     return item;
 }
 
-void DeviceListModel::applyLook(kalui::TreeViewItem *item, const DeviceInfo &device) const
+void DeviceListModel::applyLook(kalui::TreeViewItem *item, const DeviceInfo &device)
 {
     const QBrush brush(device.online ? kOnlineColour : kOfflineColour);
     for (int column = IdColumn; column < ColumnCount; ++column)
@@ -154,6 +154,18 @@ void DeviceListModel::addDevice(const DeviceInfo &device)
 
 void DeviceListModel::reloadDevices(const QVector<DeviceInfo> &devices)
 {
+    insertReloadedRows(reloadRows(devices));
+}
+
+void DeviceListModel::insertReloadedRows(const QList<kalui::TreeViewItem *> &items)
+{
+    emit signalDeviceNum(items.size());
+    if (!items.isEmpty())
+        insertRows(0, items);
+}
+
+QList<kalui::TreeViewItem *> DeviceListModel::reloadRows(const QVector<DeviceInfo> &devices)
+{
     QList<kalui::TreeViewItem *> items;
     items.reserve(devices.size());
     for (int i = 0; i < devices.size(); ++i) {
@@ -178,15 +190,14 @@ void DeviceListModel::reloadDevices(const QVector<DeviceInfo> &devices)
         default:
             break;
         }
-        // Devices read from the database count as not logged in until they are refreshed.
+        // Devices read from the database count as not logged in until they are refreshed (and the offline look
+        // needs no image, which only the GUI thread may load).
         DeviceInfo offline = device;
         offline.online = false;
         applyLook(item, offline);
         items << item;
     }
-    emit signalDeviceNum(devices.size());
-    if (!items.isEmpty())
-        insertRows(0, items);
+    return items;
 }
 
 void DeviceListModel::updateDevice(const DeviceInfo &device)

@@ -47,6 +47,10 @@ public:
 
     void addDevice(const DeviceInfo &device);
     void reloadDevices(const QVector<DeviceInfo> &devices);
+    // reloadDevices in two steps: the rows are built on any thread (they touch no model and no image), and
+    // inserted on the GUI thread, which takes them over.
+    static QList<kalui::TreeViewItem *> reloadRows(const QVector<DeviceInfo> &devices);
+    void insertReloadedRows(const QList<kalui::TreeViewItem *> &items);
     void updateDevice(const DeviceInfo &device);
     void updateDeviceIp(const DeviceInfo &device, int row);
     void setIpcDeviceInfo(const DeviceInfo &recorder, const QVector<DeviceInfo> &cameras);
@@ -66,9 +70,9 @@ public slots:
 
 private:
     void initHeader();
-    kalui::TreeViewItem *newRow(const DeviceInfo &device, int number) const;
-    void writeIdentity(kalui::TreeViewItem *item, const DeviceInfo &device) const;
-    void applyLook(kalui::TreeViewItem *item, const DeviceInfo &device) const;
+    static kalui::TreeViewItem *newRow(const DeviceInfo &device, int number);
+    static void writeIdentity(kalui::TreeViewItem *item, const DeviceInfo &device);
+    static void applyLook(kalui::TreeViewItem *item, const DeviceInfo &device);
     static void writeOnlineUpgradeCode(kalui::TreeViewItem *item, int onlineUpgradeState);
 };
 

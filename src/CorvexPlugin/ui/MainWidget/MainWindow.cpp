@@ -3,8 +3,10 @@
 #include "ui_MainWindow.h"
 
 #include "Configure/ConfigureManager.h"
+#include "controller/BatchControl/FastConfigTask/FastConfigManager.h"
 #include "ui/BaseWidget/AddDeviceDialog/AddDeviceDialog.h"
 #include "ui/BaseWidget/AddIpcDialog/AddIpcDialog.h"
+#include "ui/BaseWidget/CorvexDialog/CorvexDialog.h"
 #include "ui/BaseWidget/DeviceClassFilterDialog/DeviceClassFilterDialog.h"
 #include "ui/BaseWidget/DeviceTypeFilterDialog/DeviceTypeFilterDialog.h"
 #include "ui/BaseWidget/DeviceTypeFilterDialog/DeviceVersionDialog.h"
@@ -13,6 +15,7 @@
 #include "ui/CorvexFunctions/DeviceCheckWidget.h"
 #include "ui/MainWidget/CorvexWidget/CorvexWidget.h"
 #include "ui/MainWidget/ErrorMessageWidget/ErrorMessageWidget.h"
+#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.h"
 #include "ui/MainWidget/SheduleStateBar/SheduleStateBar.h"
 #include "ui/MainWidget/Splitter/Splitter.h"
 
@@ -69,10 +72,13 @@ MainWindow::MainWindow(QWidget *parent)
     trace("SORVIK_Init");
     OVRIX_Init();
     trace("OVRIX_Init");
+    // Discovery last: every connection exists before the first device is reported.
+    m_quarnFuncWidget->start();
 }
 
 MainWindow::~MainWindow()
 {
+    m_quarnFuncWidget->stop();
     stopDeviceWork();
     OVRIN_Cleanup();
     trace("OVRIN_Cleanup");
@@ -103,6 +109,11 @@ void MainWindow::stopDeviceWork()
     m_showChannelDevDialog = nullptr;
     delete m_deviceCheckWidget;
     m_deviceCheckWidget = nullptr;
+    // Its template read runs on a thread of its own.
+    delete m_corvexDialog;
+    m_corvexDialog = nullptr;
+    delete m_fastConfigManager;  // ends its run's worker before discovery is cleaned up
+    m_fastConfigManager = nullptr;
     delete m_corvexWidget;
     m_corvexWidget = nullptr;
     trace("device work stopped");
@@ -123,6 +134,8 @@ void MainWindow::initUi()
     m_corvexWidget = new CorvexWidget(m_splitter);
     m_corvexWidget->setMinimumHeight(100);
     m_splitter->addWidget(m_corvexWidget);
+    m_quarnFuncWidget = new QuarnFuncWidget(m_splitter);
+    m_splitter->addWidget(m_quarnFuncWidget);
     m_ui->batchWidgetLayout->addWidget(m_splitter);
 
     m_errorWidget = new ErrorMessageWidget(this);
@@ -226,6 +239,10 @@ void MainWindow::initConnection()
 
     // The areas' panels and commands.
     initDevicePanels();
+    initDiscovery();
+    initParams();
+    initFastConfig();
+    initPlatformPanels();
     initUpgradePanels();
     offerCommands();
     trace("initConnection");

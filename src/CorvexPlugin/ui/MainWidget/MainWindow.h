@@ -1,14 +1,21 @@
 #pragma once
 
 #include "Common/Device/DeviceInfo.h"
+#include "controller/BatchControl/FastConfigTask/FastConfigSettings.h"
+#include "controller/BatchControl/AcsSettingsRecords.h"
+#include "controller/BatchControl/InterComSettingsRecords.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
 #include "ui/MainWidget/FastConfigProgress.h"
+#include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnOperateType.h"
 
 #include "kalui/Widget.h"
 
 #include <QHash>
 #include <QPoint>
 #include <QPropertyAnimation>
+#include <QVector>
+
+#include "QuarnDeviceInfo.h"
 
 #include <functional>
 
@@ -21,6 +28,7 @@ class CoverWidget;
 
 namespace CorvexPlugin {
 
+class AcsParamConfig;
 class AddDeviceDialog;
 class AddIpcDialog;
 class BaseWidget;
@@ -29,14 +37,28 @@ class DeviceCheckWidget;
 class DeviceClassFilterDialog;
 class DeviceTypeFilterDialog;
 class DeviceVersionDialog;
+class FastConfigManager;
 class ErrorMessageWidget;
 class FixUpdateDialog;
+class GB28181ConfigDialog;
+class InterComParamDialog;
+class OrdalDialog;
+class ParloConfigDialog;
 class PreviewDialog;
+class QuarnFuncWidget;
 class SheduleStateBar;
 class ShowChannelDevDialog;
 class Splitter;
 class UpgradeDialog;
 class UpgradeReportDialog;
+// General parameter configuration.
+class BinFileConfigDialog;
+class CGIDialog;
+class CorvexDialog;
+class OnvifSettingDialog;
+class OsdConfigDialog;
+class SetVideoParaByExcelDialog;
+class TrafiicPlateListCfgDialog;
 
 // The plug-in's top-level widget, embedded by the host in its framed window: the batch page in a splitter, the
 // error panel floating over the bottom edge, the progress strip, a grey cover and the side panels that slide in
@@ -76,6 +98,12 @@ public:
     QPropertyAnimation *panelAnimation() const { return m_panelAnimation; }
     const FastConfigProgress &fastConfigProgress() const { return m_fastConfigProgress; }
 
+    // Discovery (MainWindowDiscovery.cpp): what a discovery-page command does in the window; a command with no
+    // handler is withdrawn from the discovery tool bar.
+    void registerQuarnCommand(QuarnOperateType code, CommandHandler handler);
+    bool isQuarnCommandAvailable(QuarnOperateType code) const;
+    QuarnFuncWidget *quarnFuncWidget() const { return m_quarnFuncWidget; }
+
 signals:
     void signalStartAlarmTip();
     void signalStopAlarmTip();
@@ -105,6 +133,26 @@ public slots:
     // Upgrades (MainWindowUpgrade.cpp): the options panel's confirmation and the strip's continue button.
     void onStartUpgrade();
     void onContinueUpgrade();
+    // Discovery.
+    void onQuarnOperateBtnClickedShowDlg(CorvexPlugin::QuarnOperateType code);
+    void onAddToDeviceList(const QString &userName, const QString &password);
+    // General parameter configuration (MainWindowParams.cpp).
+    void onCorvex();
+    void onBinCfgConfirmButtonClicked();
+    void onVideoCfgConfirmButtonClicked();
+    void onTrafficPlatelistCfgConfirmButtonClicked();
+    void onOsdCfgConfirmButtonClicked();
+    void onCgiCfgConfirmButtonClicked();
+    void onOnvifConfig();
+    // Platform and device-parameter panels (MainWindowPlatform.cpp).
+    void onOrdalConfig();
+    void onGB28181CfgConfirmButtonClicked();
+    void onParloCfgConfirmButtonClicked();
+    void onAcsParamConfig(int index, struAcsDevCfgInfo devFlags, struIntelligentCfg intelligentFlags,
+                          struInterComCfg interComFlags, struImageCfg imageFlags);
+    void onInterComParmConfig(int index, struPlatformAccessCfg platformFlags, struInterComDisplayCfg displayFlags,
+                              struMobileDetectionCfg motionFlags, struDoorAndLayCfg doorFlags,
+                              struInterComIntellCfg intellFlags);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -118,6 +166,13 @@ private:
     // Each area creates its panels hidden, connects them and registers its commands in its own file.
     void initDevicePanels();     // MainWindowDispatch.cpp
     void initUpgradePanels();    // MainWindowUpgrade.cpp
+    void initDiscovery();        // MainWindowDiscovery.cpp
+    void offerDiscoveryCommands();
+    QVector<DeviceInfo> discoveredCameras();
+    void initParams();           // MainWindowParams.cpp
+    void initPlatformPanels();   // MainWindowPlatform.cpp
+    // A parameter panel stays open after its run: the cover the run took down goes up again under it.
+    void keepCovered(QWidget *panel);
     void offerCommands();
     void stopDeviceWork();
     static void trace(const char *step);
@@ -150,10 +205,49 @@ private:
     UpgradeDialog *m_upgradeDialog = nullptr;
     UpgradeReportDialog *m_upgradeReportDialog = nullptr;
     FixUpdateDialog *m_fixUpdateDialog = nullptr;
+    // General parameter configuration.
+    CorvexDialog *m_corvexDialog = nullptr;
+    BinFileConfigDialog *m_binFileConfigDialog = nullptr;
+    OsdConfigDialog *m_osdConfigDialog = nullptr;
+    SetVideoParaByExcelDialog *m_videoParaDialog = nullptr;
+    TrafiicPlateListCfgDialog *m_plateListDialog = nullptr;
+    CGIDialog *m_cgiDialog = nullptr;
+    OnvifSettingDialog *m_onvifSettingDialog = nullptr;
+    // Platform and device-parameter panels.
+    OrdalDialog *m_ordalDialog = nullptr;
+    GB28181ConfigDialog *m_gb28181ConfigDialog = nullptr;
+    ParloConfigDialog *m_parloConfigDialog = nullptr;
+    // The command of the same name hides the class name here.
+    class AcsParamConfig *m_acsParamConfig = nullptr;
+    InterComParamDialog *m_interComParamDialog = nullptr;
 
     QHash<int, CommandHandler> m_commands;
+    // Discovery.
+    QuarnFuncWidget *m_quarnFuncWidget = nullptr;
+    QHash<int, CommandHandler> m_quarnCommands;
     FastConfigProgress m_fastConfigProgress;
     bool m_busy = false;
+
+    // Fast configuration: the one-key run (MainWindowFastConfig.cpp).
+public:
+    // Starts a one-key run over these discovery records. Refused, and the user told why, when the settings hold
+    // no password or a run is still going on.
+    bool startFastConfig(const FastConfigSettings &settings, const QVector<QUARN_DEVICE_INFO> &devices);
+    // From activation to the last device's after-add steps.
+    bool isFastConfigRunning() const;
+    FastConfigManager *fastConfigManager() const { return m_fastConfigManager; }
+
+public slots:
+    void onAddWiatToAdd(QString ip, int port);
+    void onAllQuarnTaskFinished();
+
+private:
+    void initFastConfig();
+
+    FastConfigManager *m_fastConfigManager = nullptr;
+    FastConfigSettings m_fastConfigSettings;
+    // Devices ready after activation and re-addressing, added together when the first stage ends.
+    QVector<DeviceInfo> m_fastConfigWaiting;
 };
 
 } // namespace CorvexPlugin

@@ -36,6 +36,7 @@ void MainWindow::offerCommands()
         if (isRaisedOperateType(code))
             m_corvexWidget->setCommandAvailable(ToolBarOperateType(code), isCommandAvailable(code));
     }
+    offerDiscoveryCommands();
 }
 
 void MainWindow::setCoverVisible(bool on)
@@ -75,6 +76,10 @@ void MainWindow::startPanelAnimation(const QPoint &from, const QPoint &to, QObje
 
 void MainWindow::slideIn(BaseWidget *panel, const std::function<void()> &presets)
 {
+    // A run that ends quickly takes the cover down while its panel still slides out; the next panel first lets
+    // that slide end, since a running animation cannot take a new target.
+    if (m_panelAnimation->state() == QAbstractAnimation::Running)
+        m_panelAnimation->setCurrentTime(m_panelAnimation->totalDuration());
     setCoverVisible(true);
     panel->setFixedHeight(height());
     if (presets)
@@ -173,7 +178,7 @@ void MainWindow::initDevicePanels()
         // The candidate recorders are set before the panel takes the window's height, the reset after.
         setCoverVisible(true);
         m_addIpcDialog->setDeviceList(m_corvexWidget->getCameraCandidates());
-        m_addIpcDialog->setQuarnDeviceList({});
+        m_addIpcDialog->setQuarnDeviceList(discoveredCameras());
         slideIn(m_addIpcDialog, [this] { m_addIpcDialog->reset(); });
     });
     registerCommand(DeviceTypeFilter,

@@ -4,6 +4,7 @@
 #include "ShareTools.h"
 
 #include <QFrame>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -115,6 +116,16 @@ void ChaseImageDialog::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Escape)
         return;
     QDialog::keyPressEvent(event);
+}
+
+void ChaseImageDialog::closeEvent(QCloseEvent *event)
+{
+    // Nor may the window's close: the owner waits for its work behind the spinner.
+    if (!m_stopped) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 void ChaseImageDialog::paintImage()

@@ -71,6 +71,9 @@ bool messageToRecord(const Message &message, QUARN_DEVICE_INFO_V40 &record)
     for (const Field &item : message.fields) {
         if (item.tag < TagRecordBase || item.tag >= TagRecordBase + sizeof(record))
             continue;
+        // The first field of a tag wins, as in every lookup: a repeated one must not overwrite part of a text.
+        if (message.find(item.tag) != &item.value)
+            continue;
         const RecordField *field = fieldAt(static_cast<uint16_t>(item.tag - TagRecordBase));
         if (!field)
             return false;

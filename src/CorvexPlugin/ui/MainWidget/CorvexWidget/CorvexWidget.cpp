@@ -10,6 +10,8 @@
 #include "controller/AddIpc/DeviceReflectTable.h"
 #include "controller/AddIpc/IpcImporter.h"
 #include "controller/BatchControl/BatchControlManager.h"
+#include "controller/Corvex/ParameterCorvexer.h"
+#include "controller/BatchControl/FastConfigTask/ParaConfigManager.h"
 #include "ui/SimpleWidget/RestoreDefaultDialog/RestoreDefaultDialog.h"
 #include "ui/MainWidget/CorvexWidget/CorvexDelegate.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/CorvexToolBar.h"
@@ -72,9 +74,14 @@ CorvexWidget::CorvexWidget(QWidget *parent)
     m_batchControlManager = new BatchControlManager;
     m_batchControlManager->initThreads(64);
     m_batchControlManager->setThreadsRunNumber(m_batchRunNumber);
+    // The template copy runs as many devices at once as the importer.
+    m_parameterCorvexer = new ParameterCorvexer;
+    m_parameterCorvexer->initThreads(64);
+    m_parameterCorvexer->setThreadsRunNumber(m_deviceThreads);
 
     initUi();
     initConnection();
+    initFastConfig();
     m_keyInstalled = installCredentialKey();
 
     m_loadTimer.setSingleShot(true);
@@ -85,6 +92,8 @@ CorvexWidget::CorvexWidget(QWidget *parent)
 
 CorvexWidget::~CorvexWidget()
 {
+    // A job still running would hand its result to a page that is gone.
+    m_job.waitForFinished();
     // A local run's stored states go in before anything else goes.
     commitLocalRun();
     stopManagers();
@@ -108,6 +117,9 @@ void CorvexWidget::stopManagers()
     delete m_batchControlManager;
     m_ipcImporter->stop();
     delete m_ipcImporter;
+    delete m_parameterCorvexer;
+    delete m_paraConfigManager;  // waits for its running tasks
+    m_paraConfigManager = nullptr;
 }
 
 void CorvexWidget::initUi()
@@ -177,6 +189,8 @@ void CorvexWidget::initConnection()
                                  this, &CorvexWidget::onTemplateConfigResult));
     CORVEX_CHECK_CONNECT(connect(m_batchControlManager, &BatchControlManager::signalDeviceAdded_OSD, this,
                                  &CorvexWidget::onAddDevice_OSD));
+    CORVEX_CHECK_CONNECT(connect(m_parameterCorvexer, &ParameterCorvexer::signalCorvexParaResult, this,
+                                 &CorvexWidget::onTemplateConfigResult));
     CORVEX_CHECK_CONNECT(connect(m_tableView, &kalui::CMultiPageTableView::signalClicked, this,
                                  &CorvexWidget::onViewClicked));
     CORVEX_CHECK_CONNECT(connect(this, &CorvexWidget::signalConfigPort, m_model, &DeviceListModel::onConfigPort));
@@ -272,6 +286,7 @@ bool CorvexWidget::carriesOut(ToolBarOperateType code)
     case WiperOpen:
     case WiperClose:
     case SchoolTime:
+    case DownloadCert:
         return true;
     default:
         return false;
@@ -307,6 +322,9 @@ void CorvexWidget::onOperateBtnClickedShowDlg(ToolBarOperateType code)
         break;
     case SchoolTime:
         schoolTime();
+        break;
+    case DownloadCert:
+        downloadCert();
         break;
     default:
         emit signalOperateBtnClickedShowDlg(code);

@@ -2,7 +2,11 @@
 
 #include "Common/Device/DeviceInfo.h"
 #include "Common/UpdateTimeConfig.h"
+#include "controller/BatchControl/AcsSettingsRecords.h"
+#include "controller/BatchControl/BatchTaskInfo.h"
 #include "controller/BatchControl/CgiSettingInfo.h"
+#include "controller/BatchControl/FastConfigTask/FastConfigSettings.h"
+#include "controller/BatchControl/InterComSettingsRecords.h"
 #include "controller/BatchControl/OnvifSettingInfo.h"
 #include "ui/MainWidget/CorvexWidget/DeviceRowInfo.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
@@ -14,6 +18,7 @@
 
 #include "kalui/Widget.h"
 
+#include <QFuture>
 #include <QModelIndex>
 #include <QMutex>
 #include <QSet>
@@ -24,6 +29,9 @@
 
 struct OVRIN_IPPARACFG;
 
+namespace Mirrane {
+class BaseCopyer;
+}
 namespace Rolvane {
 class DownLoadUpgradeMode;
 class FileUpgradeMode;
@@ -36,6 +44,7 @@ class CorvexWidget;
 namespace kalui {
 class ChaseImageDialog;
 class MoreRightPixmapDelegate;
+class TreeViewItem;
 }
 
 namespace CorvexPlugin {
@@ -48,6 +57,8 @@ class DeviceImporter;
 class DeviceListModel;
 class DeviceMultiPageTableView;
 class IpcImporter;
+class ParameterCorvexer;
+class ParaConfigManager;
 
 // The batch operation page: the device table with its managers. Every batch operation runs over the ticked rows
 // behind a modal spinner; results come back through connections made once and become row states, error rows and
@@ -92,6 +103,23 @@ public:
     void binConfig(const QString &filePath, const QString &fileKey);
     void cgiConfig(const CgiSettingInfo &setting);
     void onvifConfig(const OnvifSettingInfo &setting);
+    // Platform and device-parameter runs (CorvexWidgetPlatform.cpp): the device-API request and the certificate
+    // download on the ticked rows; GB28181, platform access and network addresses on the devices their template
+    // rows name (the ticked rows are marked all the same); one access-control or intercom parameter group each.
+    void ordalConfig(const QString &body, const QString &requestLine);
+    void GB28181Config(const QVector<GB28181TaskInfo> &rows);
+    void parloConfig(const QVector<ParloTaskInfo> &rows);
+    void customIpConfig(const QVector<IPTaskInfo> &rows);
+    void downloadCert();
+    void setAcsDevConfig(const struAcsDevCfgInfo &record);
+    void setAcsIntellConfig(const struIntelligentCfg &record);
+    void setAcsInterComConfig(const struInterComCfg &record);
+    void setAcsImageConfig(const struImageCfg &record);
+    void setInterComPlatfromCfg(const struPlatformAccessCfg &record);
+    void setInterComDisplayCfg(const struInterComDisplayCfg &record);
+    void setIntercomMobileDetectCfg(const struMobileDetectionCfg &record);
+    void setInterComDoorAndLayCfg(const struDoorAndLayCfg &record);
+    void setInterComIntellCfg(const struInterComIntellCfg &record);
     // Runs that use another manager or deviate from the common run.
     void refresh();
     void refresh(int row);
@@ -100,6 +128,20 @@ public:
     void addIpc(const QVector<DeviceInfo> &cameras, int option);
     // 0 none of the ticked devices has the switch on (or none is ticked), 2 all, 1 some. Kind 0 ONVIF, 1 CGI.
     int getEnableState(int kind);
+
+    // General parameter configuration (CorvexWidgetParams.cpp). Alignment 0 left, 1 right, 2 national standard.
+    void osdAlign(int alignment);
+    // The devices come from the template rows; the ticked rows are marked idle all the same.
+    void osdConfig(const QVector<OsdTaskInfo> &rows);
+    void videoConfig(const VideoParaInfo &info);
+    void trafficPlateListConfig(const QString &workbookPath);
+    void openUpnp(bool open);
+    // Copies the chosen groups of the template device (the ticked row templateRow) to the other ticked devices;
+    // the copyers stay the caller's.
+    void corvex(int templateRow, const QVector<Mirrane::BaseCopyer *> &copyers);
+    // The other ticked rows wait, the template's row shows its on-line state.
+    void markTemplateRows(int templateRow);
+    static QVector<DeviceInfo> collectTemplateTargets(const QVector<DeviceRowInfo> &rows, int templateRow);
 
     // Selection and rows.
     QVector<DeviceInfo> getCheckedDevices() const;
@@ -157,8 +199,6 @@ signals:
     // Upgrade runs.
     void signalIsUpgrade(bool upgrading);
     void signalSetContinueUpgradeBtnVisible(bool visible);
-    // One device of the one-key run has ended its upgrade step.
-    void signalFastConfigFinished(QString ip, int port, bool ok);
 
 public slots:
     void onOperateBtnClickedShowDlg(CorvexPlugin::ToolBarOperateType code);
@@ -227,7 +267,8 @@ private:
     void startOfflineAddJob(const QVector<DeviceInfo> &devices);
     void startDeleteJob();
     void startFillJob();
-    void applyFill(const QVector<DeviceInfo> &records);
+    // Replaces the table's rows with rows built off the GUI thread, the view detached meanwhile.
+    void applyFill(const QList<kalui::TreeViewItem *> &rows);
     void renumberRows(const char *format);
     void warnAboutLostKey(int storedDevices);
     // Selection.
@@ -267,6 +308,7 @@ private:
     DeviceImporter *m_deviceImporter = nullptr;
     IpcImporter *m_ipcImporter = nullptr;
     BatchControlManager *m_batchControlManager = nullptr;
+    ParameterCorvexer *m_parameterCorvexer = nullptr;
     // The upgrade engines: the page's own and the one of the fast-configuration wizard, each with its modes.
     Rolvane::UpgradeManager *m_upgradeManager = nullptr;
     Rolvane::FileUpgradeMode *m_fileUpgradeMode = nullptr;
@@ -282,6 +324,8 @@ private:
     CorvexDelegate *m_delegate = nullptr;
     kalui::MoreRightPixmapDelegate *m_pixmapDelegate = nullptr;
     QTimer m_loadTimer;
+    // The running persistence job (one at a time): the page waits for it before it goes.
+    QFuture<void> m_job;
 
     QString m_packageServer;
     int m_deviceThreads = 10;
@@ -314,6 +358,29 @@ private:
     QSet<int> m_endedRows;
     QTimer m_commitTimer;
     bool m_fastConfigDeleteAfterUpgrade = false;
+    // Fast configuration: the one-key run's devices after their import (CorvexWidgetFastConfig.cpp).
+public:
+    // Keeps the run's settings for the next import and raises the one-key flag.
+    void setFastConfigParam(const FastConfigSettings &settings);
+    void setFastConfigFlag(bool on) { m_fastConfigFlag = on; }
+    bool fastConfigFlag() const { return m_fastConfigFlag; }
+
+signals:
+    // One device of the one-key run has finished its after-add steps (or its upgrade).
+    void signalFastConfigFinished(QString ip, int port, bool ok);
+
+private slots:
+    void onFastConfigAddFinished();
+    void onFastConfigFinished(QString ip, int port, bool ok);
+    void onInitFastConfigFlag();
+
+private:
+    void initFastConfig();
+    void removeFastConfigDevice(int row);
+
+    ParaConfigManager *m_paraConfigManager = nullptr;
+    FastConfigSettings m_fastConfigSettings;
+    bool m_fastConfigFlag = false;
 };
 
 } // namespace CorvexPlugin

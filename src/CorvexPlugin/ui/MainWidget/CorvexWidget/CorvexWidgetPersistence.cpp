@@ -16,6 +16,9 @@
 #include <QThread>
 #include <QtConcurrent>
 
+#include <memory>
+#include <utility>
+
 namespace CorvexPlugin {
 
 namespace {
@@ -30,8 +33,20 @@ struct OfflineAddResult
     QVector<DeviceInfo> added;
     QVector<DeviceInfo> updated;
     QVector<DeviceInfo> failed;
-    QVector<DeviceInfo> reloaded;
 };
+
+// Table rows built on a job's thread, so that the GUI thread only inserts them. Rows never handed to the table
+// (the page went first) are deleted with the last owner.
+using BuiltRows = std::shared_ptr<QList<kalui::TreeViewItem *>>;
+
+BuiltRows buildRows(const QVector<DeviceInfo> &records)
+{
+    return BuiltRows(new QList<kalui::TreeViewItem *>(DeviceListModel::reloadRows(records)),
+                     [](QList<kalui::TreeViewItem *> *rows) {
+                         qDeleteAll(*rows);
+                         delete rows;
+                     });
+}
 
 // Ends a job's transaction; false (and rolled back) when the commit fails.
 bool finishTransaction(DatabaseHandler *database, bool inTransaction)
@@ -49,7 +64,7 @@ void CorvexWidget::startOfflineAddJob(const QVector<DeviceInfo> &devices)
 {
     const bool adding = m_adding;
     const int rowCount = m_model->rowCount();
-    QtConcurrent::run([this, devices, adding, rowCount]() {
+    m_job = QtConcurrent::run([this, devices, adding, rowCount]() {
         QThread::msleep(kOfflineStartDelayMs);
         DatabaseHandler *database = DatabaseHandler::instance();
         const bool rebuild = devices.size() >= kDirectInsertBound;
@@ -85,12 +100,13 @@ void CorvexWidget::startOfflineAddJob(const QVector<DeviceInfo> &devices)
             result.updated.clear();
             result.failed = devices;
         }
+        QVector<DeviceInfo> stored;
         if (rebuild)
-            database->getSolution(result.reloaded);
-        QMetaObject::invokeMethod(this, [this, result, rebuild]() {
+            database->getSolution(stored);
+        const BuiltRows reloaded = buildRows(stored);
+        QMetaObject::invokeMethod(this, [this, result, rebuild, reloaded]() {
             if (rebuild) {
-                m_model->Clear();
-                m_model->reloadDevices(result.reloaded);
+                applyFill(std::exchange(*reloaded, {}));
             } else {
                 for (const DeviceInfo &device : result.added)
                     m_model->addDevice(device);
@@ -114,7 +130,7 @@ void CorvexWidget::startDeleteJob()
                                   .data(DeviceListModel::DatabaseIdRole)
                                   .toInt()});
     }
-    QtConcurrent::run([this, rows]() {
+    m_job = QtConcurrent::run([this, rows]() {
         QThread::msleep(kJobStartDelayMs);
         DatabaseHandler *database = DatabaseHandler::instance();
         const bool inTransaction = database->transaction();
@@ -143,22 +159,23 @@ void CorvexWidget::startDeleteJob()
 
 void CorvexWidget::startFillJob()
 {
-    QtConcurrent::run([this]() {
+    m_job = QtConcurrent::run([this]() {
         QThread::msleep(kJobStartDelayMs);
         QVector<DeviceInfo> records;
         DatabaseHandler::instance()->getSolution(records);
-        QMetaObject::invokeMethod(this, [this, records]() {
-            applyFill(records);
+        const BuiltRows rows = buildRows(records);
+        QMetaObject::invokeMethod(this, [this, rows]() {
+            applyFill(std::exchange(*rows, {}));
             emit signalStopChase();
         }, Qt::QueuedConnection);
     });
 }
 
-void CorvexWidget::applyFill(const QVector<DeviceInfo> &records)
+void CorvexWidget::applyFill(const QList<kalui::TreeViewItem *> &rows)
 {
     m_filterProxy->setSourceModel(nullptr);
     m_model->Clear();
-    m_model->reloadDevices(records);
+    m_model->insertReloadedRows(rows);
     chainModels();
 }
 

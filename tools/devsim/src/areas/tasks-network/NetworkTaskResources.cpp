@@ -3,62 +3,29 @@
 
 #include "DeviceState.h"
 #include "Registry.h"
+#include "areas/tasks/TaskReplies.h"
 
 #include <boost/property_tree/ptree.hpp>
-#include <boost/property_tree/xml_parser.hpp>
 
 #include <json/json.h>
 
-#include <sstream>
 
 namespace devsim {
 namespace {
 
 namespace pt = boost::property_tree;
+using TaskReplies::accepted;
+using TaskReplies::isSwitchText;
+using TaskReplies::parseXml;
+using TaskReplies::statusReply;
 
 const char *const kParloPath = "/ORDAL/System/Network/Parlo";
 const char *const kTokenPath = "/ORDAL/Security/token";
 
-bool parseXml(const std::string &body, pt::ptree &tree)
-{
-    try {
-        std::istringstream stream(body);
-        pt::read_xml(stream, tree);
-        return tree.size() == 1;
-    } catch (const pt::ptree_error &) {
-        return false;
-    }
-}
-
-ResourceReply answer(const std::string &path, int httpStatus, int statusCode, const std::string &text,
-                     const std::string &subStatus)
-{
-    ResourceReply reply;
-    reply.status = httpStatus;
-    reply.body = responseStatus(path, statusCode, text, subStatus);
-    return reply;
-}
-
-ResourceReply accepted(const std::string &path)
-{
-    return answer(path, 200, 1, "OK", "ok");
-}
-
-std::string head(const std::string &root)
-{
-    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<") + root + " version=\"2.0\" xmlns=\""
-           + kOrdalNamespace + "\">\n";
-}
-
-bool isSwitch(const std::string &text)
-{
-    return text == "true" || text == "false";
-}
-
 // Platform access: off, server 0.0.0.0:7660, no device ID or key.
 std::string defaultParlo()
 {
-    return head("Parlo")
+    return TaskReplies::documentHead("Parlo")
            + "<enabled>false</enabled>\n<addressingFormatType>ipaddress</addressingFormatType>\n"
              "<ipAddress>0.0.0.0</ipAddress>\n<portNo>7660</portNo>\n<deviceID></deviceID>\n<key></key>\n"
              "<registerStatus>false</registerStatus>\n</Parlo>\n";
@@ -76,11 +43,11 @@ DEVSIM_REGISTER_ORDAL("GET", kParloPath, [](DeviceState &device, const ResourceR
 DEVSIM_REGISTER_ORDAL("PUT", kParloPath, [](DeviceState &device, const ResourceRequest &request) {
     pt::ptree tree;
     if (!parseXml(request.body, tree) || tree.front().first != "Parlo")
-        return answer(request.path, 400, 5, "Invalid XML Format", "badXmlFormat");
+        return statusReply(request.path, 400, 5, "Invalid XML Format", "badXmlFormat");
     const pt::ptree &root = tree.front().second;
     const int port = root.get<int>("portNo", -1);
-    if (!isSwitch(root.get<std::string>("enabled", "")) || port < 1 || port > 65535)
-        return answer(request.path, 400, 6, "Invalid XML Content", "badParameters");
+    if (!isSwitchText(root.get<std::string>("enabled", "")) || port < 1 || port > 65535)
+        return statusReply(request.path, 400, 6, "Invalid XML Content", "badParameters");
     device.setDocument(kParloPath, request.body);
     ++device.counters["parloWrites"];
     return accepted(request.path);
@@ -98,7 +65,7 @@ DEVSIM_REGISTER_ORDAL("GET", "/ORDAL/Security/deviceCertificate/selfSignCert",
 // Text overlays of one channel: one line showing the channel name, the date overlay beside the list.
 std::string defaultOverlays(int channel)
 {
-    return head("VideoOverlay")
+    return TaskReplies::documentHead("VideoOverlay")
            + "<normalizedScreenSize>\n<normalizedScreenWidth>704</normalizedScreenWidth>\n"
              "<normalizedScreenHeight>576</normalizedScreenHeight>\n</normalizedScreenSize>\n"
              "<TextOverlayList size=\"8\">\n<TextOverlay>\n<id>1</id>\n<enabled>true</enabled>\n"
@@ -125,7 +92,7 @@ DEVSIM_REGISTER_ORDAL("GET", "/ORDAL/System/Video/inputs/channels/*/overlays",
                       [](DeviceState &device, const ResourceRequest &request) {
                           const int channel = channelOf(device, request);
                           if (!channel)
-                              return answer(request.path, 404, 4, "Invalid Operation", "invalidChannel");
+                              return statusReply(request.path, 404, 4, "Invalid Operation", "invalidChannel");
                           if (!device.document(overlaysPath(channel)))
                               device.setDocument(overlaysPath(channel), defaultOverlays(channel));
                           ResourceReply reply;
@@ -138,19 +105,19 @@ DEVSIM_REGISTER_ORDAL("PUT", "/ORDAL/System/Video/inputs/channels/*/overlays",
                       [](DeviceState &device, const ResourceRequest &request) {
                           const int channel = channelOf(device, request);
                           if (!channel)
-                              return answer(request.path, 404, 4, "Invalid Operation", "invalidChannel");
+                              return statusReply(request.path, 404, 4, "Invalid Operation", "invalidChannel");
                           pt::ptree tree;
                           if (!parseXml(request.body, tree) || tree.front().first != "VideoOverlay")
-                              return answer(request.path, 400, 5, "Invalid XML Format", "badXmlFormat");
+                              return statusReply(request.path, 400, 5, "Invalid XML Format", "badXmlFormat");
                           const auto list = tree.front().second.get_child_optional("TextOverlayList");
                           if (!list)
-                              return answer(request.path, 400, 6, "Invalid XML Content", "badParameters");
+                              return statusReply(request.path, 400, 6, "Invalid XML Content", "badParameters");
                           int overlays = 0;
                           for (const auto &child : *list) {
                               if (child.first != "TextOverlay")
                                   continue;
-                              if (++overlays > 8 || !isSwitch(child.second.get<std::string>("enabled", "")))
-                                  return answer(request.path, 400, 6, "Invalid XML Content", "badParameters");
+                              if (++overlays > 8 || !isSwitchText(child.second.get<std::string>("enabled", "")))
+                                  return statusReply(request.path, 400, 6, "Invalid XML Content", "badParameters");
                           }
                           device.setDocument(overlaysPath(channel), request.body);
                           ++device.counters["overlayWrites"];
@@ -160,7 +127,7 @@ DEVSIM_REGISTER_ORDAL("PUT", "/ORDAL/System/Video/inputs/channels/*/overlays",
 // A new token for each request; the licence-plate upload must carry the last one.
 DEVSIM_REGISTER_ORDAL("GET", kTokenPath, [](DeviceState &device, const ResourceRequest &request) {
     if (request.query != "format=json")
-        return answer(request.path, 400, 6, "Invalid XML Content", "badParameters");
+        return statusReply(request.path, 400, 6, "Invalid XML Content", "badParameters");
     const std::string token = randomHex(16);
     device.setDocument(kTokenPath, token);
     ResourceReply reply;
@@ -175,9 +142,9 @@ DEVSIM_REGISTER_ORDAL("PUT", "/ORDAL/Traffic/channels/*/licensePlateAuditData",
                       [](DeviceState &device, const ResourceRequest &request) {
                           const std::string *token = device.document(kTokenPath);
                           if (!token || token->empty() || request.query != "token=" + *token)
-                              return answer(request.path, 403, 4, "Invalid Operation", "invalidToken");
+                              return statusReply(request.path, 403, 4, "Invalid Operation", "invalidToken");
                           if (!channelOf(device, request) || request.body.empty())
-                              return answer(request.path, 400, 6, "Invalid Content", "badParameters");
+                              return statusReply(request.path, 400, 6, "Invalid Content", "badParameters");
                           device.setDocument(request.path, request.body);
                           ++device.counters["plateListUploads"];
                           return accepted(request.path);

@@ -4,6 +4,7 @@
 #include "DeviceRecords.h"
 #include "DeviceState.h"
 #include "Registry.h"
+#include "TaskReplies.h"
 
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
@@ -15,50 +16,20 @@ namespace devsim {
 namespace {
 
 namespace pt = boost::property_tree;
+using TaskReplies::accepted;
+using TaskReplies::isSwitchText;
+using TaskReplies::parseXml;
+using TaskReplies::statusReply;
 
 const char *const kIntegratePath = "/ORDAL/System/Network/Integrate";
 const char *const kUsersPath = "/ORDAL/Security/ONVIF/users";
 
-// Parses an XML body; false when it is not well-formed.
-bool parseXml(const std::string &body, pt::ptree &tree)
-{
-    try {
-        std::istringstream stream(body);
-        pt::read_xml(stream, tree);
-        return tree.size() == 1;
-    } catch (const pt::ptree_error &) {
-        return false;
-    }
-}
-
-ResourceReply refuse(const std::string &path, int httpStatus, int statusCode, const std::string &text,
-                     const std::string &subStatus)
-{
-    ResourceReply reply;
-    reply.status = httpStatus;
-    reply.body = responseStatus(path, statusCode, text, subStatus);
-    return reply;
-}
-
-ResourceReply accepted(const std::string &path)
-{
-    ResourceReply reply;
-    reply.body = responseStatus(path, 1, "OK", "ok");
-    return reply;
-}
-
 std::string defaultIntegrate(const DeviceState &)
 {
-    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Integrate version=\"2.0\" xmlns=\"")
-           + kOrdalNamespace
-           + "\">\n<CGI>\n<enable>false</enable>\n<certificateType>digest</certificateType>\n</CGI>\n"
+    return TaskReplies::documentHead("Integrate")
+           + "<CGI>\n<enable>false</enable>\n<certificateType>digest</certificateType>\n</CGI>\n"
              "<ONVIF>\n<enable>false</enable>\n<certificateType>digest</certificateType>\n</ONVIF>\n"
              "<SNMP>\n<enable>false</enable>\n</SNMP>\n</Integrate>\n";
-}
-
-bool isSwitchText(const std::string &text)
-{
-    return text == "true" || text == "false";
 }
 
 DEVSIM_REGISTER_ORDAL("GET", kIntegratePath, [](DeviceState &device, const ResourceRequest &) {
@@ -73,12 +44,12 @@ DEVSIM_REGISTER_ORDAL("GET", kIntegratePath, [](DeviceState &device, const Resou
 DEVSIM_REGISTER_ORDAL("PUT", kIntegratePath, [](DeviceState &device, const ResourceRequest &request) {
     pt::ptree tree;
     if (!parseXml(request.body, tree) || tree.front().first != "Integrate")
-        return refuse(request.path, 400, 5, "Invalid XML Format", "badXmlFormat");
+        return statusReply(request.path, 400, 5, "Invalid XML Format", "badXmlFormat");
     const pt::ptree &root = tree.front().second;
     for (const char *block : {"CGI", "ONVIF"}) {
         const auto child = root.get_child_optional(block);
         if (child && !isSwitchText(child->get<std::string>("enable", "")))
-            return refuse(request.path, 400, 6, "Invalid XML Content", "badParameters");
+            return statusReply(request.path, 400, 6, "Invalid XML Content", "badParameters");
     }
     device.setDocument(kIntegratePath, request.body);
     ++device.counters["integrateWrites"];
@@ -90,11 +61,11 @@ DEVSIM_REGISTER_ORDAL("POST", kUsersPath, [](DeviceState &device, const Resource
     pt::ptree tree;
     // One User, alone or as the single entry of a UserList (as the HTTP configuration sends it).
     if (!parseXml(request.body, tree) || (tree.front().first != "User" && tree.front().first != "UserList"))
-        return refuse(request.path, 400, 5, "Invalid XML Format", "badXmlFormat");
+        return statusReply(request.path, 400, 5, "Invalid XML Format", "badXmlFormat");
     if (tree.front().first == "UserList") {
         const auto entry = tree.front().second.get_child_optional("User");
         if (!entry)
-            return refuse(request.path, 400, 6, "Invalid XML Content", "badParameters");
+            return statusReply(request.path, 400, 6, "Invalid XML Content", "badParameters");
         const pt::ptree single = *entry;
         tree.clear();
         tree.push_back({"User", single});
@@ -104,7 +75,7 @@ DEVSIM_REGISTER_ORDAL("POST", kUsersPath, [](DeviceState &device, const Resource
     const std::string type = user.get<std::string>("userType", "mediaUser");
     if (name.empty() || user.get<std::string>("password", "").empty()
         || (type != "mediaUser" && type != "operator" && type != "administrator"))
-        return refuse(request.path, 400, 6, "Invalid XML Content", "badParameters");
+        return statusReply(request.path, 400, 6, "Invalid XML Content", "badParameters");
     std::string list = device.document(kUsersPath) ? *device.document(kUsersPath) : std::string();
     if (list.empty())
         list = std::string("<UserList version=\"2.0\" xmlns=\"") + kOrdalNamespace + "\">\n</UserList>\n";
@@ -125,7 +96,7 @@ DEVSIM_REGISTER_ORDAL("PUT", "/ORDAL/System/factoryReset", [](DeviceState &devic
     pt::ptree tree;
     if (request.query != "mode=basic" || !parseXml(request.body, tree) || tree.front().first != "FactoryReset"
         || tree.front().second.get<std::string>("mode", "") != "basic")
-        return refuse(request.path, 400, 6, "Invalid XML Content", "badParameters");
+        return statusReply(request.path, 400, 6, "Invalid XML Content", "badParameters");
     device.restoreDefaults();
     ++device.restores;
     ++device.counters["basicRestores"];

@@ -1,0 +1,91 @@
+// The discovery page in the window: its commands, its cover and results, and discovered devices taken into the
+// device list.
+#include "MainWindow.h"
+
+#include "controller/QuarnCommon/QuarnRecordMapping.h"
+#include "ui/MainWidget/CorvexWidget/CorvexWidget.h"
+#include "ui/MainWidget/ErrorMessageWidget/ErrorMessageWidget.h"
+#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.h"
+#include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnToolBar.h"
+
+#include "kalui/ShareTools.h"
+
+namespace CorvexPlugin {
+
+void MainWindow::initDiscovery()
+{
+    QuarnFuncWidget *page = m_quarnFuncWidget;
+    CORVEX_CHECK_CONNECT(connect(page, &QuarnFuncWidget::signalNeedCover, this, &MainWindow::onEnableCover));
+    CORVEX_CHECK_CONNECT(connect(page, &QuarnFuncWidget::signalDisCover, this, &MainWindow::onDisableCover));
+    CORVEX_CHECK_CONNECT(connect(page, &QuarnFuncWidget::signalQuarnOperateBtnClickedShowDlg, this,
+                                 &MainWindow::onQuarnOperateBtnClickedShowDlg));
+    CORVEX_CHECK_CONNECT(connect(page, &QuarnFuncWidget::signalActiveResult, m_errorWidget,
+                                 &ErrorMessageWidget::onQuarnError));
+    CORVEX_CHECK_CONNECT(connect(page, &QuarnFuncWidget::signalModifyResult, m_errorWidget,
+                                 &ErrorMessageWidget::onQuarnError));
+    CORVEX_CHECK_CONNECT(connect(page, &QuarnFuncWidget::siganlHideDialog, page, [this] { onCancelButtonClicked(); }));
+    CORVEX_CHECK_CONNECT(connect(page, &QuarnFuncWidget::signalExportGuidFileResult, m_errorWidget,
+                                 &ErrorMessageWidget::onQuarnError));
+    CORVEX_CHECK_CONNECT(connect(page, &QuarnFuncWidget::signalAddToDeviceList, this, &MainWindow::onAddToDeviceList));
+}
+
+void MainWindow::registerQuarnCommand(QuarnOperateType code, CommandHandler handler)
+{
+    if (m_quarnCommands.contains(int(code)))
+        ShareTools::debugMessage(QStringLiteral("MainWindow: discovery command %1 registered twice").arg(int(code)));
+    m_quarnCommands.insert(int(code), std::move(handler));
+}
+
+bool MainWindow::isQuarnCommandAvailable(QuarnOperateType code) const
+{
+    return code == QuarnOperateType::Refresh || m_quarnCommands.contains(int(code));
+}
+
+void MainWindow::offerDiscoveryCommands()
+{
+    for (QuarnOperateType code : {QuarnOperateType::ModifyNetwork, QuarnOperateType::Active,
+                                  QuarnOperateType::ResetPassword, QuarnOperateType::OneKeyConfig,
+                                  QuarnOperateType::OneKeyOperate})
+        m_quarnFuncWidget->toolBar()->setCommandAvailable(code, isQuarnCommandAvailable(code));
+}
+
+void MainWindow::onQuarnOperateBtnClickedShowDlg(QuarnOperateType code)
+{
+    const auto handler = m_quarnCommands.constFind(int(code));
+    if (handler != m_quarnCommands.constEnd())
+        (*handler)();
+}
+
+// Every ticked discovered device, in row order, with the login typed on the discovery tool bar.
+void MainWindow::onAddToDeviceList(const QString &userName, const QString &password)
+{
+    QVector<DeviceInfo> devices;
+    for (const QUARN_DEVICE_INFO_V40 &record : m_quarnFuncWidget->getCheckedDevices()) {
+        DeviceInfo device;
+        device.userName = userName;
+        device.password = password;
+        device.ip = quarnText(record.ipv4Address);
+        device.port = record.port;
+        devices.append(device);
+    }
+    m_corvexWidget->setCheckOnlineUpgrade(false);
+    m_corvexWidget->importDevice(devices);
+}
+
+// The cameras among the discovered devices, offered to the add-camera panel beside the device list's own.
+QVector<DeviceInfo> MainWindow::discoveredCameras()
+{
+    QVector<DeviceInfo> cameras;
+    for (const QUARN_DEVICE_INFO_V40 &record : m_quarnFuncWidget->getIpcDevices()) {
+        DeviceInfo device;
+        device.deviceName = quarnText(record.description);
+        device.ip = quarnText(record.ipv4Address);
+        device.port = record.port;
+        device.software = quarnText(record.softwareVersion);
+        device.serialNo = quarnText(record.serialNumber);
+        cameras.append(device);
+    }
+    return cameras;
+}
+
+} // namespace CorvexPlugin

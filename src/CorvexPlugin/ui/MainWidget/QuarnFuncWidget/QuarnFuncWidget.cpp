@@ -1,0 +1,337 @@
+// The discovery page's table: reports into rows and cached records, the device count, the tool bar's states,
+// search, sorting, the header guard, the double click and the hand-over of records to the window.
+#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.h"
+#include "ui_QuarnFuncWidget.h"
+
+#include "controller/QuarnCommon/QuarnDeviceCache.h"
+#include "controller/QuarnCommon/QuarnRecordMapping.h"
+#include "ui/MainWidget/ErrorMessageWidget/MutilColumnFilterProxyModel.h"
+#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
+#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncView.h"
+#include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnToolBar.h"
+
+#include "kalui/ShareTools.h"
+#include "kalui/TableDelegate.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QMutexLocker>
+#include <QUrl>
+
+#include <cstring>
+
+namespace CorvexPlugin {
+
+namespace {
+const int kColumnWidths[QuarnFuncModel::ColumnCount] = {30,  50,  120, 80,  110, 50,  140, 110, 85,  150, 110,
+                                                        130, 130, 135, 150, 160, 160, 130, 120, 120, 120, 120};
+} // namespace
+
+QuarnFuncWidget::QuarnFuncWidget(QWidget *parent)
+    : kalui::Widget(parent)
+    , m_ui(new Ui::QuarnFuncWidget)
+{
+    m_ui->setupUi(this);
+    initUi();
+    initData();
+}
+
+QuarnFuncWidget::~QuarnFuncWidget()
+{
+    waitForExports();
+    delete m_quarnHandler;
+    delete m_deviceCache;
+    delete m_ui;
+}
+
+void QuarnFuncWidget::initUi()
+{
+    m_toolBar = new QuarnToolBar(this);
+    // The window may be narrower than all the buttons: the bar is then cut at the right, not the window widened.
+    m_toolBar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_ui->toolBarLayout->addWidget(m_toolBar);
+    m_toolBar->setTotalNumberText(tr("Total number: %1").arg(0));
+    m_toolBar->setButtonsBySelection(0);
+
+    m_view = new QuarnFuncView(this);
+    m_view->setItemDelegate(new kalui::TreeViewWithLeftPixmapDelegate(m_view));
+    m_view->setObjectName(QStringLiteral("m_quarnFuncView"));
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setSortingEnabled(true);
+    m_view->sortByColumn(QuarnFuncModel::IdColumn, Qt::AscendingOrder);
+    CORVEX_CHECK_CONNECT(connect(m_view->horizontalHeader(), &QHeaderView::sectionClicked, this,
+                                 &QuarnFuncWidget::onSortTable));
+    m_ui->tableLayout->addWidget(m_view);
+}
+
+void QuarnFuncWidget::initData()
+{
+    m_quarnHandler = new QuarnHandler;
+    m_deviceCache = new QuarnDeviceCache;
+    m_model = new QuarnFuncModel(this);
+    m_proxyModel = new MutilColumnFilterProxyModel(this);
+    m_proxyModel->setSourceModel(m_model);
+    m_view->setModel(m_proxyModel);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connectSignalAndSolt();
+    for (int column = 0; column < QuarnFuncModel::ColumnCount; ++column)
+        m_view->setColumnWidth(column, kColumnWidths[column]);
+    QFile style(QStringLiteral(":/PluginSkin/Qss/CorvexPlugin/QUARNFunction.qss"));
+    if (style.open(QIODevice::ReadOnly))
+        setStyleSheet(QString::fromUtf8(style.readAll()));
+}
+
+void QuarnFuncWidget::connectSignalAndSolt()
+{
+    QuarnHandler::registerMetaTypes();
+    qRegisterMetaType<CorvexPlugin::QuarnOperateType>("CorvexPlugin::QuarnOperateType");
+    CORVEX_CHECK_CONNECT(connect(m_quarnHandler, &QuarnHandler::signalDeviceOnline, this,
+                                 &QuarnFuncWidget::onDeviceLogin));
+    CORVEX_CHECK_CONNECT(connect(m_quarnHandler, &QuarnHandler::signalDeviceOffline, this,
+                                 &QuarnFuncWidget::onDeviceLogout));
+    CORVEX_CHECK_CONNECT(connect(m_quarnHandler, &QuarnHandler::signalDeviceUpdate, this,
+                                 &QuarnFuncWidget::onDeviceUpdate));
+    CORVEX_CHECK_CONNECT(connect(m_toolBar, &QuarnToolBar::signalOperateBtnClicked, this,
+                                 &QuarnFuncWidget::onQuarnOperateBtnClickedShowDlg));
+    CORVEX_CHECK_CONNECT(connect(m_toolBar, &QuarnToolBar::signalLogIn, this, &QuarnFuncWidget::onLogin));
+    CORVEX_CHECK_CONNECT(connect(m_toolBar, &QuarnToolBar::signalSearchTextChanged, this,
+                                 &QuarnFuncWidget::onSearchTextChanged));
+    CORVEX_CHECK_CONNECT(connect(m_view, &QAbstractItemView::doubleClicked, this,
+                                 &QuarnFuncWidget::onDoubleClickAction));
+    CORVEX_CHECK_CONNECT(connect(m_view->horizontalHeader(), &QHeaderView::sectionMoved, this,
+                                 &QuarnFuncWidget::onHeaderCountChanged));
+    CORVEX_CHECK_CONNECT(connect(m_view->horizontalHeader(), &QHeaderView::sectionPressed, this,
+                                 &QuarnFuncWidget::onHeaderPress));
+    CORVEX_CHECK_CONNECT(connect(m_model, &QStandardItemModel::itemChanged, this,
+                                 &QuarnFuncWidget::onItemCheckChanged));
+}
+
+bool QuarnFuncWidget::start()
+{
+    return m_quarnHandler->start();
+}
+
+void QuarnFuncWidget::stop()
+{
+    m_quarnHandler->stop();
+}
+
+QString QuarnFuncWidget::cellText(int row, int column) const
+{
+    const QStandardItem *item = m_model->item(row, column);
+    return item ? item->text() : QString();
+}
+
+bool QuarnFuncWidget::isChecked(int row) const
+{
+    const QStandardItem *item = m_model->item(row, QuarnFuncModel::CheckColumn);
+    return item && item->checkState() == Qt::Checked;
+}
+
+QUARN_DEVICE_INFO_V40 QuarnFuncWidget::getDevice(int row)
+{
+    QUARN_DEVICE_INFO_V40 record;
+    std::memset(&record, 0, sizeof(record));
+    if (!m_deviceCache->getDevice(cellText(row, QuarnFuncModel::SerialColumn),
+                                  cellText(row, QuarnFuncModel::MacColumn), record))
+        std::memset(&record, 0, sizeof(record));
+    return record;
+}
+
+QVector<QUARN_DEVICE_INFO_V40> QuarnFuncWidget::getCheckedDevices()
+{
+    QVector<QUARN_DEVICE_INFO_V40> devices;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (isChecked(row))
+            devices.append(getDevice(row));
+    }
+    return devices;
+}
+
+QUARN_DEVICE_INFO_V40 QuarnFuncWidget::getCurrentDevice()
+{
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (isChecked(row))
+            return getDevice(row);
+    }
+    QUARN_DEVICE_INFO_V40 none;
+    std::memset(&none, 0, sizeof(none));
+    return none;
+}
+
+QVector<QUARN_DEVICE_INFO_V40> QuarnFuncWidget::getIpcDevices()
+{
+    QVector<QUARN_DEVICE_INFO_V40> devices;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const QUARN_DEVICE_INFO_V40 record = getDevice(row);
+        if (record.digitalChannelCount <= 1)
+            devices.append(record);
+    }
+    return devices;
+}
+
+void QuarnFuncWidget::updateDeviceCount()
+{
+    m_toolBar->setTotalNumberText(tr("Total number: %1").arg(m_model->rowCount()));
+}
+
+void QuarnFuncWidget::onManualUpdate()
+{
+    m_quarnHandler->clearup();
+    m_deviceCache->clear();
+    m_model->removeRows(0, m_model->rowCount());
+    m_toolBar->setTotalNumberText(tr("Total number: %1").arg(0));
+    m_toolBar->setButtonsBySelection(0);
+    m_quarnHandler->sendInquiry();
+}
+
+void QuarnFuncWidget::onQuarnOperateBtnClickedShowDlg(QuarnOperateType type)
+{
+    if (type == QuarnOperateType::Refresh)
+        onManualUpdate();
+    else
+        emit signalQuarnOperateBtnClickedShowDlg(type);
+}
+
+void QuarnFuncWidget::onDeviceLogin(QUARN_DEVICE_INFO_V40 struDevInfo)
+{
+    if (m_deviceCache->containsMac(quarnLatin1(struDevInfo.macAddress)))
+        return;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_model->addDevice(&struDevInfo);
+    }
+    m_deviceCache->append(struDevInfo);
+    updateDeviceCount();
+}
+
+void QuarnFuncWidget::onDeviceLogout(QUARN_DEVICE_INFO_V40 struDevInfo)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_model->removeDevice(&struDevInfo);
+    }
+    m_deviceCache->remove(struDevInfo);
+    updateDeviceCount();
+}
+
+void QuarnFuncWidget::onDeviceUpdate(QUARN_DEVICE_INFO_V40 struDevInfo)
+{
+    // The cache first: whoever the rewritten row notifies finds the new record there.
+    m_deviceCache->replace(struDevInfo);
+    m_model->updateDevice(&struDevInfo);
+}
+
+void QuarnFuncWidget::onItemCheckChanged(QStandardItem *item)
+{
+    m_view->viewport()->update();
+    // Only a tick or an activation state changes what the tool bar offers; skipping the other cells keeps a
+    // large table responsive while reports rewrite its rows.
+    if (item && item->column() != QuarnFuncModel::CheckColumn && item->column() != QuarnFuncModel::ActivateColumn)
+        return;
+    evaluateTicks();
+}
+
+void QuarnFuncWidget::evaluateTicks()
+{
+    if (m_isUpgrading)
+        return;
+    // The row's own mark follows its cached record (both are written together), and reading it keeps a report
+    // cheap however many rows are ticked.
+    int ticked = 0;
+    bool allInactive = true;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (!isChecked(row))
+            continue;
+        ++ticked;
+        const QStandardItem *state = m_model->item(row, QuarnFuncModel::ActivateColumn);
+        if (!state || state->data(QuarnFuncModel::NotActivatedRole).toInt() == 0)
+            allInactive = false;
+    }
+    if (ticked == 0)
+        m_toolBar->setButtonsBySelection(0);
+    else if (allInactive)
+        m_toolBar->setButtonsForInactive();
+    else
+        m_toolBar->setButtonsForActive(ticked);
+}
+
+void QuarnFuncWidget::onIsUpgrade(bool flag)
+{
+    m_isUpgrading = flag;
+    if (flag)
+        m_toolBar->setButtonsDisabled();
+    else
+        evaluateTicks();
+}
+
+void QuarnFuncWidget::onSortTable(int index)
+{
+    const Qt::SortOrder order = m_view->horizontalHeader()->sortIndicatorOrder();
+    int column = index;
+    if (index == QuarnFuncModel::CheckColumn) {
+        column = QuarnFuncModel::IdColumn;
+        m_proxyModel->setSortRole(Qt::DisplayRole);
+    } else if (index == QuarnFuncModel::IpColumn || index == QuarnFuncModel::GatewayColumn ||
+               index == QuarnFuncModel::MaskColumn) {
+        m_proxyModel->setSortRole(QuarnFuncModel::AddressSortRole);
+    } else {
+        m_proxyModel->setSortRole(Qt::DisplayRole);
+    }
+    m_proxyModel->sort(column, order);
+}
+
+void QuarnFuncWidget::onHeaderPress(int iLogicalIndex)
+{
+    if (iLogicalIndex != QuarnFuncModel::CheckColumn && iLogicalIndex != QuarnFuncModel::IdColumn)
+        m_headerState = m_view->horizontalHeader()->saveState();
+}
+
+void QuarnFuncWidget::onHeaderCountChanged(int iLogicalIndex, int iOldVisualIndex, int iNewVisualIndex)
+{
+    if (iLogicalIndex < 0)
+        return;
+    if (iOldVisualIndex <= 1 || iNewVisualIndex <= 1)
+        m_view->horizontalHeader()->restoreState(m_headerState);
+}
+
+void QuarnFuncWidget::onSearchTextChanged(const QString &text)
+{
+    m_proxyModel->setFilterExpression(QRegExp(text.trimmed(), Qt::CaseInsensitive, QRegExp::FixedString));
+    m_proxyModel->setFilterRegExp(QRegExp());
+    m_view->setCurrentIndex(m_proxyModel->index(0, 0));
+    if (m_proxyModel->rowCount() > 0) {
+        const QItemSelection firstRow(m_proxyModel->index(0, 0),
+                                      m_proxyModel->index(0, m_proxyModel->columnCount() - 1));
+        m_view->selectionModel()->select(firstRow, QItemSelectionModel::Select | QItemSelectionModel::Current);
+    }
+}
+
+void QuarnFuncWidget::onDoubleClickAction(const QModelIndex &index)
+{
+    const QModelIndex source = m_proxyModel->mapToSource(index);
+    if (source.column() != QuarnFuncModel::IpColumn)
+        return;
+    // "N/A" (in whichever language) when the device reports no HTTP port.
+    QString port = cellText(source.row(), QuarnFuncModel::HttpPortColumn);
+    bool isNumber = false;
+    port.toInt(&isNumber);
+    if (!isNumber)
+        port = QStringLiteral("80");
+    const QString url =
+        QStringLiteral("http://") + cellText(source.row(), QuarnFuncModel::IpColumn) + QLatin1Char(':') + port;
+    QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode));
+}
+
+void QuarnFuncWidget::onLogin()
+{
+    QString userName;
+    QString password;
+    m_toolBar->getLoginInfo(userName, password);
+    emit signalAddToDeviceList(userName, password);
+}
+
+} // namespace CorvexPlugin

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnOperateType.h"
+
+#include "controller/QuarnHandler/QuarnHandler.h"
+#include "controller/QuarnModify/QuarnModifyTaskInfo.h"
+#include "controller/QuarnSecurity/QuestionInfo.h"
+
+#include "kalui/Widget.h"
+
+#include <QByteArray>
+#include <QFutureSynchronizer>
+#include <QMutex>
+#include <QVariant>
+#include <QVector>
+
+class QModelIndex;
+class QStandardItem;
+class QThread;
+
+namespace Ui {
+class QuarnFuncWidget;
+}
+
+namespace CorvexPlugin {
+
+class MutilColumnFilterProxyModel;
+class QuarnDeviceCache;
+class QuarnFuncModel;
+class QuarnFuncView;
+class QuarnToolBar;
+
+// The discovery page: the devices LAN discovery reports, as table rows and cached records, with the discovery tool
+// bar above them. It owns discovery (started and stopped by the window), hands ticked records to the window and
+// runs the operations the window starts after a side panel is confirmed. Split by concern: QuarnFuncWidget.cpp
+// (table, reports, tool bar, hand-over), QuarnFuncWidgetOperations.cpp (activation, network changes, GUID files,
+// security questions).
+class QuarnFuncWidget : public kalui::Widget
+{
+    Q_OBJECT
+
+public:
+    explicit QuarnFuncWidget(QWidget *parent = nullptr);
+    ~QuarnFuncWidget() override;
+
+    bool start();
+    void stop();
+
+    // Records of the model's rows (not of the filtered view), from the cache; all zero when a row has none.
+    QUARN_DEVICE_INFO_V40 getDevice(int row);
+    QVector<QUARN_DEVICE_INFO_V40> getCheckedDevices();
+    // The first ticked row's record; all zero when none is ticked.
+    QUARN_DEVICE_INFO_V40 getCurrentDevice();
+    // Every row (ticked or not) with at most one digital channel.
+    QVector<QUARN_DEVICE_INFO_V40> getIpcDevices();
+
+    // Operations on the ticked devices. Activation and network changes run on a thread of their own behind a
+    // busy dialog and return when the run has ended; failures come out as the result signals.
+    void active(QString password);
+    void activeDeviceAndSetTessio(const QString &password, int tessioValue, const QString &code);
+    void modifyNetParam(const QuarnModifyTaskInfo &info);
+    // Consecutive addresses from startIp when staticIp; an empty text or a port of 0 keeps each device's own value.
+    // False, with nothing changed and a message to the user, when an address would leave the subnet or the
+    // values cannot be used.
+    bool modifyNetParam(const QString &password, const QString &startIp, const QString &mask, const QString &gateway,
+                        const int &port, const int &httpPort, bool staticIp);
+    // The address for the index-th device from start; empty when start is no IPv4 address or the sum overflows.
+    static QString getNextIp(const QString &start, int index);
+    // Starts the GUID-file export on a pool thread and returns; the page waits for it before it goes away.
+    void exportGuidFiles(const QString &folder, const QString &password);
+    // Writes the questions to every ticked device on a worker behind the busy dialog; returns when done.
+    void setSecurityQuestions(const QVector<QuestionInfo> &questions, const QString &password);
+
+    QuarnToolBar *toolBar() const { return m_toolBar; }
+    QuarnFuncView *view() const { return m_view; }
+    QuarnFuncModel *model() const { return m_model; }
+    MutilColumnFilterProxyModel *proxyModel() const { return m_proxyModel; }
+    // Waits for GUID exports still running (tests and teardown).
+    void waitForExports();
+
+signals:
+    void signalQuarnOperateBtnClickedShowDlg(CorvexPlugin::QuarnOperateType type);
+    void signalActiveResult(QString ip, int port, int type, int chanNo, int ret);
+    void signalExportGuidFileResult(QString ip, int port, int type, int chanNo, int ret);
+    void signalModifyResult(QString ip, int port, int type, int chanNo, int ret);
+    void signalSetGuidAndQuestionWhenActive(bool supportGuid, bool supportQuestion, bool supportEmail);
+    void signalNeedCover();
+    void signalDisCover();
+    void siganlHideDialog();
+    void signalAddToDeviceList(const QString &qsName, const QString &qsPassword);
+
+public slots:
+    void onManualUpdate();
+    void onIsUpgrade(bool flag);
+
+private slots:
+    void onQuarnOperateBtnClickedShowDlg(CorvexPlugin::QuarnOperateType type);
+    void onDeviceLogin(QUARN_DEVICE_INFO_V40 struDevInfo);
+    void onDeviceLogout(QUARN_DEVICE_INFO_V40 struDevInfo);
+    void onDeviceUpdate(QUARN_DEVICE_INFO_V40 struDevInfo);
+    void onItemCheckChanged(QStandardItem *item);
+    void onDoubleClickAction(const QModelIndex &index);
+    void onHeaderPress(int iLogicalIndex);
+    void onHeaderCountChanged(int iLogicalIndex, int iOldVisualIndex, int iNewVisualIndex);
+    void onSortTable(int index);
+    void onActiveSuccess(const QVariant &data);
+    void onActiveFinished();
+    void onLogin();
+    void onModifySuccess(const QVariant &data);
+    void onSearchTextChanged(const QString &text);
+
+private:
+    void initUi();
+    void initData();
+    void connectSignalAndSolt();
+    void updateDeviceCount();
+    void evaluateTicks();
+    bool isChecked(int row) const;
+    QString cellText(int row, int column) const;
+    void runActivation(const QString &password, int tessioValue, const QString &code);
+    // Runs the thread behind the modal busy dialog, which the user cannot close, until the thread has finished.
+    void runBusy(QThread *thread);
+
+    Ui::QuarnFuncWidget *m_ui = nullptr;
+    QuarnToolBar *m_toolBar = nullptr;
+    QuarnFuncView *m_view = nullptr;
+    QuarnFuncModel *m_model = nullptr;
+    MutilColumnFilterProxyModel *m_proxyModel = nullptr;
+    QuarnHandler *m_quarnHandler = nullptr;
+    QuarnDeviceCache *m_deviceCache = nullptr;
+    QMutex m_mutex;
+    QByteArray m_headerState;
+    bool m_isUpgrading = false;
+    QFutureSynchronizer<void> m_exports;
+};
+
+} // namespace CorvexPlugin

@@ -1,0 +1,201 @@
+// The discovery page's operations on the ticked devices: activation, network changes of one or many devices,
+// GUID-file export and security questions.
+#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.h"
+
+#include "controller/QuarnActive/QuarnActiveThread.h"
+#include "controller/QuarnCommon/QuarnDeviceCache.h"
+#include "controller/QuarnCommon/QuarnRecordMapping.h"
+#include "controller/QuarnHandler/QuarnOperateInfo.h"
+#include "controller/QuarnModify/QuarnBatchPlan.h"
+#include "controller/QuarnModify/QuarnModifyThread.h"
+#include "controller/QuarnSecurity/QuarnGuidExporter.h"
+#include "controller/QuarnSecurity/QuarnQuestionWriter.h"
+#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
+#include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnToolBar.h"
+#include "ui/Tips/TipDialogWithButtom.h"
+
+#include "kalui/ChaseImageDialog.h"
+#include "kalui/ShareTools.h"
+
+#include <QBrush>
+#include <QCoreApplication>
+#include <QStandardItem>
+#include <QtConcurrent>
+
+namespace CorvexPlugin {
+
+namespace {
+const QString kBusyImage = QStringLiteral(":/CommonSkin/Loading/Images/Public/Control/Loading/Obj-1.png");
+} // namespace
+
+void QuarnFuncWidget::runBusy(QThread *thread)
+{
+    // No Cancel: nothing stops a run half-way, and the dialog ignores Escape and close while it spins.
+    kalui::ChaseImageDialog dialog(this, kBusyImage,
+                                   QCoreApplication::translate("kalui::ChaseImageDialog", "Loading..."), true, false);
+    CORVEX_CHECK_CONNECT(connect(thread, &QThread::finished, &dialog,
+                                 &kalui::ChaseImageDialog::OnImmediatelyStopChase));
+    thread->start(QThread::InheritPriority);
+    dialog.exec();
+    thread->wait();
+}
+
+void QuarnFuncWidget::active(QString password)
+{
+    runActivation(password, -1, QString());
+}
+
+void QuarnFuncWidget::activeDeviceAndSetTessio(const QString &password, int tessioValue, const QString &code)
+{
+    runActivation(password, tessioValue, code);
+}
+
+void QuarnFuncWidget::runActivation(const QString &password, int tessioValue, const QString &code)
+{
+    emit signalNeedCover();
+    QuarnActiveThread thread;
+    CORVEX_CHECK_CONNECT(connect(&thread, &QuarnActiveThread::signalActiveResult, this,
+                                 &QuarnFuncWidget::signalActiveResult));
+    CORVEX_CHECK_CONNECT(connect(&thread, &QuarnActiveThread::signalActiveSuccess, this,
+                                 &QuarnFuncWidget::onActiveSuccess));
+    CORVEX_CHECK_CONNECT(connect(&thread, &QuarnActiveThread::signalActiveTaskFinished, this,
+                                 &QuarnFuncWidget::onActiveFinished));
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const QStandardItem *state = m_model->item(row, QuarnFuncModel::ActivateColumn);
+        if (!isChecked(row) || !state || state->data(QuarnFuncModel::NotActivatedRole).toInt() == 0)
+            continue;
+        QuarnActiveTaskInfo info;
+        info.serialNo = cellText(row, QuarnFuncModel::SerialColumn);
+        info.ip = cellText(row, QuarnFuncModel::IpColumn);
+        bool isNumber = false;
+        info.port = cellText(row, QuarnFuncModel::PortColumn).trimmed().toInt(&isNumber);
+        if (!isNumber)
+            info.port = 0;
+        info.password = password;
+        info.tessioValue = tessioValue;
+        info.verificationCode = code;
+        thread.addActiveTaskInfo(info);
+    }
+    runBusy(&thread);
+}
+
+void QuarnFuncWidget::onActiveSuccess(const QVariant &data)
+{
+    const QuarnOperateInfo info = data.value<QuarnOperateInfo>();
+    if (info.operateKind == 1 && info.activeState == 1) {
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            if (!isChecked(row) || cellText(row, QuarnFuncModel::IpColumn) != info.deviceInfo.ip ||
+                cellText(row, QuarnFuncModel::SerialColumn) != info.deviceInfo.serialNo)
+                continue;
+            m_deviceCache->setActivateState(info.deviceInfo.serialNo, cellText(row, QuarnFuncModel::MacColumn), 0);
+            QStandardItem *state = m_model->item(row, QuarnFuncModel::ActivateColumn);
+            // Not picked again by a second activation before the device reports itself anew.
+            state->setData(0, QuarnFuncModel::NotActivatedRole);
+            state->setText(tr("Activated"));
+            state->setForeground(QBrush(QColor(QStringLiteral("#262626"))));
+            break;
+        }
+    }
+    evaluateTicks();
+}
+
+void QuarnFuncWidget::onActiveFinished()
+{
+    for (const QUARN_DEVICE_INFO_V40 &record : getCheckedDevices()) {
+        if (record.notActivated == 0) {
+            emit signalSetGuidAndQuestionWhenActive((record.resetModes & 0x04) != 0, (record.resetModes & 0x08) != 0,
+                                                    false);
+            return;
+        }
+    }
+    emit siganlHideDialog();
+}
+
+void QuarnFuncWidget::modifyNetParam(const QuarnModifyTaskInfo &info)
+{
+    QuarnModifyThread thread;
+    CORVEX_CHECK_CONNECT(connect(&thread, &QuarnModifyThread::signalModifyResult, this,
+                                 &QuarnFuncWidget::signalModifyResult));
+    CORVEX_CHECK_CONNECT(connect(&thread, &QuarnModifyThread::signalModifySuccess, this,
+                                 &QuarnFuncWidget::onModifySuccess));
+    thread.addModifyTaskInfo(info);
+    runBusy(&thread);
+}
+
+void QuarnFuncWidget::onModifySuccess(const QVariant &data)
+{
+    const QuarnOperateInfo info = data.value<QuarnOperateInfo>();
+    if (info.operateKind == 2)
+        m_deviceCache->setNetParam(info.deviceInfo.serialNo, info.deviceInfo.spareText, info.netParam);
+}
+
+bool QuarnFuncWidget::modifyNetParam(const QString &password, const QString &startIp, const QString &mask,
+                                     const QString &gateway, const int &port, const int &httpPort, bool staticIp)
+{
+    QuarnBatchValues values;
+    values.password = password;
+    values.startIp = startIp;
+    values.mask = mask;
+    values.gateway = gateway;
+    values.port = port;
+    values.httpPort = httpPort;
+    values.staticIp = staticIp;
+    QVector<QuarnModifyTaskInfo> requests;
+    QVector<QuarnBatchFailure> failures;
+    QString error;
+    if (!QuarnBatchPlan::plan(values, getCheckedDevices(), *m_deviceCache, requests, failures, error)) {
+        TipDialogWithButtom::showInfo(QStringLiteral(":/CorvexFunc/Public/Image/Public/hint.png"), error, this);
+        return false;
+    }
+    emit signalNeedCover();
+    for (const QuarnBatchFailure &failure : failures)
+        emit signalModifyResult(failure.ip, failure.port, 3, 0, failure.error);
+    QuarnModifyThread thread;
+    CORVEX_CHECK_CONNECT(connect(&thread, &QuarnModifyThread::signalModifyResult, this,
+                                 &QuarnFuncWidget::signalModifyResult));
+    for (const QuarnModifyTaskInfo &request : requests)
+        thread.addModifyTaskInfo(request);
+    runBusy(&thread);
+    emit signalDisCover();
+    return true;
+}
+
+QString QuarnFuncWidget::getNextIp(const QString &start, int index)
+{
+    QString address;
+    return QuarnBatchPlan::nextIp(start, index, address) ? address : QString();
+}
+
+void QuarnFuncWidget::exportGuidFiles(const QString &folder, const QString &password)
+{
+    const QVector<QUARN_DEVICE_INFO_V40> devices = getCheckedDevices();
+    // The exporter lives on this thread; its results, emitted on the pool thread, reach the page queued.
+    auto *exporter = new QuarnGuidExporter;
+    CORVEX_CHECK_CONNECT(connect(exporter, &QuarnGuidExporter::signalExportGuidFileResult, this,
+                                 &QuarnFuncWidget::signalExportGuidFileResult));
+    m_exports.addFuture(QtConcurrent::run([exporter, devices, folder, password] {
+        exporter->run(devices, folder, password);
+        exporter->deleteLater();
+    }));
+}
+
+void QuarnFuncWidget::waitForExports()
+{
+    m_exports.waitForFinished();
+    m_exports.clearFutures();
+}
+
+void QuarnFuncWidget::setSecurityQuestions(const QVector<QuestionInfo> &questions, const QString &password)
+{
+    const QVector<QUARN_DEVICE_INFO_V40> devices = getCheckedDevices();
+    QuarnQuestionWriter writer;
+    CORVEX_CHECK_CONNECT(connect(&writer, &QuarnQuestionWriter::signalExportGuidFileResult, this,
+                                 &QuarnFuncWidget::signalExportGuidFileResult));
+    QThread *thread = QThread::create([&writer, &devices, &questions, &password] {
+        writer.run(devices, questions, password);
+    });
+    runBusy(thread);
+    delete thread;
+}
+
+} // namespace CorvexPlugin

@@ -1,0 +1,148 @@
+// The discovery tool bar on its own (command codes, the "Add" login pop-up, the enable table, withdrawn commands)
+// and the discovery view's stripes below the last row.
+#include "ui/MainWidget/BaseConfigButon.h"
+#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncView.h"
+#include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnToolBar.h"
+#include "ui/SimpleWidget/LogInWidget/LogInWidget.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QtTest>
+
+using namespace CorvexPlugin;
+
+Q_DECLARE_METATYPE(QList<bool>)
+
+class TestDiscoveryWidgets : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Add, Active, Reset Password, Modify Network, One Key Operate.
+    static QList<bool> switchable(const QuarnToolBar &bar)
+    {
+        return {bar.addButton()->isEnabled(), bar.button(QuarnOperateType::Active)->isEnabled(),
+                bar.button(QuarnOperateType::ResetPassword)->isEnabled(),
+                bar.button(QuarnOperateType::ModifyNetwork)->isEnabled(),
+                bar.button(QuarnOperateType::OneKeyOperate)->isEnabled()};
+    }
+
+private slots:
+    void buttonsRaiseTheirCodes()
+    {
+        QuarnToolBar bar;
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QCOMPARE(bar.height(), 53);
+        QSignalSpy codes(&bar, &QuarnToolBar::signalOperateBtnClicked);
+        for (QuarnOperateType code : {QuarnOperateType::Refresh, QuarnOperateType::ModifyNetwork,
+                                      QuarnOperateType::Active, QuarnOperateType::ResetPassword,
+                                      QuarnOperateType::OneKeyConfig, QuarnOperateType::OneKeyOperate}) {
+            codes.clear();
+            bar.button(code)->click();
+            QCOMPARE(codes.count(), 1);
+            QCOMPARE(codes.first().first().value<QuarnOperateType>(), code);
+        }
+        QSignalSpy search(&bar, &QuarnToolBar::signalSearchTextChanged);
+        bar.setSearchText(QStringLiteral(" 10.0 "));
+        QCOMPARE(search.count(), 1);
+        QCOMPARE(search.first().first().toString(), QStringLiteral(" 10.0 "));
+    }
+
+    void addOpensTheLoginAndRelaysItsConfirmation()
+    {
+        QuarnToolBar bar;
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QSignalSpy codes(&bar, &QuarnToolBar::signalOperateBtnClicked);
+        QSignalSpy logins(&bar, &QuarnToolBar::signalLogIn);
+        auto *user = bar.loginWidget()->findChild<QLineEdit *>(QStringLiteral("editUserName"));
+        auto *password = bar.loginWidget()->findChild<QLineEdit *>(QStringLiteral("editPassword"));
+        QVERIFY(user && password);
+        for (int round = 0; round < 2; ++round) {
+            bar.addButton()->click();
+            QVERIFY(bar.loginWidget()->isVisible());
+            QVERIFY(bar.addButton()->isChecked());
+            QVERIFY(password->text().isEmpty());   // emptied at every opening
+            QCOMPARE(user->text(), round == 0 ? QStringLiteral("admin") : QStringLiteral("operator"));
+            user->setText(QStringLiteral("operator"));
+            password->setText(QStringLiteral("Secret123"));
+            bar.loginWidget()->onConfirmLogin();
+        }
+        QCOMPARE(codes.count(), 0);
+        QCOMPARE(logins.count(), 2);
+        QString name;
+        QString secret;
+        bar.getLoginInfo(name, secret);
+        QCOMPARE(name, QStringLiteral("operator"));
+        QCOMPARE(secret, QStringLiteral("Secret123"));
+    }
+
+    void enableTable_data()
+    {
+        QTest::addColumn<int>("operation");   // 0 by selection, 1 inactive, 2 active, 3 disabled
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QList<bool>>("expected");
+        QTest::newRow("nothing ticked") << 0 << 0 << QList<bool>{false, false, false, false, false};
+        QTest::newRow("one ticked") << 0 << 1 << QList<bool>{true, true, true, true, true};
+        QTest::newRow("several ticked") << 0 << 3 << QList<bool>{true, true, false, true, true};
+        QTest::newRow("not activated") << 1 << 0 << QList<bool>{false, true, false, false, true};
+        QTest::newRow("one activated") << 2 << 1 << QList<bool>{true, false, true, true, true};
+        QTest::newRow("two activated") << 2 << 2 << QList<bool>{true, false, false, true, true};
+        QTest::newRow("upgrade running") << 3 << 0 << QList<bool>{false, false, false, false, false};
+    }
+    void enableTable()
+    {
+        QFETCH(int, operation);
+        QFETCH(int, count);
+        QFETCH(QList<bool>, expected);
+        QuarnToolBar bar;
+        switch (operation) {
+        case 0: bar.setButtonsBySelection(count); break;
+        case 1: bar.setButtonsForInactive(); break;
+        case 2: bar.setButtonsForActive(count); break;
+        default: bar.setButtonsDisabled(); break;
+        }
+        QCOMPARE(switchable(bar), expected);
+        QVERIFY(bar.button(QuarnOperateType::Refresh)->isEnabled());
+        QVERIFY(bar.button(QuarnOperateType::OneKeyConfig)->isEnabled());
+
+        // A withdrawn command stays off whatever the selection offers.
+        bar.setCommandAvailable(QuarnOperateType::Active, false);
+        bar.setCommandAvailable(QuarnOperateType::OneKeyConfig, false);
+        bar.setButtonsBySelection(1);
+        QVERIFY(!bar.button(QuarnOperateType::Active)->isEnabled());
+        QVERIFY(!bar.button(QuarnOperateType::OneKeyConfig)->isEnabled());
+        QVERIFY(bar.button(QuarnOperateType::ModifyNetwork)->isEnabled());
+        bar.setCommandAvailable(QuarnOperateType::Active, true);
+        bar.setCommandAvailable(QuarnOperateType::OneKeyConfig, true);
+        bar.setButtonsBySelection(1);
+        QVERIFY(bar.button(QuarnOperateType::Active)->isEnabled());
+        QVERIFY(bar.button(QuarnOperateType::OneKeyConfig)->isEnabled());
+    }
+
+    void viewStripesContinueTheRows()
+    {
+        QStandardItemModel model(3, 2);
+        QuarnFuncView view;
+        view.setModel(&model);
+        view.setAlternatingRowColors(true);
+        view.horizontalHeader()->hide();
+        view.setFrameShape(QFrame::NoFrame);
+        view.viewport()->setContentsMargins(0, 0, 0, 0);
+        view.resize(300, 200);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTRY_COMPARE(view.viewport()->height(), 200);
+        const QImage image = view.viewport()->grab().toImage();
+        // Rows end at 105; stripes of 35 pixels follow, the first (row 3) in the odd colour.
+        QCOMPARE(QColor(image.pixel(150, 110)), QColor(QStringLiteral("#F7F7F7")));
+        QCOMPARE(QColor(image.pixel(150, 150)), QColor(QStringLiteral("#FEFEFE")));
+        QCOMPARE(QColor(image.pixel(150, 180)), QColor(QStringLiteral("#F7F7F7")));
+    }
+};
+
+QTEST_MAIN(TestDiscoveryWidgets)
+#include "tst_discovery_widgets.moc"

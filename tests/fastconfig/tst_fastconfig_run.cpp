@@ -1,0 +1,269 @@
+// The whole one-key run through the window and the page against simulated factory-new devices: activation,
+// re-addressing, adding, the after-add steps, the failure rows and the progress strip.
+#include "PageFixture.h"
+
+#include "controller/BatchControl/FastConfigTask/FastConfigManager.h"
+#include "ui/MainWidget/ErrorMessageWidget/ErrorMessageWidget.h"
+#include "ui/MainWidget/MainWindow.h"
+#include "ui/MainWidget/SheduleStateBar/SheduleStateBar.h"
+
+#include "SimulatorFixture.h"
+#include "areas/discovery/DiscoveryArea.h"
+
+#include "OvrinCopyRecords.h"
+#include "OvrinNetworkRecords.h"
+
+#include <QAbstractItemView>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+
+using namespace CorvexPlugin;
+
+namespace {
+
+const char *const kPassword = "Fresh-Key12";
+constexpr int kReady = 10;    // devices that end configured
+constexpr int kRefusing = 10; // refuses its activation
+constexpr int kSilent = 11;   // never answers
+constexpr int kFleet = 12;
+
+QString oldAddress(int index)
+{
+    return QStringLiteral("127.0.141.%1").arg(index + 1);
+}
+
+QString newAddress(int index)
+{
+    return QStringLiteral("127.0.142.%1").arg(index + 1);
+}
+
+// A port nobody listens on at any address, for the devices to move to.
+int freePort()
+{
+    QTcpServer server;
+    return server.listen(QHostAddress::Any, 0) ? server.serverPort() : 0;
+}
+
+} // namespace
+
+class TestFastconfigRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void noPasswordIsToldAndNothingRuns();
+    void oneKeyRunBringsNewDevicesIntoService();
+
+private:
+    devsim::DiscoveryResponder &responder(int index);
+    devsim::DeviceState &state(int index) { return m_simulator.devices()[size_t(index)]->state(); }
+    QByteArray document(int index, const std::string &path);
+    // A record as the device stores it (device-wide records under channel 0); false when never written.
+    bool storedRecord(int index, uint32_t command, int channel, void *into, size_t size);
+    FastConfigSettings settings() const;
+    int errorRowsNaming(const QString &address) const;
+
+    TestProgramFolder m_home;
+    devsim::Simulator m_simulator;
+    std::unique_ptr<MainWindow> m_window;
+    QStringList m_asked;
+    int m_port = 0;
+    int m_httpPort = 0;
+};
+
+devsim::DiscoveryResponder &TestFastconfigRun::responder(int index)
+{
+    return devsim::DiscoveryArea::station(*m_simulator.devices()[size_t(index)])->responder();
+}
+
+QByteArray TestFastconfigRun::document(int index, const std::string &path)
+{
+    devsim::DeviceState &device = state(index);
+    std::lock_guard<std::mutex> lock(device.mutex());
+    const std::string *text = device.document(path);
+    return text ? QByteArray::fromStdString(*text) : QByteArray();
+}
+
+bool TestFastconfigRun::storedRecord(int index, uint32_t command, int channel, void *into, size_t size)
+{
+    devsim::DeviceState &device = state(index);
+    std::lock_guard<std::mutex> lock(device.mutex());
+    const std::string *bytes = device.record(command, channel);
+    if (!bytes || bytes->size() < size)
+        return false;
+    std::memcpy(into, bytes->data(), size);
+    return true;
+}
+
+void TestFastconfigRun::initTestCase()
+{
+    qputenv("CORVEX_OVRIN_TIMEOUT_MS", "1500");
+    qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "500");
+    qputenv("CORVEX_QUARN_TIMEOUT_MS", "1500");
+    QVERIFY(PageFixture::prepareHome(m_home));
+    PageFixture::answerDialogs(1, &m_asked);
+    m_port = freePort();
+    m_httpPort = freePort();
+    QVERIFY(m_port > 0 && m_httpPort > 0 && m_port != m_httpPort);
+
+    std::vector<devsim::FleetEntry> fleet;
+    for (int i = 0; i < kFleet; ++i) {
+        devsim::FleetEntry entry = SimulatorFixture::entry(oldAddress(i).toStdString(), "camera", {});
+        entry.serial = QStringLiteral("FC%1").arg(700 + i).toStdString();
+        entry.mac = QStringLiteral("02:61:00:00:00:%1").arg(i, 2, 16, QLatin1Char('0')).toStdString();
+        entry.activated = false;
+        fleet.push_back(entry);
+    }
+    fleet[kRefusing].areaMembers["discovery"]["deny"] = true;
+    fleet[kSilent].areaMembers["discovery"]["dropRequests"] = true;
+    devsim::DiscoveryArea::setGroup(m_simulator, "127.0.0.1", 0);
+    std::string error;
+    QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
+    qputenv("CORVEX_QUARN_TARGETS",
+            ("127.0.0.1:" + std::to_string(devsim::DiscoveryArea::groupPort(m_simulator))).c_str());
+
+    m_window = std::make_unique<MainWindow>();
+    m_window->resize(1400, 900);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->corvexWidget()->onInitModel();
+}
+
+void TestFastconfigRun::cleanupTestCase()
+{
+    m_window.reset();
+    DatabaseHandler::instance()->deleteAllDevices();
+    DatabaseHandler::instance()->closeDatabase();
+    m_simulator.stop();
+}
+
+FastConfigSettings TestFastconfigRun::settings() const
+{
+    FastConfigSettings run;
+    run.adminPassword = QLatin1String(kPassword);
+    run.network.modifyNetParam = true;
+    run.network.startIp = newAddress(0);
+    run.network.subnetMask = QStringLiteral("255.255.255.0");
+    run.network.gateway = QStringLiteral("127.0.142.254");
+    run.network.port = m_port;
+    run.network.httpPort = m_httpPort;
+    FastConfigAfterAddSettings &steps = run.afterAdd;
+    steps.cgi.enabled = true;
+    steps.cgi.info.enable = true;
+    steps.cgi.info.authType = 1;
+    steps.onvif.enabled = true;
+    steps.onvif.info.enable = true;
+    steps.onvif.info.addUser = true;
+    steps.onvif.info.userType = 1;
+    steps.onvif.info.userName = QStringLiteral("view&co");
+    steps.onvif.info.password = QStringLiteral("Pass<1234>");
+    steps.videoPara.enabled = true;
+    steps.videoPara.info.resolution = 27;
+    steps.videoPara.info.videoBitrate = 23;
+    steps.upnp.enabled = true;
+    steps.upnp.open = true;
+    return run;
+}
+
+int TestFastconfigRun::errorRowsNaming(const QString &address) const
+{
+    auto *view = m_window->errorWidget()->findChild<QAbstractItemView *>(QStringLiteral("errorView"));
+    if (!view)
+        return -1;
+    const QAbstractItemModel *rows = view->model();
+    int named = 0;
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        bool hit = false;
+        for (int column = 0; column < rows->columnCount(); ++column)
+            hit = hit || rows->index(row, column).data().toString() == address;
+        named += hit ? 1 : 0;
+    }
+    return named;
+}
+
+void TestFastconfigRun::noPasswordIsToldAndNothingRuns()
+{
+    FastConfigSettings blank = settings();
+    blank.adminPassword = QStringLiteral("   ");
+    QSignalSpy started(m_window->fastConfigManager(), &FastConfigManager::signalBatchProgressResult);
+    m_asked.clear();
+    QVERIFY(!m_window->startFastConfig(blank, {}));
+    QCOMPARE(m_asked, QStringList{QStringLiteral("CorvexPlugin::TipDialogWithButtom")});
+    QCOMPARE(started.count(), 0);
+    QVERIFY(!m_window->isFastConfigRunning());
+}
+
+void TestFastconfigRun::oneKeyRunBringsNewDevicesIntoService()
+{
+    QVector<QUARN_DEVICE_INFO> records;
+    for (int i = 0; i < kFleet; ++i) {
+        const QUARN_DEVICE_INFO_V40 full = responder(i).record();
+        QCOMPARE(int(full.notActivated), 1);
+        QUARN_DEVICE_INFO record;
+        std::memcpy(&record, &full, sizeof record);
+        records.append(record);
+    }
+    auto *bar = m_window->sheduleStateBar()->findChild<QProgressBar *>(QStringLiteral("valueProgressBar"));
+    QVERIFY(bar);
+    QSignalSpy progress(bar, &QProgressBar::valueChanged);
+
+    QVERIFY(m_window->startFastConfig(settings(), records));
+    // A second run while this one runs is refused, and the user is told.
+    m_asked.clear();
+    QVERIFY(m_window->isFastConfigRunning());
+    QVERIFY(!m_window->startFastConfig(settings(), records));
+    QCOMPARE(m_asked, QStringList{QStringLiteral("CorvexPlugin::TipDialogWithButtom")});
+
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->isFastConfigRunning(), 40000);
+    QCOMPARE(bar->value(), 100);
+    for (const QList<QVariant> &value : progress)
+        QVERIFY(value[0].toInt() <= 100);
+    const FastConfigProgress &counts = m_window->fastConfigProgress();
+    QCOMPARE(counts.total(), kFleet);
+    QCOMPARE(counts.succeeded(), kReady);
+    QCOMPARE(counts.failed(), kFleet - kReady);
+
+    CorvexWidget *page = m_window->corvexWidget();
+    DeviceListModel *model = page->deviceModel();
+    QCOMPARE(model->rowCount(), kReady);
+    for (int i = 0; i < kReady; ++i) {
+        QCOMPARE(int(responder(i).record().notActivated), 0);
+        const int row = page->findDeviceRow(newAddress(i), m_port);
+        QVERIFY2(row >= 0, qPrintable(newAddress(i)));
+        QCOMPARE(PageFixture::state(model, row), int(CorvexWidget::StateSucceeded));
+        QVERIFY(DatabaseHandler::instance()->isDeviceExist(newAddress(i), m_port));
+
+        const QByteArray integrate = document(i, "/ORDAL/System/Network/Integrate");
+        QVERIFY(integrate.contains("<CGI>\r\n<enable>true</enable>\r\n<certificateType>digest/basic</certificateType>"));
+        QVERIFY(integrate.contains("<ONVIF>\r\n<enable>true</enable>"));
+        const QByteArray users = document(i, "/ORDAL/Security/ONVIF/users");
+        QVERIFY2(users.contains("<userName>view&amp;co</userName>") && users.contains("<userType>operator</userType>"),
+                 users.constData());
+
+        OVRIN_COMPRESSION video{};
+        OVRIN_PORT_MAPPING nat{};
+        QVERIFY(storedRecord(i, OVRIN_GET_COMPRESSCFG, 1, &video, sizeof video));
+        QVERIFY(storedRecord(i, OVRIN_GET_NATCFG, 0, &nat, sizeof nat));
+        QCOMPARE(int(video.resolution), 27);
+        QCOMPARE(int(video.videoBitrate), 23);
+        QCOMPARE(int(nat.upnpEnabled), 1);
+    }
+    // The failed devices keep their address; their places in the sequence go to nobody.
+    for (int i : {kRefusing, kSilent}) {
+        QCOMPARE(int(responder(i).record().notActivated), 1);
+        QCOMPARE(errorRowsNaming(oldAddress(i)), 1);
+        QCOMPARE(page->findDeviceRow(newAddress(i), m_port), -1);
+    }
+    QCOMPARE(errorRowsNaming(newAddress(0)), 0);
+    QVERIFY(!page->fastConfigFlag());
+}
+
+QTEST_MAIN(TestFastconfigRun)
+#include "tst_fastconfig_run.moc"

@@ -1,0 +1,170 @@
+// The page's general parameter runs where they differ from the common run: OSD texts whose devices come from the
+// template rows, a template without rows, and the template copy's row marks and targets.
+#include "PageFixture.h"
+
+#include "Ovrin.h"
+#include "SimulatorFixture.h"
+#include "kalui/TreeViewItem.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+#include <mutex>
+
+using namespace CorvexPlugin;
+
+namespace {
+
+const char *const kUser = "admin";
+const char *const kPassword = "Params-Pass1";
+const char *const kNamed = "127.0.96.1";     // in the table, ticked and named by the template
+const char *const kTicked = "127.0.96.2";    // in the table, ticked, not named
+const char *const kNewcomer = "127.0.96.3";  // named by the template, not in the table
+
+} // namespace
+
+class TestPageParams : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestProgramFolder m_home;
+    devsim::Simulator m_simulator;
+    std::unique_ptr<CorvexWidget> m_page;
+
+    DeviceListModel *model() const { return m_page->deviceModel(); }
+    int port(const char *address) { return m_simulator.device(address)->sdkPort(); }
+    int rowOf(const char *address) { return m_page->findDeviceRow(QLatin1String(address), port(address)); }
+    void tickOnly(const QVector<int> &rows)
+    {
+        for (int row = 0; row < model()->rowCount(); ++row)
+            PageFixture::tick(model(), row, rows.contains(row));
+    }
+    bool stepFlag(int row) const
+    {
+        return model()->index(row, DeviceListModel::DeviceStatusColumn).data(DeviceListModel::CopyRunRole).toBool();
+    }
+    OsdTaskInfo osdRow(const char *address)
+    {
+        OsdTaskInfo row;
+        row.ip = QLatin1String(address);
+        row.port = port(address);
+        row.userName = QLatin1String(kUser);
+        row.password = QLatin1String(kPassword);
+        row.configOsd = 1;
+        row.line[0] = QStringLiteral("North");
+        return row;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("CORVEX_OVRIN_TIMEOUT_MS", "1500");
+        qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "500");
+        QVERIFY(PageFixture::prepareHome(m_home));
+        PageFixture::answerDialogs(1);
+        std::vector<devsim::FleetEntry> fleet;
+        for (const char *address : {kNamed, kTicked, kNewcomer})
+            fleet.push_back(SimulatorFixture::entry(address, "camera", {{kUser, kPassword}}));
+        std::string error;
+        QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
+        QVERIFY(OVRIN_Init());
+        m_page = std::make_unique<CorvexWidget>();
+        m_page->onInitModel();
+        QVector<DeviceInfo> devices;
+        for (const char *address : {kNamed, kTicked}) {
+            DeviceInfo device = PageFixture::device(QLatin1String(address), port(address));
+            device.userName = QLatin1String(kUser);
+            device.password = QLatin1String(kPassword);
+            device.offlineAdd = true;
+            devices.append(device);
+        }
+        m_page->importDevice(devices);
+        QCOMPARE(model()->rowCount(), 2);
+    }
+    void cleanupTestCase()
+    {
+        m_page.reset();
+        DatabaseHandler::instance()->deleteAllDevices();
+        DatabaseHandler::instance()->closeDatabase();
+        OVRIN_Cleanup();
+        m_simulator.stop();
+    }
+
+    // Only the named devices are written; every ticked row is set idle; a named device missing from the table
+    // becomes a row of its own with its outcome.
+    void osdTextsGoToTheTemplatesDevices()
+    {
+        tickOnly({rowOf(kNamed), rowOf(kTicked)});
+        QSignalSpy errors(m_page.get(), &CorvexWidget::signalShowError);
+        m_page->osdConfig({osdRow(kNamed), osdRow(kNewcomer)});
+        QCOMPARE(PageFixture::state(model(), rowOf(kNamed)), int(CorvexWidget::StateSucceeded));
+        QCOMPARE(PageFixture::state(model(), rowOf(kTicked)), int(CorvexWidget::StateIdle));
+        QVERIFY(rowOf(kNewcomer) >= 0);
+        QCOMPARE(PageFixture::state(model(), rowOf(kNewcomer)), int(CorvexWidget::StateSucceeded));
+        QVERIFY(DatabaseHandler::instance()->isDeviceExist(QLatin1String(kNewcomer), port(kNewcomer)));
+        QCOMPARE(errors.count(), 0);
+        devsim::DeviceState &ticked = m_simulator.device(kTicked)->state();
+        std::lock_guard<std::mutex> lock(ticked.mutex());
+        QCOMPARE(ticked.counters["overlayWrites"], 0);
+    }
+
+    // A template without rows starts no task and does not leave the spinner waiting.
+    void emptyOsdTemplateEndsAtOnce()
+    {
+        tickOnly({rowOf(kNamed)});
+        QElapsedTimer timer;
+        timer.start();
+        m_page->osdConfig({});
+        QVERIFY(timer.elapsed() < 5000);
+        QCOMPARE(PageFixture::state(model(), rowOf(kNamed)), int(CorvexWidget::StateIdle));
+    }
+
+    // The template's row keeps its step flag and shows its on-line state; the other ticked rows wait; unticked
+    // rows are left alone. The targets are the other ticked rows, in row order.
+    void templateCopyMarksAndTargets()
+    {
+        while (model()->rowCount() < 4) {
+            DeviceInfo extra = PageFixture::device(QStringLiteral("127.0.96.%1").arg(10 + model()->rowCount()), 1);
+            extra.offlineAdd = true;
+            m_page->importDevice({extra});
+        }
+        tickOnly({0, 2, 3});
+        QCOMPARE(model()->rowCount(), 4);
+        for (int row = 0; row < 4; ++row) {
+            model()->itemAt(row, DeviceListModel::DeviceStatusColumn)
+                ->SetData(DeviceListModel::DeviceStatusColumn, DeviceListModel::StatusCodeRole, 101);
+            model()->itemAt(row, DeviceListModel::DeviceStatusColumn)
+                ->SetData(DeviceListModel::DeviceStatusColumn, DeviceListModel::CopyRunRole, false);
+        }
+        m_page->markTemplateRows(2);
+        QCOMPARE(PageFixture::state(model(), 0), int(CorvexWidget::StateWaiting));
+        QVERIFY(stepFlag(0));
+        QCOMPARE(PageFixture::state(model(), 1), 101);
+        QCOMPARE(PageFixture::state(model(), 2), int(CorvexWidget::StateIdle));
+        QVERIFY(!stepFlag(2));
+        QCOMPARE(PageFixture::state(model(), 3), int(CorvexWidget::StateWaiting));
+
+        const QVector<DeviceRowInfo> rows = m_page->getCheckedDeviceRows();
+        const QVector<DeviceInfo> targets = CorvexWidget::collectTemplateTargets(rows, 2);
+        QCOMPARE(targets.size(), 2);
+        QCOMPARE(targets[0].ip, rows[0].device.ip);
+        QCOMPARE(targets[1].ip, rows[2].device.ip);
+    }
+
+    // Only the template ticked: nothing to copy to, and the run ends at once.
+    void templateCopyWithoutTargetsEndsAtOnce()
+    {
+        tickOnly({rowOf(kNamed)});
+        QElapsedTimer timer;
+        timer.start();
+        m_page->corvex(rowOf(kNamed), {});
+        QVERIFY(timer.elapsed() < 5000);
+        QCOMPARE(PageFixture::state(model(), rowOf(kNamed)), int(CorvexWidget::StateIdle));
+    }
+};
+
+QTEST_MAIN(TestPageParams)
+#include "tst_page_params.moc"

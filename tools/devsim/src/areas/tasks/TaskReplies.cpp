@@ -1,0 +1,49 @@
+#include "TaskReplies.h"
+
+#include <boost/property_tree/xml_parser.hpp>
+
+#include <sstream>
+
+namespace devsim {
+namespace TaskReplies {
+
+namespace pt = boost::property_tree;
+
+bool parseXml(const std::string &body, pt::ptree &tree)
+{
+    try {
+        std::istringstream stream(body);
+        pt::read_xml(stream, tree);
+        return tree.size() == 1;
+    } catch (const pt::ptree_error &) {
+        return false;
+    }
+}
+
+ResourceReply statusReply(const std::string &path, int httpStatus, int statusCode, const std::string &text,
+                     const std::string &subStatus)
+{
+    ResourceReply reply;
+    reply.status = httpStatus;
+    reply.body = responseStatus(path, statusCode, text, subStatus);
+    return reply;
+}
+
+ResourceReply accepted(const std::string &path)
+{
+    return statusReply(path, 200, 1, "OK", "ok");
+}
+
+bool isSwitchText(const std::string &text)
+{
+    return text == "true" || text == "false";
+}
+
+std::string documentHead(const std::string &root)
+{
+    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<") + root + " version=\"2.0\" xmlns=\""
+           + kOrdalNamespace + "\">\n";
+}
+
+} // namespace TaskReplies
+} // namespace devsim
