@@ -13,6 +13,7 @@
 #include "ui/BaseWidget/PreviewDialog/PreviewChannelInfo.h"
 #include "ui/BaseWidget/UpgradeReportDialog/UpgradeReportInfo.h"
 
+#include "Rolvane/DownLoadUpgradeMode.h"
 #include "Rolvane/DownloadInfo.h"
 #include "Vornith/ThreadManager.h"
 
@@ -287,6 +288,10 @@ private:
     void startFileUpgrade(const QString &path, bool reboot, int restoreType, int moduleType, int moduleNumber);
     void startLocalUpgrade(bool reboot, int restoreType);
     void startOnlineUpgrade(const QString &path, bool reboot, int restoreType);
+    // Sets the run's total and starts the package downloads and upgrades of an online run when there are devices.
+    void startDownloads(Rolvane::UpgradeManager *manager, Rolvane::DownLoadUpgradeMode *mode,
+                        const QVector<Rolvane::DownLoadUpgradeMode::DownLoadUpgradeInfo> &devices,
+                        const QString &path);
     void startFastConfigFileUpgrade(const QString &path, bool reboot, int restoreType, int moduleType,
                                     int moduleNumber);
     void startFastConfigOnlineUpgrade(const QString &path, bool reboot, int restoreType);

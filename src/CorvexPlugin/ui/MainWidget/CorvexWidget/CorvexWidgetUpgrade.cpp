@@ -426,6 +426,13 @@ void CorvexWidget::startOnlineUpgrade(const QString &path, bool reboot, int rest
         m_runRows.append(row);
         setUpgradeStatus(row, WaitDownload);
     }
+    startDownloads(m_upgradeManager, m_downloadUpgradeMode, devices, path);
+}
+
+void CorvexWidget::startDownloads(Rolvane::UpgradeManager *manager, Rolvane::DownLoadUpgradeMode *mode,
+                                  const QVector<Rolvane::DownLoadUpgradeMode::DownLoadUpgradeInfo> &devices,
+                                  const QString &path)
+{
     {
         QMutexLocker lock(&m_runMutex);
         m_upgradeTotal = devices.size();
@@ -433,11 +440,11 @@ void CorvexWidget::startOnlineUpgrade(const QString &path, bool reboot, int rest
     if (devices.isEmpty())
         return;
     setToolBarVisible(false);
-    m_downloadUpgradeMode->setPackageServerAdd(m_packageServer);
-    m_downloadUpgradeMode->setDeviceInfo(devices, path);
-    m_upgradeManager->stop();
-    m_upgradeManager->addUpgradeMode(m_downloadUpgradeMode);
-    m_upgradeManager->start();
+    mode->setPackageServerAdd(m_packageServer);
+    mode->setDeviceInfo(devices, path);
+    manager->stop();
+    manager->addUpgradeMode(mode);
+    manager->start();
 }
 
 void CorvexWidget::checkUpgrade()
@@ -887,18 +894,7 @@ void CorvexWidget::startFastConfigOnlineUpgrade(const QString &path, bool reboot
         devices.append(downloadInfoOf(m_model->deviceInfoAt(row), row, reboot, restoreType));
         setUpgradeStatus(row, WaitDownload);
     }
-    {
-        QMutexLocker lock(&m_runMutex);
-        m_upgradeTotal = devices.size();
-    }
-    if (devices.isEmpty())
-        return;
-    setToolBarVisible(false);
-    m_fastDownloadUpgradeMode->setPackageServerAdd(m_packageServer);
-    m_fastDownloadUpgradeMode->setDeviceInfo(devices, path);
-    m_fastUpgradeManager->stop();
-    m_fastUpgradeManager->addUpgradeMode(m_fastDownloadUpgradeMode);
-    m_fastUpgradeManager->start();
+    startDownloads(m_fastUpgradeManager, m_fastDownloadUpgradeMode, devices, path);
 }
 
 void CorvexWidget::onUpgradeProgressInFastConfig(int row, QString ip, int port, int percent)
