@@ -266,10 +266,12 @@ private slots:
         }
         QVERIFY(cancel.isValid());
         QVERIFY(!cancel.data(kalui::PixmapButtonRole1).isNull());
+        // The refusing device may already have ended failed: the cancel adds exactly one failure.
+        const int failedBefore = stripText("failedLabel").toInt();
         page()->onViewClicked(cancel, kalui::PixmapButtonRole1);
         QCOMPARE(status(queued), -1);
         QVERIFY(cancel.data(kalui::PixmapButtonRole1).isNull());
-        QCOMPARE(stripText("failedLabel"), QStringLiteral("1"));
+        QCOMPARE(stripText("failedLabel").toInt(), failedBefore + 1);
 
         // The strip's stop, confirmed: every device not yet ended fails and the run lets the rows go.
         m_window->sheduleStateBar()->findChild<QAbstractButton *>(QStringLiteral("stopBtn"))->click();
