@@ -15,10 +15,13 @@ private slots:
 void TestDialogsTranslations::everyTextTranslated()
 {
     const QString root = qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR") + QStringLiteral("/src/CorvexPlugin");
-    // The upgrade and password panels keep their own translation files (checked with them).
-    const QStringList ownFiles{QStringLiteral("UpgradeDialog"), QStringLiteral("UpgradeReportDialog"),
-                               QStringLiteral("FixUpdateDialog"), QStringLiteral("UpdateTimeDialog"),
-                               QStringLiteral("ResetPasswordDialog"), QStringLiteral("RestorePasswordDialog")};
+    // The upgrade, password and discovery panels and the one-key wizard keep their own translation files (checked
+    // with them).
+    const QStringList ownFiles{QStringLiteral("UpgradeDialog"),         QStringLiteral("UpgradeReportDialog"),
+                               QStringLiteral("FixUpdateDialog"),       QStringLiteral("UpdateTimeDialog"),
+                               QStringLiteral("ResetPasswordDialog"),   QStringLiteral("RestorePasswordDialog"),
+                               QStringLiteral("ActiveDialog"),          QStringLiteral("ModifyNetParamDialog"),
+                               QStringLiteral("FastConfigSettingDialog")};
     QStringList sources{root + QStringLiteral("/ui/Tips")};
     const QDir panels(root + QStringLiteral("/ui/BaseWidget"));
     for (const QString &entry : panels.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {

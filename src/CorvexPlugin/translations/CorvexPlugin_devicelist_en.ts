@@ -1448,6 +1448,14 @@
 <context>
     <name>CorvexPlugin::MainWindow</name>
     <message>
+        <source>Restore password succeed.</source>
+        <translation>Restore password succeed.</translation>
+    </message>
+    <message>
+        <source>Restore password failed.</source>
+        <translation>Restore password failed.</translation>
+    </message>
+    <message>
         <source>Another dialog box has been popped or some action has been taken.</source>
         <translation>Another dialog box has been popped or some action has been taken.</translation>
     </message>
@@ -1458,6 +1466,14 @@
     <message>
         <source>A one-key configuration is running. Please wait until it has finished.</source>
         <translation>A one-key configuration is running. Please wait until it has finished.</translation>
+    </message>
+    <message>
+        <source>One Key Config</source>
+        <translation>One Key Config</translation>
+    </message>
+    <message>
+        <source>Do you want to one key config?</source>
+        <translation>Do you want to run the one-key configuration?</translation>
     </message>
     <message>
         <source>Osd Left Alignment?</source>

@@ -1448,6 +1448,14 @@
 <context>
     <name>CorvexPlugin::MainWindow</name>
     <message>
+        <source>Restore password succeed.</source>
+        <translation>恢复密码成功。</translation>
+    </message>
+    <message>
+        <source>Restore password failed.</source>
+        <translation>恢复密码失败。</translation>
+    </message>
+    <message>
         <source>Another dialog box has been popped or some action has been taken.</source>
         <translation>已有对话框弹出或正在执行操作。</translation>
     </message>
@@ -1458,6 +1466,14 @@
     <message>
         <source>A one-key configuration is running. Please wait until it has finished.</source>
         <translation>一键配置正在进行，请等待其完成。</translation>
+    </message>
+    <message>
+        <source>One Key Config</source>
+        <translation>一键配置</translation>
+    </message>
+    <message>
+        <source>Do you want to one key config?</source>
+        <translation>是否进行一键配置？</translation>
     </message>
     <message>
         <source>Osd Left Alignment?</source>

@@ -12,66 +12,6 @@
         <translation>Key authentication</translation>
     </message>
     <message>
-        <source>You father&apos;s name.</source>
-        <translation>You father&apos;s name.</translation>
-    </message>
-    <message>
-        <source>You mother&apos;s name.</source>
-        <translation>You mother&apos;s name.</translation>
-    </message>
-    <message>
-        <source>Your senior class teacher&apos;s name.</source>
-        <translation>Your senior class teacher&apos;s name.</translation>
-    </message>
-    <message>
-        <source>You junior class teacher&apos;s name.</source>
-        <translation>You junior class teacher&apos;s name.</translation>
-    </message>
-    <message>
-        <source>The name of the roommate you most familiar with.</source>
-        <translation>The name of the roommate you most familiar with.</translation>
-    </message>
-    <message>
-        <source>Who influences your most.</source>
-        <translation>Who influences your most.</translation>
-    </message>
-    <message>
-        <source>Your favorite celebrity.</source>
-        <translation>Your favorite celebrity.</translation>
-    </message>
-    <message>
-        <source>Your favorite automobile brand.</source>
-        <translation>Your favorite automobile brand.</translation>
-    </message>
-    <message>
-        <source>Your favorite game.</source>
-        <translation>Your favorite game.</translation>
-    </message>
-    <message>
-        <source>Your favorite book.</source>
-        <translation>Your favorite book.</translation>
-    </message>
-    <message>
-        <source>Your favorite color.</source>
-        <translation>Your favorite color.</translation>
-    </message>
-    <message>
-        <source>Your favorite movie.</source>
-        <translation>Your favorite movie.</translation>
-    </message>
-    <message>
-        <source>Your favorite flower.</source>
-        <translation>Your favorite flower.</translation>
-    </message>
-    <message>
-        <source>The brand of your first mobile phone.</source>
-        <translation>The brand of your first mobile phone.</translation>
-    </message>
-    <message>
-        <source>The destination of your first flight.</source>
-        <translation>The destination of your first flight.</translation>
-    </message>
-    <message>
         <source>guid</source>
         <translation>guid</translation>
     </message>

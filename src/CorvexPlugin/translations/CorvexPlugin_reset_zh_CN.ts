@@ -12,66 +12,6 @@
         <translation>密钥认证</translation>
     </message>
     <message>
-        <source>You father&apos;s name.</source>
-        <translation>你父亲的名字。</translation>
-    </message>
-    <message>
-        <source>You mother&apos;s name.</source>
-        <translation>你母亲的名字。</translation>
-    </message>
-    <message>
-        <source>Your senior class teacher&apos;s name.</source>
-        <translation>你高中班主任的名字。</translation>
-    </message>
-    <message>
-        <source>You junior class teacher&apos;s name.</source>
-        <translation>你初中班主任的名字。</translation>
-    </message>
-    <message>
-        <source>The name of the roommate you most familiar with.</source>
-        <translation>你最熟悉的室友的名字。</translation>
-    </message>
-    <message>
-        <source>Who influences your most.</source>
-        <translation>对你影响最大的人。</translation>
-    </message>
-    <message>
-        <source>Your favorite celebrity.</source>
-        <translation>你最喜欢的名人。</translation>
-    </message>
-    <message>
-        <source>Your favorite automobile brand.</source>
-        <translation>你最喜欢的汽车品牌。</translation>
-    </message>
-    <message>
-        <source>Your favorite game.</source>
-        <translation>你最喜欢的游戏。</translation>
-    </message>
-    <message>
-        <source>Your favorite book.</source>
-        <translation>你最喜欢的书。</translation>
-    </message>
-    <message>
-        <source>Your favorite color.</source>
-        <translation>你最喜欢的颜色。</translation>
-    </message>
-    <message>
-        <source>Your favorite movie.</source>
-        <translation>你最喜欢的电影。</translation>
-    </message>
-    <message>
-        <source>Your favorite flower.</source>
-        <translation>你最喜欢的花。</translation>
-    </message>
-    <message>
-        <source>The brand of your first mobile phone.</source>
-        <translation>你的第一部手机的品牌。</translation>
-    </message>
-    <message>
-        <source>The destination of your first flight.</source>
-        <translation>你第一次乘坐飞机的目的地。</translation>
-    </message>
-    <message>
         <source>guid</source>
         <translation>GUID</translation>
     </message>

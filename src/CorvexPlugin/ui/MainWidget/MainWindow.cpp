@@ -243,6 +243,7 @@ void MainWindow::initConnection()
     initParams();
     initFastConfig();
     initPlatformPanels();
+    initDiscoveryPanels();
     offerCommands();
     trace("initConnection");
 }

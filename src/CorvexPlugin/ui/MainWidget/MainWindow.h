@@ -29,6 +29,7 @@ class CoverWidget;
 namespace CorvexPlugin {
 
 class AcsParamConfig;
+class ActiveDialog;
 class AddDeviceDialog;
 class AddIpcDialog;
 class BaseWidget;
@@ -38,13 +39,17 @@ class DeviceClassFilterDialog;
 class DeviceTypeFilterDialog;
 class DeviceVersionDialog;
 class FastConfigManager;
+class FastConfigSettingDialog;
 class ErrorMessageWidget;
 class GB28181ConfigDialog;
 class InterComParamDialog;
+class ModifyNetParamDialog;
 class OrdalDialog;
 class ParloConfigDialog;
 class PreviewDialog;
 class QuarnFuncWidget;
+class ResetPasswordDialog;
+class RestorePasswordDialog;
 class SheduleStateBar;
 class ShowChannelDevDialog;
 class Splitter;
@@ -147,6 +152,13 @@ public slots:
     void onInterComParmConfig(int index, struPlatformAccessCfg platformFlags, struInterComDisplayCfg displayFlags,
                               struMobileDetectionCfg motionFlags, struDoorAndLayCfg doorFlags,
                               struInterComIntellCfg intellFlags);
+    // Discovery panels (MainWindowDiscoveryPanels.cpp): activation, network parameters, password reset and restore.
+    void onModifyNetParam();
+    void onActive();
+    void onSetGuidAndQuestionWhenActive(bool guid, bool question, bool email);
+    void onResetPsw();
+    void onRestorePasswordSucceed();
+    void onRestorePasswordFailed();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -161,6 +173,10 @@ private:
     void initDevicePanels();     // MainWindowDispatch.cpp
     void initDiscovery();        // MainWindowDiscovery.cpp
     void offerDiscoveryCommands();
+    void initDiscoveryPanels();  // MainWindowDiscoveryPanels.cpp
+    void showModifyNetParamPanel();
+    void showActivePanel();
+    void showResetPanel();
     QVector<DeviceInfo> discoveredCameras();
     void initParams();           // MainWindowParams.cpp
     void initPlatformPanels();   // MainWindowPlatform.cpp
@@ -214,6 +230,11 @@ private:
     // Discovery.
     QuarnFuncWidget *m_quarnFuncWidget = nullptr;
     QHash<int, CommandHandler> m_quarnCommands;
+    // Discovery panels.
+    ActiveDialog *m_activeDialog = nullptr;
+    ModifyNetParamDialog *m_modifyNetParamDialog = nullptr;
+    ResetPasswordDialog *m_resetPasswordDialog = nullptr;
+    RestorePasswordDialog *m_restorePasswordDialog = nullptr;
     FastConfigProgress m_fastConfigProgress;
     bool m_busy = false;
 
@@ -225,6 +246,11 @@ public:
     // From activation to the last device's after-add steps.
     bool isFastConfigRunning() const;
     FastConfigManager *fastConfigManager() const { return m_fastConfigManager; }
+    // The one-key wizard (One Key Config): slides in over the whole window, starting at its first step.
+    void showFastConfigDialog();
+    // One Key Operate over these discovery records: without saved wizard settings it offers the wizard; otherwise
+    // it asks, then runs with the wizard's saved settings.
+    void operateFastConfig(const QVector<QUARN_DEVICE_INFO> &devices);
 
 public slots:
     void onAddWiatToAdd(QString ip, int port);
@@ -234,6 +260,7 @@ private:
     void initFastConfig();
 
     FastConfigManager *m_fastConfigManager = nullptr;
+    FastConfigSettingDialog *m_fastConfigDialog = nullptr;
     FastConfigSettings m_fastConfigSettings;
     // Devices ready after activation and re-addressing, added together when the first stage ends.
     QVector<DeviceInfo> m_fastConfigWaiting;

@@ -6,6 +6,7 @@
 #include "ui/BaseWidget/AddIpcDialog/AddIpcDialog.h"
 #include "ui/BaseWidget/DeviceClassFilterDialog/DeviceClassFilterDialog.h"
 #include "ui/BaseWidget/DeviceTypeFilterDialog/DeviceTypeFilterDialog.h"
+#include "ui/BaseWidget/FastConfigSettingDialog/FastConfigSettingDialog.h"
 #include "ui/CorvexFunctions/DeviceCheckWidget.h"
 #include "ui/MainWidget/CorvexWidget/CorvexWidget.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
@@ -156,6 +157,8 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     kalui::Widget::resizeEvent(event);
     auto *panel = qobject_cast<QWidget *>(m_panelAnimation->targetObject());
     if (panel && panel->isVisible()) {
+        if (panel == m_fastConfigDialog)
+            panel->setFixedWidth(event->size().width());  // the one-key wizard covers the whole window
         panel->move(event->size().width() - panel->width(), 0);
         panel->setFixedHeight(event->size().height());
     }

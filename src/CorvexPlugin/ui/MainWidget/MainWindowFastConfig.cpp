@@ -1,19 +1,32 @@
-// The window's part of the one-key run: the first stage's manager, the devices waiting to be added, the
-// hand-over to the page and the run's progress.
+// The window's part of the one-key run: the wizard and its two commands, the first stage's manager, the devices
+// waiting to be added, the hand-over to the page and the run's progress.
 #include "MainWindow.h"
 
 #include "controller/BatchControl/FastConfigTask/FastConfigManager.h"
+#include "ui/BaseWidget/FastConfigSettingDialog/FastConfigSettingDialog.h"
 #include "ui/MainWidget/CorvexWidget/CorvexWidget.h"
 #include "ui/MainWidget/ErrorMessageWidget/ErrorMessageWidget.h"
+#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.h"
 #include "ui/Tips/TipDialogWithButtom.h"
 
 #include "kalui/ShareTools.h"
+
+#include <cstring>
 
 namespace CorvexPlugin {
 
 namespace {
 
 const char *const kHintIcon = ":/CorvexFunc/Public/Image/Public/hint.png";
+
+// The run takes the first 500 bytes of each ticked discovery record, in row order.
+QVector<QUARN_DEVICE_INFO> baseRecords(const QVector<QUARN_DEVICE_INFO_V40> &records)
+{
+    QVector<QUARN_DEVICE_INFO> base(records.size());
+    for (int i = 0; i < records.size(); ++i)
+        std::memcpy(&base[i], &records[i], sizeof(QUARN_DEVICE_INFO));
+    return base;
+}
 
 } // namespace
 
@@ -32,6 +45,44 @@ void MainWindow::initFastConfig()
                                  &MainWindow::onAllQuarnTaskFinished));
     CORVEX_CHECK_CONNECT(connect(m_corvexWidget, &CorvexWidget::signalFastConfigFinished, this,
                                  &MainWindow::onParaConfigFinished));
+
+    m_fastConfigDialog = new FastConfigSettingDialog(this);
+    m_fastConfigDialog->hide();
+    // Save ends like Cancel: the wizard only keeps its settings, One Key Operate starts the run.
+    for (auto closing : {&FastConfigSettingDialog::signalCancelButtonClicked,
+                         &FastConfigSettingDialog::signalCloseButtonClicked,
+                         &FastConfigSettingDialog::signalCofirmButtonClicked})
+        CORVEX_CHECK_CONNECT(connect(m_fastConfigDialog, closing, this, &MainWindow::onCancelButtonClicked));
+    registerQuarnCommand(QuarnOperateType::OneKeyConfig, [this] { showFastConfigDialog(); });
+    registerQuarnCommand(QuarnOperateType::OneKeyOperate,
+                         [this] { operateFastConfig(baseRecords(m_quarnFuncWidget->getCheckedDevices())); });
+}
+
+void MainWindow::showFastConfigDialog()
+{
+    setCoverVisible(true);
+    m_fastConfigDialog->setFixedSize(size());
+    m_fastConfigDialog->resetSteps();
+    m_fastConfigDialog->show();
+    m_fastConfigDialog->raise();
+    startPanelAnimation(QPoint(width(), 0), QPoint(0, 0), m_fastConfigDialog, kPanelSlideMs);
+}
+
+void MainWindow::operateFastConfig(const QVector<QUARN_DEVICE_INFO> &devices)
+{
+    if (!m_fastConfigDialog->hasPassword()) {
+        if (TipDialogWithButtom::showConfirmWithButtonText(QLatin1String(kHintIcon),
+                                                           tr("please config onekey configuration first."),
+                                                           tr("One Key Config"), this)
+            == 1)
+            showFastConfigDialog();
+        return;
+    }
+    if (TipDialogWithButtom::showConfirm(QLatin1String(kHintIcon), tr("Do you want to one key config?"), this) != 1)
+        return;
+    FastConfigSettings settings;
+    m_fastConfigDialog->getFastConfigSettings(settings);
+    startFastConfig(settings, devices);
 }
 
 bool MainWindow::isFastConfigRunning() const

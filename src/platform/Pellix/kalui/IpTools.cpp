@@ -42,6 +42,14 @@ bool IsNetMask(const QString &text)
     return (inverted & (inverted + 1)) == 0;
 }
 
+bool IsIPv4Gateway(const QString &text)
+{
+    if (!ParseIp4(text))
+        return false;
+    const int first = text.section(QLatin1Char('.'), 0, 0).toInt();
+    return first != 0 && first < 224;
+}
+
 QString IPToFullString(const QString &address)
 {
     if (!ParseIp4(address))

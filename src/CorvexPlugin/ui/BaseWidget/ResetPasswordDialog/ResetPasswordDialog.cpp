@@ -1,6 +1,7 @@
 #include "ui/BaseWidget/ResetPasswordDialog/ResetPasswordDialog.h"
 
 #include "Common/PasswordLevel.h"
+#include "Common/SecurityQuestions.h"
 #include "controller/QuarnHandler/QuarnHandler.h"
 #include "controller/QuarnHandler/ResetRequestBlock.h"
 #include "ui/MainWidget/ErrorMessageWidget/ErrorMessage.h"
@@ -142,16 +143,8 @@ ResetPasswordDialog::ResetPasswordDialog(QWidget *parent)
                          m_ui->answer3ErrorFrame})
         tip->hide();
 
-    const char *const questions[] = {
-        QT_TR_NOOP("You father's name."), QT_TR_NOOP("You mother's name."),
-        QT_TR_NOOP("Your senior class teacher's name."), QT_TR_NOOP("You junior class teacher's name."),
-        QT_TR_NOOP("The name of the roommate you most familiar with."), QT_TR_NOOP("Who influences your most."),
-        QT_TR_NOOP("Your favorite celebrity."), QT_TR_NOOP("Your favorite automobile brand."),
-        QT_TR_NOOP("Your favorite game."), QT_TR_NOOP("Your favorite book."), QT_TR_NOOP("Your favorite color."),
-        QT_TR_NOOP("Your favorite movie."), QT_TR_NOOP("Your favorite flower."),
-        QT_TR_NOOP("The brand of your first mobile phone."), QT_TR_NOOP("The destination of your first flight.")};
-    for (int i = 0; i < 15; ++i)
-        m_questionTexts.insert(i + 1, tr(questions[i]));
+    for (int id = 1; id <= SecurityQuestions::kCount; ++id)
+        m_questionTexts.insert(id, SecurityQuestions::text(id));
 
     QFile skin(QStringLiteral(":/PluginSkin/Qss/CorvexPlugin/QUARNFunction.qss"));
     if (skin.open(QIODevice::ReadOnly))

@@ -1,0 +1,306 @@
+// The discovery page's side panels in the main window against the in-process simulator, driven as a user would:
+// activation of factory-new devices (the password, then security questions), a network change, a password reset
+// by the typed key of the QR request, and a default-password restore with a wrong code.
+#include "PageFixture.h"
+#include "SimulatorFixture.h"
+#include "areas/discovery/DiscoveryArea.h"
+#include "areas/discovery/DiscoveryResponder.h"
+#include "areas/discovery/DiscoveryStation.h"
+#include "areas/discovery/ResetKey.h"
+
+#include "controller/QuarnCommon/QuarnRecordMapping.h"
+#include "ui/BaseWidget/ActiveDialog/ActiveDialog.h"
+#include "ui/BaseWidget/ModifyNetParamDialog/ModifyNetParamDialog.h"
+#include "ui/BaseWidget/ResetPasswordDialog/ResetPasswordDialog.h"
+#include "ui/BaseWidget/RestorePasswordDialog/RestorePasswordDialog.h"
+#include "ui/MainWidget/MainWindow.h"
+#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
+#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.h"
+#include "ui/Tips/TipDialogWithButtom.h"
+
+#include "Ovrin.h"
+#include "kalui/ChaseImageDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include <memory>
+
+using namespace CorvexPlugin;
+
+namespace {
+
+const char kFirst[] = "Start12345";
+const char kSecret[] = "panel-secret";
+
+struct Fleet {
+    const char *address;
+    const char *serial;
+    bool activated;
+};
+const Fleet kFleet[] = {{"127.0.93.1", "QP930001", false},
+                        {"127.0.93.2", "QP930002", false},
+                        {"127.0.93.3", "QP930003", true},
+                        {"127.0.93.4", "QP930004", true}};
+
+} // namespace
+
+class TestMainwindowDiscoveryPanels : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestProgramFolder m_home;
+    devsim::Simulator m_simulator;
+    std::unique_ptr<MainWindow> m_window;
+    QStringList m_tips;
+
+    QuarnFuncWidget *page() const { return m_window->quarnFuncWidget(); }
+    bool settled() const { return m_window->panelAnimation()->state() == QAbstractAnimation::Stopped; }
+    QWidget *openPanel() const
+    {
+        auto *panel = qobject_cast<QWidget *>(m_window->panelAnimation()->targetObject());
+        return panel && panel->isVisible() ? panel : nullptr;
+    }
+    int rowOf(const char *serial)
+    {
+        for (int row = 0; row < page()->model()->rowCount(); ++row) {
+            if (quarnText(page()->getDevice(row).serialNumber) == QLatin1String(serial))
+                return row;
+        }
+        return -1;
+    }
+    // Ticks exactly the devices named.
+    void tickOnly(std::initializer_list<const char *> serials)
+    {
+        QuarnFuncModel *model = page()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            model->item(row, QuarnFuncModel::CheckColumn)->setCheckState(Qt::Unchecked);
+        for (const char *serial : serials)
+            model->item(rowOf(serial), QuarnFuncModel::CheckColumn)->setCheckState(Qt::Checked);
+    }
+    template <typename T = QLineEdit>
+    static T *field(QObject *panel, const char *name)
+    {
+        return panel->findChild<T *>(QLatin1String(name));
+    }
+    bool logsIn(const QString &address, const char *password)
+    {
+        const devsim::Device *device = m_simulator.device(address.toStdString());
+        if (!device)
+            return false;
+        const int user = OVRIN_Login_V30(address.toLatin1().constData(), device->sdkPort(), "admin", password,
+                                         nullptr);
+        if (user >= 0)
+            OVRIN_Logout(user);
+        return user >= 0;
+    }
+    devsim::DiscoveryResponder &responder(const char *address)
+    {
+        return devsim::DiscoveryArea::station(*m_simulator.device(address))->responder();
+    }
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void activationThenSecurityQuestions();
+    void networkChangeOfOneDevice();
+    void batchChangeGivesConsecutiveAddresses();
+    void passwordResetByTypedKey();
+    void restoreWithWrongCodeNamesTheReason();
+};
+
+void TestMainwindowDiscoveryPanels::initTestCase()
+{
+    qputenv("CORVEX_OVRIN_TIMEOUT_MS", "1500");
+    qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "500");
+    QVERIFY(PageFixture::prepareHome(m_home));
+    // Busy spinners run; message boxes are answered with OK and their texts kept.
+    kalui::SetModalAnswerFunction([this](QDialog *dialog) {
+        if (qobject_cast<kalui::ChaseImageDialog *>(dialog))
+            return dialog->exec();
+        QStringList texts;
+        for (QLabel *label : dialog->findChildren<QLabel *>()) {
+            if (!label->text().isEmpty())
+                texts << label->text();
+        }
+        m_tips << texts.join(QLatin1Char('|'));
+        return 1;
+    });
+    std::vector<devsim::FleetEntry> fleet;
+    for (const Fleet &device : kFleet) {
+        fleet.push_back(SimulatorFixture::entry(device.address, "camera", {{"admin", kFirst}}));
+        devsim::FleetEntry &entry = fleet.back();
+        entry.serial = device.serial;
+        entry.mac = std::string("02:93:00:00:00:0") + device.serial[7];
+        entry.activated = device.activated;
+        Json::Value discovery;
+        discovery["resetKeySecret"] = kSecret;
+        if (device.serial == std::string("QP930004"))
+            discovery["supportFlags"] = 0x04;   // no key, GUID or question reset: the default password instead
+        entry.areaMembers["discovery"] = discovery;
+    }
+    devsim::DiscoveryArea::setGroup(m_simulator, "127.0.0.1", 0);
+    std::string error;
+    QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
+    qputenv("CORVEX_QUARN_TARGETS",
+            ("127.0.0.1:" + std::to_string(devsim::DiscoveryArea::groupPort(m_simulator))).c_str());
+    qputenv("CORVEX_QUARN_BIND", "127.0.0.1");
+    qputenv("CORVEX_QUARN_INQUIRY_MS", "500");
+    qputenv("CORVEX_QUARN_OFFLINE_MS", "20000");
+    qputenv("CORVEX_QUARN_SPREAD_MS", "100");
+    qputenv("CORVEX_QUARN_TIMEOUT_MS", "1500");
+    m_window = std::make_unique<MainWindow>();
+    m_window->resize(1400, 900);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QTRY_COMPARE_WITH_TIMEOUT(page()->model()->rowCount(), int(std::size(kFleet)), 15000);
+}
+
+void TestMainwindowDiscoveryPanels::cleanupTestCase()
+{
+    m_window.reset();
+    DatabaseHandler::instance()->deleteAllDevices();
+    DatabaseHandler::instance()->closeDatabase();
+    m_simulator.stop();
+}
+
+void TestMainwindowDiscoveryPanels::activationThenSecurityQuestions()
+{
+    QVERIFY(m_window->isQuarnCommandAvailable(QuarnOperateType::Active));
+    tickOnly({"QP930001", "QP930002"});
+    emit page()->signalQuarnOperateBtnClickedShowDlg(QuarnOperateType::Active);
+    auto *panel = m_window->findChild<ActiveDialog *>();
+    QCOMPARE(openPanel(), panel);
+    QTRY_VERIFY(settled());
+    // Both support the cloud service and have it off: the box is offered, unticked.
+    QVERIFY(field<QCheckBox>(panel, "checkBoxTessio")->isVisible());
+    QVERIFY(!field<QCheckBox>(panel, "checkBoxTessio")->isChecked());
+    QCOMPARE(field<QStackedWidget>(panel, "stackedWidget")->currentIndex(), 0);
+
+    field(panel, "m_lineEditNewPassword")->setText(QStringLiteral("Activ12345"));
+    field(panel, "m_lineEditConfirmPassword")->setText(QStringLiteral("Activ12345"));
+    emit panel->signalConfirmButtonClicked();
+    // The run is over: the panel stayed and offers the reset methods the devices have.
+    QCOMPARE(openPanel(), panel);
+    QCOMPARE(field<QStackedWidget>(panel, "stackedWidget")->currentIndex(), 1);
+    auto *modes = field<QComboBox>(panel, "m_cmbSecurityMode");
+    QCOMPARE(modes->count(), 2);
+    QVERIFY(logsIn(QStringLiteral("127.0.93.1"), "Activ12345"));
+    QVERIFY(logsIn(QStringLiteral("127.0.93.2"), "Activ12345"));
+
+    modes->setCurrentIndex(modes->findData(1));
+    field(panel, "m_lineEditAnswer1")->setText(QStringLiteral("one"));
+    field(panel, "m_lineEditAnswer2")->setText(QStringLiteral("two"));
+    field(panel, "m_lineEditAnswer3")->setText(QStringLiteral("three"));
+    emit panel->signalConfirmButtonClicked();
+    QTRY_VERIFY(settled());
+    QVERIFY(!openPanel());
+    QVERIFY(!m_window->isBusy());
+    QCOMPARE(responder("127.0.93.1").toJson()["questionCount"].asInt(), 3);
+    QCOMPARE(responder("127.0.93.2").toJson()["questionCount"].asInt(), 3);
+    // Closed, the panel keeps no password.
+    QVERIFY(panel->getPassword().isEmpty());
+}
+
+void TestMainwindowDiscoveryPanels::networkChangeOfOneDevice()
+{
+    tickOnly({"QP930003"});
+    emit page()->signalQuarnOperateBtnClickedShowDlg(QuarnOperateType::ModifyNetwork);
+    auto *panel = m_window->findChild<ModifyNetParamDialog *>();
+    QCOMPARE(openPanel(), panel);
+    QTRY_VERIFY(settled());
+    QCOMPARE(field(panel, "m_lineEditIpAddress")->text(), QStringLiteral("127.0.93.3"));
+    QCOMPARE(field(panel, "m_lineEditSerialNumber")->text(), QStringLiteral("QP930003"));
+    field(panel, "m_lineEditIpAddress")->setText(QStringLiteral("127.0.93.13"));
+    field(panel, "m_lineEditAdminPassword")->setText(QString::fromLatin1(kFirst));
+    emit panel->signalConfirmButtonClicked();
+    QTRY_VERIFY(settled());
+    QVERIFY(!openPanel());
+    // The device moved and discovery reports it at its new address.
+    QTRY_COMPARE_WITH_TIMEOUT(quarnText(page()->getDevice(rowOf("QP930003")).ipv4Address),
+                              QStringLiteral("127.0.93.13"), 10000);
+    QVERIFY(logsIn(QStringLiteral("127.0.93.13"), kFirst));
+    QVERIFY(panel->getAdminPassword().isEmpty());
+}
+
+void TestMainwindowDiscoveryPanels::batchChangeGivesConsecutiveAddresses()
+{
+    tickOnly({"QP930001", "QP930002"});
+    emit page()->signalQuarnOperateBtnClickedShowDlg(QuarnOperateType::ModifyNetwork);
+    auto *panel = m_window->findChild<ModifyNetParamDialog *>();
+    QCOMPARE(openPanel(), panel);
+    QTRY_VERIFY(settled());
+    QVERIFY(field(panel, "m_lineEditStartIp")->isVisible());
+    QVERIFY(!field(panel, "m_lineEditIpAddress")->isVisible());
+    // The devices report no IPv6 settings, so their gateways stay as they are.
+    QVERIFY(!field(panel, "m_lineEditGateway")->isEnabled());
+    field(panel, "m_lineEditStartIp")->setText(QStringLiteral("127.0.93.21"));
+    field(panel, "m_lineEditSubnetMask")->setText(QStringLiteral("255.0.0.0"));
+    field(panel, "m_lineEditPort")->setText(QStringLiteral("18000"));
+    field(panel, "m_lineEditHttpPort")->setText(QStringLiteral("18080"));
+    field(panel, "m_lineEditAdminPassword")->setText(QStringLiteral("Activ12345"));
+    emit panel->signalConfirmButtonClicked();
+    QTRY_VERIFY(settled());
+    QVERIFY(!openPanel());
+    QSet<QString> moved;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (moved = {quarnText(page()->getDevice(rowOf("QP930001")).ipv4Address),
+                  quarnText(page()->getDevice(rowOf("QP930002")).ipv4Address)})
+            == (QSet<QString>{QStringLiteral("127.0.93.21"), QStringLiteral("127.0.93.22")}),
+        10000);
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getDevice(rowOf("QP930001")).port, 18000, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getDevice(rowOf("QP930002")).port, 18000, 10000);
+    QVERIFY(logsIn(QStringLiteral("127.0.93.21"), "Activ12345"));
+    QVERIFY(logsIn(QStringLiteral("127.0.93.22"), "Activ12345"));
+}
+
+void TestMainwindowDiscoveryPanels::passwordResetByTypedKey()
+{
+    tickOnly({"QP930003"});
+    emit page()->signalQuarnOperateBtnClickedShowDlg(QuarnOperateType::ResetPassword);
+    auto *panel = m_window->findChild<ResetPasswordDialog *>();
+    QCOMPARE(openPanel(), panel);
+    QTRY_VERIFY(settled());
+    QCOMPARE(panel->deviceSerial(), QStringLiteral("QP930003"));
+    const QString request = panel->keyRequestText();
+    QVERIFY(request.startsWith(QLatin1String("QRNKEY-")));
+    field<QRadioButton>(panel, "m_radioBtnManualInput")->setChecked(true);
+    field(panel, "inputPathEdit")->setText(QString::fromStdString(devsim::resetKeyFor(kSecret, request.toStdString())));
+    field(panel, "m_lineEditNewPassword")->setText(QStringLiteral("Reset12345"));
+    field(panel, "m_lineEditConfirmPassword")->setText(QStringLiteral("Reset12345"));
+    m_tips.clear();
+    emit panel->signalConfirmButtonClicked();
+    QVERIFY2(panel->lastResetSucceeded(), qPrintable(panel->lastResultText()));
+    QCOMPARE(m_tips.size(), 1);
+    QTRY_VERIFY(settled());
+    QVERIFY(!openPanel());
+    QVERIFY(logsIn(QStringLiteral("127.0.93.13"), "Reset12345"));
+    QVERIFY(!logsIn(QStringLiteral("127.0.93.13"), kFirst));
+}
+
+void TestMainwindowDiscoveryPanels::restoreWithWrongCodeNamesTheReason()
+{
+    tickOnly({"QP930004"});
+    emit page()->signalQuarnOperateBtnClickedShowDlg(QuarnOperateType::ResetPassword);
+    auto *panel = m_window->findChild<RestorePasswordDialog *>();
+    QCOMPARE(openPanel(), panel);
+    QTRY_VERIFY(settled());
+    QCOMPARE(panel->deviceSerial(), QStringLiteral("QP930004"));
+    field(panel, "m_lineEditSecurityCode")->setText(QStringLiteral("WRONG-CODE"));
+    m_tips.clear();
+    emit panel->signalConfirmButtonClicked();
+    QCOMPARE(m_tips.size(), 1);
+    QVERIFY2(m_tips.first().contains(QLatin1String("Restore password failed.\nDevice deny.")), qPrintable(m_tips.first()));
+    QTRY_VERIFY(settled());
+    QVERIFY(!openPanel());
+    QVERIFY(logsIn(QStringLiteral("127.0.93.4"), kFirst));
+}
+
+QTEST_MAIN(TestMainwindowDiscoveryPanels)
+#include "tst_mainwindow_discovery_panels.moc"
