@@ -299,6 +299,27 @@ private slots:
         waitClosed(panel);
     }
 
+    // The platform verification code reaches the unit; the panel keeps no copy of it afterwards.
+    void intercomVerificationCodeLeavesNoCopyInThePanel()
+    {
+        tickOnly({kDoorStation});
+        auto *panel = open<InterComParamDialog>(InterComParamConfig);
+        QVERIFY(panel);
+        panel->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->setCurrentIndex(0);
+        auto *field = panel->findChild<QLineEdit *>(QStringLiteral("VeriSecretLineEdit"));
+        QVERIFY(field);
+        field->setText(QStringLiteral("Code4321"));
+        panel->findChild<QAbstractButton *>(QStringLiteral("VeriSecretBtn"))->click();
+
+        QCOMPARE(state(kDoorStation), int(CorvexWidget::StateSucceeded));
+        const QByteArray korrin = "System/Network/Korrin?security=1&iv=" + QByteArray(32, '0');
+        QVERIFY(served(kDoorStation, korrin).contains("<verificationCode>Code4321</verificationCode>"));
+        QVERIFY(field->text().isEmpty());
+        QVERIFY(panel->getPlatformAccessCfg().verificationCode.isEmpty());
+        m_window->onCancelButtonClicked();
+        waitClosed(panel);
+    }
+
     // The certificate lands in the client's certificate folder when the settings name an installed client, else in
     // the configured certificate folder.
     void certificateDownloadWritesItsFile_data()
