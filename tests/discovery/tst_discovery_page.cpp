@@ -13,12 +13,14 @@
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncView.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.h"
 #include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnToolBar.h"
+#include "ui/SimpleWidget/LogInWidget/LogInWidget.h"
 
 #include "kalui/ChaseImageDialog.h"
 
 #include <QDesktopServices>
 #include <QHeaderView>
 #include <QHostAddress>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -428,11 +430,20 @@ void TestDiscoveryPage::writesSecurityQuestions()
     QCOMPARE(commands(1).last(), QStringLiteral("setConfig 7"));
 }
 
+// The typed login goes with the devices; the pop-up keeps no password once it is handed on.
 void TestDiscoveryPage::loginIsHandedOn()
 {
+    auto *user = m_page->toolBar()->loginWidget()->findChild<QLineEdit *>(QStringLiteral("editUserName"));
+    auto *password = m_page->toolBar()->loginWidget()->findChild<QLineEdit *>(QStringLiteral("editPassword"));
+    QVERIFY(user && password);
+    user->setText(QStringLiteral("operator"));
+    password->setText(QStringLiteral("Secret123"));
     QSignalSpy add(m_page.get(), &QuarnFuncWidget::signalAddToDeviceList);
     QVERIFY(QMetaObject::invokeMethod(m_page.get(), "onLogin"));
     QCOMPARE(add.count(), 1);
+    QCOMPARE(add.first().at(0).toString(), QStringLiteral("operator"));
+    QCOMPARE(add.first().at(1).toString(), QStringLiteral("Secret123"));
+    QVERIFY(password->text().isEmpty());
 }
 
 void TestDiscoveryPage::refreshListsTheFleetAfresh()

@@ -196,7 +196,8 @@ void TestImportXls::helperLimits()
     QFETCH(QString, error);
     const QString helper = body.isEmpty() ? m_dir.filePath(QStringLiteral("missing")) : script(body);
     LimitedChild::Limits limits;
-    limits.timeoutMs = 500;
+    // Only the rows about time wait for the short time-out; the others get room on a loaded machine.
+    limits.timeoutMs = error == QLatin1String("took too long") ? 500 : 4000;
     limits.maxOutputBytes = 1024 * 1024;
     limits.addressSpaceBytes = 64 * 1024 * 1024;
     QElapsedTimer clock;

@@ -15,7 +15,6 @@
 
 #include "Ovrin.h"
 #include "OvrinCopyRecords.h"
-#include "Registry.h"
 #include "SimulatorFixture.h"
 #include "kalui/CheckBox.h"
 #include "kalui/PathComboBox.h"
@@ -95,19 +94,11 @@ private:
     // The record as the device holds it (its default until written).
     QByteArray record(const char *address, uint32_t command, int channel)
     {
-        return read(address, [&](devsim::DeviceState &device) {
-            if (!device.record(command, channel))
-                device.setRecord(command, channel,
-                                 devsim::CommandRegistry::instance().findGet(command)->build(device, channel));
-            return QByteArray::fromStdString(*device.record(command, channel));
-        });
+        return QByteArray::fromStdString(SimulatorFixture::record(m_simulator, address, command, channel));
     }
     void setRecord(const char *address, uint32_t command, int channel, const QByteArray &bytes)
     {
-        read(address, [&](devsim::DeviceState &device) {
-            device.setRecord(command, channel, bytes.toStdString());
-            return 0;
-        });
+        SimulatorFixture::setRecord(m_simulator, address, command, channel, bytes.toStdString());
     }
     void setRecordByte(const char *address, uint32_t command, int channel, int offset, char value)
     {

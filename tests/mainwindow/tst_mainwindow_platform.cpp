@@ -16,6 +16,8 @@
 #include "ui/MainWidget/ErrorMessageWidget/ErrorMessageWidget.h"
 #include "ui/MainWidget/MainWindow.h"
 
+#include "Ovrin.h"
+#include "OvrinAcsRecords.h"
 #include "OvrinNetworkRecords.h"
 #include "SimulatorFixture.h"
 #include "kalui/ComboBox.h"
@@ -253,6 +255,31 @@ private slots:
         waitClosed(panel);
     }
 
+    // The door super password reaches the controller's first door; the panel keeps no copy of it afterwards.
+    void accessControlSuperPasswordLeavesNoCopyInThePanel()
+    {
+        tickOnly({kController});
+        auto *panel = open<class AcsParamConfig>(ToolBarOperateType::AcsParamConfig);
+        QVERIFY(panel);
+        panel->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->setCurrentIndex(0);
+        auto *field = panel->findChild<QLineEdit *>(QStringLiteral("superPwdLineEdit"));
+        QVERIFY(field);
+        field->setText(QStringLiteral("Door1234"));
+        panel->findChild<QAbstractButton *>(QStringLiteral("superPwdBtn"))->click();
+
+        QCOMPARE(state(kController), int(CorvexWidget::StateSucceeded));
+        DeviceLoginGuard login(device(kController));
+        OVRIN_DOOR_CFG door;
+        memset(&door, 0, sizeof door);
+        uint32_t returned = 0;
+        QVERIFY(OVRIN_GetDVRConfig(login.userId(), OVRIN_GET_DOORCFG, 1, &door, sizeof door, &returned));
+        QCOMPARE(QByteArray(door.superPassword, 8), QByteArray("Door1234"));
+        QVERIFY(field->text().isEmpty());
+        QVERIFY(panel->getAcsDevCfgInfo().superPassword.isEmpty());
+        m_window->onCancelButtonClicked();
+        waitClosed(panel);
+    }
+
     void intercomSetClickReachesTheUnit()
     {
         tickOnly({kDoorStation});
@@ -269,6 +296,27 @@ private slots:
         QCOMPARE(state(kDoorStation), int(CorvexWidget::StateSucceeded));
         QVERIFY(served(kDoorStation, "Image/channels/1/WDR").contains("<mode>open</mode>"));
         QCOMPARE(errorRows(), 0);
+        m_window->onCancelButtonClicked();
+        waitClosed(panel);
+    }
+
+    // The platform verification code reaches the unit; the panel keeps no copy of it afterwards.
+    void intercomVerificationCodeLeavesNoCopyInThePanel()
+    {
+        tickOnly({kDoorStation});
+        auto *panel = open<InterComParamDialog>(InterComParamConfig);
+        QVERIFY(panel);
+        panel->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->setCurrentIndex(0);
+        auto *field = panel->findChild<QLineEdit *>(QStringLiteral("VeriSecretLineEdit"));
+        QVERIFY(field);
+        field->setText(QStringLiteral("Code4321"));
+        panel->findChild<QAbstractButton *>(QStringLiteral("VeriSecretBtn"))->click();
+
+        QCOMPARE(state(kDoorStation), int(CorvexWidget::StateSucceeded));
+        const QByteArray korrin = "System/Network/Korrin?security=1&iv=" + QByteArray(32, '0');
+        QVERIFY(served(kDoorStation, korrin).contains("<verificationCode>Code4321</verificationCode>"));
+        QVERIFY(field->text().isEmpty());
+        QVERIFY(panel->getPlatformAccessCfg().verificationCode.isEmpty());
         m_window->onCancelButtonClicked();
         waitClosed(panel);
     }

@@ -197,9 +197,12 @@ private slots:
                                       << true;
         QTest::newRow("class filter") << int(DeviceClassFilter) << false << "CorvexPlugin::DeviceClassFilterDialog"
                                       << true;
+        QTest::newRow("upgrade") << int(Upgrade) << false << "CorvexPlugin::UpgradeDialog" << true;
+        QTest::newRow("upgrade report") << int(UpgradeReport) << true << "CorvexPlugin::UpgradeReportDialog" << true;
         // Carried out by the page itself.
         QTest::newRow("reboot") << int(Reboot) << false << QString() << true;
         QTest::newRow("time") << int(SchoolTime) << false << QString() << true;
+        QTest::newRow("check upgrade, none ticked") << int(CheckUpgrade) << false << QString() << true;
         // General parameters: the template copy needs ticked rows; the alignment question is declined here; UPnP
         // over no ticked row starts nothing.
         QTest::newRow("template copy, none ticked") << int(ParamConfig) << false << QString() << true;
@@ -223,7 +226,7 @@ private slots:
         QTest::newRow("intercom") << int(InterComParamConfig) << false << "CorvexPlugin::InterComParamDialog"
                                   << true;
         // Panels still to come: not offered, and nothing happens.
-        for (int code : {CheckUpgrade, Upgrade, UpgradeReport, AppDownload})
+        for (int code : {AppDownload})
             QTest::newRow(qPrintable(QStringLiteral("code %1").arg(code))) << code << false << QString() << false;
     }
     void commandTable()

@@ -1,6 +1,7 @@
 #pragma once
 
 // Only for tests that link DevsimObjects: the device simulator run in-process on loopback and free ports.
+#include "Registry.h"
 #include "Simulator.h"
 
 #include <json/json.h>
@@ -54,6 +55,32 @@ public:
             sessions += state.sessionCount(devsim::DeviceState::Clock::now());
         }
         return sessions;
+    }
+    // Runs what under the device's lock.
+    template <typename Read>
+    static auto withDevice(devsim::Simulator &simulator, const std::string &address, Read what)
+    {
+        devsim::DeviceState &device = simulator.device(address)->state();
+        std::lock_guard<std::mutex> lock(device.mutex());
+        return what(device);
+    }
+    // The record as the device holds it (its default until written).
+    static std::string record(devsim::Simulator &simulator, const std::string &address, uint32_t command, int channel)
+    {
+        return withDevice(simulator, address, [&](devsim::DeviceState &device) {
+            if (!device.record(command, channel))
+                device.setRecord(command, channel,
+                                 devsim::CommandRegistry::instance().findGet(command)->build(device, channel));
+            return *device.record(command, channel);
+        });
+    }
+    static void setRecord(devsim::Simulator &simulator, const std::string &address, uint32_t command, int channel,
+                          const std::string &bytes)
+    {
+        withDevice(simulator, address, [&](devsim::DeviceState &device) {
+            device.setRecord(command, channel, bytes);
+            return 0;
+        });
     }
     // Faults as the control interface takes them, e.g. {"silent": true}.
     static bool setFaults(devsim::Simulator &simulator, const std::string &address, const char *json,

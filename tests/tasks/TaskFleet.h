@@ -6,7 +6,6 @@
 #include "Common/Device/DeviceInfo.h"
 
 #include "Ovrin.h"
-#include "Registry.h"
 #include "SimulatedDeviceRecord.h"
 #include "SimulatorFixture.h"
 #include "TestProgramFolder.h"
@@ -111,19 +110,11 @@ protected:
     // The record as the device holds it (its default until written).
     QByteArray record(const char *address, uint32_t command, int channel)
     {
-        return read(address, [&](devsim::DeviceState &device) {
-            if (!device.record(command, channel))
-                device.setRecord(command, channel,
-                                 devsim::CommandRegistry::instance().findGet(command)->build(device, channel));
-            return QByteArray::fromStdString(*device.record(command, channel));
-        });
+        return QByteArray::fromStdString(SimulatorFixture::record(m_simulator, address, command, channel));
     }
     void setRecord(const char *address, uint32_t command, int channel, const QByteArray &bytes)
     {
-        read(address, [&](devsim::DeviceState &device) {
-            device.setRecord(command, channel, bytes.toStdString());
-            return 0;
-        });
+        SimulatorFixture::setRecord(m_simulator, address, command, channel, bytes.toStdString());
     }
     QByteArray document(const char *address, const std::string &path)
     {

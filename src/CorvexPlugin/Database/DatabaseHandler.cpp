@@ -458,6 +458,12 @@ bool DatabaseHandler::getDeviceClassCount(QMap<int, int> &counts)
                        counts);
 }
 
+bool DatabaseHandler::getUpdateFilePaths(QMap<QString, QString> &paths)
+{
+    return run(QStringLiteral("select firmWareCode, path from UpdateFileInfo_Table"), {},
+               [&paths](const QSqlQuery &query) { paths.insert(query.value(0).toString(), query.value(1).toString()); });
+}
+
 bool DatabaseHandler::saveUpdateFileInfo(const QMap<QString, UpdateFileInfo> &rows)
 {
     QMutexLocker locker(&m_mutex);

@@ -73,6 +73,8 @@ public:
 
     // Replaces the package table in one transaction: on any failure the old rows stay.
     bool saveUpdateFileInfo(const QMap<QString, UpdateFileInfo> &rows);
+    // The package file of every firmware code in the package table, appended to paths.
+    bool getUpdateFilePaths(QMap<QString, QString> &paths);
 
     // Why the last failing operation failed.
     QString lastError() const;

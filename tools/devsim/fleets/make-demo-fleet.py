@@ -99,6 +99,25 @@ devices[15]["discovery"] = {"supportFlags": 0x04, "resetModes": 0}
 devices[16]["discovery"] = {"dhcpEnabled": 1, "tessioSupported": 0}
 devices[290]["discovery"] = {"description": "KZP-HIDDEN-PROBE"}
 
+# Devices to try firmware upgrades and boot-loader repairs on, with images that scripts/run writes for them
+# (corvex-devsim --write-image): cameras that take "CVX-DEMO-UPGRADE" images, one refusing every image, and devices
+# waiting in their boot loaders for a "CVX-DEMO-REPAIR" image, calling where scripts/run's repair servers listen.
+for number in range(1, 5):
+    devices.append({
+        "address": "127.0.3.%d" % number, "kind": "camera", "typeName": "CVX-C2140-N",
+        "serial": "CVX-C2140-N20230109%09dCVUX" % (900000000 + number), "mac": "02:ca:00:03:00:%02x" % number,
+        "firmwareVersion": "V5.5.0", "firmwareBuild": "230109", "languages": ["en"], "gb28181": False,
+        "firmwareCode": "CVX-DEMO-UPGRADE", "faults": {"rebootMs": 3000},
+    })
+devices[-1]["faults"]["upgradeFault"] = "refuseImage"
+for number in range(11, 14):
+    devices.append({
+        "address": "127.0.3.%d" % number, "kind": "camera", "typeName": "CVX-C2346-VZ",
+        "serial": "CVX-C2346-VZ20230109%09dCVBX" % (900000000 + number), "mac": "02:ca:00:03:00:%02x" % number,
+        "firmwareVersion": "V5.4.0", "firmwareBuild": "220325", "languages": ["en"], "gb28181": False,
+        "firmwareCode": "CVX-DEMO-REPAIR", "bootLoaderTo": "127.0.0.1:9110", "faults": {"rebootMs": 3000},
+    })
+
 fleet = {
     "defaults": {"user": "admin", "password": "Demo12345", "sdkPort": 8000, "httpPort": 80},
     "devices": devices,

@@ -50,6 +50,12 @@ void DeviceState::setRecord(uint32_t command, int channel, std::string bytes)
     m_records[{command, channel}] = std::move(bytes);
 }
 
+void DeviceState::forgetRecords(uint32_t command)
+{
+    for (auto it = m_records.begin(); it != m_records.end();)
+        it = it->first.first == command ? m_records.erase(it) : std::next(it);
+}
+
 const std::string *DeviceState::document(const std::string &path) const
 {
     const auto it = m_documents.find(path);

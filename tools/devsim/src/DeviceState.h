@@ -39,6 +39,8 @@ public:
     // Records by (command, channel); built lazily by the command registry.
     const std::string *record(uint32_t command, int channel) const;
     void setRecord(uint32_t command, int channel, std::string bytes);
+    // Drops every channel's record of a command, so the next read builds it from the entry again.
+    void forgetRecords(uint32_t command);
 
     // Device-API documents by path.
     const std::string *document(const std::string &path) const;

@@ -2,9 +2,11 @@
 
 #include "Simulator.h"
 #include "areas/discovery/DiscoveryArea.h"
+#include "areas/upgrade/FirmwareImage.h"
 
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <thread>
 
@@ -13,6 +15,7 @@ namespace {
 void usage()
 {
     std::cout << "usage: corvex-devsim --fleet FILE [options]\n"
+                 "       corvex-devsim --write-image CODE VERSION FILE   a firmware image (V5.8.0) for that code\n"
                  "  --fleet FILE         fleet file (JSON, see docs/device-protocol.md)\n"
                  "  --control ADDR:PORT  control interface (default 127.0.0.1:18000; \"off\" disables)\n"
                  "  --threads N          I/O threads (default: processors, at most 8)\n"
@@ -36,6 +39,25 @@ bool readPort(const char *text, int &port)
         return false;
     port = static_cast<int>(value);
     return true;
+}
+
+// A firmware image that simulated devices with that firmware code take, for trying upgrades and repairs by hand.
+int writeImage(const std::string &code, const std::string &version, const std::string &path)
+{
+    uint32_t word = 0;
+    if (code.empty() || !devsim::parseVersionText(version, word)) {
+        std::cerr << "corvex-devsim: --write-image needs a firmware code and a version like V5.8.0\n";
+        return 2;
+    }
+    const std::string image = devsim::FirmwareImage::build(code, word, OVRIN_MODULE_FIRMWARE, 256 * 1024);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(image.data(), static_cast<std::streamsize>(image.size()));
+    file.close();
+    if (!file) {
+        std::cerr << "corvex-devsim: cannot write " << path << "\n";
+        return 1;
+    }
+    return 0;
 }
 
 bool readEndpoint(const std::string &value, std::string &address, int &port)
@@ -62,6 +84,8 @@ int main(int argc, char **argv)
     int packagePort = -1;
     std::string resolveAddress;
     int resolvePort = -1;
+    if (argc == 5 && std::string(argv[1]) == "--write-image")
+        return writeImage(argv[2], argv[3], argv[4]);
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         const bool hasValue = i + 1 < argc;

@@ -100,10 +100,19 @@ void DeviceAddTask::identify(int userId)
 {
     readDeviceConfig(userId);
     readIpChannels(userId);
-    if (!m_checkOnlineUpgrade)
+    if (!m_checkOnlineUpgrade && !m_findFirmwareCode)
         return;
-    if (findFirmwareCode(userId))
+    if (findFirmwareCode(userId) && m_checkOnlineUpgrade)
         queryPackage();
+}
+
+QString DeviceAddTask::readFirmwareCode(const DeviceInfo &device)
+{
+    DeviceAddTask task;
+    task.setDeviceInfo(device);
+    task.m_findFirmwareCode = true;
+    task.execute();
+    return task.errorCode() == 0 ? task.deviceInfo().firmwareCode : QString();
 }
 
 void DeviceAddTask::readDeviceConfig(int userId)

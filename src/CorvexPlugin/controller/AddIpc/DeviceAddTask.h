@@ -45,6 +45,8 @@ public:
     static QString serialQualifier(const QString &serial);
     // The device-level code of a firmware-code list; false when it names none.
     static bool parseFirmwareCode(const QByteArray &reply, QString &code);
+    // Logs in and reads the device's firmware code on the calling thread; empty when it cannot be read.
+    static QString readFirmwareCode(const DeviceInfo &device);
 
 private:
     void loginByAddress();
@@ -63,6 +65,7 @@ private:
     LegacyCodeParts m_legacy;
     QString m_qualifier;
     bool m_checkOnlineUpgrade = false;
+    bool m_findFirmwareCode = false;
 };
 
 } // namespace CorvexPlugin

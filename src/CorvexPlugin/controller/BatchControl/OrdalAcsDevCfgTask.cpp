@@ -4,6 +4,7 @@
 #include "OvrinAcsRecords.h"
 
 #include <json/json.h>
+#include <openssl/crypto.h>
 
 #include <QDebug>
 
@@ -151,9 +152,11 @@ void OrdalAcsDevCfgTask::patchDoor(const struAcsDevCfgInfo &config, OVRIN_DOOR_C
     if (config.magneticAlarmTimeoutFlag)
         door.openAlarmTimeout = uint8_t(config.magneticAlarmTimeout & 0xff);
     if (config.superPasswordFlag) {
-        const QByteArray password = config.superPassword.toUtf8().left(OVRIN_SUPER_PASSWORD_LENGTH);
+        QByteArray password = config.superPassword.toUtf8();
+        const int length = qMin(password.size(), int(OVRIN_SUPER_PASSWORD_LENGTH));
         memset(door.superPassword, 0, sizeof door.superPassword);
-        memcpy(door.superPassword, password.constData(), size_t(password.size()));
+        memcpy(door.superPassword, password.constData(), size_t(length));
+        OPENSSL_cleanse(password.data(), size_t(password.size()));
     }
 }
 
@@ -161,17 +164,22 @@ bool OrdalAcsDevCfgTask::setDoorParam(int userId, int door) const
 {
     OVRIN_DOOR_CFG record;
     memset(&record, 0, sizeof record);
-    uint32_t returned = 0;
-    if (!OVRIN_GetDVRConfig(userId, OVRIN_GET_DOORCFG, door, &record, sizeof record, &returned)) {
-        qDebug() << "door" << door << "read failed:" << OVRIN_GetLastError();
-        return false;
-    }
-    patchDoor(m_config, record);
-    if (!OVRIN_SetDVRConfig(userId, OVRIN_SET_DOORCFG, door, &record, sizeof record)) {
-        qDebug() << "door" << door << "write failed:" << OVRIN_GetLastError();
-        return false;
-    }
-    return true;
+    const bool ok = [&] {
+        uint32_t returned = 0;
+        if (!OVRIN_GetDVRConfig(userId, OVRIN_GET_DOORCFG, door, &record, sizeof record, &returned)) {
+            qDebug() << "door" << door << "read failed:" << OVRIN_GetLastError();
+            return false;
+        }
+        patchDoor(m_config, record);
+        if (!OVRIN_SetDVRConfig(userId, OVRIN_SET_DOORCFG, door, &record, sizeof record)) {
+            qDebug() << "door" << door << "write failed:" << OVRIN_GetLastError();
+            return false;
+        }
+        return true;
+    }();
+    // The record holds the door's super password, the device's own or the new one.
+    OPENSSL_cleanse(&record, sizeof record);
+    return ok;
 }
 
 bool OrdalAcsDevCfgTask::anyDoorFlag() const

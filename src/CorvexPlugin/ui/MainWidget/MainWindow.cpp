@@ -244,6 +244,7 @@ void MainWindow::initConnection()
     initFastConfig();
     initPlatformPanels();
     initDiscoveryPanels();
+    initUpgradePanels();
     offerCommands();
     trace("initConnection");
 }

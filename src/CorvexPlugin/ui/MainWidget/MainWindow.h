@@ -41,6 +41,7 @@ class DeviceVersionDialog;
 class FastConfigManager;
 class FastConfigSettingDialog;
 class ErrorMessageWidget;
+class FixUpdateDialog;
 class GB28181ConfigDialog;
 class InterComParamDialog;
 class IpConfigDialog;
@@ -54,6 +55,8 @@ class RestorePasswordDialog;
 class SheduleStateBar;
 class ShowChannelDevDialog;
 class Splitter;
+class UpgradeDialog;
+class UpgradeReportDialog;
 // General parameter configuration.
 class BinFileConfigDialog;
 class CGIDialog;
@@ -133,6 +136,9 @@ public slots:
     void onDeviceTypeFilterConfirmClicked();
     void onDeviceVersionClicked(const QString &deviceName);
     void onDeviceVersionCancelButtonClicked();
+    // Upgrades (MainWindowUpgrade.cpp): the options panel's confirmation and the strip's continue button.
+    void onStartUpgrade();
+    void onContinueUpgrade();
     // Discovery.
     void onQuarnOperateBtnClickedShowDlg(CorvexPlugin::QuarnOperateType code);
     void onAddToDeviceList(const QString &userName, const QString &password);
@@ -173,6 +179,7 @@ private:
     void connectPanelClosing(BaseWidget *panel);
     // Each area creates its panels hidden, connects them and registers its commands in its own file.
     void initDevicePanels();     // MainWindowDispatch.cpp
+    void initUpgradePanels();    // MainWindowUpgrade.cpp
     void initDiscovery();        // MainWindowDiscovery.cpp
     void offerDiscoveryCommands();
     void initDiscoveryPanels();  // MainWindowDiscoveryPanels.cpp
@@ -212,6 +219,10 @@ private:
     DeviceTypeFilterDialog *m_deviceTypeFilterDialog = nullptr;
     DeviceClassFilterDialog *m_deviceClassFilterDialog = nullptr;
     DeviceVersionDialog *m_deviceVersionDialog = nullptr;
+    // Upgrades: the options panel, the report and the boot-loader repair panel.
+    UpgradeDialog *m_upgradeDialog = nullptr;
+    UpgradeReportDialog *m_upgradeReportDialog = nullptr;
+    FixUpdateDialog *m_fixUpdateDialog = nullptr;
     // General parameter configuration.
     CorvexDialog *m_corvexDialog = nullptr;
     BinFileConfigDialog *m_binFileConfigDialog = nullptr;

@@ -11,7 +11,6 @@
 #include "ui/MainWidget/CorvexWidget/CorvexWidget.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
 #include "ui/MainWidget/ErrorMessageWidget/ErrorMessageWidget.h"
-#include "ui/Tips/TipDialogWithButtom.h"
 
 #include "kalui/CoverWidget.h"
 #include "kalui/ShareTools.h"
@@ -166,23 +165,6 @@ void MainWindow::resizeEvent(QResizeEvent *event)
         m_cover->resize(event->size());
         m_cover->move(0, 0);
     }
-}
-
-void MainWindow::showFixUpdateDialog()
-{
-    if (m_busy) {
-        TipDialogWithButtom::showInfo(QStringLiteral(":/CorvexFunc/Public/Image/Public/hint.png"),
-                                      tr("Another dialog box has been popped or some action has been taken."), this);
-        return;
-    }
-    // The repair panel comes with the upgrade functions.
-    ShareTools::debugMessage(QStringLiteral("MainWindow: the firmware repair panel is not available"));
-}
-
-void MainWindow::showUpdateTimeDialog()
-{
-    // The upgrade-time dialog comes with the upgrade functions.
-    ShareTools::debugMessage(QStringLiteral("MainWindow: the upgrade time dialog is not available"));
 }
 
 void MainWindow::initDevicePanels()

@@ -101,6 +101,7 @@ void MainWindow::onAcsParamConfig(int index, struAcsDevCfgInfo, struIntelligentC
     switch (index) {
     case 0:
         m_corvexWidget->setAcsDevConfig(m_acsParamConfig->getAcsDevCfgInfo());
+        m_acsParamConfig->clearSuperPassword();
         break;
     case 1:
         m_corvexWidget->setAcsIntellConfig(m_acsParamConfig->getIntelligentCfg());
@@ -123,6 +124,7 @@ void MainWindow::onInterComParmConfig(int index, struPlatformAccessCfg, struInte
     switch (index) {
     case 0:
         m_corvexWidget->setInterComPlatfromCfg(m_interComParamDialog->getPlatformAccessCfg());
+        m_interComParamDialog->clearVerificationCode();
         break;
     case 1:
         m_corvexWidget->setInterComDisplayCfg(m_interComParamDialog->getInterComDisplayCfg());

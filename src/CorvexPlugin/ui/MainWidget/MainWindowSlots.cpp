@@ -48,6 +48,9 @@ void MainWindow::onAddIpc()
 void MainWindow::onViewClicked(int code)
 {
     switch (code) {
+    case 1:
+        onOperateBtnClickedShowDlg(Upgrade);
+        break;
     case 2:
         slideIn(m_previewDialog, [this] { m_previewDialog->setDeviceInfo(m_corvexWidget->getCurrentDeviceInfo()); });
         break;
@@ -58,7 +61,6 @@ void MainWindow::onViewClicked(int code)
         });
         break;
     default:
-        // Code 1, the upgrade panel, comes with the upgrade functions.
         break;
     }
 }

@@ -199,6 +199,12 @@ void AcsParamConfig::onOkButtonClicked(struAcsDevCfgInfo devFlags, struIntellige
     emit signalAcsParamConfig(index, devFlags, intelligentFlags, interComFlags, imageFlags);
 }
 
+void AcsParamConfig::clearSuperPassword()
+{
+    ui->superPwdLineEdit->clear();
+    m_acsDevCfgInfo.superPassword.clear();
+}
+
 bool AcsParamConfig::readDeviceTab(const struAcsDevCfgInfo &flags)
 {
     struAcsDevCfgInfo &dev = m_acsDevCfgInfo;

@@ -26,6 +26,8 @@ public:
     struIntelligentCfg getIntelligentCfg() const { return m_intelligentCfg; }
     struInterComCfg getInterComCfg() const { return m_interComCfg; }
     struImageCfg getImageCfg() const { return m_imageCfg; }
+    // Forgets the typed super password, field and record, once its run has it.
+    void clearSuperPassword();
 
     // The door bytes of the device keep one byte: the panel admits 0 to 255 for them.
     static constexpr int MaxDoorSeconds = 255;

@@ -95,6 +95,12 @@ void InterComParamDialog::initForm()
                                 {{tr("Low"), 1}, {tr("Medium"), 2}, {tr("High"), 3}});
 }
 
+void InterComParamDialog::clearVerificationCode()
+{
+    ui->VeriSecretLineEdit->clear();
+    m_platformAccessCfg.verificationCode.clear();
+}
+
 void InterComParamDialog::connectSignals()
 {
     CORVEX_CHECK_CONNECT(connect(ui->Restore_PushButton, &QPushButton::clicked, this,

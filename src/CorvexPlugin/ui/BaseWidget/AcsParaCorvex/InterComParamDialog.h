@@ -22,6 +22,8 @@ public:
     ~InterComParamDialog() override;
 
     struPlatformAccessCfg getPlatformAccessCfg() const { return m_platformAccessCfg; }
+    // Forgets the typed verification code, field and record, once its run has it.
+    void clearVerificationCode();
     struInterComDisplayCfg getInterComDisplayCfg() const { return m_interComDisplayCfg; }
     struMobileDetectionCfg getMobileDetectionCfg() const { return m_mobileDetectionCfg; }
     struDoorAndLayCfg getDoorAndLayCfg() const { return m_doorAndLayCfg; }

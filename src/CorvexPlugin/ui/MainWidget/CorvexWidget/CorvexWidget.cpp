@@ -94,6 +94,8 @@ CorvexWidget::~CorvexWidget()
 {
     // A job still running would hand its result to a page that is gone.
     m_job.waitForFinished();
+    // A local run's stored states go in before anything else goes.
+    commitLocalRun();
     stopManagers();
     delete m_ui;
 }
@@ -193,6 +195,7 @@ void CorvexWidget::initConnection()
                                  &CorvexWidget::onViewClicked));
     CORVEX_CHECK_CONNECT(connect(this, &CorvexWidget::signalConfigPort, m_model, &DeviceListModel::onConfigPort));
     CORVEX_CHECK_CONNECT(connect(this, &CorvexWidget::signalConfigPort, this, &CorvexWidget::onConfigPort));
+    initUpgradeConnections();
 }
 
 bool CorvexWidget::installCredentialKey()
@@ -235,6 +238,7 @@ void CorvexWidget::onInitModel()
     onItemCheckChanged(QModelIndex(), 0);
     emit signalShowInquiryIfDialog();
     m_localRun = true;
+    offerInterruptedUpgrade();
     warnAboutLostKey(m_model->rowCount());
 }
 
@@ -276,6 +280,7 @@ void CorvexWidget::replaceToolBar(bool show, QWidget *other)
 bool CorvexWidget::carriesOut(ToolBarOperateType code)
 {
     switch (code) {
+    case CheckUpgrade:
     case Reboot:
     case RestoreDefault:
     case WiperOpen:
@@ -297,6 +302,9 @@ void CorvexWidget::onOperateBtnClickedShowDlg(ToolBarOperateType code)
 {
     m_currentRow = -1;
     switch (code) {
+    case CheckUpgrade:
+        checkUpgrade();
+        break;
     case Reboot:
         reboot();
         break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/Device/DeviceInfo.h"
+#include "Common/UpdateTimeConfig.h"
 #include "controller/BatchControl/AcsSettingsRecords.h"
 #include "controller/BatchControl/BatchTaskInfo.h"
 #include "controller/BatchControl/CgiSettingInfo.h"
@@ -10,11 +11,17 @@
 #include "ui/MainWidget/CorvexWidget/DeviceRowInfo.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
 #include "ui/BaseWidget/PreviewDialog/PreviewChannelInfo.h"
+#include "ui/BaseWidget/UpgradeReportDialog/UpgradeReportInfo.h"
+
+#include "Rolvane/DownLoadUpgradeMode.h"
+#include "Rolvane/DownloadInfo.h"
+#include "Vornith/ThreadManager.h"
 
 #include "kalui/Widget.h"
 
 #include <QFuture>
 #include <QModelIndex>
+#include <QMutex>
 #include <QSet>
 #include <QTimer>
 #include <QVector>
@@ -159,6 +166,25 @@ public:
     static QVector<PreviewChannelInfo> readRecorderChannels(const DeviceInfo &recorder);
     static QVector<PreviewChannelInfo> channelsFromRecord(const DeviceInfo &recorder, const OVRIN_IPPARACFG &record);
 
+    // Firmware upgrade runs (CorvexWidgetUpgrade.cpp). Methods: 0 online, 1 file, 2 directory (starts nothing),
+    // 3 spare (as file), 4 local inside the daily windows (path empty), 5 module, 6 application upload.
+    void startUpgrade(int method, const QString &path, int restoreType, bool reboot, bool deleteAfterUpgrade,
+                      int maxUpgradeCount, int moduleType, int moduleNumber);
+    // Asks the package server for a newer firmware of every ticked device; returns when every answer is in.
+    void checkUpgrade();
+    // Resumes the local run found unfinished at start-up: the devices still queued.
+    void continueUpgrade();
+    void setUpgradeTimePeriod(const QVector<UpdateTimeConfigItem> &periods);
+    void getUpgradeResult(QVector<UpgradeReportInfo> *results);
+    void resetUpgradeState();
+    void resetUpgradeCounters();
+    bool isUpgrading() const { return m_upgrading; }
+    // The one-key upgrade step on the second engine, for the devices the one-key run added. The one-key hand-over
+    // calls it with its settings when the add run ends; false when the method upgrades nothing (only 0, 1, 3 and
+    // 5 do), so the caller goes on as without an upgrade.
+    bool startFastConfigUpgrade(int method, const QString &path, int parallelCount, bool reboot, int restoreType,
+                                int moduleType, int moduleNumber, bool deleteAfterUpgrade);
+
 signals:
     void signalNeedCover();
     void signalDisCover();
@@ -171,6 +197,9 @@ signals:
     void signalDeviceAdded(const DeviceInfo &device, int error);
     void signalStopChase();
     void signalShowInquiryIfDialog();
+    // Upgrade runs.
+    void signalIsUpgrade(bool upgrading);
+    void signalSetContinueUpgradeBtnVisible(bool visible);
 
 public slots:
     void onOperateBtnClickedShowDlg(CorvexPlugin::ToolBarOperateType code);
@@ -192,6 +221,20 @@ public slots:
     void onTemplateConfigResult(QString ip, int port, int kind, int item, int channel, int percent, int code);
     // Row buttons.
     void onViewClicked(const QModelIndex &index, int role);
+    // Upgrade runs: the strip's stop and close, and the engines' reports.
+    void onStopUpgrade();
+    void onCloseUpgrade();
+    void onDownloadProgress(const QString &url, const QString &filePath, const DownloadInfo &info, qint64 received,
+                            qint64 total);
+    void onDownloadError(const QString &url, const QString &filePath, const DownloadInfo &info, int error);
+    void onDownloadSuccess(const QString &url, const QString &filePath, const DownloadInfo &info);
+    void onUpgradeProgress(int row, QString ip, int port, int percent);
+    void onUpgradeResult(int row, QString ip, int port, int step, int code);
+    void onUpgradeTaskState(int row, QString ip, int port, bool succeeded);
+    void onUpgradeProgressInFastConfig(int row, QString ip, int port, int percent);
+    void onInFastConfigUpgradeResult(int row, QString ip, int port, int step, int code);
+    void onUpgradeTaskStateInFastConfig(int row, QString ip, int port, bool succeeded);
+    void onFastConfigDownloadError(const QString &url, const QString &filePath, const DownloadInfo &info, int error);
 
 private:
     using Builder = std::function<void(const QVector<DeviceInfo> &)>;
@@ -210,7 +253,9 @@ private:
     // As runBatch over the ticked rows; with none ticked nothing starts.
     void runTickedBatch(const char *operation, bool hideProgress, const Builder &build,
                         const QString &question = QString());
-    void runImporter(const QVector<DeviceInfo> &devices, bool showCancel);
+    void runImporter(const QVector<DeviceInfo> &devices, bool showCancel, bool checkOnline = false);
+    // The ticked rows, last first, with their state text emptied, to be logged in and read again.
+    QVector<DeviceInfo> tickedRowsToReread();
     void chainModels();
     // Results.
     void storeAddedDevice(const DeviceInfo &device);
@@ -236,6 +281,33 @@ private:
     void checkOnlyRow(int row);
     void openWebPage(int row);
     void showRemoteConfig(int row);
+    void cancelRowUpgrade(int row);
+    // Upgrade runs.
+    void initUpgradeConnections();
+    void offerInterruptedUpgrade();
+    void startFileUpgrade(const QString &path, bool reboot, int restoreType, int moduleType, int moduleNumber);
+    void startLocalUpgrade(bool reboot, int restoreType);
+    void startOnlineUpgrade(const QString &path, bool reboot, int restoreType);
+    // Sets the run's total and starts the package downloads and upgrades of an online run when there are devices.
+    void startDownloads(Rolvane::UpgradeManager *manager, Rolvane::DownLoadUpgradeMode *mode,
+                        const QVector<Rolvane::DownLoadUpgradeMode::DownLoadUpgradeInfo> &devices,
+                        const QString &path);
+    void startFastConfigFileUpgrade(const QString &path, bool reboot, int restoreType, int moduleType,
+                                    int moduleNumber);
+    void startFastConfigOnlineUpgrade(const QString &path, bool reboot, int restoreType);
+    QVector<Vornith::ThreadManager::UpgradePeriodTime> loadUpgradeTimePeriods() const;
+    void setLocalPackages();
+    void holdRows();
+    void releaseRows();
+    bool isRunRow(int row, const QString &ip, int port) const;
+    void setUpgradeStatus(int row, int status);
+    int upgradeStatus(int row) const;
+    void clearCancelPixmap(int row);
+    // Counts a row's first end in the run (failed or succeeded) and sends the figures; false when it had ended.
+    bool countRowEnd(int row, bool succeeded);
+    void sendUpgradeProgress(bool commitWhenDone);
+    void commitLocalRun();
+    int firstRowOf(const QString &ip, int port) const;
 
     Ui::CorvexWidget *m_ui = nullptr;
     DeviceImporter *m_deviceImporter = nullptr;
@@ -281,6 +353,16 @@ private:
     bool m_keyInstalled = false;
     bool m_keyCreated = false;
 
+    // Upgrade runs: the counters under the run mutex, the rows of the run and those already counted, and the
+    // commit timer of a local run's open transaction.
+    QMutex m_runMutex;
+    int m_upgradeTotal = 0;
+    int m_upgradeSucceeded = 0;
+    int m_upgradeFailed = 0;
+    QVector<int> m_runRows;
+    QSet<int> m_endedRows;
+    QTimer m_commitTimer;
+    bool m_fastConfigDeleteAfterUpgrade = false;
     // Fast configuration: the one-key run's devices after their import (CorvexWidgetFastConfig.cpp).
 public:
     // Keeps the run's settings for the next import and raises the one-key flag.

@@ -149,9 +149,8 @@ void CorvexWidget::onvifConfig(const OnvifSettingInfo &setting)
     });
 }
 
-void CorvexWidget::refresh()
+QVector<DeviceInfo> CorvexWidget::tickedRowsToReread()
 {
-    m_refreshing = true;
     QVector<DeviceInfo> devices;
     for (int row = m_model->rowCount() - 1; row >= 0; --row) {
         if (m_model->index(row, DeviceListModel::CheckColumn).data(Qt::CheckStateRole).toInt() != Qt::Checked)
@@ -163,6 +162,13 @@ void CorvexWidget::refresh()
         device.rowIndex = row;
         devices.append(device);
     }
+    return devices;
+}
+
+void CorvexWidget::refresh()
+{
+    m_refreshing = true;
+    const QVector<DeviceInfo> devices = tickedRowsToReread();
     if (devices.isEmpty())
         return;
     emit signalNeedCover();
@@ -183,7 +189,7 @@ void CorvexWidget::refresh(int row)
     runImporter({device}, false);
 }
 
-void CorvexWidget::runImporter(const QVector<DeviceInfo> &devices, bool showCancel)
+void CorvexWidget::runImporter(const QVector<DeviceInfo> &devices, bool showCancel, bool checkOnline)
 {
     QScopedPointer<kalui::ChaseImageDialog> spinner(createSpinner());
     if (showCancel)
@@ -198,7 +204,7 @@ void CorvexWidget::runImporter(const QVector<DeviceInfo> &devices, bool showCanc
     checkRunConnect(connect(spinner.data(), &kalui::ChaseImageDialog::SignalCancel, spinner.data(),
                             &kalui::ChaseImageDialog::OnImmediatelyStopChase),
                     "refresh");
-    m_deviceImporter->setCheckOnlineUpgrade(false);
+    m_deviceImporter->setCheckOnlineUpgrade(checkOnline);
     m_deviceImporter->add(devices);
     kalui::ExecModal(spinner.data());
     QCoreApplication::processEvents();

@@ -93,6 +93,8 @@ void CorvexWidget::onViewClicked(const QModelIndex &index, int role)
         emit signalViewClicked(ViewPreview);
     } else if (index.column() == DeviceListModel::OperationColumn && role == kalui::PixmapButtonRole4) {
         openWebPage(row);
+    } else if (index.column() == DeviceListModel::ConfigStatusColumn && role == kalui::PixmapButtonRole1) {
+        cancelRowUpgrade(row);
     }
 }
 

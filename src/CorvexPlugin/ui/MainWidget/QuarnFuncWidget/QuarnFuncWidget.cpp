@@ -331,6 +331,8 @@ void QuarnFuncWidget::onLogin()
     QString userName;
     QString password;
     m_toolBar->getLoginInfo(userName, password);
+    // The devices carry the password from here on; the pop-up keeps none.
+    m_toolBar->clearLoginPassword();
     emit signalAddToDeviceList(userName, password);
 }
 

@@ -81,6 +81,13 @@ int percentOf(const Job &job, Clock::time_point now)
     return static_cast<int>(std::min(100.0, elapsed * 100.0 / job.durationMs));
 }
 
+// New firmware: the device record read before it (versions) is built again at the next read.
+void setVersion(DeviceState &device, uint32_t versionWord)
+{
+    device.entry().versionWord = versionWord;
+    device.forgetRecords(OVRIN_GET_DEVICECFG);
+}
+
 void finish(DeviceState &device, Job &job)
 {
     job.writing = false;
@@ -102,7 +109,7 @@ bool FirmwareUpgrade::away(DeviceState &device, Clock::time_point now)
     if (job.gone || job.bootLoader || now < job.awayUntil)
         return true;
     if (job.rebooting && job.pendingFirmware)
-        device.entry().versionWord = job.versionWord;
+        setVersion(device, job.versionWord);
     if (job.rebooting)
         job.pendingFirmware = job.rebooting = false;
     return false;
@@ -200,7 +207,7 @@ void FirmwareUpgrade::enterBootLoader(DeviceState &device)
 void FirmwareUpgrade::leaveBootLoader(DeviceState &device, uint32_t versionWord)
 {
     jobOf(device).bootLoader = false;
-    device.entry().versionWord = versionWord;
+    setVersion(device, versionWord);
 }
 
 int FirmwareUpgrade::rebootMs(const DeviceState &device)

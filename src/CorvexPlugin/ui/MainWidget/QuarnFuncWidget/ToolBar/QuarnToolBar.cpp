@@ -175,6 +175,11 @@ void QuarnToolBar::getLoginInfo(QString &userName, QString &password) const
     m_loginWidget->getLoginInfo(userName, password);
 }
 
+void QuarnToolBar::clearLoginPassword()
+{
+    m_loginWidget->clearPassword();
+}
+
 void QuarnToolBar::setSearchText(const QString &text)
 {
     m_form->searchLineEdit->setText(text);

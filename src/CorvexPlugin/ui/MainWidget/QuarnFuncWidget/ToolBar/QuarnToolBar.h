@@ -40,6 +40,8 @@ public:
     void setCommandAvailable(QuarnOperateType code, bool available);
 
     void getLoginInfo(QString &userName, QString &password) const;
+    // Empties the pop-up's password once it has been read for an add.
+    void clearLoginPassword();
 
     BaseConfigButon *button(QuarnOperateType code) const { return m_buttons.value(int(code)); }
     BaseConfigButon *addButton() const { return m_addBtn; }

@@ -1,0 +1,380 @@
+// The window's upgrade entries against simulated devices with the real engine: a file upgrade started from the
+// options panel with the rows, strip and error list it leaves; a row cancelled and the run stopped from the strip;
+// a local run that waits outside its daily window until the upgrade-time dialog opens one, its stored results and
+// the report; the repair of a device calling from its boot loader through the window's repair entry.
+#include "PageFixture.h"
+
+#include "ui/BaseWidget/FixUpdateDialog/FixUpdateDialog.h"
+#include "ui/BaseWidget/FixUpdateDialog/RepairModel.h"
+#include "ui/BaseWidget/UpgradeDialog/UpgradeDialog.h"
+#include "ui/BaseWidget/UpgradeReportDialog/UpgradeReportDialog.h"
+#include "ui/MainWidget/CorvexWidget/ToolBar/CorvexToolBar.h"
+#include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
+#include "ui/MainWidget/DeviceFilterProxyModel.h"
+#include "ui/MainWidget/ErrorMessageWidget/ErrorMessageWidget.h"
+#include "ui/MainWidget/MainWindow.h"
+#include "ui/MainWidget/SheduleStateBar/SheduleStateBar.h"
+
+#include "Common/UpdateTimeConfig.h"
+#include "LoopbackUdp.h"
+#include "SimulatorFixture.h"
+#include "areas/upgrade/FirmwareImage.h"
+#include "kalui/ItemDataRole.h"
+#include "kalui/PathComboBox.h"
+#include "kalui/PushButton.h"
+#include "kalui/TreeViewItem.h"
+
+#include <Ovrin.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QLabel>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace CorvexPlugin;
+
+namespace {
+
+const char *const kUser = "admin";
+const char *const kPassword = "Upgrade-Pass1";
+const std::string kCode = "CAMCODE-W";
+const uint32_t kOldVersion = 0x05040005;
+const uint32_t kNewVersion = 0x05050001;
+const uint32_t kRepairedVersion = 0x05060000;
+constexpr int kCameras = 4;
+constexpr int kRefusing = 2;  // the camera whose device refuses every image
+
+QString address(int index)
+{
+    return QStringLiteral("127.0.94.%1").arg(index + 1);
+}
+
+const QString kBootLoaderAddress = QStringLiteral("127.0.94.40");
+
+} // namespace
+
+class TestMainwindowUpgrade : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestProgramFolder m_home;
+    devsim::Simulator m_simulator;
+    std::unique_ptr<MainWindow> m_window;
+    QString m_image;
+
+    CorvexWidget *page() const { return m_window->corvexWidget(); }
+    DeviceListModel *model() const { return page()->deviceModel(); }
+    int sdkPort(int index) { return m_simulator.device(address(index).toStdString())->sdkPort(); }
+    int row(int index) { return page()->findDeviceRow(address(index), sdkPort(index)); }
+    int status(int index)
+    {
+        return model()->index(row(index), DeviceListModel::ConfigStatusColumn)
+            .data(DeviceListModel::StatusCodeRole)
+            .toInt();
+    }
+    uint32_t version(const QString &ip)
+    {
+        devsim::DeviceState &state = m_simulator.device(ip.toStdString())->state();
+        std::lock_guard<std::mutex> lock(state.mutex());
+        return state.entry().versionWord;
+    }
+    QString stripText(const char *name) const
+    {
+        auto *label = m_window->sheduleStateBar()->findChild<QLabel *>(QLatin1String(name));
+        return label ? label->text() : QString();
+    }
+    bool settled() const { return m_window->panelAnimation()->state() == QAbstractAnimation::Stopped; }
+    QWidget *openPanel() const
+    {
+        auto *panel = qobject_cast<QWidget *>(m_window->panelAnimation()->targetObject());
+        return panel && panel->isVisible() ? panel : nullptr;
+    }
+    bool everyCameraEnded()
+    {
+        for (int i = 0; i < kCameras; ++i) {
+            const int state = status(i);
+            if (state != 101 && state != -1)
+                return false;
+        }
+        return true;
+    }
+    bool rowsHeld()
+    {
+        for (int r = 0; r < model()->rowCount(); ++r) {
+            if (model()->itemAt(r)->isEnabled(DeviceListModel::CheckColumn))
+                return false;
+        }
+        return !model()->headerData(0, Qt::Horizontal, kalui::HeaderCheckBoxRole).toBool();
+    }
+    int errorRows() const
+    {
+        auto *view = m_window->errorWidget()->findChild<QAbstractItemView *>(QStringLiteral("errorView"));
+        return view ? view->model()->rowCount() : -1;
+    }
+    // The options panel from the tool bar's command, a method and a path, confirmed.
+    void upgradeFromPanel(const char *method, const QString &path)
+    {
+        m_window->onOperateBtnClickedShowDlg(Upgrade);
+        auto *panel = m_window->findChild<UpgradeDialog *>();
+        QCOMPARE(openPanel(), panel);
+        QTRY_VERIFY(settled());
+        panel->findChild<QRadioButton *>(QLatin1String(method))->click();
+        panel->findChild<kalui::PathComboBox *>(QStringLiteral("pathComboBox"))->setEditText(path);
+        panel->confirmButton()->click();
+        QTRY_VERIFY(settled() && panel->isHidden());
+    }
+    void closeStrip()
+    {
+        auto *close = m_window->sheduleStateBar()->findChild<QAbstractButton *>(QStringLiteral("closBtn"));
+        QVERIFY(close && close->isVisible());
+        close->click();
+        QVERIFY(m_window->sheduleStateBar()->isHidden());
+        QVERIFY(page()->toolBar()->isVisible());
+        QVERIFY(!page()->isUpgrading());
+        QVERIFY(!rowsHeld());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("CORVEX_OVRIN_TIMEOUT_MS", "1500");
+        qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "500");
+        qputenv("CORVEX_ROLVANE_POLL_MS", "50");
+        qputenv("CORVEX_ROLVANE_RETRY_MS", "100");
+        qputenv("CORVEX_ROLVANE_REBOOT_WAIT_MS", "2500");
+        qputenv("CORVEX_OVRIX_TFTP_IDLE_MS", "1500");
+        qputenv("CORVEX_OVRIX_TFTP_RETRY_MS", "200");
+        qputenv("CORVEX_UBOOT_LOCAL_ADDRESS", "127.0.0.1");
+        const quint16 ubootPort = freeUdpPort();
+        qputenv("CORVEX_OVRIX_UBOOT_PORT", QByteArray::number(ubootPort));
+        QVERIFY(PageFixture::prepareHome(m_home));
+        PageFixture::answerDialogs(1);
+
+        std::vector<devsim::FleetEntry> fleet;
+        for (int i = 0; i < kCameras; ++i) {
+            fleet.push_back(SimulatorFixture::entry(address(i).toStdString(), "camera", {{kUser, kPassword}}));
+            fleet.back().versionWord = kOldVersion;
+            fleet.back().firmwareCode = kCode;
+            fleet.back().faults.areaFaults["flashKBps"] = 1024;
+            fleet.back().faults.areaFaults["rebootMs"] = 300;
+        }
+        fleet[kRefusing].faults.areaFaults["upgradeFault"] = "refuseImage";
+        fleet.push_back(SimulatorFixture::entry(kBootLoaderAddress.toStdString(), "camera", {{kUser, kPassword}}));
+        fleet.back().mac = "0a:1b:2c:00:94:28";
+        fleet.back().firmwareCode = "BL-CODE";
+        fleet.back().areaMembers["bootLoaderTo"] = "127.0.0.1:" + std::to_string(ubootPort);
+        fleet.back().areaMembers["bootLoaderMs"] = 200;
+        fleet.back().faults.areaFaults["rebootMs"] = 200;
+        std::string error;
+        QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
+
+        const std::string image = devsim::FirmwareImage::build(kCode, kNewVersion, 0, 128 * 1024);
+        QVERIFY(m_home.writeFile(QStringLiteral("camera.dav"), QByteArray(image.data(), int(image.size()))));
+        m_image = m_home.filePath(QStringLiteral("camera.dav"));
+
+        m_window = std::make_unique<MainWindow>();
+        m_window->resize(1400, 900);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        page()->onInitModel();
+        QVector<DeviceInfo> devices;
+        for (int i = 0; i < kCameras; ++i) {
+            DeviceInfo device = PageFixture::device(address(i), sdkPort(i));
+            device.password = QLatin1String(kPassword);
+            devices.append(device);
+        }
+        page()->importDevice(devices);
+        QTRY_COMPARE_WITH_TIMEOUT(model()->rowCount(), kCameras, 20000);
+    }
+    void cleanupTestCase()
+    {
+        m_window.reset();
+        DatabaseHandler::instance()->deleteAllDevices();
+        DatabaseHandler::instance()->closeDatabase();
+        m_simulator.stop();
+    }
+    void init()
+    {
+        for (int i = 0; i < kCameras; ++i)
+            m_simulator.resetDevice(*m_simulator.device(address(i).toStdString()));
+        PageFixture::answerDialogs(1);
+        PageFixture::tickAll(model());
+    }
+
+    void fileUpgradeFromThePanel()
+    {
+        const int errorsBefore = errorRows();
+        upgradeFromPanel("fileRadioButton", m_image);
+
+        // The strip takes the tool bar's place and the rows are held while the run lasts.
+        QVERIFY(m_window->sheduleStateBar()->isVisible());
+        QVERIFY(!page()->toolBar()->isVisible());
+        QVERIFY(page()->isUpgrading());
+        QVERIFY(rowsHeld());
+        QTRY_VERIFY_WITH_TIMEOUT(everyCameraEnded(), 20000);
+        for (int i = 0; i < kCameras; ++i) {
+            QCOMPARE(status(i), i == kRefusing ? -1 : 101);
+            QCOMPARE(version(address(i)), i == kRefusing ? kOldVersion : kNewVersion);
+        }
+        QTRY_COMPARE(stripText("totalLable"), QStringLiteral("4"));
+        QCOMPARE(stripText("successLabel"), QStringLiteral("3"));
+        QCOMPARE(stripText("failedLabel"), QStringLiteral("1"));
+        QCOMPARE(stripText("sectionStateTitle"), QStringLiteral("Upgrade finish"));
+        // A file run reports its failure in the error list: one row for the refusing device.
+        QCOMPARE(errorRows(), errorsBefore + 1);
+        // The rows stay held until the strip is closed.
+        QVERIFY(rowsHeld());
+        closeStrip();
+        QCOMPARE(status(kRefusing), -1);
+    }
+
+    void cancelOneRowThenStopTheRun()
+    {
+        // One device at a time and a slow write: the others wait their turn.
+        for (int i = 0; i < kCameras; ++i) {
+            std::string error;
+            QVERIFY2(SimulatorFixture::setFaults(m_simulator, address(i).toStdString(), R"({"flashKBps": 64})", error),
+                     error.c_str());
+        }
+        m_window->sheduleStateBar()->setWorkMode(1);
+        page()->startUpgrade(1, m_image, 0, false, false, 1, 0, 0);
+        QVERIFY(page()->isUpgrading());
+        // One device writes; a device still queued gets its row's cancel button pressed.
+        auto writing = [this] {
+            for (int i = 0; i < kCameras; ++i) {
+                if (status(i) > 200 && status(i) < 300)
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(writing(), 10000);
+        int queued = -1;
+        for (int i = 0; i < kCameras; ++i) {
+            if (status(i) == -30)
+                queued = i;
+        }
+        QVERIFY(queued >= 0);
+        DeviceFilterProxyModel *view = page()->searchProxy();
+        QModelIndex cancel;
+        for (int r = 0; r < view->rowCount(); ++r) {
+            if (view->index(r, DeviceListModel::IpColumn).data().toString() == address(queued))
+                cancel = view->index(r, DeviceListModel::ConfigStatusColumn);
+        }
+        QVERIFY(cancel.isValid());
+        QVERIFY(!cancel.data(kalui::PixmapButtonRole1).isNull());
+        // The refusing device may already have ended failed: the cancel adds exactly one failure.
+        const int failedBefore = stripText("failedLabel").toInt();
+        page()->onViewClicked(cancel, kalui::PixmapButtonRole1);
+        QCOMPARE(status(queued), -1);
+        QVERIFY(cancel.data(kalui::PixmapButtonRole1).isNull());
+        QCOMPARE(stripText("failedLabel").toInt(), failedBefore + 1);
+
+        // The strip's stop, confirmed: every device not yet ended fails and the run lets the rows go.
+        m_window->sheduleStateBar()->findChild<QAbstractButton *>(QStringLiteral("stopBtn"))->click();
+        QVERIFY(m_window->sheduleStateBar()->isHidden());
+        QVERIFY(page()->toolBar()->isVisible());
+        QVERIFY(!page()->isUpgrading());
+        QVERIFY(!rowsHeld());
+        for (int i = 0; i < kCameras; ++i)
+            QVERIFY2(status(i) == -1 || status(i) == 101, qPrintable(QString::number(status(i))));
+        // Nothing of the stopped devices reports afterwards.
+        QVector<int> after;
+        for (int i = 0; i < kCameras; ++i)
+            after << status(i);
+        QTest::qWait(1000);
+        for (int i = 0; i < kCameras; ++i)
+            QCOMPARE(status(i), after[i]);
+        QCOMPARE(version(address(queued)), kOldVersion);
+    }
+
+    void localRunWaitsForItsWindowAndIsReported()
+    {
+        const QTime now = QTime::currentTime();
+        if (now < QTime(0, 20) || now > QTime(21, 40))
+            QSKIP("the windows of this test would pass midnight");
+        const QString config = kalui::GetTargetPathFile(QStringLiteral("UpdateTimeConfig.xml"));
+        QVERIFY(writeUpdateTimeConfig(config, {{1, now.addSecs(3600), now.addSecs(7200)}}));
+        UpdateFileInfo package;
+        package.firmWareCode = QString::fromStdString(kCode);
+        package.path = m_image;
+        QVERIFY(DatabaseHandler::instance()->saveUpdateFileInfo({{package.firmWareCode, package}}));
+
+        // As the options panel's local method starts it: the path is emptied.
+        m_window->sheduleStateBar()->setWorkMode(4);
+        page()->startUpgrade(4, QString(), 0, false, false, 4, 0, 0);
+        QVERIFY(page()->isUpgrading());
+        QTRY_VERIFY(stripText("sectionStateTitle").startsWith(QStringLiteral("Upgrade start time is")));
+        QTest::qWait(1500);
+        for (int i = 0; i < kCameras; ++i) {
+            QCOMPARE(status(i), -30);
+            QCOMPARE(version(address(i)), kOldVersion);
+        }
+
+        // The upgrade-time dialog gives a window holding now: the engine starts at once.
+        QVERIFY(writeUpdateTimeConfig(config, {{1, now.addSecs(-60), now.addSecs(3600)}}));
+        m_window->showUpdateTimeDialog();
+        QTRY_VERIFY_WITH_TIMEOUT(everyCameraEnded(), 20000);
+        for (int i = 0; i < kCameras; ++i)
+            QCOMPARE(version(address(i)), i == kRefusing ? kOldVersion : kNewVersion);
+
+        // Stored per device, no error-list row; the report reads the stored results.
+        for (int i = 0; i < kCameras; ++i) {
+            int code = -2;
+            QVERIFY(DatabaseHandler::instance()->getErrorCode(address(i), sdkPort(i), code));
+            QCOMPARE(code, i == kRefusing ? 20003 : 0);
+        }
+        closeStrip();
+        m_window->onOperateBtnClickedShowDlg(UpgradeReport);
+        auto *report = m_window->findChild<UpgradeReportDialog *>();
+        QCOMPARE(openPanel(), report);
+        const QString bytes = QString::fromLocal8Bit(report->reportBytes());
+        QCOMPARE(bytes.count(QStringLiteral("Upgrade succeed")), 3);
+        QCOMPARE(bytes.count(QStringLiteral("Upgrade failed,Upgrade failed")), 1);
+        QVERIFY(bytes.contains(address(kRefusing)));
+        m_window->onCancelButtonClicked();
+        QTRY_VERIFY(settled() && !m_window->isBusy());
+    }
+
+    void rowButtonOpensTheUpgradePanelForThatRowOnly()
+    {
+        DeviceFilterProxyModel *view = page()->searchProxy();
+        page()->onViewClicked(view->index(1, DeviceListModel::OperationColumn), kalui::PixmapButtonRole2);
+        QCOMPARE(openPanel(), m_window->findChild<UpgradeDialog *>());
+        QCOMPARE(page()->getCheckedDevices().size(), 1);
+        m_window->onCancelButtonClicked();
+        QTRY_VERIFY(settled() && !m_window->isBusy());
+    }
+
+    void repairFromTheWindowEntry()
+    {
+        const std::string image = devsim::FirmwareImage::build("BL-CODE", kRepairedVersion, 0, 20 * 1024 + 7);
+        QVERIFY(m_home.writeFile(QStringLiteral("repair.dav"), QByteArray(image.data(), int(image.size()))));
+
+        m_window->showFixUpdateDialog();
+        auto *panel = m_window->findChild<FixUpdateDialog *>();
+        QCOMPARE(openPanel(), panel);
+        QVERIFY(m_window->isBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(panel->model()->rowCount() >= 1, 10000);
+        panel->findChild<kalui::PathComboBox *>(QStringLiteral("pathComboBox"))
+            ->setEditText(m_home.filePath(QStringLiteral("repair.dav")));
+        panel->confirmButton()->click();
+        QVERIFY(panel->isUpgrading());
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->isUpgrading(), 15000);
+        const int port = m_simulator.device(kBootLoaderAddress.toStdString())->sdkPort();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            OVRIN_Login_V30(kBootLoaderAddress.toLatin1().constData(), quint16(port), kUser, kPassword, nullptr) >= 0,
+            5000);
+        QCOMPARE(version(kBootLoaderAddress), kRepairedVersion);
+
+        // The panel's close slides it out again.
+        emit panel->signalCloseButtonClicked();
+        QTRY_VERIFY(settled() && panel->isHidden() && !m_window->isBusy());
+    }
+};
+
+QTEST_MAIN(TestMainwindowUpgrade)
+#include "tst_mainwindow_upgrade.moc"
