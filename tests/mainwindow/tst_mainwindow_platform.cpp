@@ -1,25 +1,30 @@
 // The platform and device-parameter commands driven as a user would against simulated devices: a tool-bar command
 // opens its panel, the panel is filled and confirmed, the page's run reaches the devices, and the rows and the
-// error list show each device's outcome; the certificate download writes its files where the settings say.
+// error list show each device's outcome; the certificate download writes its files where the settings say; an
+// application package reaches an indoor station through the upgrade engine.
 #include "PageFixture.h"
 
 #include "Common/Device/DeviceApiRequest.h"
 #include "Common/Device/DeviceLoginGuard.h"
 #include "Database/IPModifyRecord.h"
+#include "ui/BaseWidget/APPissued/APPDownload.h"
 #include "ui/BaseWidget/AcsParaCorvex/AcsParamConfig.h"
 #include "ui/BaseWidget/AcsParaCorvex/InterComParamDialog.h"
 #include "ui/BaseWidget/GB28181ConfigDialog/GB28181ConfigDialog.h"
 #include "ui/BaseWidget/IpConfigDialog/IpConfigDialog.h"
 #include "ui/BaseWidget/OrdalDialog/OrdalDialog.h"
 #include "ui/BaseWidget/ParloConfigDialog/ParloConfigDialog.h"
+#include "ui/MainWidget/CorvexWidget/ToolBar/CorvexToolBar.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
 #include "ui/MainWidget/ErrorMessageWidget/ErrorMessageWidget.h"
 #include "ui/MainWidget/MainWindow.h"
+#include "ui/MainWidget/SheduleStateBar/SheduleStateBar.h"
 
 #include "Ovrin.h"
 #include "OvrinAcsRecords.h"
 #include "OvrinNetworkRecords.h"
 #include "SimulatorFixture.h"
+#include "areas/upgrade/FirmwareImage.h"
 #include "kalui/ComboBox.h"
 #include "kalui/CoverWidget.h"
 #include "kalui/PathComboBox.h"
@@ -28,6 +33,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QtTest>
@@ -45,6 +51,7 @@ const char *const kCamera = "127.0.94.1";
 const char *const kSecondCamera = "127.0.94.2";
 const char *const kController = "127.0.94.3";
 const char *const kDoorStation = "127.0.94.4";
+const char *const kIndoorStation = "127.0.94.5";
 const char *const kIntegrate = "/ORDAL/System/Network/Integrate";
 
 } // namespace
@@ -133,12 +140,15 @@ private slots:
     {
         qputenv("CORVEX_OVRIN_TIMEOUT_MS", "1500");
         qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "500");
+        qputenv("CORVEX_ROLVANE_POLL_MS", "50");
+        qputenv("CORVEX_ROLVANE_RETRY_MS", "100");
         QVERIFY(PageFixture::prepareHome(m_home));
         PageFixture::answerDialogs(1);
         std::vector<devsim::FleetEntry> fleet;
         for (const auto &member : {std::make_pair(kCamera, "camera"), std::make_pair(kSecondCamera, "camera"),
                                    std::make_pair(kController, "accessController"),
-                                   std::make_pair(kDoorStation, "doorStation")}) {
+                                   std::make_pair(kDoorStation, "doorStation"),
+                                   std::make_pair(kIndoorStation, "indoorStation")}) {
             fleet.push_back(SimulatorFixture::entry(member.first, member.second, {{kUser, kPassword}}));
             fleet.back().lockAfterFailures = 1000;
         }
@@ -150,8 +160,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         page()->onInitModel();
         page()->importDevice({device(kCamera), device(kSecondCamera, QStringLiteral("Wrong-Pass9")),
-                              device(kController), device(kDoorStation)});
-        QTRY_COMPARE(model()->rowCount(), 4);
+                              device(kController), device(kDoorStation), device(kIndoorStation)});
+        QTRY_COMPARE(model()->rowCount(), 5);
     }
     void cleanupTestCase()
     {
@@ -406,6 +416,35 @@ private slots:
         QCOMPARE(errorRows(), 0);
         m_window->onCancelButtonClicked();
         waitClosed(panel);
+    }
+
+    // The application package goes to the ticked indoor station as an upgrade of its own; its row ends final and
+    // the strip shows the run until it is closed.
+    void appPackageReachesTheIndoorStation()
+    {
+        const std::string image = devsim::FirmwareImage::build(std::string(), 0x01000000, 5, 16 * 1024);
+        QVERIFY(m_home.writeFile(QStringLiteral("indoor.app"), QByteArray(image.data(), int(image.size()))));
+        tickOnly({kIndoorStation});
+        auto *panel = open<APPDownloadDialog>(AppDownload);
+        QVERIFY(panel);
+        panel->findChild<kalui::PathComboBox *>(QStringLiteral("pathComboBox"))
+            ->setEditText(m_home.filePath(QStringLiteral("indoor.app")));
+        panel->confirmButton()->click();
+        waitClosed(panel);
+
+        QVERIFY(m_window->sheduleStateBar()->isVisible());
+        const auto upgradeStatus = [this] {
+            return model()->index(row(kIndoorStation), DeviceListModel::ConfigStatusColumn)
+                .data(DeviceListModel::StatusCodeRole)
+                .toInt();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(upgradeStatus(), int(CorvexWidget::StateSucceeded), 20000);
+        QTRY_COMPARE(stored(kIndoorStation, [](devsim::DeviceState &d) { return d.counters["module5.0"]; }), 1);
+        auto *close = m_window->sheduleStateBar()->findChild<QAbstractButton *>(QStringLiteral("closBtn"));
+        QTRY_VERIFY(close && close->isVisible());
+        close->click();
+        QVERIFY(!page()->isUpgrading());
+        QVERIFY(page()->toolBar()->isVisible());
     }
 };
 

@@ -225,9 +225,8 @@ private slots:
         QTest::newRow("access control") << int(AcsParamConfig) << false << "CorvexPlugin::AcsParamConfig" << true;
         QTest::newRow("intercom") << int(InterComParamConfig) << false << "CorvexPlugin::InterComParamDialog"
                                   << true;
-        // Panels still to come: not offered, and nothing happens.
-        for (int code : {AppDownload})
-            QTest::newRow(qPrintable(QStringLiteral("code %1").arg(code))) << code << false << QString() << false;
+        QTest::newRow("application package") << int(AppDownload) << false << "CorvexPlugin::APPDownloadDialog"
+                                             << true;
     }
     void commandTable()
     {

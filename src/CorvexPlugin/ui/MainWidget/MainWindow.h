@@ -29,6 +29,7 @@ class CoverWidget;
 namespace CorvexPlugin {
 
 class AcsParamConfig;
+class APPDownloadDialog;
 class ActiveDialog;
 class AddDeviceDialog;
 class AddIpcDialog;
@@ -155,6 +156,7 @@ public slots:
     void onGB28181CfgConfirmButtonClicked();
     void onCusIPCfgConfirmButtonClicked();
     void onParloCfgConfirmButtonClicked();
+    void onAppUpload(const QString &path);
     void onAcsParamConfig(int index, struAcsDevCfgInfo devFlags, struIntelligentCfg intelligentFlags,
                           struInterComCfg interComFlags, struImageCfg imageFlags);
     void onInterComParmConfig(int index, struPlatformAccessCfg platformFlags, struInterComDisplayCfg displayFlags,
@@ -236,6 +238,7 @@ private:
     GB28181ConfigDialog *m_gb28181ConfigDialog = nullptr;
     IpConfigDialog *m_ipConfigDialog = nullptr;
     ParloConfigDialog *m_parloConfigDialog = nullptr;
+    APPDownloadDialog *m_appDownloadDialog = nullptr;
     // The command of the same name hides the class name here.
     class AcsParamConfig *m_acsParamConfig = nullptr;
     InterComParamDialog *m_interComParamDialog = nullptr;

@@ -27,6 +27,7 @@ void MainWindow::initDiscovery()
     CORVEX_CHECK_CONNECT(connect(page, &QuarnFuncWidget::signalExportGuidFileResult, m_errorWidget,
                                  &ErrorMessageWidget::onQuarnError));
     CORVEX_CHECK_CONNECT(connect(page, &QuarnFuncWidget::signalAddToDeviceList, this, &MainWindow::onAddToDeviceList));
+    CORVEX_CHECK_CONNECT(connect(m_corvexWidget, &CorvexWidget::signalIsUpgrade, page, &QuarnFuncWidget::onIsUpgrade));
 }
 
 void MainWindow::registerQuarnCommand(QuarnOperateType code, CommandHandler handler)

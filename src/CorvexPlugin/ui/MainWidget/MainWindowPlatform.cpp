@@ -1,7 +1,8 @@
 // The platform and device-parameter panels of the window: the device-API request, GB28181, network addresses from
-// a file, platform access, the access-control and intercom parameter panels; each confirmation hands its values to one run of the page.
+// a file, platform access, the application package, the access-control and intercom parameter panels; each confirmation hands its values to one run of the page.
 #include "MainWindow.h"
 
+#include "ui/BaseWidget/APPissued/APPDownload.h"
 #include "ui/BaseWidget/AcsParaCorvex/AcsParamConfig.h"
 #include "ui/BaseWidget/AcsParaCorvex/InterComParamDialog.h"
 #include "ui/BaseWidget/GB28181ConfigDialog/GB28181ConfigDialog.h"
@@ -9,6 +10,7 @@
 #include "ui/BaseWidget/OrdalDialog/OrdalDialog.h"
 #include "ui/BaseWidget/ParloConfigDialog/ParloConfigDialog.h"
 #include "ui/MainWidget/CorvexWidget/CorvexWidget.h"
+#include "ui/MainWidget/SheduleStateBar/SheduleStateBar.h"
 
 #include "kalui/ShareTools.h"
 
@@ -20,10 +22,12 @@ void MainWindow::initPlatformPanels()
     m_gb28181ConfigDialog = new GB28181ConfigDialog(this);
     m_ipConfigDialog = new IpConfigDialog(this);
     m_parloConfigDialog = new ParloConfigDialog(this);
+    m_appDownloadDialog = new APPDownloadDialog(this);
     m_acsParamConfig = new class AcsParamConfig(this);
     m_interComParamDialog = new InterComParamDialog(this);
     for (BaseWidget *panel : std::initializer_list<BaseWidget *>{m_ordalDialog, m_gb28181ConfigDialog,
-                                                                 m_ipConfigDialog, m_parloConfigDialog, m_acsParamConfig,
+                                                                 m_ipConfigDialog, m_parloConfigDialog,
+                                                                 m_appDownloadDialog, m_acsParamConfig,
                                                                  m_interComParamDialog}) {
         panel->hide();
         connectPanelClosing(panel);
@@ -36,6 +40,8 @@ void MainWindow::initPlatformPanels()
                                  &MainWindow::onCusIPCfgConfirmButtonClicked));
     CORVEX_CHECK_CONNECT(connect(m_parloConfigDialog, &ParloConfigDialog::signalConfirmParloConfig, this,
                                  &MainWindow::onParloCfgConfirmButtonClicked));
+    CORVEX_CHECK_CONNECT(connect(m_appDownloadDialog, &APPDownloadDialog::signalAppuploadConfig, this,
+                                 &MainWindow::onAppUpload));
     CORVEX_CHECK_CONNECT(connect(m_acsParamConfig, &AcsParamConfig::signalAcsParamConfig, this,
                                  &MainWindow::onAcsParamConfig, Qt::DirectConnection));
     CORVEX_CHECK_CONNECT(connect(m_interComParamDialog, &InterComParamDialog::signalInterComParmConfig, this,
@@ -45,6 +51,7 @@ void MainWindow::initPlatformPanels()
     registerCommand(GB28181Config, [this] { slideIn(m_gb28181ConfigDialog); });
     registerCommand(CusIpConfig, [this] { slideIn(m_ipConfigDialog); });
     registerCommand(ParloConfig, [this] { slideIn(m_parloConfigDialog); });
+    registerCommand(AppDownload, [this] { slideIn(m_appDownloadDialog); });
     registerCommand(ToolBarOperateType::AcsParamConfig, [this] { slideIn(m_acsParamConfig); });
     registerCommand(InterComParamConfig, [this] { slideIn(m_interComParamDialog); });
 }
@@ -85,6 +92,16 @@ void MainWindow::onParloCfgConfirmButtonClicked()
     m_parloConfigDialog->clearTaskInfoList();
     if (!rows.isEmpty())
         m_corvexWidget->parloConfig(rows);
+}
+
+// The path the panel remembered on its confirm; the package goes to the ticked devices as an upgrade of its own.
+void MainWindow::onAppUpload(const QString &)
+{
+    const QString path = m_appDownloadDialog->getFilePath();
+    onCancelButtonClicked();
+    m_sheduleStateBar->setWorkMode(6);
+    m_sheduleStateBar->setContinueVisible(false);
+    m_corvexWidget->startUpgrade(6, path, 0, false, false, 7, 5, 0);
 }
 
 void MainWindow::keepCovered(QWidget *panel)
