@@ -135,8 +135,15 @@ private slots:
         DeviceListModel *list = m_window->corvexWidget()->deviceModel();
         QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 2, 15000);
         QSet<QString> added;
-        for (int row = 0; row < list->rowCount(); ++row)
+        for (int row = 0; row < list->rowCount(); ++row) {
             added.insert(list->deviceInfoAt(row).ip);
+            // Logged in just now: on line, not greyed.
+            QVERIFY(list->deviceInfoAt(row).online);
+            QCOMPARE(list->index(row, DeviceListModel::DeviceStatusColumn)
+                         .data(DeviceListModel::OfflineShownRole)
+                         .toInt(),
+                     0);
+        }
         QCOMPARE(added, expected);
     }
 };

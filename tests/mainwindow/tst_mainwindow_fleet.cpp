@@ -98,8 +98,11 @@ private slots:
         DeviceListModel *model = page->deviceModel();
         QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), kDevices, 20000);
         QTRY_VERIFY(panel->isHidden() && !m_window->isBusy());
-        for (int i = 0; i < kDevices; ++i)
-            QVERIFY(page->findDeviceRow(address(i), kSdkPort) >= 0);
+        for (int i = 0; i < kDevices; ++i) {
+            const int row = page->findDeviceRow(address(i), kSdkPort);
+            QVERIFY(row >= 0);
+            QVERIFY2(model->deviceInfoAt(row).online, qPrintable(address(i)));   // logged in: not greyed
+        }
 
         // One device stops answering; the others reboot.
         std::string error;

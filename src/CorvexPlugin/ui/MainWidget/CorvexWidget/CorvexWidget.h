@@ -380,6 +380,7 @@ private slots:
     void onInitFastConfigFlag();
 
 private:
+    void startFastConfigUpgradeStep(const QVector<DeviceInfo> &devices);
     void initFastConfig();
     void removeFastConfigDevice(int row);
 

@@ -41,11 +41,7 @@ void CorvexWidget::onFastConfigAddFinished()
         return;
     }
     if (m_fastConfigSettings.afterAdd.upgrade.enabled) {
-        // The upgrade step of the one-key run is not available here: each device ends not upgraded.
-        for (const DeviceInfo &device : devices) {
-            emit signalShowError(device.ip, device.port, KindUpgradeStep, 0, WholeDeviceChannel, CodeNotSupported);
-            onFastConfigFinished(device.ip, device.port, false);
-        }
+        startFastConfigUpgradeStep(devices);
         m_fastConfigFlag = false;
         return;
     }
@@ -61,6 +57,22 @@ void CorvexWidget::onFastConfigAddFinished()
         const int row = findDeviceRow(device.ip, device.port);
         if (row >= 0)
             setRowState(row, StateWaiting);
+    }
+}
+
+// The run upgrades instead of configuring. A method that upgrades nothing still ends every device, not upgraded,
+// so that the run's progress reaches its end.
+void CorvexWidget::startFastConfigUpgradeStep(const QVector<DeviceInfo> &devices)
+{
+    const FastConfigUpgradeSettings &upgrade = m_fastConfigSettings.afterAdd.upgrade;
+    const FastConfigRestoreSettings &restore = m_fastConfigSettings.afterAdd.restore;
+    if (startFastConfigUpgrade(upgrade.method, upgrade.path, upgrade.maxUpgradeNumber, m_fastConfigSettings.rebootDevice,
+                               restore.enabled ? restore.restoreType : 0, upgrade.moduleType, upgrade.moduleNumber,
+                               m_fastConfigSettings.deleteDevice))
+        return;
+    for (const DeviceInfo &device : devices) {
+        emit signalShowError(device.ip, device.port, KindUpgradeStep, 0, WholeDeviceChannel, CodeNotSupported);
+        onFastConfigFinished(device.ip, device.port, false);
     }
 }
 

@@ -39,8 +39,11 @@ void CorvexWidget::onDeviceAdded(const DeviceInfo &deviceInfo, int error)
         emit signalShowError(deviceInfo.ip, deviceInfo.port, KindLoginFailed, ItemWholeDevice, 1, error);
         return;
     }
-    m_addedDevices.append(deviceInfo);
-    storeAddedDevice(deviceInfo);
+    // The login just succeeded: the row shows the device on line (the task's record does not say so).
+    DeviceInfo online = deviceInfo;
+    online.online = true;
+    m_addedDevices.append(online);
+    storeAddedDevice(online);
 }
 
 void CorvexWidget::storeAddedDevice(const DeviceInfo &device)

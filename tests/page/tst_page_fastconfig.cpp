@@ -1,0 +1,140 @@
+// The one-key run's upgrade step on the page: the devices its import added are upgraded on the page's second
+// engine and each one's end is reported; a method that upgrades nothing still ends every device.
+#include "PageFixture.h"
+
+#include "Ovrin.h"
+#include "SimulatorFixture.h"
+#include "areas/upgrade/FirmwareImage.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace CorvexPlugin;
+
+namespace {
+
+const char *const kUser = "admin";
+const char *const kPassword = "Demo12345";
+const std::string kCode = "CAMCODE-F";
+const uint32_t kOldVersion = 0x05040005;
+const uint32_t kNewVersion = 0x05050001;
+constexpr int kDevices = 3;
+
+QString address(int i)
+{
+    return QStringLiteral("127.0.92.%1").arg(i + 1);
+}
+
+} // namespace
+
+class TestPageFastconfig : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestProgramFolder m_home;
+    devsim::Simulator m_simulator;
+    std::unique_ptr<CorvexWidget> m_page;
+    QVector<DeviceInfo> m_devices;
+    QString m_image;
+
+    FastConfigSettings upgradeSettings(int method) const
+    {
+        FastConfigSettings settings;
+        settings.adminPassword = QString::fromLatin1(kPassword);
+        settings.afterAdd.upgrade.enabled = true;
+        settings.afterAdd.upgrade.method = method;
+        settings.afterAdd.upgrade.path = m_image;
+        settings.afterAdd.upgrade.maxUpgradeNumber = kDevices;
+        return settings;
+    }
+    // The ends reported for the run's devices, by address.
+    static QMap<QString, bool> ends(const QSignalSpy &finished)
+    {
+        QMap<QString, bool> byAddress;
+        for (const QList<QVariant> &end : finished)
+            byAddress.insert(end.at(0).toString(), end.at(2).toBool());
+        return byAddress;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("CORVEX_OVRIN_TIMEOUT_MS", "1500");
+        qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "500");
+        qputenv("CORVEX_ROLVANE_POLL_MS", "50");
+        qputenv("CORVEX_ROLVANE_RETRY_MS", "100");
+        qputenv("CORVEX_ROLVANE_REBOOT_WAIT_MS", "2500");
+        QVERIFY(PageFixture::prepareHome(m_home));
+        PageFixture::answerDialogs(1);
+        std::vector<devsim::FleetEntry> fleet;
+        for (int i = 0; i < kDevices; ++i) {
+            fleet.push_back(SimulatorFixture::entry(address(i).toStdString(), "camera", {{kUser, kPassword}}));
+            fleet.back().versionWord = kOldVersion;
+            fleet.back().firmwareCode = kCode;
+            fleet.back().faults.areaFaults["flashKBps"] = 4096;
+            fleet.back().faults.areaFaults["rebootMs"] = 200;
+        }
+        std::string error;
+        QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
+        const std::string image = devsim::FirmwareImage::build(kCode, kNewVersion, 0, 64 * 1024);
+        QVERIFY(m_home.writeFile(QStringLiteral("camera.dav"), QByteArray(image.data(), int(image.size()))));
+        m_image = m_home.filePath(QStringLiteral("camera.dav"));
+        QVERIFY(OVRIN_Init());
+        for (const auto &device : m_simulator.devices()) {
+            DeviceInfo info;
+            info.ip = QString::fromStdString(device->address());
+            info.port = device->sdkPort();
+            info.userName = QString::fromLatin1(kUser);
+            info.password = QString::fromLatin1(kPassword);
+            m_devices.append(info);
+        }
+        m_page = std::make_unique<CorvexWidget>();
+        m_page->onInitModel();
+    }
+    void cleanupTestCase()
+    {
+        m_page.reset();
+        OVRIN_Cleanup();
+        m_simulator.stop();
+    }
+
+    // A method that upgrades nothing (local upgrade) ends each device at once, not upgraded, with one error row.
+    void methodWithoutUpgradeEndsEveryDevice()
+    {
+        QSignalSpy finished(m_page.get(), &CorvexWidget::signalFastConfigFinished);
+        QSignalSpy errors(m_page.get(), &CorvexWidget::signalShowError);
+        m_page->setFastConfigParam(upgradeSettings(4));
+        m_page->importDevice(m_devices);
+        QTRY_COMPARE(finished.count(), kDevices);
+        QCOMPARE(errors.count(), kDevices);
+        for (bool ok : ends(finished))
+            QVERIFY(!ok);
+        QVERIFY(!m_page->fastConfigFlag());
+    }
+
+    // A file upgrade: every added device ends upgraded, once, and runs the new firmware.
+    void fileUpgradeUpgradesTheAddedDevices()
+    {
+        QSignalSpy finished(m_page.get(), &CorvexWidget::signalFastConfigFinished);
+        QSignalSpy errors(m_page.get(), &CorvexWidget::signalShowError);
+        m_page->setFastConfigParam(upgradeSettings(1));
+        m_page->importDevice(m_devices);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), kDevices, 30000);
+        QCOMPARE(errors.count(), 0);
+        const QMap<QString, bool> byAddress = ends(finished);
+        QCOMPARE(byAddress.size(), kDevices);
+        for (bool ok : byAddress)
+            QVERIFY(ok);
+        for (int i = 0; i < kDevices; ++i) {
+            devsim::DeviceState &state = m_simulator.device(address(i).toStdString())->state();
+            std::lock_guard<std::mutex> lock(state.mutex());
+            QCOMPARE(state.entry().versionWord, kNewVersion);
+        }
+        QTest::qWait(300);
+        QCOMPARE(finished.count(), kDevices);
+    }
+};
+
+QTEST_MAIN(TestPageFastconfig)
+#include "tst_page_fastconfig.moc"

@@ -1,0 +1,156 @@
+// Devices added or refreshed through real logins show on line: the rows' offline roles, the record read back and
+// the states the table paints, against rows built the way the table builds an on-line and an off-line device.
+#include "PageFixture.h"
+
+#include "ui/MainWidget/CorvexWidget/CorvexDelegate.h"
+#include "ui/MainWidget/DeviceMultiPageTableView.h"
+
+#include "Ovrin.h"
+#include "SimulatorFixture.h"
+
+#include "kalui/TableView.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace CorvexPlugin;
+
+namespace {
+
+const char *const kUser = "admin";
+const char *const kPassword = "Demo12345";
+constexpr int kDevices = 4;
+
+QString address(int i)
+{
+    return QStringLiteral("127.0.91.%1").arg(i + 1);
+}
+
+} // namespace
+
+class TestPageOnline : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestProgramFolder m_home;
+    devsim::Simulator m_simulator;
+    std::unique_ptr<CorvexWidget> m_page;
+    QVector<DeviceInfo> m_devices;
+    // One row as the table shows a device that is on line, one as it shows one that is not.
+    DeviceListModel m_reference;
+
+    DeviceListModel *model() const { return m_page->deviceModel(); }
+    int rowOf(const DeviceInfo &device) const { return m_page->findDeviceRow(device.ip, device.port); }
+
+    // What the page's own delegate paints into one cell of `source`.
+    QImage paintCell(const QAbstractItemModel *source, int row, int column) const
+    {
+        QAbstractItemView *view = m_page->tableView()->GetTableView();
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.rect = QRect(0, 0, 220, 36);
+        option.state = QStyle::State_Enabled;
+        QImage image(option.rect.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        view->itemDelegate()->paint(&painter, option, source->index(row, column));
+        return image;
+    }
+    // The row looks like the reference row `referenceRow` in the status columns and the offline roles.
+    bool looksLike(const DeviceInfo &device, int referenceRow) const
+    {
+        const int row = rowOf(device);
+        if (row < 0)
+            return false;
+        const bool offline = referenceRow == 1;
+        const QModelIndex serial = model()->index(row, DeviceListModel::SerialColumn);
+        const QModelIndex status = model()->index(row, DeviceListModel::DeviceStatusColumn);
+        if (serial.data(DeviceListModel::OfflineRole).toInt() != int(offline)
+            || status.data(DeviceListModel::OfflineShownRole).toInt() != int(offline)
+            || model()->deviceInfoAt(row).online == offline) {
+            qWarning() << device.ip << "offline roles" << serial.data(DeviceListModel::OfflineRole)
+                       << status.data(DeviceListModel::OfflineShownRole);
+            return false;
+        }
+        for (int column : {int(DeviceListModel::ConfigStatusColumn), int(DeviceListModel::DeviceStatusColumn)}) {
+            if (paintCell(model(), row, column) != paintCell(&m_reference, referenceRow, column)) {
+                qWarning() << device.ip << "column" << column << "painted unlike the reference";
+                return false;
+            }
+        }
+        return true;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("CORVEX_OVRIN_TIMEOUT_MS", "1500");
+        qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "500");
+        QVERIFY(PageFixture::prepareHome(m_home));
+        PageFixture::answerDialogs(1);
+        std::vector<devsim::FleetEntry> fleet;
+        for (int i = 0; i < kDevices; ++i)
+            fleet.push_back(SimulatorFixture::entry(address(i).toStdString(), "camera", {{kUser, kPassword}}));
+        std::string error;
+        QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
+        QVERIFY(OVRIN_Init());
+        for (const auto &device : m_simulator.devices()) {
+            DeviceInfo info;
+            info.ip = QString::fromStdString(device->address());
+            info.port = device->sdkPort();
+            info.userName = QString::fromLatin1(kUser);
+            info.password = QString::fromLatin1(kPassword);
+            m_devices.append(info);
+        }
+        m_page = std::make_unique<CorvexWidget>();
+        m_page->onInitModel();
+        m_page->setCheckOnlineUpgrade(false);
+        // A freshly added device: nothing known of newer firmware, logged in or not.
+        for (bool online : {true, false}) {
+            DeviceInfo reference = PageFixture::device(QStringLiteral("127.0.0.%1").arg(online ? 1 : 2), 8000);
+            reference.online = online;
+            m_reference.addDevice(reference);
+        }
+        QVERIFY(paintCell(&m_reference, 0, DeviceListModel::DeviceStatusColumn)
+                != paintCell(&m_reference, 1, DeviceListModel::DeviceStatusColumn));
+    }
+    void cleanupTestCase()
+    {
+        m_page.reset();
+        OVRIN_Cleanup();
+        m_simulator.stop();
+    }
+
+    void addedDevicesShowOnLine()
+    {
+        QSignalSpy errors(m_page.get(), &CorvexWidget::signalShowError);
+        m_page->importDevice(m_devices);
+        QCOMPARE(errors.count(), 0);
+        QCOMPARE(model()->rowCount(), kDevices);
+        for (const DeviceInfo &device : qAsConst(m_devices))
+            QVERIFY2(looksLike(device, 0), qPrintable(device.ip));
+    }
+
+    // A refresh keeps the devices that answer on line and greys the one that does not.
+    void refreshKeepsAnsweringDevicesOnLine()
+    {
+        std::string error;
+        const DeviceInfo &silent = m_devices.at(1);
+        QVERIFY(SimulatorFixture::setFaults(m_simulator, silent.ip.toStdString(), R"({"offline": true})", error));
+        PageFixture::tickAll(model());
+        QSignalSpy errors(m_page.get(), &CorvexWidget::signalShowError);
+        m_page->refresh();
+        QCOMPARE(errors.count(), 1);
+        for (const DeviceInfo &device : qAsConst(m_devices))
+            QVERIFY2(looksLike(device, &device == &silent ? 1 : 0), qPrintable(device.ip));
+        QVERIFY(SimulatorFixture::setFaults(m_simulator, silent.ip.toStdString(), R"({"offline": false})", error));
+        m_page->refresh();
+        QVERIFY(looksLike(silent, 0));
+    }
+};
+
+QTEST_MAIN(TestPageOnline)
+#include "tst_page_online.moc"
