@@ -191,13 +191,12 @@ private:
     QVector<DeviceInfo> discoveredCameras();
     void initParams();           // MainWindowParams.cpp
     void initPlatformPanels();   // MainWindowPlatform.cpp
-    // A parameter panel stays open after its run: the cover the run took down goes up again under it.
-    void keepCovered(QWidget *panel);
     void offerCommands();
     void stopDeviceWork();
     static void trace(const char *step);
     // Panels and cover.
     void setCoverVisible(bool on);
+    QWidget *shownPanel() const;
     void startPanelAnimation(const QPoint &from, const QPoint &to, QObject *target, int ms);
     void layoutErrorPanel(const QSize &size, bool immediate);
     // The common slide-in; presets run after the cover is up and the panel has the window's height.

@@ -59,8 +59,24 @@ void MainWindow::onEnableCover()
     setCoverVisible(true);
 }
 
+// The panel shown over the cover; one sliding out does not count.
+QWidget *MainWindow::shownPanel() const
+{
+    auto *panel = qobject_cast<QWidget *>(m_panelAnimation->targetObject());
+    if (!panel || !panel->isVisible())
+        return nullptr;
+    const bool slidingOut = m_panelAnimation->state() == QAbstractAnimation::Running
+                            && m_panelAnimation->startValue().toPoint().x() < m_panelAnimation->endValue().toPoint().x();
+    return slidingOut ? nullptr : panel;
+}
+
 void MainWindow::onDisableCover()
 {
+    // A panel that stays open after its run (access control, intercom) keeps its cover, and stays above it.
+    if (QWidget *panel = shownPanel()) {
+        panel->raise();
+        return;
+    }
     setCoverVisible(false);
 }
 

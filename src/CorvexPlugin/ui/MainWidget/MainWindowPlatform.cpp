@@ -104,14 +104,6 @@ void MainWindow::onAppUpload(const QString &)
     m_corvexWidget->startUpgrade(6, path, 0, false, false, 7, 5, 0);
 }
 
-void MainWindow::keepCovered(QWidget *panel)
-{
-    if (!panel->isVisible())
-        return;
-    setCoverVisible(true);
-    panel->raise();
-}
-
 // The records of the signal carry only the flag of the row sent; the panel's own record of the tab holds the values.
 void MainWindow::onAcsParamConfig(int index, struAcsDevCfgInfo, struIntelligentCfg, struInterComCfg, struImageCfg)
 {
@@ -132,7 +124,6 @@ void MainWindow::onAcsParamConfig(int index, struAcsDevCfgInfo, struIntelligentC
     default:
         return;
     }
-    keepCovered(m_acsParamConfig);
 }
 
 void MainWindow::onInterComParmConfig(int index, struPlatformAccessCfg, struInterComDisplayCfg,
@@ -158,7 +149,6 @@ void MainWindow::onInterComParmConfig(int index, struPlatformAccessCfg, struInte
     default:
         return;
     }
-    keepCovered(m_interComParamDialog);
 }
 
 } // namespace CorvexPlugin

@@ -382,7 +382,7 @@ private slots:
 private:
     void startFastConfigUpgradeStep(const QVector<DeviceInfo> &devices);
     void initFastConfig();
-    void removeFastConfigDevice(int row);
+    void removeFastConfigDevice(int row, const char *idFormat);
 
     ParaConfigManager *m_paraConfigManager = nullptr;
     FastConfigSettings m_fastConfigSettings;

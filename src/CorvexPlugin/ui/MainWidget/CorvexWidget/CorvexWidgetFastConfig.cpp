@@ -7,8 +7,10 @@
 #include "controller/AddIpc/DeviceImporter.h"
 #include "controller/BatchControl/FastConfigTask/ParaConfigManager.h"
 #include "ui/MainWidget/DeviceListModel.h"
+#include "ui/MainWidget/DeviceMultiPageTableView.h"
 
 #include "kalui/ShareTools.h"
+#include "kalui/TableView.h"
 
 namespace CorvexPlugin {
 
@@ -82,20 +84,25 @@ void CorvexWidget::onFastConfigFinished(QString ip, int port, bool ok)
     if (row >= 0) {
         setRowState(row, ok ? StateSucceeded : StateFailed);
         if (ok && m_fastConfigSettings.deleteDevice)
-            removeFastConfigDevice(row);
+            removeFastConfigDevice(row, "%06d");
     }
     emit signalFastConfigFinished(ip, port, ok);
 }
 
-void CorvexWidget::removeFastConfigDevice(int row)
+// A device the one-key run has finished with leaves the database, then the table; a row whose device could not be
+// deleted stays, so the table never shows less than is stored.
+void CorvexWidget::removeFastConfigDevice(int row, const char *idFormat)
 {
     const int id = m_model->index(row, DeviceListModel::IdColumn).data(DeviceListModel::DatabaseIdRole).toInt();
     if (!DatabaseHandler::instance()->deleteDevice(id)) {
-        ShareTools::debugMessage(QStringLiteral("CorvexWidget: configured device %1 not deleted").arg(id));
+        ShareTools::debugMessage(QStringLiteral("CorvexWidget: configured device %1 not deleted: %2")
+                                     .arg(id)
+                                     .arg(DatabaseHandler::instance()->lastError()));
         return;
     }
     m_model->removeDeviceRow(row);
-    renumberRows("%06d");
+    m_tableView->GetTableView()->setUpdatesEnabled(true);
+    renumberRows(idFormat);
     onSetDeviceNumber(m_model->rowCount());
 }
 

@@ -933,17 +933,8 @@ void CorvexWidget::onUpgradeTaskStateInFastConfig(int row, QString ip, int port,
     if (found >= 0) {
         setUpgradeStatus(found, Success);
         clearCancelPixmap(found);
-        if (m_fastConfigDeleteAfterUpgrade) {
-            // The identifier is read before its row goes, so the right device leaves the database.
-            const int id = m_model->index(found, DeviceListModel::IdColumn).data(DeviceListModel::DatabaseIdRole).toInt();
-            if (!DatabaseHandler::instance()->deleteDevice(id))
-                ShareTools::debugMessage(QStringLiteral("CorvexWidget: device %1 not deleted: %2")
-                                             .arg(id)
-                                             .arg(DatabaseHandler::instance()->lastError()));
-            m_model->removeDeviceRow(found);
-            m_tableView->GetTableView()->setUpdatesEnabled(true);
-            renumberRows("%05d");
-        }
+        if (m_fastConfigDeleteAfterUpgrade)
+            removeFastConfigDevice(found, "%05d");
     }
     emit signalFastConfigFinished(ip, port, true);
     m_tableView->GetTableView()->viewport()->update();
