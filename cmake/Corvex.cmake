@@ -86,6 +86,18 @@ endfunction()
 
 # corvex_add_translations(<target> <ts files>...): compiles .ts to .qm in bin/translations.
 function(corvex_add_translations target)
+    # Source locations in a translation file are relative to it and stay inside the tree, so that lupdate and
+    # translators' tools find the sources in any checkout.
+    foreach(ts ${ARGN})
+        get_filename_component(ts_dir ${ts} DIRECTORY)
+        file(STRINGS ${ts} locations REGEX "<location filename=\"")
+        foreach(line ${locations})
+            string(REGEX REPLACE ".*filename=\"([^\"]*)\".*" "\\1" location "${line}")
+            if(IS_ABSOLUTE "${location}" OR NOT EXISTS "${ts_dir}/${location}")
+                message(FATAL_ERROR "${ts}: source location ${location} is not a file of this tree")
+            endif()
+        endforeach()
+    endforeach()
     set_source_files_properties(${ARGN} PROPERTIES OUTPUT_LOCATION ${CORVEX_BIN_DIR}/translations)
     qt5_add_translation(qm_files ${ARGN})
     add_custom_target(${target}_translations ALL DEPENDS ${qm_files})
