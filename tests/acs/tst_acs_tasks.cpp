@@ -39,6 +39,7 @@ const char *const kUser = "admin";
 const char *const kPassword = "Good-Pass1";
 const char *const kController = "127.0.88.1";
 const char *const kIntercom = "127.0.88.2";
+const char *const kDoorless = "127.0.88.3";  // an access controller whose door capability names door 0
 
 using Row = QPair<int, int>;  // item, code
 using Changes = QMap<QString, QString>;  // document path + "|" + leaf path -> new text
@@ -178,7 +179,11 @@ private slots:
         std::string error;
         QVERIFY2(devsim::applyFleetMembers(acsMembers, controller, error), error.c_str());
         const devsim::FleetEntry intercom = SimulatorFixture::entry(kIntercom, "doorStation", {{kUser, kPassword}});
-        QVERIFY2(SimulatorFixture::start(m_simulator, {controller, intercom}, -1, error), error.c_str());
+        devsim::FleetEntry doorless = SimulatorFixture::entry(kDoorless, "accessController", {{kUser, kPassword}});
+        Json::Value noDoors;
+        noDoors["doors"] = 0;
+        QVERIFY2(devsim::applyFleetMembers(noDoors, doorless, error), error.c_str());
+        QVERIFY2(SimulatorFixture::start(m_simulator, {controller, intercom, doorless}, -1, error), error.c_str());
         QVERIFY(OVRIN_Init());
     }
 
@@ -192,6 +197,7 @@ private slots:
     {
         m_simulator.resetDevice(*m_simulator.device(kController));
         m_simulator.resetDevice(*m_simulator.device(kIntercom));
+        m_simulator.resetDevice(*m_simulator.device(kDoorless));
     }
 
     // Read, patch, write, read back: exactly the flagged values change, nothing is added or removed.
@@ -398,12 +404,68 @@ private slots:
         const QByteArray eight = QByteArray(door(1).superPassword, 8);
         QCOMPARE(eight, QByteArray("abcd\0\0\0\0", 8));
 
-        // A door that cannot be written withholds the closing row; the five document rows stay.
+        // A door that cannot be written withholds the closing row and says so in a row naming the door; the five
+        // document rows stay.
         setFaults(kController, R"({"failWriteCommands": [2109]})");
         OrdalAcsDevCfgTask failing;
         failing.setDeviceInfo(device(kController));
         failing.setAcsDevCfgInfo(cfg);
-        QCOMPARE(run(failing), (QList<Row>{{18, 0}, {19, 0}, {20, 0}, {21, 0}, {22, 0}}));
+        const QList<Row> rows = run(failing);
+        QCOMPARE(rows.mid(0, 5), (QList<Row>{{18, 0}, {19, 0}, {20, 0}, {21, 0}, {22, 0}}));
+        QCOMPARE(rows.size(), 5 + 4 * 2);
+        for (int number = 1; number <= 4; ++number) {
+            const Row doorRow = rows.at(5 + 2 * (number - 1));
+            QCOMPARE(doorRow.first, 23);
+            QVERIFY(doorRow.second != 0);
+            QCOMPARE(rows.at(6 + 2 * (number - 1)), Row(-100, number));
+        }
+    }
+
+    // The display task logs in through the login record in mode 2; the other intercom tasks log in plainly.
+    void intercomLoginModes()
+    {
+        const auto lastLoginMode = [this] {
+            devsim::DeviceState &state = m_simulator.device(kIntercom)->state();
+            std::lock_guard<std::mutex> lock(state.mutex());
+            return state.lastLoginMode;
+        };
+        OrdalInterComDisplayTask display;
+        display.setDeviceInfo(device(kIntercom));
+        display.setInterComDisplayCfg(struInterComDisplayCfg());
+        QCOMPARE(run(display), (QList<Row>{{34, 0}, {33, 0}, {34, 0}}));
+        QCOMPARE(lastLoginMode(), 2);
+        OrdalInterComInterllCfgTask intelligent;
+        intelligent.setDeviceInfo(device(kIntercom));
+        intelligent.setInterComIntellCfg(struInterComIntellCfg());
+        run(intelligent);
+        QCOMPARE(lastLoginMode(), 0);
+        // A refused login is one row, kind 3, and no document is touched.
+        const int writesBefore = writes(kIntercom);
+        OrdalInterComDisplayTask refused;
+        refused.setDeviceInfo(device(kIntercom, "Wrong-Pass1"));
+        refused.setInterComDisplayCfg(struInterComDisplayCfg());
+        QList<int> kinds;
+        QCOMPARE(run(refused, &kinds), (QList<Row>{{-1, 1}}));
+        QCOMPARE(kinds, QList<int>{3});
+        QCOMPARE(writes(kIntercom), writesBefore);
+    }
+
+    // A door capability naming door 0 is taken as door 1: the device's refusal of that door is a row, never
+    // silence, and no closing success row follows.
+    void doorCapabilityOfZeroTriesDoorOne()
+    {
+        struAcsDevCfgInfo cfg;
+        cfg.openDuration = 30;
+        cfg.openDurationFlag = true;
+        OrdalAcsDevCfgTask task;
+        task.setDeviceInfo(device(kDoorless));
+        task.setAcsDevCfgInfo(cfg);
+        const QList<Row> rows = run(task);
+        QCOMPARE(rows.mid(0, 5), (QList<Row>{{18, 0}, {19, 0}, {20, 0}, {21, 0}, {22, 0}}));
+        QCOMPARE(rows.size(), 7);
+        QCOMPARE(rows.at(5).first, 23);
+        QVERIFY(rows.at(5).second != 0);
+        QCOMPARE(rows.at(6), Row(-100, 1));
     }
 
     // Refused writes, failed reads and malformed replies: one row each, the right item and code, and no write
@@ -589,7 +651,9 @@ private slots:
         QTest::addColumn<int>("doors");
         QTest::newRow("JSON 4") << QByteArray(R"({"DoorParam":{"doorNo":{"@min":1,"@max":4}}})") << 4;
         QTest::newRow("JSON huge") << QByteArray(R"({"DoorParam":{"doorNo":{"@min":1,"@max":1000000}}})") << 64;
-        QTest::newRow("JSON negative") << QByteArray(R"({"DoorParam":{"doorNo":{"@max":-3}}})") << 0;
+        QTest::newRow("JSON negative: door 1") << QByteArray(R"({"DoorParam":{"doorNo":{"@max":-3}}})") << 1;
+        QTest::newRow("JSON 0: door 1") << QByteArray(R"({"DoorParam":{"doorNo":{"@min":0,"@max":0}}})") << 1;
+        QTest::newRow("XML 0: door 1") << QByteArray(R"(<DoorParam><doorNo min="0" max="0"/></DoorParam>)") << 1;
         QTest::newRow("XML 3") << QByteArray(R"(<DoorParam><doorNo min="1" max="3"/></DoorParam>)") << 3;
         QTest::newRow("no door number") << QByteArray(R"({"DoorParam":{"doorName":{"@max":32}}})") << 0;
         QTest::newRow("garbage") << QByteArray("<<<") << 0;

@@ -372,6 +372,10 @@ private slots:
         QTest::newRow("package twice") << device + "[{\"firmwareCode\": \"C1\", \"version\": \"V1\", \"packageUrl\": \"u\"}, "
                                                    "{\"firmwareCode\": \"C1\", \"version\": \"V2\", \"packageUrl\": \"v\"}]}" << false;
         QTest::newRow("used above slots") << QByteArray("{\"devices\": [{\"address\": \"a\", \"ipChannels\": 2, \"ipChannelsUsed\": 3}]}") << false;
+        QTest::newRow("off line within used") << QByteArray("{\"devices\": [{\"address\": \"a\", \"ipChannels\": 4, "
+                                                        "\"ipChannelsUsed\": 3, \"ipChannelsOffline\": 1}]}") << true;
+        QTest::newRow("off line above used") << QByteArray("{\"devices\": [{\"address\": \"a\", \"ipChannels\": 4, "
+                                                       "\"ipChannelsUsed\": 1, \"ipChannelsOffline\": 2}]}") << false;
     }
 
     void fleetFile()

@@ -40,6 +40,7 @@ void TestDevicelistErrors::detailTexts_data()
     QTest::newRow("30000 is an upgrade code") << 4 << 12 << 30000 << "Error code: 10000";
     QTest::newRow("upgrade 20004") << 6 << 1 << 20004 << "Disconnected from the network";
     QTest::newRow("upgrade 20001") << 6 << 1 << 20001 << "Error code: 1";
+    QTest::newRow("upgrade 20011") << 6 << 1 << 20011 << "The device still runs its old firmware after the reboot";
     QTest::newRow("program 8008") << 2 << 3 << 8008 << "Saving to the device database failed.";
     QTest::newRow("program 8009") << 2 << 3 << 8009 << "";
     QTest::newRow("negative sdk") << 9 << -1 << -1 << "Error Id : -1";
@@ -47,7 +48,17 @@ void TestDevicelistErrors::detailTexts_data()
     QTest::newRow("download 1000") << 5 << -1 << 1000 << "Opening file failed";
     QTest::newRow("download 1001") << 5 << 0 << 1001 << "Writing file failed";
     QTest::newRow("download cancelled") << 5 << 0 << 5 << "Download canceled";
-    QTest::newRow("download other") << 5 << 0 << 7 << "Error code: 7";
+    // A failed package download names what went wrong.
+    QTest::newRow("download unreachable") << 5 << 0 << 7 << "The package server could not be reached";
+    QTest::newRow("download broke off") << 5 << 0 << 9 << "The download broke off";
+    QTest::newRow("download timed out") << 5 << 0 << 10 << "The download timed out";
+    QTest::newRow("download refused") << 5 << 0 << 11 << "The package server refused the package";
+    QTest::newRow("download untrusted") << 5 << 0 << 12 << "The package server's certificate is not trusted";
+    QTest::newRow("download other") << 5 << 0 << 99 << "Error code: 99";
+    // A device the one-key upgrade finds no package for says why.
+    QTest::newRow("no newer package") << 6 << 4 << 8012 << "No newer package for this device on the package server.";
+    QTest::newRow("no package server") << 6 << 4 << 8014
+                                       << "Not checked for a package: no package server is configured.";
     QTest::newRow("opening failure") << 7 << 0 << 1 << "Open Configuration error";
     QTest::newRow("unknown kind") << 10 << 0 << 1 << "";
     QTest::newRow("preview wrong password") << 9 << -1 << 1

@@ -513,7 +513,7 @@ void TestImportDevices::ipChannelSlots()
         QCOMPARE(QString::fromLatin1(entry.userName), QStringLiteral("admin"));
         QCOMPARE(QString::fromLatin1(entry.password), cameras[i].password);
         const OVRIN_IPCHANNEL_STREAM &stream = config.streams[slot - 1];
-        QCOMPARE(int(stream.sourceType), 0);
+        QCOMPARE(int(stream.online), 0);  // the recorder tells, not the tool
         QCOMPARE(int(stream.slotLow), slot);
         QCOMPARE(int(stream.channel), 1);
         QCOMPARE(int(stream.slotHigh), 0);

@@ -16,6 +16,8 @@
 #include "ui/MainWidget/MainWindow.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.h"
+#include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnToolBar.h"
+#include "ui/MainWidget/BaseConfigButon.h"
 #include "ui/Tips/TipDialogWithButtom.h"
 
 #include "Ovrin.h"
@@ -59,6 +61,7 @@ private:
     devsim::Simulator m_simulator;
     std::unique_ptr<MainWindow> m_window;
     QStringList m_tips;
+    int m_answer = 1;  // what message boxes answer
 
     QuarnFuncWidget *page() const { return m_window->quarnFuncWidget(); }
     bool settled() const { return m_window->panelAnimation()->state() == QAbstractAnimation::Stopped; }
@@ -113,6 +116,7 @@ private slots:
     void batchChangeGivesConsecutiveAddresses();
     void passwordResetByTypedKey();
     void restoreWithWrongCodeNamesTheReason();
+    void hiddenTicksAreNamedBeforeARun();
 };
 
 void TestMainwindowDiscoveryPanels::initTestCase()
@@ -130,7 +134,7 @@ void TestMainwindowDiscoveryPanels::initTestCase()
                 texts << label->text();
         }
         m_tips << texts.join(QLatin1Char('|'));
-        return 1;
+        return m_answer;
     });
     std::vector<devsim::FleetEntry> fleet;
     for (const Fleet &device : kFleet) {
@@ -185,7 +189,11 @@ void TestMainwindowDiscoveryPanels::activationThenSecurityQuestions()
 
     field(panel, "m_lineEditNewPassword")->setText(QStringLiteral("Activ12345"));
     field(panel, "m_lineEditConfirmPassword")->setText(QStringLiteral("Activ12345"));
+    m_tips.clear();
     emit panel->signalConfirmButtonClicked();
+    // The run ends with its result in sight.
+    QCOMPARE(m_tips.size(), 1);
+    QVERIFY2(m_tips.first().contains(QLatin1String("Activation finished: 2 succeeded.")), qPrintable(m_tips.first()));
     // The run is over: the panel stayed and offers the reset methods the devices have.
     QCOMPARE(openPanel(), panel);
     QCOMPARE(field<QStackedWidget>(panel, "stackedWidget")->currentIndex(), 1);
@@ -219,7 +227,10 @@ void TestMainwindowDiscoveryPanels::networkChangeOfOneDevice()
     QCOMPARE(field(panel, "m_lineEditSerialNumber")->text(), QStringLiteral("QP930003"));
     field(panel, "m_lineEditIpAddress")->setText(QStringLiteral("127.0.93.13"));
     field(panel, "m_lineEditAdminPassword")->setText(QString::fromLatin1(kFirst));
+    m_tips.clear();
     emit panel->signalConfirmButtonClicked();
+    QCOMPARE(m_tips.size(), 1);
+    QVERIFY2(m_tips.first().contains(QLatin1String("Network parameters modified: 1 succeeded.")), qPrintable(m_tips.first()));
     QTRY_VERIFY(settled());
     QVERIFY(!openPanel());
     // The device moved and discovery reports it at its new address.
@@ -245,7 +256,10 @@ void TestMainwindowDiscoveryPanels::batchChangeGivesConsecutiveAddresses()
     field(panel, "m_lineEditPort")->setText(QStringLiteral("18000"));
     field(panel, "m_lineEditHttpPort")->setText(QStringLiteral("18080"));
     field(panel, "m_lineEditAdminPassword")->setText(QStringLiteral("Activ12345"));
+    m_tips.clear();
     emit panel->signalConfirmButtonClicked();
+    QCOMPARE(m_tips.size(), 1);
+    QVERIFY2(m_tips.first().contains(QLatin1String("Network parameters modified: 2 succeeded.")), qPrintable(m_tips.first()));
     QTRY_VERIFY(settled());
     QVERIFY(!openPanel());
     QSet<QString> moved;
@@ -300,6 +314,48 @@ void TestMainwindowDiscoveryPanels::restoreWithWrongCodeNamesTheReason()
     QTRY_VERIFY(settled());
     QVERIFY(!openPanel());
     QVERIFY(logsIn(QStringLiteral("127.0.93.4"), kFirst));
+}
+
+// Ticks the search hides are named before a run that changes devices; declined, nothing opens.
+void TestMainwindowDiscoveryPanels::hiddenTicksAreNamedBeforeARun()
+{
+    tickOnly({"QP930003", "QP930004"});
+    page()->toolBar()->setSearchText(QStringLiteral("QP930003"));
+    QCOMPARE(page()->checkedCount(), 2);
+    QCOMPARE(page()->hiddenCheckedCount(), 1);
+    BaseConfigButon *modify = page()->toolBar()->button(QuarnOperateType::ModifyNetwork);
+    QVERIFY(modify->isEnabled());
+
+    m_tips.clear();
+    m_answer = 0;
+    modify->click();
+    m_answer = 1;
+    QCOMPARE(m_tips.size(), 1);
+    QVERIFY2(m_tips.first().contains(QLatin1String("2 devices are ticked, 1 of them out of sight. Go on with all 2?")),
+             qPrintable(m_tips.first()));
+    QVERIFY(!openPanel());
+    QVERIFY(!m_window->isBusy());
+
+    // Agreed: the panel opens for both devices.
+    m_tips.clear();
+    modify->click();
+    QCOMPARE(m_tips.size(), 1);
+    auto *panel = m_window->findChild<ModifyNetParamDialog *>();
+    QCOMPARE(openPanel(), panel);
+    QTRY_VERIFY(settled());
+    QVERIFY(field(panel, "m_lineEditStartIp")->isVisible());
+    m_window->onCancelButtonClicked();
+    QTRY_VERIFY(settled() && !openPanel());
+
+    // Every tick in sight: no question.
+    page()->toolBar()->setSearchText(QString());
+    QCOMPARE(page()->hiddenCheckedCount(), 0);
+    m_tips.clear();
+    modify->click();
+    QVERIFY(m_tips.isEmpty());
+    QCOMPARE(openPanel(), panel);
+    m_window->onCancelButtonClicked();
+    QTRY_VERIFY(settled() && !openPanel());
 }
 
 QTEST_MAIN(TestMainwindowDiscoveryPanels)

@@ -5,6 +5,7 @@
 #include "controller/BatchControl/FastConfigTask/FastConfigManager.h"
 #include "ui/BaseWidget/FastConfigSettingDialog/FastConfigSettingDialog.h"
 #include "ui/MainWidget/BaseConfigButon.h"
+#include "ui/MainWidget/CorvexWidget/CorvexWidget.h"
 #include "ui/MainWidget/MainWindow.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.h"
 #include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnToolBar.h"
@@ -86,6 +87,7 @@ private slots:
     void wizardCoversTheWholeWindow();
     void operateWithoutSavedPasswordOffersTheWizard();
     void operateAsksThenHandsTheSavedSettingsOn();
+    void progressAtExactlyHundredEndsThePagesRun();
 };
 
 void TestMainwindowFastconfig::wizardCoversTheWholeWindow()
@@ -166,6 +168,25 @@ void TestMainwindowFastconfig::operateAsksThenHandsTheSavedSettingsOn()
     // No device ticked: the first stage ends at once and nothing is added.
     QTRY_VERIFY(!m_window->fastConfigManager()->isRunning());
     QCOMPARE(m_window->corvexWidget()->deviceModel()->rowCount(), 0);
+}
+
+// The page's one-key flag goes with the last device's end (100 %), not one before it (99 %).
+void TestMainwindowFastconfig::progressAtExactlyHundredEndsThePagesRun()
+{
+    CorvexWidget *page = m_window->corvexWidget();
+    FastConfigSettings settings;
+    settings.adminPassword = kPassword;
+    page->setFastConfigParam(settings);
+    QVERIFY(page->fastConfigFlag());
+    m_window->onSaveData(12, 0, 100, 0, 0);  // the manager's start: 100 devices
+    for (int device = 0; device < 99; ++device)
+        m_window->onParaConfigFinished(QStringLiteral("127.0.0.1"), 8000, device % 3 != 0);
+    QCOMPARE(m_window->fastConfigProgress().succeeded() + m_window->fastConfigProgress().failed(), 99);
+    QVERIFY(page->fastConfigFlag());
+    QVERIFY(m_window->isFastConfigRunning());
+    m_window->onParaConfigFinished(QStringLiteral("127.0.0.1"), 8000, false);
+    QVERIFY(!page->fastConfigFlag());
+    QVERIFY(!m_window->isFastConfigRunning());
 }
 
 QTEST_MAIN(TestMainwindowFastconfig)

@@ -8,6 +8,7 @@
 #include "ui/BaseWidget/FixUpdateDialog/RepairModel.h"
 #include "ui/BaseWidget/UpgradeDialog/UpgradeDialog.h"
 #include "ui/BaseWidget/UpgradeReportDialog/UpgradeReportDialog.h"
+#include "ui/MainWidget/BaseConfigButon.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/CorvexToolBar.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
 #include "ui/MainWidget/DeviceFilterProxyModel.h"
@@ -19,6 +20,7 @@
 #include "LoopbackUdp.h"
 #include "SimulatorFixture.h"
 #include "areas/upgrade/FirmwareImage.h"
+#include "kalui/ChaseImageDialog.h"
 #include "kalui/ItemDataRole.h"
 #include "kalui/PathComboBox.h"
 #include "kalui/PushButton.h"
@@ -337,6 +339,37 @@ private slots:
         QVERIFY(bytes.contains(address(kRefusing)));
         m_window->onCancelButtonClicked();
         QTRY_VERIFY(settled() && !m_window->isBusy());
+    }
+
+    // No package server configured: "Check upgrade" says the check cannot be made instead of leaving every row
+    // "Unknown?" without a word, and reads nothing.
+    void checkUpgradeWithoutPackageServerSaysSo()
+    {
+        QStringList shown;
+        kalui::SetModalAnswerFunction([&shown](QDialog *dialog) {
+            if (qobject_cast<kalui::ChaseImageDialog *>(dialog))
+                return dialog->exec();
+            QStringList texts;
+            for (const QLabel *label : dialog->findChildren<QLabel *>())
+                texts << label->text();
+            shown << texts.join(QLatin1Char('|'));
+            return 1;
+        });
+        BaseConfigButon *check = nullptr;
+        for (BaseConfigButon *button : page()->toolBar()->findChildren<BaseConfigButon *>()) {
+            if (button->buttonText() == QLatin1String("Check upgrade"))
+                check = button;
+        }
+        QVERIFY(check && check->isEnabled());
+        QVector<int> before;
+        for (int i = 0; i < kCameras; ++i)
+            before << status(i);
+        check->click();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().contains(QLatin1String("No package server is configured")), qPrintable(shown.first()));
+        QVERIFY(!m_window->isBusy());
+        for (int i = 0; i < kCameras; ++i)
+            QCOMPARE(status(i), before[i]);
     }
 
     void rowButtonOpensTheUpgradePanelForThatRowOnly()

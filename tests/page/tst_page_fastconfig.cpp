@@ -2,6 +2,8 @@
 // engine and each one's end is reported; a method that upgrades nothing still ends every device.
 #include "PageFixture.h"
 
+#include "Common/Device/DeviceResult.h"
+
 #include "Ovrin.h"
 #include "SimulatorFixture.h"
 #include "areas/upgrade/FirmwareImage.h"
@@ -111,6 +113,33 @@ private slots:
         for (bool ok : ends(finished))
             QVERIFY(!ok);
         QVERIFY(!m_page->fastConfigFlag());
+    }
+
+    // The online method with no package server configured: each device is added unchecked and ends not upgraded,
+    // with a row that says why.
+    void onlineStepWithoutPackageServerSaysWhy()
+    {
+        QSignalSpy finished(m_page.get(), &CorvexWidget::signalFastConfigFinished);
+        QSignalSpy errors(m_page.get(), &CorvexWidget::signalShowError);
+        m_page->setFastConfigParam(upgradeSettings(0));
+        m_page->setCheckOnlineUpgrade(true);
+        m_page->importDevice(m_devices);
+        m_page->setCheckOnlineUpgrade(false);
+        QTRY_COMPARE(finished.count(), kDevices);
+        for (bool ok : ends(finished))
+            QVERIFY(!ok);
+        QCOMPARE(errors.count(), kDevices);
+        for (const QList<QVariant> &error : errors) {
+            QCOMPARE(error.at(2).toInt(), 6);     // upgrade
+            QCOMPARE(error.at(3).toInt(), 4);     // no package
+            QCOMPARE(error.at(5).toInt(), int(CodeNoPackageServer));
+        }
+        QVERIFY(!m_page->fastConfigFlag());
+        for (int i = 0; i < kDevices; ++i) {
+            devsim::DeviceState &state = m_simulator.device(address(i).toStdString())->state();
+            std::lock_guard<std::mutex> lock(state.mutex());
+            QCOMPARE(state.entry().versionWord, kOldVersion);
+        }
     }
 
     // A file upgrade: every added device ends upgraded, once, and runs the new firmware.

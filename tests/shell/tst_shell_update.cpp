@@ -132,14 +132,23 @@ void TestShellUpdate::checkFinished_data()
     QTest::addColumn<bool>("needUpdate");
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("server");  // "" none, "same" answers the running version, "gone" nobody listens
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("manual, latest") << true << false << "1" << "" << "WarningDialog:Currently the latest version.";
-    QTest::newRow("automatic, latest") << false << false << "1" << "" << "";
-    QTest::newRow("manual, newer, No Prompt ticked") << true << true << "0" << "3.2.0.0" << "UpgradeTool:";
-    QTest::newRow("automatic, newer, No Prompt ticked") << false << true << "0" << "3.2.0.0" << "";
-    QTest::newRow("automatic, newer") << false << true << "1" << "3.2.0.0" << "UpgradeTool:";
-    QTest::newRow("newer without version text") << true << true << "1" << "" << "";
+    QTest::newRow("manual, latest") << true << false << "1" << "" << "same"
+                                    << "WarningDialog:Currently the latest version.";
+    QTest::newRow("manual, no server")
+        << true << false << "1" << "" << ""
+        << "WarningDialog:The update check could not be made: no update server is configured.";
+    QTest::newRow("manual, server gone")
+        << true << false << "1" << "" << "gone"
+        << "WarningDialog:The update check could not be made: the update server did not answer.";
+    QTest::newRow("automatic, latest") << false << false << "1" << "" << "same" << "";
+    QTest::newRow("automatic, no server") << false << false << "1" << "" << "" << "";
+    QTest::newRow("manual, newer, No Prompt ticked") << true << true << "0" << "3.2.0.0" << "" << "UpgradeTool:";
+    QTest::newRow("automatic, newer, No Prompt ticked") << false << true << "0" << "3.2.0.0" << "" << "";
+    QTest::newRow("automatic, newer") << false << true << "1" << "3.2.0.0" << "" << "UpgradeTool:";
+    QTest::newRow("newer without version text") << true << true << "1" << "" << "" << "";
 }
 
 void TestShellUpdate::checkFinished()
@@ -148,12 +157,27 @@ void TestShellUpdate::checkFinished()
     QFETCH(bool, needUpdate);
     QFETCH(QString, prompt);
     QFETCH(QString, version);
+    QFETCH(QString, server);
     QFETCH(QString, shown);
 
+    LoopbackHttpsServer answering;
+    answering.setFallbackReply(200, R"({"version":"3.1.2.8"})");
+    QVERIFY(answering.start());
+    QString address;
+    if (server == QLatin1String("same")) {
+        address = QStringLiteral("127.0.0.1:%1").arg(answering.serverPort());
+    } else if (server == QLatin1String("gone")) {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        address = QStringLiteral("127.0.0.1:%1").arg(probe.serverPort());
+    }
     ShellTestHome home;
     setHome(home, 0, 0);
-    home.writeUpgrade(QStringLiteral("0"), prompt);
+    home.writeUpgrade(QStringLiteral("0"), prompt, true, address);
     UpgradeTool tool(appProperty());
+    QCOMPARE(tool.serverAddress(), address);
+    tool.client()->setCaFile(LoopbackHttpsServer::certificatePath().toStdString());
+    tool.client()->setTimeouts(500, 1000);
     QWidget window;
     window.setGeometry(100, 100, 1280, 800);
     UpdateCheckHandlers handlers(&tool, &window);
@@ -177,6 +201,7 @@ void TestShellUpdate::checkFinished()
         handlers.onAutomaticCheck();
     }
     verifyShown(modal.kinds, modal.texts, shown);
+    QCOMPARE(answering.requests().size(), server == QLatin1String("same") ? 1 : 0);
     QVERIFY(!handlers.isManualCheck());
 }
 

@@ -265,6 +265,8 @@ private slots:
                                               << 20004;
         QTest::newRow("never returns") << R"({"upgradeFault":"neverReturns"})" << "good" << "Admin12345" << 3
                                        << 20004;
+        QTest::newRow("old firmware after the reboot") << R"({"upgradeFault":"oldFirmwareBack"})" << "good"
+                                                       << "Admin12345" << 1 << 20011;
         QTest::newRow("wrong password") << "{}" << "good" << "wrong" << 0 << 1;
         QTest::newRow("no such file") << "{}" << "missing" << "Admin12345" << 4 << 20009;
     }

@@ -585,6 +585,30 @@
         <source>Error%1:others</source>
         <translation>Error%1:others</translation>
     </message>
+    <message>
+        <source>The package server could not be reached</source>
+        <translation>The package server could not be reached</translation>
+    </message>
+    <message>
+        <source>The download broke off</source>
+        <translation>The download broke off</translation>
+    </message>
+    <message>
+        <source>The download timed out</source>
+        <translation>The download timed out</translation>
+    </message>
+    <message>
+        <source>The package server refused the package</source>
+        <translation>The package server refused the package</translation>
+    </message>
+    <message>
+        <source>The package server&apos;s certificate is not trusted</source>
+        <translation>The package server&apos;s certificate is not trusted</translation>
+    </message>
+    <message>
+        <source>The device still runs its old firmware after the reboot</source>
+        <translation>The device still runs its old firmware after the reboot</translation>
+    </message>
 </context>
 <context>
     <name>ErrorMessageWidget</name>
@@ -1171,6 +1195,18 @@
         <source>Incorrect user name or password.</source>
         <translation>Incorrect user name or password.</translation>
     </message>
+    <message>
+        <source>No newer package for this device on the package server.</source>
+        <translation>No newer package for this device on the package server.</translation>
+    </message>
+    <message>
+        <source>Not checked for a package: the package server did not answer or the device&apos;s firmware code could not be read.</source>
+        <translation>Not checked for a package: the package server did not answer or the device&apos;s firmware code could not be read.</translation>
+    </message>
+    <message>
+        <source>Not checked for a package: no package server is configured.</source>
+        <translation>Not checked for a package: no package server is configured.</translation>
+    </message>
 </context>
 <context>
     <name>CorvexPlugin::QuarnFuncModel</name>
@@ -1430,6 +1466,14 @@
         <source>Show remote configuration fail</source>
         <translation>Show remote configuration fail</translation>
     </message>
+    <message>
+        <source>No package server is configured: the devices cannot be checked for new firmware.</source>
+        <translation>No package server is configured: the devices cannot be checked for new firmware.</translation>
+    </message>
+    <message>
+        <source>%1 of the ticked devices could not be checked for new firmware: the package server did not answer or their firmware code could not be read.</source>
+        <translation>%1 of the ticked devices could not be checked for new firmware: the package server did not answer or their firmware code could not be read.</translation>
+    </message>
 </context>
 <context>
     <name>kalui::ChaseImageDialog</name>
@@ -1486,6 +1530,10 @@
     <message>
         <source>Osd GB Alignment?</source>
         <translation>Osd GB Alignment?</translation>
+    </message>
+    <message>
+        <source>%1 devices are ticked, %2 of them out of sight. Go on with all %1?</source>
+        <translation>%1 devices are ticked, %2 of them out of sight. Go on with all %1?</translation>
     </message>
 </context>
 <context>
@@ -1554,6 +1602,26 @@
     <message>
         <source>Activated</source>
         <translation>Activated</translation>
+    </message>
+    <message>
+        <source>No ticked device waits for activation.</source>
+        <translation>No ticked device waits for activation.</translation>
+    </message>
+    <message>
+        <source>Activation finished: %1 succeeded.</source>
+        <translation>Activation finished: %1 succeeded.</translation>
+    </message>
+    <message>
+        <source>Activation finished: %1 succeeded, %2 failed. The failures are listed in the error list.</source>
+        <translation>Activation finished: %1 succeeded, %2 failed. The failures are listed in the error list.</translation>
+    </message>
+    <message>
+        <source>Network parameters modified: %1 succeeded.</source>
+        <translation>Network parameters modified: %1 succeeded.</translation>
+    </message>
+    <message>
+        <source>Network parameters modified: %1 succeeded, %2 failed. The failures are listed in the error list.</source>
+        <translation>Network parameters modified: %1 succeeded, %2 failed. The failures are listed in the error list.</translation>
     </message>
 </context>
 </TS>

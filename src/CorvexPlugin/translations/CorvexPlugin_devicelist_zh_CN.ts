@@ -585,6 +585,30 @@
         <source>Error%1:others</source>
         <translation>错误%1：其他</translation>
     </message>
+    <message>
+        <source>The package server could not be reached</source>
+        <translation>无法连接升级服务器</translation>
+    </message>
+    <message>
+        <source>The download broke off</source>
+        <translation>下载中断</translation>
+    </message>
+    <message>
+        <source>The download timed out</source>
+        <translation>下载超时</translation>
+    </message>
+    <message>
+        <source>The package server refused the package</source>
+        <translation>升级服务器拒绝提供升级包</translation>
+    </message>
+    <message>
+        <source>The package server&apos;s certificate is not trusted</source>
+        <translation>升级服务器的证书不受信任</translation>
+    </message>
+    <message>
+        <source>The device still runs its old firmware after the reboot</source>
+        <translation>设备重启后仍在运行旧固件</translation>
+    </message>
 </context>
 <context>
     <name>ErrorMessageWidget</name>
@@ -1171,6 +1195,18 @@
         <source>Incorrect user name or password.</source>
         <translation>用户名或密码错误。</translation>
     </message>
+    <message>
+        <source>No newer package for this device on the package server.</source>
+        <translation>升级服务器上没有此设备的更新升级包。</translation>
+    </message>
+    <message>
+        <source>Not checked for a package: the package server did not answer or the device&apos;s firmware code could not be read.</source>
+        <translation>未能检查升级包：升级服务器无应答，或无法读取设备的固件代码。</translation>
+    </message>
+    <message>
+        <source>Not checked for a package: no package server is configured.</source>
+        <translation>未能检查升级包：未配置升级服务器。</translation>
+    </message>
 </context>
 <context>
     <name>CorvexPlugin::QuarnFuncModel</name>
@@ -1430,6 +1466,14 @@
         <source>Show remote configuration fail</source>
         <translation>显示远程配置失败</translation>
     </message>
+    <message>
+        <source>No package server is configured: the devices cannot be checked for new firmware.</source>
+        <translation>未配置升级服务器：无法检查设备是否有新固件。</translation>
+    </message>
+    <message>
+        <source>%1 of the ticked devices could not be checked for new firmware: the package server did not answer or their firmware code could not be read.</source>
+        <translation>勾选的设备中有 %1 台无法检查新固件：升级服务器无应答，或无法读取其固件代码。</translation>
+    </message>
 </context>
 <context>
     <name>kalui::ChaseImageDialog</name>
@@ -1486,6 +1530,10 @@
     <message>
         <source>Osd GB Alignment?</source>
         <translation>OSD 国标对齐？</translation>
+    </message>
+    <message>
+        <source>%1 devices are ticked, %2 of them out of sight. Go on with all %1?</source>
+        <translation>已勾选 %1 台设备，其中 %2 台不在视野内。是否对全部 %1 台继续？</translation>
     </message>
 </context>
 <context>
@@ -1554,6 +1602,26 @@
     <message>
         <source>Activated</source>
         <translation>已激活</translation>
+    </message>
+    <message>
+        <source>No ticked device waits for activation.</source>
+        <translation>勾选的设备中没有待激活的设备。</translation>
+    </message>
+    <message>
+        <source>Activation finished: %1 succeeded.</source>
+        <translation>激活完成：成功 %1 台。</translation>
+    </message>
+    <message>
+        <source>Activation finished: %1 succeeded, %2 failed. The failures are listed in the error list.</source>
+        <translation>激活完成：成功 %1 台，失败 %2 台。失败详情见错误列表。</translation>
+    </message>
+    <message>
+        <source>Network parameters modified: %1 succeeded.</source>
+        <translation>网络参数修改完成：成功 %1 台。</translation>
+    </message>
+    <message>
+        <source>Network parameters modified: %1 succeeded, %2 failed. The failures are listed in the error list.</source>
+        <translation>网络参数修改完成：成功 %1 台，失败 %2 台。失败详情见错误列表。</translation>
     </message>
 </context>
 </TS>

@@ -143,8 +143,9 @@ bool fitsField(const char *text, size_t field)
     return text && strnlen(text, field) < field;
 }
 
+// loginMode: the V40 record's mode, told to the device; -1 (the older logins) sends none.
 int login(const std::string &address, uint16_t port, const std::string &user, const std::string &password,
-          OVRIN_DEVICEINFO_V40 &result)
+          OVRIN_DEVICEINFO_V40 &result, int loginMode = -1)
 {
     OvrinTransport::configure();
     if (address.empty() || port == 0 || user.empty())
@@ -163,6 +164,8 @@ int login(const std::string &address, uint16_t port, const std::string &user, co
     call.maxReply = 4096;
     call.digestUser = user.c_str();
     call.digestPassword = password.c_str();
+    if (loginMode >= 0)
+        call.headers.push_back("X-Ovrin-Login-Mode: " + std::to_string(loginMode));
     HttpTransfer::Reply reply;
     int error = OvrinTransport::call(session->connection, session->baseUrl, std::string(), call, reply);
     if (error == OVRIN_ERROR_NONE) {
@@ -259,7 +262,7 @@ OVRIN_API int OVRIN_Login_V40(OVRIN_USER_LOGIN_INFO *loginInfo, OVRIN_DEVICEINFO
         return failHandle(OVRIN_ERROR_PARAMETER);
     OVRIN_DEVICEINFO_V40 result{};
     const int userId = login(loginInfo->deviceAddress, loginInfo->port, loginInfo->userName, loginInfo->password,
-                             result);
+                             result, loginInfo->loginMode);
     if (userId >= 0 && deviceInfo)
         *deviceInfo = result;
     return userId;

@@ -29,13 +29,12 @@ typedef struct OVRIN_IPDEVINFO {
 
 /* Stream source of one IP channel. 496 bytes. */
 typedef struct OVRIN_IPCHANNEL_STREAM {
-    uint8_t sourceType;         /* 0 = straight from the IP device */
-    uint8_t reserved1[4];
+    uint8_t online;             /* the recorder's view of the channel: not 0 = on line (read only) */
     uint8_t slotLow;            /* IP-device slot number (1-based), low byte */
     uint8_t channel;            /* channel on that IP device */
     uint8_t slotHigh;
     uint32_t streamFlags;
-    uint8_t reserved12[484];
+    uint8_t reserved8[488];
 } OVRIN_IPCHANNEL_STREAM;
 
 enum { OVRIN_MAX_IP_DEVICES = 64, OVRIN_MAX_IP_CHANNELS = 64, OVRIN_MAX_ANALOG_CHANNELS = 64 };
@@ -50,8 +49,9 @@ typedef struct OVRIN_IPPARACFG {
     int32_t startIpChannel;     /* number of the first IP channel */
     uint8_t analogChannelEnable[OVRIN_MAX_ANALOG_CHANNELS]; /* channel i (from 1) at index i - 1 */
     OVRIN_IPDEVINFO devices[OVRIN_MAX_IP_DEVICES];
+    uint8_t reserved19028[4];
     OVRIN_IPCHANNEL_STREAM streams[OVRIN_MAX_IP_CHANNELS];
-    uint8_t reserved50772[20];
+    uint8_t reserved50776[16];
 } OVRIN_IPPARACFG;
 
 #pragma pack(pop)
@@ -63,17 +63,17 @@ static_assert(offsetof(OVRIN_IPDEVINFO, password) == 36, "offset");
 static_assert(offsetof(OVRIN_IPDEVINFO, ipv4Address) == 116, "offset");
 static_assert(offsetof(OVRIN_IPDEVINFO, port) == 260, "offset");
 static_assert(sizeof(OVRIN_IPCHANNEL_STREAM) == 496, "OVRIN_IPCHANNEL_STREAM size");
-static_assert(offsetof(OVRIN_IPCHANNEL_STREAM, slotLow) == 5, "offset");
-static_assert(offsetof(OVRIN_IPCHANNEL_STREAM, channel) == 6, "offset");
-static_assert(offsetof(OVRIN_IPCHANNEL_STREAM, slotHigh) == 7, "offset");
-static_assert(offsetof(OVRIN_IPCHANNEL_STREAM, streamFlags) == 8, "offset");
+static_assert(offsetof(OVRIN_IPCHANNEL_STREAM, slotLow) == 1, "offset");
+static_assert(offsetof(OVRIN_IPCHANNEL_STREAM, channel) == 2, "offset");
+static_assert(offsetof(OVRIN_IPCHANNEL_STREAM, slotHigh) == 3, "offset");
+static_assert(offsetof(OVRIN_IPCHANNEL_STREAM, streamFlags) == 4, "offset");
 static_assert(sizeof(OVRIN_IPPARACFG) == 50792, "OVRIN_IPPARACFG size");
 static_assert(offsetof(OVRIN_IPPARACFG, analogChannelCount) == 8, "offset");
 static_assert(offsetof(OVRIN_IPPARACFG, ipChannelCount) == 12, "offset");
 static_assert(offsetof(OVRIN_IPPARACFG, startIpChannel) == 16, "offset");
 static_assert(offsetof(OVRIN_IPPARACFG, analogChannelEnable) == 20, "offset");
 static_assert(offsetof(OVRIN_IPPARACFG, devices) == 84, "offset");
-static_assert(offsetof(OVRIN_IPPARACFG, streams) == 19028, "offset");
+static_assert(offsetof(OVRIN_IPPARACFG, streams) == 19032, "offset");
 static_assert(offsetof(OVRIN_IPPARACFG, streams) + offsetof(OVRIN_IPCHANNEL_STREAM, slotLow) == 19033, "offset");
 #endif
 

@@ -13,6 +13,7 @@
 #include <stdint.h>
 
 enum OvrinNetworkCommand {
+    OVRIN_GET_WEBPORTCFG = 102,       /* short network configuration (the web port), channel 0 */
     OVRIN_GET_NETCFG_V30 = 1015,      /* network configuration, channel 1 */
     OVRIN_SET_NETCFG_V30 = 1016,
     OVRIN_GET_GB28181_ACCESS = 3249,  /* per channel */
@@ -46,6 +47,14 @@ typedef struct OVRIN_NETCFG_V30 {
     char gatewayAddress[16];
     uint8_t reserved1568[1072];
 } OVRIN_NETCFG_V30;
+
+/* Command 102: short network configuration. 376 bytes; only the device's web (HTTP) port is named. */
+typedef struct OVRIN_WEBPORTCFG {
+    uint32_t size;
+    uint8_t reserved4[368];
+    uint16_t httpPort;
+    uint8_t reserved374[2];
+} OVRIN_WEBPORTCFG;
 
 /* Commands 3249 / 3250: GB28181 access of one channel. 752 bytes; texts fill their fields without terminator. */
 typedef struct OVRIN_GB28181_ACCESS {
@@ -127,6 +136,8 @@ typedef struct OVRIN_PORT_MAPPING {
 #pragma pack(pop)
 
 #ifdef __cplusplus
+static_assert(sizeof(OVRIN_WEBPORTCFG) == 376, "OVRIN_WEBPORTCFG size");
+static_assert(offsetof(OVRIN_WEBPORTCFG, httpPort) == 372, "offset");
 static_assert(sizeof(OVRIN_ETHERNET_V30) == 304, "OVRIN_ETHERNET_V30 size");
 static_assert(sizeof(OVRIN_NETCFG_V30) == 2640, "OVRIN_NETCFG_V30 size");
 static_assert(offsetof(OVRIN_NETCFG_V30, ethernet) + offsetof(OVRIN_ETHERNET_V30, ipv4Address) == 4, "offset");

@@ -30,7 +30,8 @@ class ROLVANE_EXPORT UpgradeManager : public QObject
 
 public:
     // Results of signalUpgradeResult besides device SDK errors: 20000 + an upgrade state (20003 upgrade failed,
-    // 20004 disconnected, 20006 flash write failed, 20007 package type, 20008 package version, 20009 no file).
+    // 20004 disconnected, 20006 flash write failed, 20007 package type, 20008 package version, 20009 no file,
+    // 20011 the device runs another version than the image's after its reboot).
     static const int cCanceled = 20010;
 
     explicit UpgradeManager(QObject* parent = nullptr);

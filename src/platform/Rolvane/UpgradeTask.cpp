@@ -186,7 +186,7 @@ void UpgradeTask::execute()
             if (!OVRIN_GetDVRConfig(userId, OVRIN_GET_DEVICECFG, 0, &config, sizeof(config), &returned)
                 || returned != sizeof(config) || config.softwareVersion != expected) {
                 logout(userId);
-                fail(StepUpgrade, cUpgradeFailed);
+                fail(StepUpgrade, cOldFirmwareBack);
                 return;
             }
         }

@@ -54,6 +54,8 @@ public:
     static const int cResultBase = 20000;
     static const int cDisconnected = 20004;
     static const int cUpgradeFailed = 20003;
+    // The device took the firmware but answers with another version after its reboot.
+    static const int cOldFirmwareBack = 20011;
     static const int cNoUpgradeFile = 20009;
 
     using LocalLookup = std::function<QString()>;

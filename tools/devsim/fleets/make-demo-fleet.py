@@ -83,9 +83,17 @@ devices[3]["closedPorts"] = ["rtsp"]
 devices[4]["closedPorts"] = ["telnet", "http"]
 devices[186]["closedPorts"] = ["rtsp", "telnet"]
 
+# A recorder one of whose IP channels is off line, as its channel list shows.
+recorder = next(d for d in devices[140:180] if d.get("ipChannelsUsed", 0) >= 3 and "faults" not in d)
+recorder["ipChannelsOffline"] = 1
+
 # The discovery side: factory-new devices to activate, odd type codes, IPv6, cloud-service states, reset modes.
 for index in (3, 9, 27, 44, 71, 122, 128, 145, 171, 188, 230, 261):
     devices[index]["activated"] = False
+# The new cameras have a newer package on the demo's package server (scripts/run starts it on 127.0.0.1:18443), so
+# a one-key run with the online upgrade upgrades them; the other new devices have none and say so.
+for index in (3, 9, 27, 44, 71):
+    devices[index]["firmwareCode"] = "CVX-DEMO-NEW"
 for index in (45, 46, 47):
     devices[index]["discovery"] = {"deviceTypeCode": 0x9D10 + index}
 for index in range(80, 90):
@@ -121,6 +129,8 @@ for number in range(11, 14):
 fleet = {
     "defaults": {"user": "admin", "password": "Demo12345", "sdkPort": 8000, "httpPort": 80},
     "devices": devices,
+    "packages": [{"firmwareCode": "CVX-DEMO-NEW", "version": "V5.6.0",
+                  "packageUrl": "https://127.0.0.1:18443/fw/demo-new-5.6.0.dav"}],
 }
 out = sys.argv[1] if len(sys.argv) > 1 else "demo.json"
 with open(out, "w") as f:

@@ -23,6 +23,7 @@ void closeAtOnce(tcp::socket socket)
 
 Device::Device(asio::io_context &io, const FleetEntry &entry) : m_io(io), m_state(entry), m_timers(io)
 {
+    m_state.setWebPortSource([this] { return httpPort(); });
 }
 
 Device::~Device()

@@ -86,7 +86,7 @@ OVRIN_IPPARACFG DeviceRecords::ipParameters(const FleetEntry &entry)
         copyText(device.ipv4Address, sizeof(device.ipv4Address), address);
         device.port = 8000;
         OVRIN_IPCHANNEL_STREAM &stream = config.streams[i];
-        stream.sourceType = 0;
+        stream.online = i < entry.ipChannelsUsed - entry.ipChannelsOffline ? 1 : 0;
         stream.slotLow = static_cast<uint8_t>((i + 1) & 0xFF);
         stream.channel = 1;
         stream.slotHigh = static_cast<uint8_t>(((i + 1) >> 8) & 0xFF);

@@ -169,6 +169,7 @@ void DeviceState::reset()
     m_failedLogins = 0;
     m_lockedUntil = Clock::time_point{};
     reboots = restores = configFileImports = 0;
+    lastLoginMode = -1;
     uploads.clear();
     counters.clear();
     areaData.clear();
@@ -190,6 +191,7 @@ Json::Value DeviceState::toJson(Clock::time_point now)
     value["reboots"] = reboots;
     value["restores"] = restores;
     value["configFileImports"] = configFileImports;
+    value["lastLoginMode"] = lastLoginMode;
     Json::Value uploadList(Json::arrayValue);
     for (const auto &upload : uploads) {
         Json::Value item;

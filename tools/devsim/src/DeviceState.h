@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -29,6 +30,9 @@ public:
     FleetEntry &entry() { return m_entry; }
     Faults &faults() { return m_faults; }
     const Faults &faults() const { return m_faults; }
+    // The port the device's web service listens on now (0 while closed); the device sets where it is read.
+    uint16_t webPort() const { return m_webPort ? m_webPort() : 0; }
+    void setWebPortSource(std::function<uint16_t()> source) { m_webPort = std::move(source); }
 
     // Channels: analog 1..analogChannels, IP channels from ipChannelStart().
     int ipChannelStart() const { return kFirstIpChannel; }
@@ -66,6 +70,7 @@ public:
     int reboots = 0;
     int restores = 0;
     int configFileImports = 0;
+    int lastLoginMode = -1;             // login mode of the last good login (-1: none yet; 0 when not sent)
     std::vector<std::pair<std::string, size_t>> uploads;  // file name, size
     std::map<std::string, int> counters;                 // free use by handlers ("ptz", "preview", ...)
     // State an area keeps for itself, by area name (cast back by that area only).
@@ -89,6 +94,7 @@ private:
     FleetEntry m_entry;
     const FleetEntry m_initial;
     Faults m_faults;
+    std::function<uint16_t()> m_webPort;
     std::map<std::pair<uint32_t, int>, std::string> m_records;
     std::map<std::string, std::string> m_documents;
     std::map<std::string, Session> m_sessions;

@@ -219,6 +219,7 @@ const std::set<std::string> &coreMembers()
     static const std::set<std::string> names = {
         "address", "sdkPort", "httpPort", "rtspPort", "telnetPort", "kind", "classWord", "typeWord", "typeName",
         "deviceName", "serial", "mac", "versionWord", "buildWord", "analogChannels", "ipChannels", "ipChannelsUsed",
+        "ipChannelsOffline",
         "firmwareCodeV2", "firmwareCode", "language", "languageKind", "platformWord", "languages", "languageFiles",
         "webComponents", "gb28181", "activated", "maxSessions", "lockAfterFailures", "lockSeconds",
         "firmwareVersion", "firmwareBuild", "user", "password", "users", "faults"};
@@ -346,6 +347,7 @@ Json::Value FleetEntry::toJson() const
     value["analogChannels"] = analogChannels;
     value["ipChannels"] = ipChannels;
     value["ipChannelsUsed"] = ipChannelsUsed;
+    value["ipChannelsOffline"] = ipChannelsOffline;
     value["firmwareCodeV2"] = firmwareCodeV2;
     value["language"] = language;
     value["languageKind"] = languageKind;
@@ -430,6 +432,7 @@ bool applyFleetMembers(const Json::Value &value, FleetEntry &entry, std::string 
         || !readInt(value, "analogChannels", entry.analogChannels, error, 0, 32)
         || !readInt(value, "ipChannels", entry.ipChannels, error, 0, 64)
         || !readInt(value, "ipChannelsUsed", entry.ipChannelsUsed, error, 0, 64)
+        || !readInt(value, "ipChannelsOffline", entry.ipChannelsOffline, error, 0, 64)
         || !readBool(value, "firmwareCodeV2", entry.firmwareCodeV2, error)
         || !readString(value, "firmwareCode", entry.firmwareCode, error, 200)
         || !readInt(value, "language", entry.language, error, 0, 255)
@@ -481,6 +484,10 @@ bool applyFleetMembers(const Json::Value &value, FleetEntry &entry, std::string 
         return false;
     if (entry.ipChannelsUsed > entry.ipChannels) {
         error = "\"ipChannelsUsed\" exceeds \"ipChannels\"";
+        return false;
+    }
+    if (entry.ipChannelsOffline > entry.ipChannelsUsed) {
+        error = "\"ipChannelsOffline\" exceeds \"ipChannelsUsed\"";
         return false;
     }
     return true;

@@ -55,6 +55,7 @@ struct FleetEntry {
     int analogChannels = 1;
     int ipChannels = 0;                 // IP-channel slots (recorders)
     int ipChannelsUsed = 0;             // slots enabled at start
+    int ipChannelsOffline = 0;          // of those, the last this many channels are off line
     bool firmwareCodeV2 = true;
     std::string firmwareCode;           // empty: derived from the identity
     int language = 1;                   // login record: 1 English, 2 Chinese

@@ -114,6 +114,14 @@ HttpOutcome login(DeviceState &device, const HttpRequest &request)
     const std::string token = device.openSession(user, now);
     if (token.empty())
         return fail(request, OVRIN_ERROR_MAX_USERS, http::status::service_unavailable);
+    // Kept so a test can see how a client logged in; a missing or odd header counts as mode 0.
+    const auto mode = request.find("X-Ovrin-Login-Mode");
+    device.lastLoginMode = 0;
+    if (mode != request.end()) {
+        const std::string text(mode->value().data(), mode->value().size());
+        if (text.size() <= 3 && !text.empty() && text.find_first_not_of("0123456789") == std::string::npos)
+            device.lastLoginMode = std::stoi(text);
+    }
     const OVRIN_DEVICEINFO_V40 info = DeviceRecords::loginInfo(device.entry(), device.loginsLeft());
     HttpOutcome outcome = ok(request, DeviceRecords::bytes(info));
     outcome.response.set("X-Ovrin-Session", token);

@@ -4,6 +4,7 @@
 
 #include "Ovrin.h"
 
+#include <cstring>
 #include <utility>
 
 namespace CorvexPlugin {
@@ -32,6 +33,37 @@ DeviceLoginGuard::DeviceLoginGuard(OVRIN_USER_LOGIN_INFO *loginInfo, OVRIN_DEVIC
         m_error = OVRIN_GetLastError();
         m_userId = -1;
     }
+}
+
+namespace {
+
+bool copyText(char *field, size_t size, const QByteArray &text)
+{
+    if (size_t(text.size()) >= size || text.contains('\0'))
+        return false;
+    std::memcpy(field, text.constData(), size_t(text.size()));
+    return true;
+}
+
+} // namespace
+
+DeviceLoginGuard DeviceLoginGuard::withLoginMode(const DeviceInfo &device, int loginMode)
+{
+    OVRIN_USER_LOGIN_INFO login;
+    std::memset(&login, 0, sizeof login);
+    if (device.port <= 0 || device.port > 65535
+        || !copyText(login.deviceAddress, sizeof login.deviceAddress, kalui::ConvertFromUnicode(device.ip))
+        || !copyText(login.userName, sizeof login.userName, kalui::ConvertFromUnicode(device.userName))
+        || !copyText(login.password, sizeof login.password, kalui::ConvertFromUnicode(device.password))) {
+        DeviceLoginGuard refused;
+        refused.m_error = OVRIN_ERROR_PARAMETER;
+        return refused;
+    }
+    login.port = uint16_t(device.port);
+    login.loginMode = uint8_t(loginMode);
+    OVRIN_DEVICEINFO_V40 result;
+    std::memset(&result, 0, sizeof result);
+    return DeviceLoginGuard(&login, &result);
 }
 
 DeviceLoginGuard::~DeviceLoginGuard()

@@ -19,6 +19,9 @@ public:
     explicit DeviceLoginGuard(const DeviceInfo &device, OVRIN_DEVICEINFO_V30 *info = nullptr);
     // Logs in with a filled login record (the live view's login); `result` receives the device's answer.
     DeviceLoginGuard(OVRIN_USER_LOGIN_INFO *loginInfo, OVRIN_DEVICEINFO_V40 *result);
+    // Logs in with the record's address, SDK port and credentials through the login record, in the given login
+    // mode. Texts too long for their fields are refused (parameter error), never cut.
+    static DeviceLoginGuard withLoginMode(const DeviceInfo &device, int loginMode);
     ~DeviceLoginGuard();
 
     DeviceLoginGuard(DeviceLoginGuard &&other) noexcept;

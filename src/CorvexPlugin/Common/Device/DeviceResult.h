@@ -42,6 +42,7 @@ enum ControlItemType {
     ItemAcsNfc = 20,
     ItemAcsCardTypes = 21,
     ItemAcsSectorCheck = 22,
+    ItemAcsDoor = 23,                // a door's record (channel: the door number)
     ItemAcsWdr = 24,
     ItemAcsSupplementLight = 25,
     ItemAcsCardReader = 26,
@@ -76,12 +77,20 @@ enum ProgramErrorCode {
     CodeOpenFileFailed = 8007,
     CodeDatabaseFailed = 8008,       // the device database refused a store; the row is not shown as stored
     CodeRequestTooLarge = 8010,      // a device-API body over the request's limit; nothing was sent
-    CodeBadReply = 8011              // a device document that could not be read or patched; nothing was written
+    CodeBadReply = 8011,             // a device document that could not be read or patched; nothing was written
+    CodeNoNewerPackage = 8012,       // the package server knows no newer firmware for the device
+    CodePackageNotChecked = 8013,    // the device could not be checked for a package (server or firmware code)
+    CodeNoPackageServer = 8014       // no package server is configured
 };
 
 // Codes of kind-5 rows (a file or download stage).
 enum FileStageCode {
     FileStageDownloadCancelled = 5,
+    FileStageConnectFailed = 7,      // the package server could not be reached
+    FileStageReceiveFailed = 9,      // the transfer broke off
+    FileStageTimedOut = 10,
+    FileStageBadReply = 11,          // the server refused the request or the package is too large
+    FileStageUntrusted = 12,         // the server's certificate is not trusted
     FileStageOpenFailed = 1000,
     FileStageWriteFailed = 1001
 };

@@ -50,4 +50,12 @@ DeviceLoginGuard DeviceTask::loginOrReport(int failureKind, int failureItem)
     return login;
 }
 
+DeviceLoginGuard DeviceTask::loginWithModeOrReport(int loginMode)
+{
+    DeviceLoginGuard login = DeviceLoginGuard::withLoginMode(m_device, loginMode);
+    if (!login)
+        reportResult(KindLoginFailed, ItemWholeDevice, WholeDeviceChannel, login.error());
+    return login;
+}
+
 } // namespace CorvexPlugin

@@ -51,6 +51,8 @@ protected:
     // Logs in to the device; on failure reports one row (by default kind 3, item -1, channel -1, the SDK's
     // error) and returns a guard that is not logged in.
     DeviceLoginGuard loginOrReport(int failureKind = KindLoginFailed, int failureItem = ItemWholeDevice);
+    // The same through the login record in the given login mode.
+    DeviceLoginGuard loginWithModeOrReport(int loginMode);
 
     DeviceInfo m_device;
 

@@ -49,7 +49,6 @@ bool IpcAddTask::fillSlot(OVRIN_IPPARACFG &block, int slot, const DeviceInfo &ca
     memcpy(entry.password, password.constData(), size_t(password.size()));
 
     OVRIN_IPCHANNEL_STREAM &stream = block.streams[slot - 1];
-    stream.sourceType = 0;
     stream.slotLow = uint8_t(slot & 0xFF);
     stream.channel = 1;
     stream.slotHigh = uint8_t((slot >> 8) & 0xFF);

@@ -22,7 +22,7 @@ uint8_t doorState(const QString &type)
 
 int boundedDoors(qint64 max)
 {
-    return int(qBound<qint64>(0, max, OrdalAcsDevCfgTask::MaxDoors));
+    return int(qBound<qint64>(1, max, OrdalAcsDevCfgTask::MaxDoors));
 }
 
 } // namespace
@@ -49,11 +49,18 @@ void OrdalAcsDevCfgTask::execute()
                         [this](kalui::GenericDS &root) { patchM1CardEncryptCfg(root); }) == 0;
 
     const int doors = getDoorCount(user);
-    // Door settings asked for on a device that names no door were not applied: no closing success row.
-    if (doors == 0 && anyDoorFlag())
+    // Door settings asked for on a device that names no door were not applied: said in a row of their own.
+    if (doors == 0 && anyDoorFlag()) {
         allOk = false;
-    for (int door = 1; door <= doors; ++door)
-        allOk &= setDoorParam(user, door);
+        reportItem(ItemAcsDoor, CodeNotSupported);
+    }
+    // A door that could not be set is named (its number as the channel) instead of only withholding the last row.
+    for (int door = 1; door <= doors; ++door) {
+        if (const int error = setDoorParam(user, door)) {
+            allOk = false;
+            reportItem(ItemAcsDoor, error, door);
+        }
+    }
     if (allOk)
         reportItem(ItemAcsConfig, CodeSuccess);
 }
@@ -160,26 +167,22 @@ void OrdalAcsDevCfgTask::patchDoor(const struAcsDevCfgInfo &config, OVRIN_DOOR_C
     }
 }
 
-bool OrdalAcsDevCfgTask::setDoorParam(int userId, int door) const
+int OrdalAcsDevCfgTask::setDoorParam(int userId, int door) const
 {
     OVRIN_DOOR_CFG record;
     memset(&record, 0, sizeof record);
-    const bool ok = [&] {
+    const int error = [&] {
         uint32_t returned = 0;
-        if (!OVRIN_GetDVRConfig(userId, OVRIN_GET_DOORCFG, door, &record, sizeof record, &returned)) {
-            qDebug() << "door" << door << "read failed:" << OVRIN_GetLastError();
-            return false;
-        }
+        if (!OVRIN_GetDVRConfig(userId, OVRIN_GET_DOORCFG, door, &record, sizeof record, &returned))
+            return int(OVRIN_GetLastError());
         patchDoor(m_config, record);
-        if (!OVRIN_SetDVRConfig(userId, OVRIN_SET_DOORCFG, door, &record, sizeof record)) {
-            qDebug() << "door" << door << "write failed:" << OVRIN_GetLastError();
-            return false;
-        }
-        return true;
+        if (!OVRIN_SetDVRConfig(userId, OVRIN_SET_DOORCFG, door, &record, sizeof record))
+            return int(OVRIN_GetLastError());
+        return 0;
     }();
     // The record holds the door's super password, the device's own or the new one.
     OPENSSL_cleanse(&record, sizeof record);
-    return ok;
+    return error;
 }
 
 bool OrdalAcsDevCfgTask::anyDoorFlag() const

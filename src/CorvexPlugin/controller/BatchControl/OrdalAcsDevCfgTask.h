@@ -25,7 +25,7 @@ public:
     void execute() override;
 
     // The highest door number of a door capability document (JSON "doorNo" "@max", or XML doorNo max="N"); 0
-    // when it names none. Bounded to MaxDoors.
+    // when it names none. A named highest door below 1 counts as door 1; bounded to MaxDoors.
     static int parseDoorCount(const QByteArray &reply);
     // Puts the flagged door values into a door record read from the device.
     static void patchDoor(const struAcsDevCfgInfo &config, OVRIN_DOOR_CFG &door);
@@ -37,7 +37,8 @@ private:
     bool patchRfCardCfg(Json::Value &root) const;
     void patchM1CardEncryptCfg(kalui::GenericDS &root) const;
     int getDoorCount(int userId) const;
-    bool setDoorParam(int userId, int door) const;
+    // 0 when the door record was read and written, else the SDK's error.
+    int setDoorParam(int userId, int door) const;
     bool anyDoorFlag() const;
 
     struAcsDevCfgInfo m_config;

@@ -6,9 +6,14 @@ OrdalInterComDisplayTask::OrdalInterComDisplayTask() = default;
 
 OrdalInterComDisplayTask::~OrdalInterComDisplayTask() = default;
 
+namespace {
+// The intercom unit's display settings are written in this login mode of the login record.
+constexpr int kDisplayLoginMode = 2;
+} // namespace
+
 void OrdalInterComDisplayTask::execute()
 {
-    const DeviceLoginGuard login = loginOrReport();
+    const DeviceLoginGuard login = loginWithModeOrReport(kDisplayLoginMode);
     if (!login)
         return;
     const struInterComDisplayCfg &c = m_config;

@@ -108,6 +108,8 @@ public:
     // Discovery (MainWindowDiscovery.cpp): what a discovery-page command does in the window; a command with no
     // handler is withdrawn from the discovery tool bar.
     void registerQuarnCommand(QuarnOperateType code, CommandHandler handler);
+    // True when every ticked discovery row is in sight or the user agrees to go on with the hidden ones too.
+    bool confirmTickedDevices();
     bool isQuarnCommandAvailable(QuarnOperateType code) const;
     QuarnFuncWidget *quarnFuncWidget() const { return m_quarnFuncWidget; }
 

@@ -71,8 +71,14 @@ void MainWindow::initDiscoveryPanels()
     CORVEX_CHECK_CONNECT(connect(m_restorePasswordDialog, &RestorePasswordDialog::signalRestorePasswordFailed, this,
                                  &MainWindow::onRestorePasswordFailed));
 
-    registerQuarnCommand(QuarnOperateType::ModifyNetwork, [this] { showModifyNetParamPanel(); });
-    registerQuarnCommand(QuarnOperateType::Active, [this] { showActivePanel(); });
+    registerQuarnCommand(QuarnOperateType::ModifyNetwork, [this] {
+        if (confirmTickedDevices())
+            showModifyNetParamPanel();
+    });
+    registerQuarnCommand(QuarnOperateType::Active, [this] {
+        if (confirmTickedDevices())
+            showActivePanel();
+    });
     registerQuarnCommand(QuarnOperateType::ResetPassword, [this] { showResetPanel(); });
 }
 

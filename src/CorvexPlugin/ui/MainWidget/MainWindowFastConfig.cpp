@@ -18,6 +18,7 @@ namespace CorvexPlugin {
 namespace {
 
 const char *const kHintIcon = ":/CorvexFunc/Public/Image/Public/hint.png";
+constexpr int kOnlineUpgradeMethod = 0;
 
 // The run takes the first 500 bytes of each ticked discovery record, in row order.
 QVector<QUARN_DEVICE_INFO> baseRecords(const QVector<QUARN_DEVICE_INFO_V40> &records)
@@ -54,8 +55,10 @@ void MainWindow::initFastConfig()
                          &FastConfigSettingDialog::signalCofirmButtonClicked})
         CORVEX_CHECK_CONNECT(connect(m_fastConfigDialog, closing, this, &MainWindow::onCancelButtonClicked));
     registerQuarnCommand(QuarnOperateType::OneKeyConfig, [this] { showFastConfigDialog(); });
-    registerQuarnCommand(QuarnOperateType::OneKeyOperate,
-                         [this] { operateFastConfig(baseRecords(m_quarnFuncWidget->getCheckedDevices())); });
+    registerQuarnCommand(QuarnOperateType::OneKeyOperate, [this] {
+        if (confirmTickedDevices())
+            operateFastConfig(baseRecords(m_quarnFuncWidget->getCheckedDevices()));
+    });
 }
 
 void MainWindow::showFastConfigDialog()
@@ -109,7 +112,11 @@ bool MainWindow::startFastConfig(const FastConfigSettings &settings, const QVect
     if (!m_fastConfigManager->setFastConfigSettings(settings) || !m_fastConfigManager->addDevice(devices))
         return false;
     onShowHideProgressWidget(true);
-    return m_fastConfigManager->start();
+    if (!m_fastConfigManager->start())
+        return false;
+    // The run has taken the ticked devices: their ticks would otherwise stay, out of sight, for the next run.
+    m_quarnFuncWidget->uncheckAll();
+    return true;
 }
 
 void MainWindow::onAddWiatToAdd(QString ip, int port)
@@ -124,11 +131,15 @@ void MainWindow::onAddWiatToAdd(QString ip, int port)
 
 void MainWindow::onAllQuarnTaskFinished()
 {
+    // With nothing to add the page's one-key flag is never set, so a later run is not blocked.
     if (m_fastConfigWaiting.isEmpty() || !m_corvexWidget)
         return;
     const QVector<DeviceInfo> devices = m_fastConfigWaiting;
     m_fastConfigWaiting.clear();
     m_corvexWidget->setFastConfigParam(m_fastConfigSettings);
+    // The online method needs each device's package known when it is added.
+    const FastConfigUpgradeSettings &upgrade = m_fastConfigSettings.afterAdd.upgrade;
+    m_corvexWidget->setCheckOnlineUpgrade(upgrade.enabled && upgrade.method == kOnlineUpgradeMethod);
     m_corvexWidget->importDevice(devices);
 }
 

@@ -130,7 +130,11 @@ void MainWindow::onParaConfigFinished(const QString &ip, int port, bool ok)
 {
     Q_UNUSED(ip)
     Q_UNUSED(port)
-    showFastConfigStep(m_fastConfigProgress.paraConfigFinished(ok));
+    const FastConfigProgress::Step step = m_fastConfigProgress.paraConfigFinished(ok);
+    // The run is over only when every device has ended: 99 % leaves the page's run open.
+    if (step.show && step.progress == 100)
+        m_corvexWidget->setFastConfigFlag(false);
+    showFastConfigStep(step);
 }
 
 void MainWindow::showFastConfigStep(const FastConfigProgress::Step &step)

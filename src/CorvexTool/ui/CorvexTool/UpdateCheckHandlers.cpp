@@ -29,6 +29,16 @@ void UpdateCheckHandlers::onManualCheck()
     m_tool->checkUpdate();
 }
 
+QString UpdateCheckHandlers::noUpdateText() const
+{
+    // "No update" from a check nobody answered proves nothing: say the check could not be made, and why.
+    if (!m_tool || m_tool->lastCheckAnswered())
+        return tr("Currently the latest version.");
+    if (m_tool->serverAddress().isEmpty())
+        return tr("The update check could not be made: no update server is configured.");
+    return tr("The update check could not be made: the update server did not answer.");
+}
+
 void UpdateCheckHandlers::onCheckFinished(bool isNeedUpdate)
 {
     if (!isNeedUpdate) {
@@ -36,8 +46,7 @@ void UpdateCheckHandlers::onCheckFinished(bool isNeedUpdate)
             QPoint point;
             if (m_window)
                 point = QPoint(m_window->x() + m_window->width() / 2 - 155, m_window->y() + m_window->height() / 2 - 60);
-            kalui::WarningDialog::showWarningDialog(point, 1, tr("Currently the latest version."), m_window, false,
-                                                    false);
+            kalui::WarningDialog::showWarningDialog(point, 1, noUpdateText(), m_window, false, false);
             m_manualCheck = false;
         }
         return;

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 class UpgradeTool;
 class QWidget;
@@ -23,6 +24,8 @@ public slots:
     void onCheckFinished(bool isNeedUpdate);
 
 private:
+    QString noUpdateText() const;
+
     QPointer<UpgradeTool> m_tool;
     QPointer<QWidget> m_window;
     bool m_manualCheck = false;

@@ -65,6 +65,11 @@ void UpgradeTool::checkUpdate()
     emit signalUpdateCheckOver(false);
 }
 
+bool UpgradeTool::lastCheckAnswered() const
+{
+    return m_upgrade && m_upgrade->lastCheckAnswered();
+}
+
 void UpgradeTool::setNewVersion(const QString &version)
 {
     m_newVersion = QStringLiteral("V") + version;

@@ -20,6 +20,8 @@ public:
     ~UpgradeTool() override;
 
     void checkUpdate();
+    // Whether the last check was answered by the update server (see signalUpdateCheckOver).
+    bool lastCheckAnswered() const;
     void setNewVersion(const QString &version);
     QString newVersionText() const;
     bool isNoPrompt() const;
@@ -30,6 +32,7 @@ public:
     QSharedPointer<upgrade::Upgrade> client() const { return m_upgrade; }
 
 signals:
+    // false also when the check could not be made: lastCheckAnswered() tells the two apart.
     void signalUpdateCheckOver(bool isNeedUpdate);
 
 public slots:

@@ -160,6 +160,7 @@ bool Upgrade::isNewer(const std::string &a, const std::string &b)
 
 bool Upgrade::checkUpdate(std::string &info, const tagAppProperty &property)
 {
+    m_answered = false;
     m_newVersion.clear();
     m_packageUrl.clear();
     const std::string url = checkUrl(property);
@@ -188,6 +189,7 @@ bool Upgrade::checkUpdate(std::string &info, const tagAppProperty &property)
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     if (!reader->parse(reply.data(), reply.data() + reply.size(), &root, &errors) || !root.isObject())
         return false;
+    m_answered = true;
     const std::string version = textField(root, "version");
     if (version.empty() || !isNewer(version, property.version))
         return false;

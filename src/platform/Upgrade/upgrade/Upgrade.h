@@ -37,6 +37,9 @@ public:
 
     // True when the server offers a version newer than property.version; info then holds that version.
     bool checkUpdate(std::string &info, const tagAppProperty &property);
+    // Whether the last check got a readable answer from the server: false when no server is set, the server
+    // could not be reached or its reply made no sense, so a "no update" from checkUpdate proves nothing.
+    bool lastCheckAnswered() const { return m_answered; }
     // Fetches the package of the version found by the last successful check into the download folder
     // (a temporary name first, renamed when complete). False when there is nothing to fetch or it failed.
     bool dowmloadPackage();
@@ -54,6 +57,7 @@ private:
     std::string m_caFile;
     long m_connectMs = 3000;
     long m_totalMs = 5000;
+    bool m_answered = false;
     std::string m_newVersion;
     std::string m_packageUrl;
     std::string m_downloadedFile;

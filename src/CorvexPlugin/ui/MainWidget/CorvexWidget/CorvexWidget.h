@@ -162,6 +162,8 @@ public:
     // Writes the export file in one step (the old file stays whole when the write fails).
     bool exportCsv(const QString &filePath);
 
+    // The device's web port as it reports it (one short login); 80 when it cannot be read.
+    static int readWebPort(const DeviceInfo &device);
     // The IP channels of a recorder (one short login); empty when it cannot be read.
     static QVector<PreviewChannelInfo> readRecorderChannels(const DeviceInfo &recorder);
     static QVector<PreviewChannelInfo> channelsFromRecord(const DeviceInfo &recorder, const OVRIN_IPPARACFG &record);
@@ -171,7 +173,9 @@ public:
     void startUpgrade(int method, const QString &path, int restoreType, bool reboot, bool deleteAfterUpgrade,
                       int maxUpgradeCount, int moduleType, int moduleNumber);
     // Asks the package server for a newer firmware of every ticked device; returns when every answer is in.
-    void checkUpgrade();
+    // False, told to the user, when no check could be made (no package server, nothing ticked); devices that
+    // could not be checked are told too.
+    bool checkUpgrade();
     // Resumes the local run found unfinished at start-up: the devices still queued.
     void continueUpgrade();
     void setUpgradeTimePeriod(const QVector<UpdateTimeConfigItem> &periods);
@@ -295,6 +299,9 @@ private:
     void startFastConfigFileUpgrade(const QString &path, bool reboot, int restoreType, int moduleType,
                                     int moduleNumber);
     void startFastConfigOnlineUpgrade(const QString &path, bool reboot, int restoreType);
+    // The error code that says why a device of status -2 (not checked) or 102 (nothing newer) gets no package.
+    int noPackageCode(int status) const;
+    void tellUncheckedRows();
     QVector<Vornith::ThreadManager::UpgradePeriodTime> loadUpgradeTimePeriods() const;
     void setLocalPackages();
     void holdRows();

@@ -2,6 +2,7 @@
 #include "ui/MainWidget/CorvexWidget/CorvexWidget.h"
 
 #include "Common/Device/DeviceLoginGuard.h"
+#include "Common/Device/DeviceRecord.h"
 #include "ui/MainWidget/DeviceFilterProxyModel.h"
 #include "ui/MainWidget/DeviceListModel.h"
 #include "ui/MainWidget/DeviceMultiPageTableView.h"
@@ -9,6 +10,7 @@
 #include "Ovrin.h"
 #include "RemoteConfigLogin.h"
 #include "OvrinIpChannelRecords.h"
+#include "OvrinNetworkRecords.h"
 
 #include "kalui/ItemDataRole.h"
 
@@ -45,7 +47,7 @@ QVector<PreviewChannelInfo> CorvexWidget::channelsFromRecord(const DeviceInfo &r
         channel.ipAddress = QString::fromLatin1(camera.ipv4Address, int(qstrnlen(camera.ipv4Address,
                                                                                   sizeof camera.ipv4Address)));
         channel.port = camera.port;
-        channel.online = stream.sourceType == 0;
+        channel.online = stream.online != 0;
         channel.channelNo = record.startIpChannel + k;
         channels.append(channel);
     }
@@ -139,10 +141,27 @@ void CorvexWidget::showRemoteConfig(int row)
     emit signalDisCover();
 }
 
+int CorvexWidget::readWebPort(const DeviceInfo &device)
+{
+    constexpr int kDefaultWebPort = 80;
+    const DeviceLoginGuard login(device);
+    if (!login) {
+        ShareTools::debugMessage(QStringLiteral("CorvexWidget: web port of %1:%2 not read, login error %3")
+                                     .arg(device.ip)
+                                     .arg(device.port)
+                                     .arg(login.error()));
+        return kDefaultWebPort;
+    }
+    OVRIN_WEBPORTCFG record;
+    if (DeviceRecord::read(login.userId(), OVRIN_GET_WEBPORTCFG, 0, record) != 0 || record.httpPort == 0)
+        return kDefaultWebPort;
+    return record.httpPort;
+}
+
 void CorvexWidget::openWebPage(int row)
 {
     const DeviceInfo device = m_model->deviceInfoAt(row);
-    QDesktopServices::openUrl(QUrl(QStringLiteral("http://%1:%2").arg(device.ip).arg(device.httpPort),
+    QDesktopServices::openUrl(QUrl(QStringLiteral("http://%1:%2").arg(device.ip).arg(readWebPort(device)),
                                    QUrl::TolerantMode));
 }
 

@@ -3,6 +3,7 @@
 // local run with its resumption, the time windows, the report and the one-key upgrade step on the second engine.
 #include "ui/MainWidget/CorvexWidget/CorvexWidget.h"
 
+#include "Common/Device/DeviceResult.h"
 #include "Configure/ConfigToolSettings.h"
 #include "Database/DatabaseHandler.h"
 #include "controller/AddIpc/DeviceAddTask.h"
@@ -53,11 +54,13 @@ constexpr int kContinueCommitMs = 1000;
 constexpr int kProgressKind = 1;
 constexpr int kDownloadKind = 5;
 constexpr int kUpgradeKind = 6;
+constexpr int kNoPackageStep = 4;
 constexpr int kCancelledDownload = 5;
 constexpr int kUpgradeCountWithoutSettings = 16;
 
 const char *const kCancelIcon = ":/CorvexFunc/Image/Corvex/ic_labelClose.png";
 const char *const kConfirmIcon = ":/CorvexFunc/Public/Image/Public/confirm.png";
+const char *const kHintIcon = ":/CorvexFunc/Public/Image/Public/hint.png";
 
 // The record of one device for the engine: who it is and how to log in, and the row its reports name.
 FileInfo fileInfoOf(const DeviceInfo &record, int row, bool reboot, int restoreType)
@@ -410,7 +413,8 @@ void CorvexWidget::startOnlineUpgrade(const QString &path, bool reboot, int rest
 {
     DatabaseHandler::instance()->setAllUpgradeState();
     DatabaseHandler::instance()->setAllErrorCode();
-    checkUpgrade();
+    if (!checkUpgrade())
+        return;
     for (int row = m_model->rowCount() - 1; row >= 0; --row) {
         const int status = upgradeStatus(row);
         if (status == Unknown || status == NotNeeded)
@@ -447,19 +451,46 @@ void CorvexWidget::startDownloads(Rolvane::UpgradeManager *manager, Rolvane::Dow
     manager->start();
 }
 
-void CorvexWidget::checkUpgrade()
+bool CorvexWidget::checkUpgrade()
 {
+    // Without a package server every row would end "Unknown?" with nothing said.
+    if (m_packageServer.trimmed().isEmpty()) {
+        TipDialogWithButtom::showInfo(QLatin1String(kHintIcon),
+                                      tr("No package server is configured: the devices cannot be checked for new "
+                                         "firmware."),
+                                      this);
+        return false;
+    }
     emit signalNeedCover();
     QCoreApplication::processEvents();
     const QVector<DeviceInfo> devices = tickedRowsToReread();
     // A check of no device would never end.
     if (devices.isEmpty()) {
         emit signalDisCover();
-        return;
+        return false;
     }
     m_adding = false;
     m_refreshing = true;
     runImporter(devices, true, true);
+    tellUncheckedRows();
+    return true;
+}
+
+void CorvexWidget::tellUncheckedRows()
+{
+    int unchecked = 0;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (m_model->itemAt(row)->checkState(DeviceListModel::CheckColumn) == Qt::Checked
+            && upgradeStatus(row) == Unknown)
+            ++unchecked;
+    }
+    if (unchecked == 0)
+        return;
+    TipDialogWithButtom::showInfo(QLatin1String(kHintIcon),
+                                  tr("%1 of the ticked devices could not be checked for new firmware: the package "
+                                     "server did not answer or their firmware code could not be read.")
+                                      .arg(unchecked),
+                                  this);
 }
 
 // ---- engine reports ----
@@ -886,6 +917,8 @@ void CorvexWidget::startFastConfigOnlineUpgrade(const QString &path, bool reboot
             continue;
         const int status = upgradeStatus(row);
         if (status == Unknown || status == NotNeeded) {
+            // Ends not upgraded, with the reason in the error list.
+            emit signalShowError(ip, port, kUpgradeKind, kNoPackageStep, -1, noPackageCode(status));
             emit signalFastConfigFinished(ip, port, false);
             continue;
         }
@@ -895,6 +928,13 @@ void CorvexWidget::startFastConfigOnlineUpgrade(const QString &path, bool reboot
         setUpgradeStatus(row, WaitDownload);
     }
     startDownloads(m_fastUpgradeManager, m_fastDownloadUpgradeMode, devices, path);
+}
+
+int CorvexWidget::noPackageCode(int status) const
+{
+    if (status == NotNeeded)
+        return CodeNoNewerPackage;
+    return m_packageServer.trimmed().isEmpty() ? CodeNoPackageServer : CodePackageNotChecked;
 }
 
 void CorvexWidget::onUpgradeProgressInFastConfig(int row, QString ip, int port, int percent)

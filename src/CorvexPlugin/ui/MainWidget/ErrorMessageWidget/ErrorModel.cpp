@@ -1,5 +1,6 @@
 #include "ui/MainWidget/ErrorMessageWidget/ErrorModel.h"
 
+#include "Common/Device/DeviceResult.h"
 #include "Configure/ConfigureManager.h"
 #include "ui/MainWidget/ErrorMessageWidget/ErrorMessage.h"
 
@@ -184,6 +185,7 @@ const char *const kUpgradeResults[] = {
     QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "Upgrade package version does not match"),
     QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "Not found upgrade file"),
     QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "Upgrade canceled"),
+    QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "The device still runs its old firmware after the reboot"),
 };
 constexpr int kFirstUpgradeResult = 20003;
 
@@ -208,6 +210,10 @@ const char *const kProgramCodes[] = {
     "",
     QT_TRANSLATE_NOOP("QObject", "Request too large."),
     QT_TRANSLATE_NOOP("QObject", "Unreadable device reply."),
+    QT_TRANSLATE_NOOP("QObject", "No newer package for this device on the package server."),
+    QT_TRANSLATE_NOOP("QObject", "Not checked for a package: the package server did not answer or the device's "
+                                 "firmware code could not be read."),
+    QT_TRANSLATE_NOOP("QObject", "Not checked for a package: no package server is configured."),
 };
 constexpr int kFirstProgramCode = 8000;
 
@@ -320,17 +326,35 @@ QString ErrorModel::detailText(int type, int step, int code) const
             return programErrorText(code);
         return sdkErrorText(code);
     case 5:
-        if (code == 1000)
-            return tr("Opening file failed");
-        if (code == 1001)
-            return tr("Writing file failed");
-        if (code == 5)
-            return tr("Download canceled");
-        return tr("Error code: %1").arg(code);
+        return downloadErrorText(code);
     case 7:
         return tr("Open Configuration error");
     default:
         return QString();
+    }
+}
+
+QString ErrorModel::downloadErrorText(int code) const
+{
+    switch (code) {
+    case FileStageOpenFailed:
+        return tr("Opening file failed");
+    case FileStageWriteFailed:
+        return tr("Writing file failed");
+    case FileStageDownloadCancelled:
+        return tr("Download canceled");
+    case FileStageConnectFailed:
+        return tr("The package server could not be reached");
+    case FileStageReceiveFailed:
+        return tr("The download broke off");
+    case FileStageTimedOut:
+        return tr("The download timed out");
+    case FileStageBadReply:
+        return tr("The package server refused the package");
+    case FileStageUntrusted:
+        return tr("The package server's certificate is not trusted");
+    default:
+        return tr("Error code: %1").arg(code);
     }
 }
 

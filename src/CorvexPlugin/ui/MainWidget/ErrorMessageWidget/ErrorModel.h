@@ -28,6 +28,8 @@ public:
     QString upgradeStepText(int step) const;
     QString httpLoginErrorText(int code) const;
     QString programErrorText(int code) const;
+    // A package download's failure (kind 5): what went wrong, not only its number.
+    QString downloadErrorText(int code) const;
     QString deviceApiStatusText(int status) const;
     QString quarnStatusText(int kind, int code) const;
     QString quarnDetailText(int code) const;

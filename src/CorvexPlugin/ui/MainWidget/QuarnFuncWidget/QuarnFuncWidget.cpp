@@ -131,6 +131,37 @@ bool QuarnFuncWidget::isChecked(int row) const
     return item && item->checkState() == Qt::Checked;
 }
 
+int QuarnFuncWidget::checkedCount() const
+{
+    int count = 0;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        count += isChecked(row);
+    return count;
+}
+
+int QuarnFuncWidget::hiddenCheckedCount() const
+{
+    const QRect seen = m_view->viewport()->rect();
+    const bool shown = m_view->isVisible() && !seen.isEmpty();
+    int hidden = 0;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (!isChecked(row))
+            continue;
+        const QModelIndex index = m_proxyModel->mapFromSource(m_model->index(row, QuarnFuncModel::CheckColumn));
+        if (!shown || !index.isValid() || !seen.intersects(m_view->visualRect(index)))
+            ++hidden;
+    }
+    return hidden;
+}
+
+void QuarnFuncWidget::uncheckAll()
+{
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (isChecked(row))
+            m_model->item(row, QuarnFuncModel::CheckColumn)->setCheckState(Qt::Unchecked);
+    }
+}
+
 QUARN_DEVICE_INFO_V40 QuarnFuncWidget::getDevice(int row)
 {
     QUARN_DEVICE_INFO_V40 record;

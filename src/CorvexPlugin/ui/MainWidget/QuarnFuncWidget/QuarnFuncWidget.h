@@ -51,6 +51,11 @@ public:
     QVector<QUARN_DEVICE_INFO_V40> getCheckedDevices();
     // The first ticked row's record; all zero when none is ticked.
     QUARN_DEVICE_INFO_V40 getCurrentDevice();
+    int checkedCount() const;
+    // Ticked rows the user cannot see now: filtered out by the search, scrolled out of the table, or the whole
+    // table hidden.
+    int hiddenCheckedCount() const;
+    void uncheckAll();
     // Every row (ticked or not) with at most one digital channel.
     QVector<QUARN_DEVICE_INFO_V40> getIpcDevices();
 
@@ -118,6 +123,11 @@ private:
     bool isChecked(int row) const;
     QString cellText(int row, int column) const;
     void runActivation(const QString &password, int tessioValue, const QString &code);
+    // Runs the network changes behind the busy dialog; `refused` devices already failed before the run. With
+    // keepInCache the cached records take the new values (a single change).
+    void runModify(const QVector<QuarnModifyTaskInfo> &requests, int refused, bool keepInCache);
+    // The end of a run that changed devices, told to the user (failures are in the error list).
+    void tellRunResult(const QString &text);
     // Runs the thread behind the modal busy dialog, which the user cannot close, until the thread has finished.
     void runBusy(QThread *thread);
 

@@ -26,6 +26,16 @@ namespace CorvexPlugin {
 
 namespace {
 const QString kBusyImage = QStringLiteral(":/CommonSkin/Loading/Images/Public/Control/Loading/Obj-1.png");
+const char *const kHintIcon = ":/CorvexFunc/Public/Image/Public/hint.png";
+// Result kinds of the run signals that mean the device was not changed (4, the cloud service, comes after a
+// change that succeeded).
+constexpr int kActivateFailed = 0;
+constexpr int kModifyFailed = 3;
+
+struct RunTally {
+    int succeeded = 0;
+    int failed = 0;
+};
 } // namespace
 
 void QuarnFuncWidget::runBusy(QThread *thread)
@@ -54,12 +64,18 @@ void QuarnFuncWidget::runActivation(const QString &password, int tessioValue, co
 {
     emit signalNeedCover();
     QuarnActiveThread thread;
+    RunTally tally;
     CORVEX_CHECK_CONNECT(connect(&thread, &QuarnActiveThread::signalActiveResult, this,
                                  &QuarnFuncWidget::signalActiveResult));
+    CORVEX_CHECK_CONNECT(connect(&thread, &QuarnActiveThread::signalActiveResult, this,
+                                 [&tally](QString, int, int type) { tally.failed += type == kActivateFailed; }));
     CORVEX_CHECK_CONNECT(connect(&thread, &QuarnActiveThread::signalActiveSuccess, this,
                                  &QuarnFuncWidget::onActiveSuccess));
+    CORVEX_CHECK_CONNECT(connect(&thread, &QuarnActiveThread::signalActiveSuccess, this,
+                                 [&tally] { ++tally.succeeded; }));
     CORVEX_CHECK_CONNECT(connect(&thread, &QuarnActiveThread::signalActiveTaskFinished, this,
                                  &QuarnFuncWidget::onActiveFinished));
+    int tasks = 0;
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const QStandardItem *state = m_model->item(row, QuarnFuncModel::ActivateColumn);
         if (!isChecked(row) || !state || state->data(QuarnFuncModel::NotActivatedRole).toInt() == 0)
@@ -75,8 +91,19 @@ void QuarnFuncWidget::runActivation(const QString &password, int tessioValue, co
         info.tessioValue = tessioValue;
         info.verificationCode = code;
         thread.addActiveTaskInfo(info);
+        ++tasks;
     }
     runBusy(&thread);
+    // The run's last reports are still queued to this page: count them before the tally goes.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    if (tasks == 0)
+        tellRunResult(tr("No ticked device waits for activation."));
+    else if (tally.failed == 0)
+        tellRunResult(tr("Activation finished: %1 succeeded.").arg(tally.succeeded));
+    else
+        tellRunResult(tr("Activation finished: %1 succeeded, %2 failed. The failures are listed in the error list.")
+                          .arg(tally.succeeded)
+                          .arg(tally.failed));
 }
 
 void QuarnFuncWidget::onActiveSuccess(const QVariant &data)
@@ -113,13 +140,40 @@ void QuarnFuncWidget::onActiveFinished()
 
 void QuarnFuncWidget::modifyNetParam(const QuarnModifyTaskInfo &info)
 {
+    runModify({info}, 0, true);
+}
+
+void QuarnFuncWidget::runModify(const QVector<QuarnModifyTaskInfo> &requests, int refused, bool keepInCache)
+{
     QuarnModifyThread thread;
+    RunTally tally;
+    tally.failed = refused;
     CORVEX_CHECK_CONNECT(connect(&thread, &QuarnModifyThread::signalModifyResult, this,
                                  &QuarnFuncWidget::signalModifyResult));
+    CORVEX_CHECK_CONNECT(connect(&thread, &QuarnModifyThread::signalModifyResult, this,
+                                 [&tally](QString, int, int type) { tally.failed += type == kModifyFailed; }));
+    if (keepInCache)
+        CORVEX_CHECK_CONNECT(connect(&thread, &QuarnModifyThread::signalModifySuccess, this,
+                                     &QuarnFuncWidget::onModifySuccess));
     CORVEX_CHECK_CONNECT(connect(&thread, &QuarnModifyThread::signalModifySuccess, this,
-                                 &QuarnFuncWidget::onModifySuccess));
-    thread.addModifyTaskInfo(info);
+                                 [&tally] { ++tally.succeeded; }));
+    for (const QuarnModifyTaskInfo &request : requests)
+        thread.addModifyTaskInfo(request);
     runBusy(&thread);
+    // The run's last reports are still queued to this page: count them before the tally goes.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    if (tally.failed == 0)
+        tellRunResult(tr("Network parameters modified: %1 succeeded.").arg(tally.succeeded));
+    else
+        tellRunResult(tr("Network parameters modified: %1 succeeded, %2 failed. The failures are listed in the error "
+                         "list.")
+                          .arg(tally.succeeded)
+                          .arg(tally.failed));
+}
+
+void QuarnFuncWidget::tellRunResult(const QString &text)
+{
+    TipDialogWithButtom::showInfo(QLatin1String(kHintIcon), text, this);
 }
 
 void QuarnFuncWidget::onModifySuccess(const QVariant &data)
@@ -144,18 +198,13 @@ bool QuarnFuncWidget::modifyNetParam(const QString &password, const QString &sta
     QVector<QuarnBatchFailure> failures;
     QString error;
     if (!QuarnBatchPlan::plan(values, getCheckedDevices(), *m_deviceCache, requests, failures, error)) {
-        TipDialogWithButtom::showInfo(QStringLiteral(":/CorvexFunc/Public/Image/Public/hint.png"), error, this);
+        TipDialogWithButtom::showInfo(QLatin1String(kHintIcon), error, this);
         return false;
     }
     emit signalNeedCover();
     for (const QuarnBatchFailure &failure : failures)
-        emit signalModifyResult(failure.ip, failure.port, 3, 0, failure.error);
-    QuarnModifyThread thread;
-    CORVEX_CHECK_CONNECT(connect(&thread, &QuarnModifyThread::signalModifyResult, this,
-                                 &QuarnFuncWidget::signalModifyResult));
-    for (const QuarnModifyTaskInfo &request : requests)
-        thread.addModifyTaskInfo(request);
-    runBusy(&thread);
+        emit signalModifyResult(failure.ip, failure.port, kModifyFailed, 0, failure.error);
+    runModify(requests, failures.size(), false);
     emit signalDisCover();
     return true;
 }

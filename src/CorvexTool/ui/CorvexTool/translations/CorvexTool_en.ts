@@ -127,6 +127,14 @@
         <source>Currently the latest version.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The update check could not be made: no update server is configured.</source>
+        <translation>The update check could not be made: no update server is configured.</translation>
+    </message>
+    <message>
+        <source>The update check could not be made: the update server did not answer.</source>
+        <translation>The update check could not be made: the update server did not answer.</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeTool</name>

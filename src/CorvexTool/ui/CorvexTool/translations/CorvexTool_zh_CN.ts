@@ -127,6 +127,14 @@
         <source>Currently the latest version.</source>
         <translation>当前已是最新版本。</translation>
     </message>
+    <message>
+        <source>The update check could not be made: no update server is configured.</source>
+        <translation>无法检查更新：未配置更新服务器。</translation>
+    </message>
+    <message>
+        <source>The update check could not be made: the update server did not answer.</source>
+        <translation>无法检查更新：更新服务器无应答。</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeTool</name>

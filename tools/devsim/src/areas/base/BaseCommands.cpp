@@ -5,9 +5,11 @@
 #include "Registry.h"
 
 #include <OvrinErrors.h>
+#include <OvrinNetworkRecords.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 namespace devsim {
 namespace {
@@ -42,6 +44,18 @@ int checkIpParameters(const DeviceState &device, int, const std::string &, std::
 DEVSIM_REGISTER_COMMAND(CommandSpec{
     OVRIN_GET_DEVICECFG, 0, sizeof(OVRIN_DEVICECFG), Scope::Device, nullptr,
     [](const DeviceState &device, int) { return DeviceRecords::bytes(DeviceRecords::deviceConfig(device.entry())); },
+    nullptr});
+
+// The short network record names only the web port: the one the device listens on.
+DEVSIM_REGISTER_COMMAND(CommandSpec{
+    OVRIN_GET_WEBPORTCFG, 0, sizeof(OVRIN_WEBPORTCFG), Scope::Device, nullptr,
+    [](const DeviceState &device, int) {
+        OVRIN_WEBPORTCFG record;
+        std::memset(&record, 0, sizeof(record));
+        record.size = sizeof(record);
+        record.httpPort = device.webPort();
+        return DeviceRecords::bytes(record);
+    },
     nullptr});
 
 DEVSIM_REGISTER_COMMAND(CommandSpec{

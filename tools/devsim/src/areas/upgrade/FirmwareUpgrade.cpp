@@ -19,13 +19,15 @@ using Clock = DeviceState::Clock;
 
 // "" none, "brokenUpload" (drops off the network halfway through the write and comes back with the old
 // firmware), "neverReturns" (does not come back after the reboot), "refuseImage" (refuses every image),
-// "lowFlash" (the write fails for lack of flash).
+// "lowFlash" (the write fails for lack of flash), "oldFirmwareBack" (takes the image, then comes back from the
+// reboot on its old firmware).
 bool isUpgradeFault(const Json::Value &value, std::string &error)
 {
-    static const std::set<std::string> known{"", "brokenUpload", "neverReturns", "refuseImage", "lowFlash"};
+    static const std::set<std::string> known{"", "brokenUpload", "neverReturns", "refuseImage", "lowFlash",
+                                             "oldFirmwareBack"};
     if (value.isString() && known.count(value.asString()))
         return true;
-    error = "one of \"\", \"brokenUpload\", \"neverReturns\", \"refuseImage\", \"lowFlash\"";
+    error = "one of \"\", \"brokenUpload\", \"neverReturns\", \"refuseImage\", \"lowFlash\", \"oldFirmwareBack\"";
     return false;
 }
 DEVSIM_REGISTER_FAULT("upgradeFault", isUpgradeFault);
@@ -108,7 +110,7 @@ bool FirmwareUpgrade::away(DeviceState &device, Clock::time_point now)
     Job &job = *static_cast<Job *>(found->second.get());
     if (job.gone || job.bootLoader || now < job.awayUntil)
         return true;
-    if (job.rebooting && job.pendingFirmware)
+    if (job.rebooting && job.pendingFirmware && upgradeFault(device) != "oldFirmwareBack")
         setVersion(device, job.versionWord);
     if (job.rebooting)
         job.pendingFirmware = job.rebooting = false;

@@ -1,0 +1,151 @@
+// The device table's row buttons in the window against simulated devices: "Log in net" opens the web port the device
+// reports (80 when it cannot be asked), and a recorder's channel list shows each IP channel on line or off line as
+// the recorder reports it.
+#include "PageFixture.h"
+#include "SimulatorFixture.h"
+
+#include "ui/BaseWidget/ShowChannelDevDialog/ChannelListModel.h"
+#include "ui/BaseWidget/ShowChannelDevDialog/ShowChannelDevDialog.h"
+#include "ui/MainWidget/DeviceFilterProxyModel.h"
+#include "ui/MainWidget/MainWindow.h"
+
+#include "kalui/ItemDataRole.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+#include <QtTest>
+
+#include <memory>
+
+using namespace CorvexPlugin;
+
+namespace {
+
+const char *const kUser = "admin";
+const char *const kPassword = "Rows-Pass12";
+const char *const kCamera = "127.0.96.1";
+const char *const kRefusing = "127.0.96.2";  // stored with a wrong password: refuses every login
+const char *const kRecorder = "127.0.96.3";  // three IP channels, the last one off line
+
+} // namespace
+
+class TestMainwindowRowbuttons : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    // Stands for the desktop's browser.
+    void openUrl(const QUrl &url) { m_opened << url.toString(); }
+
+private:
+    TestProgramFolder m_home;
+    devsim::Simulator m_simulator;
+    std::unique_ptr<MainWindow> m_window;
+    QStringList m_opened;
+
+    CorvexWidget *page() const { return m_window->corvexWidget(); }
+    QModelIndex cell(const char *address, int column)
+    {
+        DeviceFilterProxyModel *view = page()->searchProxy();
+        for (int row = 0; row < view->rowCount(); ++row) {
+            if (view->index(row, DeviceListModel::IpColumn).data().toString() == QLatin1String(address))
+                return view->index(row, column);
+        }
+        return QModelIndex();
+    }
+    bool settled() const { return m_window->panelAnimation()->state() == QAbstractAnimation::Stopped; }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("CORVEX_OVRIN_TIMEOUT_MS", "1500");
+        qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "500");
+        QVERIFY(PageFixture::prepareHome(m_home));
+        PageFixture::answerDialogs(1);
+        std::vector<devsim::FleetEntry> fleet;
+        for (const char *address : {kCamera, kRefusing})
+            fleet.push_back(SimulatorFixture::entry(address, "camera", {{kUser, kPassword}}));
+        fleet.push_back(SimulatorFixture::entry(kRecorder, "recorder", {{kUser, kPassword}}));
+        fleet.back().ipChannels = 8;
+        fleet.back().ipChannelsUsed = 3;
+        fleet.back().ipChannelsOffline = 1;
+        std::string error;
+        QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openUrl");
+
+        m_window = std::make_unique<MainWindow>();
+        m_window->resize(1400, 900);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        page()->onInitModel();
+        QVector<DeviceInfo> devices;
+        for (const char *address : {kCamera, kRefusing, kRecorder}) {
+            DeviceInfo device = PageFixture::device(QLatin1String(address),
+                                                    m_simulator.device(address)->sdkPort());
+            device.password = QLatin1String(kPassword);
+            devices.append(device);
+        }
+        page()->importDevice(devices);
+        QTRY_COMPARE_WITH_TIMEOUT(page()->deviceModel()->rowCount(), 3, 20000);
+        // Stored with a password the device no longer takes.
+        DeviceInfo refusing = page()->deviceModel()->deviceInfoAt(page()->findDeviceRow(
+            QLatin1String(kRefusing), m_simulator.device(kRefusing)->sdkPort()));
+        refusing.password = QStringLiteral("Not-The-One1");
+        page()->deviceModel()->updateDevice(refusing);
+    }
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        m_window.reset();
+        DatabaseHandler::instance()->deleteAllDevices();
+        DatabaseHandler::instance()->closeDatabase();
+        m_simulator.stop();
+    }
+
+    void logInNetOpensTheReportedWebPort_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("port");  // 0: the device's own web port
+        QTest::newRow("answers") << QString::fromLatin1(kCamera) << 0;
+        QTest::newRow("refuses the login") << QString::fromLatin1(kRefusing) << 80;
+    }
+    void logInNetOpensTheReportedWebPort()
+    {
+        QFETCH(QString, address);
+        QFETCH(int, port);
+        const QByteArray latin = address.toLatin1();
+        const int webPort = m_simulator.device(latin.constData())->httpPort();
+        QVERIFY(webPort != 0 && webPort != 80);
+        const QModelIndex button = cell(latin.constData(), DeviceListModel::OperationColumn);
+        QVERIFY(button.isValid());
+        QVERIFY(!button.data(kalui::PixmapButtonRole4).isNull());
+        m_opened.clear();
+        page()->onViewClicked(button, kalui::PixmapButtonRole4);
+        QCOMPARE(m_opened, QStringList{QStringLiteral("http://%1:%2").arg(address).arg(port ? port : webPort)});
+    }
+
+    void channelListShowsTheRecordersOnLineState()
+    {
+        const QModelIndex button = cell(kRecorder, DeviceListModel::ChannelColumn);
+        QVERIFY(button.isValid());
+        page()->onViewClicked(button, kalui::PixmapButtonRole1);
+        auto *panel = m_window->findChild<ShowChannelDevDialog *>();
+        QVERIFY(panel && panel->isVisible());
+        QTRY_VERIFY(settled());
+        ChannelListModel *channels = panel->channelModel();
+        QCOMPARE(channels->rowCount(), 3);
+        QStringList states;
+        for (int row = 0; row < channels->rowCount(); ++row)
+            states << channels->index(row, ChannelListModel::StatusColumn).data().toString();
+        QCOMPARE(states, QStringList({"Online", "Online", "OffLine"}));
+        // Only the channels on line offer their live view.
+        for (int row = 0; row < channels->rowCount(); ++row)
+            QCOMPARE(!channels->index(row, ChannelListModel::OperationColumn).data(kalui::PixmapButtonRole1).isNull(),
+                     row < 2);
+        m_window->onCancelButtonClicked();
+        QTRY_VERIFY(settled() && !m_window->isBusy());
+    }
+};
+
+QTEST_MAIN(TestMainwindowRowbuttons)
+#include "tst_mainwindow_rowbuttons.moc"
