@@ -76,7 +76,8 @@ enum ProgramErrorCode {
     CodeOpenFileFailed = 8007,
     CodeDatabaseFailed = 8008,       // the device database refused a store; the row is not shown as stored
     CodeRequestTooLarge = 8010,      // a device-API body over the request's limit; nothing was sent
-    CodeBadReply = 8011              // a device document that could not be read or patched; nothing was written
+    CodeBadReply = 8011,             // a device document that could not be read or patched; nothing was written
+    CodePackageServerRefused = 8012  // the package server's certificate was refused; no newer firmware was asked
 };
 
 // Codes of kind-5 rows (a file or download stage).

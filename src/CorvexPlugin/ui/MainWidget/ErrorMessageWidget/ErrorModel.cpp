@@ -208,6 +208,7 @@ const char *const kProgramCodes[] = {
     "",
     QT_TRANSLATE_NOOP("QObject", "Request too large."),
     QT_TRANSLATE_NOOP("QObject", "Unreadable device reply."),
+    QT_TRANSLATE_NOOP("QObject", "The package server's certificate was refused."),
 };
 constexpr int kFirstProgramCode = 8000;
 
@@ -326,6 +327,8 @@ QString ErrorModel::detailText(int type, int step, int code) const
             return tr("Writing file failed");
         if (code == 5)
             return tr("Download canceled");
+        if (code >= kFirstProgramCode)
+            return programErrorText(code);
         return tr("Error code: %1").arg(code);
     case 7:
         return tr("Open Configuration error");
