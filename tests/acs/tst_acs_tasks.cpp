@@ -91,6 +91,12 @@ QMap<QString, QString> flatten(const QByteArray &document)
     return out;
 }
 
+// 2 KB that nest 1,000 deep, wrapped in the document's root member.
+QByteArray nestedJson(const char *root)
+{
+    return "{\"" + QByteArray(root) + "\":" + QByteArray(1000, '[') + QByteArray(1000, ']') + "}";
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(TaskFactory)
@@ -532,6 +538,31 @@ private slots:
         QCOMPARE(this->writes(host), writes);
     }
 
+    // A device document nested 1,000 deep is a bad reply of its own item: nothing written, the task goes on.
+    void nestedJsonIsABadReply()
+    {
+        SimulatorFixture::withDevice(m_simulator, kIntercom, [](devsim::DeviceState &state) {
+            state.setDocument("/ORDAL/AccessControl/CardReaderCfg/1", nestedJson("CardReaderCfg").toStdString());
+            return 0;
+        });
+        struInterComIntellCfg intell;
+        const std::unique_ptr<OrdalConfigTask> task =
+            factory(device(kIntercom), intell, &OrdalInterComInterllCfgTask::setInterComIntellCfg)();
+        QCOMPARE(run(*task), (QList<Row>{{35, int(CodeBadReply)}, {36, 0}, {37, 0}}));
+        QCOMPARE(writes(kIntercom), 2);
+
+        // A nested capability: reader 1 only, as when the capability cannot be read.
+        SimulatorFixture::withDevice(m_simulator, kController, [](devsim::DeviceState &state) {
+            state.setDocument("/ORDAL/AccessControl/CardReaderCfg/capabilities",
+                              nestedJson("CardReaderCfg").toStdString());
+            return 0;
+        });
+        struIntelligentCfg acsIntell;
+        const std::unique_ptr<OrdalConfigTask> acsTask =
+            factory(device(kController), acsIntell, &OrdalIntellCfgTask::setIntelligentCfg)();
+        QCOMPARE(run(*acsTask), (QList<Row>{{26, 0}, {27, 0}, {28, 0}}));
+    }
+
     // The free-form request: the body limit of 30720 bytes, and the body reaching the device unchanged.
     void freeFormRequest_data()
     {
@@ -631,6 +662,7 @@ private slots:
         QTest::newRow("no range: kept") << QByteArray(R"({"CardReaderCfg":{}})") << true << 1 << 1;
         QTest::newRow("bound not a number") << QByteArray(R"({"CardReaderCfg":{"cardReaderNo":{"@min":"a","@max":9}}})") << false << 1 << 1;
         QTest::newRow("not JSON") << QByteArray("<CardReaderCfg/>") << false << 1 << 1;
+        QTest::newRow("nested 1,000 deep") << nestedJson("CardReaderCfg") << false << 1 << 1;
     }
     void cardReaderRange()
     {
@@ -657,6 +689,7 @@ private slots:
         QTest::newRow("XML 3") << QByteArray(R"(<DoorParam><doorNo min="1" max="3"/></DoorParam>)") << 3;
         QTest::newRow("no door number") << QByteArray(R"({"DoorParam":{"doorName":{"@max":32}}})") << 0;
         QTest::newRow("garbage") << QByteArray("<<<") << 0;
+        QTest::newRow("nested 1,000 deep") << nestedJson("DoorParam") << 0;
     }
     void doorCount()
     {

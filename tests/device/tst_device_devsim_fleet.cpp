@@ -154,6 +154,9 @@ private slots:
         QTest::newRow("faults wrong type") << QByteArray("/faults") << int(OVRIXWEB_PUT)
                                            << QByteArray("{\"refuseCommands\": {\"a\": 1}}") << 400;
         QTest::newRow("faults not JSON") << QByteArray("/faults") << int(OVRIXWEB_PUT) << QByteArray("{") << 400;
+        QTest::newRow("faults nested 1,000 deep")
+            << QByteArray("/faults") << int(OVRIXWEB_PUT)
+            << "{\"refuseCommands\":" + QByteArray(1000, '[') + QByteArray(1000, ']') + "}" << 400;
         QTest::newRow("documents no path") << QByteArray("/documents") << int(OVRIXWEB_GET) << QByteArray() << 400;
     }
 

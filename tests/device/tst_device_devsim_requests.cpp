@@ -1,6 +1,7 @@
 // How the simulator's HTTP ports take a request: credentials before the body, a body over the endpoint's limit
-// refused from its announced length, a malformed request answered 400 before closing; and fleet files with a
-// member of the wrong type refused at start-up, naming device and member (inputs from the shared fuzz cases).
+// refused from its announced length, a malformed request answered 400 before closing, a body nested too deep for
+// its parser answered 400, a header that trickles in cut off; and fleet files with a member of the wrong type or
+// nested too deep refused at start-up, naming the problem (inputs from the shared fuzz cases).
 
 #include "Registry.h"
 #include "SimulatorFixture.h"
@@ -13,6 +14,7 @@
 namespace {
 
 const char *const kAddress = "127.0.9.6";
+const char *const kController = "127.0.9.7";
 
 // An endpoint that takes more than the port's default: the body's size is its answer.
 const bool kLargeWebEndpoint = devsim::ResourceRegistry::web().add(
@@ -31,11 +33,11 @@ struct Exchange {
 };
 
 // Sends the bytes (never a body unless they hold one) and reads until the peer closes or the time runs out.
-Exchange exchange(uint16_t port, const QByteArray &bytes, int timeoutMs = 2000)
+Exchange exchange(uint16_t port, const QByteArray &bytes, int timeoutMs = 2000, const char *address = kAddress)
 {
     Exchange result;
     QTcpSocket socket;
-    socket.connectToHost(kAddress, port);
+    socket.connectToHost(address, port);
     if (!socket.waitForConnected(2000))
         return result;
     socket.write(bytes);
@@ -60,6 +62,11 @@ QByteArray statusLine(const QByteArray &reply)
     return reply.left(reply.indexOf("\r\n"));
 }
 
+QByteArray nested(const QByteArray &open, const QByteArray &close, int depth)
+{
+    return open.repeated(depth) + close.repeated(depth);
+}
+
 } // namespace
 
 class TestDeviceDevsimRequests : public QObject
@@ -75,8 +82,10 @@ private slots:
     {
         std::string error;
         QVERIFY2(SimulatorFixture::start(m_simulator,
-                                         {SimulatorFixture::entry(kAddress, "recorder", {{"admin", "Pass-word1"}})}, -1,
-                                         error),
+                                         {SimulatorFixture::entry(kAddress, "recorder", {{"admin", "Pass-word1"}}),
+                                          SimulatorFixture::entry(kController, "accessController",
+                                                                  {{"admin", "Pass-word1"}})},
+                                         -1, error),
                  error.c_str());
         m_device = m_simulator.device(kAddress);
         std::lock_guard<std::mutex> lock(m_device->state().mutex());
@@ -201,6 +210,81 @@ private slots:
         QVERIFY(got.closed);
     }
 
+    // Stored documents take only a body their parser can read without risk: nesting too deep for it (a stack
+    // overflow in the XML parser, an exception in the JSON one) or no document at all is answered 400, and the
+    // fleet still answers.
+    void documentBodiesBeyondTheParser_data()
+    {
+        QTest::addColumn<QByteArray>("address");
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("Integrate XML nested 30,000 deep")
+            << QByteArray(kAddress) << QByteArray("PUT") << QByteArray("/ORDAL/System/Network/Integrate")
+            << "<Integrate>" + nested("<a>", "</a>", 30000) + "</Integrate>";
+        QTest::newRow("ONVIF user XML nested 30,000 deep")
+            << QByteArray(kAddress) << QByteArray("POST") << QByteArray("/ORDAL/Security/ONVIF/users")
+            << "<User>" + nested("<a x=\"/>\">", "</a>", 30000) + "</User>";
+        QTest::newRow("access-control XML nested 30,000 deep")
+            << QByteArray(kController) << QByteArray("PUT") << QByteArray("/ORDAL/AccessControl/M1CardEncryptCfg")
+            << "<M1CardEncryptCfg>" + nested("<a>", "</a>", 30000) + "</M1CardEncryptCfg>";
+        QTest::newRow("access-control JSON nested 1,000 deep")
+            << QByteArray(kController) << QByteArray("PUT") << QByteArray("/ORDAL/AccessControl/AcsCfg?format=json")
+            << "{\"AcsCfg\":" + nested("[", "]", 1000) + "}";
+        QTest::newRow("access-control JSON that does not parse")
+            << QByteArray(kController) << QByteArray("PUT") << QByteArray("/ORDAL/AccessControl/AcsCfg?format=json") << QByteArray("{\"AcsCfg\":");
+    }
+
+    void documentBodiesBeyondTheParser()
+    {
+        QFETCH(QByteArray, address);
+        QFETCH(QByteArray, method);
+        QFETCH(QByteArray, path);
+        QFETCH(QByteArray, body);
+        const uint16_t port = m_simulator.device(address.toStdString())->httpPort();
+        const QByteArray basic = "Authorization: Basic " + QByteArray("admin:Pass-word1").toBase64() + "\r\n";
+        const Exchange put = exchange(port,
+                                      method + " " + path + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n" + basic
+                                          + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body,
+                                      5000, address.constData());
+        QVERIFY2(statusLine(put.reply) == "HTTP/1.1 400 Bad Request", put.reply.left(300).constData());
+        const Exchange get = exchange(port,
+                                      "GET " + path + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n" + basic + "\r\n",
+                                      5000, address.constData());
+        QVERIFY2(get.reply.startsWith("HTTP/1.1 "), get.reply.left(300).constData());
+        QVERIFY(!get.reply.contains(body.left(200)));
+    }
+
+    // A connection may wait idle for its next request, but a client that sends its header a byte at a time is cut
+    // off once the header time-out has passed.
+    void headerTrickleCutOff()
+    {
+        QTcpSocket idle;
+        idle.connectToHost(kAddress, m_device->httpPort());
+        QVERIFY(idle.waitForConnected(2000));
+        QTcpSocket trickle;
+        trickle.connectToHost(kAddress, m_device->httpPort());
+        QVERIFY(trickle.waitForConnected(2000));
+        const QByteArray header = "GET /doc/xml/Languages.xml HTTP/1.1\r\nHost: x\r\nX-Pad: " + QByteArray(400, 'a');
+        QElapsedTimer timer;
+        timer.start();
+        int sent = 0;
+        while (trickle.state() == QAbstractSocket::ConnectedState && sent < header.size()) {
+            trickle.write(header.mid(sent++, 1));
+            trickle.waitForBytesWritten(100);
+            trickle.waitForDisconnected(100);
+        }
+        QVERIFY2(trickle.state() != QAbstractSocket::ConnectedState,
+                 qPrintable(QStringLiteral("still open after %1 bytes").arg(sent)));
+        QVERIFY(trickle.readAll().isEmpty());
+        // The idle connection has outlived the header time-out and is still served.
+        QTRY_VERIFY_WITH_TIMEOUT(timer.elapsed() > 5500, 10000);
+        QCOMPARE(idle.state(), QAbstractSocket::ConnectedState);
+        idle.write("GET /doc/xml/Languages.xml HTTP/1.1\r\nHost: x\r\n\r\n");
+        QVERIFY(idle.waitForReadyRead(2000));
+        QVERIFY(idle.readAll().startsWith("HTTP/1.1 "));
+    }
+
     // The shared fuzz cases: members of the wrong JSON type end in an error naming device and member.
     void fleetMemberOfWrongType_data()
     {
@@ -216,6 +300,8 @@ private slots:
                                 << R"(device 1: faults: member "silent" must be true or false)";
         QTest::newRow("defaults") << QByteArray(R"({"defaults":{"kind":7},"devices":[]})")
                                   << R"(defaults: member "kind" must be a text)";
+        QTest::newRow("nested 1,000 deep") << R"({"devices":[{"address":"127.0.0.1","faults":)" + nested("[", "]", 1000) + "}]}"
+                                           << "fleet is not JSON: nested deeper than 64 levels";
     }
 
     void fleetMemberOfWrongType()

@@ -396,6 +396,33 @@ private slots:
             QVERIFY2(!text.contains(secret), secret);
     }
 
+    // A device that answers each request within the time-out but not both round trips of a login: the log says
+    // the login timed out; a wrong password is named as such.
+    void loginFailuresNamedInTheLog()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(OVRIN_SetLogToFile(3, folder.path().toLocal8Bit().constData(), 1));
+        setFaults("127.0.78.4", "{\"slowMs\": 900}");
+        QVERIFY(login("127.0.78.4") < 0);
+        QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_TIMEOUT));
+        setFaults("127.0.78.4", "{\"slowMs\": 0}");
+        QVERIFY(login("127.0.78.4", "Wrong-Secret8") < 0);
+        QVERIFY(OVRIN_SetLogToFile(0, nullptr, 0));
+
+        const QStringList files = QDir(folder.path()).entryList({"Ovrin_*.log"}, QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QFile file(folder.filePath(files.first()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY2(text.contains("timed out: no answer to the challenge and the login within 1500 ms (error 10)"),
+                 text.constData());
+        QVERIFY2(text.contains("refused: wrong user name or password (error 1)"), text.constData());
+        devsim::DeviceState &state = device("127.0.78.4")->state();
+        std::lock_guard<std::mutex> lock(state.mutex());
+        state.unlock();
+    }
+
     void capabilities_data()
     {
         QTest::addColumn<QByteArray>("address");

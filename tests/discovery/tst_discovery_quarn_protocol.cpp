@@ -258,7 +258,13 @@ void TestDiscoveryQuarnProtocol::requestsAnswerOrTimeOut()
     QCOMPARE(activate(12, "Better12345"), -1);
     QCOMPARE(QUARN_GetLastError(), static_cast<int>(QUARN_ERROR_TIMEOUT));
     QVERIFY2(timer.elapsed() >= 1400 && timer.elapsed() < 2500, QByteArray::number(timer.elapsed()));
-    QVERIFY(control(12, R"({"dropRequests": false, "lateMs": 300})"));
+    // A reply sealed for this request that holds no readable answer ends the call at once, not at the time-out.
+    QVERIFY(control(12, R"({"dropRequests": false, "unreadableReplies": true})"));
+    timer.restart();
+    QCOMPARE(activate(12, "Better12345"), -1);
+    QCOMPARE(QUARN_GetLastError(), static_cast<int>(QUARN_ERROR_BAD_REPLY));
+    QVERIFY2(timer.elapsed() < 1400, QByteArray::number(timer.elapsed()));
+    QVERIFY(control(12, R"({"unreadableReplies": false, "lateMs": 300})"));
     QCOMPARE(activate(12, "Better12345"), 1);
     QCOMPARE(QUARN_GetLastError(), 0);
 
@@ -511,15 +517,19 @@ void TestDiscoveryQuarnProtocol::malformedDatagramsChangeNothing()
         QVERIFY(!QuarnWire::Message::decode(reinterpret_cast<const uint8_t *>(datagram.data()), datagram.size(),
                                             message));
     }
-    // A record field wider than its place, or at an offset that is no field, makes no record.
+    // A record field wider than its place makes no record; one at an offset that starts no field is an unknown
+    // tag: ignored, the rest of the record kept.
     QuarnWire::Message announce;
     announce.type = QuarnWire::MessageType::Announce;
     announce.add(QuarnWire::TagRecordBase + 60, std::string(21, 'm'));
     QUARN_DEVICE_INFO_V40 record;
     QVERIFY(!QuarnWire::messageToRecord(announce, record));
     announce.fields.clear();
-    announce.add(QuarnWire::TagRecordBase + 61, std::string(1, 'm'));
-    QVERIFY(!QuarnWire::messageToRecord(announce, record));
+    const uint16_t serialTag = QuarnWire::TagRecordBase + offsetof(QUARN_DEVICE_INFO_V40, serialNumber);
+    announce.add(serialTag + 1, std::string(1, 'x'));
+    announce.add(serialTag, std::string("QS-KEPT"));
+    QVERIFY(QuarnWire::messageToRecord(announce, record));
+    QCOMPARE(QuarnWire::fieldText(record.serialNumber), std::string("QS-KEPT"));
 
     // Sent to the group and to a device: garbage, a forged announce and a request sealed for another key are
     // dropped; the device still answers and no report comes of it.

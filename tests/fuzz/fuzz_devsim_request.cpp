@@ -15,7 +15,8 @@
 using namespace devsim;
 
 namespace {
-constexpr size_t kBodyLimit = 64 * 1024;
+// Room for the corpus's nested documents (30,000 elements deep once overflowed the XML parser's stack).
+constexpr size_t kBodyLimit = 512 * 1024;
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

@@ -376,6 +376,8 @@ void TestImportIdentify::languageLists_data()
                                          << false << "";
     QTest::newRow("json without member") << QByteArray("{\"Langs\":[]}") << true << false << "";
     QTest::newRow("json broken") << QByteArray("{\"Languages\":[") << true << false << "";
+    QTest::newRow("json nested 1,000 deep")
+        << "{\"Languages\":[" + QByteArray(1000, '[') + QByteArray(1000, ']') + "]}" << true << false << "";
 }
 
 void TestImportIdentify::languageLists()

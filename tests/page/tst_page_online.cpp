@@ -1,6 +1,11 @@
 // Devices added or refreshed through real logins show on line: the rows' offline roles, the record read back and
-// the states the table paints, against rows built the way the table builds an on-line and an off-line device.
+// the states the table paints, against rows built the way the table builds an on-line and an off-line device. A
+// package server whose certificate is refused is named on the rows whose online check needed it.
 #include "PageFixture.h"
+#include "LoopbackHttpsServer.h"
+
+#include "Common/Device/DeviceResult.h"
+#include "ui/MainWidget/ErrorMessageWidget/ErrorModel.h"
 
 #include "ui/MainWidget/CorvexWidget/CorvexDelegate.h"
 #include "ui/MainWidget/DeviceMultiPageTableView.h"
@@ -149,6 +154,36 @@ private slots:
         QVERIFY(SimulatorFixture::setFaults(m_simulator, silent.ip.toStdString(), R"({"offline": false})", error));
         m_page->refresh();
         QVERIFY(looksLike(silent, 0));
+    }
+
+    // The online check of an add asks a package server whose certificate is not trusted: every device that
+    // needed it gets a row that says so; the devices themselves are added.
+    void refusedPackageServerNamedOnTheRows()
+    {
+        LoopbackHttpsServer server;
+        QVERIFY(server.start());
+        const QByteArray host = "127.0.0.1:" + QByteArray::number(server.serverPort());
+        QVERIFY(m_home.writeFile(QStringLiteral("ConfigTool.xml"),
+                                 "<ConfigTool><UpgradeThread>16</UpgradeThread><Server>" + host
+                                     + "</Server><OverseasServer>" + host + "</OverseasServer></ConfigTool>"));
+        m_page->setCheckOnlineUpgrade(true);
+        QSignalSpy errors(m_page.get(), &CorvexWidget::signalShowError);
+        m_page->importDevice(m_devices.mid(0, 2));
+        m_page->setCheckOnlineUpgrade(false);
+        QVERIFY(PageFixture::prepareHome(m_home));
+        QCOMPARE(errors.count(), 2);
+        ErrorModel rows;
+        for (const QList<QVariant> &row : qAsConst(errors)) {
+            QCOMPARE(row.at(2).toInt(), int(KindFileStage));
+            QCOMPARE(row.at(5).toInt(), int(CodePackageServerRefused));
+            rows.addErrorRow(row.at(0).toString(), row.at(1).toInt(), row.at(2).toInt(), row.at(3).toInt(),
+                             row.at(4).toInt(), row.at(5).toInt());
+        }
+        QCOMPARE(rows.item(0, ErrorModel::DetailsColumn)->text(),
+                 QStringLiteral("The package server's certificate was refused."));
+        QVERIFY(server.requests().isEmpty());
+        for (const DeviceInfo &device : m_devices.mid(0, 2))
+            QVERIFY2(looksLike(device, 0), qPrintable(device.ip));
     }
 };
 

@@ -305,6 +305,8 @@ void TestShellUpdate::clientOverHttps_data()
         << QByteArray(R"({"version":"3.2.0.1","packageUrl":["https://127.0.0.1:1/p.pkg"]})") << true << true
         << "3.2.0.1";
     QTest::newRow("untrusted certificate") << QByteArray(R"({"version":"9.0.0.0"})") << false << false << "";
+    QTest::newRow("nested 1,000 deep")
+        << R"({"version":"9.0.0.0","x":)" + QByteArray(1000, '[') + QByteArray(1000, ']') + "}" << true << false << "";
 }
 
 void TestShellUpdate::clientOverHttps()

@@ -222,6 +222,24 @@ private slots:
         OVRIX_StopTFTPServer(handle);
     }
 
+    // Options asked twice: the acknowledgement holds each once, with the first value, and the blocks have the
+    // size acknowledged.
+    void repeatedOptionsAnsweredOnce()
+    {
+        const QString file = writeFile("repeat.bin", pattern(3000));
+        const quint16 port = freeUdpPort();
+        const int handle = OVRIX_StartTFTPServer("127.0.0.1", port, QFile::encodeName(file).constData());
+        QVERIFY(handle >= 0);
+        Peer peer;
+        peer.sendTo(port, readRequest("x", {"blksize", "1000", "tsize", "0", "BLKSIZE", "600", "tsize", "0"}));
+        quint16 transferPort = 0;
+        const QByteArray oack = peer.receive(2000, &transferPort);
+        QCOMPARE(oack, QByteArray("\x00\x06" "blksize\0" "1000\0" "tsize\0" "3000\0", 2 + 8 + 5 + 6 + 5));
+        peer.sendTo(transferPort, QByteArray("\x00\x04\x00\x00", 4));
+        QCOMPARE(peer.receive(2000).size(), 4 + 1000);
+        OVRIX_StopTFTPServer(handle);
+    }
+
     void idleServerGivesUp()
     {
         qputenv("CORVEX_OVRIX_TFTP_IDLE_MS", "300");

@@ -1184,6 +1184,10 @@
         <translation>Unreadable device reply; nothing was written.</translation>
     </message>
     <message>
+        <source>The package server's certificate was refused.</source>
+        <translation>The package server's certificate was refused; no newer firmware was looked for.</translation>
+    </message>
+    <message>
         <source>Device not support onvif.</source>
         <translation>Device not support onvif.</translation>
     </message>

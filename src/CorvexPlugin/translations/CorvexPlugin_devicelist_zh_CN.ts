@@ -1184,6 +1184,10 @@
         <translation>设备返回内容无法解析，未写入。</translation>
     </message>
     <message>
+        <source>The package server's certificate was refused.</source>
+        <translation>升级包服务器的证书未通过验证，未查询新固件。</translation>
+    </message>
+    <message>
         <source>Device not support onvif.</source>
         <translation>设备不支持 ONVIF。</translation>
     </message>

@@ -143,6 +143,28 @@ bool fitsField(const char *text, size_t field)
     return text && strnlen(text, field) < field;
 }
 
+// What the log says of a failed login. A time-out is named as such: a slow device needs two round trips (the
+// digest challenge and the answer to it) within the one time limit.
+std::string loginFailure(int error)
+{
+    const std::string code = " (error " + std::to_string(error) + ")";
+    switch (error) {
+    case OVRIN_ERROR_TIMEOUT:
+        return "timed out: no answer to the challenge and the login within "
+               + std::to_string(OvrinTransport::totalTimeoutMs()) + " ms" + code;
+    case OVRIN_ERROR_CONNECT:
+        return "failed: cannot connect" + code;
+    case OVRIN_ERROR_WRONG_PASSWORD:
+        return "refused: wrong user name or password" + code;
+    case OVRIN_ERROR_USER_LOCKED:
+        return "refused: user locked" + code;
+    case OVRIN_ERROR_MAX_USERS:
+        return "refused: the device's session limit is reached" + code;
+    default:
+        return "failed, error " + std::to_string(error);
+    }
+}
+
 // loginMode: the V40 record's mode, told to the device; -1 (the older logins) sends none.
 int login(const std::string &address, uint16_t port, const std::string &user, const std::string &password,
           OVRIN_DEVICEINFO_V40 &result, int loginMode = -1)
@@ -174,7 +196,7 @@ int login(const std::string &address, uint16_t port, const std::string &user, co
             error = OVRIN_ERROR_BAD_REPLY;
     }
     if (error != OVRIN_ERROR_NONE) {
-        OVRIN_LOG(1, "login " + describe(*session) + " failed, error " + std::to_string(error));
+        OVRIN_LOG(1, "login " + describe(*session) + " " + loginFailure(error));
         return failHandle(error);
     }
     std::memcpy(&result, reply.body.data(), sizeof(result));

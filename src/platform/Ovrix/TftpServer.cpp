@@ -176,16 +176,22 @@ bool TftpServer::serve(const sockaddr_storage &client, unsigned clientLength, co
     size_t block = kDefaultBlock;
     std::vector<unsigned char> oack;
     put16(oack, OACK);
+    // An option asked twice is answered once, from its first value: the client must read one value per
+    // option and the transfer must use the value acknowledged.
+    bool blockAnswered = false;
+    bool sizeAnswered = false;
     for (size_t i = 2; i + 1 < fields.size(); i += 2) {
         std::string value;
-        if (strcasecmp(fields[i].c_str(), "blksize") == 0) {
+        if (strcasecmp(fields[i].c_str(), "blksize") == 0 && !blockAnswered) {
             const long asked = std::strtol(fields[i + 1].c_str(), nullptr, 10);
             if (asked < 8)
                 continue;
             block = std::min<size_t>(static_cast<size_t>(asked), kMaxBlock);
             value = std::to_string(block);
-        } else if (strcasecmp(fields[i].c_str(), "tsize") == 0) {
+            blockAnswered = true;
+        } else if (strcasecmp(fields[i].c_str(), "tsize") == 0 && !sizeAnswered) {
             value = std::to_string(m_size);
+            sizeAnswered = true;
         } else {
             continue;
         }

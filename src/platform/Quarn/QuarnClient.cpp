@@ -118,14 +118,19 @@ int QuarnClient::transact(bool bySerial, const std::string &target, QuarnWire::O
                     message.transactionId != request.transactionId || !(from == contact.endpoint))
                     continue;
                 std::string content;
+                if (!QuarnWire::open(message, keys.reply, content))
+                    continue;   // not from the device we sealed for
+                // Sealed with this request's key, so the device's answer: one that cannot be read ends the call.
                 std::vector<QuarnWire::Field> fields;
-                const bool opened = QuarnWire::open(message, keys.reply, content) &&
-                                    QuarnWire::decodeFields(reinterpret_cast<const uint8_t *>(content.data()),
-                                                            content.size(), fields);
+                const bool readable = QuarnWire::decodeFields(reinterpret_cast<const uint8_t *>(content.data()),
+                                                              content.size(), fields);
                 QuarnWire::wipe(content);
                 uint32_t result = 0;
-                if (!opened || !QuarnWire::fieldU32(fields, QuarnWire::TagResult, result))
-                    continue;   // not from the device we sealed for
+                if (!readable || !QuarnWire::fieldU32(fields, QuarnWire::TagResult, result)) {
+                    for (QuarnWire::Field &field : fields)
+                        QuarnWire::wipe(field.value);
+                    return QUARN_ERROR_BAD_REPLY;
+                }
                 reply.result = static_cast<int32_t>(result);
                 uint32_t error = 0;
                 reply.error = QuarnWire::fieldU32(fields, QuarnWire::TagError, error) ? static_cast<int>(error) : 0;

@@ -2,6 +2,8 @@
 
 #include "AreaRegistry.h"
 
+#include <BoundedJson.h>
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -494,6 +496,8 @@ bool applyFleetMembers(const Json::Value &value, FleetEntry &entry, std::string 
 }
 
 namespace {
+// A fleet of thousands of devices fits; a file nested deeper than any fleet needs is refused by name.
+const BoundedJson::Limits kFleetLimits{64u * 1024u * 1024u, 64, false};
 // A member whose type slipped past the checks must end in an error, never in an exception.
 bool applyMembersSafely(const Json::Value &value, FleetEntry &entry, std::string &error)
 {
@@ -515,12 +519,9 @@ bool parseFleet(const std::string &text, std::vector<FleetEntry> &devices, std::
 bool parseFleet(const std::string &text, std::vector<FleetEntry> &devices, std::vector<FirmwarePackage> &packages,
                 std::string &error)
 {
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = false;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
     std::string parseError;
-    if (!reader->parse(text.data(), text.data() + text.size(), &root, &parseError)) {
+    if (!BoundedJson::parse(text, root, &parseError, kFleetLimits)) {
         error = "fleet is not JSON: " + parseError;
         return false;
     }

@@ -10,6 +10,9 @@ namespace devsim {
 
 namespace {
 constexpr auto kIdleTimeout = std::chrono::seconds(60);
+// From a request's first byte to the end of its header: a client that trickles its header in is cut off.
+constexpr auto kHeaderTimeout = std::chrono::seconds(5);
+constexpr size_t kFirstRead = 4096;
 constexpr auto kHandshakeTimeout = std::chrono::seconds(10);
 constexpr auto kCloseNoticeTimeout = std::chrono::seconds(2);
 constexpr auto kDrainTimeout = std::chrono::seconds(2);
@@ -68,7 +71,27 @@ void BasicHttpConnection<Stream>::read()
 {
     m_parser = makeRequestParser();
     m_unreadBody = false;
+    if (m_buffer.size() > 0) {
+        readHeader();  // the next request has begun already (pipelined)
+        return;
+    }
+    // Waiting for a request may take the idle time; once it begins, its header has kHeaderTimeout.
     beast::get_lowest_layer(m_stream).expires_after(kIdleTimeout);
+    auto self = this->shared_from_this();
+    m_stream.async_read_some(m_buffer.prepare(kFirstRead), [self](beast::error_code error, std::size_t size) {
+        if (error) {
+            self->closeSocket();
+            return;
+        }
+        self->m_buffer.commit(size);
+        self->readHeader();
+    });
+}
+
+template <class Stream>
+void BasicHttpConnection<Stream>::readHeader()
+{
+    beast::get_lowest_layer(m_stream).expires_after(kHeaderTimeout);
     auto self = this->shared_from_this();
     http::async_read_header(m_stream, m_buffer, *m_parser,
                             [self](beast::error_code error, std::size_t) { self->onHeader(error); });
@@ -100,6 +123,7 @@ void BasicHttpConnection<Stream>::onHeader(beast::error_code error)
         return;
     }
     m_parser->body_limit(m_admission.bodyLimit);
+    beast::get_lowest_layer(m_stream).expires_after(kIdleTimeout);
     if (m_parser->is_done()) {
         onRead(error);
         return;

@@ -16,7 +16,8 @@ namespace ssl = boost::asio::ssl;
 
 // One accepted connection: reads requests one after another (keep-alive) and answers each as its handler says.
 // Each request's header is read first and shown to the admission (credentials, the endpoint's body limit), so a
-// refused request is answered before its body is read; a malformed request is answered 400 before closing.
+// refused request is answered before its body is read; a malformed request is answered 400 before closing. A
+// connection may wait idle for its next request, but a header that trickles in is cut off after a short time-out.
 // Plain TCP or TLS; a TLS connection shakes hands first and sends its close notice before closing.
 template <class Stream>
 class BasicHttpConnection : public std::enable_shared_from_this<BasicHttpConnection<Stream>>
@@ -27,6 +28,7 @@ public:
 
 private:
     void read();
+    void readHeader();
     void onHeader(beast::error_code error);
     void readBody();
     void onRead(beast::error_code error);

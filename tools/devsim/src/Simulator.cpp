@@ -9,6 +9,8 @@
 #include "Registry.h"
 #include "areas/resolve/ResolveService.h"
 
+#include <BoundedJson.h>
+
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -59,9 +61,7 @@ HttpOutcome errorOutcome(const HttpRequest &request, http::status status, const 
 
 bool parseJson(const std::string &text, Json::Value &value, std::string &error)
 {
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    return reader->parse(text.data(), text.data() + text.size(), &value, &error);
+    return BoundedJson::parse(text, value, &error);
 }
 
 Query queryOf(const std::string &target)

@@ -80,7 +80,8 @@ enum ProgramErrorCode {
     CodeBadReply = 8011,             // a device document that could not be read or patched; nothing was written
     CodeNoNewerPackage = 8012,       // the package server knows no newer firmware for the device
     CodePackageNotChecked = 8013,    // the device could not be checked for a package (server or firmware code)
-    CodeNoPackageServer = 8014       // no package server is configured
+    CodeNoPackageServer = 8014,      // no package server is configured
+    CodePackageServerRefused = 8015  // the package server's certificate was refused; no newer firmware was asked
 };
 
 // Codes of kind-5 rows (a file or download stage).

@@ -3,13 +3,16 @@
 #include "Common/Device/DeviceApiRequest.h"
 #include "Common/Device/DeviceFacts.h"
 #include "Common/Device/DeviceLoginGuard.h"
+#include "Common/Device/DeviceResult.h"
 #include "Public/UpgradePackageQuery/UpgradePackageQuery.h"
 #include "XmlDocument/XmlDocument.h"
 
+#include "kalui/ShareTools.h"
 #include "kalui/TargetPath.h"
 #include "kalui/TextConvert.h"
 
 #include "Ovrin.h"
+#include "Ovrix.h"
 
 #include "Configure/ConfigToolSettings.h"
 
@@ -172,8 +175,19 @@ void DeviceAddTask::queryPackage()
 {
     QString url;
     QString version;
-    if (m_packageQuery->queryPackageV3(m_device.firmwareCode, m_qualifier, url, version) != 0)
+    // Without a configured server nothing is asked, and there is nothing to report.
+    if (m_packageQuery->server().trimmed().isEmpty())
         return;
+    const int error = m_packageQuery->queryPackageV3(m_device.firmwareCode, m_qualifier, url, version);
+    if (error != 0) {
+        m_packageQueryError = error == OVRIX_ERROR_TLS ? int(CodePackageServerRefused) : error;
+        ShareTools::debugMessage(QStringLiteral("DeviceAddTask: package server %1 not asked for %2:%3: %4")
+                                     .arg(m_packageQuery->server(), m_device.ip)
+                                     .arg(m_device.port)
+                                     .arg(error == OVRIX_ERROR_TLS ? QStringLiteral("its certificate was refused")
+                                                                   : QStringLiteral("error %1").arg(error)));
+        return;
+    }
     if (version.trimmed().isEmpty()) {
         m_device.onlineUpgradeState = 0;
         return;

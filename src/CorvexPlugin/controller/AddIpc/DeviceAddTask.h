@@ -36,6 +36,9 @@ public:
 
     // 0, or the SDK error of a failed login or address resolution.
     int errorCode() const { return m_errorCode; }
+    // 0, or why the package server could not be asked for a newer firmware (a program code or the HTTP
+    // client's error).
+    int packageQueryError() const { return m_packageQueryError; }
     DeviceInfo deviceInfo() const { return m_device; }
     // Firmware-code parts found while identifying (for the legacy code).
     const LegacyCodeParts &legacyParts() const { return m_legacy; }
@@ -61,6 +64,7 @@ private:
     DeviceInfo m_device;
     int m_resolveMode = 0;
     int m_errorCode = 0;
+    int m_packageQueryError = 0;
     std::unique_ptr<UpgradePackageQuery> m_packageQuery;
     LegacyCodeParts m_legacy;
     QString m_qualifier;

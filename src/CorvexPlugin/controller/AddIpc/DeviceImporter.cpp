@@ -81,8 +81,11 @@ void DeviceImporter::onTaskFinished(Vornith::Task *task)
         return;
     auto *addTask = static_cast<DeviceAddTask *>(task);
     const DeviceInfo device = addTask->deviceInfo();
-    if (!m_stopping)
+    if (!m_stopping) {
         emit signalDeviceAdd(device, device.offlineAdd ? 0 : addTask->errorCode());
+        if (addTask->packageQueryError() != 0)
+            emit signalPackageQueryFailed(device.ip, device.port, addTask->packageQueryError());
+    }
     ShareTools::debugMessage(QStringLiteral("DeviceImporter: device %1 done").arg(device.ip));
     delete task;
     if (m_tasks.isEmpty() && !m_stopping)

@@ -41,6 +41,8 @@ public slots:
 signals:
     void signalDeviceAdd(const DeviceInfo &device, int errorCode);
     void signalDevicesAddFinished();
+    // A device added whose online upgrade check could not ask the package server, and why.
+    void signalPackageQueryFailed(const QString &ip, int port, int code);
 
 private:
     void finishLater();

@@ -8,6 +8,8 @@
 #include "Ovrin.h"
 #include "XmlDocument/XmlDocument.h"
 
+#include "BoundedJson.h"
+
 #include <json/json.h>
 
 #include <cstring>
@@ -155,11 +157,8 @@ bool LegacyFirmwareCode::parseJsonLanguages(const QByteArray &body, std::set<std
     if (start < 0)
         return false;
     const QByteArray text = body.mid(start);
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
-    std::string errors;
-    if (!reader->parse(text.constData(), text.constData() + text.size(), &root, &errors) || !root.isObject()
+    if (!BoundedJson::parse(text.constData(), text.constData() + text.size(), root) || !root.isObject()
         || !root.isMember("Languages") || !root["Languages"].isArray())
         return false;
     std::set<std::string> found;

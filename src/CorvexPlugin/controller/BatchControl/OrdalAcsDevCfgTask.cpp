@@ -3,6 +3,8 @@
 #include "Ovrin.h"
 #include "OvrinAcsRecords.h"
 
+#include "BoundedJson.h"
+
 #include <json/json.h>
 #include <openssl/crypto.h>
 
@@ -117,9 +119,7 @@ void OrdalAcsDevCfgTask::patchM1CardEncryptCfg(kalui::GenericDS &root) const
 int OrdalAcsDevCfgTask::parseDoorCount(const QByteArray &reply)
 {
     Json::Value root;
-    Json::CharReaderBuilder builder;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    if (reader->parse(reply.constData(), reply.constData() + reply.size(), &root, nullptr)) {
+    if (BoundedJson::parse(reply.constData(), reply.constData() + reply.size(), root)) {
         if (!root.isObject())
             return 0;
         for (const std::string &name : root.getMemberNames()) {

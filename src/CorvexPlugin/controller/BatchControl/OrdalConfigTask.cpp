@@ -1,5 +1,7 @@
 #include "controller/BatchControl/OrdalConfigTask.h"
 
+#include "BoundedJson.h"
+
 #include <json/json.h>
 
 #include <memory>
@@ -63,11 +65,10 @@ int OrdalConfigTask::rewriteJson(int userId, const QString &path, int item, cons
 {
     return rewrite(userId, path, item, [&patch](const QByteArray &read, QByteArray &write) {
         Json::Value root;
-        Json::CharReaderBuilder readerBuilder;
-        readerBuilder["collectComments"] = true;
-        const std::unique_ptr<Json::CharReader> reader(readerBuilder.newCharReader());
-        if (!reader->parse(read.constData(), read.constData() + read.size(), &root, nullptr) || !root.isObject()
-            || !patch(root))
+        BoundedJson::Limits limits;
+        limits.collectComments = true;
+        if (!BoundedJson::parse(read.constData(), read.constData() + read.size(), root, nullptr, limits)
+            || !root.isObject() || !patch(root))
             return int(CodeBadReply);
         Json::StreamWriterBuilder writer;
         writer["indentation"] = "   ";

@@ -1,5 +1,7 @@
 #include "controller/BatchControl/OrdalIntellCfgTask.h"
 
+#include "BoundedJson.h"
+
 #include <json/json.h>
 
 #include <QDebug>
@@ -50,9 +52,7 @@ void OrdalIntellCfgTask::getCardReaderRange(int userId)
 bool OrdalIntellCfgTask::parseCardReaderRange(const QByteArray &reply, int &first, int &last)
 {
     Json::Value root;
-    Json::CharReaderBuilder builder;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    if (!reader->parse(reply.constData(), reply.constData() + reply.size(), &root, nullptr) || !root.isObject())
+    if (!BoundedJson::parse(reply.constData(), reply.constData() + reply.size(), root) || !root.isObject())
         return false;
     const Json::Value &cfg = root["CardReaderCfg"];
     if (!cfg.isObject() || !cfg["cardReaderNo"].isObject())

@@ -3,6 +3,8 @@
 #include "Common/Device/HttpClient.h"
 #include "Common/Device/HttpReplyStatus.h"
 
+#include "BoundedJson.h"
+
 #include <json/json.h>
 
 #include <QFile>
@@ -47,10 +49,7 @@ QString TrafiicPlateListCfgTask::getToken(HttpClient &client) const
     if (!client.exchange(url.toUtf8(), HttpClient::Get, reply, httpStatus))
         return QString();
     Json::Value root;
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    if (!reader->parse(reply.constData(), reply.constData() + reply.size(), &root, &errors) || !root.isObject())
+    if (!BoundedJson::parse(reply.constData(), reply.constData() + reply.size(), root) || !root.isObject())
         return QString();
     const Json::Value &token = root["Token"];
     if (!token.isObject() || !token["value"].isString())

@@ -74,9 +74,10 @@ bool messageToRecord(const Message &message, QUARN_DEVICE_INFO_V40 &record)
         // The first field of a tag wins, as in every lookup: a repeated one must not overwrite part of a text.
         if (message.find(item.tag) != &item.value)
             continue;
+        // An offset that starts no field is a tag this library does not know: ignored, as every unknown tag.
         const RecordField *field = fieldAt(static_cast<uint16_t>(item.tag - TagRecordBase));
         if (!field)
-            return false;
+            continue;
         if (field->text ? item.value.size() > field->width : item.value.size() != field->width)
             return false;
         std::memcpy(base + field->offset, item.value.data(), item.value.size());

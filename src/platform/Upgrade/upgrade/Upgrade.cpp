@@ -8,6 +8,8 @@
 #include <QUrl>
 
 #include <curl/curl.h>
+#include "BoundedJson.h"
+
 #include <json/json.h>
 
 #include <memory>
@@ -184,10 +186,7 @@ bool Upgrade::checkUpdate(std::string &info, const tagAppProperty &property)
         return false;
 
     Json::Value root;
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    if (!reader->parse(reply.data(), reply.data() + reply.size(), &root, &errors) || !root.isObject())
+    if (!BoundedJson::parse(reply, root) || !root.isObject())
         return false;
     m_answered = true;
     const std::string version = textField(root, "version");

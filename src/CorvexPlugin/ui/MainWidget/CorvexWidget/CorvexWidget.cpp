@@ -4,6 +4,7 @@
 #include "ui_CorvexWidget.h"
 
 #include "Cipher/DESetupKeyManager.h"
+#include "Common/Device/DeviceResult.h"
 #include "Configure/ConfigToolSettings.h"
 #include "Database/DatabaseHandler.h"
 #include "controller/AddIpc/DeviceImporter.h"
@@ -179,6 +180,11 @@ void CorvexWidget::initConnection()
                                  &CorvexWidget::onDeviceAdded));
     CORVEX_CHECK_CONNECT(connect(m_deviceImporter, &DeviceImporter::signalDeviceAdd, this,
                                  &CorvexWidget::signalDeviceAdded));
+    CORVEX_CHECK_CONNECT(connect(m_deviceImporter, &DeviceImporter::signalPackageQueryFailed, this,
+                                 [this](const QString &ip, int port, int code) {
+                                     emit signalShowError(ip, port, KindFileStage, ItemWholeDevice,
+                                                          WholeDeviceChannel, code);
+                                 }));
     CORVEX_CHECK_CONNECT(connect(m_ipcImporter, &IpcImporter::signalChannelControlResult, this,
                                  &CorvexWidget::signalShowError));
     CORVEX_CHECK_CONNECT(connect(m_ipcImporter, &IpcImporter::signalDevicesAddFinished, this,

@@ -214,6 +214,7 @@ const char *const kProgramCodes[] = {
     QT_TRANSLATE_NOOP("QObject", "Not checked for a package: the package server did not answer or the device's "
                                  "firmware code could not be read."),
     QT_TRANSLATE_NOOP("QObject", "Not checked for a package: no package server is configured."),
+    QT_TRANSLATE_NOOP("QObject", "The package server's certificate was refused."),
 };
 constexpr int kFirstProgramCode = 8000;
 
@@ -326,6 +327,8 @@ QString ErrorModel::detailText(int type, int step, int code) const
             return programErrorText(code);
         return sdkErrorText(code);
     case 5:
+        if (code >= kFirstProgramCode)
+            return programErrorText(code);
         return downloadErrorText(code);
     case 7:
         return tr("Open Configuration error");

@@ -1,8 +1,10 @@
 #include "AcsDocument.h"
 
 #include "AreaRegistry.h"
+#include "BoundedXml.h"
 #include "DeviceState.h"
 
+#include <BoundedJson.h>
 #include <OvrinErrors.h>
 
 #include <boost/property_tree/xml_parser.hpp>
@@ -100,21 +102,15 @@ bool parsesAs(bool json, const std::string &body)
 {
     if (json) {
         Json::Value root;
-        Json::CharReaderBuilder builder;
-        const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-        return reader->parse(body.data(), body.data() + body.size(), &root, nullptr) && root.isObject();
+        return BoundedJson::parse(body, root) && root.isObject();
     }
-    try {
-        std::istringstream in(body);
-        boost::property_tree::ptree tree;
-        boost::property_tree::read_xml(in, tree, boost::property_tree::xml_parser::no_comments);
-        int elements = 0;
-        for (const auto &child : tree)
-            elements += child.first != "<xmlcomment>" ? 1 : 0;
-        return elements == 1;
-    } catch (const boost::property_tree::ptree_error &) {
+    boost::property_tree::ptree tree;
+    if (!BoundedXml::read(body, tree, boost::property_tree::xml_parser::no_comments))
         return false;
-    }
+    int elements = 0;
+    for (const auto &child : tree)
+        elements += child.first != "<xmlcomment>" ? 1 : 0;
+    return elements == 1;
 }
 
 bool readFault(const DeviceState &device, const std::string &path, ResourceReply &reply)

@@ -92,6 +92,7 @@ const std::vector<Member> &members()
         flag("vanished", &DiscoveryProfile::vanished),
         number("commandResult", &DiscoveryProfile::commandResult, INT32_MIN, INT32_MAX),
         flag("failQuestions", &DiscoveryProfile::failQuestions),
+        flag("unreadableReplies", &DiscoveryProfile::unreadableReplies),
     };
     return table;
 }

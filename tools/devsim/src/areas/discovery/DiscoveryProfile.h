@@ -48,6 +48,7 @@ struct DiscoveryProfile {
     bool vanished = false;              // answers nothing at all, so the client reports it gone
     int commandResult = 0;              // non-zero: commands 8 and 9 answer with this value
     bool failQuestions = false;         // command 7 fails
+    bool unreadableReplies = false;     // nothing is carried out; replies are sealed right but hold no field list
 
     Json::Value toJson() const;
     // Merges the members present in value; false with a message naming a malformed member.

@@ -287,7 +287,7 @@ void DiscoveryResponder::onRequest(const Message &message, const Endpoint &from,
     log["operation"] = operationName(operation);
     log["target"] = serial ? *serial : *mac;
     Result result;
-    if (effective().deny)
+    if (effective().deny || effective().unreadableReplies)
         result = Result{-1, QUARN_ERROR_DEVICE_DENY, std::string()};
     else
         result = carryOut(operation, fields, log, moveTo);
@@ -304,7 +304,7 @@ void DiscoveryResponder::onRequest(const Message &message, const Endpoint &from,
     Message reply;
     reply.type = MessageType::Reply;
     reply.transactionId = message.transactionId;
-    std::string content = encodeFields(answer);
+    std::string content = effective().unreadableReplies ? std::string("\x81\x01\x04", 3) : encodeFields(answer);
     const bool sealed = seal(reply, keys.reply, content);
     wipe(content);
     wipe(result.output);

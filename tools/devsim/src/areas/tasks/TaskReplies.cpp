@@ -1,8 +1,6 @@
 #include "TaskReplies.h"
 
-#include <boost/property_tree/xml_parser.hpp>
-
-#include <sstream>
+#include "BoundedXml.h"
 
 namespace devsim {
 namespace TaskReplies {
@@ -11,13 +9,7 @@ namespace pt = boost::property_tree;
 
 bool parseXml(const std::string &body, pt::ptree &tree)
 {
-    try {
-        std::istringstream stream(body);
-        pt::read_xml(stream, tree);
-        return tree.size() == 1;
-    } catch (const pt::ptree_error &) {
-        return false;
-    }
+    return BoundedXml::read(body, tree) && tree.size() == 1;
 }
 
 ResourceReply statusReply(const std::string &path, int httpStatus, int statusCode, const std::string &text,

@@ -13,7 +13,7 @@
 namespace devsim {
 namespace TaskReplies {
 
-// Parses an XML body into tree; false when it is not well-formed or has more than one root.
+// Parses an XML body into tree; false when it is not well-formed, nested too deep or has more than one root.
 bool parseXml(const std::string &body, boost::property_tree::ptree &tree);
 // A ResponseStatus reply with that HTTP status.
 ResourceReply statusReply(const std::string &path, int httpStatus, int statusCode, const std::string &text,
