@@ -3,7 +3,7 @@
 //   the GUI event loop;
 // - large page: the same run on pages of 1,000, 10,000 and 50,000 rows whose other rows come after the batch rows;
 // - load and add: the start-up load of 10,000 and 50,000 stored devices (time, stall, heap bytes per row) and an
-//   offline add of as many devices to an empty table.
+//   offline add of as many devices to an empty table, then the deletion of them all.
 // Each case is one function; main runs them in order.
 #include "PageBench.h"
 
@@ -149,6 +149,17 @@ void loadAndAdd(PageBench &bench)
             firstAdd = seconds;
         std::printf("add: rows=%d s=%.2f longest_stall_ms=%lld ratio_to_10000=%.2f\n", page.deviceModel()->rowCount(),
                     seconds, static_cast<long long>(stall), seconds / firstAdd);
+        std::fflush(stdout);
+
+        // Then every row deleted.
+        tickFirst(page.deviceModel(), rows);
+        bench.watch().start();
+        clock.restart();
+        page.deleteDevice();
+        const double deleteSeconds = secondsSince(clock);
+        const qint64 deleteStall = bench.watch().stop();
+        std::printf("delete: rows=%d s=%.2f longest_stall_ms=%lld left=%d\n", rows, deleteSeconds,
+                    static_cast<long long>(deleteStall), page.deviceModel()->rowCount());
         std::fflush(stdout);
     }
 }

@@ -273,9 +273,8 @@ private:
     void startOfflineAddJob(const QVector<DeviceInfo> &devices);
     void startDeleteJob();
     void startFillJob();
-    // Replaces the table's rows with rows built off the GUI thread, the view detached meanwhile.
-    void applyFill(std::vector<DeviceRow> rows);
-    // The same in slices between turns of the event loop; done follows the last slice.
+    // Replaces the table's rows with rows built off the GUI thread, in slices between turns of the event loop;
+    // done follows the last slice.
     void refillInSlices(const std::shared_ptr<std::vector<DeviceRow>> &rows, const std::function<void()> &done);
     // An offline add's new rows, then its rewritten rows, in slices.
     void applyAddInSlices(const QVector<DeviceInfo> &added, const QVector<DeviceInfo> &updated,

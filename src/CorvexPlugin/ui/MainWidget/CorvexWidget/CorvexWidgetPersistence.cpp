@@ -30,8 +30,15 @@ namespace {
 constexpr int kOfflineStartDelayMs = 10;
 constexpr int kJobStartDelayMs = 5;
 constexpr int kCountIntervalMs = 1000;
-// Rows added, rewritten or removed per piece of a sliced table change.
+// Rows added, rewritten or removed per piece of a sliced table change: at least kRowsPerPiece, and a big change in
+// about kPiecesPerChange pieces, since each piece costs the view's proxies one pass over the table.
 constexpr int kRowsPerPiece = 1000;
+constexpr int kPiecesPerChange = 16;
+
+size_t rowsPerPiece(size_t rows)
+{
+    return std::max(size_t(kRowsPerPiece), rows / kPiecesPerChange);
+}
 
 // What an offline add stored: new rows, rewritten rows and the records the database refused.
 struct OfflineAddResult
@@ -163,22 +170,19 @@ void CorvexWidget::applyAddInSlices(const QVector<DeviceInfo> &added, const QVec
 void CorvexWidget::refillInSlices(const std::shared_ptr<DeviceListModel::Rows> &rows,
                                   const std::function<void()> &done)
 {
-    // The view learns of the new rows once, when the models are chained again.
-    m_filterProxy->setSourceModel(nullptr);
+    // The view stays attached: each slice costs it one insertion, and the window shows the rows as they come.
     m_model->clear();
     onSetDeviceNumber(int(rows->size()));
     auto next = std::make_shared<size_t>(0);
+    const size_t piece = rowsPerPiece(rows->size());
     m_slices->start(
-        [this, rows, next]() {
-            const size_t end = std::min(rows->size(), *next + kRowsPerPiece);
+        [this, rows, next, piece]() {
+            const size_t end = std::min(rows->size(), *next + piece);
             m_model->appendRows(rows->begin() + long(*next), rows->begin() + long(end));
             *next = end;
             return end < rows->size();
         },
-        [this, done]() {
-            chainModels();
-            done();
-        });
+        done);
 }
 
 void CorvexWidget::startDeleteJob()
@@ -242,18 +246,9 @@ void CorvexWidget::startFillJob()
         DatabaseHandler::instance()->getSolution(records);
         const BuiltRows rows = buildRows(records);
         QMetaObject::invokeMethod(this, [this, rows]() {
-            applyFill(std::move(*rows));
-            emit signalStopChase();
+            refillInSlices(rows, [this]() { emit signalStopChase(); });
         }, Qt::QueuedConnection);
     });
-}
-
-void CorvexWidget::applyFill(DeviceListModel::Rows rows)
-{
-    m_filterProxy->setSourceModel(nullptr);
-    m_model->clear();
-    m_model->insertReloadedRows(std::move(rows));
-    chainModels();
 }
 
 } // namespace CorvexPlugin
