@@ -259,47 +259,72 @@ bool DeviceListModel::setData(const QModelIndex &index, const QVariant &value, i
 // Writes a value that the row keeps in a field; false for the values kept by column and role.
 bool DeviceListModel::writeField(DeviceRow &row, int rowNumber, int column, int role, const QVariant &value)
 {
-    const auto readdress = [&](const QString &ip, int port) {
+    const bool display = role == Qt::DisplayRole;
+    switch (column) {
+    case CheckColumn:
+        if (role != Qt::CheckStateRole)
+            return false;
+        row.checkState = qint8(value.toInt());
+        return true;
+    case IdColumn:
+        if (role == DatabaseIdRole)
+            row.id = value.toInt();
+        else if (role == UserNameRole)
+            row.userName = value.toString();
+        else if (role == PasswordRole)
+            row.password = value.toString();
+        else if (role == PortListRole)
+            row.devicePort = textToPorts(value.toString());
+        else
+            return false;
+        return true;
+    case IpColumn:
+    case PortColumn: {
+        if (!display)
+            return false;
+        // The row moves to another address: the index follows it.
         const QString oldIp = row.ip;
         const int oldPort = row.port;
-        row.ip = ip;
-        row.port = port;
+        if (column == IpColumn)
+            row.ip = value.toString();
+        else
+            row.port = value.toInt();
         m_index.readdressed(oldIp, oldPort, row, rowNumber);
-    };
-    const auto key = qMakePair(column, role);
-    if (key == qMakePair(int(CheckColumn), int(Qt::CheckStateRole)))
-        row.checkState = qint8(value.toInt());
-    else if (key == qMakePair(int(IpColumn), int(Qt::DisplayRole)))
-        readdress(value.toString(), row.port);
-    else if (key == qMakePair(int(PortColumn), int(Qt::DisplayRole)))
-        readdress(row.ip, value.toInt());
-    else if (key == qMakePair(int(IdColumn), int(DatabaseIdRole)))
-        row.id = value.toInt();
-    else if (key == qMakePair(int(IdColumn), int(UserNameRole)))
-        row.userName = value.toString();
-    else if (key == qMakePair(int(IdColumn), int(PasswordRole)))
-        row.password = value.toString();
-    else if (key == qMakePair(int(IdColumn), int(PortListRole)))
-        row.devicePort = textToPorts(value.toString());
-    else if (key == qMakePair(int(ModelColumn), int(Qt::DisplayRole)))
-        row.deviceName = value.toString();
-    else if (key == qMakePair(int(SoftwareColumn), int(Qt::DisplayRole)))
-        row.software = value.toString();
-    else if (key == qMakePair(int(SerialColumn), int(Qt::DisplayRole)))
-        row.serialNo = value.toString();
-    else if (key == qMakePair(int(ChannelColumn), int(RecorderTypeRole)))
+        return true;
+    }
+    case ModelColumn:
+    case SoftwareColumn:
+    case SerialColumn: {
+        if (!display)
+            return false;
+        QString &field = column == ModelColumn ? row.deviceName : column == SoftwareColumn ? row.software : row.serialNo;
+        field = value.toString();
+        return true;
+    }
+    case ChannelColumn:
+        if (role != RecorderTypeRole)
+            return false;
         row.recorderType = value.toInt();
-    else if (key == qMakePair(int(ConfigStatusColumn), int(StatusCodeRole)))
-        row.configStatus = value.isValid() ? value.toInt() : DeviceRow::kUnset;
-    else if (key == qMakePair(int(ConfigStatusColumn), int(FirmwareCodeRole)))
-        row.firmwareCode = value.toString();
-    else if (key == qMakePair(int(DeviceStatusColumn), int(StatusCodeRole)))
-        row.deviceStatus = value.toInt();
-    else if (key == qMakePair(int(DeviceStatusColumn), int(CopyRunRole)))
-        row.copyRun = qint8(value.isValid() ? int(value.toBool()) : -1);
-    else
+        return true;
+    case ConfigStatusColumn:
+        if (role == StatusCodeRole)
+            row.configStatus = value.isValid() ? value.toInt() : DeviceRow::kUnset;
+        else if (role == FirmwareCodeRole)
+            row.firmwareCode = value.toString();
+        else
+            return false;
+        return true;
+    case DeviceStatusColumn:
+        if (role == StatusCodeRole)
+            row.deviceStatus = value.toInt();
+        else if (role == CopyRunRole)
+            row.copyRun = qint8(value.isValid() ? int(value.toBool()) : -1);
+        else
+            return false;
+        return true;
+    default:
         return false;
-    return true;
+    }
 }
 
 QString DeviceListModel::className(int deviceClass) const
