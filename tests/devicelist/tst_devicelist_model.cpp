@@ -6,11 +6,11 @@
 
 #include "kalui/ItemDataRole.h"
 #include "kalui/TableDelegate.h"
-#include "kalui/TreeViewItem.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
+#include <QSet>
 #include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
@@ -58,6 +58,8 @@ private slots:
     void reloadIsOffline();
     void reloadRowsBuiltOnAnotherThread();
     void updateByAddressAndRow();
+    void indexFollowsRows_data();
+    void indexFollowsRows();
     void readBack();
     void portText_data();
     void portText();
@@ -183,7 +185,7 @@ void TestDevicelistModel::reloadRowsBuiltOnAnotherThread()
     Model direct;
     direct.reloadDevices(records);
 
-    QList<kalui::TreeViewItem *> rows;
+    Model::Rows rows;
     std::unique_ptr<QThread> worker(QThread::create([&] { rows = Model::reloadRows(records); }));
     worker->start();
     QVERIFY(worker->wait(10000));
@@ -193,7 +195,7 @@ void TestDevicelistModel::reloadRowsBuiltOnAnotherThread()
         QCOMPARE(count, records.size());
         rowsWhenSignalled = staged.rowCount();
     });
-    staged.insertReloadedRows(rows);
+    staged.insertReloadedRows(std::move(rows));
     QCOMPARE(rowsWhenSignalled, 0);
 
     QList<int> roles = {Qt::DisplayRole, Qt::CheckStateRole, Qt::ForegroundRole, Qt::UserRole,
@@ -222,7 +224,7 @@ void TestDevicelistModel::updateByAddressAndRow()
     model.addDevice(device(QStringLiteral("127.0.0.2")));
     model.addDevice(device(QStringLiteral("127.0.0.1")));
     model.addDevice(device(QStringLiteral("127.0.0.1"), 8001));
-    model.itemAt(0, 0)->SetCheckBoxState(0, Qt::Checked);
+    model.setData(model.index(0, Model::CheckColumn), Qt::Checked, Qt::CheckStateRole);
 
     DeviceInfo gone = device(QStringLiteral("127.0.0.1"), 8000, false);
     gone.deviceName = QStringLiteral("NC-3000");
@@ -263,6 +265,82 @@ void TestDevicelistModel::updateByAddressAndRow()
             != before.value<QPixmap>().cacheKey());
 }
 
+void TestDevicelistModel::indexFollowsRows_data()
+{
+    // a<n> append 127.0.9.<n>:8000; r<row> remove a row; x<row>,<row>... remove rows at once; m<row>=<n> the row's
+    // address becomes 127.0.9.<n> (as the view writes it); p<row>=<port> a new address and port (as after an
+    // address change); l three rows loaded above; c clear.
+    QTest::addColumn<QString>("script");
+    QTest::newRow("append") << "a1 a2 a3 a4";
+    QTest::newRow("remove") << "a1 a2 a3 a4 r1 r0 r1";
+    QTest::newRow("shown twice") << "a1 a2 a1 a1 r2 r0 r1";
+    QTest::newRow("re-address") << "a1 a2 a3 m1=7 m0=3 m2=1";
+    QTest::newRow("re-address twice shown") << "a1 a1 a2 m0=2 m1=5 m2=5";
+    QTest::newRow("new port") << "a1 a2 p0=9000 p1=9000 p0=8000";
+    QTest::newRow("loaded above") << "a1 a2 l a3 r0";
+    QTest::newRow("remove many") << "a1 a2 a3 a4 a5 a2 x0,2,4 a6";
+    QTest::newRow("clear") << "a1 a2 c a2 a1";
+}
+
+// After each step, the first and last row of every address agree with a search of the whole table.
+void TestDevicelistModel::indexFollowsRows()
+{
+    QFETCH(QString, script);
+    Model model;
+    const auto address = [](const QString &n) { return QStringLiteral("127.0.9.") + n; };
+    for (const QString &step : script.split(QLatin1Char(' '))) {
+        const QString arg = step.mid(1);
+        const QStringList pair = arg.split(QLatin1Char('='));
+        switch (step.at(0).toLatin1()) {
+        case 'a':
+            model.addDevice(device(address(arg)));
+            break;
+        case 'r':
+            QVERIFY(model.removeDeviceRow(arg.toInt()));
+            break;
+        case 'x': {
+            QVector<int> rows;
+            for (const QString &row : arg.split(QLatin1Char(',')))
+                rows << row.toInt();
+            model.removeDeviceRows(rows);
+            break;
+        }
+        case 'm':
+            QVERIFY(model.setData(model.index(pair.at(0).toInt(), Model::IpColumn), address(pair.at(1))));
+            break;
+        case 'p': {
+            DeviceInfo moved = model.deviceInfoAt(pair.at(0).toInt());
+            moved.port = pair.at(1).toInt();
+            model.updateDeviceIp(moved, pair.at(0).toInt());
+            break;
+        }
+        case 'l':
+            model.reloadDevices({device(address("7")), device(address("1")), device(address("8"), 9000)});
+            break;
+        default:
+            model.clear();
+            break;
+        }
+        QSet<QPair<QString, int>> keys = {qMakePair(address("99"), 8000), qMakePair(address("1"), 9000)};
+        for (int row = 0; row < model.rowCount(); ++row)
+            keys.insert(qMakePair(model.deviceInfoAt(row).ip, model.deviceInfoAt(row).port));
+        for (const auto &key : qAsConst(keys)) {
+            int first = -1;
+            int last = -1;
+            for (int row = 0; row < model.rowCount(); ++row) {
+                if (cell(model, row, Model::IpColumn).toString() == key.first
+                    && cell(model, row, Model::PortColumn).toInt() == key.second) {
+                    first = first < 0 ? row : first;
+                    last = row;
+                }
+            }
+            const QString where = step + QLatin1Char(' ') + key.first + QLatin1Char(':') + QString::number(key.second);
+            QVERIFY2(model.firstRowOf(key.first, key.second) == first, qPrintable(where));
+            QVERIFY2(model.lastRowOf(key.first, key.second) == last, qPrintable(where));
+        }
+    }
+}
+
 void TestDevicelistModel::readBack()
 {
     Model model;
@@ -288,7 +366,7 @@ void TestDevicelistModel::readBack()
     QVERIFY(back.online);
     QCOMPARE(back.rowIndex, -1);
     QCOMPARE(model.deviceInfoAt(5).ip, QString());
-    QVERIFY(!model.itemAt(5, 0));
+    QVERIFY(!model.index(5, 0).isValid());
     // The password lives in a role, never in a shown text.
     for (int column = 0; column < model.columnCount(); ++column)
         QVERIFY(!cell(model, 0, column).toString().contains(info.password));

@@ -24,7 +24,6 @@
 #include "kalui/ItemDataRole.h"
 #include "kalui/PathComboBox.h"
 #include "kalui/PushButton.h"
-#include "kalui/TreeViewItem.h"
 
 #include <Ovrin.h>
 
@@ -107,7 +106,7 @@ private:
     bool rowsHeld()
     {
         for (int r = 0; r < model()->rowCount(); ++r) {
-            if (model()->itemAt(r)->isEnabled(DeviceListModel::CheckColumn))
+            if (model()->flags(model()->index(r, DeviceListModel::CheckColumn)).testFlag(Qt::ItemIsEnabled))
                 return false;
         }
         return !model()->headerData(0, Qt::Horizontal, kalui::HeaderCheckBoxRole).toBool();

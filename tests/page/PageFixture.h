@@ -83,4 +83,18 @@ public:
         info.online = true;
         return info;
     }
+
+    // Offline records at prefix + "0.1" upwards (250 to a third byte), port 8000.
+    static QVector<CorvexPlugin::DeviceInfo> offlineDevices(int count, const QString &prefix = QStringLiteral("127.1."))
+    {
+        QVector<CorvexPlugin::DeviceInfo> devices;
+        for (int i = 0; i < count; ++i) {
+            CorvexPlugin::DeviceInfo record = device(prefix + QString::number(i / 250) + QLatin1Char('.')
+                                                         + QString::number(i % 250 + 1),
+                                                     8000);
+            record.offlineAdd = true;
+            devices.append(record);
+        }
+        return devices;
+    }
 };

@@ -4,7 +4,6 @@
 
 #include "Ovrin.h"
 #include "SimulatorFixture.h"
-#include "kalui/TreeViewItem.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -134,10 +133,9 @@ private slots:
         tickOnly({0, 2, 3});
         QCOMPARE(model()->rowCount(), 4);
         for (int row = 0; row < 4; ++row) {
-            model()->itemAt(row, DeviceListModel::DeviceStatusColumn)
-                ->SetData(DeviceListModel::DeviceStatusColumn, DeviceListModel::StatusCodeRole, 101);
-            model()->itemAt(row, DeviceListModel::DeviceStatusColumn)
-                ->SetData(DeviceListModel::DeviceStatusColumn, DeviceListModel::CopyRunRole, false);
+            const QModelIndex status = model()->index(row, DeviceListModel::DeviceStatusColumn);
+            model()->setData(status, 101, DeviceListModel::StatusCodeRole);
+            model()->setData(status, false, DeviceListModel::CopyRunRole);
         }
         m_page->markTemplateRows(2);
         QCOMPARE(PageFixture::state(model(), 0), int(CorvexWidget::StateWaiting));

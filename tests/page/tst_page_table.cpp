@@ -12,7 +12,6 @@
 
 #include "kalui/ModalAnswer.h"
 #include "kalui/TableView.h"
-#include "kalui/TreeViewItem.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>
@@ -42,15 +41,7 @@ private:
     }
     static QVector<DeviceInfo> offlineDevices(int count, const QString &prefix = QStringLiteral("127.1."))
     {
-        QVector<DeviceInfo> devices;
-        for (int i = 0; i < count; ++i) {
-            DeviceInfo device = PageFixture::device(prefix + QString::number(i / 250) + QLatin1Char('.')
-                                                        + QString::number(i % 250 + 1),
-                                                    8000);
-            device.offlineAdd = true;
-            devices.append(device);
-        }
-        return devices;
+        return PageFixture::offlineDevices(count, prefix);
     }
     static int storedCount()
     {
@@ -182,8 +173,7 @@ private slots:
         QCOMPARE(errors.count(), 0);
 
         // Two rows with one address and port: the lower row is the one.
-        model->itemAt(0, DeviceListModel::IpColumn)
-            ->SetData(DeviceListModel::IpColumn, Qt::DisplayRole, PageFixture::text(model, 1, DeviceListModel::IpColumn));
+        model->setData(model->index(0, DeviceListModel::IpColumn), PageFixture::text(model, 1, DeviceListModel::IpColumn));
         const QString ip = PageFixture::text(model, 1, DeviceListModel::IpColumn);
         QCOMPARE(page->findDeviceRow(ip, 8000), 1);
         QCOMPARE(page->findDeviceRow(ip, 8001), -1);
@@ -434,8 +424,7 @@ private slots:
         auto page = newPage(offlineDevices(3));
         DeviceListModel *model = page->deviceModel();
         page->onTemplateConfigResult(QStringLiteral("127.1.0.1"), 8000, 4, 3, 1, 40, 9);
-        model->itemAt(1, DeviceListModel::ConfigStatusColumn)
-            ->SetData(DeviceListModel::ConfigStatusColumn, DeviceListModel::StatusCodeRole, 230);
+        model->setData(model->index(1, DeviceListModel::ConfigStatusColumn), 230, DeviceListModel::StatusCodeRole);
         page->resize(1600, 400);
         QImage image(page->size(), QImage::Format_ARGB32);
         page->render(&image);

@@ -338,6 +338,13 @@ bool DatabaseHandler::isDeviceExist(const QString &ip, int port)
     return exists;
 }
 
+bool DatabaseHandler::getDeviceAddresses(QSet<QPair<QString, int>> &addresses)
+{
+    return run(QStringLiteral("select IP, Port from DeviceInfo_Table"), {}, [&](const QSqlQuery &query) {
+        addresses.insert(qMakePair(query.value(0).toString(), query.value(1).toInt()));
+    });
+}
+
 bool DatabaseHandler::transaction()
 {
     QMutexLocker locker(&m_mutex);

@@ -7,6 +7,8 @@
 
 #include <QMap>
 #include <QMutex>
+#include <QPair>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
@@ -52,6 +54,8 @@ public:
     // MAX(ID); 0 for an empty table, -1 on failure.
     int getMaxId();
     bool isDeviceExist(const QString &ip, int port);
+    // The address and port of every stored device, read in one statement (for checks over many records).
+    bool getDeviceAddresses(QSet<QPair<QString, int>> &addresses);
 
     // A transaction of the calling thread; false when one is already open in this thread or the
     // connection refuses. Other threads wait until commit or rollback.

@@ -4,10 +4,13 @@
 
 #include "kalui/IpTools.h"
 #include "kalui/ItemDataRole.h"
-#include "kalui/TreeViewItem.h"
 
+#include <QBrush>
 #include <QPixmap>
 #include <QPixmapCache>
+
+#include <algorithm>
+#include <iterator>
 
 namespace CorvexPlugin {
 
@@ -16,8 +19,9 @@ namespace {
 const QColor kOnlineColour(0x66, 0x66, 0x66);
 const QColor kOfflineColour(0xcc, 0xcc, 0xcc);
 constexpr int kRecorderType = 2;
+constexpr int kOperationButtons = 4;
 
-// Pixmaps are shared: each row holds a copy of the same implicitly shared image.
+// Pixmaps are shared: each row hands out a copy of the same implicitly shared image.
 QPixmap image(const QString &path)
 {
     QPixmap pixmap;
@@ -28,127 +32,385 @@ QPixmap image(const QString &path)
     return pixmap;
 }
 
+const char *const kOperationImages[kOperationButtons] = {
+    ":/CorvexFunc/Image/Corvex/ic_setting nor.png",
+    ":/CorvexFunc/Image/Corvex/ic_remoteUp nor.png",
+    ":/CorvexFunc/Image/Corvex/ic_play nor.png",
+    ":/CorvexFunc/Image/Corvex/ic_net nor.png",
+};
+
+bool isButtonRole(int role)
+{
+    return role >= kalui::PixmapButtonRole1 && role <= kalui::PixmapTextRole4
+           && (role <= kalui::PixmapButtonRole4 || role >= kalui::PixmapTextRole1);
+}
+
 } // namespace
 
 DeviceListModel::DeviceListModel(QObject *parent)
-    : kalui::TreeViewModel(parent)
+    : QAbstractTableModel(parent)
 {
     initHeader();
 }
 
 void DeviceListModel::initHeader()
 {
-    insertColumns(0, ColumnCount);
     const QStringList headers = {QString(), tr("ID"), tr("DeviceType"), tr("DeviceModel"), tr("IP Address"),
                                  tr("Port"), tr("Channel"), tr("Software Version"), tr("Serial No"),
                                  tr("ConfigurationStatus"), tr("Operation"), tr("DeviceStatus")};
     for (int column = 0; column < ColumnCount; ++column) {
         if (column != CheckColumn)
-            setHeaderData(column, Qt::Horizontal, headers.at(column), Qt::DisplayRole);
-        setHeaderData(column, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
+            m_header[column][Qt::DisplayRole] = headers.at(column);
+        m_header[column][Qt::TextAlignmentRole] = int(Qt::AlignLeft | Qt::AlignVCenter);
     }
-    setHeaderData(CheckColumn, Qt::Horizontal, QString(), Qt::CheckStateRole);
-    setHeaderData(CheckColumn, Qt::Horizontal, true, kalui::HeaderCheckBoxRole);
+    m_header[CheckColumn][Qt::CheckStateRole] = QString();
+    m_header[CheckColumn][kalui::HeaderCheckBoxRole] = true;
     const QPixmap filter = image(QStringLiteral(":/CorvexTool/Image/Corvex/common_filter nor.png"));
-    setHeaderData(TypeColumn, Qt::Horizontal, filter, kalui::HeaderButtonImageRole);
-    setHeaderData(ModelColumn, Qt::Horizontal, filter, kalui::HeaderButtonImageRole);
+    m_header[TypeColumn][kalui::HeaderButtonImageRole] = filter;
+    m_header[ModelColumn][kalui::HeaderButtonImageRole] = filter;
 }
 
-void DeviceListModel::writeOnlineUpgradeCode(kalui::TreeViewItem *item, int onlineUpgradeState)
+int DeviceListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int DeviceListModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant DeviceListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::EditRole)
+        role = Qt::DisplayRole;
+    return m_header.value(section).value(role);
+}
+
+bool DeviceListModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant &value, int role)
+{
+    if (orientation != Qt::Horizontal || section < 0)
+        return false;
+    if (role == Qt::EditRole)
+        role = Qt::DisplayRole;
+    m_header[section][role] = value;
+    emit headerDataChanged(orientation, section, section);
+    return true;
+}
+
+Qt::ItemFlags DeviceListModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return Qt::NoItemFlags;
+    if (index.column() != CheckColumn)
+        return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    Qt::ItemFlags result = Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
+    if (m_rows[size_t(index.row())].checkEnabled)
+        result |= Qt::ItemIsEnabled;
+    return result;
+}
+
+QVariant DeviceListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.model() != this || index.row() >= rowCount())
+        return QVariant();
+    if (role == Qt::EditRole)
+        role = Qt::DisplayRole;
+    const DeviceRow &row = m_rows[size_t(index.row())];
+    const int column = index.column();
+    if (role == SortKeyRole)
+        return column == IdColumn ? QVariant(row.number) : data(index, Qt::DisplayRole);
+    if (!row.extras.isEmpty()) {
+        const auto extra = row.extras.constFind(DeviceRow::extraKey(column, role));
+        if (extra != row.extras.cend())
+            return *extra;
+    }
+    if (role == Qt::DisplayRole) {
+        switch (column) {
+        case IdColumn:
+            return QString::asprintf("%0*d", int(row.numberWidth), row.number);
+        case TypeColumn:
+            return className(row.deviceClass);
+        case ModelColumn:
+            return row.deviceName;
+        case IpColumn:
+            return row.ip;
+        case PortColumn:
+            return QString::number(row.port);
+        case SoftwareColumn:
+            return row.software;
+        case SerialColumn:
+            return row.serialNo;
+        default:
+            return QVariant();
+        }
+    }
+    if (role == Qt::ForegroundRole) {
+        static const QBrush online(kOnlineColour);
+        static const QBrush offline(kOfflineColour);
+        return column == CheckColumn ? QVariant() : QVariant(row.online ? online : offline);
+    }
+    if ((column == ChannelColumn || column == OperationColumn) && isButtonRole(role))
+        return buttonData(row, column, role);
+    return stateData(row, column, role);
+}
+
+QVariant DeviceListModel::stateData(const DeviceRow &row, int column, int role) const
+{
+    switch (column) {
+    case CheckColumn:
+        return role == Qt::CheckStateRole ? QVariant(int(row.checkState)) : QVariant();
+    case IdColumn:
+        if (role == DatabaseIdRole)
+            return row.id;
+        if (role == UserNameRole)
+            return row.userName;
+        if (role == PasswordRole)
+            return row.password;
+        if (role == PortListRole)
+            return portsToText(row.devicePort);
+        break;
+    case TypeColumn:
+        if (role == DeviceClassRole)
+            return row.deviceClass;
+        break;
+    case IpColumn:
+        if (role == Qt::UserRole)
+            return row.ip;
+        if (role == FullAddressRole)
+            return kalui::IPToFullString(row.ip);
+        break;
+    case ChannelColumn:
+        if (role == RecorderTypeRole)
+            return row.recorderType;
+        break;
+    case SerialColumn:
+        if (role == OfflineRole)
+            return row.online ? 0 : 1;
+        break;
+    case ConfigStatusColumn:
+        if (role == StatusCodeRole)
+            return row.configStatus == DeviceRow::kUnset ? QVariant() : QVariant(row.configStatus);
+        if (role == FirmwareCodeRole)
+            return row.firmwareCode;
+        if (role == NewVersionRole)
+            return row.newVersion;
+        if (role == PackageUrlRole)
+            return row.packageUrl;
+        break;
+    case DeviceStatusColumn:
+        if (role == StatusCodeRole)
+            return row.deviceStatus;
+        if (role == OfflineShownRole)
+            return row.online ? 0 : 1;
+        if (role == CopyRunRole)
+            return row.copyRun < 0 ? QVariant() : QVariant(row.copyRun != 0);
+        break;
+    default:
+        break;
+    }
+    return QVariant();
+}
+
+// The row buttons follow the row's state: none (an empty image) while the device is off line.
+QVariant DeviceListModel::buttonData(const DeviceRow &row, int column, int role) const
+{
+    const bool isImage = role <= kalui::PixmapButtonRole4;
+    const int button = isImage ? role - kalui::PixmapButtonRole1 : role - kalui::PixmapTextRole1;
+    if (!row.online)
+        return isImage ? QVariant(QString()) : QVariant();
+    if (column == ChannelColumn) {
+        if (button != 0)
+            return QVariant();
+        if (row.recorderType != kRecorderType)
+            return isImage ? QVariant(image(QStringLiteral(":/CorvexFunc/Image/Corvex/disable dis.png"))) : QVariant();
+        if (row.hasIpChannel)
+            return isImage ? QVariant(image(QStringLiteral(":/CorvexFunc/Image/Corvex/visible nor.png")))
+                           : QVariant(tr("Preview channel"));
+        return isImage ? QVariant(image(QStringLiteral(":/CorvexFunc/Image/Corvex/ic_add_IPC.png")))
+                       : QVariant(tr("Add ipc"));
+    }
+    if (isImage)
+        return image(QLatin1String(kOperationImages[button]));
+    const QString texts[kOperationButtons] = {tr("Remote Config"), tr("Upgrade"), tr("Preview"), tr("Log in net")};
+    return texts[button];
+}
+
+bool DeviceListModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!index.isValid() || index.model() != this || index.row() >= rowCount())
+        return false;
+    if (role == Qt::EditRole)
+        role = Qt::DisplayRole;
+    DeviceRow &row = m_rows[size_t(index.row())];
+    if (!writeField(row, index.row(), index.column(), role, value)) {
+        const quint32 key = DeviceRow::extraKey(index.column(), role);
+        if (value.isValid())
+            row.extras.insert(key, value);
+        else
+            row.extras.remove(key);
+    }
+    emit dataChanged(index, index, QVector<int>{role});
+    return true;
+}
+
+// Writes a value that the row keeps in a field; false for the values kept by column and role.
+bool DeviceListModel::writeField(DeviceRow &row, int rowNumber, int column, int role, const QVariant &value)
+{
+    const bool display = role == Qt::DisplayRole;
+    switch (column) {
+    case CheckColumn:
+        if (role != Qt::CheckStateRole)
+            return false;
+        row.checkState = qint8(value.toInt());
+        return true;
+    case IdColumn:
+        if (role == DatabaseIdRole)
+            row.id = value.toInt();
+        else if (role == UserNameRole)
+            row.userName = value.toString();
+        else if (role == PasswordRole)
+            row.password = value.toString();
+        else if (role == PortListRole)
+            row.devicePort = textToPorts(value.toString());
+        else
+            return false;
+        return true;
+    case IpColumn:
+    case PortColumn: {
+        if (!display)
+            return false;
+        // The row moves to another address: the index follows it.
+        const QString oldIp = row.ip;
+        const int oldPort = row.port;
+        if (column == IpColumn)
+            row.ip = value.toString();
+        else
+            row.port = value.toInt();
+        m_index.readdressed(oldIp, oldPort, row, rowNumber);
+        return true;
+    }
+    case ModelColumn:
+    case SoftwareColumn:
+    case SerialColumn: {
+        if (!display)
+            return false;
+        QString &field = column == ModelColumn ? row.deviceName : column == SoftwareColumn ? row.software : row.serialNo;
+        field = value.toString();
+        return true;
+    }
+    case ChannelColumn:
+        if (role != RecorderTypeRole)
+            return false;
+        row.recorderType = value.toInt();
+        return true;
+    case ConfigStatusColumn:
+        if (role == StatusCodeRole)
+            row.configStatus = value.isValid() ? value.toInt() : DeviceRow::kUnset;
+        else if (role == FirmwareCodeRole)
+            row.firmwareCode = value.toString();
+        else
+            return false;
+        return true;
+    case DeviceStatusColumn:
+        if (role == StatusCodeRole)
+            row.deviceStatus = value.toInt();
+        else if (role == CopyRunRole)
+            row.copyRun = qint8(value.isValid() ? int(value.toBool()) : -1);
+        else
+            return false;
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString DeviceListModel::className(int deviceClass) const
+{
+    auto name = m_classNames.constFind(deviceClass);
+    if (name == m_classNames.cend())
+        name = m_classNames.insert(deviceClass, ErrorMessage::getDeviceClassName(deviceClass));
+    return *name;
+}
+
+void DeviceListModel::rowChanged(int row)
+{
+    emit dataChanged(index(row, IdColumn), index(row, ColumnCount - 1));
+}
+
+void DeviceListModel::writeOnlineUpgradeCode(DeviceRow &row, int onlineUpgradeState)
 {
     switch (onlineUpgradeState) {
     case 0:
-        item->SetData(ConfigStatusColumn, StatusCodeRole, int(NotNeedUpgrade));
+        row.configStatus = NotNeedUpgrade;
         break;
     case 1:
-        item->SetData(ConfigStatusColumn, StatusCodeRole, int(UnknownUpgrade));
+        row.configStatus = UnknownUpgrade;
         break;
     case 2:
-        item->SetData(ConfigStatusColumn, StatusCodeRole, int(NeedUpgrade));
+        row.configStatus = NeedUpgrade;
         break;
     default:
         break;
     }
 }
 
-void DeviceListModel::writeIdentity(kalui::TreeViewItem *item, const DeviceInfo &device)
+void DeviceListModel::writeIdentity(DeviceRow &row, const DeviceInfo &device)
 {
-    item->SetData(IdColumn, UserNameRole, device.userName);
-    item->SetData(IdColumn, PasswordRole, device.password);
-    item->SetData(IdColumn, PortListRole, portsToText(device.devicePort));
-    item->SetText(TypeColumn, ErrorMessage::getDeviceClassName(device.deviceClass));
-    item->SetData(TypeColumn, DeviceClassRole, device.deviceClass);
-    item->SetText(ModelColumn, device.deviceName);
-    item->SetText(SoftwareColumn, device.software);
-    item->SetText(SerialColumn, device.serialNo);
+    row.userName = device.userName;
+    row.password = device.password;
+    row.devicePort = device.devicePort;
+    row.deviceClass = device.deviceClass;
+    row.deviceName = device.deviceName;
+    row.software = device.software;
+    row.serialNo = device.serialNo;
 }
 
-kalui::TreeViewItem *DeviceListModel::newRow(const DeviceInfo &device, int number)
+DeviceRow DeviceListModel::newRow(const DeviceInfo &device, int number)
 {
-    auto *item = new kalui::TreeViewItem;
-    item->SetCheckBoxState(CheckColumn, Qt::Unchecked);
-    item->SetText(IdColumn, QString::asprintf("%06d", number));
-    item->SetData(IdColumn, DatabaseIdRole, device.id);
-    writeIdentity(item, device);
-    item->SetText(IpColumn, device.ip);
-    item->SetData(IpColumn, Qt::UserRole, device.ip);
-    item->SetData(IpColumn, FullAddressRole, kalui::IPToFullString(device.ip));
-    item->SetText(PortColumn, QString::number(device.port));
-    item->SetData(ChannelColumn, RecorderTypeRole, device.recorderType);
-    item->SetData(SerialColumn, OfflineRole, 0);
-    item->SetData(DeviceStatusColumn, StatusCodeRole, int(StatusNone));
-    return item;
+    DeviceRow row;
+    row.number = number;
+    row.id = device.id;
+    writeIdentity(row, device);
+    row.ip = device.ip;
+    row.port = device.port;
+    row.recorderType = device.recorderType;
+    return row;
 }
 
-void DeviceListModel::applyLook(kalui::TreeViewItem *item, const DeviceInfo &device)
+void DeviceListModel::applyLook(DeviceRow &row, const DeviceInfo &device)
 {
-    const QBrush brush(device.online ? kOnlineColour : kOfflineColour);
-    for (int column = IdColumn; column < ColumnCount; ++column)
-        item->SetForeground(column, brush);
-    item->SetData(SerialColumn, OfflineRole, device.online ? 0 : 1);
-    item->SetData(DeviceStatusColumn, OfflineShownRole, device.online ? 0 : 1);
-    item->SetData(DeviceStatusColumn, StatusCodeRole, int(StatusNone));
-    if (!device.online) {
-        item->SetData(ChannelColumn, kalui::PixmapButtonRole1, QString());
-        for (int role = kalui::PixmapButtonRole1; role <= kalui::PixmapButtonRole4; ++role)
-            item->SetData(OperationColumn, role, QString());
+    row.online = device.online;
+    row.deviceStatus = StatusNone;
+    // The buttons follow the state again, whatever was shown in their place.
+    if (!row.extras.isEmpty()) {
+        for (int role = kalui::PixmapButtonRole1; role <= kalui::PixmapTextRole4; ++role) {
+            row.extras.remove(DeviceRow::extraKey(ChannelColumn, role));
+            row.extras.remove(DeviceRow::extraKey(OperationColumn, role));
+        }
+    }
+    if (!device.online)
         return;
-    }
-    item->SetData(ConfigStatusColumn, FirmwareCodeRole, device.firmwareCode);
-    item->SetData(ConfigStatusColumn, NewVersionRole, device.newVersion);
-    item->SetData(ConfigStatusColumn, PackageUrlRole, device.packageUrl);
-    item->SetData(ChannelColumn, RecorderTypeRole, device.recorderType);
-    if (device.recorderType != kRecorderType) {
-        item->SetData(ChannelColumn, kalui::PixmapButtonRole1, image(QStringLiteral(":/CorvexFunc/Image/Corvex/disable dis.png")));
-    } else if (device.hasIpChannel) {
-        item->SetData(ChannelColumn, kalui::PixmapButtonRole1, image(QStringLiteral(":/CorvexFunc/Image/Corvex/visible nor.png")));
-        item->SetData(ChannelColumn, kalui::PixmapTextRole1, tr("Preview channel"));
-    } else {
-        item->SetData(ChannelColumn, kalui::PixmapButtonRole1, image(QStringLiteral(":/CorvexFunc/Image/Corvex/ic_add_IPC.png")));
-        item->SetData(ChannelColumn, kalui::PixmapTextRole1, tr("Add ipc"));
-    }
-    const struct {
-        const char *image;
-        QString text;
-    } buttons[] = {
-        {":/CorvexFunc/Image/Corvex/ic_setting nor.png", tr("Remote Config")},
-        {":/CorvexFunc/Image/Corvex/ic_remoteUp nor.png", tr("Upgrade")},
-        {":/CorvexFunc/Image/Corvex/ic_play nor.png", tr("Preview")},
-        {":/CorvexFunc/Image/Corvex/ic_net nor.png", tr("Log in net")},
-    };
-    for (int i = 0; i < 4; ++i) {
-        item->SetData(OperationColumn, kalui::PixmapButtonRole1 + i, image(QLatin1String(buttons[i].image)));
-        item->SetData(OperationColumn, kalui::PixmapTextRole1 + i, buttons[i].text);
-    }
+    row.firmwareCode = device.firmwareCode;
+    row.newVersion = device.newVersion;
+    row.packageUrl = device.packageUrl;
+    row.recorderType = device.recorderType;
+    row.hasIpChannel = device.hasIpChannel;
 }
 
 void DeviceListModel::addDevice(const DeviceInfo &device)
 {
-    kalui::TreeViewItem *item = newRow(device, rowCount() + 1);
-    item->SetData(ConfigStatusColumn, FirmwareCodeRole, device.firmwareCode);
-    writeOnlineUpgradeCode(item, device.onlineUpgradeState);
-    applyLook(item, device);
-    insertRows(rowCount(), QList<kalui::TreeViewItem *>{item});
+    const int at = rowCount();
+    DeviceRow row = newRow(device, at + 1);
+    row.firmwareCode = device.firmwareCode;
+    writeOnlineUpgradeCode(row, device.onlineUpgradeState);
+    applyLook(row, device);
+    beginInsertRows(QModelIndex(), at, at);
+    m_rows.push_back(std::move(row));
+    m_index.appended(m_rows.back(), at);
+    endInsertRows();
     emit signalDeviceNum(rowCount());
 }
 
@@ -157,47 +419,77 @@ void DeviceListModel::reloadDevices(const QVector<DeviceInfo> &devices)
     insertReloadedRows(reloadRows(devices));
 }
 
-void DeviceListModel::insertReloadedRows(const QList<kalui::TreeViewItem *> &items)
+void DeviceListModel::insertReloadedRows(Rows rows)
 {
-    emit signalDeviceNum(items.size());
-    if (!items.isEmpty())
-        insertRows(0, items);
+    emit signalDeviceNum(int(rows.size()));
+    if (rows.empty())
+        return;
+    if (m_rows.empty()) {
+        appendRows(rows.begin(), rows.end());
+        return;
+    }
+    beginInsertRows(QModelIndex(), 0, int(rows.size()) - 1);
+    m_rows.insert(m_rows.begin(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    m_index.setStale();
+    endInsertRows();
 }
 
-QList<kalui::TreeViewItem *> DeviceListModel::reloadRows(const QVector<DeviceInfo> &devices)
+void DeviceListModel::appendRows(Rows::iterator first, Rows::iterator last)
 {
-    QList<kalui::TreeViewItem *> items;
-    items.reserve(devices.size());
+    if (first == last)
+        return;
+    const int at = rowCount();
+    beginInsertRows(QModelIndex(), at, at + int(std::distance(first, last)) - 1);
+    m_rows.insert(m_rows.end(), std::make_move_iterator(first), std::make_move_iterator(last));
+    for (int row = at; row < rowCount(); ++row)
+        m_index.appended(m_rows[size_t(row)], row);
+    endInsertRows();
+}
+
+DeviceListModel::Rows DeviceListModel::reloadRows(const QVector<DeviceInfo> &devices, int firstNumber)
+{
+    Rows rows;
+    rows.reserve(size_t(devices.size()));
     for (int i = 0; i < devices.size(); ++i) {
         const DeviceInfo &device = devices.at(i);
-        kalui::TreeViewItem *item = newRow(device, i + 1);
-        item->SetCheckBoxState(CheckColumn, device.upgradeState == 4 ? Qt::Unchecked : Qt::Checked);
+        DeviceRow row = newRow(device, firstNumber + i);
+        row.checkState = qint8(device.upgradeState == 4 ? Qt::Unchecked : Qt::Checked);
         switch (device.upgradeState) {
         case 0:
-            item->SetData(ConfigStatusColumn, StatusCodeRole, int(WaitUpgrade));
+            row.configStatus = WaitUpgrade;
             break;
         case 1:
         case 2:
-            item->SetData(ConfigStatusColumn, StatusCodeRole, int(UpgradeFailure));
+            row.configStatus = UpgradeFailure;
             break;
         case 3:
-            item->SetData(ConfigStatusColumn, StatusCodeRole, int(UpgradeSuccess));
+            row.configStatus = UpgradeSuccess;
             break;
         case 4:
-            writeOnlineUpgradeCode(item, device.onlineUpgradeState);
-            item->SetData(ConfigStatusColumn, FirmwareCodeRole, device.firmwareCode);
+            writeOnlineUpgradeCode(row, device.onlineUpgradeState);
+            row.firmwareCode = device.firmwareCode;
             break;
         default:
             break;
         }
-        // Devices read from the database count as not logged in until they are refreshed (and the offline look
-        // needs no image, which only the GUI thread may load).
+        // Devices read from the database count as not logged in until they are refreshed.
         DeviceInfo offline = device;
         offline.online = false;
-        applyLook(item, offline);
-        items << item;
+        applyLook(row, offline);
+        rows.push_back(std::move(row));
     }
-    return items;
+    return rows;
+}
+
+void DeviceListModel::clear()
+{
+    if (m_rows.empty())
+        return;
+    beginResetModel();
+    m_rows.clear();
+    m_rows.shrink_to_fit();
+    m_index.clear();
+    endResetModel();
 }
 
 void DeviceListModel::updateDevice(const DeviceInfo &device)
@@ -207,79 +499,146 @@ void DeviceListModel::updateDevice(const DeviceInfo &device)
         if (device.rowIndex < rowCount())
             rows << device.rowIndex;
     } else {
-        for (int row = 0; row < rowCount(); ++row) {
-            const kalui::TreeViewItem *item = itemAt(row);
-            if (item->text(IpColumn) == device.ip && item->text(PortColumn).toInt() == device.port)
-                rows << row;
-        }
+        rows = m_index.rowsOf(device.ip, device.port, m_rows);
     }
-    for (int row : qAsConst(rows)) {
-        kalui::TreeViewItem *item = itemAt(row);
-        writeIdentity(item, device);
-        writeOnlineUpgradeCode(item, device.onlineUpgradeState);
-        item->SetData(ConfigStatusColumn, FirmwareCodeRole, device.firmwareCode);
-        applyLook(item, device);
+    for (int at : qAsConst(rows)) {
+        DeviceRow &row = m_rows[size_t(at)];
+        writeIdentity(row, device);
+        writeOnlineUpgradeCode(row, device.onlineUpgradeState);
+        row.firmwareCode = device.firmwareCode;
+        applyLook(row, device);
+        rowChanged(at);
     }
 }
 
 void DeviceListModel::updateDeviceIp(const DeviceInfo &device, int row)
 {
-    kalui::TreeViewItem *item = itemAt(row);
-    if (!item)
+    if (row < 0 || row >= rowCount())
         return;
-    item->SetText(IpColumn, device.ip);
-    item->SetData(IpColumn, Qt::UserRole, device.ip);
-    item->SetData(IpColumn, FullAddressRole, kalui::IPToFullString(device.ip));
-    item->SetText(PortColumn, QString::number(device.port));
+    DeviceRow &record = m_rows[size_t(row)];
+    const QString oldIp = record.ip;
+    const int oldPort = record.port;
+    record.ip = device.ip;
+    record.port = device.port;
+    m_index.readdressed(oldIp, oldPort, record, row);
+    emit dataChanged(index(row, IpColumn), index(row, PortColumn));
 }
 
 void DeviceListModel::setIpcDeviceInfo(const DeviceInfo &recorder, const QVector<DeviceInfo> &cameras)
 {
     if (cameras.isEmpty())
         return;
-    for (int row = 0; row < rowCount(); ++row) {
-        const DeviceInfo device = deviceInfoAt(row);
-        if (device.ip == recorder.ip && device.port == recorder.port) {
-            setData(index(row, ChannelColumn),
-                    image(QStringLiteral(":/CommonSkin/Title/Images/Public/Control/Title/close_click.png")),
-                    kalui::PixmapButtonRole1);
-            return;
-        }
-    }
+    const int row = firstRowOf(recorder.ip, recorder.port);
+    if (row >= 0)
+        setData(index(row, ChannelColumn),
+                image(QStringLiteral(":/CommonSkin/Title/Images/Public/Control/Title/close_click.png")),
+                kalui::PixmapButtonRole1);
 }
 
 DeviceInfo DeviceListModel::deviceInfoAt(int row) const
 {
     DeviceInfo device;
-    const kalui::TreeViewItem *item = itemAt(row);
-    if (!item)
+    if (row < 0 || row >= rowCount())
         return device;
-    device.id = item->data(IdColumn, DatabaseIdRole).toInt();
-    device.ip = item->text(IpColumn);
-    device.port = item->text(PortColumn).toInt();
-    device.userName = item->data(IdColumn, UserNameRole).toString();
-    device.password = item->data(IdColumn, PasswordRole).toString();
-    device.devicePort = textToPorts(item->data(IdColumn, PortListRole).toString());
-    device.recorderType = item->data(ChannelColumn, RecorderTypeRole).toInt();
-    device.serialNo = item->text(SerialColumn);
-    device.online = !item->data(SerialColumn, OfflineRole).toBool();
-    device.deviceClass = item->data(TypeColumn, DeviceClassRole).toInt();
-    device.deviceName = item->text(ModelColumn);
-    device.firmwareCode = item->data(ConfigStatusColumn, FirmwareCodeRole).toString();
-    device.newVersion = item->data(ConfigStatusColumn, NewVersionRole).toString();
-    device.packageUrl = item->data(ConfigStatusColumn, PackageUrlRole).toString();
-    device.software = item->text(SoftwareColumn);
+    const DeviceRow &record = m_rows[size_t(row)];
+    device.id = record.id;
+    device.ip = record.ip;
+    device.port = record.port;
+    device.userName = record.userName;
+    device.password = record.password;
+    device.devicePort = record.devicePort.size() >= 4 ? record.devicePort.mid(0, 4) : QVector<int>();
+    device.recorderType = record.recorderType;
+    device.serialNo = record.serialNo;
+    device.online = record.online;
+    device.deviceClass = record.deviceClass;
+    device.deviceName = record.deviceName;
+    device.firmwareCode = record.firmwareCode;
+    device.newVersion = record.newVersion;
+    device.packageUrl = record.packageUrl;
+    device.software = record.software;
     return device;
 }
 
-kalui::TreeViewItem *DeviceListModel::itemAt(int row, int column) const
+bool DeviceListModel::removeRows(int row, int count, const QModelIndex &parent)
 {
-    return GetItem(index(row, column));
+    if (parent.isValid() || count <= 0 || row < 0 || row + count > rowCount())
+        return false;
+    beginRemoveRows(QModelIndex(), row, row + count - 1);
+    m_rows.erase(m_rows.begin() + row, m_rows.begin() + row + count);
+    m_index.setStale();
+    endRemoveRows();
+    return true;
 }
 
 bool DeviceListModel::removeDeviceRow(int row)
 {
-    return removeRow(row, QModelIndex());
+    return removeRows(row, 1);
+}
+
+void DeviceListModel::removeDeviceRows(const QVector<int> &rows)
+{
+    QVector<bool> gone(rowCount(), false);
+    int count = 0;
+    for (int row : rows) {
+        if (row >= 0 && row < rowCount() && !gone.at(row)) {
+            gone[row] = true;
+            ++count;
+        }
+    }
+    if (count == 0)
+        return;
+    beginResetModel();
+    size_t kept = 0;
+    for (size_t row = 0; row < m_rows.size(); ++row) {
+        if (gone.at(int(row)))
+            continue;
+        if (kept != row)
+            m_rows[kept] = std::move(m_rows[row]);
+        ++kept;
+    }
+    m_rows.resize(kept);
+    m_index.setStale();
+    endResetModel();
+}
+
+void DeviceListModel::renumberRows(int digits)
+{
+    for (size_t row = 0; row < m_rows.size(); ++row) {
+        m_rows[row].number = int(row) + 1;
+        m_rows[row].numberWidth = qint8(digits);
+        m_rows[row].extras.remove(DeviceRow::extraKey(IdColumn, Qt::DisplayRole));
+    }
+    if (!m_rows.empty())
+        emit dataChanged(index(0, IdColumn), index(rowCount() - 1, IdColumn), QVector<int>{Qt::DisplayRole});
+}
+
+int DeviceListModel::firstRowOf(const QString &ip, int port) const
+{
+    return m_index.firstRow(ip, port, m_rows);
+}
+
+int DeviceListModel::lastRowOf(const QString &ip, int port) const
+{
+    return m_index.lastRow(ip, port, m_rows);
+}
+
+bool DeviceListModel::isChecked(int row) const
+{
+    return row >= 0 && row < rowCount() && m_rows[size_t(row)].checkState == Qt::Checked;
+}
+
+bool DeviceListModel::isCheckEnabled(int row) const
+{
+    return row >= 0 && row < rowCount() && m_rows[size_t(row)].checkEnabled;
+}
+
+void DeviceListModel::setCheckEnabled(int row, bool enabled)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    m_rows[size_t(row)].checkEnabled = enabled;
+    const QModelIndex cell = index(row, CheckColumn);
+    emit dataChanged(cell, cell, QVector<int>());
 }
 
 QString DeviceListModel::portsToText(const QVector<int> &ports)
@@ -304,8 +663,7 @@ QVector<int> DeviceListModel::textToPorts(const QString &text)
 void DeviceListModel::onConfigPort(int id, const QVector<int> &ports)
 {
     for (int row = 0; row < rowCount(); ++row) {
-        const kalui::TreeViewItem *item = itemAt(row);
-        if (item && item->data(IdColumn, DatabaseIdRole).isValid() && item->data(IdColumn, DatabaseIdRole).toInt() == id) {
+        if (m_rows[size_t(row)].id == id) {
             setData(index(row, IdColumn), portsToText(ports), PortListRole);
             return;
         }

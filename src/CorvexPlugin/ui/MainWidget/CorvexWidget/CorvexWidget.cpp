@@ -15,6 +15,7 @@
 #include "controller/BatchControl/FastConfigTask/ParaConfigManager.h"
 #include "ui/SimpleWidget/RestoreDefaultDialog/RestoreDefaultDialog.h"
 #include "ui/MainWidget/CorvexWidget/CorvexDelegate.h"
+#include "ui/MainWidget/CorvexWidget/SliceRunner.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/CorvexToolBar.h"
 #include "ui/MainWidget/DeviceFilterProxyModel.h"
 #include "ui/MainWidget/DeviceListModel.h"
@@ -128,9 +129,11 @@ void CorvexWidget::initUi()
     m_toolBar = new CorvexToolBar(this);
     m_ui->toolBarLayout->addWidget(m_toolBar);
     m_model = new DeviceListModel(this);
+    m_slices = new SliceRunner(this);
     m_tableView = new DeviceMultiPageTableView(this);
     m_searchProxy = new DeviceFilterProxyModel(this);
     m_searchProxy->setFilterKeyColumn(DeviceFilterProxyModel::SearchMode);
+    m_searchProxy->setSortRole(DeviceListModel::SortKeyRole);
     kalui::TableView *view = m_tableView->GetTableView();
     m_delegate = new CorvexDelegate(view);
     m_pixmapDelegate = new kalui::MoreRightPixmapDelegate(view);

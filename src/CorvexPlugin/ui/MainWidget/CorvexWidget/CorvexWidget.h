@@ -9,6 +9,7 @@
 #include "controller/BatchControl/InterComSettingsRecords.h"
 #include "controller/BatchControl/OnvifSettingInfo.h"
 #include "ui/MainWidget/CorvexWidget/DeviceRowInfo.h"
+#include "ui/MainWidget/DeviceRow.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
 #include "ui/BaseWidget/PreviewDialog/PreviewChannelInfo.h"
 #include "ui/BaseWidget/UpgradeReportDialog/UpgradeReportInfo.h"
@@ -27,6 +28,8 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 struct OVRIN_IPPARACFG;
 
@@ -45,7 +48,6 @@ class CorvexWidget;
 namespace kalui {
 class ChaseImageDialog;
 class MoreRightPixmapDelegate;
-class TreeViewItem;
 }
 
 namespace CorvexPlugin {
@@ -60,6 +62,7 @@ class DeviceMultiPageTableView;
 class IpcImporter;
 class ParameterCorvexer;
 class ParaConfigManager;
+class SliceRunner;
 
 // The batch operation page: the device table with its managers. Every batch operation runs over the ticked rows
 // behind a modal spinner; results come back through connections made once and become row states, error rows and
@@ -74,6 +77,8 @@ public:
     static constexpr int kLoadDelayMs = 2000;
     // From this many offline records on the table is rebuilt from the database instead of row by row.
     static constexpr int kDirectInsertBound = 500;
+    // Digits of the running number in the ID column.
+    static constexpr int kIdDigits = 6;
 
     explicit CorvexWidget(QWidget *parent = nullptr);
     ~CorvexWidget() override;
@@ -272,9 +277,14 @@ private:
     void startOfflineAddJob(const QVector<DeviceInfo> &devices);
     void startDeleteJob();
     void startFillJob();
-    // Replaces the table's rows with rows built off the GUI thread, the view detached meanwhile.
-    void applyFill(const QList<kalui::TreeViewItem *> &rows);
-    void renumberRows(const char *format);
+    // Replaces the table's rows with rows built off the GUI thread, in slices between turns of the event loop;
+    // done follows the last slice.
+    void refillInSlices(const std::shared_ptr<std::vector<DeviceRow>> &rows, const std::function<void()> &done);
+    // An offline add's new rows, then its rewritten rows, in slices.
+    void applyAddInSlices(const QVector<DeviceInfo> &added, const QVector<DeviceInfo> &updated,
+                          const std::function<void()> &done);
+    // Removes the rows (given bottom-up) in slices and numbers the rest again.
+    void removeInSlices(const QVector<int> &bottomUpRows, const std::function<void()> &done);
     void warnAboutLostKey(int storedDevices);
     // Selection.
     void setAllChecks(Qt::CheckState state);
@@ -309,7 +319,10 @@ private:
     bool isRunRow(int row, const QString &ip, int port) const;
     void setUpgradeStatus(int row, int status);
     int upgradeStatus(int row) const;
+    void showCancelPixmap(int row);
     void clearCancelPixmap(int row);
+    bool isRowOnline(int row) const;
+    QString firmwareCodeOf(int row) const;
     // Counts a row's first end in the run (failed or succeeded) and sends the figures; false when it had ended.
     bool countRowEnd(int row, bool succeeded);
     void sendUpgradeProgress(bool commitWhenDone);
@@ -336,6 +349,8 @@ private:
     CorvexDelegate *m_delegate = nullptr;
     kalui::MoreRightPixmapDelegate *m_pixmapDelegate = nullptr;
     QTimer m_loadTimer;
+    // Big changes of the table, cut into slices.
+    SliceRunner *m_slices = nullptr;
     // The running persistence job (one at a time): the page waits for it before it goes.
     QFuture<void> m_job;
 
@@ -389,7 +404,7 @@ private slots:
 private:
     void startFastConfigUpgradeStep(const QVector<DeviceInfo> &devices);
     void initFastConfig();
-    void removeFastConfigDevice(int row, const char *idFormat);
+    void removeFastConfigDevice(int row, int idDigits);
 
     ParaConfigManager *m_paraConfigManager = nullptr;
     FastConfigSettings m_fastConfigSettings;

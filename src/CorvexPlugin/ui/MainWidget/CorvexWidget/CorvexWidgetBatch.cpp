@@ -15,7 +15,6 @@
 #include "kalui/ChaseImageDialog.h"
 #include "kalui/ModalAnswer.h"
 #include "kalui/ShareTools.h"
-#include "kalui/TreeViewItem.h"
 
 #include <QCoreApplication>
 #include <QScopedPointer>
@@ -155,8 +154,7 @@ QVector<DeviceInfo> CorvexWidget::tickedRowsToReread()
     for (int row = m_model->rowCount() - 1; row >= 0; --row) {
         if (m_model->index(row, DeviceListModel::CheckColumn).data(Qt::CheckStateRole).toInt() != Qt::Checked)
             continue;
-        m_model->itemAt(row, DeviceListModel::ConfigStatusColumn)
-            ->SetData(DeviceListModel::ConfigStatusColumn, Qt::DisplayRole, QString());
+        m_model->setData(m_model->index(row, DeviceListModel::ConfigStatusColumn), QString(), Qt::DisplayRole);
         DeviceInfo device = m_model->deviceInfoAt(row);
         device.offlineAdd = false;
         device.rowIndex = row;

@@ -84,14 +84,14 @@ void CorvexWidget::onFastConfigFinished(QString ip, int port, bool ok)
     if (row >= 0) {
         setRowState(row, ok ? StateSucceeded : StateFailed);
         if (ok && m_fastConfigSettings.deleteDevice)
-            removeFastConfigDevice(row, "%06d");
+            removeFastConfigDevice(row, 6);
     }
     emit signalFastConfigFinished(ip, port, ok);
 }
 
 // A device the one-key run has finished with leaves the database, then the table; a row whose device could not be
 // deleted stays, so the table never shows less than is stored.
-void CorvexWidget::removeFastConfigDevice(int row, const char *idFormat)
+void CorvexWidget::removeFastConfigDevice(int row, int idDigits)
 {
     const int id = m_model->index(row, DeviceListModel::IdColumn).data(DeviceListModel::DatabaseIdRole).toInt();
     if (!DatabaseHandler::instance()->deleteDevice(id)) {
@@ -102,7 +102,7 @@ void CorvexWidget::removeFastConfigDevice(int row, const char *idFormat)
     }
     m_model->removeDeviceRow(row);
     m_tableView->GetTableView()->setUpdatesEnabled(true);
-    renumberRows(idFormat);
+    m_model->renumberRows(idDigits);
     onSetDeviceNumber(m_model->rowCount());
 }
 

@@ -1,7 +1,10 @@
 // The jobs that move many records between the device table and the database. The database work runs on the Qt
-// Concurrent pool in one transaction; every change of the table is handed to the GUI thread, and signalStopChase
-// follows the last of them. Only what the database has taken is shown or removed.
+// Concurrent pool in one transaction; every change of the table is handed to the GUI thread (big ones in slices
+// between turns of the event loop), and signalStopChase follows the last of them. Only what the database has taken
+// is shown or removed.
 #include "ui/MainWidget/CorvexWidget/CorvexWidget.h"
+
+#include "ui/MainWidget/CorvexWidget/SliceRunner.h"
 
 #include "Common/Device/DeviceResult.h"
 #include "Database/DatabaseHandler.h"
@@ -10,12 +13,13 @@
 
 #include "kalui/ShareTools.h"
 #include "kalui/TargetPath.h"
-#include "kalui/TreeViewItem.h"
 
 #include <QElapsedTimer>
+#include <QSet>
 #include <QThread>
 #include <QtConcurrent>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -26,6 +30,15 @@ namespace {
 constexpr int kOfflineStartDelayMs = 10;
 constexpr int kJobStartDelayMs = 5;
 constexpr int kCountIntervalMs = 1000;
+// Rows added, rewritten or removed per piece of a sliced table change: at least kRowsPerPiece, and a big change in
+// about kPiecesPerChange pieces, since each piece costs the view's proxies one pass over the table.
+constexpr int kRowsPerPiece = 1000;
+constexpr int kPiecesPerChange = 16;
+
+size_t rowsPerPiece(size_t rows)
+{
+    return std::max(size_t(kRowsPerPiece), rows / kPiecesPerChange);
+}
 
 // What an offline add stored: new rows, rewritten rows and the records the database refused.
 struct OfflineAddResult
@@ -35,17 +48,12 @@ struct OfflineAddResult
     QVector<DeviceInfo> failed;
 };
 
-// Table rows built on a job's thread, so that the GUI thread only inserts them. Rows never handed to the table
-// (the page went first) are deleted with the last owner.
-using BuiltRows = std::shared_ptr<QList<kalui::TreeViewItem *>>;
+// Table rows built on a job's thread, so that the GUI thread only inserts them.
+using BuiltRows = std::shared_ptr<DeviceListModel::Rows>;
 
 BuiltRows buildRows(const QVector<DeviceInfo> &records)
 {
-    return BuiltRows(new QList<kalui::TreeViewItem *>(DeviceListModel::reloadRows(records)),
-                     [](QList<kalui::TreeViewItem *> *rows) {
-                         qDeleteAll(*rows);
-                         delete rows;
-                     });
+    return std::make_shared<DeviceListModel::Rows>(DeviceListModel::reloadRows(records));
 }
 
 // Ends a job's transaction; false (and rolled back) when the commit fails.
@@ -57,6 +65,28 @@ bool finishTransaction(DatabaseHandler *database, bool inTransaction)
     database->rollback();
     return false;
 }
+
+// Whether the database holds an address: the addresses are read once; when that fails, each is asked for.
+class StoredAddresses
+{
+public:
+    explicit StoredAddresses(DatabaseHandler *database)
+        : m_database(database)
+        , m_read(database->getDeviceAddresses(m_addresses))
+    {
+    }
+    bool contains(const DeviceInfo &device) const
+    {
+        return m_read ? m_addresses.contains(qMakePair(device.ip, device.port))
+                      : m_database->isDeviceExist(device.ip, device.port);
+    }
+    void insert(const DeviceInfo &device) { m_addresses.insert(qMakePair(device.ip, device.port)); }
+
+private:
+    DatabaseHandler *m_database;
+    QSet<QPair<QString, int>> m_addresses;
+    bool m_read;
+};
 
 } // namespace
 
@@ -70,17 +100,19 @@ void CorvexWidget::startOfflineAddJob(const QVector<DeviceInfo> &devices)
         const bool rebuild = devices.size() >= kDirectInsertBound;
         OfflineAddResult result;
         const bool inTransaction = database->transaction();
+        StoredAddresses stored(database);
         QElapsedTimer clock;
         clock.start();
         int count = rowCount;
         for (const DeviceInfo &device : devices) {
-            if (adding && !database->isDeviceExist(device.ip, device.port)) {
-                DeviceInfo stored = device;
-                stored.id = 0;
+            if (adding && !stored.contains(device)) {
+                DeviceInfo record = device;
+                record.id = 0;
                 int newId = -1;
-                if (database->insertDevice(stored, &newId)) {
-                    stored.id = newId;
-                    result.added.append(stored);
+                if (database->insertDevice(record, &newId)) {
+                    record.id = newId;
+                    result.added.append(record);
+                    stored.insert(record);
                     ++count;
                 } else {
                     result.failed.append(device);
@@ -100,24 +132,57 @@ void CorvexWidget::startOfflineAddJob(const QVector<DeviceInfo> &devices)
             result.updated.clear();
             result.failed = devices;
         }
-        QVector<DeviceInfo> stored;
+        QVector<DeviceInfo> records;
         if (rebuild)
-            database->getSolution(stored);
-        const BuiltRows reloaded = buildRows(stored);
+            database->getSolution(records);
+        const BuiltRows reloaded = buildRows(records);
         QMetaObject::invokeMethod(this, [this, result, rebuild, reloaded]() {
-            if (rebuild) {
-                applyFill(std::exchange(*reloaded, {}));
-            } else {
-                for (const DeviceInfo &device : result.added)
-                    m_model->addDevice(device);
-                for (const DeviceInfo &device : result.updated)
-                    m_model->updateDevice(device);
-            }
-            for (const DeviceInfo &device : result.failed)
-                reportStoreFailure(device);
-            emit signalStopChase();
+            const auto finish = [this, failed = result.failed]() {
+                for (const DeviceInfo &device : failed)
+                    reportStoreFailure(device);
+                emit signalStopChase();
+            };
+            if (rebuild)
+                refillInSlices(reloaded, finish);
+            else
+                applyAddInSlices(result.added, result.updated, finish);
         }, Qt::QueuedConnection);
     });
+}
+
+void CorvexWidget::applyAddInSlices(const QVector<DeviceInfo> &added, const QVector<DeviceInfo> &updated,
+                                    const std::function<void()> &done)
+{
+    // New rows first, then the rewritten ones, as the records were stored.
+    auto next = std::make_shared<int>(0);
+    m_slices->start(
+        [this, added, updated, next]() {
+            const int at = (*next)++;
+            if (at < added.size())
+                m_model->addDevice(added.at(at));
+            else if (at - added.size() < updated.size())
+                m_model->updateDevice(updated.at(at - added.size()));
+            return *next < added.size() + updated.size();
+        },
+        done);
+}
+
+void CorvexWidget::refillInSlices(const std::shared_ptr<DeviceListModel::Rows> &rows,
+                                  const std::function<void()> &done)
+{
+    // The view stays attached: each slice costs it one insertion, and the window shows the rows as they come.
+    m_model->clear();
+    onSetDeviceNumber(int(rows->size()));
+    auto next = std::make_shared<size_t>(0);
+    const size_t piece = rowsPerPiece(rows->size());
+    m_slices->start(
+        [this, rows, next, piece]() {
+            const size_t end = std::min(rows->size(), *next + piece);
+            m_model->appendRows(rows->begin() + long(*next), rows->begin() + long(end));
+            *next = end;
+            return end < rows->size();
+        },
+        done);
 }
 
 void CorvexWidget::startDeleteJob()
@@ -125,7 +190,7 @@ void CorvexWidget::startDeleteJob()
     // Rows and identifiers are read here, bottom-up, so the rows still to remove keep their numbers.
     QVector<QPair<int, int>> rows;
     for (int row = m_model->rowCount() - 1; row >= 0; --row) {
-        if (m_model->index(row, DeviceListModel::CheckColumn).data(Qt::CheckStateRole).toInt() == Qt::Checked)
+        if (m_model->isChecked(row))
             rows.append({row, m_model->index(row, DeviceListModel::IdColumn)
                                   .data(DeviceListModel::DatabaseIdRole)
                                   .toInt()});
@@ -143,18 +208,34 @@ void CorvexWidget::startDeleteJob()
             removed.clear();
         const int refused = rows.size() - removed.size();
         QMetaObject::invokeMethod(this, [this, removed, refused]() {
-            // The view learns of the removals once, when the models are chained again.
-            m_filterProxy->setSourceModel(nullptr);
-            for (int row : removed)
-                m_model->removeDeviceRow(row);
-            renumberRows("%06d");
-            chainModels();
-            if (refused > 0)
-                ShareTools::debugMessage(
-                    QStringLiteral("CorvexWidget: %1 devices were not deleted from the database").arg(refused));
-            emit signalStopChase();
+            removeInSlices(removed, [this, refused]() {
+                if (refused > 0)
+                    ShareTools::debugMessage(
+                        QStringLiteral("CorvexWidget: %1 devices were not deleted from the database").arg(refused));
+                emit signalStopChase();
+            });
         }, Qt::QueuedConnection);
     });
+}
+
+void CorvexWidget::removeInSlices(const QVector<int> &bottomUpRows, const std::function<void()> &done)
+{
+    // The view learns of the removals once, when the models are chained again. Rows go from the bottom up, so
+    // the rows still to remove keep their numbers.
+    m_filterProxy->setSourceModel(nullptr);
+    auto next = std::make_shared<int>(0);
+    m_slices->start(
+        [this, bottomUpRows, next]() {
+            const int count = qMin(kRowsPerPiece, bottomUpRows.size() - *next);
+            m_model->removeDeviceRows(bottomUpRows.mid(*next, count));
+            *next += count;
+            return *next < bottomUpRows.size();
+        },
+        [this, done]() {
+            m_model->renumberRows(kIdDigits);
+            chainModels();
+            done();
+        });
 }
 
 void CorvexWidget::startFillJob()
@@ -165,25 +246,9 @@ void CorvexWidget::startFillJob()
         DatabaseHandler::instance()->getSolution(records);
         const BuiltRows rows = buildRows(records);
         QMetaObject::invokeMethod(this, [this, rows]() {
-            applyFill(std::exchange(*rows, {}));
-            emit signalStopChase();
+            refillInSlices(rows, [this]() { emit signalStopChase(); });
         }, Qt::QueuedConnection);
     });
-}
-
-void CorvexWidget::applyFill(const QList<kalui::TreeViewItem *> &rows)
-{
-    m_filterProxy->setSourceModel(nullptr);
-    m_model->Clear();
-    m_model->insertReloadedRows(rows);
-    chainModels();
-}
-
-void CorvexWidget::renumberRows(const char *format)
-{
-    for (int row = 0; row < m_model->rowCount(); ++row)
-        m_model->itemAt(row, DeviceListModel::IdColumn)
-            ->SetData(DeviceListModel::IdColumn, Qt::DisplayRole, QString::asprintf(format, row + 1));
 }
 
 } // namespace CorvexPlugin

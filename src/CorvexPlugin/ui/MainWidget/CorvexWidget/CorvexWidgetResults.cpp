@@ -7,7 +7,6 @@
 #include "ui/MainWidget/DeviceMultiPageTableView.h"
 
 #include "kalui/ShareTools.h"
-#include "kalui/TreeViewItem.h"
 
 namespace CorvexPlugin {
 
@@ -18,14 +17,12 @@ QString CorvexWidget::rowKey(const QString &ip, int port)
 
 void CorvexWidget::setRowState(int row, int state)
 {
-    m_model->itemAt(row, DeviceListModel::DeviceStatusColumn)
-        ->SetData(DeviceListModel::DeviceStatusColumn, DeviceListModel::StatusCodeRole, state);
+    m_model->setData(m_model->index(row, DeviceListModel::DeviceStatusColumn), state, DeviceListModel::StatusCodeRole);
 }
 
 void CorvexWidget::setStepFlag(int row, bool ok)
 {
-    m_model->itemAt(row, DeviceListModel::DeviceStatusColumn)
-        ->SetData(DeviceListModel::DeviceStatusColumn, DeviceListModel::CopyRunRole, ok);
+    m_model->setData(m_model->index(row, DeviceListModel::DeviceStatusColumn), ok, DeviceListModel::CopyRunRole);
 }
 
 void CorvexWidget::onDeviceAdded(const DeviceInfo &deviceInfo, int error)

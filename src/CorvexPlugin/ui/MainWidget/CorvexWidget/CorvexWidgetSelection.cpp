@@ -10,7 +10,6 @@
 
 #include "kalui/HeaderView.h"
 #include "kalui/TableView.h"
-#include "kalui/TreeViewItem.h"
 
 #include <QItemSelectionModel>
 
@@ -23,9 +22,9 @@ const char *const kFilterActiveIcon = ":/CorvexTool/Image/Corvex/common_filter s
 const char *const kFilterNormalIcon = ":/CorvexTool/Image/Corvex/common_filter nor.png";
 constexpr int kHeaderPixmapRole = 1257;
 
-bool isChecked(const QAbstractItemModel *model, int row)
+bool isChecked(const DeviceListModel *model, int row)
 {
-    return model->index(row, DeviceListModel::CheckColumn).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    return model->isChecked(row);
 }
 
 } // namespace
@@ -122,7 +121,7 @@ void CorvexWidget::onSortTable(int section)
     if (section == DeviceListModel::CheckColumn)
         column = DeviceListModel::IdColumn;
     else
-        m_searchProxy->setSortRole(Qt::DisplayRole);
+        m_searchProxy->setSortRole(DeviceListModel::SortKeyRole);
     kalui::TableView *view = m_tableView->GetTableView();
     view->sortByColumn(column, view->horizontalHeader()->sortIndicatorOrder());
 }
@@ -156,12 +155,7 @@ void CorvexWidget::setDeviceTypeFilter(const QVector<QString> &types)
 
 int CorvexWidget::findDeviceRow(const QString &ip, int port) const
 {
-    for (int row = m_model->rowCount() - 1; row >= 0; --row) {
-        if (m_model->index(row, DeviceListModel::IpColumn).data().toString() == ip
-            && m_model->index(row, DeviceListModel::PortColumn).data().toInt() == port)
-            return row;
-    }
-    return -1;
+    return m_model->lastRowOf(ip, port);
 }
 
 bool CorvexWidget::isDeviceInDatabase(const QString &ip, int port) const

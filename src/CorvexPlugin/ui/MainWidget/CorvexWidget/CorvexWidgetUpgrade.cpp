@@ -17,7 +17,6 @@
 #include "kalui/ShareTools.h"
 #include "kalui/TableView.h"
 #include "kalui/TargetPath.h"
-#include "kalui/TreeViewItem.h"
 
 #include "Rolvane/DownLoadUpgradeMode.h"
 #include "Rolvane/FileUpgradeMode.h"
@@ -115,51 +114,55 @@ int CorvexWidget::upgradeStatus(int row) const
 
 void CorvexWidget::setUpgradeStatus(int row, int status)
 {
-    m_model->itemAt(row, DeviceListModel::ConfigStatusColumn)
-        ->SetData(DeviceListModel::ConfigStatusColumn, DeviceListModel::StatusCodeRole, status);
+    m_model->setData(m_model->index(row, DeviceListModel::ConfigStatusColumn), status, DeviceListModel::StatusCodeRole);
+}
+
+void CorvexWidget::showCancelPixmap(int row)
+{
+    const QModelIndex cell = m_model->index(row, DeviceListModel::ConfigStatusColumn);
+    m_model->setData(cell, QPixmap(QLatin1String(kCancelIcon)), kalui::PixmapButtonRole1);
+    m_model->setData(cell, tr("cancel upgrading"), kalui::PixmapTextRole1);
+}
+
+bool CorvexWidget::isRowOnline(int row) const
+{
+    return m_model->index(row, DeviceListModel::SerialColumn).data(DeviceListModel::OfflineRole).toInt() != 1;
+}
+
+QString CorvexWidget::firmwareCodeOf(int row) const
+{
+    return m_model->index(row, DeviceListModel::ConfigStatusColumn).data(DeviceListModel::FirmwareCodeRole).toString();
 }
 
 void CorvexWidget::clearCancelPixmap(int row)
 {
-    m_model->itemAt(row, DeviceListModel::ConfigStatusColumn)
-        ->SetData(DeviceListModel::ConfigStatusColumn, kalui::PixmapButtonRole1, QVariant());
+    m_model->setData(m_model->index(row, DeviceListModel::ConfigStatusColumn), QVariant(), kalui::PixmapButtonRole1);
 }
 
 bool CorvexWidget::isRunRow(int row, const QString &ip, int port) const
 {
     if (row < 0 || row >= m_model->rowCount())
         return false;
-    const kalui::TreeViewItem *item = m_model->itemAt(row);
-    return item->checkState(DeviceListModel::CheckColumn) == Qt::Checked
-        && item->text(DeviceListModel::IpColumn) == ip && item->text(DeviceListModel::PortColumn).toInt() == port;
+    const DeviceInfo device = m_model->deviceInfoAt(row);
+    return m_model->isChecked(row) && device.ip == ip && device.port == port;
 }
 
 int CorvexWidget::firstRowOf(const QString &ip, int port) const
 {
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        const kalui::TreeViewItem *item = m_model->itemAt(row);
-        if (item->text(DeviceListModel::IpColumn) == ip && item->text(DeviceListModel::PortColumn).toInt() == port)
-            return row;
-    }
-    return -1;
+    return m_model->firstRowOf(ip, port);
 }
 
 void CorvexWidget::holdRows()
 {
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        kalui::TreeViewItem *item = m_model->itemAt(row);
         const int status = upgradeStatus(row);
-        const bool cancellable = item->checkState(DeviceListModel::CheckColumn) == Qt::Checked
-            && item->data(DeviceListModel::SerialColumn, DeviceListModel::OfflineRole).toInt() != 1
-            && status != NotSupported && status != Failure && status != Unknown && status != NotNeeded;
-        if (cancellable) {
-            item->SetData(DeviceListModel::ConfigStatusColumn, kalui::PixmapButtonRole1,
-                          QPixmap(QLatin1String(kCancelIcon)));
-            item->SetData(DeviceListModel::ConfigStatusColumn, kalui::PixmapTextRole1, tr("cancel upgrading"));
-        } else {
+        const bool cancellable = m_model->isChecked(row) && isRowOnline(row) && status != NotSupported
+            && status != Failure && status != Unknown && status != NotNeeded;
+        if (cancellable)
+            showCancelPixmap(row);
+        else
             clearCancelPixmap(row);
-        }
-        item->SetEnabled(DeviceListModel::CheckColumn, false);
+        m_model->setCheckEnabled(row, false);
     }
     m_model->setHeaderData(DeviceListModel::CheckColumn, Qt::Horizontal, false, kalui::HeaderCheckBoxRole);
     m_tableView->SetSortingEnabled(false, 0);
@@ -168,10 +171,9 @@ void CorvexWidget::holdRows()
 void CorvexWidget::releaseRows()
 {
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        kalui::TreeViewItem *item = m_model->itemAt(row);
         clearCancelPixmap(row);
-        item->SetEnabled(DeviceListModel::CheckColumn, true);
-        if (item->data(DeviceListModel::SerialColumn, DeviceListModel::OfflineRole).toInt() == 1)
+        m_model->setCheckEnabled(row, true);
+        if (!isRowOnline(row))
             continue;
         const int status = upgradeStatus(row);
         if (status == WaitUpgrade)
@@ -330,7 +332,7 @@ void CorvexWidget::startFileUpgrade(const QString &path, bool reboot, int restor
     DatabaseHandler::instance()->setAllErrorCode();
     QVector<FileInfo> devices;
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (m_model->itemAt(row)->checkState(DeviceListModel::CheckColumn) != Qt::Checked)
+        if (!m_model->isChecked(row))
             continue;
         const DeviceInfo record = m_model->deviceInfoAt(row);
         FileInfo device = fileInfoOf(record, row, reboot, restoreType);
@@ -340,9 +342,8 @@ void CorvexWidget::startFileUpgrade(const QString &path, bool reboot, int restor
         device.moduleNumber = moduleNumber;
         devices.append(device);
         m_runRows.append(row);
-        m_model->itemAt(row, DeviceListModel::ConfigStatusColumn)
-            ->SetData(DeviceListModel::ConfigStatusColumn, DeviceListModel::AppUploadRole,
-                      moduleType == kAppPackageModule ? kAppUploadMarker : 0);
+        m_model->setData(m_model->index(row, DeviceListModel::ConfigStatusColumn),
+                         moduleType == kAppPackageModule ? kAppUploadMarker : 0, DeviceListModel::AppUploadRole);
         setUpgradeStatus(row, WaitUpgrade);
     }
     {
@@ -363,7 +364,7 @@ void CorvexWidget::startLocalUpgrade(bool reboot, int restoreType)
     database->transaction();
     QVector<FileInfo> devices;
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (m_model->itemAt(row)->checkState(DeviceListModel::CheckColumn) != Qt::Checked)
+        if (!m_model->isChecked(row))
             continue;
         const DeviceInfo record = m_model->deviceInfoAt(row);
         devices.append(fileInfoOf(record, row, reboot, restoreType));
@@ -418,12 +419,12 @@ void CorvexWidget::startOnlineUpgrade(const QString &path, bool reboot, int rest
     for (int row = m_model->rowCount() - 1; row >= 0; --row) {
         const int status = upgradeStatus(row);
         if (status == Unknown || status == NotNeeded)
-            m_model->itemAt(row)->SetCheckBoxState(DeviceListModel::CheckColumn, Qt::Unchecked);
+            m_model->setData(m_model->index(row, DeviceListModel::CheckColumn), Qt::Unchecked, Qt::CheckStateRole);
     }
     m_runRows.clear();
     QVector<DownloadDevice> devices;
     for (int row = m_model->rowCount() - 1; row >= 0; --row) {
-        if (m_model->itemAt(row)->checkState(DeviceListModel::CheckColumn) != Qt::Checked
+        if (!m_model->isChecked(row)
             || upgradeStatus(row) != NeedUpgrade)
             continue;
         devices.append(downloadInfoOf(m_model->deviceInfoAt(row), row, reboot, restoreType));
@@ -528,8 +529,8 @@ void CorvexWidget::onUpgradeTaskState(int row, QString ip, int port, bool succee
 {
     if (!succeeded)
         return;
-    if (row >= 0 && row < m_model->rowCount() && m_model->itemAt(row)->text(DeviceListModel::IpColumn) == ip
-        && m_model->itemAt(row)->text(DeviceListModel::PortColumn).toInt() == port) {
+    if (row >= 0 && row < m_model->rowCount() && m_model->deviceInfoAt(row).ip == ip
+        && m_model->deviceInfoAt(row).port == port) {
         setUpgradeStatus(row, Success);
         clearCancelPixmap(row);
         if (m_localRun) {
@@ -548,11 +549,8 @@ void CorvexWidget::onDownloadProgress(const QString &url, const QString &filePat
     Q_UNUSED(filePath)
     const int percent = total > 0 ? int(received * 100 / total) : 0;
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        const kalui::TreeViewItem *item = m_model->itemAt(row);
         const int status = upgradeStatus(row);
-        if (item->checkState(DeviceListModel::CheckColumn) == Qt::Checked
-            && item->data(DeviceListModel::ConfigStatusColumn, DeviceListModel::FirmwareCodeRole).toString()
-                == info.code
+        if (m_model->isChecked(row) && firmwareCodeOf(row) == info.code
             && status != DownloadFailure && status != NotNeeded)
             setUpgradeStatus(row, percent);
     }
@@ -563,16 +561,12 @@ void CorvexWidget::onDownloadError(const QString &url, const QString &filePath, 
     Q_UNUSED(url)
     Q_UNUSED(filePath)
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        const kalui::TreeViewItem *item = m_model->itemAt(row);
-        if (item->checkState(DeviceListModel::CheckColumn) != Qt::Checked
-            || item->data(DeviceListModel::ConfigStatusColumn, DeviceListModel::FirmwareCodeRole).toString()
-                != info.code
-            || upgradeStatus(row) == DownloadFailure)
+        if (!m_model->isChecked(row) || firmwareCodeOf(row) != info.code || upgradeStatus(row) == DownloadFailure)
             continue;
+        const DeviceInfo device = m_model->deviceInfoAt(row);
         setUpgradeStatus(row, DownloadFailure);
         clearCancelPixmap(row);
-        emit signalShowError(item->text(DeviceListModel::IpColumn), item->text(DeviceListModel::PortColumn).toInt(),
-                             kDownloadKind, -1, -1, error);
+        emit signalShowError(device.ip, device.port, kDownloadKind, -1, -1, error);
         countRowEnd(row, false);
     }
     sendUpgradeProgress(false);
@@ -583,16 +577,13 @@ void CorvexWidget::onDownloadSuccess(const QString &url, const QString &filePath
     Q_UNUSED(url)
     Q_UNUSED(filePath)
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        const kalui::TreeViewItem *item = m_model->itemAt(row);
         bool ended = false;
         {
             QMutexLocker lock(&m_runMutex);
             ended = m_endedRows.contains(row);
         }
         // A row cancelled while its package came down stays cancelled.
-        if (!ended && item->checkState(DeviceListModel::CheckColumn) == Qt::Checked
-            && item->data(DeviceListModel::ConfigStatusColumn, DeviceListModel::FirmwareCodeRole).toString()
-                == info.code)
+        if (!ended && m_model->isChecked(row) && firmwareCodeOf(row) == info.code)
             setUpgradeStatus(row, WaitUpgrade);
     }
 }
@@ -608,9 +599,9 @@ void CorvexWidget::onStopUpgrade()
     for (int row : qAsConst(m_runRows)) {
         if (row >= m_model->rowCount())
             continue;
-        const kalui::TreeViewItem *item = m_model->itemAt(row);
-        const QString ip = item->text(DeviceListModel::IpColumn);
-        const int port = item->text(DeviceListModel::PortColumn).toInt();
+        const DeviceInfo shown = m_model->deviceInfoAt(row);
+        const QString ip = shown.ip;
+        const int port = shown.port;
         const int status = upgradeStatus(row);
         int code = 0;
         if (status == WaitUpgrade)
@@ -653,9 +644,9 @@ void CorvexWidget::cancelRowUpgrade(int row)
     if (TipDialogWithButtom::showConfirm(QLatin1String(kConfirmIcon), tr("Are you sure to cancel upgrade"), this)
         != 1)
         return;
-    const kalui::TreeViewItem *item = m_model->itemAt(row);
-    const QString ip = item->text(DeviceListModel::IpColumn).trimmed();
-    const int port = item->text(DeviceListModel::PortColumn).trimmed().toInt();
+    const DeviceInfo device = m_model->deviceInfoAt(row);
+    const QString ip = device.ip.trimmed();
+    const int port = device.port;
     const int status = upgradeStatus(row);
     const bool queued = status == WaitUpgrade;
     if (queued || isWriting(status)) {
@@ -693,7 +684,7 @@ void CorvexWidget::offerInterruptedUpgrade()
     QVector<int> rows;
     QSet<int> ended;
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (m_model->itemAt(row)->checkState(DeviceListModel::CheckColumn) != Qt::Checked)
+        if (!m_model->isChecked(row))
             continue;
         rows.append(row);
         switch (upgradeStatus(row)) {
@@ -730,7 +721,7 @@ void CorvexWidget::offerInterruptedUpgrade()
     m_upgrading = true;
     emit signalIsUpgrade(true);
     for (int row = 0; row < m_model->rowCount(); ++row)
-        m_model->itemAt(row)->SetEnabled(DeviceListModel::CheckColumn, false);
+        m_model->setCheckEnabled(row, false);
     m_runRows = rows;
     m_model->setHeaderData(DeviceListModel::CheckColumn, Qt::Horizontal, false, kalui::HeaderCheckBoxRole);
     m_tableView->SetSortingEnabled(false, 0);
@@ -741,7 +732,7 @@ void CorvexWidget::continueUpgrade()
     QVector<FileInfo> devices;
     QVector<int> rows;
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (m_model->itemAt(row)->checkState(DeviceListModel::CheckColumn) != Qt::Checked
+        if (!m_model->isChecked(row)
             || upgradeStatus(row) != WaitUpgrade)
             continue;
         devices.append(fileInfoOf(m_model->deviceInfoAt(row), row, false, 0));
@@ -753,10 +744,7 @@ void CorvexWidget::continueUpgrade()
         return;
     m_localRun = true;
     for (int row : qAsConst(rows)) {
-        m_model->itemAt(row, DeviceListModel::ConfigStatusColumn)
-            ->SetData(DeviceListModel::ConfigStatusColumn, kalui::PixmapButtonRole1, QPixmap(QLatin1String(kCancelIcon)));
-        m_model->itemAt(row, DeviceListModel::ConfigStatusColumn)
-            ->SetData(DeviceListModel::ConfigStatusColumn, kalui::PixmapTextRole1, tr("cancel upgrading"));
+        showCancelPixmap(row);
     }
     setLocalPackages();
     DatabaseHandler::instance()->transaction();
@@ -795,7 +783,7 @@ void CorvexWidget::getUpgradeResult(QVector<UpgradeReportInfo> *results)
         return;
     QVector<DeviceInfo> records;
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (m_model->itemAt(row)->checkState(DeviceListModel::CheckColumn) == Qt::Checked)
+        if (m_model->isChecked(row))
             records.append(m_model->deviceInfoAt(row));
     }
     // The worker reads the database: the local run's open writes go in first, so it need not wait for them.
@@ -834,11 +822,10 @@ void CorvexWidget::resetUpgradeState()
     DatabaseHandler *database = DatabaseHandler::instance();
     database->transaction();
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        const kalui::TreeViewItem *item = m_model->itemAt(row);
-        if (item->checkState(DeviceListModel::CheckColumn) != Qt::Checked)
+        if (!m_model->isChecked(row))
             continue;
-        database->setUpgradeStateAndErrorCode(item->text(DeviceListModel::IpColumn),
-                                              item->text(DeviceListModel::PortColumn).toInt());
+        const DeviceInfo device = m_model->deviceInfoAt(row);
+        database->setUpgradeStateAndErrorCode(device.ip, device.port);
         setUpgradeStatus(row, Unknown);
     }
     database->commit();
@@ -867,9 +854,9 @@ void CorvexWidget::startFastConfigFileUpgrade(const QString &path, bool reboot, 
 {
     QVector<FileInfo> devices;
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        const kalui::TreeViewItem *item = m_model->itemAt(row);
-        const QString ip = item->text(DeviceListModel::IpColumn);
-        const int port = item->text(DeviceListModel::PortColumn).toInt();
+        const DeviceInfo shown = m_model->deviceInfoAt(row);
+        const QString ip = shown.ip;
+        const int port = shown.port;
         const auto added = std::find_if(m_addedDevices.cbegin(), m_addedDevices.cend(), [&](const DeviceInfo &d) {
             return d.ip == ip && d.port == port;
         });
@@ -908,9 +895,9 @@ void CorvexWidget::startFastConfigOnlineUpgrade(const QString &path, bool reboot
     // Only the one-key run's own devices: other rows keep their ticks and are never upgraded here.
     QVector<DownloadDevice> devices;
     for (int row = m_model->rowCount() - 1; row >= 0; --row) {
-        const kalui::TreeViewItem *item = m_model->itemAt(row);
-        const QString ip = item->text(DeviceListModel::IpColumn);
-        const int port = item->text(DeviceListModel::PortColumn).toInt();
+        const DeviceInfo shown = m_model->deviceInfoAt(row);
+        const QString ip = shown.ip;
+        const int port = shown.port;
         const bool added = std::any_of(m_addedDevices.cbegin(), m_addedDevices.cend(),
                                        [&](const DeviceInfo &d) { return d.ip == ip && d.port == port; });
         if (!added)
@@ -974,7 +961,7 @@ void CorvexWidget::onUpgradeTaskStateInFastConfig(int row, QString ip, int port,
         setUpgradeStatus(found, Success);
         clearCancelPixmap(found);
         if (m_fastConfigDeleteAfterUpgrade)
-            removeFastConfigDevice(found, "%05d");
+            removeFastConfigDevice(found, 5);
     }
     emit signalFastConfigFinished(ip, port, true);
     m_tableView->GetTableView()->viewport()->update();
@@ -988,9 +975,7 @@ void CorvexWidget::onFastConfigDownloadError(const QString &url, const QString &
     for (const DeviceInfo &device : qAsConst(m_addedDevices)) {
         const int row = firstRowOf(device.ip, device.port);
         if (row < 0 || upgradeStatus(row) == DownloadFailure
-            || m_model->itemAt(row)->data(DeviceListModel::ConfigStatusColumn, DeviceListModel::FirmwareCodeRole)
-                    .toString()
-                != info.code)
+            || firmwareCodeOf(row) != info.code)
             continue;
         setUpgradeStatus(row, DownloadFailure);
         emit signalShowError(device.ip, device.port, kDownloadKind, -1, -1, error);
