@@ -30,6 +30,9 @@ QPixmap image(const QString &path)
 
 } // namespace
 
+const char *const DeviceListModel::kFilterNormalIcon = ":/CorvexTool/Image/Corvex/common_filter nor.png";
+const char *const DeviceListModel::kFilterActiveIcon = ":/CorvexTool/Image/Corvex/common_filter sli.png";
+
 DeviceListModel::DeviceListModel(QObject *parent)
     : kalui::TreeViewModel(parent)
 {
@@ -49,7 +52,7 @@ void DeviceListModel::initHeader()
     }
     setHeaderData(CheckColumn, Qt::Horizontal, QString(), Qt::CheckStateRole);
     setHeaderData(CheckColumn, Qt::Horizontal, true, kalui::HeaderCheckBoxRole);
-    const QPixmap filter = image(QStringLiteral(":/CorvexTool/Image/Corvex/common_filter nor.png"));
+    const QString filter = QString::fromLatin1(kFilterNormalIcon);
     setHeaderData(TypeColumn, Qt::Horizontal, filter, kalui::HeaderButtonImageRole);
     setHeaderData(ModelColumn, Qt::Horizontal, filter, kalui::HeaderButtonImageRole);
 }

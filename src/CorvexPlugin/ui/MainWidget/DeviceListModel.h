@@ -43,6 +43,10 @@ public:
     enum StatusCode { StatusNone = -4, WaitUpgrade = -30, UpgradeFailure = -1, UnknownUpgrade = -2,
                       NeedUpgrade = -3, NotNeedUpgrade = 102, UpgradeSuccess = 101 };
 
+    // Header images of the filter icons (header role 1257 holds the path): no filter set, a filter set.
+    static const char *const kFilterNormalIcon;
+    static const char *const kFilterActiveIcon;
+
     explicit DeviceListModel(QObject *parent = nullptr);
 
     void addDevice(const DeviceInfo &device);
