@@ -45,6 +45,7 @@ private slots:
     void spinnerCancelOnlyReports();
     void headerCheckBox();
     void headerButtonClick();
+    void headerWidensCutSections();
     void addressSorting();
     void validatorKinds_data();
     void validatorKinds();
@@ -219,6 +220,36 @@ void TestShellToolkit::headerButtonClick()
     // Only a path counts: another type in the role shows no button.
     model.setHeaderData(1, Qt::Horizontal, QPixmap(16, 16), kalui::HeaderButtonImageRole);
     QVERIFY(header->pixmapRect(1).isNull());
+}
+
+// A section narrower than its text (and header button) is widened when the header is shown; a wide one and one
+// without text keep the width the view gave them.
+void TestShellToolkit::headerWidensCutSections()
+{
+    QStandardItemModel model(1, 5);  // the last section stretches
+    model.setHeaderData(0, Qt::Horizontal, QString());
+    model.setHeaderData(1, Qt::Horizontal, QStringLiteral("A rather long header text"));
+    model.setHeaderData(2, Qt::Horizontal, QStringLiteral("Type"));
+    model.setHeaderData(2, Qt::Horizontal, QStringLiteral(":/CorvexTool/Image/Corvex/common_filter nor.png"),
+                        kalui::HeaderButtonImageRole);
+    model.setHeaderData(3, Qt::Horizontal, QStringLiteral("ID"));
+    kalui::TableView view;
+    view.setModel(&model);
+    view.setSortingEnabled(true);
+    const int widths[] = {50, 40, 40, 300};
+    for (int column = 0; column < 4; ++column)
+        view.setColumnWidth(column, widths[column]);
+    view.resize(800, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    kalui::HeaderView *header = view.headerView();
+    QCOMPARE(header->sectionSize(0), 50);
+    QCOMPARE(header->sectionSize(3), 300);
+    QVERIFY(header->sectionSize(1) > view.fontMetrics().horizontalAdvance(QStringLiteral("A rather long header text")));
+    QCOMPARE(header->sectionSize(1), header->sectionSizeHint(1));
+    // The button's room counts: the icon never covers the text.
+    QVERIFY(header->pixmapRect(2).left() > header->sectionViewportPosition(2) + 8
+                                               + view.fontMetrics().horizontalAdvance(QStringLiteral("Type")));
 }
 
 void TestShellToolkit::addressSorting()
