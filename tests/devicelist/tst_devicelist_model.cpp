@@ -85,7 +85,12 @@ void TestDevicelistModel::addNumbersRows()
     QCOMPARE(cell(model, 0, Model::CheckColumn, Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
     QCOMPARE(model.headerData(Model::ModelColumn, Qt::Horizontal).toString(), QStringLiteral("DeviceModel"));
     QCOMPARE(model.headerData(Model::CheckColumn, Qt::Horizontal, kalui::HeaderCheckBoxRole).toBool(), true);
-    QVERIFY(!model.headerData(Model::TypeColumn, Qt::Horizontal, kalui::HeaderButtonImageRole).value<QPixmap>().isNull());
+    // Both filter columns hold the path of an image that loads; the header paints it.
+    for (int column : {int(Model::TypeColumn), int(Model::ModelColumn)}) {
+        const QVariant icon = model.headerData(column, Qt::Horizontal, kalui::HeaderButtonImageRole);
+        QCOMPARE(icon.userType(), int(QMetaType::QString));
+        QVERIFY(!QPixmap(icon.toString()).isNull());
+    }
     QCOMPARE(cell(model, 1, Model::TypeColumn).toString(), QStringLiteral("EncodingDevice"));
     QCOMPARE(cell(model, 1, Model::IpColumn, Model::FullAddressRole).toString(), QStringLiteral("127.000.000.002"));
     QCOMPARE(cell(model, 1, Model::ConfigStatusColumn, Model::StatusCodeRole).toInt(), 102);

@@ -9,9 +9,11 @@
 #include "../dialogs/DialogTestSupport.h"
 #include "TestProgramFolder.h"
 
+#include "kalui/PathComboBox.h"
 #include "kalui/PushButton.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -91,6 +93,8 @@ private slots:
     void previousFromLastStep();
     void cancelKeepsTheSavedSettings();
     void tabChainEndsWithTheButtons();
+    void videoFileReadOnNext_data();
+    void videoFileReadOnNext();
 };
 
 void TestFastconfigWizard::firstOpening()
@@ -338,5 +342,75 @@ void TestFastconfigWizard::tabChainEndsWithTheButtons()
     QVERIFY(wizard.networkPage()->firstFocusWidget()->hasFocus());
 }
 
+
+void TestFastconfigWizard::videoFileReadOnNext_data()
+{
+    QTest::addColumn<QString>("row");       // the file's settings row after its two header lines; none when empty
+    QTest::addColumn<QString>("message");   // what the video page shows; empty when Next goes on
+    QTest::newRow("eight cells") << "1,2,3,4,25,4096,0,1" << QString();
+    QTest::newRow("untouched template") << QString() << "The file is not correct.";
+    QTest::newRow("seven cells") << "1,2,3,4,25,4096,0" << "The file is not correct.";
+    QTest::newRow("letters") << "x,,,,,,," << "The file is not correct.";
+}
+
+// The video-parameter file is read when the page is left with Next: a file without an acceptable row keeps the
+// wizard on the page with the message, and what Save keeps is the row just read, never the one read before.
+void TestFastconfigWizard::videoFileReadOnNext()
+{
+    QFETCH(QString, row);
+    QFETCH(QString, message);
+    auto writeFile = [this](const QString &name, const QString &settingsRow) {
+        QString text = QStringLiteral("title\nStream Type,Resolution\n");
+        if (!settingsRow.isEmpty())
+            text += settingsRow + QLatin1Char('\n');
+        QFile file(m_folder.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size()
+            ? file.fileName() : QString();
+    };
+    const QString earlier = writeFile(QStringLiteral("earlier.csv"), QStringLiteral("5,5,5,5,5,5,5,5"));
+    const QString chosen = writeFile(QStringLiteral("chosen.csv"), row);
+    QVERIFY(!earlier.isEmpty() && !chosen.isEmpty());
+
+    Wizard wizard;
+    QPushButton *next = openWithPassword(wizard);
+    next->click();
+    next->click();
+    QCOMPARE(wizard.currentStep(), int(Wizard::AfterAddStep));
+    FastConfigAterAddDialog *afterAdd = wizard.afterAddPage();
+    TabButton *videoTab = afterAdd->tabButton(FastConfigAterAddDialog::VideoTab);
+    videoTab->setChecked(true);
+    QWidget *videoForm = child<QWidget>(afterAdd, "AddDeviceSet_ExcelConfigWidget");
+    auto *path = child<kalui::PathComboBox>(videoForm, "pathComboBox");
+
+    // A file read before, then the user goes back and chooses another one.
+    path->setEditText(earlier);
+    next->click();
+    QCOMPARE(wizard.currentStep(), int(Wizard::FollowUpStep));
+    button(wizard, "backBtn")->click();
+    QCOMPARE(wizard.currentStep(), int(Wizard::AfterAddStep));
+    path->setEditText(chosen);
+    next->click();
+
+    if (!message.isEmpty()) {
+        QCOMPARE(wizard.currentStep(), int(Wizard::AfterAddStep));
+        QCOMPARE(next->text(), QStringLiteral("Next"));
+        QVERIFY(videoTab->isTipVisible());
+        QCOMPARE(shownPage(wizard), int(Wizard::AfterAddStep));
+        QVERIFY2(shownTips(videoForm).join(QLatin1Char('\n')).contains(message),
+                 qPrintable(shownTips(videoForm).join(QLatin1Char('\n'))));
+        QVERIFY(!wizard.hasPassword());  // nothing saved
+        return;
+    }
+    QCOMPARE(wizard.currentStep(), int(Wizard::FollowUpStep));
+    QVERIFY(!videoTab->isTipVisible());
+    next->click();  // Save
+    FastConfigSettings settings;
+    wizard.getFastConfigSettings(settings);
+    QVERIFY(settings.afterAdd.videoPara.enabled);
+    const VideoParaInfo &video = settings.afterAdd.videoPara.info;
+    QCOMPARE(QVector<int>({video.streamType, video.resolution, video.bitrateType, video.picQuality,
+                           video.videoFrameRate, video.videoBitrate, video.videoEncType, video.smartCodec}),
+             QVector<int>({1, 2, 3, 4, 25, 4096, 0, 1}));
+}
 QTEST_MAIN(TestFastconfigWizard)
 #include "tst_fastconfig_wizard.moc"

@@ -44,6 +44,8 @@ private slots:
     void spinnerStops();
     void spinnerCancelOnlyReports();
     void headerCheckBox();
+    void headerButtonClick();
+    void headerWidensCutSections();
     void addressSorting();
     void validatorKinds_data();
     void validatorKinds();
@@ -167,6 +169,87 @@ void TestShellToolkit::headerCheckBox()
     // Without role 386 there is no box and a click only sorts.
     model.setHeaderData(0, Qt::Horizontal, false, kalui::HeaderCheckBoxRole);
     QVERIFY(!header->hasCheckBox());
+}
+
+// A header image (role 1257, a path) is a button: a click reports the section and does not sort; the second
+// click of a double click is not a new click; beside the image the section sorts as before.
+void TestShellToolkit::headerButtonClick()
+{
+    QStandardItemModel model(2, 3);
+    model.setHeaderData(1, Qt::Horizontal, QStringLiteral("Type"));
+    model.setHeaderData(1, Qt::Horizontal, QStringLiteral(":/CorvexTool/Image/Corvex/common_filter nor.png"),
+                        kalui::HeaderButtonImageRole);
+    kalui::TableView view;
+    view.setModel(&model);
+    view.setColumnWidth(1, 150);
+    view.resize(500, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    kalui::HeaderView *header = view.headerView();
+    QSignalSpy buttons(header, &kalui::HeaderView::SignalPixmapClieked);
+    QSignalSpy sections(header, &kalui::HeaderView::SiganlHeaderSectionClicked);
+    QVERIFY(header->pixmapRect(0).isNull());
+    QVERIFY(header->pixmapRect(2).isNull());
+    const QRect icon = header->pixmapRect(1);
+    QCOMPARE(icon.size(), QSize(16, 16));
+    QVERIFY(icon.right() < header->sectionViewportPosition(2));
+
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, icon.center());
+    QCOMPARE(buttons.count(), 1);
+    QCOMPARE(buttons.at(0).at(0).toInt(), 1);
+    QCOMPARE(sections.count(), 0);
+    // A double click as the window system delivers it: press, release, double click, release.
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, icon.center());
+    QMouseEvent dclick(QEvent::MouseButtonDblClick, icon.center(), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(header->viewport(), &dclick);
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, Qt::NoModifier, icon.center());
+    QCOMPARE(buttons.count(), 2);
+    QCOMPARE(sections.count(), 0);
+
+    // Pressed on the image and released elsewhere: no click.
+    QTest::mousePress(header->viewport(), Qt::LeftButton, Qt::NoModifier, icon.center());
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                        QPoint(header->sectionViewportPosition(1) + 10, icon.center().y()));
+    QCOMPARE(buttons.count(), 2);
+
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(header->sectionViewportPosition(1) + 10, icon.center().y()));
+    QCOMPARE(sections.count(), 1);
+    QCOMPARE(buttons.count(), 2);
+
+    // Only a path counts: another type in the role shows no button.
+    model.setHeaderData(1, Qt::Horizontal, QPixmap(16, 16), kalui::HeaderButtonImageRole);
+    QVERIFY(header->pixmapRect(1).isNull());
+}
+
+// A section narrower than its text (and header button) is widened when the header is shown; a wide one and one
+// without text keep the width the view gave them.
+void TestShellToolkit::headerWidensCutSections()
+{
+    QStandardItemModel model(1, 5);  // the last section stretches
+    model.setHeaderData(0, Qt::Horizontal, QString());
+    model.setHeaderData(1, Qt::Horizontal, QStringLiteral("A rather long header text"));
+    model.setHeaderData(2, Qt::Horizontal, QStringLiteral("Type"));
+    model.setHeaderData(2, Qt::Horizontal, QStringLiteral(":/CorvexTool/Image/Corvex/common_filter nor.png"),
+                        kalui::HeaderButtonImageRole);
+    model.setHeaderData(3, Qt::Horizontal, QStringLiteral("ID"));
+    kalui::TableView view;
+    view.setModel(&model);
+    view.setSortingEnabled(true);
+    const int widths[] = {50, 40, 40, 300};
+    for (int column = 0; column < 4; ++column)
+        view.setColumnWidth(column, widths[column]);
+    view.resize(800, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    kalui::HeaderView *header = view.headerView();
+    QCOMPARE(header->sectionSize(0), 50);
+    QCOMPARE(header->sectionSize(3), 300);
+    QVERIFY(header->sectionSize(1) > view.fontMetrics().horizontalAdvance(QStringLiteral("A rather long header text")));
+    QCOMPARE(header->sectionSize(1), header->sectionSizeHint(1));
+    // The button's room counts: the icon never covers the text.
+    QVERIFY(header->pixmapRect(2).left() > header->sectionViewportPosition(2) + 8
+                                               + view.fontMetrics().horizontalAdvance(QStringLiteral("Type")));
 }
 
 void TestShellToolkit::addressSorting()

@@ -7,10 +7,12 @@
 
 #include "TestProgramFolder.h"
 
+#include "kalui/MultiStateLineEdit.h"
 #include "kalui/PathComboBox.h"
 #include "kalui/PushButton.h"
 #include "kalui/UiSingleton.h"
 
+#include <QApplication>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -99,6 +101,7 @@ private slots:
     void localFolderCheck();
     void laterPackageDateWins();
     void pathAndModuleChecks();
+    void moduleNumberErrorClearsOnFocus();
     void unmatchedStoredCountNeverGivesZero();
     void startTimeHint_data();
     void startTimeHint();
@@ -187,6 +190,36 @@ void TestUpgradeuiOptions::pathAndModuleChecks()
     QVERIFY(panel.getUpgradePath().endsWith(QLatin1String("Download")));
     panel.findChild<QRadioButton *>(QStringLiteral("fileRadioButton"))->click();
     QVERIFY(panel.getUpgradePath().isEmpty());
+}
+
+// The card reader's empty number marks the field and shows the tip; clicking into the field gives it back its
+// normal look and hides the tip, as every inline error of the panels does.
+void TestUpgradeuiOptions::moduleNumberErrorClearsOnFocus()
+{
+    UpgradeDialog panel;
+    panel.show();
+    QApplication::setActiveWindow(&panel);
+    QVERIFY(QTest::qWaitForWindowActive(&panel));
+    panel.findChild<QRadioButton *>(QStringLiteral("ModuleUpgradeRadioButton"))->click();
+    panel.findChild<QRadioButton *>(QStringLiteral("CardReaderRadioButton"))->click();
+    panel.findChild<kalui::PathComboBox *>(QStringLiteral("pathComboBox"))->setEditText(QStringLiteral("/fw.dav"));
+    auto *number = panel.findChild<kalui::MultiStateLineEdit *>(QStringLiteral("lineEdit_ModuleNumber"));
+    auto *tip = panel.findChild<QWidget *>(QStringLiteral("frame_CardLabel"));
+    QVERIFY(number && tip);
+    QVERIFY(number->isVisible());
+
+    QVERIFY(!panel.isInputValid());
+    QCOMPARE(number->lineEditState(), int(kalui::MultiStateLineEdit::ErrorState));
+    QVERIFY(tip->isVisible());
+
+    QTest::mouseClick(number, Qt::LeftButton);
+    QTRY_VERIFY(number->hasFocus());
+    QCOMPARE(number->lineEditState(), int(kalui::MultiStateLineEdit::NormalState));
+    QVERIFY(!tip->isVisible());
+
+    QTest::keyClicks(number, QStringLiteral("3"));
+    QVERIFY(panel.isInputValid());
+    QCOMPARE(panel.getModuleNumber(), 3);
 }
 
 void TestUpgradeuiOptions::unmatchedStoredCountNeverGivesZero()

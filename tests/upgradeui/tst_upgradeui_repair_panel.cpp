@@ -187,10 +187,24 @@ void TestUpgradeuiRepairPanel::checksInputInOrder()
         QCOMPARE(deviceTip->isVisible(), check.deviceError);
         QVERIFY(!panel.isUpgrading());
     }
-    // A ticked row clears the device tip.
+    // A device that calls in arrives ticked: the model tells the panel, which clears the device tip.
+    int changed = 0;
+    const QMetaObject::Connection watch =
+        QObject::connect(panel.model(), &QStandardItemModel::itemChanged, &panel, [&](QStandardItem *item) {
+        QCOMPARE(item->column(), int(RepairModel::CheckColumn));
+        QCOMPARE(item->checkState(), Qt::Checked);
+        ++changed;
+    });
     UBootRequest device = request(0x33, "127.0.0.5", "C", 0);
-    panel.model()->addDevice(device);
+    QVERIFY(panel.model()->addDevice(device));
+    QCOMPARE(changed, 1);
+    QVERIFY(!deviceTip->isVisible());
+    // The same device calling again changes nothing.
+    QVERIFY(!panel.model()->addDevice(device));
+    QCOMPARE(changed, 1);
+    QObject::disconnect(watch);
     panel.model()->item(0, RepairModel::CheckColumn)->setCheckState(Qt::Unchecked);
+    panel.onStartOrStopUpgrade();
     QVERIFY(deviceTip->isVisible());
     panel.model()->item(0, RepairModel::CheckColumn)->setCheckState(Qt::Checked);
     QVERIFY(!deviceTip->isVisible());

@@ -47,6 +47,9 @@ bool isButtonRole(int role)
 
 } // namespace
 
+const char *const DeviceListModel::kFilterNormalIcon = ":/CorvexTool/Image/Corvex/common_filter nor.png";
+const char *const DeviceListModel::kFilterActiveIcon = ":/CorvexTool/Image/Corvex/common_filter sli.png";
+
 DeviceListModel::DeviceListModel(QObject *parent)
     : QAbstractTableModel(parent)
 {
@@ -65,7 +68,7 @@ void DeviceListModel::initHeader()
     }
     m_header[CheckColumn][Qt::CheckStateRole] = QString();
     m_header[CheckColumn][kalui::HeaderCheckBoxRole] = true;
-    const QPixmap filter = image(QStringLiteral(":/CorvexTool/Image/Corvex/common_filter nor.png"));
+    const QString filter = QString::fromLatin1(kFilterNormalIcon);
     m_header[TypeColumn][kalui::HeaderButtonImageRole] = filter;
     m_header[ModelColumn][kalui::HeaderButtonImageRole] = filter;
 }

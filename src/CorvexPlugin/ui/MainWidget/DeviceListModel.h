@@ -47,6 +47,10 @@ public:
                       NeedUpgrade = -3, NotNeedUpgrade = 102, UpgradeSuccess = 101 };
     using Rows = std::vector<DeviceRow>;
 
+    // Header images of the filter icons (header role 1257 holds the path): no filter set, a filter set.
+    static const char *const kFilterNormalIcon;
+    static const char *const kFilterActiveIcon;
+
     explicit DeviceListModel(QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;

@@ -6,9 +6,17 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyleOptionButton>
 
 namespace kalui {
+
+namespace {
+
+// Gap between a header button and the section's right edge or its sort arrow.
+constexpr int kPixmapMargin = 6;
+
+} // namespace
 
 HeaderView::HeaderView(Qt::Orientation orientation, QWidget *parent)
     : QHeaderView(orientation, parent)
@@ -103,11 +111,98 @@ QRect HeaderView::checkBoxRect(const QRect &sectionRect) const
     return QRect(sectionRect.left() + 8, sectionRect.center().y() - box.height() / 2, box.width(), box.height());
 }
 
+QPixmap HeaderView::sectionPixmap(int section) const
+{
+    if (!model())
+        return QPixmap();
+    const QString path = model()->headerData(section, orientation(), HeaderButtonImageRole).toString();
+    if (path.isEmpty())
+        return QPixmap();
+    QPixmap pixmap;
+    if (!QPixmapCache::find(path, &pixmap) && pixmap.load(path))
+        QPixmapCache::insert(path, pixmap);
+    return pixmap;
+}
+
+QRect HeaderView::pixmapRect(int section, const QRect &sectionRect, const QSize &size) const
+{
+    int right = sectionRect.right() - kPixmapMargin;
+    if (isSortIndicatorShown() && sortIndicatorSection() == section) {
+        // Keep clear of the sort arrow when the style draws it at the right.
+        QStyleOptionHeader option;
+        option.initFrom(this);
+        option.rect = sectionRect;
+        option.section = section;
+        option.orientation = orientation();
+        option.sortIndicator = sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
+                                                                           : QStyleOptionHeader::SortUp;
+        const QRect arrow = style()->subElementRect(QStyle::SE_HeaderArrow, &option, this);
+        if (arrow.isValid() && arrow.left() > sectionRect.center().x())
+            right = qMin(right, arrow.left() - kPixmapMargin);
+    }
+    return QRect(right - size.width() + 1, sectionRect.center().y() - size.height() / 2 + 1, size.width(),
+                 size.height());
+}
+
+QRect HeaderView::pixmapRect(int section) const
+{
+    if (section < 0 || section >= count() || isSectionHidden(section))
+        return QRect();
+    const QPixmap pixmap = sectionPixmap(section);
+    if (pixmap.isNull())
+        return QRect();
+    const QRect sectionRect(sectionViewportPosition(section), 0, sectionSize(section), height());
+    return pixmapRect(section, sectionRect, pixmap.size() / pixmap.devicePixelRatio());
+}
+
+int HeaderView::pixmapSectionAt(const QPoint &pos) const
+{
+    const int section = logicalIndexAt(pos);
+    return section >= 0 && pixmapRect(section).adjusted(-2, -2, 2, 2).contains(pos) ? section : -1;
+}
+
+void HeaderView::fitSectionsToContents()
+{
+    if (!model())
+        return;
+    ensurePolished();
+    for (int section = 0; section < count(); ++section) {
+        if (isSectionHidden(section))
+            continue;
+        // A section without text or button (a box column, a spacer) keeps the width its view gave it.
+        if (model()->headerData(section, orientation()).toString().isEmpty() && sectionPixmap(section).isNull())
+            continue;
+        const int needed = sectionSizeHint(section);
+        if (sectionSize(section) < needed)
+            resizeSection(section, needed);
+    }
+}
+
+void HeaderView::showEvent(QShowEvent *event)
+{
+    QHeaderView::showEvent(event);
+    fitSectionsToContents();
+}
+
+QSize HeaderView::sectionSizeFromContents(int logicalIndex) const
+{
+    QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+    const QPixmap pixmap = sectionPixmap(logicalIndex);
+    if (!pixmap.isNull())
+        size.rwidth() += int(pixmap.width() / pixmap.devicePixelRatio()) + 2 * kPixmapMargin;
+    if (logicalIndex == 0 && hasCheckBox())
+        size.rwidth() = qMax(size.width(), checkBoxRect(QRect()).right() + kPixmapMargin);
+    return size;
+}
+
 void HeaderView::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
 {
     painter->save();
     QHeaderView::paintSection(painter, rect, logicalIndex);
     painter->restore();
+    const QPixmap pixmap = sectionPixmap(logicalIndex);
+    if (!pixmap.isNull())
+        painter->drawPixmap(pixmapRect(logicalIndex, rect, pixmap.size() / pixmap.devicePixelRatio()), pixmap);
     if (logicalIndex != 0 || !hasCheckBox())
         return;
     QStyleOptionButton option;
@@ -121,6 +216,14 @@ void HeaderView::paintSection(QPainter *painter, const QRect &rect, int logicalI
 
 void HeaderView::mousePressEvent(QMouseEvent *event)
 {
+    m_swallowRelease = false;
+    if (event->button() == Qt::LeftButton) {
+        m_pressedPixmapSection = pixmapSectionAt(event->pos());
+        if (m_pressedPixmapSection >= 0) {
+            event->accept();
+            return;
+        }
+    }
     const int section = logicalIndexAt(event->pos());
     if (section == 0 && hasCheckBox() && model()) {
         const QRect sectionRect(sectionViewportPosition(0), 0, sectionSize(0), height());
@@ -130,6 +233,33 @@ void HeaderView::mousePressEvent(QMouseEvent *event)
         }
     }
     QHeaderView::mousePressEvent(event);
+}
+
+// A click on a header button opens what the button stands for: it reports the section and never sorts.
+void HeaderView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_swallowRelease || m_pressedPixmapSection >= 0) {
+        const int pressed = m_pressedPixmapSection;
+        m_pressedPixmapSection = -1;
+        m_swallowRelease = false;
+        event->accept();
+        if (pressed >= 0 && pixmapSectionAt(event->pos()) == pressed)
+            emit SignalPixmapClieked(pressed);
+        return;
+    }
+    QHeaderView::mouseReleaseEvent(event);
+}
+
+// The second click of a double click on a button is not a new click.
+void HeaderView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (pixmapSectionAt(event->pos()) >= 0) {
+        m_pressedPixmapSection = -1;
+        m_swallowRelease = true;
+        event->accept();
+        return;
+    }
+    QHeaderView::mouseDoubleClickEvent(event);
 }
 
 } // namespace kalui

@@ -217,7 +217,8 @@ bool FastConfigAterAddDialog::validateTab(int tab)
     case OrdalTab:
         return m_ordalDialog->isInputValid();
     case VideoTab:
-        return m_videoWidget->isInputValid();
+        // The file is read here, so that a file without a settings row is refused on this page.
+        return m_videoWidget->readFile();
     case OnvifTab:
         return m_onvifDialog->isInputValid();
     default:
@@ -274,8 +275,7 @@ void FastConfigAterAddDialog::getAfterAddSettings(FastConfigAfterAddSettings &se
                                       settings.ordalRequest.bodySource);
     settings.videoPara.enabled = m_tabs[VideoTab]->isChecked();
     if (settings.videoPara.enabled) {
-        // Reads the chosen file once more; a file that gives no row keeps the values read before.
-        m_videoWidget->onOkButtonClicked();
+        // The values read when the page was left with Next.
         settings.videoPara.info = m_videoWidget->getVideoParaInfo();
     }
     settings.wiper.enabled = m_tabs[WiperTab]->isChecked();

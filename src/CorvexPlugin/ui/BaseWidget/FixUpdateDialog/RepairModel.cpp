@@ -74,7 +74,6 @@ bool RepairModel::addDevice(const UBootRequest &request)
         items << cell;
     }
     items[CheckColumn]->setCheckable(true);
-    items[CheckColumn]->setCheckState(Qt::Checked);
     items[IdColumn]->setText(QString::asprintf("%03d", rowCount() + 1));
     items[NameColumn]->setText(fieldText(request.deviceName));
     items[IpColumn]->setData(kalui::IPToFullString(ip), FullWidthIpRole);
@@ -85,6 +84,8 @@ bool RepairModel::addDevice(const UBootRequest &request)
     items[ManualPathColumn]->setText(manualPath ? tr("Yes, double click here") : tr("No"));
     items[ManualPathColumn]->setData(manualPath ? 1 : 0, ManualPathRole);
     appendRow(items);
+    // Ticked once the row is in: the panel hears of the new ticked device through itemChanged.
+    items[CheckColumn]->setCheckState(Qt::Checked);
     return true;
 }
 

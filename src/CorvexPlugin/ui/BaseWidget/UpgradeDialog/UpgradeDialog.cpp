@@ -219,6 +219,7 @@ bool UpgradeDialog::eventFilter(QObject *watched, QEvent *event)
             ui->pathComboBox->setErrorState(false);
         } else if (watched == ui->lineEdit_ModuleNumber) {
             ui->frame_CardLabel->hide();
+            ui->lineEdit_ModuleNumber->setLineEditState(3);
         }
     }
     return BaseWidget::eventFilter(watched, event);

@@ -3,6 +3,7 @@
 #include "kalui/ShareTools.h"
 #include "ui_StateChectItem.h"
 
+#include <QBoxLayout>
 #include <QPixmap>
 
 namespace CorvexPlugin {
@@ -75,6 +76,19 @@ void StateChectItem::initItems()
         frames[i]->setVisible(i < texts.size());
         if (i < texts.size())
             labels[i]->setText(texts.at(i));
+        // In a narrow panel a long text takes the row's free width and wraps there instead of running into its
+        // count.
+        labels[i]->setWordWrap(true);
+        if (auto *row = qobject_cast<QBoxLayout *>(frames[i]->layout())) {
+            row->setSpacing(8);
+            row->setStretchFactor(labels[i], 1);
+            // The gap before the count asks for no width of its own: the text comes first.
+            for (int item = 0; item < row->count(); ++item) {
+                if (QSpacerItem *gap = row->itemAt(item)->spacerItem())
+                    gap->changeSize(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
+            }
+            row->invalidate();
+        }
     }
 }
 

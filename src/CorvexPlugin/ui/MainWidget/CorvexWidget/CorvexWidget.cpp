@@ -144,14 +144,16 @@ void CorvexWidget::initUi()
     view->setItemDelegate(m_delegate);
     view->setItemDelegateForColumn(DeviceListModel::OperationColumn, m_pixmapDelegate);
     view->setItemDelegateForColumn(DeviceListModel::ChannelColumn, m_pixmapDelegate);
+    m_tableView->SetSortingEnabled(true, 0);
     for (int column = 0; column < DeviceListModel::ColumnCount; ++column)
         view->setColumnWidth(column, kColumnWidths[column]);
-    m_tableView->SetSortingEnabled(true, 0);
     if (auto *header = qobject_cast<kalui::HeaderView *>(view->horizontalHeader())) {
         CORVEX_CHECK_CONNECT(connect(header, &kalui::HeaderView::SiganlHeaderSectionClicked, this,
                                      &CorvexWidget::onSortTable));
         CORVEX_CHECK_CONNECT(connect(header, &kalui::HeaderView::SignalHeaderCheckStateChanged, this,
                                      [this](int state) { onItemCheckChanged(Qt::CheckState(state)); }));
+        CORVEX_CHECK_CONNECT(connect(header, &kalui::HeaderView::SignalPixmapClieked, this,
+                                     &CorvexWidget::onPixmapClicked));
     }
     m_ui->deviceListLayout->addWidget(m_tableView);
     m_toolBar->setSelectedRows(0, QVector<DeviceCategory>());

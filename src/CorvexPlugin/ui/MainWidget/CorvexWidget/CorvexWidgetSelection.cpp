@@ -9,6 +9,7 @@
 #include "ui/MainWidget/DeviceMultiPageTableView.h"
 
 #include "kalui/HeaderView.h"
+#include "kalui/ItemDataRole.h"
 #include "kalui/TableView.h"
 
 #include <QItemSelectionModel>
@@ -18,9 +19,6 @@ namespace CorvexPlugin {
 namespace {
 
 const char *const kNoModel = "NOT A VALID DEVICE";
-const char *const kFilterActiveIcon = ":/CorvexTool/Image/Corvex/common_filter sli.png";
-const char *const kFilterNormalIcon = ":/CorvexTool/Image/Corvex/common_filter nor.png";
-constexpr int kHeaderPixmapRole = 1257;
 
 bool isChecked(const DeviceListModel *model, int row)
 {
@@ -128,8 +126,10 @@ void CorvexWidget::onSortTable(int section)
 
 void CorvexWidget::setFilterIcon(int section, bool active)
 {
-    m_model->setHeaderData(section, Qt::Horizontal,
-                           QString::fromLatin1(active ? kFilterActiveIcon : kFilterNormalIcon), kHeaderPixmapRole);
+    m_model->setHeaderData(
+        section, Qt::Horizontal,
+        QString::fromLatin1(active ? DeviceListModel::kFilterActiveIcon : DeviceListModel::kFilterNormalIcon),
+        kalui::HeaderButtonImageRole);
     if (active) {
         setAllChecks(Qt::Unchecked);
         m_model->setHeaderData(DeviceListModel::CheckColumn, Qt::Horizontal, Qt::Unchecked, Qt::CheckStateRole);

@@ -481,7 +481,7 @@ void CorvexWidget::tellUncheckedRows()
 {
     int unchecked = 0;
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (m_model->itemAt(row)->checkState(DeviceListModel::CheckColumn) == Qt::Checked
+        if (m_model->isChecked(row)
             && upgradeStatus(row) == Unknown)
             ++unchecked;
     }

@@ -1,6 +1,8 @@
 // The discovery page's table: reports into rows and cached records, the device count, the tool bar's states,
 // search, sorting, the header guard, the double click and the hand-over of records to the window.
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.h"
+
+#include "ui/Common/ColumnFit.h"
 #include "ui_QuarnFuncWidget.h"
 
 #include "controller/QuarnCommon/QuarnDeviceCache.h"
@@ -77,11 +79,13 @@ void QuarnFuncWidget::initData()
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connectSignalAndSolt();
-    for (int column = 0; column < QuarnFuncModel::ColumnCount; ++column)
-        m_view->setColumnWidth(column, kColumnWidths[column]);
     QFile style(QStringLiteral(":/PluginSkin/Qss/CorvexPlugin/QUARNFunction.qss"));
     if (style.open(QIODevice::ReadOnly))
         setStyleSheet(QString::fromUtf8(style.readAll()));
+    for (int column = 0; column < QuarnFuncModel::ColumnCount; ++column)
+        m_view->setColumnWidth(column, kColumnWidths[column]);
+    ColumnFit::toTexts(m_view->horizontalHeader(), QuarnFuncModel::ActivateColumn,
+                       {QuarnFuncModel::tr("Not activated"), QuarnFuncModel::tr("Activated")});
 }
 
 void QuarnFuncWidget::connectSignalAndSolt()
