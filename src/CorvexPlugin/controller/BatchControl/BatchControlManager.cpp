@@ -24,7 +24,8 @@ BatchControlManager::BatchControlManager(QObject *parent) : QObject(parent), m_p
 BatchControlManager::~BatchControlManager()
 {
     m_pool.reset();
-    qDeleteAll(m_pending);
+    qDeleteAll(m_pending.keys());
+    qDeleteAll(m_stopped);
 }
 
 void BatchControlManager::initThreads(int count)
@@ -76,7 +77,7 @@ void BatchControlManager::addTask(DeviceTask *task, int relays)
         CORVEX_CHECK_CONNECT(connect(task, &DeviceTask::signalDeviceAdded_OSD, this,
                                      &BatchControlManager::signalDeviceAdded_OSD));
     m_building.append(task);
-    m_pending.insert(task);
+    m_pending.insert(task, qMakePair(task->deviceInfo().ip, task->deviceInfo().port));
 }
 
 void BatchControlManager::queueBatch()
@@ -99,7 +100,11 @@ void BatchControlManager::onFinishTask(Vornith::Task *task)
 {
     if (!task)
         return;
-    // Only tasks of this batch count; the pool reports nothing of a stopped batch after onStop.
+    if (m_stopped.remove(task)) {
+        delete task;
+        return;
+    }
+    // Only tasks of this batch count.
     if (!m_pending.remove(task)) {
         qWarning() << "finish notice for a task that is not pending";
         return;
@@ -112,11 +117,19 @@ void BatchControlManager::onFinishTask(Vornith::Task *task)
 void BatchControlManager::onStop()
 {
     m_stopping = true;
-    // Waits for running tasks and reports them; what is still pending afterwards never ran.
-    m_pool->stopThreads();
-    m_pool->clearTask();
+    // Reports the tasks that have ended (their results first) and returns without waiting for the others.
+    const QList<Vornith::Task *> running = m_pool->cancelThreads();
     m_stopping = false;
-    qDeleteAll(m_pending);
+    for (auto pending = m_pending.cbegin(); pending != m_pending.cend(); ++pending) {
+        Vornith::Task *task = pending.key();
+        emit signalDeviceCancelled(pending.value().first, pending.value().second);
+        if (running.contains(task)) {
+            disconnect(task, nullptr, this, nullptr);
+            m_stopped.insert(task);
+        } else {
+            delete task;  // never started
+        }
+    }
     m_pending.clear();
     ++m_batch;
     finishBatch();
