@@ -650,19 +650,27 @@ void TestShellStartup::runningProgramKeepsItsMemoryPrivate()
     plain.kill();
     plain.waitForFinished();
 
+    // The program's own runtime folder, where an instance lock may lie too.
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    if (::geteuid() == 0)
+        QVERIFY(::chown(QFile::encodeName(runtime.path()).constData(), 65534, 65534) == 0);
+
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("CORVEX_HOME"), home.path());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     program.setProcessEnvironment(environment);
     const QStringList command = unprivileged({qEnvironmentVariable("CORVEX_BIN_DIR") + QStringLiteral("/Corvex")});
     program.start(command.first(), command.mid(1));
     QVERIFY(program.waitForStarted());
     // Holding its instance lock, it is past its first steps.
     const bool started = QTest::qWaitFor([&] {
+        const QStringList locks{QStringLiteral("*.lock")};
         return program.state() != QProcess::Running
-            || !QDir(home.path()).entryList({QStringLiteral("*.lock")}, QDir::Hidden | QDir::Files).isEmpty();
+            || !QDir(home.path()).entryList(locks, QDir::Hidden | QDir::Files).isEmpty()
+            || !QDir(runtime.path()).entryList(locks, QDir::Hidden | QDir::Files).isEmpty();
     }, 15000);
     QVERIFY2(started && program.state() == QProcess::Running, program.readAllStandardError().constData());
 
