@@ -3,11 +3,9 @@
 // process's environment and command line: devices added with their password, a batch run, an access-control
 // super password, a password reset by key and a one-key run with a new admin password, then exports.
 #include "PageFixture.h"
-#include "SimulatorFixture.h"
-#include "areas/discovery/DiscoveryArea.h"
+#include "DiscoverySimulatorFixture.h"
 #include "areas/discovery/ResetKey.h"
 
-#include "controller/BatchControl/FastConfigTask/FastConfigManager.h"
 #include "controller/QuarnCommon/QuarnRecordMapping.h"
 #include "ui/BaseWidget/AcsParaCorvex/AcsParamConfig.h"
 #include "ui/BaseWidget/AddDeviceDialog/AddDeviceDialog.h"
@@ -20,7 +18,6 @@
 #include "ui/SimpleWidget/ActiveWidget/ActiveWidget.h"
 
 #include "Ovrin.h"
-#include "kalui/ChaseImageDialog.h"
 #include "kalui/PushButton.h"
 
 #include <QAbstractButton>
@@ -214,15 +211,8 @@ void TestMainwindowSecrets::initTestCase()
         discovery["resetKeySecret"] = kSecret;
         entry.areaMembers["discovery"] = discovery;
     }
-    devsim::DiscoveryArea::setGroup(m_simulator, "127.0.0.1", 0);
     std::string error;
-    QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
-    qputenv("CORVEX_QUARN_TARGETS",
-            ("127.0.0.1:" + std::to_string(devsim::DiscoveryArea::groupPort(m_simulator))).c_str());
-    qputenv("CORVEX_QUARN_BIND", "127.0.0.1");
-    qputenv("CORVEX_QUARN_INQUIRY_MS", "500");
-    qputenv("CORVEX_QUARN_OFFLINE_MS", "20000");
-    qputenv("CORVEX_QUARN_SPREAD_MS", "100");
+    QVERIFY2(DiscoverySimulatorFixture::start(m_simulator, fleet, error), error.c_str());
     qputenv("CORVEX_QUARN_TIMEOUT_MS", "1500");
     m_window = std::make_unique<MainWindow>();
     m_window->resize(1400, 900);
