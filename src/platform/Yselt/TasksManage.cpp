@@ -136,6 +136,10 @@ QList<TasksManage::Task*> TasksManage::cancelThreads()
             task->stop();
         }
     }
+    // What the tasks have sent so far reaches the owner first, ended tasks or not.
+    if (QThread::currentThread() == thread() && QCoreApplication::instance() != nullptr) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    }
     deliverFinishNotices();
     // Whatever ends from here on has its notice posted, not delivered: the owner gets it later.
     QMutexLocker locker(&m_mutex);

@@ -39,7 +39,8 @@ namespace Yselt {
 //
 // cancelThreads() stops a run without waiting, for owners that must stay responsive (the GUI thread):
 // - drops every task not yet started and calls Task::stop() on each executing task, as stopThreads() does;
-// - reports, before it returns, every task that has already ended (with the queued calls before them);
+// - delivers the queued calls already posted to the owner thread (what the tasks sent so far) and reports every
+//   task that has already ended, before it returns;
 // - returns at once with the tasks still executing. Each of them is reported later by siganlTaskFinished, in
 //   its own time, when its device calls have ended; the owner keeps them until then. Tasks that are neither
 //   reported nor returned never started.

@@ -63,19 +63,29 @@ void BatchControlManager::keepDevices(const QVector<DeviceInfo> &devices)
     m_devices = devices;
 }
 
+template <typename... Args>
+void BatchControlManager::relay(DeviceTask *task, void (DeviceTask::*from)(Args...),
+                                void (BatchControlManager::*to)(Args...))
+{
+    CORVEX_CHECK_CONNECT(connect(task, from, this, [this, task, to](Args... values) {
+        // A task of a stopped batch relays nothing more, even what it sent just before the stop: its device is
+        // cancelled.
+        if (m_pending.contains(task))
+            emit(this->*to)(values...);
+    }));
+}
+
 void BatchControlManager::addTask(DeviceTask *task, int relays)
 {
     if (!task)
         return;
     if (relays & RelayResult)
-        CORVEX_CHECK_CONNECT(connect(task, &DeviceTask::signalChannelControlResult, this,
-                                     &BatchControlManager::signalChannelControlResult));
+        relay(task, &DeviceTask::signalChannelControlResult, &BatchControlManager::signalChannelControlResult);
     if (relays & RelayProgress)
-        CORVEX_CHECK_CONNECT(connect(task, &DeviceTask::signalChannelConfigProgressResult, this,
-                                     &BatchControlManager::signalChannelConfigProgressResult));
+        relay(task, &DeviceTask::signalChannelConfigProgressResult,
+              &BatchControlManager::signalChannelConfigProgressResult);
     if (relays & RelayDeviceFacts)
-        CORVEX_CHECK_CONNECT(connect(task, &DeviceTask::signalDeviceAdded_OSD, this,
-                                     &BatchControlManager::signalDeviceAdded_OSD));
+        relay(task, &DeviceTask::signalDeviceAdded_OSD, &BatchControlManager::signalDeviceAdded_OSD);
     m_building.append(task);
     m_pending.insert(task, qMakePair(task->deviceInfo().ip, task->deviceInfo().port));
 }
@@ -124,7 +134,6 @@ void BatchControlManager::onStop()
         Vornith::Task *task = pending.key();
         emit signalDeviceCancelled(pending.value().first, pending.value().second);
         if (running.contains(task)) {
-            disconnect(task, nullptr, this, nullptr);
             m_stopped.insert(task);
         } else {
             delete task;  // never started

@@ -150,6 +150,9 @@ public slots:
     void onStop();
 
 private:
+    // Relays the task's signal `from` as this manager's `to` while the task belongs to the current batch.
+    template <typename... Args>
+    void relay(DeviceTask *task, void (DeviceTask::*from)(Args...), void (BatchControlManager::*to)(Args...));
     void keepDevices(const QVector<DeviceInfo> &devices);
     void finishBatch();
     void onEmptyBatchChecked(quint64 batch);
