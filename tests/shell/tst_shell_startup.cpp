@@ -46,6 +46,7 @@ private slots:
     void windowPlacement_data();
     void windowPlacement();
     void startedWindowIsPlaced();
+    void endingHidesTheWindowFirstAndFreesTheFolderLast();
     void versionFromText_data();
     void versionFromText();
     void buildDate_data();
@@ -213,6 +214,36 @@ void TestShellStartup::startedWindowIsPlaced()
         QCOMPARE(startup.window()->minimumSize(), QSize(1024, 720));
     }
     QVERIFY(modal.kinds.isEmpty());
+}
+
+// At the end the window goes from the screen before its contents are torn down (which waits for device calls in
+// flight), and the program folder stays locked until they are.
+void TestShellStartup::endingHidesTheWindowFirstAndFreesTheFolderLast()
+{
+    ShellTestHome home;
+    home.writeSetup(0, 1);
+    home.writeUpgrade(QStringLiteral("0"), QStringLiteral("1"));
+    QVERIFY(home.installPlugin(QStringLiteral("WidgetPlugin.so")));
+    reloadHull();
+    kal::ToolApplicationHull *hull = kal::ToolApplicationHull::instance();
+    QVERIFY(hull->startApp());
+    ModalRecorder modal;
+    ShellStartup startup;
+    int exitCode = -1;
+    QVERIFY(startup.start(&exitCode));
+    QVERIFY(startup.window()->isVisible());
+    bool shownWhileTornDown = true;
+    bool lockedWhileTornDown = false;
+    connect(startup.pluginWidget(), &QObject::destroyed, this, [&] {
+        shownWhileTornDown = startup.window() && startup.window()->isVisible();
+        QLockFile other(hull->lockFilePath());
+        lockedWhileTornDown = !other.tryLock(0);
+    });
+    startup.release();
+    QVERIFY(!shownWhileTornDown);
+    QVERIFY(lockedWhileTornDown);
+    QLockFile after(hull->lockFilePath());
+    QVERIFY(after.tryLock(0));
 }
 
 void TestShellStartup::versionFromText_data()
