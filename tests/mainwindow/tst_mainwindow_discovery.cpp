@@ -2,8 +2,7 @@
 // is built, its commands dispatched by registration, its cover and results reaching the window, and discovered
 // devices taken into the device list with the login typed on the discovery tool bar.
 #include "PageFixture.h"
-#include "SimulatorFixture.h"
-#include "areas/discovery/DiscoveryArea.h"
+#include "DiscoverySimulatorFixture.h"
 
 #include "Database/DatabaseHandler.h"
 #include "ui/MainWidget/BaseConfigButon.h"
@@ -53,15 +52,8 @@ private slots:
             fleet.push_back(SimulatorFixture::entry(address(i).toStdString(), "camera", {{"admin", "Start12345"}}));
             fleet.back().mac = QStringLiteral("02:90:00:00:00:%1").arg(i, 2, 10, QLatin1Char('0')).toStdString();
         }
-        devsim::DiscoveryArea::setGroup(m_simulator, "127.0.0.1", 0);
         std::string error;
-        QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
-        qputenv("CORVEX_QUARN_TARGETS",
-                ("127.0.0.1:" + std::to_string(devsim::DiscoveryArea::groupPort(m_simulator))).c_str());
-        qputenv("CORVEX_QUARN_BIND", "127.0.0.1");
-        qputenv("CORVEX_QUARN_INQUIRY_MS", "500");
-        qputenv("CORVEX_QUARN_OFFLINE_MS", "20000");
-        qputenv("CORVEX_QUARN_SPREAD_MS", "100");
+        QVERIFY2(DiscoverySimulatorFixture::start(m_simulator, fleet, error), error.c_str());
         m_window = std::make_unique<MainWindow>();
         m_window->resize(1400, 900);
         m_window->show();

@@ -8,6 +8,7 @@
 #include "SimulatorFixture.h"
 
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -88,7 +89,8 @@ private:
 private slots:
     void initTestCase()
     {
-        qputenv("CORVEX_OVRIN_TIMEOUT_MS", "1500");
+        // Long enough for replies held back on purpose (1.2 s) to arrive.
+        qputenv("CORVEX_OVRIN_TIMEOUT_MS", "4000");
         qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "500");
         QVERIFY(PageFixture::prepareHome(m_home, 8, 64));
         PageFixture::answerDialogs(1, &m_asked);
@@ -274,18 +276,118 @@ private slots:
         QVERIFY(cancelledAt > 0);
         QVERIFY2(ended - cancelledAt < 1000, qPrintable(QString::number(ended - cancelledAt)));
 
-        // Rows already answered keep their result, the others their start mark; none waits.
+        // Rows already answered keep their result, the others show the cancel; none waits.
         QTest::qWait(300);
         DeviceListModel *model = m_page->deviceModel();
-        int answered = 0;
+        int cancelled = 0;
         for (const DeviceInfo &device : m_fleet) {
             const int state = PageFixture::state(model, m_page->findDeviceRow(device.ip, device.port));
-            QVERIFY(state == CorvexWidget::StateIdle || state == CorvexWidget::StateSucceeded
+            QVERIFY(state == CorvexWidget::StateCancelled || state == CorvexWidget::StateSucceeded
                     || state == CorvexWidget::StateFailed);
-            answered += state != CorvexWidget::StateIdle;
+            cancelled += state == CorvexWidget::StateCancelled;
         }
-        QVERIFY(answered < FleetSize);
+        QVERIFY(cancelled > 0);
         QTRY_COMPARE_WITH_TIMEOUT(openSessions(), 0, 5000);
+    }
+
+    // Thirty devices whose replies are held back: Stop, clicked as soon as their logins are on the way, gives the
+    // event loop back while the calls are still in flight; every row ends cancelled and stays so when the calls
+    // come back, nothing is done on the devices and every login is closed.
+    void stopReturnsWhileDeviceCallsAreInFlight()
+    {
+        const QVector<DeviceInfo> stalled = holdBackReplies(30);
+        QSignalSpy errors(m_page.get(), &CorvexWidget::signalShowError);
+        int liveTicks = 0;   // timer ticks after the click while the stopped calls were still in flight
+        bool clicked = false;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&] { liveTicks += clicked && openSessions() > 0; });
+        ticker.start(10);
+        rebootAndStopWhileLoggingIn(&clicked);
+        QVERIFY(clicked);
+        QVERIFY2(openSessions() > 0, "Stop waited for the calls in flight");
+        QCOMPARE(cancelledRows(stalled), stalled.size());
+        QTRY_COMPARE_WITH_TIMEOUT(openSessions(), 0, 15000);
+        QVERIFY(liveTicks > 0);
+        QTest::qWait(50);
+        QCOMPARE(cancelledRows(stalled), stalled.size());
+        QCOMPARE(errors.count(), 0);
+        QCOMPARE(reboots(stalled), 0);
+        holdBackReplies(0);
+    }
+
+    // Closing the program right after such a stop: the page goes once the calls are back, every login closed.
+    void closingAfterStopLeavesNoLogin()
+    {
+        const QVector<DeviceInfo> stalled = holdBackReplies(30);
+        bool clicked = false;
+        rebootAndStopWhileLoggingIn(&clicked);
+        QVERIFY(clicked);
+        QVERIFY(openSessions() > 0);
+        m_page.reset();
+        QCOMPARE(openSessions(), 0);
+        QCOMPARE(reboots(stalled), 0);
+        holdBackReplies(0);
+    }
+
+private:
+    // Ticks only the first `count` healthy devices of the fleet and holds back every reply long enough for a test to
+    // act while their calls are in flight (within the SDK's time-out); 0 lets the devices answer at once again.
+    QVector<DeviceInfo> holdBackReplies(int count)
+    {
+        QVector<DeviceInfo> chosen;
+        for (int i = 0; i < FleetSize && chosen.size() < count; ++i) {
+            if (faultOf(i) == Healthy)
+                chosen.append(m_fleet[i]);
+        }
+        for (const DeviceInfo &device : m_fleet) {
+            std::string error;
+            const char *faults = chosen.isEmpty() ? "{\"slowMs\": 0}" : "{\"slowMs\": 1200}";
+            if (!SimulatorFixture::setFaults(m_simulator, device.ip.toStdString(), faults, error))
+                qWarning() << error.c_str();
+        }
+        if (m_page)
+            tickOnly(chosen);
+        return chosen;
+    }
+    // Reboots the ticked rows and clicks the spinner's Cancel as soon as a login has reached a device.
+    void rebootAndStopWhileLoggingIn(bool *clicked)
+    {
+        kalui::SetModalAnswerFunction([this, clicked](QDialog *dialog) {
+            auto *spinner = qobject_cast<kalui::ChaseImageDialog *>(dialog);
+            if (!spinner)
+                return 1;
+            auto *watch = new QTimer(spinner);
+            connect(watch, &QTimer::timeout, spinner, [this, clicked, spinner, watch] {
+                if (openSessions() == 0)
+                    return;
+                watch->stop();
+                *clicked = true;
+                QTest::mouseClick(spinner->findChild<QPushButton *>(QStringLiteral("kaluiChaseImageDialog_CancelBtn")),
+                                  Qt::LeftButton);
+            });
+            watch->start(5);
+            return dialog->exec();
+        });
+        m_page->reboot();
+        PageFixture::answerDialogs(1, &m_asked);
+    }
+    int cancelledRows(const QVector<DeviceInfo> &devices)
+    {
+        int cancelled = 0;
+        for (const DeviceInfo &device : devices) {
+            cancelled += PageFixture::state(m_page->deviceModel(), m_page->findDeviceRow(device.ip, device.port))
+                == CorvexWidget::StateCancelled;
+        }
+        return cancelled;
+    }
+    int reboots(const QVector<DeviceInfo> &devices)
+    {
+        int total = 0;
+        for (const DeviceInfo &device : devices) {
+            total += SimulatorFixture::withDevice(m_simulator, device.ip.toStdString(),
+                                                  [](devsim::DeviceState &state) { return state.reboots; });
+        }
+        return total;
     }
 };
 

@@ -7,6 +7,8 @@
 #include "kalui/PathComboBox.h"
 #include "kalui/QtQrEncode.h"
 
+#include "QrCodeReader.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QProcess>
@@ -40,6 +42,7 @@ private slots:
     void failedQuestionFetchStopsAtItsMessage();
     void closingClearsKeysAndCodes();
     void restoreRefusesWhatCannotBeSent();
+    void qrImageDecodesToTheRequest_data();
     void qrImageDecodesToTheRequest();
 };
 
@@ -201,22 +204,30 @@ void TestResetPanel::restoreRefusesWhatCannotBeSent()
     QVERIFY(!restore.failureText().isEmpty());
 }
 
+void TestResetPanel::qrImageDecodesToTheRequest_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::newRow("64") << 64;
+    QTest::newRow("256") << 256;
+    QTest::newRow("383") << 383;
+    QTest::newRow("384, the whole request field") << 384;
+}
+
 void TestResetPanel::qrImageDecodesToTheRequest()
 {
-    const QString zbar = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
-    if (zbar.isEmpty())
+    QFETCH(int, length);
+    if (QrCodeReader::program().isEmpty())
         QSKIP("zbarimg (zbar-tools) is not installed");
-    const QString request = QStringLiteral("QRNKEY-QR000001-") + QString(48, QLatin1Char('7'));
+    QString request = QStringLiteral("QRNKEY-QR000001-");
+    for (int i = 0; request.size() < length; ++i)
+        request += QLatin1Char("0123456789abcdef"[(i * 7 + 3) % 16]);
     kalui::QtQrEncode encoder;
     encoder.setString(request);
-    QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("code.png"));
-    // The panel's 108 pixels, scaled up so the reader finds the modules.
-    QVERIFY(encoder.QRCode(108).scaled(432, 432).save(file));
-    QProcess reader;
-    reader.start(zbar, {QStringLiteral("--quiet"), QStringLiteral("--raw"), file});
-    QVERIFY(reader.waitForFinished(20000));
-    QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()).trimmed(), request);
+    // The picture the panel shows, pixel for pixel: at least the form's 108, square, modules of whole pixels.
+    const QImage image = encoder.QRCode(108);
+    QVERIFY(image.width() >= 108);
+    QCOMPARE(image.height(), image.width());
+    QCOMPARE(QrCodeReader::read(image), request);
 }
 
 QTEST_MAIN(TestResetPanel)

@@ -11,6 +11,9 @@
 
 #include "kalui/ModalAnswer.h"
 
+#include "QrCodeReader.h"
+
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -48,6 +51,8 @@ private slots:
     void cleanupTestCase();
     void eachModeProvesItselfAndChangesTheLogin();
     void panelResetsByTypedKeyFromItsQrRequest();
+    void panelShowsLongRequestsLegibly_data();
+    void panelShowsLongRequestsLegibly();
     void restoreLocksOutAfterWrongCodes();
 
 private:
@@ -194,6 +199,38 @@ void TestResetPassword::panelResetsByTypedKeyFromItsQrRequest()
     QVERIFY(!panel.lastResetSucceeded());
     QCOMPARE(panel.lastError(), static_cast<int>(QUARN_ERROR_DEVICE_DENY));
     QCOMPARE(panel.lastResultText(), QStringLiteral("Reset password failed.\nDevice deny."));
+}
+
+void TestResetPassword::panelShowsLongRequestsLegibly_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::newRow("64") << 64;
+    QTest::newRow("256") << 256;
+    QTest::newRow("384, the whole request field") << 384;
+}
+
+void TestResetPassword::panelShowsLongRequestsLegibly()
+{
+    QFETCH(int, length);
+    if (QrCodeReader::program().isEmpty())
+        QSKIP("zbarimg (zbar-tools) is not installed");
+    std::string error;
+    const std::string fault = "{\"discovery\": {\"keyRequestLength\": " + std::to_string(length) + "}}";
+    QVERIFY2(SimulatorFixture::setFaults(m_simulator, kAddress, fault.c_str(), error), error.c_str());
+    kalui::SetModalAnswerFunction([](QDialog *) { return 0; });
+    CorvexPlugin::ResetPasswordDialog panel;
+    panel.setDeviceInfo(QString::fromLatin1(kSerial), true, false, true, true, false, false, 0, 0,
+                        QStringLiteral("admin"));
+    const bool cleared = SimulatorFixture::setFaults(m_simulator, kAddress, "{\"discovery\": {}}", error);
+    QCOMPARE(panel.keyRequestText().size(), length);
+    auto *label = panel.findChild<QLabel *>(QStringLiteral("m_labelQcCode"));
+    QVERIFY(label);
+    const QPixmap shown = label->pixmap(Qt::ReturnByValue);
+    QVERIFY(!shown.isNull());
+    // The label holds the whole picture, never less than the form's 108 pixels.
+    QCOMPARE(label->size(), shown.size().expandedTo(QSize(108, 108)));
+    QCOMPARE(QrCodeReader::read(shown.toImage()), panel.keyRequestText());
+    QVERIFY2(cleared, error.c_str());
 }
 
 void TestResetPassword::restoreLocksOutAfterWrongCodes()

@@ -22,6 +22,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <unistd.h>
+
 namespace {
 
 QObject *pluginObject()
@@ -44,6 +46,7 @@ private slots:
     void windowPlacement_data();
     void windowPlacement();
     void startedWindowIsPlaced();
+    void endingHidesTheWindowFirstAndFreesTheFolderLast();
     void versionFromText_data();
     void versionFromText();
     void buildDate_data();
@@ -61,6 +64,9 @@ private slots:
     void aboutPanel();
     void programEndsCleanly_data();
     void programEndsCleanly();
+    void oneInstancePerProgramFolder_data();
+    void oneInstancePerProgramFolder();
+    void runningProgramKeepsItsMemoryPrivate();
 
 private:
     void reloadHull() { kal::ToolApplicationHull::instance()->reloadSettings(); }
@@ -208,6 +214,36 @@ void TestShellStartup::startedWindowIsPlaced()
         QCOMPARE(startup.window()->minimumSize(), QSize(1024, 720));
     }
     QVERIFY(modal.kinds.isEmpty());
+}
+
+// At the end the window goes from the screen before its contents are torn down (which waits for device calls in
+// flight), and the program folder stays locked until they are.
+void TestShellStartup::endingHidesTheWindowFirstAndFreesTheFolderLast()
+{
+    ShellTestHome home;
+    home.writeSetup(0, 1);
+    home.writeUpgrade(QStringLiteral("0"), QStringLiteral("1"));
+    QVERIFY(home.installPlugin(QStringLiteral("WidgetPlugin.so")));
+    reloadHull();
+    kal::ToolApplicationHull *hull = kal::ToolApplicationHull::instance();
+    QVERIFY(hull->startApp());
+    ModalRecorder modal;
+    ShellStartup startup;
+    int exitCode = -1;
+    QVERIFY(startup.start(&exitCode));
+    QVERIFY(startup.window()->isVisible());
+    bool shownWhileTornDown = true;
+    bool lockedWhileTornDown = false;
+    connect(startup.pluginWidget(), &QObject::destroyed, this, [&] {
+        shownWhileTornDown = startup.window() && startup.window()->isVisible();
+        QLockFile other(hull->lockFilePath());
+        lockedWhileTornDown = !other.tryLock(0);
+    });
+    startup.release();
+    QVERIFY(!shownWhileTornDown);
+    QVERIFY(lockedWhileTornDown);
+    QLockFile after(hull->lockFilePath());
+    QVERIFY(after.tryLock(0));
 }
 
 void TestShellStartup::versionFromText_data()
@@ -546,6 +582,141 @@ void TestShellStartup::programEndsCleanly()
     QCOMPARE(program.exitCode(), 0);
     QVERIFY2(program.readAllStandardError().contains(logged.toUtf8()), qPrintable(logged));
     QCOMPARE(home.upgradeValue(QStringLiteral("Prompt")), prompt);
+}
+
+void TestShellStartup::oneInstancePerProgramFolder_data()
+{
+    QTest::addColumn<QString>("reach");
+    QTest::newRow("same path, another runtime folder") << "runtime";
+    QTest::newRow("symbolic link") << "link";
+    QTest::newRow("relative path") << "relative";
+    QTest::newRow("path with dot segments") << "dots";
+}
+
+// The running instance is this test; the second program reaches the same folder another way.
+void TestShellStartup::oneInstancePerProgramFolder()
+{
+    QFETCH(QString, reach);
+    ShellTestHome home;
+    home.writeSetup(0, 1);
+    home.writeUpgrade(QStringLiteral("0"), QStringLiteral("1"));
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    kal::ToolApplicationHull *hull = kal::ToolApplicationHull::instance();
+    QVERIFY(hull->startApp());
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QString programHome = home.path();
+    if (reach == QLatin1String("runtime")) {
+        QVERIFY(QDir(elsewhere.path()).mkdir(QStringLiteral("runtime")));
+        QFile::setPermissions(elsewhere.filePath(QStringLiteral("runtime")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), elsewhere.filePath(QStringLiteral("runtime")));
+        environment.insert(QStringLiteral("TMPDIR"), elsewhere.path());
+    } else if (reach == QLatin1String("link")) {
+        programHome = elsewhere.filePath(QStringLiteral("link"));
+        QVERIFY(QFile::link(home.path(), programHome));
+    } else if (reach == QLatin1String("relative")) {
+        program.setWorkingDirectory(QFileInfo(home.path()).path());
+        programHome = QStringLiteral("./") + QFileInfo(home.path()).fileName();
+    } else {
+        programHome = home.path() + QStringLiteral("/./../") + QFileInfo(home.path()).fileName() + QLatin1Char('/');
+    }
+    environment.insert(QStringLiteral("CORVEX_HOME"), programHome);
+    program.setProcessEnvironment(environment);
+    program.start(qEnvironmentVariable("CORVEX_BIN_DIR") + QStringLiteral("/Corvex"), QStringList());
+    const bool ended = program.waitForFinished(15000);
+    if (!ended)
+        program.kill();
+    hull->distory();
+    QVERIFY2(ended, "a second instance started on the same program folder");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY(program.readAllStandardError().contains("another instance is running"));
+}
+
+namespace {
+
+// Runs a program as an unprivileged user when the test runs as root, whom no process can keep out.
+QStringList unprivileged(const QStringList &command)
+{
+    if (::geteuid() != 0)
+        return command;
+    return QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                       QStringLiteral("--clear-groups"), QStringLiteral("--")}
+        + command;
+}
+
+// Whether another process of the same user may read the environment (and so the memory) of process pid.
+bool environmentReadable(qint64 pid)
+{
+    QProcess reader;
+    const QStringList command = unprivileged({QStringLiteral("cat"), QStringLiteral("/proc/%1/environ").arg(pid)});
+    reader.start(command.first(), command.mid(1));
+    return reader.waitForFinished(10000) && reader.exitStatus() == QProcess::NormalExit && reader.exitCode() == 0;
+}
+
+} // namespace
+
+// A running Corvex leaves no core file and lets no other process of its user read its memory.
+void TestShellStartup::runningProgramKeepsItsMemoryPrivate()
+{
+    ShellTestHome home;
+    home.writeSetup(0, 1);
+    home.writeUpgrade(QStringLiteral("0"), QStringLiteral("1"));
+    QVERIFY(home.installPlugin(QStringLiteral("WidgetPlugin.so")));
+    // The unprivileged program writes its lock into its folder.
+    for (const QString &folder : {QFileInfo(home.path()).path(), home.path()})
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                          | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+
+    // The check itself can see a process that does not protect itself.
+    QProcess plain;
+    const QStringList sleeper = unprivileged({QStringLiteral("sleep"), QStringLiteral("30")});
+    plain.start(sleeper.first(), sleeper.mid(1));
+    QVERIFY(plain.waitForStarted());
+    QTRY_VERIFY(environmentReadable(plain.processId()));
+    plain.kill();
+    plain.waitForFinished();
+
+    // The program's own runtime folder, where an instance lock may lie too.
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    if (::geteuid() == 0)
+        QVERIFY(::chown(QFile::encodeName(runtime.path()).constData(), 65534, 65534) == 0);
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CORVEX_HOME"), home.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    program.setProcessEnvironment(environment);
+    const QStringList command = unprivileged({qEnvironmentVariable("CORVEX_BIN_DIR") + QStringLiteral("/Corvex")});
+    program.start(command.first(), command.mid(1));
+    QVERIFY(program.waitForStarted());
+    // Holding its instance lock, it is past its first steps.
+    const bool started = QTest::qWaitFor([&] {
+        const QStringList locks{QStringLiteral("*.lock")};
+        return program.state() != QProcess::Running
+            || !QDir(home.path()).entryList(locks, QDir::Hidden | QDir::Files).isEmpty()
+            || !QDir(runtime.path()).entryList(locks, QDir::Hidden | QDir::Files).isEmpty();
+    }, 15000);
+    QVERIFY2(started && program.state() == QProcess::Running, program.readAllStandardError().constData());
+
+    QFile limits(QStringLiteral("/proc/%1/limits").arg(program.processId()));
+    QVERIFY(limits.open(QIODevice::ReadOnly));
+    QByteArray coreLine;
+    for (const QByteArray &line : limits.readAll().split('\n')) {
+        if (line.startsWith("Max core file size"))
+            coreLine = line.simplified();
+    }
+    const bool readable = environmentReadable(program.processId());
+    program.kill();
+    program.waitForFinished();
+    QCOMPARE(coreLine, QByteArray("Max core file size 0 0 bytes"));
+    QVERIFY2(!readable, "another process of the user reads the program's environment");
 }
 
 QTEST_MAIN(TestShellStartup)

@@ -478,9 +478,19 @@ void TestShellToolkit::qrCode()
     encoder.setString(QStringLiteral("key request 0123456789"));
     const QImage image = encoder.QRCode(108);
     QCOMPARE(image.size(), QSize(108, 108));
-    // Quiet zone white, finder pattern dark.
-    QCOMPARE(QColor(image.pixel(1, 1)), QColor(Qt::white));
-    QCOMPARE(QColor(image.pixel(19, 19)), QColor(Qt::black));
+    // Down the diagonal: the quiet zone, then the finder pattern's dark ring and light ring of one module each.
+    auto dark = [&image](int at) { return QColor(image.pixel(at, at)) == QColor(Qt::black); };
+    int edge = 0;
+    while (edge < image.width() && !dark(edge))
+        ++edge;
+    int module = 0;
+    while (dark(edge + module))
+        ++module;
+    QVERIFY(module >= 2);
+    QVERIFY2(edge >= 4 * module, "quiet zone narrower than four modules");
+    for (int at = edge + module; at < edge + 2 * module; ++at)
+        QVERIFY(!dark(at));
+    QVERIFY(dark(edge + 2 * module));   // modules of whole pixels: the core starts on the next module
 }
 
 void TestShellToolkit::skinResources()

@@ -121,6 +121,8 @@ private slots:
         QCOMPARE(manager.pendingCount(), 0);
         const int done = rows.count();
         QVERIFY(done < DeviceCount);
+        // Tasks stopped inside a device call log out when the call comes back.
+        QTRY_COMPARE_WITH_TIMEOUT(manager.stoppedRunningCount(), 0, 10000);
         QCOMPARE(openSessions(), 0);
         QTest::qWait(200);
         QCOMPARE(rows.count(), done);

@@ -14,6 +14,8 @@
 #include <QtTest>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 using namespace CorvexPlugin;
 
@@ -34,10 +36,17 @@ Counters g_counters;
 // Tasks that block wait here until released or stopped.
 QSemaphore g_gate;
 
+// How a task waits after its rows: not at all, until released or stopped, or until released (a device call that
+// does not notice a stop).
+enum Block { NoBlock, UntilStopped, UntilReleased };
+
 class CountingTask : public DeviceTask
 {
 public:
-    explicit CountingTask(int rows = 1, bool block = false) : m_rows(rows), m_block(block) { ++g_counters.created; }
+    explicit CountingTask(int rows = 1, Block block = NoBlock) : m_rows(rows), m_block(block)
+    {
+        ++g_counters.created;
+    }
     ~CountingTask() override { ++g_counters.destroyed; }
 
     void execute() override
@@ -45,13 +54,15 @@ public:
         ++g_counters.executed;
         for (int row = 0; row < m_rows; ++row)
             reportItem(ItemReboot, row);
-        while (m_block && !isStopped() && !g_gate.tryAcquire(1, 5)) {
+        while (m_block != NoBlock && !(m_block == UntilStopped && isStopped()) && !g_gate.tryAcquire(1, 5)) {
         }
+        if (m_block == UntilReleased)
+            reportItem(ItemReboot, m_rows);
     }
 
 private:
     int m_rows;
-    bool m_block;
+    Block m_block;
 };
 
 QVector<DeviceInfo> devices(int count)
@@ -76,7 +87,7 @@ class TestTasksBatchManager : public QObject
 private:
     std::unique_ptr<BatchControlManager> m_manager;
 
-    void queue(int tasks, int rows = 1, bool block = false)
+    void queue(int tasks, int rows = 1, Block block = NoBlock)
     {
         for (int i = 0; i < tasks; ++i)
             m_manager->addTask(new CountingTask(rows, block), BatchControlManager::RelayResult);
@@ -152,24 +163,28 @@ private slots:
         QCOMPARE(g_counters.created.load(), 0);
     }
 
-    // Stop: running tasks are stopped and reported, tasks that never ran are deleted, the batch ends once; the
-    // next batch counts only its own tasks.
+    // Stop: running tasks are stopped and deleted when they come back, tasks that never ran are deleted, every
+    // device is named cancelled, the batch ends once; the next batch counts only its own tasks.
     void stopEndsTheBatchOnceAndTheNextBatchCountsItsOwnTasks()
     {
         QSignalSpy finished(m_manager.get(), &BatchControlManager::signalFinished);
         QSignalSpy rows(m_manager.get(), &BatchControlManager::signalChannelControlResult);
-        queue(5, 1, true);
+        QSignalSpy cancelled(m_manager.get(), &BatchControlManager::signalDeviceCancelled);
+        queue(5, 1, UntilStopped);
         QVERIFY(m_manager->startThreads());
         QTRY_COMPARE(g_counters.executed.load(), 2);
         m_manager->onStop();
         QCOMPARE(finished.count(), 1);
-        QCOMPARE(g_counters.destroyed.load(), 5);
+        QCOMPARE(cancelled.count(), 5);
+        QCOMPARE(g_counters.destroyed.load() + m_manager->stoppedRunningCount(), 5);
         QCOMPARE(g_counters.executed.load(), 2);
         QCOMPARE(m_manager->pendingCount(), 0);
         QCOMPARE(rows.count(), 2);  // the results of the tasks that ran still arrive
+        QTRY_COMPARE(g_counters.destroyed.load(), 5);
+        QCOMPARE(m_manager->stoppedRunningCount(), 0);
 
         g_counters.reset();
-        queue(3, 1, true);
+        queue(3, 1, UntilStopped);
         QVERIFY(m_manager->startThreads());
         QTRY_COMPARE(g_counters.executed.load(), 2);
         // A finish notice of a task this batch does not own neither ends the batch nor deletes anything.
@@ -182,6 +197,39 @@ private slots:
         QCOMPARE(g_counters.destroyed.load(), 3);
         QTest::qWait(50);
         QCOMPARE(finished.count(), 2);
+    }
+
+    // A task inside a device call that ignores the stop: the stop returns all the same, the task relays nothing
+    // more and is deleted when its call comes back.
+    void stopDoesNotWaitForTasksInADeviceCall()
+    {
+        QSignalSpy finished(m_manager.get(), &BatchControlManager::signalFinished);
+        QSignalSpy rows(m_manager.get(), &BatchControlManager::signalChannelControlResult);
+        QSignalSpy cancelled(m_manager.get(), &BatchControlManager::signalDeviceCancelled);
+        queue(5, 1, UntilReleased);
+        QVERIFY(m_manager->startThreads());
+        QTRY_COMPARE(g_counters.executed.load(), 2);
+        // Ends the calls only once the stop has returned (or, should it wait for them, after a while).
+        std::atomic_bool stopReturned{false};
+        std::thread devices([&stopReturned] {
+            for (int i = 0; i < 1000 && !stopReturned; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            g_gate.release(2);
+        });
+        m_manager->onStop();
+        const int destroyedAtReturn = g_counters.destroyed.load();
+        const int stillRunning = m_manager->stoppedRunningCount();
+        stopReturned = true;
+        devices.join();
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(cancelled.count(), 5);
+        QCOMPARE(destroyedAtReturn, 3);
+        QCOMPARE(stillRunning, 2);
+        QTRY_COMPARE(g_counters.destroyed.load(), 5);
+        QCOMPARE(m_manager->stoppedRunningCount(), 0);
+        QTest::qWait(20);
+        QCOMPARE(rows.count(), 2);  // the rows after the calls are not relayed
+        QCOMPARE(finished.count(), 1);
     }
 
     void stopWhileIdleStillAnnouncesTheEnd()

@@ -1353,6 +1353,10 @@
         <translation>Wait config</translation>
     </message>
     <message>
+        <source>Config Cancelled</source>
+        <translation>Config Cancelled</translation>
+    </message>
+    <message>
         <source>Config Failure</source>
         <translation>Config Failure</translation>
     </message>

@@ -1353,6 +1353,10 @@
         <translation>等待配置</translation>
     </message>
     <message>
+        <source>Config Cancelled</source>
+        <translation>配置已取消</translation>
+    </message>
+    <message>
         <source>Config Failure</source>
         <translation>配置失败</translation>
     </message>

@@ -126,6 +126,30 @@ void TasksManage::stopThreads()
     deliverFinishNotices();
 }
 
+QList<TasksManage::Task*> TasksManage::cancelThreads()
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        m_runActive = false;
+        m_queue.clear();
+        for (Task* task : qAsConst(m_executing)) {
+            task->stop();
+        }
+    }
+    // What the tasks have sent so far reaches the owner first, ended tasks or not.
+    if (QThread::currentThread() == thread() && QCoreApplication::instance() != nullptr) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    }
+    deliverFinishNotices();
+    // Whatever ends from here on has its notice posted, not delivered: the owner gets it later.
+    QMutexLocker locker(&m_mutex);
+    QList<Task*> unreported = m_executing;
+    for (Task* task : qAsConst(m_notices)) {
+        unreported.append(task);
+    }
+    return unreported;
+}
+
 void TasksManage::onTaskDone(quint64 id)
 {
     Task* task = nullptr;

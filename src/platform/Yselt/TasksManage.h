@@ -37,7 +37,15 @@ namespace Yselt {
 //   signalTasksFinished(). Receivers may call back into the pool, stopThreads() included.
 // Worker threads stay for later runs.
 //
-// Destroying the pool stops it the same way but sends nothing.
+// cancelThreads() stops a run without waiting, for owners that must stay responsive (the GUI thread):
+// - drops every task not yet started and calls Task::stop() on each executing task, as stopThreads() does;
+// - delivers the queued calls already posted to the owner thread (what the tasks sent so far) and reports every
+//   task that has already ended, before it returns;
+// - returns at once with the tasks still executing. Each of them is reported later by siganlTaskFinished, in
+//   its own time, when its device calls have ended; the owner keeps them until then. Tasks that are neither
+//   reported nor returned never started.
+//
+// Destroying the pool stops it the same way as stopThreads() but sends nothing.
 class YSELT_EXPORT TasksManage : public QObject
 {
     Q_OBJECT
@@ -63,6 +71,7 @@ public:
     // False when the pool is not initialised; otherwise starts (or continues) a run and returns true.
     bool startThreads();
     void stopThreads();
+    QList<Task*> cancelThreads();
 
 signals:
     // Spelled so: callers connect to it by this name.

@@ -45,8 +45,12 @@ void DeviceTask::reportDeviceFacts(int userId)
 DeviceLoginGuard DeviceTask::loginOrReport(int failureKind, int failureItem)
 {
     DeviceLoginGuard login(m_device);
-    if (!login)
+    if (!login) {
         reportResult(failureKind, failureItem, WholeDeviceChannel, login.error());
+    } else if (isStopped()) {
+        // Stopped while the login was on its way: the device's row is already cancelled, so nothing is done.
+        return DeviceLoginGuard();
+    }
     return login;
 }
 

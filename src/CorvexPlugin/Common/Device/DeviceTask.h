@@ -49,7 +49,8 @@ protected:
     // the record with signalDeviceAdded_OSD, also when a read failed.
     void reportDeviceFacts(int userId);
     // Logs in to the device; on failure reports one row (by default kind 3, item -1, channel -1, the SDK's
-    // error) and returns a guard that is not logged in.
+    // error) and returns a guard that is not logged in. A task stopped during the login logs out again and gets a
+    // guard that is not logged in, without a row.
     DeviceLoginGuard loginOrReport(int failureKind = KindLoginFailed, int failureItem = ItemWholeDevice);
     // The same through the login record in the given login mode.
     DeviceLoginGuard loginWithModeOrReport(int loginMode);

@@ -24,7 +24,8 @@ BatchControlManager::BatchControlManager(QObject *parent) : QObject(parent), m_p
 BatchControlManager::~BatchControlManager()
 {
     m_pool.reset();
-    qDeleteAll(m_pending);
+    qDeleteAll(m_pending.keys());
+    qDeleteAll(m_stopped);
 }
 
 void BatchControlManager::initThreads(int count)
@@ -62,21 +63,31 @@ void BatchControlManager::keepDevices(const QVector<DeviceInfo> &devices)
     m_devices = devices;
 }
 
+template <typename... Args>
+void BatchControlManager::relay(DeviceTask *task, void (DeviceTask::*from)(Args...),
+                                void (BatchControlManager::*to)(Args...))
+{
+    CORVEX_CHECK_CONNECT(connect(task, from, this, [this, task, to](Args... values) {
+        // A task of a stopped batch relays nothing more, even what it sent just before the stop: its device is
+        // cancelled.
+        if (m_pending.contains(task))
+            emit(this->*to)(values...);
+    }));
+}
+
 void BatchControlManager::addTask(DeviceTask *task, int relays)
 {
     if (!task)
         return;
     if (relays & RelayResult)
-        CORVEX_CHECK_CONNECT(connect(task, &DeviceTask::signalChannelControlResult, this,
-                                     &BatchControlManager::signalChannelControlResult));
+        relay(task, &DeviceTask::signalChannelControlResult, &BatchControlManager::signalChannelControlResult);
     if (relays & RelayProgress)
-        CORVEX_CHECK_CONNECT(connect(task, &DeviceTask::signalChannelConfigProgressResult, this,
-                                     &BatchControlManager::signalChannelConfigProgressResult));
+        relay(task, &DeviceTask::signalChannelConfigProgressResult,
+              &BatchControlManager::signalChannelConfigProgressResult);
     if (relays & RelayDeviceFacts)
-        CORVEX_CHECK_CONNECT(connect(task, &DeviceTask::signalDeviceAdded_OSD, this,
-                                     &BatchControlManager::signalDeviceAdded_OSD));
+        relay(task, &DeviceTask::signalDeviceAdded_OSD, &BatchControlManager::signalDeviceAdded_OSD);
     m_building.append(task);
-    m_pending.insert(task);
+    m_pending.insert(task, qMakePair(task->deviceInfo().ip, task->deviceInfo().port));
 }
 
 void BatchControlManager::queueBatch()
@@ -99,7 +110,11 @@ void BatchControlManager::onFinishTask(Vornith::Task *task)
 {
     if (!task)
         return;
-    // Only tasks of this batch count; the pool reports nothing of a stopped batch after onStop.
+    if (m_stopped.remove(task)) {
+        delete task;
+        return;
+    }
+    // Only tasks of this batch count.
     if (!m_pending.remove(task)) {
         qWarning() << "finish notice for a task that is not pending";
         return;
@@ -112,11 +127,18 @@ void BatchControlManager::onFinishTask(Vornith::Task *task)
 void BatchControlManager::onStop()
 {
     m_stopping = true;
-    // Waits for running tasks and reports them; what is still pending afterwards never ran.
-    m_pool->stopThreads();
-    m_pool->clearTask();
+    // Reports the tasks that have ended (their results first) and returns without waiting for the others.
+    const QList<Vornith::Task *> running = m_pool->cancelThreads();
     m_stopping = false;
-    qDeleteAll(m_pending);
+    for (auto pending = m_pending.cbegin(); pending != m_pending.cend(); ++pending) {
+        Vornith::Task *task = pending.key();
+        emit signalDeviceCancelled(pending.value().first, pending.value().second);
+        if (running.contains(task)) {
+            m_stopped.insert(task);
+        } else {
+            delete task;  // never started
+        }
+    }
     m_pending.clear();
     ++m_batch;
     finishBatch();

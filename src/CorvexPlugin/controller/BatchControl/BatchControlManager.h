@@ -5,7 +5,9 @@
 #include "controller/BatchControl/AcsSettingsRecords.h"
 #include "controller/BatchControl/InterComSettingsRecords.h"
 
+#include <QHash>
 #include <QObject>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QVector>
@@ -27,6 +29,11 @@ class DeviceTask;
 // worker pool. Every task's result rows are relayed as the manager's own; signalFinished ends each batch exactly
 // once: when its last task is reported finished, when onStop() cancels it, or at once (queued) when a builder
 // queued nothing. Lives on the GUI thread; call one builder per batch, then startThreads().
+//
+// onStop() never waits for a device: it names every device of the batch without a result yet with
+// signalDeviceCancelled, ends the batch and returns. Tasks still inside a device call are stopped, relay nothing
+// more and are deleted when they come back (their calls end within their time-outs and log out); destroying the
+// manager waits for them.
 //
 // Builders, by source file:
 //   BatchControlManagerDeviceControl.cpp: restore (addDevice), reboot, time, wiper, configuration file, app upload,
@@ -109,6 +116,8 @@ public:
 
     // Tasks of the current batch not yet reported finished.
     int pendingCount() const { return m_pending.size(); }
+    // Tasks of stopped batches still inside their device calls.
+    int stoppedRunningCount() const { return m_stopped.size(); }
 
     // Adds one task to the batch being built: relays the signals named by `relays`. For the builders of other
     // source files and for tests; the task belongs to the manager from here on.
@@ -133,12 +142,17 @@ signals:
     void signalChannelConfigProgressResult(QString ip, int port, int kind, int item, int channel, int percent,
                                            int error);
     void signalDeviceAdded_OSD(const DeviceInfo &device);
+    // A device of the batch that onStop() ended before its task reported (SDK port as in the result rows).
+    void signalDeviceCancelled(QString ip, int port);
 
 public slots:
     void onFinishTask(Vornith::Task *task);
     void onStop();
 
 private:
+    // Relays the task's signal `from` as this manager's `to` while the task belongs to the current batch.
+    template <typename... Args>
+    void relay(DeviceTask *task, void (DeviceTask::*from)(Args...), void (BatchControlManager::*to)(Args...));
     void keepDevices(const QVector<DeviceInfo> &devices);
     void finishBatch();
     void onEmptyBatchChecked(quint64 batch);
@@ -146,7 +160,8 @@ private:
     std::unique_ptr<Yselt::TasksManage> m_pool;
     QVector<DeviceInfo> m_devices;
     QVector<Vornith::Task *> m_building;  // added since the last queueBatch()
-    QSet<Vornith::Task *> m_pending;
+    QHash<Vornith::Task *, QPair<QString, int>> m_pending;  // with the device's address and port
+    QSet<Vornith::Task *> m_stopped;  // stopped in a device call: deleted when the pool reports them
     quint64 m_batch = 0;
     bool m_stopping = false;
     QString m_certificateFolder;

@@ -14,6 +14,13 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <sys/prctl.h>
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 ShellStartup::ShellStartup() = default;
 
 ShellStartup::~ShellStartup()
@@ -21,8 +28,20 @@ ShellStartup::~ShellStartup()
     release();
 }
 
+// The process holds device passwords in clear while it works: no core file and no same-user debugger or
+// /proc reader may copy its memory.
+void ShellStartup::keepMemoryPrivate()
+{
+    const rlimit none{0, 0};
+    if (setrlimit(RLIMIT_CORE, &none) != 0)
+        std::fprintf(stderr, "core files stay possible: %s\n", std::strerror(errno));
+    if (prctl(PR_SET_DUMPABLE, 0, 0, 0, 0) != 0)
+        std::fprintf(stderr, "the process stays dumpable: %s\n", std::strerror(errno));
+}
+
 int ShellStartup::run(int &argc, char **argv)
 {
+    keepMemoryPrivate();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     kal::ToolApplicationHull *hull = kal::ToolApplicationHull::instance();
     hull->initialize(argc, argv, QStringLiteral("setup.xml"), QStringLiteral("CorvexTool"), false);
@@ -125,8 +144,12 @@ void ShellStartup::release()
 {
     if (!m_window && !m_updateTool)
         return;
-    kal::ToolApplicationHull::instance()->distory();
+    // The window goes at once; deleting it waits for device calls still in flight (bounded by their time-outs,
+    // so they log out), and only then is the program folder free for another instance.
+    if (m_window)
+        m_window->hide();
     delete m_handlers;
     delete m_updateTool;
     delete m_window;
+    kal::ToolApplicationHull::instance()->distory();
 }

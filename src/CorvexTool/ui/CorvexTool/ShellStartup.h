@@ -10,8 +10,9 @@
 #include <QPointer>
 
 // The start-up of the Corvex program, step by step, so that each part can also run on its own:
-// run() is the whole program; start() does everything after the application shell has started up to the
-// running window; exec() runs the event loop and releases everything.
+// run() is the whole program (first it keeps the process's memory out of core files and other processes);
+// start() does everything after the application shell has started up to the running window; exec() runs the
+// event loop and releases everything.
 class ShellStartup : public QObject
 {
     Q_OBJECT
@@ -37,6 +38,7 @@ public:
     upgrade::tagAppProperty appProperty() const;
 
 private:
+    static void keepMemoryPrivate();
     void placeWindow();
     void stop(const QString &reason);
 

@@ -4,12 +4,17 @@
 
 #include <qrencode.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace kalui {
 
 namespace {
-constexpr int kQuietZone = 2;
+// White modules around the symbol that readers need to find it.
+constexpr int kQuietZone = 4;
+// A module of one pixel is lost to the least scaling or blur; two keep every module a whole square.
+constexpr int kMinModulePixels = 2;
+
 struct QrDeleter
 {
     void operator()(QRcode *code) const { QRcode_free(code); }
@@ -25,20 +30,22 @@ QImage QtQrEncode::QRCode(int size) const
 {
     if (m_text.isEmpty() || size <= 0)
         return QImage();
-    std::unique_ptr<::QRcode, QrDeleter> code(QRcode_encodeString(m_text.constData(), 0, QR_ECLEVEL_M, QR_MODE_8, 1));
+    // The lowest correction level gives the fewest modules, so each module gets the most pixels.
+    std::unique_ptr<::QRcode, QrDeleter> code(QRcode_encodeString(m_text.constData(), 0, QR_ECLEVEL_L, QR_MODE_8, 1));
     if (!code)
         return QImage();
     const int modules = code->width + 2 * kQuietZone;
-    QImage image(size, size, QImage::Format_RGB32);
+    const int modulePixels = std::max(kMinModulePixels, size / modules);
+    const int side = std::max(size, modules * modulePixels);
+    const int origin = (side - modules * modulePixels) / 2 + kQuietZone * modulePixels;
+    QImage image(side, side, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    const qreal scale = qreal(size) / modules;
     for (int y = 0; y < code->width; ++y) {
         for (int x = 0; x < code->width; ++x) {
             if (code->data[y * code->width + x] & 1)
-                painter.drawRect(QRectF((x + kQuietZone) * scale, (y + kQuietZone) * scale, scale, scale));
+                painter.fillRect(origin + x * modulePixels, origin + y * modulePixels, modulePixels, modulePixels,
+                                 Qt::black);
         }
     }
     return image;

@@ -16,8 +16,9 @@ public:
 
     void setString(const QString &text);
     QString string() const { return QString::fromUtf8(m_text); }
-    // A square image of size pixels (black modules on white, with a quiet zone); null when the text is
-    // empty or cannot be encoded.
+    // A square image of size pixels: black modules of whole pixels on white, centred in a quiet zone of at least
+    // four modules. Where size cannot give each module two pixels, the image grows to the side that does. Null
+    // when the text is empty or cannot be encoded.
     QImage QRCode(int size) const;
 
 private:

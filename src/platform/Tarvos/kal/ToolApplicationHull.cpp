@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QLockFile>
 #include <QStandardPaths>
@@ -82,15 +83,24 @@ void ToolApplicationHull::setAppName(const QString &name)
 
 QString ToolApplicationHull::lockFilePath() const
 {
+    const QString name = QCoreApplication::applicationName().isEmpty() ? QStringLiteral("Tarvos")
+                                                                        : QCoreApplication::applicationName();
+    // One instance per program folder: its settings and database belong to one running program, however the
+    // folder is reached (a symbolic link, a relative path) and whatever runtime folder the session has.
+    const QString target = kalui::GetTargetPath();
+    QString canonical = QFileInfo(target).canonicalFilePath();
+    if (canonical.isEmpty())
+        canonical = QDir(target).absolutePath();
+    if (QFileInfo(canonical).isDir() && QFileInfo(canonical).isWritable())
+        return QDir(canonical).filePath(QStringLiteral(".%1.lock").arg(name));
+
+    // A folder nobody may write to holds no database of its own: a lock per user, keyed by the folder.
     QString folder;
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
-    // One instance per program folder: its settings and database belong to one running program.
-    const QByteArray key = QCryptographicHash::hash(kalui::GetTargetPath().toUtf8(), QCryptographicHash::Sha1).toHex();
-    const QString name = QCoreApplication::applicationName().isEmpty() ? QStringLiteral("Tarvos")
-                                                                        : QCoreApplication::applicationName();
+    const QByteArray key = QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha1).toHex();
     return QDir(folder).filePath(QStringLiteral("%1-%2.lock").arg(name, QString::fromLatin1(key.left(16))));
 }
 

@@ -36,6 +36,8 @@ const char *const kRed = ":/CommonSkin/Password/Images/Public/Control/Password/r
 const char *const kYellow = ":/CommonSkin/Password/Images/Public/Control/Password/yellow.png";
 const char *const kGreen = ":/CommonSkin/Password/Images/Public/Control/Password/green.png";
 constexpr int kMaxKeyFilePath = 260;
+// The key-request picture's side in the form.
+constexpr int kQrCodeSide = 108;
 constexpr qint64 kMaxGuidBytes = sizeof(QuarnResetParam::guidData);
 
 // Shared by every panel: where the last export went and the last file picked by onImportFile.
@@ -422,7 +424,10 @@ void ResetPasswordDialog::showQrCode()
     if (!fetchKeyRequest(QUARN_CONFIG_KEY_REQUEST, request, width))
         return;
     m_qrEncoder.setString(QString::fromUtf8(request.data, static_cast<int>(strnlen(request.data, 384))));
-    m_ui->m_labelQcCode->setPixmap(QPixmap::fromImage(m_qrEncoder.QRCode(108)));
+    const QImage code = m_qrEncoder.QRCode(kQrCodeSide);
+    // A long request needs more than the label's pixels for modules a camera can read: the label grows for it.
+    m_ui->m_labelQcCode->setFixedSize(code.size().expandedTo(QSize(kQrCodeSide, kQrCodeSide)));
+    m_ui->m_labelQcCode->setPixmap(QPixmap::fromImage(code));
     m_ui->m_labelQcCode->show();
 }
 

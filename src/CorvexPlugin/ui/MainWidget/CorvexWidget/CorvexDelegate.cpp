@@ -86,6 +86,8 @@ CorvexDelegate::StatusLook CorvexDelegate::configLook(int state, bool offline)
         return offline ? StatusLook{tr("OffLine"), QColor(), false, 0, false} : textLook(tr("Online"), kGrey);
     case -10:
         return textLook(tr("Wait config"), kGrey);
+    case -11:
+        return textLook(tr("Config Cancelled"), kGrey);
     case -1:
         return textLook(tr("Config Failure"), kRed);
     case 101:

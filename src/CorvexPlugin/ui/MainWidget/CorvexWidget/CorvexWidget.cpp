@@ -200,6 +200,8 @@ void CorvexWidget::initConnection()
                                  this, &CorvexWidget::onTemplateConfigResult));
     CORVEX_CHECK_CONNECT(connect(m_batchControlManager, &BatchControlManager::signalDeviceAdded_OSD, this,
                                  &CorvexWidget::onAddDevice_OSD));
+    CORVEX_CHECK_CONNECT(connect(m_batchControlManager, &BatchControlManager::signalDeviceCancelled, this,
+                                 &CorvexWidget::onDeviceCancelled));
     CORVEX_CHECK_CONNECT(connect(m_parameterCorvexer, &ParameterCorvexer::signalCorvexParaResult, this,
                                  &CorvexWidget::onTemplateConfigResult));
     CORVEX_CHECK_CONNECT(connect(m_tableView, &kalui::CMultiPageTableView::signalClicked, this,

@@ -73,7 +73,13 @@ class CorvexWidget : public kalui::Widget
 
 public:
     // Configuration states of the DeviceStatus column.
-    enum ConfigState { StateIdle = -4, StateWaiting = -10, StateFailed = -1, StateSucceeded = 101 };
+    enum ConfigState {
+        StateIdle = -4,
+        StateWaiting = -10,
+        StateFailed = -1,
+        StateSucceeded = 101,
+        StateCancelled = -11  // the run was stopped before the device's task reported
+    };
     static constexpr int kLoadDelayMs = 2000;
     // From this many offline records on the table is rebuilt from the database instead of row by row.
     static constexpr int kDirectInsertBound = 500;
@@ -228,6 +234,7 @@ public slots:
     void onAddDevice_OSD(const CorvexPlugin::DeviceInfo &info);
     void onChannelControlResult(QString ip, int port, int kind, int item, int channel, int code);
     void onTemplateConfigResult(QString ip, int port, int kind, int item, int channel, int percent, int code);
+    void onDeviceCancelled(const QString &ip, int port);
     // Row buttons.
     void onViewClicked(const QModelIndex &index, int role);
     // Upgrade runs: the strip's stop and close, and the engines' reports.
@@ -271,6 +278,7 @@ private:
     // A record the database did not take: logged and an error row.
     void reportStoreFailure(const DeviceInfo &device);
     void setRowState(int row, int state);
+    bool isCancelledRow(int row) const;
     void setStepFlag(int row, bool ok);
     static QString rowKey(const QString &ip, int port);
     // Persistence jobs.

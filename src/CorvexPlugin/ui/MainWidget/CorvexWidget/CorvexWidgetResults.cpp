@@ -85,9 +85,11 @@ void CorvexWidget::onAddDevice_OSD(const DeviceInfo &info)
 
 void CorvexWidget::onChannelControlResult(QString ip, int port, int kind, int item, int channel, int code)
 {
+    const int row = findDeviceRow(ip, port);
+    if (isCancelledRow(row))
+        return;
     if (code != 0)
         emit signalShowError(ip, port, kind, item, channel, code);
-    const int row = findDeviceRow(ip, port);
     if (row == -1)
         return;
     // A device that failed once in this run stays failed, whatever it reports after.
@@ -101,7 +103,7 @@ void CorvexWidget::onTemplateConfigResult(QString ip, int port, int kind, int it
                                           int code)
 {
     const int row = findDeviceRow(ip, port);
-    if (row == -1)
+    if (row == -1 || isCancelledRow(row))
         return;
     if (code != 0) {
         if (kind == KindLoginFailed) {
@@ -118,6 +120,21 @@ void CorvexWidget::onTemplateConfigResult(QString ip, int port, int kind, int it
                             .toBool();
         setRowState(row, ok ? StateSucceeded : StateFailed);
     }
+}
+
+void CorvexWidget::onDeviceCancelled(const QString &ip, int port)
+{
+    const int row = findDeviceRow(ip, port);
+    if (row != -1)
+        setRowState(row, StateCancelled);
+}
+
+// A stopped run's late word on a device changes nothing: the row keeps its cancel until the next run.
+bool CorvexWidget::isCancelledRow(int row) const
+{
+    return row != -1
+        && m_model->index(row, DeviceListModel::DeviceStatusColumn).data(DeviceListModel::StatusCodeRole).toInt()
+        == StateCancelled;
 }
 
 } // namespace CorvexPlugin

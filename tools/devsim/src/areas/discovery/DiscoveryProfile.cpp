@@ -71,6 +71,7 @@ const std::vector<Member> &members()
         secret(text("resetKeySecret", &DiscoveryProfile::resetKeySecret, 256)),
         number("securityCodeAttempts", &DiscoveryProfile::securityCodeAttempts, 0, 1000),
         number("securityCodeLockSeconds", &DiscoveryProfile::securityCodeLockSeconds, 0, 86400),
+        number("keyRequestLength", &DiscoveryProfile::keyRequestLength, 0, 384),
         number("deviceTypeCode", &DiscoveryProfile::deviceTypeCode, INT32_MIN, INT32_MAX),
         number("ipv6PrefixLength", &DiscoveryProfile::ipv6PrefixLength, 0, 255),
         number("ipv6State", &DiscoveryProfile::ipv6State, 0, 255),

@@ -40,6 +40,7 @@ struct DiscoveryProfile {
     std::string resetKeySecret;         // keys the answer to a key request (secret); empty: the default secret
     int securityCodeAttempts = 5;       // wrong restore codes in a row before the lock-out; 0: no lock-out
     int securityCodeLockSeconds = 300;  // how long a locked restore refuses every code
+    int keyRequestLength = 0;           // key requests padded with hex digits to this length; 0: as they come
 
     // Faults.
     bool dropRequests = false;          // requests are read and never answered (nor carried out)

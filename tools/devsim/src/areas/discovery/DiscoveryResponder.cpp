@@ -444,6 +444,11 @@ DiscoveryResponder::Result DiscoveryResponder::getConfig(uint32_t type, const st
         if (result.error)
             break;
         m_keyRequest = "QRNKEY-" + entry.serial + "-" + randomHex(24);
+        const size_t wanted = static_cast<size_t>(effective().keyRequestLength);
+        while (m_keyRequest.size() < wanted)
+            m_keyRequest += randomHex(16);
+        if (wanted > 0 && m_keyRequest.size() > wanted)
+            m_keyRequest.resize(wanted);
         const int32_t length = static_cast<int32_t>(std::min(width, m_keyRequest.size()));
         result.output.assign(4 + width, '\0');
         std::memcpy(&result.output[0], &length, 4);
