@@ -9,6 +9,8 @@
 #include "kalui/ChaseImageDialog.h"
 #include "kalui/ModalAnswer.h"
 
+#include "PanelOpenBench.h"
+
 #include "Ovrin.h"
 #include "Simulator.h"
 
@@ -182,5 +184,7 @@ int main(int argc, char **argv)
     }
     OVRIN_Cleanup();
     simulator.stop();
+    benchPanelOpen();
+    benchRangeAddConfirm();
     return 0;
 }
