@@ -78,10 +78,17 @@ void benchPanelOpen()
         // The gap between two turns of the event loop, over the command and until the panel stands.
         QElapsedTimer turn;
         qint64 longest = 0;
+        qint64 longestEnd = 0;
+        QElapsedTimer clock;
         QTimer ticker;
         ticker.setInterval(1);
-        QObject::connect(&ticker, &QTimer::timeout, [&] { longest = qMax(longest, turn.restart()); });
-        QElapsedTimer clock;
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            const qint64 gap = turn.restart();
+            if (gap > longest) {
+                longest = gap;
+                longestEnd = clock.elapsed();
+            }
+        });
         clock.start();
         turn.start();
         ticker.start();
@@ -90,8 +97,9 @@ void benchPanelOpen()
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
         longest = qMax(longest, turn.elapsed());
         ticker.stop();
-        std::printf("panel open: devices=%d longest_stall_ms=%lld s=%.2f rows=%d\n", PanelDevices,
-                    static_cast<long long>(longest), clock.elapsed() / 1000.0, model->rowCount());
+        std::printf("panel open: devices=%d longest_stall_ms=%lld (ending at %lld ms) s=%.2f rows=%d\n", PanelDevices,
+                    static_cast<long long>(longest), static_cast<long long>(longestEnd), clock.elapsed() / 1000.0,
+                    model->rowCount());
     }
     DatabaseHandler::instance()->deleteAllDevices();
     simulator.stop();

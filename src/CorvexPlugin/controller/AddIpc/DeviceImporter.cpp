@@ -7,15 +7,14 @@
 
 #include <Yselt/TasksManage.h>
 
+#include <QElapsedTimer>
 #include <QTimer>
-
-#include <algorithm>
 
 namespace CorvexPlugin {
 
 namespace {
-// Records made into tasks in one event-loop turn.
-constexpr int kSliceSize = 500;
+// Time spent making tasks in one event-loop turn (each task reads the program's settings).
+constexpr int kSliceMs = 20;
 } // namespace
 
 DeviceImporter::DeviceImporter() : m_pool(std::make_unique<Yselt::TasksManage>())
@@ -77,10 +76,10 @@ bool DeviceImporter::add(const QVector<DeviceInfo> &devices)
 
 void DeviceImporter::queueSlice()
 {
-    const int end = std::min(m_waiting.size(), m_nextWaiting + kSliceSize);
+    QElapsedTimer slice;
+    slice.start();
     QVector<Vornith::Task *> tasks;
-    tasks.reserve(end - m_nextWaiting);
-    for (; m_nextWaiting < end; ++m_nextWaiting) {
+    for (; m_nextWaiting < m_waiting.size() && (tasks.isEmpty() || slice.elapsed() < kSliceMs); ++m_nextWaiting) {
         auto *task = new DeviceAddTask;
         task->setCheckOnlineUpgrade(m_checkOnlineUpgrade);
         task->setDeviceInfo(m_waiting.at(m_nextWaiting));
