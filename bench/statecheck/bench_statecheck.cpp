@@ -21,6 +21,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <signal.h>
+
 #include <cstdio>
 #include <vector>
 
@@ -123,26 +125,33 @@ QStringList pingAddresses(int count)
     return addresses;
 }
 
-// fping over the same addresses at the same cadence (one echo a second to each): echoes per second, or a
-// negative figure when fping is not installed.
+// fping over the same addresses at the same cadence (one echo a second to each), in its steady state: the echoes of
+// its one-second interval reports after the first; a negative figure when fping is not installed.
 double fpingRate(const QStringList &addresses, int rounds)
 {
     QProcess fping;
-    QElapsedTimer timer;
-    timer.start();
-    fping.start(QStringLiteral("fping"), QStringList{"-q", "-c", QString::number(rounds), "-p", "1000", "-i", "1"}
-                                             + addresses);
-    if (!fping.waitForStarted(5000) || !fping.waitForFinished(rounds * 1000 + 30000))
+    fping.setProcessChannelMode(QProcess::MergedChannels);
+    fping.start(QStringLiteral("fping"), QStringList{"-l", "-Q", "1", "-p", "1000", "-i", "1"} + addresses);
+    if (!fping.waitForStarted(5000))
         return -1;
-    const double seconds = timer.elapsed() / 1000.0;
-    long sent = 0;
+    fping.waitForFinished((rounds + 2) * 1000 + 500);
+    ::kill(static_cast<pid_t>(fping.processId()), SIGINT);
+    fping.waitForFinished(5000);
+    QVector<long> intervals;
     const QRegularExpression counts(QStringLiteral("xmt/rcv/%loss = (\\d+)/"));
-    for (const QString &line : QString::fromLocal8Bit(fping.readAllStandardError()).split(QLatin1Char('\n'))) {
+    for (const QString &line : QString::fromLocal8Bit(fping.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('[')))
+            intervals.append(0);
         const QRegularExpressionMatch match = counts.match(line);
-        if (match.hasMatch())
-            sent += match.captured(1).toLong();
+        if (match.hasMatch() && !intervals.isEmpty())
+            intervals.last() += match.captured(1).toLong();
     }
-    return sent / seconds;
+    if (intervals.size() < rounds + 1)
+        return -1;
+    long sent = 0;
+    for (int i = 1; i <= rounds; ++i)
+        sent += intervals.at(i);
+    return double(sent) / rounds;
 }
 
 // The network check of the inspection engine on 256 loopback addresses: once the paced start has every address

@@ -105,14 +105,7 @@ private:
         info.password = QString::fromLatin1(kPassword);
         return info;
     }
-    void tickOnly(const QVector<DeviceInfo> &devices)
-    {
-        DeviceListModel *model = m_page->deviceModel();
-        for (int row = 0; row < model->rowCount(); ++row)
-            PageFixture::tick(model, row, false);
-        for (const DeviceInfo &device : devices)
-            PageFixture::tick(model, m_page->findDeviceRow(device.ip, device.port));
-    }
+    void tickOnly(const QVector<DeviceInfo> &devices) { PageFixture::tickOnly(m_page.get(), devices); }
     QModelIndex channelButton(const DeviceInfo &device)
     {
         // The view's own index of the row's channel cell, as a click on the button hands it over.

@@ -20,6 +20,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -146,6 +147,28 @@ GroupRun pingMany(int count)
     std::unique_lock<std::mutex> lock(mutex);
     wake.wait_for(lock, std::chrono::seconds(10), [&] { return run.finished == count; });
     return run;
+}
+
+// Runs work on a thread of its own inside a new network namespace whose loopback interface is down (Linux answers
+// echo for all of 127.0.0.0/8, so nothing answers only there, and nothing leaves it). Empty, or why it could not.
+QString inEmptyNamespace(const std::function<void()> &work)
+{
+    QString reason;
+    std::thread worker([&] {
+        if (::unshare(CLONE_NEWNET) != 0) {
+            reason = QStringLiteral("this sandbox forbids a network namespace (unshare: %1)")
+                         .arg(QString::fromLocal8Bit(strerror(errno)));
+            return;
+        }
+        ICMP::PingGroup probe;
+        if (!probe.open()) {
+            reason = QStringLiteral("ICMP echo is not permitted here (no ping socket group, no CAP_NET_RAW)");
+            return;
+        }
+        work();
+    });
+    worker.join();
+    return reason;
 }
 
 } // namespace
@@ -296,29 +319,11 @@ void TestStatecheckPing::concurrentPingersKeepTheirReplies()
 
 void TestStatecheckPing::pingInEmptyNamespaceIsLost()
 {
-    // Linux answers echo for all of 127.0.0.0/8, so a device that must not answer lives in a network namespace of
-    // our own whose loopback interface is down: nothing there answers, nothing leaves it.
-    std::atomic<int> setup{0};
     bool ran = false;
     int lost = -1, total = -1;
-    std::thread worker([&] {
-        if (::unshare(CLONE_NEWNET) != 0) {
-            setup = errno;
-            return;
-        }
-        ICMP::Ping probe;
-        if (!probe.isReady()) {
-            setup = -1;
-            return;
-        }
-        pingFor("127.0.0.1", 2200, 64, ran, lost, total);
-    });
-    worker.join();
-    if (setup == -1)
-        QSKIP("ICMP echo is not permitted here (no ping socket group, no CAP_NET_RAW)");
-    if (setup != 0)
-        QSKIP(qPrintable(QStringLiteral("this sandbox forbids a network namespace (unshare: %1)")
-                             .arg(QString::fromLocal8Bit(strerror(setup)))));
+    const QString skip = inEmptyNamespace([&] { pingFor("127.0.0.1", 2200, 64, ran, lost, total); });
+    if (!skip.isEmpty())
+        QSKIP(qPrintable(skip));
     QVERIFY(ran);
     QVERIFY2(total >= 2, qPrintable(QString::number(total)));
     QCOMPARE(lost, total);
@@ -370,26 +375,10 @@ void TestStatecheckPing::groupPingsManyHostsOverOneSocket()
 
 void TestStatecheckPing::groupInEmptyNamespaceLosesEveryEcho()
 {
-    std::atomic<int> setup{0};
     GroupRun run;
-    std::thread worker([&] {
-        if (::unshare(CLONE_NEWNET) != 0) {
-            setup = errno;
-            return;
-        }
-        ICMP::PingGroup probe;
-        if (!probe.open()) {
-            setup = -1;
-            return;
-        }
-        run = pingMany(20);
-    });
-    worker.join();
-    if (setup == -1)
-        QSKIP("ICMP echo is not permitted here (no ping socket group, no CAP_NET_RAW)");
-    if (setup != 0)
-        QSKIP(qPrintable(QStringLiteral("this sandbox forbids a network namespace (unshare: %1)")
-                             .arg(QString::fromLocal8Bit(strerror(setup)))));
+    const QString skip = inEmptyNamespace([&] { run = pingMany(20); });
+    if (!skip.isEmpty())
+        QSKIP(qPrintable(skip));
     QCOMPARE(run.finished, 20);
     QCOMPARE(run.failed, 0);
     QVERIFY2(run.total >= 2 * 20, qPrintable(QString::number(run.total)));

@@ -13,8 +13,9 @@ namespace ICMP {
 
 // The ping tests of many hosts at once, over one echo socket and one I/O thread. Each host gets one echo request
 // after another with a one-second pause after each answer or time-out, and the test ends with the echo that
-// reaches the test period. Callbacks run on the group's threads, never while an add() or stop() holds the caller;
-// none runs after the group is destroyed.
+// reaches the test period. Callbacks run on the group's threads, never while an add() or stop() holds the caller
+// (but for add() on a group that is not open, which reports its failure at once); none runs after the group is
+// destroyed.
 class ICMP_EXPORT PingGroup
 {
 public:

@@ -42,6 +42,9 @@ bool UdpEndpoint::open(const std::string &address, uint16_t port, std::string &e
         m_socket.set_option(asio::socket_base::reuse_address(true), ec);
     if (!ec)
         m_socket.bind(local, ec);
+    // Reads take what is waiting and never block the I/O thread (readWaiting).
+    if (!ec)
+        m_socket.non_blocking(true, ec);
     if (ec) {
         error = address + ":" + std::to_string(port) + " (UDP): " + ec.message();
         beast::error_code ignored;
@@ -93,8 +96,7 @@ void UdpEndpoint::readWaiting()
     for (;;) {
         beast::error_code error;
         udp::endpoint from;
-        const size_t size = m_socket.receive_from(asio::buffer(&buffer[0], buffer.size()), from,
-                                                  udp::socket::message_flags(MSG_DONTWAIT), error);
+        const size_t size = m_socket.receive_from(asio::buffer(&buffer[0], buffer.size()), from, 0, error);
         // An ICMP "port unreachable" from an earlier send ends no endpoint; anything else ends this round.
         if (error == asio::error::connection_refused)
             continue;

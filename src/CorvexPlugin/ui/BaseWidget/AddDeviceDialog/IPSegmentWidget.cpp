@@ -88,7 +88,7 @@ bool IPSegmentWidget::getDeviceList(QVector<DeviceInfo> &devices)
     DeviceInfo device = record(QString(), ui->editPort->text().toInt(nullptr, 10));
     devices.reserve(devices.size() + addresses.size());
     for (const QString &address : qAsConst(addresses)) {
-        device.ip = address.trimmed();
+        device.ip = address;
         devices.append(device);
     }
     return true;
