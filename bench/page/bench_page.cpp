@@ -14,6 +14,8 @@
 #include "kalui/ChaseImageDialog.h"
 #include "kalui/ModalAnswer.h"
 
+#include "PanelOpenBench.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -177,11 +179,16 @@ int main(int argc, char **argv)
     kalui::SetModalAnswerFunction([](QDialog *dialog) {
         return qobject_cast<kalui::ChaseImageDialog *>(dialog) ? dialog->exec() : 1;
     });
-    PageBench bench;
-    if (!bench.start(DeviceCount))
-        return 1;
-    timeSet(bench);
-    largePage(bench);
-    loadAndAdd(bench);
+    {
+        PageBench bench;
+        if (!bench.start(DeviceCount))
+            return 1;
+        timeSet(bench);
+        largePage(bench);
+        loadAndAdd(bench);
+    }
+    // The panel cases bring their own fleet and window.
+    benchPanelOpen();
+    benchRangeAddConfirm();
     return 0;
 }

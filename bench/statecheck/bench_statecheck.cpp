@@ -1,8 +1,9 @@
 // State check of simulated devices through the inspection panel's engine with its default pool (one worker per
 // device, one start every 100 ms): devices per second and time over the ideal, where the ideal is the pacing
-// between starts plus one device's check. Then ICMP echo of 256 loopback addresses at once: echoes per second
-// and losses. Options: --devices N (default 1000), --ping-seconds S (default 5), --show S (show the panel with the
-// results for S seconds, the tiles first and then the channel details, for a look at it on a display).
+// between starts plus one device's check. Then the network check of 256 loopback addresses: echoes per second once
+// all are testing, against fping at the same cadence when it is installed. Options: --devices N (default 1000),
+// --ping-seconds S (default 5), --show S (show the panel with the results for S seconds, the tiles first and then the
+// channel details, for a look at it on a display).
 #include "Public/DeviceStateManage/DeviceCheckType.h"
 #include "Public/DeviceStateManage/DeviceStateManage.h"
 #include "ui/CorvexFunctions/DeviceCheckWidget.h"
@@ -12,12 +13,17 @@
 #include <Ping.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QHash>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
+#include <signal.h>
+
 #include <cstdio>
-#include <thread>
 #include <vector>
 
 using namespace CorvexPlugin;
@@ -111,7 +117,46 @@ void benchStateCheck(const QVector<DeviceInfo> &devices, int showSeconds)
     }
 }
 
-void benchPing(int seconds)
+QStringList pingAddresses(int count)
+{
+    QStringList addresses;
+    for (int i = 0; i < count; ++i)
+        addresses << QStringLiteral("127.0.%1.%2").arg(50 + i / 250).arg(i % 250 + 1);
+    return addresses;
+}
+
+// fping over the same addresses at the same cadence (one echo a second to each), in its steady state: the echoes of
+// its one-second interval reports after the first; a negative figure when fping is not installed.
+double fpingRate(const QStringList &addresses, int rounds)
+{
+    QProcess fping;
+    fping.setProcessChannelMode(QProcess::MergedChannels);
+    fping.start(QStringLiteral("fping"), QStringList{"-l", "-Q", "1", "-p", "1000", "-i", "1"} + addresses);
+    if (!fping.waitForStarted(5000))
+        return -1;
+    fping.waitForFinished((rounds + 2) * 1000 + 500);
+    ::kill(static_cast<pid_t>(fping.processId()), SIGINT);
+    fping.waitForFinished(5000);
+    QVector<long> intervals;
+    const QRegularExpression counts(QStringLiteral("xmt/rcv/%loss = (\\d+)/"));
+    for (const QString &line : QString::fromLocal8Bit(fping.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('[')))
+            intervals.append(0);
+        const QRegularExpressionMatch match = counts.match(line);
+        if (match.hasMatch() && !intervals.isEmpty())
+            intervals.last() += match.captured(1).toLong();
+    }
+    if (intervals.size() < rounds + 1)
+        return -1;
+    long sent = 0;
+    for (int i = 1; i <= rounds; ++i)
+        sent += intervals.at(i);
+    return double(sent) / rounds;
+}
+
+// The network check of the inspection engine on 256 loopback addresses: once the paced start has every address
+// testing, the echoes of `rounds` seconds, against fping at the same cadence.
+void benchPing(int rounds)
 {
     ICMP::Ping probe;
     if (!probe.isReady()) {
@@ -119,38 +164,59 @@ void benchPing(int seconds)
         return;
     }
     const int count = 256;
-    std::vector<ICMP::Ping *> pingers(count, nullptr);
-    std::vector<int> lost(count), total(count);
-    std::vector<std::thread> threads;
+    const QStringList addresses = pingAddresses(count);
+    QVector<DeviceInfo> devices;
+    for (int i = 0; i < count; ++i) {
+        DeviceInfo device;
+        device.id = i;
+        device.ip = addresses.at(i);
+        devices << device;
+    }
+    DeviceStateManage engine;
+    engine.init(count);
+    QHash<QString, int> sent;
+    int lost = 0;
+    QObject::connect(&engine, &DeviceStateManage::signalSendPingResult,
+                     [&sent, &lost](const QString &address, int lostSoFar, int total) {
+                         sent[address] = total;
+                         lost = qMax(lost, lostSoFar);
+                     });
+    const auto echoes = [&sent] {
+        long total = 0;
+        for (int value : qAsConst(sent))
+            total += value;
+        return total;
+    };
+    const int threadsBefore = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::NoDotAndDotDot | QDir::Dirs).size();
+    engine.addDeviceInformation(devices, NetworkCheck);
+    engine.setPingParameters(60, 56);
+    engine.start();
+    QEventLoop loop;
+    // Every address is testing after the paced start (100 ms apart) and one more second.
+    QTimer::singleShot(count * 100 + 1000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const int threads = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::NoDotAndDotDot | QDir::Dirs).size()
+                        - threadsBefore;
+    const long before = echoes();
     QElapsedTimer timer;
     timer.start();
-    for (int i = 0; i < count; ++i) {
-        pingers[i] = new ICMP::Ping;
-        pingers[i]->setTestPeriod(1440);
-        pingers[i]->setPacketSize(56);
-        threads.emplace_back([i, &pingers, &lost, &total] {
-            QByteArray host = QByteArray("127.0.50.") + QByteArray::number(i % 250 + 1);
-            if (i >= 250)
-                host = QByteArray("127.0.51.") + QByteArray::number(i - 249);
-            pingers[i]->start(host.data());
-            lost[i] = pingers[i]->lostCount();
-            total[i] = pingers[i]->totalCount();
-        });
-    }
-    std::this_thread::sleep_for(std::chrono::seconds(seconds));
-    for (ICMP::Ping *pinger : pingers)
-        pinger->stop();
-    for (std::thread &thread : threads)
-        thread.join();
-    const double elapsed = timer.elapsed() / 1000.0;
-    long sent = 0, missing = 0;
-    for (int i = 0; i < count; ++i) {
-        sent += total[i];
-        missing += lost[i];
-        delete pingers[i];
-    }
-    std::printf("ping: %d loopback addresses at once, %.1f s, %ld echoes (%.0f/s), %ld lost\n", count, elapsed, sent,
-                sent / elapsed, missing);
+    QTimer::singleShot(rounds * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const double seconds = timer.elapsed() / 1000.0;
+    const long measured = echoes() - before;
+    engine.stop();
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    QObject::connect(&engine, &DeviceStateManage::signalFinish, &loop, &QEventLoop::quit);
+    loop.exec();
+    const double rate = measured / seconds;
+    const double fping = fpingRate(addresses, rounds);
+    std::printf("network check: %d loopback addresses, one echo a second each, %d threads added: %ld echoes in "
+                "%.1f s = %.0f/s, %d lost at most per address; ",
+                count, threads, measured, seconds, rate, lost);
+    if (fping < 0)
+        std::printf("fping not installed\n");
+    else
+        std::printf("fping at the same cadence %.0f/s; ratio %.2f\n", fping, rate / fping);
 }
 
 } // namespace

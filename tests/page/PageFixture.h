@@ -59,6 +59,15 @@ public:
         for (int row = 0; row < model->rowCount(); ++row)
             tick(model, row);
     }
+    // Only the rows of these devices ticked.
+    static void tickOnly(CorvexPlugin::CorvexWidget *page, const QVector<CorvexPlugin::DeviceInfo> &devices)
+    {
+        CorvexPlugin::DeviceListModel *model = page->deviceModel();
+        for (int row = 0; row < model->rowCount(); ++row)
+            tick(model, row, false);
+        for (const CorvexPlugin::DeviceInfo &device : devices)
+            tick(model, page->findDeviceRow(device.ip, device.port));
+    }
     static int state(const CorvexPlugin::DeviceListModel *model, int row)
     {
         return model->index(row, CorvexPlugin::DeviceListModel::DeviceStatusColumn)

@@ -57,14 +57,7 @@ private:
         info.password = QString::fromLatin1(kPassword);
         return info;
     }
-    void tickOnly(const QVector<DeviceInfo> &devices)
-    {
-        DeviceListModel *model = m_page->deviceModel();
-        for (int row = 0; row < model->rowCount(); ++row)
-            PageFixture::tick(model, row, false);
-        for (const DeviceInfo &device : devices)
-            PageFixture::tick(model, m_page->findDeviceRow(device.ip, device.port));
-    }
+    void tickOnly(const QVector<DeviceInfo> &devices) { PageFixture::tickOnly(m_page.get(), devices); }
     // After a whole run: every device's row ended in success or failure, and the failed rows are exactly the
     // devices of the error rows. Returns the failed addresses.
     QSet<QString> checkOutcome(const QVector<DeviceInfo> &devices, const QSignalSpy &errors)

@@ -1,6 +1,10 @@
 // The pinger: its period logic over a fake echo and clock, real ICMP echo to loopback addresses, a ping that must
-// fail (inside a network namespace this test creates), and the "cannot run" result without ICMP permission.
+// fail (inside a network namespace this test creates), and the "cannot run" result without ICMP permission. The
+// group: many hosts over one socket and one thread, answered on loopback and lost in an empty namespace.
 #include "Ping.h"
+#include "PingGroup.h"
+
+#include <QDir>
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -15,6 +19,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -82,6 +89,88 @@ qint64 pingFor(const char *host, int stopAfterMs, int packetSize, bool &ran, int
     return took;
 }
 
+int entriesOf(const char *folder)
+{
+    return QDir(QLatin1String(folder)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size();
+}
+
+struct GroupRun
+{
+    int finished = 0;
+    int failed = 0;
+    int lost = 0;
+    int total = 0;
+    int reports = 0;
+    int extraDescriptors = -1;
+    int extraThreads = -1;
+};
+
+// Tests `count` hosts at once on one group for about two echoes each; the group's descriptors and threads are
+// counted while all of them run.
+GroupRun pingMany(int count)
+{
+    GroupRun run;
+    std::mutex mutex;
+    std::condition_variable wake;
+    const int descriptors = entriesOf("/proc/self/fd");
+    const int threads = entriesOf("/proc/self/task");
+    ICMP::PingGroup group;
+    if (!group.open())
+        return run;
+    ICMP::PingGroup::Test test;
+    test.periodMinutes = 1;
+    test.packetSize = 56;
+    test.timeoutMs = 1000;
+    std::vector<int> ids;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray host = "127.0." + QByteArray::number(10 + i / 250) + "." + QByteArray::number(i % 250 + 1);
+        ids.push_back(group.add(
+            host, test,
+            [&](int, int) {
+                std::lock_guard<std::mutex> lock(mutex);
+                ++run.reports;
+            },
+            [&](bool ran, int lost, int total, const QString &) {
+                std::lock_guard<std::mutex> lock(mutex);
+                ++run.finished;
+                run.failed += ran ? 0 : 1;
+                run.lost += lost;
+                run.total += total;
+                wake.notify_all();
+            }));
+    }
+    run.extraDescriptors = entriesOf("/proc/self/fd") - descriptors;
+    run.extraThreads = entriesOf("/proc/self/task") - threads;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    for (int id : ids)
+        group.stop(id);
+    std::unique_lock<std::mutex> lock(mutex);
+    wake.wait_for(lock, std::chrono::seconds(10), [&] { return run.finished == count; });
+    return run;
+}
+
+// Runs work on a thread of its own inside a new network namespace whose loopback interface is down (Linux answers
+// echo for all of 127.0.0.0/8, so nothing answers only there, and nothing leaves it). Empty, or why it could not.
+QString inEmptyNamespace(const std::function<void()> &work)
+{
+    QString reason;
+    std::thread worker([&] {
+        if (::unshare(CLONE_NEWNET) != 0) {
+            reason = QStringLiteral("this sandbox forbids a network namespace (unshare: %1)")
+                         .arg(QString::fromLocal8Bit(strerror(errno)));
+            return;
+        }
+        ICMP::PingGroup probe;
+        if (!probe.open()) {
+            reason = QStringLiteral("ICMP echo is not permitted here (no ping socket group, no CAP_NET_RAW)");
+            return;
+        }
+        work();
+    });
+    worker.join();
+    return reason;
+}
+
 } // namespace
 
 class TestStatecheckPing : public QObject
@@ -98,6 +187,8 @@ private slots:
     void concurrentPingersKeepTheirReplies();
     void pingInEmptyNamespaceIsLost();
     void cannotRunWithoutPermission();
+    void groupPingsManyHostsOverOneSocket();
+    void groupInEmptyNamespaceLosesEveryEcho();
 };
 
 void TestStatecheckPing::period_data()
@@ -228,29 +319,11 @@ void TestStatecheckPing::concurrentPingersKeepTheirReplies()
 
 void TestStatecheckPing::pingInEmptyNamespaceIsLost()
 {
-    // Linux answers echo for all of 127.0.0.0/8, so a device that must not answer lives in a network namespace of
-    // our own whose loopback interface is down: nothing there answers, nothing leaves it.
-    std::atomic<int> setup{0};
     bool ran = false;
     int lost = -1, total = -1;
-    std::thread worker([&] {
-        if (::unshare(CLONE_NEWNET) != 0) {
-            setup = errno;
-            return;
-        }
-        ICMP::Ping probe;
-        if (!probe.isReady()) {
-            setup = -1;
-            return;
-        }
-        pingFor("127.0.0.1", 2200, 64, ran, lost, total);
-    });
-    worker.join();
-    if (setup == -1)
-        QSKIP("ICMP echo is not permitted here (no ping socket group, no CAP_NET_RAW)");
-    if (setup != 0)
-        QSKIP(qPrintable(QStringLiteral("this sandbox forbids a network namespace (unshare: %1)")
-                             .arg(QString::fromLocal8Bit(strerror(setup)))));
+    const QString skip = inEmptyNamespace([&] { pingFor("127.0.0.1", 2200, 64, ran, lost, total); });
+    if (!skip.isEmpty())
+        QSKIP(qPrintable(skip));
     QVERIFY(ran);
     QVERIFY2(total >= 2, qPrintable(QString::number(total)));
     QCOMPARE(lost, total);
@@ -278,6 +351,38 @@ void TestStatecheckPing::cannotRunWithoutPermission()
     QVERIFY(!ready);
     QVERIFY(!started);
     QVERIFY(error.contains(QLatin1String("not permitted")));
+}
+
+void TestStatecheckPing::groupPingsManyHostsOverOneSocket()
+{
+    {
+        ICMP::Ping probe;
+        if (!probe.isReady())
+            QSKIP("ICMP echo is not permitted here (no ping socket group, no CAP_NET_RAW)");
+    }
+    const int count = 300;
+    const GroupRun run = pingMany(count);
+    QCOMPARE(run.finished, count);
+    QCOMPARE(run.failed, 0);
+    // Two echoes each (at 0 and 1 s), every one answered and told apart by its sender.
+    QVERIFY2(run.total >= 2 * count, qPrintable(QString::number(run.total)));
+    QCOMPARE(run.lost, 0);
+    QCOMPARE(run.reports, run.total);
+    // One socket, one wake-up descriptor and one thread for all of them.
+    QVERIFY2(run.extraDescriptors <= 2, qPrintable(QString::number(run.extraDescriptors)));
+    QVERIFY2(run.extraThreads <= 1, qPrintable(QString::number(run.extraThreads)));
+}
+
+void TestStatecheckPing::groupInEmptyNamespaceLosesEveryEcho()
+{
+    GroupRun run;
+    const QString skip = inEmptyNamespace([&] { run = pingMany(20); });
+    if (!skip.isEmpty())
+        QSKIP(qPrintable(skip));
+    QCOMPARE(run.finished, 20);
+    QCOMPARE(run.failed, 0);
+    QVERIFY2(run.total >= 2 * 20, qPrintable(QString::number(run.total)));
+    QCOMPARE(run.lost, run.total);
 }
 
 QTEST_GUILESS_MAIN(TestStatecheckPing)

@@ -1493,4 +1493,11 @@
     </message>
 </context>
 
+<context>
+    <name>kalui::ChaseImageDialog</name>
+    <message>
+        <source>Loading...</source>
+        <translation>加载中...</translation>
+    </message>
+</context>
 </TS>

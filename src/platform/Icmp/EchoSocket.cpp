@@ -1,14 +1,11 @@
 #include "EchoSocket.h"
 
-#include <QElapsedTimer>
-
 #include <arpa/inet.h>
 #include <errno.h>
 #include <linux/filter.h>
 #include <netinet/in.h>
 #include <netinet/ip.h>
 #include <netinet/ip_icmp.h>
-#include <poll.h>
 #include <string.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -21,7 +18,8 @@ namespace {
 
 constexpr int kHeaderBytes = 8;
 constexpr int kReceiveBytes = 65536 + 512;
-constexpr int kReceiveBuffer = 1 << 20;
+// Replies of many hosts may arrive at once.
+constexpr int kReceiveBuffer = 4 << 20;
 
 std::atomic<uint16_t> g_nextIdentifier{static_cast<uint16_t>(::getpid() * 31u)};
 
@@ -61,6 +59,7 @@ bool EchoSocket::open()
         m_error.clear();
         int size = kReceiveBuffer;
         ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+        ::setsockopt(m_fd, SOL_SOCKET, SO_SNDBUF, &size, sizeof size);
         m_receive.resize(kReceiveBytes);
         return true;
     }
@@ -116,13 +115,10 @@ bool EchoSocket::openRaw()
     return true;
 }
 
-EchoSocket::Outcome EchoSocket::echo(uint32_t destination, const QByteArray &payload, int timeoutMs)
+int EchoSocket::send(uint32_t destination, uint16_t sequence, const QByteArray &payload)
 {
-    if (m_fd < 0) {
-        m_lastErrno = EBADF;
-        return Failed;
-    }
-    const uint16_t sequence = ++m_sequence;
+    if (m_fd < 0)
+        return m_lastErrno = EBADF;
     m_packet.resize(kHeaderBytes + payload.size());
     auto *packet = reinterpret_cast<unsigned char *>(m_packet.data());
     packet[0] = ICMP_ECHO;
@@ -140,94 +136,79 @@ EchoSocket::Outcome EchoSocket::echo(uint32_t destination, const QByteArray &pay
     sockaddr_in to{};
     to.sin_family = AF_INET;
     to.sin_addr.s_addr = destination;
-    const ssize_t sent = ::sendto(m_fd, packet, static_cast<size_t>(m_packet.size()), 0,
-                                  reinterpret_cast<sockaddr *>(&to), sizeof to);
-    if (sent < 0) {
-        m_lastErrno = errno;
-        // An unreachable network is a lost echo, as a device that does not answer.
-        if (errno == ENETUNREACH || errno == EHOSTUNREACH || errno == ENETDOWN || errno == EHOSTDOWN
-            || errno == ENOBUFS || errno == EAGAIN)
-            return Lost;
-        return Failed;
-    }
-    return waitForReply(destination, sequence, timeoutMs);
-}
-
-EchoSocket::Outcome EchoSocket::waitForReply(uint32_t destination, uint16_t sequence, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
     for (;;) {
-        const qint64 left = timeoutMs - clock.elapsed();
-        if (left <= 0)
-            return Lost;
-        pollfd wait{m_fd, POLLIN, 0};
-        const int ready = ::poll(&wait, 1, static_cast<int>(left));
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready < 0) {
-            m_lastErrno = errno;
-            return Failed;
-        }
-        if (ready == 0)
-            return Lost;
-        sockaddr_in from{};
-        socklen_t fromLength = sizeof from;
-        const ssize_t length = ::recvfrom(m_fd, m_receive.data(), static_cast<size_t>(m_receive.size()),
-                                          MSG_DONTWAIT, reinterpret_cast<sockaddr *>(&from), &fromLength);
-        if (length < 0) {
-            if (errno == EAGAIN || errno == EINTR)
-                continue;
-            // Errors queued on a ping socket (an unreachable report) end this echo as lost.
-            if (errno == EHOSTUNREACH || errno == ENETUNREACH || errno == ECONNREFUSED)
-                return Lost;
-            m_lastErrno = errno;
-            return Failed;
-        }
-        auto *data = reinterpret_cast<const unsigned char *>(m_receive.constData());
-        size_t offset = 0;
-        if (m_kind == Raw) {
-            if (length < 20)
-                continue;
-            offset = static_cast<size_t>(data[0] & 0x0f) * 4;
-        }
-        if (static_cast<size_t>(length) < offset + kHeaderBytes)
-            continue;
-        const Outcome outcome = classify(data + offset, static_cast<size_t>(length) - offset, from.sin_addr.s_addr,
-                                         destination, sequence);
-        if (outcome != Failed)
-            return outcome;
+        const ssize_t sent = ::sendto(m_fd, packet, static_cast<size_t>(m_packet.size()), 0,
+                                      reinterpret_cast<sockaddr *>(&to), sizeof to);
+        if (sent >= 0)
+            return 0;
+        if (errno != EINTR)
+            return m_lastErrno = errno;
     }
 }
 
-// Answered or Lost for a packet about our request; Failed means "not ours, keep waiting".
-EchoSocket::Outcome EchoSocket::classify(const unsigned char *icmp, size_t length, uint32_t source,
-                                         uint32_t destination, uint16_t sequence) const
+bool EchoSocket::isUnreachable(int error)
+{
+    return error == ENETUNREACH || error == EHOSTUNREACH || error == ENETDOWN || error == EHOSTDOWN
+        || error == ENOBUFS || error == EAGAIN;
+}
+
+EchoSocket::Read EchoSocket::read(Reply &reply)
+{
+    if (m_fd < 0)
+        return Error;
+    sockaddr_in from{};
+    socklen_t fromLength = sizeof from;
+    const ssize_t length = ::recvfrom(m_fd, m_receive.data(), static_cast<size_t>(m_receive.size()), MSG_DONTWAIT,
+                                      reinterpret_cast<sockaddr *>(&from), &fromLength);
+    if (length < 0) {
+        if (errno == EAGAIN || errno == EWOULDBLOCK)
+            return Nothing;
+        // Errors queued on a ping socket (an unreachable report) name no request: that echo runs into its time-out.
+        if (errno == EINTR || errno == EHOSTUNREACH || errno == ENETUNREACH || errno == ECONNREFUSED)
+            return Other;
+        m_lastErrno = errno;
+        return Error;
+    }
+    auto *data = reinterpret_cast<const unsigned char *>(m_receive.constData());
+    size_t offset = 0;
+    if (m_kind == Raw) {
+        if (length < 20)
+            return Other;
+        offset = static_cast<size_t>(data[0] & 0x0f) * 4;
+    }
+    if (static_cast<size_t>(length) < offset + kHeaderBytes)
+        return Other;
+    return classify(data + offset, static_cast<size_t>(length) - offset, from.sin_addr.s_addr, reply) ? Ours : Other;
+}
+
+bool EchoSocket::classify(const unsigned char *icmp, size_t length, uint32_t source, Reply &reply) const
 {
     const uint8_t type = icmp[0];
     if (type == ICMP_ECHOREPLY) {
-        if (source != destination || readBig16(icmp + 6) != sequence)
-            return Failed;
         if (m_kind == Raw && readBig16(icmp + 4) != m_identifier)
-            return Failed;
-        return Answered;
+            return false;
+        reply.answered = true;
+        reply.destination = source;
+        reply.sequence = readBig16(icmp + 6);
+        return true;
     }
     if ((type == ICMP_DEST_UNREACH || type == ICMP_TIME_EXCEEDED) && m_kind == Raw) {
         // The report quotes our request: IP header, then its first 8 bytes.
         if (length < kHeaderBytes + 20)
-            return Failed;
+            return false;
         const unsigned char *quoted = icmp + kHeaderBytes;
         const size_t quotedHeader = static_cast<size_t>(quoted[0] & 0x0f) * 4;
-        if (length < kHeaderBytes + quotedHeader + kHeaderBytes)
-            return Failed;
+        if (quotedHeader < 20 || length < kHeaderBytes + quotedHeader + kHeaderBytes)
+            return false;
         const unsigned char *request = quoted + quotedHeader;
-        uint32_t quotedDestination = 0;
-        memcpy(&quotedDestination, quoted + 16, 4);
-        if (request[0] == ICMP_ECHO && readBig16(request + 4) == m_identifier && readBig16(request + 6) == sequence
-            && quotedDestination == destination)
-            return Lost;
+        if (request[0] != ICMP_ECHO || readBig16(request + 4) != m_identifier)
+            return false;
+        reply.answered = false;
+        memcpy(&reply.destination, quoted + 16, 4);
+        reply.sequence = readBig16(request + 6);
+        return true;
     }
-    return Failed;
+    return false;
 }
 
 } // namespace ICMP

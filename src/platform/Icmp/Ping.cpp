@@ -3,10 +3,6 @@
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 
-#include <netdb.h>
-#include <netinet/in.h>
-#include <string.h>
-#include <sys/socket.h>
 
 #include <chrono>
 
@@ -33,10 +29,10 @@ bool Ping::initIcmp()
 {
     if (m_ready)
         return true;
-    m_socket.reset(new EchoSocket);
-    m_ready = m_socket->open();
+    m_group.reset(new PingGroup);
+    m_ready = m_group->open();
     if (!m_ready)
-        m_error = m_socket->errorString();
+        m_error = m_group->errorString();
     return m_ready;
 }
 
@@ -59,15 +55,7 @@ void Ping::setPause(const Pause &pause)
 
 bool Ping::resolve(const QByteArray &host, uint32_t &address)
 {
-    addrinfo hints{};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_RAW;
-    addrinfo *list = nullptr;
-    if (host.isEmpty() || ::getaddrinfo(host.constData(), nullptr, &hints, &list) != 0 || !list)
-        return false;
-    address = reinterpret_cast<sockaddr_in *>(list->ai_addr)->sin_addr.s_addr;
-    ::freeaddrinfo(list);
-    return true;
+    return PingGroup::resolve(host, address);
 }
 
 bool Ping::fail(const QString &text)
@@ -81,6 +69,8 @@ void Ping::stop()
     {
         std::lock_guard<std::mutex> lock(m_pauseMutex);
         m_stopRequested = true;
+        if (m_runningId != 0)
+            m_group->stop(m_runningId);
     }
     m_pauseWake.notify_all();
 }
@@ -102,10 +92,58 @@ bool Ping::start(char *host)
     if (m_packetSize > kMaxPacket || m_packetSize < kMinPacket)
         return fail(QStringLiteral("packet size out of range"));
     const QByteArray name(host ? host : "");
+    m_error.clear();
+    return m_echo ? runHooked(name) : runOnGroup(name);
+}
+
+bool Ping::runOnGroup(const QByteArray &name)
+{
+    const QString hostText = QString::fromLocal8Bit(name);
+    std::mutex doneMutex;
+    std::condition_variable doneWake;
+    bool done = false;
+    bool ran = false;
+    QString why;
+    PingGroup::Test test;
+    test.periodMinutes = m_testPeriod;
+    test.packetSize = m_packetSize;
+    test.timeoutMs = m_timeOut;
+    const auto report = [this, hostText](int lost, int total) {
+        qCDebug(lcPing) << hostText << "lost" << lost << "of" << total;
+        emit sendPingResult(hostText, lost, total);
+    };
+    const auto finish = [&](bool testRan, int lost, int total, const QString &error) {
+        std::lock_guard<std::mutex> lock(doneMutex);
+        m_lostCount = lost;
+        m_totalCount = total;
+        ran = testRan;
+        why = error;
+        done = true;
+        doneWake.notify_all();
+    };
+    {
+        std::lock_guard<std::mutex> lock(m_pauseMutex);
+        if (m_stopRequested)
+            return true;
+        m_runningId = m_group->add(name, test, report, finish);
+    }
+    {
+        std::unique_lock<std::mutex> lock(doneMutex);
+        doneWake.wait(lock, [&done] { return done; });
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_pauseMutex);
+        m_runningId = 0;
+    }
+    return ran ? true : fail(why);
+}
+
+// The same test over the echo, clock and pause that tests put in.
+bool Ping::runHooked(const QByteArray &name)
+{
     uint32_t destination = 0;
     if (!resolve(name, destination))
         return fail(QStringLiteral("cannot resolve %1").arg(QString::fromLocal8Bit(name)));
-    m_error.clear();
     const QByteArray payload(m_packetSize, static_cast<char>(0xAA));
     const QString hostText = QString::fromLocal8Bit(name);
     QElapsedTimer elapsed;
@@ -115,24 +153,12 @@ bool Ping::start(char *host)
     const qint64 periodMs = static_cast<qint64>(m_testPeriod) * 60000;
 
     while (!m_stopRequested) {
-        EchoResult result;
-        if (m_echo) {
-            result = m_echo(destination, payload, m_timeOut);
-        } else {
-            const EchoSocket::Outcome outcome = m_socket->echo(destination, payload, m_timeOut);
-            result = outcome == EchoSocket::Answered ? Answered : outcome == EchoSocket::Lost ? Lost : Failed;
-        }
+        const EchoResult result = m_echo(destination, payload, m_timeOut);
         ++m_totalCount;
-        if (result == Answered) {
-            qCDebug(lcPing) << hostText << "answered, sent" << m_totalCount;
-        } else if (result == Lost) {
+        if (result == Lost)
             ++m_lostCount;
-            qCDebug(lcPing) << hostText << "lost" << m_lostCount;
-        } else {
-            const int code = m_socket ? m_socket->lastError() : 0;
-            qCDebug(lcPing) << hostText << "echo failed, error" << code;
-            return fail(QStringLiteral("echo failed: %1").arg(QString::fromLocal8Bit(strerror(code))));
-        }
+        else if (result == Failed)
+            return fail(QStringLiteral("echo failed"));
         if (now() - started >= periodMs)
             break;
         pause(kPauseMs);

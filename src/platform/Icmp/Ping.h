@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EchoSocket.h"
 #include "IcmpGlobal.h"
+#include "PingGroup.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -17,7 +17,8 @@ namespace ICMP {
 
 // How reliably one host answers ICMP echo over a test period: one request after another with a one-second pause,
 // counting the requests sent and lost. Lives on the thread that runs start(); stop() may come from any thread,
-// at any time (also before start), and makes start() return within one echo time-out.
+// at any time (also before start), and makes start() return within one echo time-out. The echoes go through a
+// group of its own (PingGroup, which tests many hosts at once); sendPingResult leaves from the group's thread.
 class ICMP_EXPORT Ping : public QObject
 {
     Q_OBJECT
@@ -63,6 +64,8 @@ signals:
 private:
     bool fail(const QString &text);
     void pause(int ms);
+    bool runHooked(const QByteArray &name);
+    bool runOnGroup(const QByteArray &name);
 
     int m_timeOut = 4000;
     int m_testPeriod = 10;
@@ -71,7 +74,9 @@ private:
     int m_totalCount = 0;
     bool m_ready = false;
     QString m_error;
-    std::unique_ptr<EchoSocket> m_socket;
+    std::unique_ptr<PingGroup> m_group;
+    // The group's id of the running test, 0 when none; guarded by m_pauseMutex.
+    int m_runningId = 0;
     EchoFunction m_echo;
     Clock m_clock;
     Pause m_pause;

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <cstdio>
+
 namespace {
 
 quint32 toNumber(const QString &text)
@@ -14,13 +16,13 @@ quint32 toNumber(const QString &text)
     return value;
 }
 
+// A range may hold 65,534 addresses: one small buffer each, not four passes of QString::arg.
 QString toText(quint32 value)
 {
-    return QStringLiteral("%1.%2.%3.%4")
-        .arg(value >> 24)
-        .arg((value >> 16) & 0xFF)
-        .arg((value >> 8) & 0xFF)
-        .arg(value & 0xFF);
+    char text[16];
+    const int length = std::snprintf(text, sizeof text, "%u.%u.%u.%u", value >> 24, (value >> 16) & 0xFF,
+                                     (value >> 8) & 0xFF, value & 0xFF);
+    return QString::fromLatin1(text, length);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "HttpConnection.h"
 #include "Listener.h"
 #include "RtspConnection.h"
+#include "SharedPorts.h"
 #include "SdkService.h"
 #include "WebService.h"
 
@@ -46,13 +47,21 @@ std::shared_ptr<UdpEndpoint> Device::openUdp(uint16_t port, UdpEndpoint::Receive
     return endpoint;
 }
 
+void Device::holdRole(std::shared_ptr<void> role)
+{
+    std::lock_guard<std::mutex> lock(m_udpMutex);
+    m_heldRoles.push_back(std::move(role));
+}
+
 void Device::stopRoles()
 {
     m_timers.cancelAll();
     std::vector<std::shared_ptr<UdpEndpoint>> endpoints;
+    std::vector<std::shared_ptr<void>> held;
     {
         std::lock_guard<std::mutex> lock(m_udpMutex);
         endpoints.swap(m_udp);
+        held.swap(m_heldRoles);
     }
     for (const auto &endpoint : endpoints) {
         endpoint->setGate([] { return false; });
@@ -62,7 +71,14 @@ void Device::stopRoles()
 
 uint16_t Device::port(Port which) const
 {
+    if (servesShared(which))
+        return m_sharedPorts[which];
     return m_listeners[which] ? m_listeners[which]->port() : 0;
+}
+
+bool Device::servesShared(Port which) const
+{
+    return m_shared && which != Sdk;
 }
 
 uint16_t Device::sdkPort() const
@@ -85,20 +101,19 @@ uint16_t Device::telnetPort() const
     return port(Telnet);
 }
 
-bool Device::open(std::vector<std::string> &failures)
+bool Device::open(std::vector<std::string> &failures, SharedPorts *shared)
 {
     asio::io_context &io = m_io;
     const FleetEntry &entry = m_state.entry();
-    m_listeners[Sdk] = std::make_shared<Listener>(
-        io, serveHttp([this](const HttpRequest &head) { return SdkService::admit(m_state, head); },
-                      [this](HttpRequest &request, const HttpAdmission &) { return onSdkRequest(request); }));
-    m_listeners[Http] = std::make_shared<Listener>(
-        io, serveHttp([this](const HttpRequest &head) { return WebService::admit(m_state, head); },
-                      [this](HttpRequest &request, const HttpAdmission &admission) {
-                          return WebService::handle(m_state, request, admission);
-                      }));
-    m_listeners[Rtsp] = std::make_shared<Listener>(io, RtspConnection::serve());
-    m_listeners[Telnet] = std::make_shared<Listener>(io, closeAtOnce);
+    m_shared = shared;
+    const Listener::Serve serves[PortCount] = {
+        serveHttp([this](const HttpRequest &head) { return SdkService::admit(m_state, head); },
+                  [this](HttpRequest &request, const HttpAdmission &) { return onSdkRequest(request); }),
+        serveHttp([this](const HttpRequest &head) { return WebService::admit(m_state, head); },
+                  [this](HttpRequest &request, const HttpAdmission &admission) {
+                      return WebService::handle(m_state, request, admission);
+                  }),
+        RtspConnection::serve(), closeAtOnce};
     const struct {
         Port which;
         const char *name;
@@ -110,10 +125,22 @@ bool Device::open(std::vector<std::string> &failures)
     bool any = false;
     for (const auto &port : ports) {
         std::string error;
-        if (m_listeners[port.which]->open(entry.address, static_cast<uint16_t>(port.port), error))
-            any = true;
-        else
-            failures.push_back(port.name + error);
+        if (servesShared(port.which)) {
+            const Port which = port.which;
+            m_sharedPorts[which] = shared->add(entry.address, static_cast<uint16_t>(port.port), port.name,
+                                               serves[which], [this, which] { return isServing(which); }, error);
+            if (m_sharedPorts[which] != 0) {
+                any = true;
+                continue;
+            }
+        } else {
+            m_listeners[port.which] = std::make_shared<Listener>(io, serves[port.which]);
+            if (m_listeners[port.which]->open(entry.address, static_cast<uint16_t>(port.port), error)) {
+                any = true;
+                continue;
+            }
+        }
+        failures.push_back(port.name + error);
     }
     if (entry.faults.offline)
         setOffline(true);
@@ -123,6 +150,14 @@ bool Device::open(std::vector<std::string> &failures)
             failures.push_back(start.first + " of " + address() + ": " + error);
     }
     return any;
+}
+
+bool Device::isServing(Port which)
+{
+    if (m_portClosed[which])
+        return false;
+    std::lock_guard<std::mutex> lock(m_state.mutex());
+    return !m_state.faults().offline;
 }
 
 void Device::setOffline(bool offline)
@@ -141,14 +176,18 @@ void Device::setOffline(bool offline)
 void Device::relocate(const std::string &address)
 {
     int sdk = 0, http = 0;
+    std::string previous;
     {
         std::lock_guard<std::mutex> lock(m_state.mutex());
+        previous = m_state.entry().address;
         m_state.entry().address = address;
         sdk = m_state.entry().sdkPort;
         http = m_state.entry().httpPort;
     }
     const int ports[PortCount] = {sdk, http, 0, 0};
     for (int which = 0; which < PortCount; ++which) {
+        if (servesShared(Port(which)) && m_sharedPorts[which] != 0)
+            m_shared->move(previous, m_sharedPorts[which], address);
         if (m_listeners[which] && m_listeners[which]->port() != 0)
             m_listeners[which]->moveAsync(address, static_cast<uint16_t>(ports[which]));
     }
@@ -162,10 +201,11 @@ std::vector<std::string> Device::closePorts(const std::vector<std::string> &port
         bool found = false;
         for (int which = 0; which < PortCount; ++which) {
             const auto &listener = m_listeners[which];
-            if (!listener || (port != names[which] && port != std::to_string(listener->port())))
+            if ((!listener && !servesShared(Port(which)))
+                || (port != names[which] && port != std::to_string(this->port(Port(which)))))
                 continue;
             found = true;
-            if (!m_portClosed[which].exchange(true))
+            if (!m_portClosed[which].exchange(true) && listener)
                 listener->closeAsync();
         }
         if (!found)

@@ -16,6 +16,7 @@
 namespace devsim {
 
 class Listener;
+class SharedPorts;
 
 // One simulated device: its state and its listeners on its own address: the SDK port, the HTTP port, the RTSP port
 // (answers OPTIONS) and port 23 (accepts and closes), the last two only for connection checks. Areas add UDP
@@ -32,7 +33,9 @@ public:
     // A UDP socket on the device's own address (port 0: a free port); it neither receives nor sends while the
     // device is offline and closes with the simulator. Null with a message when it cannot be opened.
     std::shared_ptr<UdpEndpoint> openUdp(uint16_t port, UdpEndpoint::Receive receive, std::string &error);
-    // Closes the UDP endpoints and cancels the timers (the simulator stops).
+    // Keeps an area's object alive until the roles stop (e.g. a station whose endpoint opens when first used).
+    void holdRole(std::shared_ptr<void> role);
+    // Closes the UDP endpoints, drops the held roles and cancels the timers (the simulator stops).
     void stopRoles();
 
     DeviceState &state() { return m_state; }
@@ -43,8 +46,12 @@ public:
     uint16_t telnetPort() const;
 
     // Opens every listener; a port that cannot be opened is added to failures (the others still open).
-    // False when none opened. Then runs the areas' device starts; their failures are added too.
-    bool open(std::vector<std::string> &failures);
+    // False when none opened. Then runs the areas' device starts; their failures are added too. With shared
+    // ports (a fleet larger than the descriptors allow), only the SDK port gets a listener of its own; the
+    // HTTP, RTSP and telnet ports are served through the shared listeners.
+    bool open(std::vector<std::string> &failures, SharedPorts *shared = nullptr);
+    // True when the device serves through shared listeners: areas then open their own endpoints only when used.
+    bool portsShared() const { return m_shared != nullptr; }
     // Offline: listeners closed so connects are refused; online again: reopened on the same ports.
     void setOffline(bool offline);
     // A network change: the device's address (and SDK and HTTP ports of its entry) become those of its listeners.
@@ -59,14 +66,20 @@ private:
 
     uint16_t port(Port which) const;
     HttpOutcome onSdkRequest(HttpRequest &request);
+    bool servesShared(Port which) const;
+    // Whether a shared listener hands this device's connections on (online and the port not closed).
+    bool isServing(Port which);
 
     asio::io_context &m_io;
     DeviceState m_state;
     std::array<std::shared_ptr<Listener>, PortCount> m_listeners;
     std::array<std::atomic<bool>, PortCount> m_portClosed{};
+    SharedPorts *m_shared = nullptr;
+    std::array<uint16_t, PortCount> m_sharedPorts{};
     DeviceTimers m_timers;
     std::mutex m_udpMutex;
     std::vector<std::shared_ptr<UdpEndpoint>> m_udp;
+    std::vector<std::shared_ptr<void>> m_heldRoles;
 };
 
 } // namespace devsim

@@ -1,5 +1,8 @@
 #include "Listener.h"
 
+#include <sys/socket.h>
+
+#include <cerrno>
 #include <iostream>
 
 namespace devsim {
@@ -21,6 +24,12 @@ bool Listener::open(const std::string &address, uint16_t port, std::string &erro
     return true;
 }
 
+bool Listener::openOnLoopback(uint16_t port, std::string &error)
+{
+    m_everyLoopbackAddress = true;
+    return open("0.0.0.0", port, error);
+}
+
 bool Listener::bind(std::string &error)
 {
     beast::error_code ec;
@@ -30,7 +39,7 @@ bool Listener::bind(std::string &error)
         return false;
     }
     // Simulated devices know default passwords and the control interface asks for none: never beyond this host.
-    if (!ip.is_loopback()) {
+    if (!ip.is_loopback() && !(m_everyLoopbackAddress && ip.is_unspecified())) {
         error = m_address + ": not a loopback address";
         return false;
     }
@@ -38,6 +47,11 @@ bool Listener::bind(std::string &error)
     m_acceptor.open(endpoint.protocol(), ec);
     if (!ec)
         m_acceptor.set_option(asio::socket_base::reuse_address(true), ec);
+    if (!ec && m_everyLoopbackAddress) {
+        static const char loopback[] = "lo";
+        if (::setsockopt(m_acceptor.native_handle(), SOL_SOCKET, SO_BINDTODEVICE, loopback, sizeof loopback) != 0)
+            ec = beast::error_code(errno, beast::system_category());
+    }
     if (!ec)
         m_acceptor.bind(endpoint, ec);
     if (!ec)

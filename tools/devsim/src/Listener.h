@@ -22,6 +22,9 @@ public:
     // Binds and starts accepting. Port 0 takes a free port. False with a message naming the address and port;
     // port() is 0 then.
     bool open(const std::string &address, uint16_t port, std::string &error);
+    // Binds the wildcard address on the loopback interface only: every loopback address at this port, nothing
+    // from beyond the host. For listeners that many devices share.
+    bool openOnLoopback(uint16_t port, std::string &error);
     // Stops accepting (connects are refused); reopen() binds the same port again.
     void closeAsync();
     void reopenAsync();
@@ -44,6 +47,7 @@ private:
     std::string m_address;
     std::atomic<uint16_t> m_port{0};
     std::atomic<bool> m_open{false};
+    bool m_everyLoopbackAddress = false;
 };
 
 } // namespace devsim

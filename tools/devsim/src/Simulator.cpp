@@ -7,6 +7,7 @@
 #include "PackageServer.h"
 #include "QueryString.h"
 #include "Registry.h"
+#include "SharedPorts.h"
 #include "areas/resolve/ResolveService.h"
 
 #include <BoundedJson.h>
@@ -152,7 +153,6 @@ bool Simulator::start(int threads, std::string &error)
             error += "; " + conflicts[i];
         return false;
     }
-    raiseOpenFileLimit();
     m_failures.clear();
     if (m_controlPort >= 0) {
         m_control = std::make_shared<Listener>(
@@ -185,9 +185,15 @@ bool Simulator::start(int threads, std::string &error)
             return false;
         }
     }
+    const unsigned long openFiles = raiseOpenFileLimit();
+    // Four listeners and a discovery endpoint per device when each has its own.
+    const bool share = m_portSharing == PortSharing::On
+                       || (m_portSharing == PortSharing::Auto && m_devices.size() * 5 > openFiles / 4 * 3);
+    if (share)
+        m_sharedPorts = std::make_unique<SharedPorts>(m_io);
     size_t opened = 0;
     for (const auto &device : m_devices) {
-        if (device->open(m_failures))
+        if (device->open(m_failures, m_sharedPorts.get()))
             ++opened;
         m_index[device->address() + ":" + std::to_string(device->sdkPort())] = device.get();
     }
@@ -231,6 +237,7 @@ void Simulator::stop()
     m_control.reset();
     m_packageServer.reset();
     m_resolveServer.reset();
+    m_sharedPorts.reset();
     m_running = false;
 }
 

@@ -18,6 +18,7 @@ namespace devsim {
 
 class Listener;
 class PackageServer;
+class SharedPorts;
 class ResolveService;
 
 // The simulated fleet: devices, their I/O threads and the control interface. Usable in-process by tests:
@@ -69,6 +70,12 @@ public:
     // Raises the soft limit of open files to the hard limit; returns the new soft limit.
     static unsigned long raiseOpenFileLimit();
 
+    // Whether the devices share their HTTP, RTSP and telnet listeners (SharedPorts). By default they do only
+    // when a listener of each per device would not leave a quarter of the open-file limit for connections.
+    enum class PortSharing { Auto, Off, On };
+    void setPortSharing(PortSharing sharing) { m_portSharing = sharing; }
+    bool portsShared() const { return m_sharedPorts != nullptr; }
+
 private:
     HttpOutcome onControlRequest(HttpRequest &request);
 
@@ -96,6 +103,8 @@ private:
         int port = 0;
     } m_resolveEndpoint;
     std::unique_ptr<ResolveService> m_resolveServer;
+    PortSharing m_portSharing = PortSharing::Auto;
+    std::unique_ptr<SharedPorts> m_sharedPorts;
     std::mutex m_udpMutex;
     std::vector<std::shared_ptr<UdpEndpoint>> m_udp;
     bool m_running = false;

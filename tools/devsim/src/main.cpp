@@ -205,10 +205,13 @@ int main(int argc, char **argv)
         std::cerr << "corvex-devsim: ports below 1024 need the capability cap_net_bind_service "
                      "(setcap cap_net_bind_service=+ep corvex-devsim), or choose ports with --sdk-port, --http-port, "
                      "--rtsp-port and --telnet-port\n";
-    if (files < entries.size() * 4 + 64)
+    // With shared listeners each device still has its SDK listener, and each connection takes one more.
+    if (files < entries.size() + 256)
         std::cerr << "corvex-devsim: the open-file limit " << files << " is low for " << entries.size()
                   << " devices\n";
     std::cout << "corvex-devsim: " << entries.size() << " devices";
+    if (simulator.portsShared())
+        std::cout << " (HTTP, RTSP and telnet ports shared)";
     if (simulator.controlPort())
         std::cout << ", control http://" << controlAddress << ":" << simulator.controlPort() << "/devices";
     if (simulator.packageServerPort())

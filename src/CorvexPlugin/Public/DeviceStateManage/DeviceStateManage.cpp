@@ -1,6 +1,8 @@
 #include "Public/DeviceStateManage/DeviceStateManage.h"
 
+#include "Public/DeviceStateManage/DeviceCheckType.h"
 #include "Public/DeviceStateManage/DeviceTask.h"
+#include "Public/DeviceStateManage/NetworkCheckRun.h"
 
 #include "Vornith/ThreadManager.h"
 #include "kalui/ShareTools.h"
@@ -16,10 +18,12 @@ namespace {
 constexpr int kMaxWorkers = 1000;
 } // namespace
 
-DeviceStateManage::DeviceStateManage() : m_pool(new Vornith::ThreadManager)
+DeviceStateManage::DeviceStateManage() : m_pool(new Vornith::ThreadManager), m_networkRun(new NetworkCheckRun)
 {
     registerStateRecordMetaTypes();
     CORVEX_CHECK_CONNECT(connect(m_pool, &Vornith::ThreadManager::signalOneTaskFinished, this,
+                                 &DeviceStateManage::onTaskFinished));
+    CORVEX_CHECK_CONNECT(connect(m_networkRun, &NetworkCheckRun::signalTaskFinished, this,
                                  &DeviceStateManage::onTaskFinished));
 }
 
@@ -30,6 +34,8 @@ DeviceStateManage::~DeviceStateManage()
         m_pool->waitFinish();
     }
     delete m_pool;
+    // Its tests end without reports, before their jobs go.
+    delete m_networkRun;
     // No worker runs any more: whatever is still listed would never report.
     qDeleteAll(m_tasks);
 }
@@ -37,6 +43,7 @@ DeviceStateManage::~DeviceStateManage()
 void DeviceStateManage::init(int n)
 {
     const int count = std::clamp(n, 1, kMaxWorkers);
+    m_pingThreads = m_pingRunNumber = std::max(1, n);
     settlePool();
     // A new device list replaces the workers instead of piling more on top of them.
     if (!m_pool->isRunning() && pendingTaskCount() == 0 && m_pool->isInit())
@@ -55,12 +62,14 @@ void DeviceStateManage::settlePool()
 void DeviceStateManage::setRunNumber(int n)
 {
     m_pool->setRunNumber(n);
+    m_pingRunNumber = std::clamp(n, 1, m_pingThreads);
 }
 
 void DeviceStateManage::addDeviceInformation(const QVector<DeviceInfo> &devices, int checkType)
 {
     registerStateRecordMetaTypes();
     settlePool();
+    m_checkType = checkType;
     for (const DeviceInfo &device : devices) {
         auto *task = new Inspection::DeviceTask;
         task->setDeviceInfo(device);
@@ -94,6 +103,7 @@ void DeviceStateManage::connectTask(Inspection::DeviceTask *task)
 
 void DeviceStateManage::setCheckType(int checkType)
 {
+    m_checkType = checkType;
     for (Vornith::Task *task : qAsConst(m_tasks))
         static_cast<Inspection::DeviceTask *>(task)->setCheckType(checkType);
 }
@@ -108,6 +118,18 @@ bool DeviceStateManage::start()
 {
     if (!m_pool)
         return false;
+    if (m_checkType == NetworkCheck) {
+        // The jobs wait in the pool's queue since they were added; the network run takes those not yet started.
+        m_pool->clearTask();
+        QVector<Inspection::DeviceTask *> waiting;
+        for (Vornith::Task *task : qAsConst(m_tasks)) {
+            auto *job = static_cast<Inspection::DeviceTask *>(task);
+            if (!job->hasStarted())
+                waiting.append(job);
+        }
+        m_networkRun->start(waiting, m_pingRunNumber);
+        return true;
+    }
     if (m_pool->start())
         return true;
     dropQueuedJobs(false);
@@ -134,6 +156,7 @@ void DeviceStateManage::dropQueuedJobs(bool onlyNotStarted)
 
 void DeviceStateManage::stop()
 {
+    m_networkRun->stop();
     m_pool->stop();
     m_pool->waitFinish();
     // Jobs that ran report through onTaskFinished (queued); those that never ran go now.

@@ -17,9 +17,11 @@ namespace CorvexPlugin {
 namespace Inspection {
 class DeviceTask;
 }
+class NetworkCheckRun;
 
 // Runs one kind of check on a list of devices, one job per device on its own pool, and relays every device's
-// results. Lives on the GUI thread; results arrive queued from the workers.
+// results. A network check runs its jobs over one shared ICMP socket instead of the pool, with the pool's pacing.
+// Lives on the GUI thread; results arrive queued from the workers.
 class DeviceStateManage : public QObject
 {
     Q_OBJECT
@@ -28,7 +30,8 @@ public:
     DeviceStateManage();
     ~DeviceStateManage() override;
 
-    // Sizes the pool: one worker per device so that all of a run may be tested at once.
+    // Sizes the pool: one worker per device so that all of a run may be tested at once (a network check is not
+    // held to the pool's limit of workers).
     void init(int n);
     void setRunNumber(int n);
     void addDeviceInformation(const QVector<DeviceInfo> &devices, int checkType);
@@ -61,6 +64,10 @@ private:
     void settlePool();
 
     Vornith::ThreadManager *m_pool;
+    NetworkCheckRun *m_networkRun;
+    int m_checkType = 0;
+    int m_pingThreads = 1;
+    int m_pingRunNumber = 1;
     mutable QMutex m_mutex;
     int m_pendingCount = 0;
     QVector<Vornith::Task *> m_tasks;

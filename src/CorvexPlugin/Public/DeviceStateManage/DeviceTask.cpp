@@ -61,6 +61,8 @@ void DeviceTask::stop()
         m_stopRequested = true;
         if (m_pinger)
             m_pinger->stop();
+        if (m_group && m_groupTest != 0)
+            m_group->stop(m_groupTest);
     }
     emit signalStopPing();
 }
@@ -124,6 +126,42 @@ void DeviceTask::checkNetwork()
         emit signalCheckNetworkSuccess(m_device, ping.lostCount(), ping.totalCount());
     else
         emit signalCheckNetworkError(m_device, ping.errorString());
+}
+
+void DeviceTask::beginNetworkCheck(ICMP::PingGroup &group, const std::function<void()> &ended)
+{
+    m_started = true;
+    if (!group.isReady()) {
+        emit signalCheckNetworkError(m_device, group.errorString());
+        ended();
+        return;
+    }
+    ICMP::PingGroup::Test test;
+    test.periodMinutes = m_pingPeriod;
+    test.packetSize = m_packetSize;
+    std::lock_guard<std::mutex> lock(m_pingerMutex);
+    if (m_stopRequested) {
+        emit signalCheckNetworkSuccess(m_device, 0, 0);
+        ended();
+        return;
+    }
+    m_group = &group;
+    // An open group calls back only from its own thread, never from within add().
+    m_groupTest = group.add(
+        m_device.ip.toLatin1(), test,
+        [this](int lost, int total) { emit signalSendPingResult(m_device.ip, lost, total); },
+        [this, ended](bool ran, int lost, int total, const QString &error) {
+            {
+                std::lock_guard<std::mutex> done(m_pingerMutex);
+                m_group = nullptr;
+                m_groupTest = 0;
+            }
+            if (ran)
+                emit signalCheckNetworkSuccess(m_device, lost, total);
+            else
+                emit signalCheckNetworkError(m_device, error);
+            ended();
+        });
 }
 
 void DeviceTask::checkPorts()

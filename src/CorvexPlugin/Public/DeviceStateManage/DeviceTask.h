@@ -6,10 +6,12 @@
 #include "Vornith/Task.h"
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 
 namespace ICMP {
 class Ping;
+class PingGroup;
 }
 
 namespace CorvexPlugin {
@@ -35,6 +37,9 @@ public:
     bool hasStarted() const { return m_started; }
 
     void execute() override;
+    // The network check without a thread of its own: the test runs on the group, the results leave as they do
+    // from execute(), and ended() follows them on the group's thread.
+    void beginNetworkCheck(ICMP::PingGroup &group, const std::function<void()> &ended);
     // Ends a running ping test after its current echo; a stop before the test begins is kept.
     void stop() override;
 
@@ -62,9 +67,11 @@ private:
     int m_packetSize = 0;
     std::atomic<bool> m_started{false};
     std::atomic<bool> m_stopRequested{false};
-    // The running pinger, guarded so a stop from another thread never meets one being destroyed.
+    // The running pinger or group test, guarded so a stop from another thread never meets one being destroyed.
     std::mutex m_pingerMutex;
     ICMP::Ping *m_pinger = nullptr;
+    ICMP::PingGroup *m_group = nullptr;
+    int m_groupTest = 0;
 };
 
 } // namespace Inspection

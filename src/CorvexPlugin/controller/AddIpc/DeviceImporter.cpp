@@ -7,9 +7,15 @@
 
 #include <Yselt/TasksManage.h>
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 namespace CorvexPlugin {
+
+namespace {
+// Time spent making tasks in one event-loop turn (each task reads the program's settings).
+constexpr int kSliceMs = 20;
+} // namespace
 
 DeviceImporter::DeviceImporter() : m_pool(std::make_unique<Yselt::TasksManage>())
 {
@@ -40,7 +46,7 @@ void DeviceImporter::setCheckOnlineUpgrade(bool check)
 bool DeviceImporter::add(const QVector<DeviceInfo> &devices)
 {
     // One batch at a time: a batch still running is stopped first, so none of its tasks is deleted while it runs.
-    if (!m_tasks.isEmpty())
+    if (!m_tasks.isEmpty() || !m_waiting.isEmpty())
         stop();
     m_stopping = false;
     ++m_batch;
@@ -53,25 +59,47 @@ bool DeviceImporter::add(const QVector<DeviceInfo> &devices)
         finishLater();
         return false;
     }
-    QVector<Vornith::Task *> tasks;
-    tasks.reserve(devices.size());
-    for (const DeviceInfo &device : devices) {
-        auto *task = new DeviceAddTask;
-        task->setCheckOnlineUpgrade(m_checkOnlineUpgrade);
-        task->setDeviceInfo(device);
-        tasks.append(task);
-        m_tasks.insert(task);
-    }
-    m_pool->addTask(tasks);
+    m_waiting = devices;
+    m_nextWaiting = 0;
+    queueSlice();
     if (!m_pool->startThreads()) {
         ShareTools::debugMessage(QStringLiteral("DeviceImporter::add: the worker pool did not start"));
         m_pool->clearTask();
         deleteTasks();
+        m_waiting.clear();
         finishLater();
         return false;
     }
     ShareTools::debugMessage(QStringLiteral("DeviceImporter::add: adding %1 devices").arg(devices.size()));
     return true;
+}
+
+void DeviceImporter::queueSlice()
+{
+    QElapsedTimer slice;
+    slice.start();
+    QVector<Vornith::Task *> tasks;
+    for (; m_nextWaiting < m_waiting.size() && (tasks.isEmpty() || slice.elapsed() < kSliceMs); ++m_nextWaiting) {
+        auto *task = new DeviceAddTask;
+        task->setCheckOnlineUpgrade(m_checkOnlineUpgrade);
+        task->setDeviceInfo(m_waiting.at(m_nextWaiting));
+        tasks.append(task);
+        m_tasks.insert(task);
+    }
+    m_pool->addTask(tasks);
+    if (m_nextWaiting < m_waiting.size()) {
+        const quint64 batch = m_batch;
+        QTimer::singleShot(0, this, [this, batch] {
+            if (batch != m_batch || m_stopping)
+                return;
+            queueSlice();
+            // Continues the run, or starts one again should the pool have reported all earlier slices.
+            m_pool->startThreads();
+        });
+        return;
+    }
+    m_waiting.clear();
+    m_nextWaiting = 0;
 }
 
 void DeviceImporter::onTaskFinished(Vornith::Task *task)
@@ -88,7 +116,7 @@ void DeviceImporter::onTaskFinished(Vornith::Task *task)
     }
     ShareTools::debugMessage(QStringLiteral("DeviceImporter: device %1 done").arg(device.ip));
     delete task;
-    if (m_tasks.isEmpty() && !m_stopping)
+    if (m_tasks.isEmpty() && m_waiting.isEmpty() && !m_stopping)
         emit signalDevicesAddFinished();
 }
 
@@ -102,6 +130,8 @@ void DeviceImporter::stop()
     m_pool->stopThreads();
     m_pool->clearTask();
     deleteTasks();
+    m_waiting.clear();
+    m_nextWaiting = 0;
 }
 
 void DeviceImporter::finishLater()

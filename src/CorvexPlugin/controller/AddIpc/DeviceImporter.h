@@ -19,6 +19,7 @@ namespace CorvexPlugin {
 
 // Adds a batch of devices: one DeviceAddTask per record on a worker pool, each result reported on the GUI
 // thread, then the end of the batch. Every batch ends with signalDevicesAddFinished(), unless it is stopped.
+// A large batch is handed to the pool in slices between event-loop turns, so add() returns at once.
 class DeviceImporter : public QObject
 {
     Q_OBJECT
@@ -47,10 +48,15 @@ signals:
 private:
     void finishLater();
     void deleteTasks();
+    // Queues the next slice of the waiting records on the running pool.
+    void queueSlice();
 
     std::unique_ptr<Yselt::TasksManage> m_pool;
     // Tasks of the current batch not yet reported.
     QSet<Vornith::Task *> m_tasks;
+    // Records of the current batch not yet handed to the pool, from m_nextWaiting on.
+    QVector<DeviceInfo> m_waiting;
+    int m_nextWaiting = 0;
     bool m_checkOnlineUpgrade = false;
     bool m_stopping = false;
     // Tells a queued end of an earlier batch from the current one.

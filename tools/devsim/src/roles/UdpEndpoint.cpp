@@ -42,6 +42,9 @@ bool UdpEndpoint::open(const std::string &address, uint16_t port, std::string &e
         m_socket.set_option(asio::socket_base::reuse_address(true), ec);
     if (!ec)
         m_socket.bind(local, ec);
+    // Reads take what is waiting and never block the I/O thread (readWaiting).
+    if (!ec)
+        m_socket.non_blocking(true, ec);
     if (ec) {
         error = address + ":" + std::to_string(port) + " (UDP): " + ec.message();
         beast::error_code ignored;
@@ -76,17 +79,34 @@ void UdpEndpoint::receive()
 {
     if (!m_open)
         return;
-    m_buffer.resize(kMaxDatagram);
+    // Waits for a datagram without a buffer of its own: an endpoint per device must not hold 64 KB all the time.
     auto self = shared_from_this();
-    m_socket.async_receive_from(asio::buffer(&m_buffer[0], m_buffer.size()), m_from,
-                                [self](beast::error_code error, std::size_t size) {
-                                    if (error == asio::error::operation_aborted || !self->m_open)
-                                        return;
-                                    // An ICMP "port unreachable" from an earlier send ends no endpoint.
-                                    if (!error && self->passes() && self->m_receive)
-                                        self->m_receive(*self, self->m_from, self->m_buffer.substr(0, size));
-                                    self->receive();
-                                });
+    m_socket.async_wait(udp::socket::wait_read, [self](beast::error_code error) {
+        if (error == asio::error::operation_aborted || !self->m_open)
+            return;
+        if (!error)
+            self->readWaiting();
+        self->receive();
+    });
+}
+
+void UdpEndpoint::readWaiting()
+{
+    thread_local std::string buffer(kMaxDatagram, '\0');
+    for (;;) {
+        beast::error_code error;
+        udp::endpoint from;
+        const size_t size = m_socket.receive_from(asio::buffer(&buffer[0], buffer.size()), from, 0, error);
+        // An ICMP "port unreachable" from an earlier send ends no endpoint; anything else ends this round.
+        if (error == asio::error::connection_refused)
+            continue;
+        if (error)
+            return;
+        if (passes() && m_receive)
+            m_receive(*this, from, buffer.substr(0, size));
+        if (!m_open)
+            return;
+    }
 }
 
 void UdpEndpoint::sendTo(const udp::endpoint &to, std::string data)

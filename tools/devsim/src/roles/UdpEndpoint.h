@@ -56,6 +56,7 @@ public:
 private:
     UdpEndpoint(asio::io_context &io, Receive receive);
     void receive();
+    void readWaiting();
     void tick();
     bool passes() const;
 
@@ -65,8 +66,6 @@ private:
     Receive m_receive;
     Gate m_gate;
     mutable std::mutex m_gateMutex;
-    std::string m_buffer;
-    udp::endpoint m_from;
     udp::endpoint m_periodicTarget;
     std::chrono::milliseconds m_interval{0};
     Compose m_compose;

@@ -84,10 +84,13 @@ bool IPSegmentWidget::getDeviceList(QVector<DeviceInfo> &devices)
 {
     QVector<QString> addresses;
     IPGenerator::getIPv4Address(ui->editStartIP->text(), ui->editEndIP->text(), addresses);
-    const int port = ui->editPort->text().toInt(nullptr, 10);
+    // One record read from the fields, copied for each address: a range may hold 65,534 of them.
+    DeviceInfo device = record(QString(), ui->editPort->text().toInt(nullptr, 10));
     devices.reserve(devices.size() + addresses.size());
-    for (const QString &address : qAsConst(addresses))
-        devices.append(record(address, port));
+    for (const QString &address : qAsConst(addresses)) {
+        device.ip = address;
+        devices.append(device);
+    }
     return true;
 }
 

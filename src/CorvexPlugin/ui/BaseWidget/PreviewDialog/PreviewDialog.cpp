@@ -3,6 +3,7 @@
 #include "Common/Device/DeviceLoginGuard.h"
 #include "Common/Device/DeviceResult.h"
 #include "ui/BaseWidget/PreviewDialog/PreviewResultWidget.h"
+#include "ui/Tips/SpinnerWork.h"
 #include "ui_PreviewDialog.h"
 
 #include "kalui/ShareTools.h"
@@ -51,26 +52,52 @@ void PreviewDialog::setDeviceInfo(const DeviceInfo &device)
         m_resultWidget->setPreviewState(false);
 }
 
-bool PreviewDialog::readChannelList(const DeviceInfo &device)
+namespace {
+
+// What the panel learns from the device: the login's outcome and its analog channel count.
+struct ChannelCount
 {
+    bool loggedIn = false;
+    int loginError = 0;
+    bool read = false;
+    int analogChannels = 0;
+};
+
+ChannelCount readChannelCount(const DeviceInfo &device)
+{
+    ChannelCount count;
     // The same login, with the same local 8-bit texts, as every other device call.
     DeviceLoginGuard login(device);
     if (!login) {
-        emit signalChannelControlResult(device.ip, device.port, KindLoginFailed, ItemWholeDevice, WholeDeviceChannel,
-                                        login.error());
-        return false;
+        count.loginError = login.error();
+        return count;
     }
+    count.loggedIn = true;
     OVRIN_DEVICECFG config;
     std::memset(&config, 0, sizeof config);
     uint32_t returned = 0;
-    const bool read = OVRIN_GetDVRConfig(login.userId(), OVRIN_GET_DEVICECFG, 1, &config, sizeof config, &returned);
+    count.read = OVRIN_GetDVRConfig(login.userId(), OVRIN_GET_DEVICECFG, 1, &config, sizeof config, &returned);
+    count.analogChannels = count.read ? config.analogChannelCount : 0;
     // The live view logs in again by itself.
     login.logout();
-    if (!read)
+    return count;
+}
+
+} // namespace
+
+bool PreviewDialog::readChannelList(const DeviceInfo &device)
+{
+    const ChannelCount count = SpinnerWork::run<ChannelCount>(this, [device] { return readChannelCount(device); });
+    if (!count.loggedIn) {
+        emit signalChannelControlResult(device.ip, device.port, KindLoginFailed, ItemWholeDevice, WholeDeviceChannel,
+                                        count.loginError);
+        return false;
+    }
+    if (!count.read)
         return false;
 
     QMap<int, PreviewChannelInfo> channels;
-    for (int i = 0; i < config.analogChannelCount; ++i) {
+    for (int i = 0; i < count.analogChannels; ++i) {
         PreviewChannelInfo channel;
         channel.deviceInfo = device;
         channel.ipAddress = device.ip;

@@ -139,6 +139,7 @@ public:
     void deleteDevice();
     void addIpc(const QVector<DeviceInfo> &cameras, int option);
     // 0 none of the ticked devices has the switch on (or none is ticked), 2 all, 1 some. Kind 0 ONVIF, 1 CGI.
+    // The devices are asked on workers while the busy spinner turns.
     int getEnableState(int kind);
 
     // General parameter configuration (CorvexWidgetParams.cpp). Alignment 0 left, 1 right, 2 national standard.

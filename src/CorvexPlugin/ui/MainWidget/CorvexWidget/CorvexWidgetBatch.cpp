@@ -1,5 +1,5 @@
 // Batch runs of the page: the common run through the batch manager, and the runs of the importers, the deletion
-// and the synchronous enable-state query.
+// and the enable-state query.
 #include "ui/MainWidget/CorvexWidget/CorvexWidget.h"
 
 #include "Common/Device/DeviceResult.h"
@@ -10,6 +10,7 @@
 #include "controller/BatchControl/OnvifConfigTask.h"
 #include "ui/MainWidget/DeviceListModel.h"
 #include "ui/MainWidget/DeviceMultiPageTableView.h"
+#include "ui/Tips/SpinnerWork.h"
 #include "ui/Tips/TipDialogWithButtom.h"
 
 #include "kalui/ChaseImageDialog.h"
@@ -18,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QScopedPointer>
+#include <QThreadPool>
 #include <QtConcurrent>
 
 namespace CorvexPlugin {
@@ -26,6 +28,8 @@ namespace {
 
 const char *const kConfirmIcon = ":/CorvexFunc/Public/Image/Public/confirm.png";
 const char *const kLoadingImage = ":/CommonSkin/Loading/Images/Public/Control/Loading/Obj-1.png";
+// Devices asked at once for the common enable state.
+constexpr int kEnableStateWorkers = 64;
 
 // Logs a failed connection of a run with the operation's name.
 void checkRunConnect(bool connected, const char *operation)
@@ -48,6 +52,22 @@ bool isSwitchEnabled(int kind, const DeviceInfo &device)
     CgiConfigTask task;
     task.setDeviceInfo(device);
     return task.isCgiEnabled();
+}
+
+// How many of the devices have the function on. They are asked side by side, so unreachable ones cost one
+// time-out, not one each.
+int countEnabled(int kind, const QVector<DeviceInfo> &devices)
+{
+    QThreadPool pool;
+    pool.setMaxThreadCount(qMin(devices.size(), kEnableStateWorkers));
+    QVector<QFuture<bool>> answers;
+    answers.reserve(devices.size());
+    for (const DeviceInfo &device : devices)
+        answers.append(QtConcurrent::run(&pool, &isSwitchEnabled, kind, device));
+    int enabled = 0;
+    for (QFuture<bool> &answer : answers)
+        enabled += answer.result() ? 1 : 0;
+    return enabled;
 }
 
 } // namespace
@@ -286,13 +306,7 @@ int CorvexWidget::getEnableState(int kind)
     const QVector<DeviceInfo> devices = getCheckedDevices();
     if (devices.isEmpty())
         return 0;
-    // The devices are asked side by side, so unreachable ones cost one time-out, not one each.
-    QVector<QFuture<bool>> answers;
-    for (const DeviceInfo &device : devices)
-        answers.append(QtConcurrent::run(&isSwitchEnabled, kind, device));
-    int enabled = 0;
-    for (QFuture<bool> &answer : answers)
-        enabled += answer.result() ? 1 : 0;
+    const int enabled = SpinnerWork::run<int>(this, [kind, devices] { return countEnabled(kind, devices); });
     if (enabled == 0)
         return 0;
     return enabled == devices.size() ? 2 : 1;

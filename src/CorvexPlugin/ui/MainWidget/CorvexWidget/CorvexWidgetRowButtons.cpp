@@ -14,6 +14,7 @@
 
 #include "kalui/ItemDataRole.h"
 
+#include "ui/Tips/SpinnerWork.h"
 #include "ui/Tips/TipDialogWithButtom.h"
 
 #include "kalui/ShareTools.h"
@@ -114,7 +115,8 @@ void CorvexWidget::onChannelButton(int row)
     checkOnlyRow(row);
     if (m_currentDevice.recorderType != 2)
         return;
-    m_channels = readRecorderChannels(m_currentDevice);
+    const DeviceInfo recorder = m_currentDevice;
+    m_channels = SpinnerWork::run<QVector<PreviewChannelInfo>>(this, [recorder] { return readRecorderChannels(recorder); });
     m_currentDevice.hasIpChannel = !m_channels.isEmpty();
     m_model->updateDevice(m_currentDevice);
     if (m_channels.isEmpty())

@@ -2,6 +2,8 @@
 
 #include "Device.h"
 
+#include <iostream>
+
 namespace devsim {
 
 DiscoveryStation::DiscoveryStation(Device &device, const DiscoveryProfile &profile)
@@ -22,6 +24,30 @@ bool DiscoveryStation::open(uint16_t port, std::string &error)
     return true;
 }
 
+void DiscoveryStation::openWhenAsked(uint16_t port)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_waitingToOpen = true;
+    m_waitingPort = port;
+}
+
+bool DiscoveryStation::openIfWaiting()
+{
+    uint16_t port = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_waitingToOpen)
+            return true;
+        m_waitingToOpen = false;
+        port = m_waitingPort;
+    }
+    std::string error;
+    if (open(port, error))
+        return true;
+    std::cerr << "corvex-devsim: discovery port of " << m_device.address() << ": " << error << std::endl;
+    return false;
+}
+
 uint16_t DiscoveryStation::port() const
 {
     const auto current = endpoint();
@@ -36,6 +62,8 @@ std::shared_ptr<UdpEndpoint> DiscoveryStation::endpoint() const
 
 void DiscoveryStation::deliver(const std::string &datagram, const udp::endpoint &from)
 {
+    if (!openIfWaiting())
+        return;
     std::vector<DiscoveryResponder::Outgoing> out;
     std::string newAddress;
     m_responder.onDatagram(datagram, from, out, newAddress);

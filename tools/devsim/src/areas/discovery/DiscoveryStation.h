@@ -23,6 +23,9 @@ public:
 
     // Opens the endpoint on the device's address; port 0 takes a free port.
     bool open(uint16_t port, std::string &error);
+    // Opens it when the first inquiry reaches the device through the group (a large fleet spares a descriptor
+    // for each device nobody looks for).
+    void openWhenAsked(uint16_t port);
     uint16_t port() const;
     DiscoveryResponder &responder() { return m_responder; }
 
@@ -33,6 +36,7 @@ private:
     void send(std::vector<DiscoveryResponder::Outgoing> &out);
     void moveTo(const std::string &address);
     std::shared_ptr<UdpEndpoint> endpoint() const;
+    bool openIfWaiting();
 
     Device &m_device;
     DiscoveryResponder m_responder;
@@ -40,6 +44,8 @@ private:
     // The device owns its endpoints and the endpoint owns the station (through its receive function), so the
     // station goes with the device's roles and never outlives the I/O it was opened on.
     std::weak_ptr<UdpEndpoint> m_endpoint;
+    bool m_waitingToOpen = false;
+    uint16_t m_waitingPort = 0;
 };
 
 } // namespace devsim

@@ -1,0 +1,53 @@
+#ifndef DEVSIM_SHARED_PORTS_H
+#define DEVSIM_SHARED_PORTS_H
+
+#include "Listener.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+
+namespace devsim {
+
+// The listeners that the devices of a large fleet share, so that one simulator serves more devices than it may
+// open descriptors: one listener per port number on every loopback address (Listener::openOnLoopback). A
+// connection goes to the device it was dialled at (its local address). A device that is offline, or has closed
+// that port, resets the connection at once: a shared listener cannot refuse one address alone.
+class SharedPorts
+{
+public:
+    using Gate = std::function<bool()>;
+
+    explicit SharedPorts(asio::io_context &io) : m_io(io) {}
+
+    // Serves address:port with serve while gate() holds. Port 0 takes the one free port that all devices share
+    // for this kind of service. Returns the port, or 0 with a message.
+    uint16_t add(const std::string &address, uint16_t port, const std::string &kind, Listener::Serve serve,
+                 Gate gate, std::string &error);
+    // The service at address:port moves to another address (a network change).
+    void move(const std::string &from, uint16_t port, const std::string &to);
+    // Listeners that are open.
+    size_t listenerCount() const;
+
+private:
+    struct Route
+    {
+        Listener::Serve serve;
+        Gate gate;
+    };
+    std::shared_ptr<Listener> listenerFor(uint16_t port, const std::string &kind, std::string &error);
+    void dispatch(uint16_t port, tcp::socket socket);
+
+    asio::io_context &m_io;
+    mutable std::mutex m_mutex;
+    std::map<uint16_t, std::shared_ptr<Listener>> m_listeners;
+    std::map<std::string, uint16_t> m_freePorts;
+    std::map<std::pair<std::string, uint16_t>, Route> m_routes;
+};
+
+} // namespace devsim
+
+#endif
