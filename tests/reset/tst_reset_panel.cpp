@@ -1,4 +1,5 @@
 #include "ui/BaseWidget/ResetPasswordDialog/ResetPasswordDialog.h"
+#include "EnvironmentSkip.h"
 #include "ui/BaseWidget/RestorePasswordDialog/RestorePasswordDialog.h"
 #include "ui/Tips/TipMessageItem.h"
 
@@ -205,7 +206,7 @@ void TestResetPanel::qrImageDecodesToTheRequest()
 {
     const QString zbar = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
     if (zbar.isEmpty())
-        QSKIP("zbarimg (zbar-tools) is not installed");
+        CORVEX_SKIP_HERE("zbarimg (zbar-tools) is not installed");
     const QString request = QStringLiteral("QRNKEY-QR000001-") + QString(48, QLatin1Char('7'));
     kalui::QtQrEncode encoder;
     encoder.setString(request);
@@ -219,5 +220,5 @@ void TestResetPanel::qrImageDecodesToTheRequest()
     QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()).trimmed(), request);
 }
 
-QTEST_MAIN(TestResetPanel)
+CORVEX_TEST_MAIN(TestResetPanel)
 #include "tst_reset_panel.moc"

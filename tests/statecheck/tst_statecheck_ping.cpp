@@ -1,6 +1,7 @@
 // The pinger: its period logic over a fake echo and clock, real ICMP echo to loopback addresses, a ping that must
 // fail (inside a network namespace this test creates), and the "cannot run" result without ICMP permission.
 #include "Ping.h"
+#include "EnvironmentSkip.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -185,7 +186,7 @@ void TestStatecheckPing::loopbackAnswers()
     {
         ICMP::Ping probe;
         if (!probe.isReady())
-            QSKIP("ICMP echo is not permitted here (no ping socket group, no CAP_NET_RAW)");
+            CORVEX_SKIP_HERE("ICMP echo is not permitted here (no ping socket group, no CAP_NET_RAW)");
     }
     bool ran = false;
     int lost = -1, total = -1;
@@ -202,7 +203,7 @@ void TestStatecheckPing::concurrentPingersKeepTheirReplies()
     {
         ICMP::Ping probe;
         if (!probe.isReady())
-            QSKIP("ICMP echo is not permitted here (no ping socket group, no CAP_NET_RAW)");
+            CORVEX_SKIP_HERE("ICMP echo is not permitted here (no ping socket group, no CAP_NET_RAW)");
     }
     // Raw sockets see every ICMP packet of the host: each pinger must count only its own replies.
     const int count = 16;
@@ -247,9 +248,9 @@ void TestStatecheckPing::pingInEmptyNamespaceIsLost()
     });
     worker.join();
     if (setup == -1)
-        QSKIP("ICMP echo is not permitted here (no ping socket group, no CAP_NET_RAW)");
+        CORVEX_SKIP_HERE("ICMP echo is not permitted here (no ping socket group, no CAP_NET_RAW)");
     if (setup != 0)
-        QSKIP(qPrintable(QStringLiteral("this sandbox forbids a network namespace (unshare: %1)")
+        CORVEX_SKIP_HERE(qPrintable(QStringLiteral("this sandbox forbids a network namespace (unshare: %1)")
                              .arg(QString::fromLocal8Bit(strerror(setup)))));
     QVERIFY(ran);
     QVERIFY2(total >= 2, qPrintable(QString::number(total)));
@@ -259,7 +260,7 @@ void TestStatecheckPing::pingInEmptyNamespaceIsLost()
 void TestStatecheckPing::cannotRunWithoutPermission()
 {
     if (pingSocketsAllowed())
-        QSKIP("ping sockets are allowed for this user's group: the pinger can always run");
+        CORVEX_SKIP_HERE("ping sockets are allowed for this user's group: the pinger can always run");
     bool dropped = false, ready = true, started = true;
     QString error;
     std::thread worker([&] {
@@ -274,11 +275,11 @@ void TestStatecheckPing::cannotRunWithoutPermission()
     });
     worker.join();
     if (!dropped)
-        QSKIP("cannot change this thread's capabilities");
+        CORVEX_SKIP_HERE("cannot change this thread's capabilities");
     QVERIFY(!ready);
     QVERIFY(!started);
     QVERIFY(error.contains(QLatin1String("not permitted")));
 }
 
-QTEST_GUILESS_MAIN(TestStatecheckPing)
+CORVEX_TEST_GUILESS_MAIN(TestStatecheckPing)
 #include "tst_statecheck_ping.moc"
