@@ -16,6 +16,8 @@
 #include "ui/BaseWidget/UpgradeReportDialog/UpgradeReportDialog.h"
 #include "ui/CorvexFunctions/DeviceCheckWidget.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/CorvexToolBar.h"
+#include "ui/MainWidget/DeviceFilterProxyModel.h"
+#include "ui/MainWidget/DeviceMultiPageTableView.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
 #include "ui/MainWidget/MainWindow.h"
 #include "ui/MainWidget/SheduleStateBar/SheduleStateBar.h"
@@ -31,6 +33,8 @@
 #include "kalui/ComboBox.h"
 #include "kalui/HeaderView.h"
 #include "kalui/ItemDataRole.h"
+#include "kalui/TableDelegate.h"
+#include "kalui/TableView.h"
 #include "kalui/PathComboBox.h"
 #include "kalui/PushButton.h"
 
@@ -200,6 +204,33 @@ private:
         const QPoint icon(header->sectionViewportPosition(section) + header->sectionSize(section) - 12,
                           header->height() / 2);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, icon);
+        return true;
+    }
+
+    // A button of a row's cell, clicked where the table's delegate paints it.
+    bool clickRowButton(const QString &name, int column, int role, QString *why)
+    {
+        DeviceFilterProxyModel *rows = page()->searchProxy();
+        QModelIndex cell;
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            if (rows->index(row, DeviceListModel::IpColumn).data().toString() == QLatin1String(address(name)))
+                cell = rows->index(row, column);
+        }
+        kalui::TableView *view = page()->tableView()->GetTableView();
+        const QModelIndex shown = page()->tableView()->mapFromModel(cell);
+        auto *delegate = qobject_cast<kalui::TableDelegate *>(view->itemDelegateForColumn(column));
+        if (!shown.isValid() || !delegate) {
+            *why = QStringLiteral("the row of %1 or its buttons are not shown").arg(name);
+            return false;
+        }
+        view->scrollTo(shown);
+        // Only the part of the button inside its cell takes the click.
+        const QRect button = delegate->buttonRect(view->visualRect(shown), shown, role) & view->visualRect(shown);
+        if (button.isEmpty()) {
+            *why = QStringLiteral("the row of %1 shows no such button in its cell").arg(name);
+            return false;
+        }
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, button.center());
         return true;
     }
 
@@ -480,6 +511,16 @@ void TestMainwindowControls::buildChains()
     };
     upgrade.after = [this](QWidget *) { closeStrip(); };
     add(QStringLiteral("upgrade"), upgrade);
+    // The row's own Upgrade button ticks that row alone.
+    Chain rowUpgrade = upgrade;
+    rowUpgrade.ticked = QStringList{"cam2"};
+    rowUpgrade.click = [this](QString *why) {
+        return clickRowButton("cam1", DeviceListModel::OperationColumn, kalui::PixmapButtonRole2, why);
+    };
+    rowUpgrade.done = [this, done = upgrade.done] { return page()->getCheckedDevices().size() == 1 && done(); };
+    rowUpgrade.broken = QStringLiteral("the Operation column paints and hits only its first button (Remote Config): "
+                                       "the row's Upgrade, Preview and Log in net buttons cannot be clicked");
+    add(QStringLiteral("upgrade from its row"), rowUpgrade);
 
     // The report lists the ticked device with the version it reported.
     Chain report;
@@ -551,6 +592,13 @@ void TestMainwindowControls::buildChains()
     };
     addIpc.done = [this] { return record(address("nvr"), OVRIN_GET_IPPARACFG, 0).contains(address("cam2")); };
     add(QStringLiteral("add IP camera"), addIpc);
+    // A recorder without IP channels offers the same panel from its channel button.
+    Chain channelButton = addIpc;
+    channelButton.ticked = QStringList{};
+    channelButton.click = [this](QString *why) {
+        return clickRowButton("nvr", DeviceListModel::ChannelColumn, kalui::PixmapButtonRole1, why);
+    };
+    add(QStringLiteral("add IP camera from its row"), channelButton);
 
     // System Config menu.
     Chain reboot;
