@@ -37,6 +37,21 @@ protected:
     devsim::Simulator m_simulator;
     std::unique_ptr<CorvexPlugin::MainWindow> m_window;
 
+    // For cleanupTestCase: the window, the stored devices and the simulator go.
+    void stopWindow()
+    {
+        m_window.reset();
+        CorvexPlugin::DatabaseHandler::instance()->deleteAllDevices();
+        CorvexPlugin::DatabaseHandler::instance()->closeDatabase();
+        m_simulator.stop();
+    }
+    // For init: every device back to its fleet's state.
+    void resetDevices()
+    {
+        for (const auto &device : m_simulator.devices())
+            m_simulator.resetDevice(*device);
+    }
+
     CorvexPlugin::CorvexWidget *page() const { return m_window->corvexWidget(); }
     CorvexPlugin::DeviceListModel *model() const { return page()->deviceModel(); }
     int sdkPort(const char *address) { return m_simulator.device(address)->sdkPort(); }

@@ -311,17 +311,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(model()->rowCount(), devices.size() + 1, 20000);
         buildChains();
     }
-    void cleanupTestCase()
-    {
-        m_window.reset();
-        DatabaseHandler::instance()->deleteAllDevices();
-        DatabaseHandler::instance()->closeDatabase();
-        m_simulator.stop();
-    }
+    void cleanupTestCase() { stopWindow(); }
     void init()
     {
-        for (const auto &device : m_simulator.devices())
-            m_simulator.resetDevice(*device);
+        resetDevices();
         PageFixture::answerDialogs(1);
     }
 

@@ -120,17 +120,10 @@ private slots:
         QTRY_COMPARE(model()->rowCount(), devices.size());
         buildCases();
     }
-    void cleanupTestCase()
-    {
-        m_window.reset();
-        DatabaseHandler::instance()->deleteAllDevices();
-        DatabaseHandler::instance()->closeDatabase();
-        m_simulator.stop();
-    }
+    void cleanupTestCase() { stopWindow(); }
     void init()
     {
-        for (const auto &device : m_simulator.devices())
-            m_simulator.resetDevice(*device);
+        resetDevices();
     }
 
     void everyCommandIsOffered()
