@@ -72,6 +72,7 @@ function(corvex_add_test name)
     set_tests_properties(${name} PROPERTIES
         LABELS "${T_LABEL}"
         TIMEOUT ${T_TIMEOUT}
+        SKIP_RETURN_CODE 77
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;CORVEX_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR};CORVEX_BIN_DIR=${CORVEX_BIN_DIR};CORVEX_SHARED_DIR=${CORVEX_SHARED_DIR}")
 endfunction()
 

@@ -1,5 +1,6 @@
 // Legacy .xls workbooks: read in a limited child process, refused by their declared size, and the shared
 // inputs that once broke the reader.
+#include "EnvironmentSkip.h"
 #include "Workbook.h"
 #include "XlsReader.h"
 #include "XlsStream.h"
@@ -124,7 +125,7 @@ void TestImportXls::sharedCases_data()
     const QString shared = qEnvironmentVariable("CORVEX_SHARED_DIR") + QStringLiteral("/fuzz-cases");
     const QStringList names = QDir(shared).entryList({QStringLiteral("*.xls")}, QDir::Files, QDir::Name);
     if (names.isEmpty())
-        QSKIP("the shared fuzz cases are not beside the source tree");
+        CORVEX_SKIP_HERE("the shared fuzz cases are not beside the source tree");
     for (const QString &name : names)
         QTest::newRow(qPrintable(name)) << QDir(shared).filePath(name);
 }
@@ -274,5 +275,5 @@ void TestImportXls::entriesAgree()
     }
 }
 
-QTEST_GUILESS_MAIN(TestImportXls)
+CORVEX_TEST_GUILESS_MAIN(TestImportXls)
 #include "tst_import_xls.moc"

@@ -1,7 +1,7 @@
 // The general parameter commands driven from the window as a user would: the command, the panel that slides in,
 // the panel confirmed with set values, the batch run over the ticked rows, and what the simulated devices hold
 // afterwards; an unreachable device ends in a failed row and an error row; the template copy over three devices.
-#include "PageFixture.h"
+#include "WindowFleet.h"
 
 #include "ui/BaseWidget/BinFileConfigDialog/BinFileConfigDialog.h"
 #include "ui/BaseWidget/CGIDialog/CGIDialog.h"
@@ -41,19 +41,6 @@ const char *const kPlateList = "/ORDAL/Traffic/channels/1/licensePlateAuditData"
 const char *const kCameras[] = {"127.0.95.1", "127.0.95.2", "127.0.95.3"};
 const char *const kOffline = "127.0.95.9";
 
-QByteArray integrateDocument(const QByteArray &blocks)
-{
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Integrate version=\"2.0\" xmlns=\"urn:corvex:ordal:ver20\">\n"
-           + blocks + "</Integrate>\n";
-}
-
-// A settings template as the panels read it: title, header, a blank line, then the rows.
-QByteArray templateText(const QStringList &rows)
-{
-    return (QStringList{QStringLiteral("title"), QStringLiteral("a,b,c"), QString()} + rows).join('\n').toUtf8()
-           + '\n';
-}
-
 // One command from the tool bar to the devices.
 struct Case
 {
@@ -67,94 +54,22 @@ struct Case
 
 } // namespace
 
-class TestMainwindowParams : public QObject
+class TestMainwindowParams : public QObject, public WindowFleet
 {
     Q_OBJECT
 
 private:
-    TestProgramFolder m_home;
-    devsim::Simulator m_simulator;
-    std::unique_ptr<MainWindow> m_window;
     QMap<QString, Case> m_cases;
     QString m_plateRow;   // the address text of the plate-list row (address and HTTP port)
 
-    CorvexWidget *page() const { return m_window->corvexWidget(); }
-    DeviceListModel *model() const { return page()->deviceModel(); }
-    int sdkPort(const char *address) { return m_simulator.device(address)->sdkPort(); }
     int rowOf(const QString &ip, int port) const { return page()->findDeviceRow(ip, port); }
     int rowOf(const char *address) { return rowOf(QLatin1String(address), sdkPort(address)); }
-
-    template <typename Read>
-    auto read(const char *address, Read what)
-    {
-        devsim::DeviceState &device = m_simulator.device(address)->state();
-        std::lock_guard<std::mutex> lock(device.mutex());
-        return what(device);
-    }
-    // The record as the device holds it (its default until written).
-    QByteArray record(const char *address, uint32_t command, int channel)
-    {
-        return QByteArray::fromStdString(SimulatorFixture::record(m_simulator, address, command, channel));
-    }
-    void setRecord(const char *address, uint32_t command, int channel, const QByteArray &bytes)
-    {
-        SimulatorFixture::setRecord(m_simulator, address, command, channel, bytes.toStdString());
-    }
-    void setRecordByte(const char *address, uint32_t command, int channel, int offset, char value)
-    {
-        QByteArray bytes = record(address, command, channel);
-        bytes[offset] = value;
-        setRecord(address, command, channel, bytes);
-    }
-    QByteArray document(const char *address, const char *path)
-    {
-        return read(address, [&](devsim::DeviceState &device) {
-            const std::string *text = device.document(path);
-            return text ? QByteArray::fromStdString(*text) : QByteArray();
-        });
-    }
-    void setDocument(const char *address, const char *path, const QByteArray &text)
-    {
-        read(address, [&](devsim::DeviceState &device) {
-            device.setDocument(path, text.toStdString());
-            return 0;
-        });
-    }
-    int counter(const char *address, const char *name)
-    {
-        return read(address, [&](devsim::DeviceState &device) { return device.counters[name]; });
-    }
-    QString file(const QString &name, const QByteArray &bytes)
-    {
-        m_home.writeFile(name, bytes);
-        return m_home.filePath(name);
-    }
 
     void tickOnly(const QVector<int> &rows)
     {
         for (int row = 0; row < model()->rowCount(); ++row)
             PageFixture::tick(model(), row, rows.contains(row));
     }
-    QWidget *openPanel() const
-    {
-        auto *panel = qobject_cast<QWidget *>(m_window->panelAnimation()->targetObject());
-        return panel && panel->isVisible() ? panel : nullptr;
-    }
-    bool settled() const { return m_window->panelAnimation()->state() == QAbstractAnimation::Stopped; }
-    template <typename T>
-    static T *child(QWidget *panel, const char *name)
-    {
-        T *widget = panel->findChild<T *>(QLatin1String(name));
-        if (!widget)
-            qWarning() << "no" << name << "in" << panel->metaObject()->className();
-        return widget;
-    }
-    static void setPath(QWidget *panel, const QString &path)
-    {
-        child<kalui::PathComboBox>(panel, "pathComboBox")->setEditText(path);
-    }
-    static void confirm(QWidget *panel) { static_cast<BaseWidget *>(panel)->confirmButton()->click(); }
-
     // An OSD template row naming the device, every channel, with a channel name and the first line.
     QString osdRow(const char *address)
     {
@@ -205,17 +120,10 @@ private slots:
         QTRY_COMPARE(model()->rowCount(), devices.size());
         buildCases();
     }
-    void cleanupTestCase()
-    {
-        m_window.reset();
-        DatabaseHandler::instance()->deleteAllDevices();
-        DatabaseHandler::instance()->closeDatabase();
-        m_simulator.stop();
-    }
+    void cleanupTestCase() { stopWindow(); }
     void init()
     {
-        for (const auto &device : m_simulator.devices())
-            m_simulator.resetDevice(*device);
+        resetDevices();
     }
 
     void everyCommandIsOffered()

@@ -3,6 +3,7 @@
 // a local run that waits outside its daily window until the upgrade-time dialog opens one, its stored results and
 // the report; the repair of a device calling from its boot loader through the window's repair entry.
 #include "PageFixture.h"
+#include "WindowControls.h"
 
 #include "ui/BaseWidget/FixUpdateDialog/FixUpdateDialog.h"
 #include "ui/BaseWidget/FixUpdateDialog/RepairModel.h"
@@ -17,6 +18,7 @@
 #include "ui/MainWidget/SheduleStateBar/SheduleStateBar.h"
 
 #include "Common/UpdateTimeConfig.h"
+#include "controller/AddIpc/ExcelDeal.h"
 #include "LoopbackUdp.h"
 #include "SimulatorFixture.h"
 #include "areas/upgrade/FirmwareImage.h"
@@ -29,6 +31,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QRadioButton>
 #include <QtTest>
@@ -116,10 +120,11 @@ private:
         auto *view = m_window->errorWidget()->findChild<QAbstractItemView *>(QStringLiteral("errorView"));
         return view ? view->model()->rowCount() : -1;
     }
-    // The options panel from the tool bar's command, a method and a path, confirmed.
+    // The options panel from the tool bar's button, a method and a path, confirmed.
     void upgradeFromPanel(const char *method, const QString &path)
     {
-        m_window->onOperateBtnClickedShowDlg(Upgrade);
+        QString why;
+        QVERIFY2(WindowControls::click(WindowControls::route(page()->toolBar(), Upgrade), &why), qPrintable(why));
         auto *panel = m_window->findChild<UpgradeDialog *>();
         QCOMPARE(openPanel(), panel);
         QTRY_VERIFY(settled());
@@ -292,23 +297,32 @@ private slots:
         QCOMPARE(version(address(queued)), kOldVersion);
     }
 
+    // The local run chosen on the options panel with a package folder, at a fixed time of day: it waits outside
+    // its daily window until the upgrade-time dialog opens one.
     void localRunWaitsForItsWindowAndIsReported()
     {
-        const QTime now = QTime::currentTime();
-        if (now < QTime(0, 20) || now > QTime(21, 40))
-            QSKIP("the windows of this test would pass midnight");
+        const QTime now(12, 0);
+        const auto clock = [now] { return now; };
+        page()->setUpgradeClock(clock);
+        m_window->sheduleStateBar()->setClock(clock);
         const QString config = kalui::GetTargetPathFile(QStringLiteral("UpdateTimeConfig.xml"));
         QVERIFY(writeUpdateTimeConfig(config, {{1, now.addSecs(3600), now.addSecs(7200)}}));
-        UpdateFileInfo package;
-        package.firmWareCode = QString::fromStdString(kCode);
-        package.path = m_image;
-        QVERIFY(DatabaseHandler::instance()->saveUpdateFileInfo({{package.firmWareCode, package}}));
+        // The package folder: one sub-folder with the image and its code list beside it.
+        const QString folder = m_home.filePath(QStringLiteral("local"));
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/CAM")));
+        QVERIFY(QFile::copy(m_image, folder + QStringLiteral("/CAM/camera.dav")));
+        QList<QVariant> header, row;
+        for (int i = 0; i < 13; ++i) {
+            header << QStringLiteral("h%1").arg(i);
+            row << QStringLiteral("c%1").arg(i);
+        }
+        row[11] = QString::fromStdString(kCode);
+        QVERIFY(ExcelDeal().exportTable(folder + QStringLiteral("/CAM__dst_dev_codes.xlsx"), {header, row}));
 
-        // As the options panel's local method starts it: the path is emptied.
-        m_window->sheduleStateBar()->setWorkMode(4);
-        page()->startUpgrade(4, QString(), 0, false, false, 4, 0, 0);
+        upgradeFromPanel("localUpgradeRadioButton", folder);
         QVERIFY(page()->isUpgrading());
         QTRY_VERIFY(stripText("sectionStateTitle").startsWith(QStringLiteral("Upgrade start time is")));
+        QVERIFY2(stripText("sectionStateTitle").contains(QStringLiteral("13:00")), qPrintable(stripText("sectionStateTitle")));
         QTest::qWait(1500);
         for (int i = 0; i < kCameras; ++i) {
             QCOMPARE(status(i), -30);
@@ -338,6 +352,8 @@ private slots:
         QVERIFY(bytes.contains(address(kRefusing)));
         m_window->onCancelButtonClicked();
         QTRY_VERIFY(settled() && !m_window->isBusy());
+        page()->setUpgradeClock({});
+        m_window->sheduleStateBar()->setClock([] { return QTime::currentTime(); });
     }
 
     // No package server configured: "Check upgrade" says the check cannot be made instead of leaving every row

@@ -227,6 +227,10 @@ private slots:
                                   << true;
         QTest::newRow("application package") << int(AppDownload) << false << "CorvexPlugin::APPDownloadDialog"
                                              << true;
+        QTest::newRow("network addresses") << int(CusIpConfig) << false << "CorvexPlugin::IpConfigDialog" << true;
+        // Numbers no control raises and the window does not answer: nothing opens, the window stays free.
+        for (int code : {9, 29, 38})
+            QTest::newRow(qPrintable(QStringLiteral("unused %1").arg(code))) << code << false << QString() << false;
     }
     void commandTable()
     {
@@ -236,7 +240,9 @@ private slots:
         QFETCH(bool, available);
 
         QCOMPARE(m_window->isCommandAvailable(code), available);
-        QCOMPARE(m_window->corvexWidget()->toolBar()->isCommandAvailable(ToolBarOperateType(code)), available);
+        // The tool bar withdraws only what a control could raise.
+        if (isRaisedOperateType(code))
+            QCOMPARE(m_window->corvexWidget()->toolBar()->isCommandAvailable(ToolBarOperateType(code)), available);
         CorvexWidget *page = m_window->corvexWidget();
         if (tick) {
             page->onInitModel();

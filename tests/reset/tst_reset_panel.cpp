@@ -1,4 +1,5 @@
 #include "ui/BaseWidget/ResetPasswordDialog/ResetPasswordDialog.h"
+#include "EnvironmentSkip.h"
 #include "ui/BaseWidget/RestorePasswordDialog/RestorePasswordDialog.h"
 #include "ui/Tips/TipMessageItem.h"
 
@@ -217,7 +218,7 @@ void TestResetPanel::qrImageDecodesToTheRequest()
 {
     QFETCH(int, length);
     if (QrCodeReader::program().isEmpty())
-        QSKIP("zbarimg (zbar-tools) is not installed");
+        CORVEX_SKIP_HERE("zbarimg (zbar-tools) is not installed");
     QString request = QStringLiteral("QRNKEY-QR000001-");
     for (int i = 0; request.size() < length; ++i)
         request += QLatin1Char("0123456789abcdef"[(i * 7 + 3) % 16]);
@@ -230,5 +231,5 @@ void TestResetPanel::qrImageDecodesToTheRequest()
     QCOMPARE(QrCodeReader::read(image), request);
 }
 
-QTEST_MAIN(TestResetPanel)
+CORVEX_TEST_MAIN(TestResetPanel)
 #include "tst_reset_panel.moc"

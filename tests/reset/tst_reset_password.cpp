@@ -1,3 +1,4 @@
+#include "EnvironmentSkip.h"
 #include "LoopbackGuard.h"
 #include "ui/BaseWidget/ResetPasswordDialog/ResetPasswordDialog.h"
 #include "SimulatorFixture.h"
@@ -213,7 +214,7 @@ void TestResetPassword::panelShowsLongRequestsLegibly()
 {
     QFETCH(int, length);
     if (QrCodeReader::program().isEmpty())
-        QSKIP("zbarimg (zbar-tools) is not installed");
+        CORVEX_SKIP_HERE("zbarimg (zbar-tools) is not installed");
     std::string error;
     const std::string fault = "{\"discovery\": {\"keyRequestLength\": " + std::to_string(length) + "}}";
     QVERIFY2(SimulatorFixture::setFaults(m_simulator, kAddress, fault.c_str(), error), error.c_str());
@@ -246,5 +247,5 @@ void TestResetPassword::restoreLocksOutAfterWrongCodes()
     QVERIFY(!logsIn("Fifth12345"));
 }
 
-QTEST_MAIN(TestResetPassword)
+CORVEX_TEST_MAIN(TestResetPassword)
 #include "tst_reset_password.moc"

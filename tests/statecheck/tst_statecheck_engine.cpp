@@ -1,6 +1,7 @@
 // The state-check engine and the inspection panel against a simulated fleet: every kind of state result, port
 // checks against open and closed ports, a stopped ping run and a quick second run.
 #include "StateCheckFleet.h"
+#include "EnvironmentSkip.h"
 
 #include "Public/DeviceStateManage/DeviceCheckType.h"
 #include "Public/DeviceStateManage/DeviceStateManage.h"
@@ -203,7 +204,7 @@ void TestStatecheckEngine::portCheckSortsOpenAndClosedPorts()
 void TestStatecheckEngine::stopEndsPingRunWithinOneEcho()
 {
     if (!pingPermitted())
-        QSKIP("ICMP echo is not permitted here (no ping socket group, no CAP_NET_RAW)");
+        CORVEX_SKIP_HERE("ICMP echo is not permitted here (no ping socket group, no CAP_NET_RAW)");
     QVector<DeviceInfo> devices;
     for (int i = 0; i < 8; ++i) {
         DeviceInfo device;
@@ -299,7 +300,7 @@ void TestStatecheckEngine::panelRefreshTestsOneDevice()
 void TestStatecheckEngine::panelNetworkCheckStartsAndStops()
 {
     if (!pingPermitted())
-        QSKIP("ICMP echo is not permitted here (no ping socket group, no CAP_NET_RAW)");
+        CORVEX_SKIP_HERE("ICMP echo is not permitted here (no ping socket group, no CAP_NET_RAW)");
     DeviceCheckWidget panel;
     QVector<DeviceInfo> devices = m_fleet.devices();
     panel.setDeviceInfo(devices);
@@ -334,5 +335,5 @@ void TestStatecheckEngine::panelNetworkCheckStartsAndStops()
     kalui::SetModalAnswerFunction([](QDialog *) { return 1; });
 }
 
-QTEST_MAIN(TestStatecheckEngine)
+CORVEX_TEST_MAIN(TestStatecheckEngine)
 #include "tst_statecheck_engine.moc"

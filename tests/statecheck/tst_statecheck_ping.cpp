@@ -3,6 +3,7 @@
 // group: many hosts over one socket and one thread, answered on loopback and lost in an empty namespace.
 #include "Ping.h"
 #include "PingGroup.h"
+#include "EnvironmentSkip.h"
 
 #include <QDir>
 
@@ -276,7 +277,7 @@ void TestStatecheckPing::loopbackAnswers()
     {
         ICMP::Ping probe;
         if (!probe.isReady())
-            QSKIP("ICMP echo is not permitted here (no ping socket group, no CAP_NET_RAW)");
+            CORVEX_SKIP_HERE("ICMP echo is not permitted here (no ping socket group, no CAP_NET_RAW)");
     }
     bool ran = false;
     int lost = -1, total = -1;
@@ -293,7 +294,7 @@ void TestStatecheckPing::concurrentPingersKeepTheirReplies()
     {
         ICMP::Ping probe;
         if (!probe.isReady())
-            QSKIP("ICMP echo is not permitted here (no ping socket group, no CAP_NET_RAW)");
+            CORVEX_SKIP_HERE("ICMP echo is not permitted here (no ping socket group, no CAP_NET_RAW)");
     }
     // Raw sockets see every ICMP packet of the host: each pinger must count only its own replies.
     const int count = 16;
@@ -323,7 +324,7 @@ void TestStatecheckPing::pingInEmptyNamespaceIsLost()
     int lost = -1, total = -1;
     const QString skip = inEmptyNamespace([&] { pingFor("127.0.0.1", 2200, 64, ran, lost, total); });
     if (!skip.isEmpty())
-        QSKIP(qPrintable(skip));
+        CORVEX_SKIP_HERE(qPrintable(skip));
     QVERIFY(ran);
     QVERIFY2(total >= 2, qPrintable(QString::number(total)));
     QCOMPARE(lost, total);
@@ -332,7 +333,7 @@ void TestStatecheckPing::pingInEmptyNamespaceIsLost()
 void TestStatecheckPing::cannotRunWithoutPermission()
 {
     if (pingSocketsAllowed())
-        QSKIP("ping sockets are allowed for this user's group: the pinger can always run");
+        CORVEX_SKIP_HERE("ping sockets are allowed for this user's group: the pinger can always run");
     bool dropped = false, ready = true, started = true;
     QString error;
     std::thread worker([&] {
@@ -347,7 +348,7 @@ void TestStatecheckPing::cannotRunWithoutPermission()
     });
     worker.join();
     if (!dropped)
-        QSKIP("cannot change this thread's capabilities");
+        CORVEX_SKIP_HERE("cannot change this thread's capabilities");
     QVERIFY(!ready);
     QVERIFY(!started);
     QVERIFY(error.contains(QLatin1String("not permitted")));
@@ -358,7 +359,7 @@ void TestStatecheckPing::groupPingsManyHostsOverOneSocket()
     {
         ICMP::Ping probe;
         if (!probe.isReady())
-            QSKIP("ICMP echo is not permitted here (no ping socket group, no CAP_NET_RAW)");
+            CORVEX_SKIP_HERE("ICMP echo is not permitted here (no ping socket group, no CAP_NET_RAW)");
     }
     const int count = 300;
     const GroupRun run = pingMany(count);
@@ -378,12 +379,12 @@ void TestStatecheckPing::groupInEmptyNamespaceLosesEveryEcho()
     GroupRun run;
     const QString skip = inEmptyNamespace([&] { run = pingMany(20); });
     if (!skip.isEmpty())
-        QSKIP(qPrintable(skip));
+        CORVEX_SKIP_HERE(qPrintable(skip));
     QCOMPARE(run.finished, 20);
     QCOMPARE(run.failed, 0);
     QVERIFY2(run.total >= 2 * 20, qPrintable(QString::number(run.total)));
     QCOMPARE(run.lost, run.total);
 }
 
-QTEST_GUILESS_MAIN(TestStatecheckPing)
+CORVEX_TEST_GUILESS_MAIN(TestStatecheckPing)
 #include "tst_statecheck_ping.moc"

@@ -1,5 +1,6 @@
 // The TFTP and U-Boot servers of the network utilities, against Debian's TFTP clients and a raw UDP peer.
 #include <Ovrix.h>
+#include "EnvironmentSkip.h"
 
 #include "LoopbackUdp.h"
 
@@ -161,7 +162,7 @@ private slots:
         QFETCH(int, size);
         QFETCH(int, blockSize);
         if (QStandardPaths::findExecutable(client).isEmpty())
-            QSKIP("client not installed (scripts/setup installs it)");
+            CORVEX_SKIP_HERE("client not installed (scripts/setup installs it)");
         const QByteArray content = pattern(size);
         const QString file = writeFile("image.bin", content);
         const quint16 port = freeUdpPort();
@@ -328,5 +329,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestUpgradeTftpServer)
+CORVEX_TEST_GUILESS_MAIN(TestUpgradeTftpServer)
 #include "tst_upgrade_tftp_server.moc"

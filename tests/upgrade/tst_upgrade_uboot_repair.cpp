@@ -4,6 +4,7 @@
 #include "Public/UBootUpgrade/UBootUpgradeManager.h"
 
 #include <QHostAddress>
+#include <QNetworkInterface>
 #include "LoopbackUdp.h"
 #include "SimulatorFixture.h"
 #include "areas/upgrade/FirmwareImage.h"
@@ -26,6 +27,8 @@
 using CorvexPlugin::UBootUpgrade;
 using CorvexPlugin::UBootUpgradeInfo;
 using CorvexPlugin::UBootUpgradeManager;
+
+Q_DECLARE_METATYPE(UBootUpgrade::InterfaceAddresses)
 
 namespace {
 
@@ -230,10 +233,46 @@ private slots:
 
     void cleanupTestCase() { QVERIFY(UBootUpgrade::instance()->stop()); }
 
+    // The servers bind to the first usable address: IPv4 before IPv6, never loopback or link-local, never on an
+    // interface that is down; none at all gives an empty address.
+    void localAddressChoice_data()
+    {
+        using Interface = UBootUpgrade::InterfaceAddresses;
+        const auto up = [](QList<QHostAddress> addresses, bool loopback = false) {
+            return Interface{true, loopback, addresses};
+        };
+        QTest::addColumn<QVector<Interface>>("interfaces");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("none") << QVector<Interface>{} << QString();
+        QTest::newRow("loopback only")
+            << QVector<Interface>{up({QHostAddress("127.0.0.1"), QHostAddress("::1")}, true)} << QString();
+        QTest::newRow("down interface skipped")
+            << QVector<Interface>{Interface{false, false, {QHostAddress("10.0.0.5")}}, up({QHostAddress("10.0.0.6")})}
+            << QStringLiteral("10.0.0.6");
+        QTest::newRow("IPv4 on a later interface first")
+            << QVector<Interface>{up({QHostAddress("2001:db8::5")}), up({QHostAddress("192.0.2.7")})}
+            << QStringLiteral("192.0.2.7");
+        QTest::newRow("link-local skipped")
+            << QVector<Interface>{up({QHostAddress("fe80::1"), QHostAddress("169.254.3.4"), QHostAddress("2001:db8::9")})}
+            << QStringLiteral("2001:db8::9");
+        QTest::newRow("loopback address on another interface")
+            << QVector<Interface>{up({QHostAddress("127.0.0.2")})} << QString();
+    }
+    void localAddressChoice()
+    {
+        QFETCH(QVector<UBootUpgrade::InterfaceAddresses>, interfaces);
+        QTEST(UBootUpgrade::chooseLocalAddress(interfaces), "chosen");
+    }
+
     void localAddressAndPorts()
     {
+        // The setting wins; without it, the machine's own choice is one of its addresses, never loopback.
+        QCOMPARE(UBootUpgrade::instance()->localAddress(), QStringLiteral("127.0.0.1"));
         const QString chosen = UBootUpgrade::chooseLocalAddress();
-        QVERIFY(!QHostAddress(chosen).isLoopback());
+        if (!chosen.isEmpty()) {
+            QVERIFY(!QHostAddress(chosen).isLoopback());
+            QVERIFY(QNetworkInterface::allAddresses().contains(QHostAddress(chosen)));
+        }
         QCOMPARE(UBootUpgrade::nextTftpPort(20001), 20002);
         QCOMPARE(UBootUpgrade::nextTftpPort(65534), 65535);
         QCOMPARE(UBootUpgrade::nextTftpPort(65535), 20001);

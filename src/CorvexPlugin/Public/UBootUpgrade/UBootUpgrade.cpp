@@ -51,14 +51,26 @@ UBootUpgrade::~UBootUpgrade()
 
 QString UBootUpgrade::chooseLocalAddress()
 {
-    QString ipv6;
+    QVector<InterfaceAddresses> interfaces;
     for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
         const auto flags = interface.flags();
-        if (!(flags & QNetworkInterface::IsUp) || !(flags & QNetworkInterface::IsRunning)
-            || (flags & QNetworkInterface::IsLoopBack))
+        InterfaceAddresses entry;
+        entry.running = (flags & QNetworkInterface::IsUp) && (flags & QNetworkInterface::IsRunning);
+        entry.loopback = flags & QNetworkInterface::IsLoopBack;
+        for (const QNetworkAddressEntry& address : interface.addressEntries())
+            entry.addresses.append(address.ip());
+        interfaces.append(entry);
+    }
+    return chooseLocalAddress(interfaces);
+}
+
+QString UBootUpgrade::chooseLocalAddress(const QVector<InterfaceAddresses>& interfaces)
+{
+    QString ipv6;
+    for (const InterfaceAddresses& interface : interfaces) {
+        if (!interface.running || interface.loopback)
             continue;
-        for (const QNetworkAddressEntry& entry : interface.addressEntries()) {
-            const QHostAddress address = entry.ip();
+        for (const QHostAddress& address : interface.addresses) {
             if (address.isLoopback() || address.isLinkLocal())
                 continue;
             if (address.protocol() == QAbstractSocket::IPv4Protocol)

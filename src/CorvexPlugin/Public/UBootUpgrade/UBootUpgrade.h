@@ -6,9 +6,12 @@
 
 #include "kalui/UiSingleton.h"
 
+#include <QHostAddress>
+#include <QList>
 #include <QMap>
 #include <QMutex>
 #include <QString>
+#include <QVector>
 
 namespace CorvexPlugin {
 
@@ -33,8 +36,15 @@ public:
 
     QString localAddress() const { return m_localAddress; }
     bool serverRunning() const;
+    // One network interface as the choice of the local address sees it.
+    struct InterfaceAddresses {
+        bool running = false;   // up and running
+        bool loopback = false;
+        QList<QHostAddress> addresses;
+    };
     // The first address of an up, non-loopback, non-link-local interface (IPv4 first); empty when none.
     static QString chooseLocalAddress();
+    static QString chooseLocalAddress(const QVector<InterfaceAddresses>& interfaces);
     // The TFTP port after this one: the counter wraps to the first port instead of running past 65535.
     static int nextTftpPort(int port);
 

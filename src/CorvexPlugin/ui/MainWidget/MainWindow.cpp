@@ -28,7 +28,6 @@
 #include "kalui/ShareTools.h"
 #include "kalui/TargetPath.h"
 
-#include <QDir>
 
 namespace CorvexPlugin {
 
@@ -57,7 +56,8 @@ MainWindow::MainWindow(QWidget *parent)
     : kalui::Widget(parent)
 {
     registerDeviceInfoMetaType();
-    ConfigureManager::instance()->load(QDir::cleanPath(kalui::GetTargetPath() + QStringLiteral("setup.xml")));
+    // The settings file is found whatever the case of its name, as every other reader finds it.
+    ConfigureManager::instance()->load(kalui::GetTargetPathFile(QStringLiteral("setup.xml")));
     // The plug-in's style sheet addresses the window by this name; the form keeps a name already set.
     setObjectName(QStringLiteral("CorvexPlugin_MainWindow"));
     m_ui = new Ui::MainWindow;

@@ -191,6 +191,8 @@ public:
     // Resumes the local run found unfinished at start-up: the devices still queued.
     void continueUpgrade();
     void setUpgradeTimePeriod(const QVector<UpdateTimeConfigItem> &periods);
+    // The time of day the local run's windows are checked against (tests); an empty clock is the computer's.
+    void setUpgradeClock(const Vornith::ThreadManager::Clock &clock);
     void getUpgradeResult(QVector<UpgradeReportInfo> *results);
     void resetUpgradeState();
     void resetUpgradeCounters();

@@ -767,6 +767,11 @@ QVector<Vornith::ThreadManager::UpgradePeriodTime> CorvexWidget::loadUpgradeTime
     return periods;
 }
 
+void CorvexWidget::setUpgradeClock(const Vornith::ThreadManager::Clock &clock)
+{
+    m_upgradeManager->setClock(clock);
+}
+
 void CorvexWidget::setUpgradeTimePeriod(const QVector<UpdateTimeConfigItem> &periods)
 {
     if (!m_localRun)

@@ -96,6 +96,8 @@ void CorvexToolBar::initUi()
     m_exportCsvWidget->setPopupButton(m_exportCsvBtn);
     m_exportCsvBtn->setCheckable(true);
     m_form->frame->setLayout(m_flowLayout);
+    for (const auto &command : buttonCommands())
+        CommandTag::set(command.first, {int(command.second)});
 }
 
 void CorvexToolBar::createExportCsvPopup()
@@ -158,26 +160,42 @@ void CorvexToolBar::setCommandAvailable(ToolBarOperateType code, bool available)
     setSelectedRows(m_checkedCount, m_categories);
 }
 
+bool CorvexToolBar::isWithdrawn(const QList<int> &codes) const
+{
+    if (codes.isEmpty())
+        return false;
+    for (int code : codes) {
+        if (!m_unavailable.contains(code))
+            return false;
+    }
+    return true;
+}
+
+void CorvexToolBar::restoreOfferedEntries()
+{
+    for (auto entry = m_withdrawnEntries.begin(); entry != m_withdrawnEntries.end();) {
+        if (isWithdrawn(CommandTag::codesOf(*entry))) {
+            ++entry;
+            continue;
+        }
+        (*entry)->setEnabled(true);
+        entry = m_withdrawnEntries.erase(entry);
+    }
+}
+
 void CorvexToolBar::applyCommandAvailability()
 {
     if (m_unavailable.isEmpty())
         return;
-    const auto withdrawn = [this](const QList<int> &codes) {
-        if (codes.isEmpty())
-            return false;
-        for (int code : codes) {
-            if (!m_unavailable.contains(code))
-                return false;
-        }
-        return true;
-    };
     for (const auto &command : buttonCommands()) {
-        if (withdrawn({int(command.second)}))
+        if (isWithdrawn({int(command.second)}))
             command.first->setEnabled(false);
     }
     for (QAction *action : findChildren<QAction *>()) {
-        if (withdrawn(CommandTag::codesOf(action)))
+        if (isWithdrawn(CommandTag::codesOf(action))) {
             action->setEnabled(false);
+            m_withdrawnEntries.insert(action);
+        }
     }
 }
 
@@ -192,6 +210,8 @@ void CorvexToolBar::showExportCsvPopup()
 
 void CorvexToolBar::setSelectedRows(int checkedCount, const QVector<DeviceCategory> &categories)
 {
+    // An entry offered again starts enabled; the selection logic below then has its say.
+    restoreOfferedEntries();
     const bool any = checkedCount != 0;
     for (BaseConfigButon *button : {m_refreshBtn, m_deleteBtn, m_checkUpgradeBtn, m_upgradeBtn, m_upgradeReportBtn,
                                     m_deviceCheckBtn, m_exportCsvBtn, m_systemConfigBtn})

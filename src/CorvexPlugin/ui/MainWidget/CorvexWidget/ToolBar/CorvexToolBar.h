@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QVector>
 
+class QAction;
 class QFlowLayout;
 
 namespace Ui {
@@ -67,7 +68,9 @@ private:
                                const QString &rightImage = QString(), const QString &disabledRightImage = QString());
     void addSeparator(const char *lineName);
     QVector<QPair<BaseConfigButon *, ToolBarOperateType>> buttonCommands() const;
+    bool isWithdrawn(const QList<int> &codes) const;
     void applyCommandAvailability();
+    void restoreOfferedEntries();
 
     Ui::CorvexToolBar *m_form;
     BaseConfigButon *m_addBtn = nullptr;
@@ -87,6 +90,7 @@ private:
     BaseConfigButon *m_moreBtn = nullptr;
     MoreMenu *m_moreMenu = nullptr;
     QSet<int> m_unavailable;
+    QSet<QAction *> m_withdrawnEntries;   // menu entries switched off because their command was withdrawn
     int m_checkedCount = 0;
     QVector<DeviceCategory> m_categories;
 };
