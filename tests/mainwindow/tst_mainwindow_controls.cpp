@@ -657,14 +657,11 @@ void TestMainwindowControls::buildChains()
     modelFilter.click = [this](QString *why) { return clickHeaderIcon(DeviceListModel::ModelColumn, why); };
     modelFilter.done = [] { return true; };
     modelFilter.after = [this](QWidget *panel) { closePanel(panel); };
-    modelFilter.broken = QStringLiteral("a click on the model column's filter icon opens no panel");
-    modelFilter.brokenAt = Chain::PanelOpened;
     add(QStringLiteral("model filter"), modelFilter);
     Chain classFilter = modelFilter;
     classFilter.code = DeviceClassFilter;
     classFilter.panel = QStringLiteral("CorvexPlugin::DeviceClassFilterDialog");
     classFilter.click = [this](QString *why) { return clickHeaderIcon(DeviceListModel::TypeColumn, why); };
-    classFilter.broken = QStringLiteral("a click on the type column's filter icon opens no panel");
     add(QStringLiteral("class filter"), classFilter);
 }
 

@@ -131,7 +131,8 @@ private slots:
             QVERIFY2(cutTexts(inspection).isEmpty(),
                      qPrintable(tab + QStringLiteral(": ") + cutTexts(inspection).join(QStringLiteral("; "))));
             QPushButton *confirm = inspection->confirmButton();
-            QVERIFY2(confirm->width() >= confirm->sizeHint().width(), qPrintable(confirm->text()));
+            // The button's text follows the page; its layout settles on a later turn of the event loop.
+            QTRY_VERIFY2(confirm->width() >= confirm->sizeHint().width(), qPrintable(confirm->text()));
         }
     }
 };
