@@ -268,12 +268,39 @@ long long declaredCells(const QByteArray &content)
     return 0;
 }
 
+// The rectangle of the cells read so far, held to the bound of one sheet as the cells come in.
+class UsedRange
+{
+public:
+    bool add(int row, int column)
+    {
+        if (m_empty) {
+            m_firstRow = m_lastRow = row;
+            m_firstColumn = m_lastColumn = column;
+            m_empty = false;
+        }
+        m_firstRow = qMin(m_firstRow, row);
+        m_lastRow = qMax(m_lastRow, row);
+        m_firstColumn = qMin(m_firstColumn, column);
+        m_lastColumn = qMax(m_lastColumn, column);
+        return (m_lastRow - m_firstRow + 1LL) * (m_lastColumn - m_firstColumn + 1LL) <= Sheet::MaxUsedRangeCells;
+    }
+
+private:
+    bool m_empty = true;
+    int m_firstRow = 0;
+    int m_lastRow = 0;
+    int m_firstColumn = 0;
+    int m_lastColumn = 0;
+};
+
 bool readSheet(const QByteArray &content, const QString &part, const QStringList &strings, Sheet &sheet,
                long long &cellBudget, QString &error)
 {
     QXmlStreamReader xml(content);
     int row = 0;
     int column = 0;
+    UsedRange used;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -320,6 +347,10 @@ bool readSheet(const QByteArray &content, const QString &part, const QStringList
                 return false;
             }
             if (cell.isValid()) {
+                if (!used.add(row, column)) {
+                    error = QObject::tr("Sheet %1 is too large.").arg(sheet.name());
+                    return false;
+                }
                 if (--cellBudget < 0) {
                     error = QObject::tr("The workbook holds too many cells.");
                     return false;
@@ -349,7 +380,12 @@ bool XlsxReader::read(const QByteArray &data, Workbook &workbook, QString &error
         QByteArray content;
         if (!archive.read(entry.second, content, error))
             return false;
-        declared += declaredCells(content);
+        const long long cells = declaredCells(content);
+        if (cells > Sheet::MaxUsedRangeCells) {
+            error = QObject::tr("Sheet %1 is too large.").arg(entry.first);
+            return false;
+        }
+        declared += cells;
         if (declared > MaxDeclaredCells) {
             error = QObject::tr("The workbook declares too many cells.");
             return false;
