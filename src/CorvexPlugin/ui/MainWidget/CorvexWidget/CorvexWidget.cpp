@@ -14,6 +14,7 @@
 #include "controller/BatchControl/FastConfigTask/ParaConfigManager.h"
 #include "ui/SimpleWidget/RestoreDefaultDialog/RestoreDefaultDialog.h"
 #include "ui/MainWidget/CorvexWidget/CorvexDelegate.h"
+#include "ui/MainWidget/CorvexWidget/DamagedDatabasePrompt.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/CorvexToolBar.h"
 #include "ui/MainWidget/DeviceFilterProxyModel.h"
 #include "ui/MainWidget/DeviceListModel.h"
@@ -227,6 +228,7 @@ void CorvexWidget::onInitModel()
     m_loaded = true;
     m_loadTimer.stop();
     DatabaseHandler::instance()->openDatabase(kalui::GetTargetPathFile(QStringLiteral("DeviceInfoDB.db")));
+    DamagedDatabasePrompt::offerFreshStart(this);
 
     QScopedPointer<kalui::ChaseImageDialog> spinner(createSpinner());
     CORVEX_CHECK_CONNECT(connect(this, &CorvexWidget::signalStopChase, spinner.data(),
