@@ -376,21 +376,25 @@ bool XlsxReader::read(const QByteArray &data, Workbook &workbook, QString &error
     // Every sheet's declared size first: a workbook declaring too many cells is refused before any is visited.
     QVector<QByteArray> contents;
     long long declared = 0;
+    QString tooLarge;
     for (const auto &entry : sheets) {
         QByteArray content;
         if (!archive.read(entry.second, content, error))
             return false;
         const long long cells = declaredCells(content);
-        if (cells > Sheet::MaxUsedRangeCells) {
-            error = QObject::tr("Sheet %1 is too large.").arg(entry.first);
-            return false;
-        }
+        // A sheet declaring more than one sheet may hold is refused before its cells are read.
+        if (cells > Sheet::MaxUsedRangeCells && tooLarge.isEmpty())
+            tooLarge = QObject::tr("Sheet %1 is too large.").arg(entry.first);
         declared += cells;
         if (declared > MaxDeclaredCells) {
             error = QObject::tr("The workbook declares too many cells.");
             return false;
         }
         contents.append(content);
+    }
+    if (!tooLarge.isEmpty()) {
+        error = tooLarge;
+        return false;
     }
     // A sheet without a dimension, or with a false one, is still held to the budget cell by cell.
     long long cellBudget = MaxDeclaredCells;

@@ -160,7 +160,10 @@ bool CSVController::exportReport(const QString &path, std::vector<std::string> l
         bytes += QByteArray::fromStdString(line).replace('\n', "\r\n");
         bytes += "\r\n";
     }
-    return FileGuard::SafeFileWriter::writeFile(path, bytes) ? true : fail(tr("Export file failed."));
+    FileGuard::SafeFileWriter file(path);
+    if (!file.open())
+        return fail(tr("Open the file failed."));
+    return file.write(bytes) && file.commit() ? true : fail(tr("Export file failed."));
 }
 
 bool CSVController::openExport(const QString &path)
