@@ -159,10 +159,9 @@ void TestImportFiles::csvExportFailures()
     QCOMPARE(controller.errorText(), QStringLiteral("Please select the export file."));
     QVERIFY(!controller.exportReport(m_dir.filePath("no/such/folder/r.csv"), {"a"}));
     QCOMPARE(controller.errorText(), QStringLiteral("Open the file failed."));
-    // A device in the target's place is neither written nor replaced.
     if (QFile::exists(QStringLiteral("/dev/full"))) {
         QVERIFY(!controller.exportReport(QStringLiteral("/dev/full"), {std::string(100000, 'a')}));
-        QCOMPARE(controller.errorText(), QStringLiteral("Open the file failed."));
+        QCOMPARE(controller.errorText(), QStringLiteral("Export file failed."));
     }
 }
 

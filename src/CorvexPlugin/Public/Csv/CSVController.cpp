@@ -160,6 +160,10 @@ bool CSVController::exportReport(const QString &path, std::vector<std::string> l
         bytes += QByteArray::fromStdString(line).replace('\n', "\r\n");
         bytes += "\r\n";
     }
+    // A device or a pipe in the target's place is never written nor replaced: the export fails.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return fail(tr("Export file failed."));
     FileGuard::SafeFileWriter file(path);
     if (!file.open())
         return fail(tr("Open the file failed."));
