@@ -19,6 +19,8 @@ namespace {
 // Zip bombs stop here: the parts read, unpacked, together.
 constexpr zip_uint64_t MaxUnpackedSize = 128 * 1024 * 1024;
 constexpr int MaxSharedStrings = 4 * 1000 * 1000;
+// The dimension element stands near the start of a sheet part, before its cell data.
+constexpr int DimensionHeadBytes = 64 * 1024;
 
 const QString MainNs = QStringLiteral("http://schemas.openxmlformats.org/spreadsheetml/2006/main");
 const QString RelNs = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
@@ -87,6 +89,18 @@ public:
             return false;
         }
         return true;
+    }
+
+    // The first bytes of a part (where a sheet declares its size), outside the unpacked budget.
+    QByteArray head(const QString &name, int bytes)
+    {
+        QByteArray content(bytes, Qt::Uninitialized);
+        zip_file_t *file = zip_fopen(m_archive.get(), name.toUtf8().constData(), 0);
+        const zip_int64_t got = file ? zip_fread(file, content.data(), zip_uint64_t(bytes)) : -1;
+        if (file)
+            zip_fclose(file);
+        content.resize(got > 0 ? int(got) : 0);
+        return content;
     }
 
 private:
@@ -373,16 +387,12 @@ bool XlsxReader::read(const QByteArray &data, Workbook &workbook, QString &error
     QList<QPair<QString, QString>> sheets;
     if (!readSharedStrings(archive, strings, error) || !readSheetList(archive, sheets, error))
         return false;
-    // Every sheet's declared size first: a workbook declaring too many cells is refused before any is visited.
-    QVector<QByteArray> contents;
+    // Every sheet's declared size first, from the head of its part: a workbook declaring too many cells, or a
+    // sheet more than one sheet may hold, is refused before any part is unpacked whole.
     long long declared = 0;
     QString tooLarge;
     for (const auto &entry : sheets) {
-        QByteArray content;
-        if (!archive.read(entry.second, content, error))
-            return false;
-        const long long cells = declaredCells(content);
-        // A sheet declaring more than one sheet may hold is refused before its cells are read.
+        const long long cells = declaredCells(archive.head(entry.second, DimensionHeadBytes));
         if (cells > Sheet::MaxUsedRangeCells && tooLarge.isEmpty())
             tooLarge = QObject::tr("Sheet %1 is too large.").arg(entry.first);
         declared += cells;
@@ -390,11 +400,17 @@ bool XlsxReader::read(const QByteArray &data, Workbook &workbook, QString &error
             error = QObject::tr("The workbook declares too many cells.");
             return false;
         }
-        contents.append(content);
     }
     if (!tooLarge.isEmpty()) {
         error = tooLarge;
         return false;
+    }
+    QVector<QByteArray> contents;
+    for (const auto &entry : sheets) {
+        QByteArray content;
+        if (!archive.read(entry.second, content, error))
+            return false;
+        contents.append(content);
     }
     // A sheet without a dimension, or with a false one, is still held to the budget cell by cell.
     long long cellBudget = MaxDeclaredCells;
