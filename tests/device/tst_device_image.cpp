@@ -69,9 +69,8 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         std::string error;
-        QVERIFY2(SimulatorFixture::start(m_simulator, {SimulatorFixture::entry(kAddress, "camera", {{kUser, kPassword}})},
-                                         -1, error),
-                 error.c_str());
+        const devsim::FleetEntry camera = SimulatorFixture::entry(kAddress, "camera", {{kUser, kPassword}});
+        QVERIFY2(SimulatorFixture::start(m_simulator, {camera}, -1, error), error.c_str());
         QVERIFY(OVRIN_Init());
         m_userId = OVRIN_Login_V30(kAddress, m_simulator.device(kAddress)->sdkPort(), kUser, kPassword, nullptr);
         QVERIFY(m_userId >= 0);

@@ -67,7 +67,8 @@ private slots:
         page.onInitModel();
 
         QVERIFY(!m_texts.isEmpty());
-        QVERIFY2(m_texts.first().contains(QLatin1String("\"DeviceInfoDB.db\" is damaged")), qPrintable(m_texts.first()));
+        QVERIFY2(m_texts.first().contains(QLatin1String("\"DeviceInfoDB.db\" is damaged")),
+                 qPrintable(m_texts.first()));
         QCOMPARE(page.deviceModel()->rowCount(), 0);
         const QStringList aside = QDir(m_home.path()).entryList({QStringLiteral("DeviceInfoDB.db.damaged-*")});
         if (answer == 1) {

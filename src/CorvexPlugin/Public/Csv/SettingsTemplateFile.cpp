@@ -122,7 +122,7 @@ SettingsTemplateFile::ReadState SettingsTemplateFile::rowsOfText(const QString &
             continue;
         bool cut = false;
         QStringList cells;
-        // A UTF-8 byte per character at least, three at most.
+        // Counted in characters: the UTF-8 bytes libcsv splits are three times as many at most.
         if (line.size() <= MaxLineBytes)
             cells = splitCells(line.endsWith(QLatin1Char('\r')) ? line.chopped(1).toString() : line.toString(),
                                MaxRowCells, &cut);

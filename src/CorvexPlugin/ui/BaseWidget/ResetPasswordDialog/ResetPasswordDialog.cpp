@@ -673,7 +673,9 @@ bool ResetPasswordDialog::guidReset()
         return false;
     // A GUID file is small: read only a regular file, and no more than the block can carry.
     QFile file;
-    if (FileGuard::RegularQFile::open(file, path.trimmed(), std::numeric_limits<qint64>::max()) != FileGuard::FileCheck::Ok) {
+    const FileGuard::FileCheck check =
+        FileGuard::RegularQFile::open(file, path.trimmed(), std::numeric_limits<qint64>::max());
+    if (check != FileGuard::FileCheck::Ok) {
         pathProblem(tr("Open file failed."));
         return false;
     }
