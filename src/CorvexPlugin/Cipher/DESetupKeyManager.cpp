@@ -11,7 +11,8 @@
 #include <kalui/TextConvert.h>
 
 #include <QFile>
-#include <QSaveFile>
+#include "RegularQFile.h"
+#include "SafeFileWriter.h"
 #include <QUuid>
 
 #include <openssl/evp.h>
@@ -50,13 +51,7 @@ QList<kalui::GenericDS> segmentNodes(const kalui::GenericDS &document)
 // Writes bytes to path atomically, readable and writable by the owner only.
 bool writePrivateFile(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (file.write(bytes) != bytes.size())
-        return false;
-    if (!file.commit())
+    if (!FileGuard::SafeFileWriter::writeFile(path, bytes, nullptr, FileGuard::SafeFileWriter::OwnerOnly))
         return false;
     return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
@@ -65,8 +60,8 @@ bool writePrivateFile(const QString &path, const QByteArray &bytes)
 
 QString DESetupKeyManager::readKeyFile(const QString &path) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text) || file.size() > kMaxKeyFileSize)
+    QFile file;
+    if (FileGuard::RegularQFile::open(file, path, kMaxKeyFileSize) != FileGuard::FileCheck::Ok)
         return QString();
     const QString text = QString::fromUtf8(file.readAll()).trimmed();
     file.close();

@@ -3,7 +3,10 @@
 #include "Cipher/CredentialCipher.h"
 
 #include <QDebug>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -68,7 +71,19 @@ bool DatabaseHandler::openDatabase(const QString &path)
     QMutexLocker locker(&m_mutex);
     if (m_open)
         return false;
+    return openConnection(path);
+}
 
+bool DatabaseHandler::openConnection(const QString &path)
+{
+    m_path = path;
+    m_damaged = false;
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        m_damaged = true;
+        qDebug().noquote() << "DatabaseHandler: the device database" << path << "is no file";
+        return fail(QStringLiteral("the device database is damaged: it is no file"));
+    }
     // The file holds enciphered credentials: the owner alone may read it.
     QFile file(path);
     if (!file.exists() && file.open(QIODevice::WriteOnly))
@@ -79,21 +94,75 @@ bool DatabaseHandler::openDatabase(const QString &path)
     m_db.setHostName(QStringLiteral("localhost"));
     m_db.setDatabaseName(path);
     m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-    if (!m_db.open()) {
-        const QString error = m_db.lastError().text();
+    QString problem;
+    const bool opened = m_db.open();
+    const Health health = opened ? checkHealth(problem) : Health::Unusable;
+    if (health != Health::Good) {
+        const QString error = opened ? problem : m_db.lastError().text();
+        m_damaged = health == Health::Damaged;
+        m_db.close();
         m_db = QSqlDatabase();
         QSqlDatabase::removeDatabase(QLatin1String(kConnectionName));
         m_open = false;
-        return fail(QStringLiteral("cannot open the device database: %1").arg(error));
+        qDebug().noquote() << "DatabaseHandler: cannot use the device database" << path << ":" << error;
+        return fail(QStringLiteral("%1 the device database: %2")
+                        .arg(m_damaged ? QStringLiteral("damaged") : QStringLiteral("cannot open"), error));
     }
     m_open = true;
     createSchema();
     return true;
 }
 
+// The first read also rolls back a journal a killed writer left; the quick check then reads every page. Only what
+// SQLite calls no database or a malformed one is damage; a locked or unreadable file is not.
+DatabaseHandler::Health DatabaseHandler::checkHealth(QString &problem)
+{
+    // SQLITE_CORRUPT and SQLITE_NOTADB.
+    static const QStringList damageCodes{QStringLiteral("11"), QStringLiteral("26")};
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("PRAGMA quick_check"))) {
+        problem = query.lastError().text();
+        return damageCodes.contains(query.lastError().nativeErrorCode()) ? Health::Damaged : Health::Unusable;
+    }
+    QStringList answers;
+    while (query.next())
+        answers << query.value(0).toString();
+    if (answers == QStringList{QStringLiteral("ok")})
+        return Health::Good;
+    problem = answers.isEmpty() ? QStringLiteral("no answer to the integrity check") : answers.first();
+    return Health::Damaged;
+}
+
+bool DatabaseHandler::isDamaged() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_damaged;
+}
+
+bool DatabaseHandler::setDamagedAside(QString *keptAs)
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_open || !m_damaged)
+        return false;
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    QString aside = m_path + QStringLiteral(".damaged-") + stamp;
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = m_path + QStringLiteral(".damaged-") + stamp + QLatin1Char('-') + QString::number(n);
+    if (!QDir().rename(m_path, aside))
+        return fail(QStringLiteral("the damaged device database cannot be renamed"));
+    const QString journal = m_path + QStringLiteral("-journal");
+    if (QFileInfo::exists(journal))
+        QDir().rename(journal, aside + QStringLiteral("-journal"));
+    qDebug().noquote() << "DatabaseHandler: the damaged device database is kept as" << aside;
+    if (keptAs)
+        *keptAs = aside;
+    return openConnection(m_path);
+}
+
 void DatabaseHandler::closeDatabase()
 {
     QMutexLocker locker(&m_mutex);
+    m_damaged = false;
     if (!m_db.isValid())
         return;
     if (m_transactionOwner)
@@ -141,6 +210,8 @@ bool DatabaseHandler::runLocked(const QString &sql, const QVariantList &values, 
     }
     if (!ok) {
         const QString error = query.lastError().text();
+        if (m_transactionOwner == QThread::currentThreadId() && m_transactionFailure.isEmpty())
+            m_transactionFailure = error;
         qDebug().noquote() << "DatabaseHandler::query is sql: " + sql;
         qDebug().noquote() << "DatabaseHandler::query is error: " + error;
         return fail(error);
@@ -354,9 +425,12 @@ bool DatabaseHandler::transaction()
         return fail(QStringLiteral("a transaction is already open in this thread"));
     if (!waitForTurn())
         return false;
+    if (m_failedCommitOwner == QThread::currentThreadId())
+        m_failedCommitOwner = nullptr;
     if (!m_db.transaction())
         return fail(m_db.lastError().text());
     m_transactionOwner = QThread::currentThreadId();
+    m_transactionFailure.clear();
     return true;
 }
 
@@ -368,10 +442,17 @@ bool DatabaseHandler::commit()
     const bool ok = m_db.commit();
     QString error;
     if (!ok) {
+        // The cause is the first failure inside the transaction (a full disk may end it early, so that the
+        // commit itself only finds no transaction).
         error = m_db.lastError().text();
+        if (!m_transactionFailure.isEmpty() && m_transactionFailure != error)
+            error = QStringLiteral("%1 (commit: %2)").arg(m_transactionFailure, error);
         m_db.rollback();
+        m_failedCommitOwner = QThread::currentThreadId();
+        qDebug().noquote() << "DatabaseHandler: commit failed, the transaction is rolled back:" << error;
     }
     m_transactionOwner = nullptr;
+    m_transactionFailure.clear();
     m_turn.wakeAll();
     return ok || fail(error);
 }
@@ -379,12 +460,20 @@ bool DatabaseHandler::commit()
 bool DatabaseHandler::rollback()
 {
     QMutexLocker locker(&m_mutex);
+    // After a failed commit the transaction is rolled back already; the error of the commit stays the last one.
+    if (m_failedCommitOwner == QThread::currentThreadId() && m_transactionOwner != m_failedCommitOwner) {
+        m_failedCommitOwner = nullptr;
+        return true;
+    }
     if (!m_open || m_transactionOwner != QThread::currentThreadId())
         return fail(QStringLiteral("no transaction of this thread to roll back"));
     const bool ok = m_db.rollback();
+    // A failure that ended the transaction early is the cause worth naming, not the rollback's own.
+    const QString error = m_transactionFailure.isEmpty() ? m_db.lastError().text() : m_transactionFailure;
     m_transactionOwner = nullptr;
+    m_transactionFailure.clear();
     m_turn.wakeAll();
-    return ok || fail(m_db.lastError().text());
+    return ok || fail(error);
 }
 
 bool DatabaseHandler::setAllUpgradeState()

@@ -32,9 +32,16 @@ public:
 
     // Opens the file (created readable by the owner only) and creates or upgrades the schema.
     // false when already open (nothing changes) or when it cannot be opened.
+    // A file that SQLite cannot read as a database (other bytes, cut short, a folder in its place) is left as it
+    // is and not opened: isDamaged() then tells it, and setDamagedAside() keeps it under a new name and starts
+    // a fresh one (only when the user agrees).
     bool openDatabase(const QString &path);
     void closeDatabase();
     bool isOpen() const;
+    bool isDamaged() const;
+    // Renames the damaged file (and a journal beside it) to "<name>.damaged-<date time>" and opens a new empty
+    // database at the old path; `keptAs` names where the damaged file went.
+    bool setDamagedAside(QString *keptAs = nullptr);
 
     // A new row. A record id of 0 or less lets the database choose a new unique id (returned in
     // newId); a positive id is stored as given. Fails, storing nothing, when a credential cannot be
@@ -144,8 +151,18 @@ private:
     mutable QMutex m_mutex;
     QWaitCondition m_turn;
     QSqlDatabase m_db;
+    bool openConnection(const QString &path);
+    enum class Health { Good, Damaged, Unusable };
+    Health checkHealth(QString &problem);
+
     bool m_open = false;
+    bool m_damaged = false;
+    QString m_path;
     Qt::HANDLE m_transactionOwner = nullptr;
+    // The first failure inside the running transaction: the cause a later failed commit is reported with.
+    QString m_transactionFailure;
+    // The thread whose commit failed (and was rolled back), so that its own rollback call after it is no error.
+    Qt::HANDLE m_failedCommitOwner = nullptr;
     mutable QMutex m_errorMutex;
     QString m_lastError;
 };

@@ -1,7 +1,8 @@
 #include "XmlDocument.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include "RegularQFile.h"
+#include "SafeFileWriter.h"
 #include <QString>
 
 #include <cstring>
@@ -486,16 +487,22 @@ void XmlDocument::parse()
 
 bool XmlDocument::load(const char *path)
 {
-    QFile file(QString::fromLocal8Bit(path ? path : ""));
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_result = file.errorString().toStdString();
+    QFile file;
+    switch (FileGuard::RegularQFile::open(file, QString::fromLocal8Bit(path ? path : ""), kMaxDocumentSize)) {
+    case FileGuard::FileCheck::Ok:
+        break;
+    case FileGuard::FileCheck::TooLarge:
+        m_result = "File too large";
+        return false;
+    case FileGuard::FileCheck::NotRegular:
+        m_result = "Not a regular file";
+        return false;
+    case FileGuard::FileCheck::Missing:
+    case FileGuard::FileCheck::Unreadable:
+        m_result = "Cannot open the file";
         return false;
     }
     const qint64 size = file.size();
-    if (size > kMaxDocumentSize) {
-        m_result = "File too large";
-        return false;
-    }
     const QByteArray bytes = file.readAll();
     if (bytes.size() != size) {
         m_result = file.errorString().toStdString();
@@ -1137,18 +1144,9 @@ bool XmlDocument::setChildIntAttribute(const char *name, int value)
 
 bool XmlDocument::save(const char *path)
 {
-    QSaveFile file(QString::fromLocal8Bit(path ? path : ""));
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_result = file.errorString().toStdString();
-        return false;
-    }
+    FileGuard::SafeFileWriter file(QString::fromLocal8Bit(path ? path : ""));
     const qint64 length = static_cast<qint64>(m_document.size());
-    if (length > 0 && file.write(m_document.data(), length) != length) {
-        m_result = file.errorString().toStdString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
+    if (!file.open() || !file.write(m_document.data(), length) || !file.commit()) {
         m_result = file.errorString().toStdString();
         return false;
     }

@@ -374,6 +374,10 @@
 <context>
     <name>CorvexPlugin::TemplateFilePart</name>
     <message>
+        <source>Line %1: the line is too long.</source>
+        <translation>Line %1: the line is too long.</translation>
+    </message>
+    <message>
         <source>Failed to open the file.</source>
         <translation>Failed to open the file.</translation>
     </message>

@@ -374,6 +374,10 @@
 <context>
     <name>CorvexPlugin::TemplateFilePart</name>
     <message>
+        <source>Line %1: the line is too long.</source>
+        <translation>第 %1 行：该行过长。</translation>
+    </message>
+    <message>
         <source>Failed to open the file.</source>
         <translation>打开文件失败。</translation>
     </message>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>CorvexPlugin::DamagedDatabasePrompt</name>
+    <message>
+        <source>The device database &quot;DeviceInfoDB.db&quot; is damaged and cannot be read. Keep it under a new name and start a new, empty device list? Otherwise the device list stays empty and nothing is saved.</source>
+        <translation>The device database &quot;DeviceInfoDB.db&quot; is damaged and cannot be read. Keep it under a new name and start a new, empty device list? Otherwise the device list stays empty and nothing is saved.</translation>
+    </message>
+    <message>
+        <source>A new device database cannot be started: %1</source>
+        <translation>A new device database cannot be started: %1</translation>
+    </message>
+    <message>
+        <source>The damaged device database is kept as &quot;%1&quot;.</source>
+        <translation>The damaged device database is kept as &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>CorvexPlugin::DeviceListModel</name>
     <message>
         <source>ID</source>

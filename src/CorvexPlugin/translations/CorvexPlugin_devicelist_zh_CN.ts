@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CorvexPlugin::DamagedDatabasePrompt</name>
+    <message>
+        <source>The device database &quot;DeviceInfoDB.db&quot; is damaged and cannot be read. Keep it under a new name and start a new, empty device list? Otherwise the device list stays empty and nothing is saved.</source>
+        <translation>设备数据库“DeviceInfoDB.db”已损坏，无法读取。是否以新名称保留它并新建一个空的设备列表？否则设备列表保持为空，且不会保存任何内容。</translation>
+    </message>
+    <message>
+        <source>A new device database cannot be started: %1</source>
+        <translation>无法新建设备数据库：%1</translation>
+    </message>
+    <message>
+        <source>The damaged device database is kept as &quot;%1&quot;.</source>
+        <translation>已损坏的设备数据库已保留为“%1”。</translation>
+    </message>
+</context>
+<context>
     <name>CorvexPlugin::DeviceListModel</name>
     <message>
         <source>ID</source>

@@ -4,6 +4,10 @@
 <context>
     <name>CorvexPlugin::ResetPasswordDialog</name>
     <message>
+        <source>Export failed.</source>
+        <translation>Export failed.</translation>
+    </message>
+    <message>
         <source>Reset Password</source>
         <translation>Reset Password</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>CorvexPlugin::ResetPasswordDialog</name>
     <message>
+        <source>Export failed.</source>
+        <translation>导出失败。</translation>
+    </message>
+    <message>
         <source>Reset Password</source>
         <translation>重置密码</translation>
     </message>

@@ -4,12 +4,12 @@
 #include "OvrinLog.h"
 #include "OvrinPreviewPump.h"
 #include "OvrinSession.h"
+#include "RegularFile.h"
 
 #include <algorithm>
 #include <atomic>
 #include <climits>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -124,18 +124,11 @@ std::string encodeQueryValue(const std::string &text)
     return out;
 }
 
+// Only a regular file within the upload limit: a pipe or a device would hold the caller for ever.
 bool readFile(const char *fileName, std::string &content)
 {
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file)
-        return false;
-    file.seekg(0, std::ios::end);
-    const std::streamoff size = file.tellg();
-    if (size < 0 || static_cast<uint64_t>(size) > kMaxUploadBytes)
-        return false;
-    content.resize(static_cast<size_t>(size));
-    file.seekg(0);
-    return static_cast<bool>(file.read(&content[0], size)) || size == 0;
+    FileGuard::RegularFile file;
+    return file.open(fileName, kMaxUploadBytes) == FileGuard::FileCheck::Ok && file.readAll(content);
 }
 
 bool fitsField(const char *text, size_t field)
@@ -596,14 +589,15 @@ OVRIN_API int OVRIN_Upgrade(int userId, uint32_t moduleType, uint32_t moduleNumb
         return failHandle(OVRIN_ERROR_PARAMETER);
     if (!g_sessions.find(userId))
         return failHandle(OVRIN_ERROR_NO_USER);
-    std::string content;
-    if (!readFile(fileName, content))
+    // The image is streamed from the file: parallel upgrades of one large image each hold a descriptor, not a copy.
+    FileGuard::RegularFile image;
+    if (image.open(fileName, kMaxUploadBytes) != FileGuard::FileCheck::Ok)
         return failHandle(OVRIN_ERROR_OPEN_FILE);
     OvrinCall call;
     call.method = "POST";
     call.path = "/ovrin/v1/upgrade?module=" + std::to_string(moduleType) + "&number=" + std::to_string(moduleNumber);
-    call.body = content.data();
-    call.bodyLength = content.size();
+    call.bodyFile = image.descriptor();
+    call.bodyLength = static_cast<size_t>(image.size());
     call.timeoutMs = std::max<long>(OvrinTransport::totalTimeoutMs(), 60000);
     HttpTransfer::Reply reply;
     const int error = sessionCall(userId, call, reply, "upgrade");

@@ -75,7 +75,8 @@ int call(HttpShare &connection, const std::string &base, const std::string &toke
     request.url = base + call.path;
     request.body = static_cast<const char *>(call.body);
     request.bodyLength = call.bodyLength;
-    if (!request.body && call.method != "GET") {
+    request.bodyFile = call.bodyFile;
+    if (!request.body && call.bodyFile < 0 && call.method != "GET") {
         request.body = "";
         request.bodyLength = 0;
     }

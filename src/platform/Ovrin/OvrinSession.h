@@ -23,6 +23,7 @@ struct OvrinCall {
     std::string path;                  // "/ovrin/v1/..." with query
     const void *body = nullptr;
     size_t bodyLength = 0;
+    int bodyFile = -1;                 // stream the body from this file instead (bodyLength bytes)
     std::vector<std::string> headers;
     long timeoutMs = 0;                // 0: the default
     size_t maxReply = 1024 * 1024;

@@ -1,6 +1,8 @@
 #include "HttpTransfer.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <unistd.h>
 #include <cctype>
 #include <mutex>
 
@@ -156,7 +158,12 @@ CURL *createHandle(HttpShare &share, const Request &request)
         curl_easy_setopt(handle, CURLOPT_USERNAME, request.userName);
         curl_easy_setopt(handle, CURLOPT_PASSWORD, request.password ? request.password : "");
     }
-    if (request.method != "GET" || request.body) {
+    if (request.bodyFile >= 0) {
+        curl_easy_setopt(handle, CURLOPT_POST, 1L);
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.bodyLength));
+        if (request.method != "POST")
+            curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    } else if (request.method != "GET" || request.body) {
         curl_easy_setopt(handle, CURLOPT_POST, 1L);
         curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body ? request.body : "");
         curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.bodyLength));
@@ -164,6 +171,39 @@ CURL *createHandle(HttpShare &share, const Request &request)
             curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, request.method.c_str());
     }
     return handle;
+}
+
+// The body read from a file as curl sends it; a file that ends early aborts the exchange.
+struct FileBody
+{
+    int file = -1;
+    curl_off_t length = 0;
+    curl_off_t offset = 0;
+};
+
+size_t onBodyRead(char *buffer, size_t size, size_t count, void *user)
+{
+    auto *body = static_cast<FileBody *>(user);
+    const curl_off_t wanted = std::min<curl_off_t>(static_cast<curl_off_t>(size * count), body->length - body->offset);
+    if (wanted <= 0)
+        return 0;
+    ssize_t got;
+    do {
+        got = pread(body->file, buffer, static_cast<size_t>(wanted), static_cast<off_t>(body->offset));
+    } while (got < 0 && errno == EINTR);
+    if (got <= 0)
+        return CURL_READFUNC_ABORT;
+    body->offset += got;
+    return static_cast<size_t>(got);
+}
+
+int onBodySeek(void *user, curl_off_t offset, int origin)
+{
+    auto *body = static_cast<FileBody *>(user);
+    if (origin != SEEK_SET || offset < 0 || offset > body->length)
+        return CURL_SEEKFUNC_CANTSEEK;
+    body->offset = offset;
+    return CURL_SEEKFUNC_OK;
 }
 
 } // namespace
@@ -189,6 +229,13 @@ int perform(HttpShare &share, const Request &request, Reply &reply)
     if (!handle)
         return Resource;
     Sink sink{&reply, request.maxReply};
+    FileBody fileBody{request.bodyFile, static_cast<curl_off_t>(request.bodyLength), 0};
+    if (request.bodyFile >= 0) {
+        curl_easy_setopt(handle, CURLOPT_READFUNCTION, onBodyRead);
+        curl_easy_setopt(handle, CURLOPT_READDATA, &fileBody);
+        curl_easy_setopt(handle, CURLOPT_SEEKFUNCTION, onBodySeek);
+        curl_easy_setopt(handle, CURLOPT_SEEKDATA, &fileBody);
+    }
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, onBody);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, onHeader);

@@ -18,6 +18,9 @@ struct Request {
     std::string url;
     const char *body = nullptr;
     size_t bodyLength = 0;
+    // Instead of `body`: the first `bodyLength` bytes of this open file, read as they are sent, so a large
+    // image never sits in memory whole.
+    int bodyFile = -1;
     std::vector<std::string> headers;  // "Name: value"
     long connectTimeoutMs = 2500;
     long totalTimeoutMs = 8000;

@@ -1,6 +1,7 @@
 #include "TftpServer.h"
 
 #include "Ovrix.h"
+#include "RegularFile.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -21,6 +22,8 @@ namespace {
 enum Opcode { RRQ = 1, WRQ = 2, DATA = 3, ACK = 4, ERROR = 5, OACK = 6 };
 const size_t kDefaultBlock = 512;
 const size_t kMaxBlock = 65464;
+// The largest image served, as for an upgrade over the device SDK.
+const uint64_t kMaxImageBytes = 256u * 1024u * 1024u;
 using Clock = std::chrono::steady_clock;
 
 void put16(std::vector<unsigned char> &out, unsigned value)
@@ -86,11 +89,12 @@ TftpServer::~TftpServer()
 int TftpServer::start(const std::string &address, uint16_t port, const std::string &filePath, const Timing &timing)
 {
     m_timing = timing;
-    m_file = open(filePath.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat info{};
-    if (m_file < 0 || fstat(m_file, &info) != 0 || !S_ISREG(info.st_mode))
+    // A pipe or a device named as the image would block here for ever.
+    FileGuard::RegularFile image;
+    if (image.open(filePath, kMaxImageBytes) != FileGuard::FileCheck::Ok)
         return OVRIX_ERROR_FILE;
-    m_size = static_cast<uint64_t>(info.st_size);
+    m_size = image.size();
+    m_file = image.release();
     sockaddr_storage local{};
     socklen_t length = 0;
     if (port == 0 || !resolve(address, port, local, length))

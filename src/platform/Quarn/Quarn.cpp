@@ -3,11 +3,14 @@
 #include "QuarnClient.h"
 #include "QuarnDiscovery.h"
 #include "QuarnLog.h"
+#include "RegularFile.h"
 #include "wire/QuarnEnvelope.h"
 #include "wire/QuarnRecordCodec.h"
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 
@@ -65,14 +68,12 @@ int request(const char *call, bool bySerial, const char *target, Operation opera
 bool readKeyFile(const QuarnResetParam &param, std::string &content)
 {
     const std::string path(param.keyFilePath, strnlen(param.keyFilePath, sizeof(param.keyFilePath)));
-    struct stat info;
-    if (path.empty() || stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    FileGuard::RegularFile file;
+    if (file.open(path, UINT64_MAX) != FileGuard::FileCheck::Ok)
         return false;
-    std::ifstream file(path, std::ios::binary);
-    content.assign(sizeof(param.key), '\0');
-    file.read(&content[0], static_cast<std::streamsize>(content.size()));
-    content.resize(static_cast<size_t>(file.gcount()));
-    return !file.bad();
+    // No more than the key field holds.
+    content.assign(static_cast<size_t>(std::min<uint64_t>(file.size(), sizeof(param.key))), '\0');
+    return content.empty() || file.readAt(0, &content[0], content.size());
 }
 
 int configCall(const char *call, Operation operation, const char *serial, unsigned number, const void *input,

@@ -1,7 +1,8 @@
 #include "PackageDownload.h"
 
+#include "SafeFileWriter.h"
+
 #include <QDebug>
-#include <QFile>
 #include <QMutexLocker>
 
 #include <curl/curl.h>
@@ -23,7 +24,7 @@ const qint64 cMaxPackageBytes = 2LL * 1024 * 1024 * 1024;
 
 struct Transfer
 {
-    QFile* file = nullptr;
+    FileGuard::SafeFileWriter* file = nullptr;
     bool writeFailed = false;
     const std::atomic<bool>* cancel = nullptr;
     const PackageDownload::ProgressFunction* progress = nullptr;
@@ -34,7 +35,7 @@ size_t onData(char* data, size_t size, size_t count, void* user)
 {
     Transfer* transfer = static_cast<Transfer*>(user);
     const qint64 bytes = static_cast<qint64>(size * count);
-    if (transfer->file->write(data, bytes) != bytes) {
+    if (!transfer->file->write(data, bytes)) {
         transfer->writeFailed = true;
         return 0;
     }
@@ -88,17 +89,15 @@ int PackageDownload::run(const ProgressFunction& progress)
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 
-    const QString partPath = m_info.filePath + QStringLiteral(".part");
-    QFile file(partPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qWarning() << "package download: cannot open" << partPath;
+    // The package replaces an older one only once it is whole.
+    FileGuard::SafeFileWriter file(m_info.filePath);
+    if (!file.open()) {
+        qWarning() << "package download: cannot open" << m_info.filePath << file.errorString();
         return cOpenFileFailed;
     }
     CURL* curl = curl_easy_init();
-    if (!curl) {
-        file.remove();
+    if (!curl)
         return cReceive;
-    }
     Transfer transfer;
     transfer.file = &file;
     transfer.cancel = &m_cancel;
@@ -132,16 +131,10 @@ int PackageDownload::run(const ProgressFunction& progress)
         error = cWriteFileFailed;
     else if (code != CURLE_OK)
         error = transportError(code);
-    else if (!file.flush())
+    else if (!file.commit())
         error = cWriteFileFailed;
-    file.close();
-    if (error == 0) {
-        QFile::remove(m_info.filePath);
-        if (!QFile::rename(partPath, m_info.filePath))
-            error = cWriteFileFailed;
-    }
     if (error != 0) {
-        QFile::remove(partPath);
+        file.cancel();
         qWarning() << "package download failed, code" << error << "curl" << code;
     }
     return error;

@@ -2,6 +2,7 @@
 
 #include "EngineSettings.h"
 #include "PackageDownload.h"
+#include "RegularQFile.h"
 
 #include <Ovrin.h>
 
@@ -11,6 +12,7 @@
 #include <QThread>
 
 #include <cstring>
+#include <limits>
 
 namespace Rolvane {
 
@@ -21,9 +23,9 @@ const int cWriteShare = 90;
 
 bool readImageVersion(const QString& path, uint32_t& versionWord)
 {
-    QFile file(path);
+    QFile file;
     OVRIN_FIRMWARE_HEADER header;
-    if (!file.open(QIODevice::ReadOnly)
+    if (FileGuard::RegularQFile::open(file, path, std::numeric_limits<qint64>::max()) != FileGuard::FileCheck::Ok
         || file.read(reinterpret_cast<char*>(&header), sizeof(header)) != static_cast<qint64>(sizeof(header))
         || std::memcmp(header.magic, OVRIN_FIRMWARE_MAGIC, sizeof(OVRIN_FIRMWARE_MAGIC)) != 0)
         return false;

@@ -6,7 +6,8 @@
 
 #include <QFile>
 #include <QObject>
-#include <QSaveFile>
+#include "RegularQFile.h"
+#include "SafeFileWriter.h"
 
 namespace Spreadsheet {
 
@@ -38,9 +39,20 @@ Sheet &Workbook::addSheet(const QString &name)
 
 bool Workbook::load(const QString &path, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(error, QObject::tr("The file cannot be opened: %1").arg(file.errorString()));
+    // Refused before a byte is read: anything but a regular file (a pipe or a device never ends), a file too large.
+    QFile file;
+    switch (FileGuard::RegularQFile::open(file, path, MaxFileSize)) {
+    case FileGuard::FileCheck::Ok:
+        break;
+    case FileGuard::FileCheck::NotRegular:
+        setError(error, QObject::tr("The file is not a regular file."));
+        return false;
+    case FileGuard::FileCheck::TooLarge:
+        setError(error, QObject::tr("The file is too large."));
+        return false;
+    case FileGuard::FileCheck::Missing:
+    case FileGuard::FileCheck::Unreadable:
+        setError(error, QObject::tr("The file cannot be opened."));
         return false;
     }
     return load(&file, error);
@@ -98,9 +110,8 @@ bool Workbook::save(const QString &path, QString *error) const
         setError(error, why);
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        setError(error, QObject::tr("The file cannot be written: %1").arg(file.errorString()));
+    if (!FileGuard::SafeFileWriter::writeFile(path, data, &why)) {
+        setError(error, QObject::tr("The file cannot be written: %1").arg(why));
         return false;
     }
     return true;

@@ -19,6 +19,8 @@ namespace {
 // Zip bombs stop here: the parts read, unpacked, together.
 constexpr zip_uint64_t MaxUnpackedSize = 128 * 1024 * 1024;
 constexpr int MaxSharedStrings = 4 * 1000 * 1000;
+// The dimension element stands near the start of a sheet part, before its cell data.
+constexpr int DimensionHeadBytes = 64 * 1024;
 
 const QString MainNs = QStringLiteral("http://schemas.openxmlformats.org/spreadsheetml/2006/main");
 const QString RelNs = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
@@ -87,6 +89,18 @@ public:
             return false;
         }
         return true;
+    }
+
+    // The first bytes of a part (where a sheet declares its size), outside the unpacked budget.
+    QByteArray head(const QString &name, int bytes)
+    {
+        QByteArray content(bytes, Qt::Uninitialized);
+        zip_file_t *file = zip_fopen(m_archive.get(), name.toUtf8().constData(), 0);
+        const zip_int64_t got = file ? zip_fread(file, content.data(), zip_uint64_t(bytes)) : -1;
+        if (file)
+            zip_fclose(file);
+        content.resize(got > 0 ? int(got) : 0);
+        return content;
     }
 
 private:
@@ -268,12 +282,39 @@ long long declaredCells(const QByteArray &content)
     return 0;
 }
 
+// The rectangle of the cells read so far, held to the bound of one sheet as the cells come in.
+class UsedRange
+{
+public:
+    bool add(int row, int column)
+    {
+        if (m_empty) {
+            m_firstRow = m_lastRow = row;
+            m_firstColumn = m_lastColumn = column;
+            m_empty = false;
+        }
+        m_firstRow = qMin(m_firstRow, row);
+        m_lastRow = qMax(m_lastRow, row);
+        m_firstColumn = qMin(m_firstColumn, column);
+        m_lastColumn = qMax(m_lastColumn, column);
+        return (m_lastRow - m_firstRow + 1LL) * (m_lastColumn - m_firstColumn + 1LL) <= Sheet::MaxUsedRangeCells;
+    }
+
+private:
+    bool m_empty = true;
+    int m_firstRow = 0;
+    int m_lastRow = 0;
+    int m_firstColumn = 0;
+    int m_lastColumn = 0;
+};
+
 bool readSheet(const QByteArray &content, const QString &part, const QStringList &strings, Sheet &sheet,
                long long &cellBudget, QString &error)
 {
     QXmlStreamReader xml(content);
     int row = 0;
     int column = 0;
+    UsedRange used;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -320,6 +361,10 @@ bool readSheet(const QByteArray &content, const QString &part, const QStringList
                 return false;
             }
             if (cell.isValid()) {
+                if (!used.add(row, column)) {
+                    error = QObject::tr("Sheet %1 is too large.").arg(sheet.name());
+                    return false;
+                }
                 if (--cellBudget < 0) {
                     error = QObject::tr("The workbook holds too many cells.");
                     return false;
@@ -342,18 +387,29 @@ bool XlsxReader::read(const QByteArray &data, Workbook &workbook, QString &error
     QList<QPair<QString, QString>> sheets;
     if (!readSharedStrings(archive, strings, error) || !readSheetList(archive, sheets, error))
         return false;
-    // Every sheet's declared size first: a workbook declaring too many cells is refused before any is visited.
-    QVector<QByteArray> contents;
+    // Every sheet's declared size first, from the head of its part: a workbook declaring too many cells, or a
+    // sheet more than one sheet may hold, is refused before any part is unpacked whole.
     long long declared = 0;
+    QString tooLarge;
     for (const auto &entry : sheets) {
-        QByteArray content;
-        if (!archive.read(entry.second, content, error))
-            return false;
-        declared += declaredCells(content);
+        const long long cells = declaredCells(archive.head(entry.second, DimensionHeadBytes));
+        if (cells > Sheet::MaxUsedRangeCells && tooLarge.isEmpty())
+            tooLarge = QObject::tr("Sheet %1 is too large.").arg(entry.first);
+        declared += cells;
         if (declared > MaxDeclaredCells) {
             error = QObject::tr("The workbook declares too many cells.");
             return false;
         }
+    }
+    if (!tooLarge.isEmpty()) {
+        error = tooLarge;
+        return false;
+    }
+    QVector<QByteArray> contents;
+    for (const auto &entry : sheets) {
+        QByteArray content;
+        if (!archive.read(entry.second, content, error))
+            return false;
         contents.append(content);
     }
     // A sheet without a dimension, or with a false one, is still held to the budget cell by cell.

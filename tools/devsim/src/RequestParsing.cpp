@@ -10,6 +10,9 @@ std::unique_ptr<RequestParser> makeRequestParser()
 {
     auto parser = std::make_unique<RequestParser>();
     parser->header_limit(kHeaderLimit);
+    // The parser's own default (1 MiB) would refuse a larger announced body as soon as the header ends, before
+    // the port's admission sets the limit of the path (uploads and upgrade images take far more).
+    parser->body_limit(std::uint64_t(1) << 30);
     return parser;
 }
 

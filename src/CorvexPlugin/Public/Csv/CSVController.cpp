@@ -6,10 +6,12 @@
 
 #include "kalui/TextConvert.h"
 
+#include "RegularQFile.h"
+#include "SafeFileWriter.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <cstdio>
 #include <cstring>
@@ -21,11 +23,6 @@ namespace {
 
 // libcsv's parser state while it is inside a field.
 constexpr int FieldBegun = 2;
-
-struct FileCloser
-{
-    void operator()(FILE *file) const { fclose(file); }
-};
 
 } // namespace
 
@@ -46,6 +43,11 @@ QString CSVController::errorText() const
     return m_errorText;
 }
 
+QString CSVController::headerText()
+{
+    return tr("Incorrect file header: the first line must be Ip,Port,Admin,Password.");
+}
+
 bool CSVController::fail(const QString &text)
 {
     m_errorText = text;
@@ -62,11 +64,15 @@ void CSVController::fieldToList(void *field, size_t size, void *data)
     }
     const QByteArray bytes(static_cast<const char *>(field), int(size));
     state->row.append(kalui::ConvertToUnicode(bytes));
+    if (state->records.isEmpty() && state->row.size() > ImportRowRules::CsvFieldCount)
+        state->badHeader = true;
 }
 
 void CSVController::rowToList(int, void *data)
 {
     auto *state = static_cast<ParseState *>(data);
+    if (state->records.isEmpty() && state->row.size() != ImportRowRules::CsvFieldCount)
+        state->badHeader = true;
     state->records.append(state->row);
     state->row.clear();
     state->rowBytes = 0;
@@ -90,6 +96,9 @@ bool CSVController::parse(QIODevice *device, QList<QStringList> &records)
             return fail(tr("Read the file failed: %1").arg(QString::fromUtf8(csv_strerror(csv_error(&m_parser)))));
         if (state.tooLong || csv_get_buffer_size(&m_parser) > size_t(MaxRecordBytes))
             return fail(tr("A line of the file is too long; it is not a device list."));
+        // The rest of a file with a wrong first line is never read.
+        if (state.badHeader)
+            return fail(headerText());
     }
     // Not strict, but a quote still open at the end of the file means the rest of the file was swallowed
     // into one field.
@@ -107,11 +116,19 @@ bool CSVController::importDevices(QVector<DeviceInfo> &devices, const QString &p
 {
     if (path.isEmpty())
         return fail(tr("Please select the import file."));
-    const QByteArray localPath = kalui::ConvertFromUnicode(path);
-    std::unique_ptr<FILE, FileCloser> handle(fopen(localPath.constData(), "rb"));
+    // Only a regular file: a pipe or a device would never end.
     QFile file;
-    if (!handle || !file.open(handle.get(), QIODevice::ReadOnly))
+    switch (FileGuard::RegularQFile::open(file, path, MaxFileBytes)) {
+    case FileGuard::FileCheck::Ok:
+        break;
+    case FileGuard::FileCheck::NotRegular:
+        return fail(tr("The file is not a regular file."));
+    case FileGuard::FileCheck::TooLarge:
+        return fail(tr("The file is too large; it is not a device list."));
+    case FileGuard::FileCheck::Missing:
+    case FileGuard::FileCheck::Unreadable:
         return fail(tr("Open the file failed."));
+    }
     return importDevices(devices, &file);
 }
 
@@ -121,7 +138,7 @@ bool CSVController::importDevices(QVector<DeviceInfo> &devices, QIODevice *devic
     if (!parse(device, records))
         return false;
     if (ImportRowRules::devicesFromCsv(records, devices) != ImportRowRules::Verdict::Ok)
-        return fail(tr("Incorrect file header: the first line must be Ip,Port,Admin,Password."));
+        return fail(headerText());
     return true;
 }
 
@@ -137,32 +154,20 @@ bool CSVController::exportReport(const QString &path, std::vector<std::string> l
 {
     if (path.isEmpty())
         return fail(tr("Please select the export file."));
-    // Written beside the target and renamed over it at the end, so a failed write never leaves half a report
-    // in place of the old one. Where no file can be made beside it, or the target is no plain file (a device, a
-    // link), the target is written directly.
-    QString temporary;
+    // Each line ends in CR LF, line breaks inside it too; the old file stays unless the new one is complete.
+    QByteArray bytes;
+    for (const std::string &line : lines) {
+        bytes += QByteArray::fromStdString(line).replace('\n', "\r\n");
+        bytes += "\r\n";
+    }
+    // A device or a pipe in the target's place is never written nor replaced: the export fails.
     const QFileInfo target(path);
-    if (!target.exists() || (target.isFile() && !target.isSymLink())) {
-        QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
-        file.setAutoRemove(false);
-        if (file.open())
-            temporary = file.fileName();
-    }
-    if (!openExport(temporary.isEmpty() ? path : temporary)) {
-        if (!temporary.isEmpty())
-            QFile::remove(temporary);
-        return false;
-    }
-    bool written = CSVConvert::CSVExport(*m_exportStream, lines);
-    m_exportStream->close();
-    written = written && !m_exportStream->fail();
-    closeExport();
-    if (written && !temporary.isEmpty())
-        written = std::rename(kalui::ConvertFromUnicode(temporary).constData(),
-                              kalui::ConvertFromUnicode(path).constData()) == 0;
-    if (!written && !temporary.isEmpty())
-        QFile::remove(temporary);
-    return written ? true : fail(tr("Export file failed."));
+    if (target.exists() && !target.isFile())
+        return fail(tr("Export file failed."));
+    FileGuard::SafeFileWriter file(path);
+    if (!file.open())
+        return fail(tr("Open the file failed."));
+    return file.write(bytes) && file.commit() ? true : fail(tr("Export file failed."));
 }
 
 bool CSVController::openExport(const QString &path)

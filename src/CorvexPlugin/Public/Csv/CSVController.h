@@ -31,6 +31,8 @@ class CSVController : public QObject
 public:
     // Longest record accepted; longer ones mean the file is not a device list.
     static constexpr int MaxRecordBytes = 64 * 1024;
+    // Larger files are no device list (a hundred thousand devices take a few megabytes).
+    static constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
 
     explicit CSVController(QObject *user = nullptr);
     ~CSVController() override;
@@ -52,12 +54,14 @@ private:
         QList<QStringList> records;
         qint64 rowBytes = 0;
         bool tooLong = false;
+        bool badHeader = false;  // known as soon as the first record has too many fields or ends
     };
 
     static void fieldToList(void *field, size_t size, void *data);
     static void rowToList(int terminator, void *data);
     bool parse(QIODevice *device, QList<QStringList> &records);
     bool fail(const QString &text);
+    static QString headerText();
 
     csv_parser m_parser;
     QString m_errorText;

@@ -1,6 +1,6 @@
 #include "Public/Csv/CsvFileWriter.h"
 
-#include <QSaveFile>
+#include "SafeFileWriter.h"
 
 namespace CorvexPlugin {
 
@@ -33,10 +33,10 @@ QByteArray CsvFileWriter::encodeLine(const QStringList &fields)
 
 bool CsvFileWriter::write(const QString &path, const QVector<QStringList> &lines, QString *errorText)
 {
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
+    FileGuard::SafeFileWriter file(path);
+    bool ok = file.open();
     for (int i = 0; ok && i < lines.size(); ++i)
-        ok = file.write(encodeLine(lines.at(i))) >= 0;
+        ok = file.write(encodeLine(lines.at(i)));
     ok = ok && file.commit();
     if (!ok && errorText)
         *errorText = file.errorString();

@@ -1,8 +1,10 @@
 #include "Public/Csv/SettingsTemplateFile.h"
 
+#include "RegularFile.h"
+#include "SafeFileWriter.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextCodec>
 
 #include <csv.h>
@@ -14,11 +16,18 @@ namespace {
 struct CellCollector
 {
     QStringList cells;
+    int maxCells = 0;
+    bool cut = false;
 };
 
 void collectCell(void *field, size_t size, void *data)
 {
-    static_cast<CellCollector *>(data)->cells << QString::fromUtf8(static_cast<const char *>(field), int(size));
+    auto *collector = static_cast<CellCollector *>(data);
+    if (collector->cells.size() >= collector->maxCells) {
+        collector->cut = true;
+        return;
+    }
+    collector->cells << QString::fromUtf8(static_cast<const char *>(field), int(size));
 }
 
 // Blanks around a cell are data (a password may end in one); libcsv trims nothing then.
@@ -80,52 +89,78 @@ QString SettingsTemplateFile::decode(const QByteArray &bytes)
     return text;
 }
 
-QStringList SettingsTemplateFile::splitCells(const QString &line)
+QStringList SettingsTemplateFile::splitCells(const QString &line, int maxCells, bool *cut)
 {
     csv_parser parser;
     csv_init(&parser, 0);
     csv_set_space_func(&parser, noSpace);
     CellCollector collector;
+    collector.maxCells = maxCells;
     const QByteArray bytes = line.toUtf8();
     csv_parse(&parser, bytes.constData(), size_t(bytes.size()), collectCell, nullptr, &collector);
     csv_fini(&parser, collectCell, nullptr, &collector);
     csv_free(&parser);
+    if (cut)
+        *cut = collector.cut;
     return collector.cells;
 }
 
-QVector<SettingsTemplateFile::Row> SettingsTemplateFile::rowsOfText(const QString &text)
+SettingsTemplateFile::ReadState SettingsTemplateFile::rowsOfText(const QString &text, QVector<Row> &rows,
+                                                                 int *badLine)
 {
-    QVector<Row> rows;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (int index = 2; index < lines.size(); ++index) {
-        QString line = lines.at(index);
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (line.trimmed().isEmpty())
+    // Line by line, each held to its bounds before its cells are kept.
+    QVector<Row> read;
+    int lineNumber = 0;
+    for (int start = 0; start <= text.size();) {
+        int end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = text.size();
+        ++lineNumber;
+        const QStringRef line = text.midRef(start, end - start);
+        start = end + 1;
+        if (lineNumber <= 2 || line.trimmed().isEmpty())
             continue;
-        rows.append(Row{index + 1, splitCells(line)});
+        bool cut = false;
+        QStringList cells;
+        // Counted in characters: the UTF-8 bytes libcsv splits are three times as many at most.
+        if (line.size() <= MaxLineBytes)
+            cells = splitCells(line.endsWith(QLatin1Char('\r')) ? line.chopped(1).toString() : line.toString(),
+                               MaxRowCells, &cut);
+        if (line.size() > MaxLineBytes || cut) {
+            if (badLine)
+                *badLine = lineNumber;
+            return ReadLineTooLong;
+        }
+        read.append(Row{lineNumber, cells});
     }
-    return rows;
+    rows = read;
+    return ReadOk;
 }
 
-SettingsTemplateFile::ReadState SettingsTemplateFile::readRows(const QString &path, QVector<Row> &rows)
+SettingsTemplateFile::ReadState SettingsTemplateFile::readRows(const QString &path, QVector<Row> &rows, int *badLine)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return ReadOpenFailed;
-    if (file.size() > MaxFileBytes)
+    FileGuard::RegularFile file;
+    switch (file.open(QFile::encodeName(path).toStdString(), MaxFileBytes)) {
+    case FileGuard::FileCheck::Ok:
+        break;
+    case FileGuard::FileCheck::NotRegular:
+        return ReadNotFile;
+    case FileGuard::FileCheck::TooLarge:
         return ReadTooLarge;
-    rows = rowsOfText(decode(file.readAll()));
-    return ReadOk;
+    case FileGuard::FileCheck::Missing:
+    case FileGuard::FileCheck::Unreadable:
+        return ReadOpenFailed;
+    }
+    std::string bytes;
+    if (!file.readAll(bytes))
+        return ReadOpenFailed;
+    return rowsOfText(decode(QByteArray::fromStdString(bytes)), rows, badLine);
 }
 
 bool SettingsTemplateFile::writeTemplate(const QString &path, const QString &title, const QString &header)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     const QByteArray bytes = (title + QLatin1Char('\n') + header + QLatin1Char('\n') + QLatin1Char('\n')).toUtf8();
-    return file.write(bytes) == bytes.size() && file.commit();
+    return FileGuard::SafeFileWriter::writeFile(path, bytes);
 }
 
 } // namespace CorvexPlugin

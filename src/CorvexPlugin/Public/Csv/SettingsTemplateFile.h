@@ -19,6 +19,10 @@ public:
     static constexpr int MaxPathLength = 260;
     // Larger files are no template (the biggest fleet file is a few hundred kilobytes).
     static constexpr qint64 MaxFileBytes = 16 * 1024 * 1024;
+    // A row of no template comes near these (the widest has 21 cells); longer lines are refused as they are met,
+    // before their cells are held.
+    static constexpr int MaxLineBytes = 64 * 1024;
+    static constexpr int MaxRowCells = 256;
 
     enum PathState { PathOk, PathEmpty, PathTooLong, PathMissing, PathNotFile };
     // Checks in the order the dialogs report them; a folder is never taken for a file.
@@ -31,18 +35,20 @@ public:
         int line = 0;  // 1-based line of the file
         QStringList cells;
     };
-    enum ReadState { ReadOk, ReadOpenFailed, ReadTooLarge };
-    // The rows below the two first lines; empty and blank lines are skipped.
-    static ReadState readRows(const QString &path, QVector<Row> &rows);
-    static QVector<Row> rowsOfText(const QString &text);
+    enum ReadState { ReadOk, ReadOpenFailed, ReadTooLarge, ReadNotFile, ReadLineTooLong };
+    // The rows below the two first lines; empty and blank lines are skipped. Only a regular file is opened (a pipe
+    // or a device would never end). On failure `rows` is left as it was; `badLine` names the line too long.
+    static ReadState readRows(const QString &path, QVector<Row> &rows, int *badLine = nullptr);
+    static ReadState rowsOfText(const QString &text, QVector<Row> &rows, int *badLine = nullptr);
 
     // A byte-order mark decides; without one strict UTF-8, else the 8-bit fallback.
     static QString decode(const QByteArray &bytes);
     // GB18030, which reads every GBK file; set once, never switched for the whole process.
     static QTextCodec *fallbackCodec();
 
-    // One line split into cells by libcsv; cells keep their blanks.
-    static QStringList splitCells(const QString &line);
+    // One line split into cells by libcsv; cells keep their blanks. Cells past `maxCells` are not kept, and
+    // `cut` says whether there were any.
+    static QStringList splitCells(const QString &line, int maxCells = MaxRowCells, bool *cut = nullptr);
 
     // Writes title, header and an empty line to a temporary file that replaces `path` only when complete.
     static bool writeTemplate(const QString &path, const QString &title, const QString &header);

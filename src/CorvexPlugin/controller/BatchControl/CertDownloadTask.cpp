@@ -5,7 +5,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include "SafeFileWriter.h"
 
 namespace CorvexPlugin {
 
@@ -69,9 +69,7 @@ void CertDownloadTask::saveCertificate(const QByteArray &certificate)
 {
     const QString fileName = certificateFile();
     qDebug() << "certificate file" << fileName;
-    QSaveFile file(fileName);
-    const bool saved = !fileName.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(certificate) == certificate.size()
-                       && file.commit();
+    const bool saved = !fileName.isEmpty() && FileGuard::SafeFileWriter::writeFile(fileName, certificate);
     reportResult(KindFileStage, ItemWholeDevice, WholeDeviceChannel, saved ? 0 : FileStageOpenFailed);
 }
 

@@ -7,7 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include "SafeFileWriter.h"
 
 #include <openssl/crypto.h>
 
@@ -23,11 +23,9 @@ constexpr int kGuidFileBytes = 128;
 
 bool writeOwnerOnly(const QString &path, const char *data, int size)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return file.write(data, size) == size && file.commit();
+    // Written from the reply itself: no copy of the GUID is left in memory.
+    FileGuard::SafeFileWriter file(path, FileGuard::SafeFileWriter::OwnerOnly);
+    return file.open() && file.write(data, size) && file.commit();
 }
 
 } // namespace

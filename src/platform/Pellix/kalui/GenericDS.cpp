@@ -1,7 +1,8 @@
 #include "GenericDS.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include "RegularQFile.h"
+#include "SafeFileWriter.h"
 
 namespace kalui {
 
@@ -17,8 +18,8 @@ GenericDS::GenericDS(const QDomDocument &document, const QDomElement &node)
 
 bool GenericDS::loadXML(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxXmlFileSize)
+    QFile file;
+    if (FileGuard::RegularQFile::open(file, path, kMaxXmlFileSize) != FileGuard::FileCheck::Ok)
         return false;
     QDomDocument document;
     if (!document.setContent(&file))
@@ -42,13 +43,7 @@ bool GenericDS::SaveXML(const QString &path) const
 {
     if (m_document.isNull())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = m_document.toByteArray(1);
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    return FileGuard::SafeFileWriter::writeFile(path, m_document.toByteArray(1));
 }
 
 QString GenericDS::toString(int indent) const

@@ -2,7 +2,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include "SafeFileWriter.h"
 #include <QStandardPaths>
 #include <QStringList>
 #include <QUrl>
@@ -47,7 +47,7 @@ size_t collectReply(char *data, size_t size, size_t count, void *user)
 
 struct DownloadSink
 {
-    QSaveFile *file = nullptr;
+    FileGuard::SafeFileWriter *file = nullptr;
     qint64 written = 0;
 };
 
@@ -55,7 +55,7 @@ size_t writePackage(char *data, size_t size, size_t count, void *user)
 {
     auto *sink = static_cast<DownloadSink *>(user);
     const qint64 bytes = qint64(size * count);
-    if (sink->written + bytes > kMaxPackage || sink->file->write(data, bytes) != bytes)
+    if (sink->written + bytes > kMaxPackage || !sink->file->write(data, bytes))
         return 0;
     sink->written += bytes;
     return size_t(bytes);
@@ -213,8 +213,8 @@ bool Upgrade::dowmloadPackage()
         name = QStringLiteral("update-%1.pkg").arg(QString::fromStdString(m_newVersion));
     const QString target = QDir(folder).filePath(name);
 
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
+    FileGuard::SafeFileWriter file(target);
+    if (!file.open())
         return false;
     CurlHandle handle(curl_easy_init());
     if (!handle)
@@ -230,7 +230,7 @@ bool Upgrade::dowmloadPackage()
     long status = 0;
     if (curl_easy_perform(handle.get()) != CURLE_OK
         || curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status) != CURLE_OK || status != 200) {
-        file.cancelWriting();
+        file.cancel();
         return false;
     }
     if (!file.commit())

@@ -7,6 +7,8 @@
 #include "kalui/ShareTools.h"
 #include "kalui/Label.h"
 
+#include "RegularQFile.h"
+
 #include <QFile>
 
 namespace CorvexPlugin {
@@ -41,13 +43,15 @@ void APPDownloadDialog::onOkButtonClicked()
     if (!checkFilePath())
         return;
     const QString path = m_part->path();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        m_part->showError(tr("Failed to open the file."));
-        return;
-    }
-    if (file.size() > MaxFileBytes) {
+    QFile file;
+    switch (FileGuard::RegularQFile::open(file, path, MaxFileBytes)) {
+    case FileGuard::FileCheck::Ok:
+        break;
+    case FileGuard::FileCheck::TooLarge:
         m_part->showError(tr("ImportFileTooLarge"));
+        return;
+    default:
+        m_part->showError(tr("Failed to open the file."));
         return;
     }
     file.readLine(MaxLineBytes);

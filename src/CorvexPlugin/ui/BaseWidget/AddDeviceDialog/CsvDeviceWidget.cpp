@@ -7,9 +7,9 @@
 #include "ui_CsvDeviceWidget.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include "RegularQFile.h"
+#include "SafeFileWriter.h"
 #include <QTextCodec>
-#include <QTextStream>
 
 namespace CorvexPlugin {
 
@@ -41,8 +41,8 @@ bool CsvDeviceWidget::checkInput(const QPoint &pos)
     Q_UNUSED(pos)
     if (!checkPath(true))
         return false;
-    QFile file(path());
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QFile file;
+    if (FileGuard::RegularQFile::open(file, path(), CSVController::MaxFileBytes) != FileGuard::FileCheck::Ok)
         return fail(tr("Failed to open the file."));
     const QByteArray firstLine = file.readLine(kMaxHeaderBytes);
     file.close();
@@ -76,15 +76,10 @@ bool CsvDeviceWidget::exportTemplateTo(const QString &fileName)
     if (!TemplateFileWriter::confirmReplace(fileName, tr("The file name has been used; replace it?"), this))
         return false;
 
-    QSaveFile file(fileName);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        QTextStream stream(&file);
-        stream.setCodec(QTextCodec::codecForLocale());
-        stream << tr("Ip,Port,Admin,Password\n") << tr("10.17.137.113,8000,admin,guest98760\n") << '\n';
-        stream.flush();
-        written = stream.status() == QTextStream::Ok && file.commit();
-    }
+    const QString text =
+        tr("Ip,Port,Admin,Password\n") + tr("10.17.137.113,8000,admin,guest98760\n") + QLatin1Char('\n');
+    const bool written =
+        FileGuard::SafeFileWriter::writeFile(fileName, QTextCodec::codecForLocale()->fromUnicode(text));
     if (!written)
         TemplateFileWriter::showWarning(tr("Export failed."), this);
     return written;

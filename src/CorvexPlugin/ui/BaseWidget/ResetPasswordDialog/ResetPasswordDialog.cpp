@@ -20,7 +20,10 @@
 #include <QFileInfo>
 #include <QHideEvent>
 #include <QKeyEvent>
-#include <QSaveFile>
+#include "RegularQFile.h"
+#include "SafeFileWriter.h"
+
+#include <limits>
 
 #include <openssl/crypto.h>
 
@@ -451,12 +454,10 @@ void ResetPasswordDialog::onExportFile()
                          now.toString(QStringLiteral("hhmm")) + QStringLiteral(".xml");
     const int length = qMin(static_cast<int>(static_cast<uint32_t>(request.length)), width);
     // Written whole or not at all, readable by the owner only.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(request.data, length);
-    file.commit();
+    FileGuard::SafeFileWriter file(path, FileGuard::SafeFileWriter::OwnerOnly);
+    if (!file.open() || !file.write(request.data, qMax(0, length)) || !file.commit())
+        kalui::TipDialogWithButtom::showWarnMessageInfo(QStringLiteral(":/CorvexFunc/Public/Image/Public/hint.png"),
+                                                        tr("Export failed."), this);
 }
 
 void ResetPasswordDialog::onImportFile()
@@ -676,8 +677,10 @@ bool ResetPasswordDialog::guidReset()
     if (!block.setNewPassword(password))
         return false;
     // A GUID file is small: read only a regular file, and no more than the block can carry.
-    QFile file(path.trimmed());
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    const FileGuard::FileCheck check =
+        FileGuard::RegularQFile::open(file, path.trimmed(), std::numeric_limits<qint64>::max());
+    if (check != FileGuard::FileCheck::Ok) {
         pathProblem(tr("Open file failed."));
         return false;
     }

@@ -99,11 +99,18 @@ bool TemplateFilePart::readRows(QVector<SettingsTemplateFile::Row> &rows)
 {
     if (!checkFilePath())
         return false;
-    switch (SettingsTemplateFile::readRows(path(), rows)) {
+    int badLine = 0;
+    switch (SettingsTemplateFile::readRows(path(), rows, &badLine)) {
     case SettingsTemplateFile::ReadOk:
         return true;
     case SettingsTemplateFile::ReadOpenFailed:
         showError(tr("Failed to open the file."));
+        return false;
+    case SettingsTemplateFile::ReadNotFile:
+        showError(SettingsTemplateFile::pathMessage(SettingsTemplateFile::PathNotFile));
+        return false;
+    case SettingsTemplateFile::ReadLineTooLong:
+        showFileProblems({tr("Line %1: the line is too long.").arg(badLine)});
         return false;
     case SettingsTemplateFile::ReadTooLarge:
         break;

@@ -11,7 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QSaveFile>
+#include "SafeFileWriter.h"
 #include <QTextCodec>
 
 namespace CorvexPlugin {
@@ -111,9 +111,7 @@ void UpgradeReportDialog::onExportReport()
         return;
     }
     // Written to a temporary name and renamed over the old file only once complete.
-    QSaveFile file(path);
-    const QByteArray bytes = reportBytes();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!FileGuard::SafeFileWriter::writeFile(path, reportBytes())) {
         kalui::TipDialogWithButtom::showWarnMessageInfo(QLatin1String(HintIcon), failed, this);
         return;
     }

@@ -15,6 +15,7 @@
 #include "controller/BatchControl/FastConfigTask/ParaConfigManager.h"
 #include "ui/SimpleWidget/RestoreDefaultDialog/RestoreDefaultDialog.h"
 #include "ui/MainWidget/CorvexWidget/CorvexDelegate.h"
+#include "ui/MainWidget/CorvexWidget/DamagedDatabasePrompt.h"
 #include "ui/MainWidget/CorvexWidget/SliceRunner.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/CorvexToolBar.h"
 #include "ui/MainWidget/DeviceFilterProxyModel.h"
@@ -240,6 +241,7 @@ void CorvexWidget::onInitModel()
     m_loaded = true;
     m_loadTimer.stop();
     DatabaseHandler::instance()->openDatabase(kalui::GetTargetPathFile(QStringLiteral("DeviceInfoDB.db")));
+    DamagedDatabasePrompt::offerFreshStart(this);
 
     QScopedPointer<kalui::ChaseImageDialog> spinner(createSpinner());
     CORVEX_CHECK_CONNECT(connect(this, &CorvexWidget::signalStopChase, spinner.data(),

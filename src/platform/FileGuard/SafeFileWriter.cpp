@@ -1,0 +1,103 @@
+#include "SafeFileWriter.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace FileGuard {
+
+SafeFileWriter::SafeFileWriter(const QString &path, Access access) : m_file(path), m_access(access) {}
+
+SafeFileWriter::~SafeFileWriter()
+{
+    cancel();
+}
+
+bool SafeFileWriter::fail(const QString &error)
+{
+    if (!m_failed)
+        m_error = error.isEmpty() ? QStringLiteral("Unknown error") : error;
+    m_failed = true;
+    return false;
+}
+
+bool SafeFileWriter::open()
+{
+    m_failed = false;
+    m_error.clear();
+    // Only a regular file is replaced: a device or a pipe in its place would be swapped for a plain file.
+    struct stat info {};
+    if (::stat(QFile::encodeName(m_file.fileName()).constData(), &info) == 0 && !S_ISREG(info.st_mode))
+        return fail(QStringLiteral("Not a regular file"));
+    if (!m_file.open(QIODevice::WriteOnly))
+        return fail(m_file.errorString());
+    if (m_access == OwnerOnly && !m_file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return fail(m_file.errorString());
+    return true;
+}
+
+bool SafeFileWriter::write(const char *data, qint64 size)
+{
+    if (m_failed || !m_file.isOpen())
+        return m_failed ? false : fail(QStringLiteral("The file is not open"));
+    errno = 0;
+    if (size > 0 && m_file.write(data, size) != size) {
+        const int code = errno;
+        return fail(code != 0 ? QString::fromLocal8Bit(std::strerror(code)) : m_file.errorString());
+    }
+    return true;
+}
+
+bool SafeFileWriter::write(const QByteArray &bytes)
+{
+    return write(bytes.constData(), bytes.size());
+}
+
+bool SafeFileWriter::commit()
+{
+    if (m_failed || !m_file.isOpen()) {
+        if (!m_failed)
+            fail(QStringLiteral("The file is not open"));
+        cancel();
+        return false;
+    }
+    // The save file's own commit neither checks its last flush nor the sync; both are where a full disk shows.
+    errno = 0;
+    if (!m_file.flush()) {
+        const int code = errno;
+        fail(code != 0 ? QString::fromLocal8Bit(std::strerror(code)) : m_file.errorString());
+        cancel();
+        return false;
+    }
+    if (::fsync(m_file.handle()) != 0 && errno != EINVAL) {
+        fail(QString::fromLocal8Bit(std::strerror(errno)));
+        cancel();
+        return false;
+    }
+    if (!m_file.commit())
+        return fail(m_file.errorString());
+    return true;
+}
+
+void SafeFileWriter::cancel()
+{
+    if (!m_file.isOpen())
+        return;
+    m_file.cancelWriting();
+    // A cancelled save file removes its temporary file and leaves the target alone.
+    m_file.commit();
+}
+
+bool SafeFileWriter::writeFile(const QString &path, const QByteArray &bytes, QString *error, Access access)
+{
+    SafeFileWriter writer(path, access);
+    const bool ok = writer.open() && writer.write(bytes) && writer.commit();
+    if (!ok && error)
+        *error = writer.errorString();
+    return ok;
+}
+
+} // namespace FileGuard

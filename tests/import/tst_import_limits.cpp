@@ -1,0 +1,255 @@
+// What the file readers refuse and how early: anything but a regular file (a named pipe or a device would block
+// the reader for ever) before it is opened, sizes before reading, and a template line or a device list header
+// or a sheet as soon as it is met; and the files the import and template pages write, on a full disk.
+#include "FailingDisk.h"
+#include "TestProgramFolder.h"
+
+#include "Public/Csv/CSVController.h"
+#include "Public/Csv/CsvFileWriter.h"
+#include "Public/Csv/SettingsTemplateFile.h"
+
+#include "OvrixUBoot.h"
+#include "Workbook.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <QtConcurrent>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace CorvexPlugin;
+
+namespace {
+
+const QByteArray kOldBytes = "the old content, kept\n";
+
+QString fixture(const QString &name)
+{
+    return qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR") + QStringLiteral("/tests/import/fixtures/") + name;
+}
+
+// A device that counts the bytes read from it.
+class CountingBuffer : public QBuffer
+{
+public:
+    qint64 bytesRead = 0;
+
+protected:
+    qint64 readData(char *data, qint64 length) override
+    {
+        const qint64 got = QBuffer::readData(data, length);
+        bytesRead += qMax<qint64>(0, got);
+        return got;
+    }
+};
+
+} // namespace
+
+class TestImportLimits : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_pipe;
+
+    // Runs a reader on another thread; a reader still blocked after a while is set free by a writer opening and
+    // closing the pipe, and counts as a failure.
+    bool finishesAlone(const std::function<bool()> &reader, bool &result)
+    {
+        QFuture<bool> future = QtConcurrent::run(reader);
+        QElapsedTimer clock;
+        clock.start();
+        while (!future.isFinished() && clock.elapsed() < 5000)
+            QTest::qWait(20);
+        const bool alone = future.isFinished();
+        while (!future.isFinished()) {
+            const int writer = ::open(QFile::encodeName(m_pipe).constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+            QTest::qWait(20);
+        }
+        result = future.result();
+        return alone;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_pipe = m_dir.filePath(QStringLiteral("pipe"));
+        QVERIFY(mkfifo(QFile::encodeName(m_pipe).constData(), 0600) == 0);
+        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("folder")));
+    }
+
+    // A named pipe, a device or a folder picked as a workbook, template, device list or repair image is refused
+    // at once.
+    void specialFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("reader");
+        QTest::addColumn<QString>("path");
+        for (const char *reader : {"workbook", "settings template", "device list", "repair image"}) {
+            QTest::addRow("%s, named pipe", reader) << reader << m_pipe;
+            QTest::addRow("%s, character device", reader) << reader << "/dev/null";
+            QTest::addRow("%s, folder", reader) << reader << m_dir.filePath(QStringLiteral("folder"));
+        }
+    }
+    void specialFilesAreRefused()
+    {
+        QFETCH(QString, reader);
+        QFETCH(QString, path);
+        std::function<bool()> read;
+        if (reader == QLatin1String("workbook")) {
+            read = [path] {
+                Spreadsheet::Workbook workbook;
+                return workbook.load(path);
+            };
+        } else if (reader == QLatin1String("settings template")) {
+            read = [path] {
+                QVector<SettingsTemplateFile::Row> rows;
+                return SettingsTemplateFile::readRows(path, rows) == SettingsTemplateFile::ReadOk;
+            };
+        } else if (reader == QLatin1String("device list")) {
+            read = [path] {
+                CSVController controller;
+                QVector<DeviceInfo> devices;
+                return controller.importDevices(devices, path);
+            };
+        } else {
+            read = [path] {
+                const int handle = OVRIX_StartTFTPServer("127.0.0.1", 0, QFile::encodeName(path).constData());
+                if (handle >= 0)
+                    OVRIX_StopTFTPServer(handle);
+                return handle >= 0;
+            };
+        }
+        bool accepted = true;
+        QVERIFY2(finishesAlone(read, accepted), "the reader blocked");
+        QVERIFY(!accepted);
+    }
+
+    // The writers of the import and template pages on a full disk: false, the old file as it was, nothing left.
+    void writersOnAFullDisk_data()
+    {
+        QTest::addColumn<QString>("writer");
+        for (const char *writer : {"device table export", "settings template", "report", "workbook"})
+            QTest::newRow(writer) << writer;
+    }
+    void writersOnAFullDisk()
+    {
+        QFETCH(QString, writer);
+        QTemporaryDir folder;
+        const QString target = folder.filePath(QStringLiteral("out.file"));
+        QVERIFY(TestProgramFolder::writeTo(target, kOldBytes));
+        bool written = true;
+        {
+            // Every write past the 16th byte of a file fails, as on a full disk.
+            FailingDisk::FileSizeLimit limit(16);
+            if (writer == QLatin1String("device table export")) {
+                written = CsvFileWriter::write(target, {{"Index", "Model", "IP"}, {"1", "M1", "127.0.0.1"}});
+            } else if (writer == QLatin1String("settings template")) {
+                written = SettingsTemplateFile::writeTemplate(target, QStringLiteral("IP settings"),
+                                                              QStringLiteral("IP,Port,Mask,Gateway"));
+            } else if (writer == QLatin1String("report")) {
+                CSVController controller;
+                written = controller.exportReport(target, {"Index,IP,State", "1,127.0.0.1,Online"});
+            } else {
+                Spreadsheet::Workbook workbook;
+                workbook.addSheet().setCell(1, 1, QStringLiteral("value"));
+                written = workbook.save(target);
+            }
+        }
+        QVERIFY(!written);
+        QCOMPARE(TestProgramFolder::readFrom(target), kOldBytes);
+        QCOMPARE(FailingDisk::leftovers(folder.path(), {QStringLiteral("out.file")}), QStringList());
+    }
+
+    // A template line is held to its bounds before its cells are kept: 16 MiB of commas on one line is refused
+    // as that line, not turned into millions of cells.
+    void templateLinesAreBounded_data()
+    {
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<int>("cells");
+        QTest::newRow("widest template row") << QByteArray(20, ',') << 21;
+        QTest::newRow("as many cells as allowed") << QByteArray(SettingsTemplateFile::MaxRowCells - 1, ',')
+                                                  << SettingsTemplateFile::MaxRowCells;
+        QTest::newRow("one cell more") << QByteArray(SettingsTemplateFile::MaxRowCells, ',') << -1;
+        QTest::newRow("16 MiB of commas") << QByteArray(SettingsTemplateFile::MaxFileBytes - 64, ',') << -1;
+        QTest::newRow("one long quoted cell") << "\"" + QByteArray(SettingsTemplateFile::MaxLineBytes, 'a') + "\""
+                                              << -1;
+    }
+    void templateLinesAreBounded()
+    {
+        QFETCH(QByteArray, row);
+        QFETCH(int, cells);
+        const QString path = m_dir.filePath(QStringLiteral("template.csv"));
+        QVERIFY(TestProgramFolder::writeTo(path, "Title\nHeader\n1,2\n" + row + "\n3,4\n"));
+        QVector<SettingsTemplateFile::Row> rows{SettingsTemplateFile::Row{-1, {}}};
+        int badLine = 0;
+        const SettingsTemplateFile::ReadState state = SettingsTemplateFile::readRows(path, rows, &badLine);
+        if (cells < 0) {
+            QCOMPARE(state, SettingsTemplateFile::ReadLineTooLong);
+            QCOMPARE(badLine, 4);
+            QCOMPARE(rows.size(), 1);
+            QCOMPARE(rows.first().line, -1);
+        } else {
+            QCOMPARE(state, SettingsTemplateFile::ReadOk);
+            QCOMPARE(rows.size(), 3);
+            QCOMPARE(rows.at(1).line, 4);
+            QCOMPARE(rows.at(1).cells.size(), cells);
+        }
+    }
+
+    // A device list whose first line is no header is refused when that line ends, not after the whole file.
+    void deviceListHeaderIsCheckedFirst_data()
+    {
+        QTest::addColumn<QByteArray>("firstLine");
+        QTest::newRow("too few fields") << QByteArray("Ip,Port,Admin\n");
+        QTest::newRow("too many fields") << QByteArray("Ip,Port,Admin,Password,More\n");
+        QTest::newRow("a device row") << QByteArray("127.0.0.1\n");
+    }
+    void deviceListHeaderIsCheckedFirst()
+    {
+        QFETCH(QByteArray, firstLine);
+        QByteArray data = firstLine;
+        const QByteArray row = "127.0.0.1,8000,admin,Password-1\n";
+        while (data.size() < 12 * 1024 * 1024)
+            data += row;
+        CountingBuffer buffer;
+        buffer.setData(data);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        CSVController controller;
+        QVector<DeviceInfo> devices;
+        QVERIFY(!controller.importDevices(devices, &buffer));
+        QVERIFY(controller.errorText().startsWith(QLatin1String("Incorrect file header")));
+        QVERIFY2(buffer.bytesRead < 64 * 1024, qPrintable(QString::number(buffer.bytesRead)));
+    }
+
+    // A sheet that declares more cells than one sheet may hold is refused before its cells are read; one whose
+    // cells spread past the bound is refused at the cell that does it.
+    void sheetBoundsAreCheckedAsTheyStream()
+    {
+        Spreadsheet::Workbook workbook;
+        QString error;
+        QVERIFY(!workbook.load(fixture(QStringLiteral("declared-too-large.xlsx")), &error));
+        QVERIFY2(error.contains(QLatin1String("too large")), qPrintable(error));
+
+        Spreadsheet::Workbook spread;
+        Spreadsheet::Sheet &sheet = spread.addSheet(QStringLiteral("Spread"));
+        sheet.setCell(1, 1, 1);
+        sheet.setCell(1, 2, 2);
+        sheet.setCell(600000, 1, 3);
+        const QString path = m_dir.filePath(QStringLiteral("spread.xlsx"));
+        QVERIFY(spread.save(path));
+        QVERIFY(!workbook.load(path, &error));
+        QVERIFY2(error.contains(QLatin1String("too large")), qPrintable(error));
+        QCOMPARE(workbook.sheetCount(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestImportLimits)
+#include "tst_import_limits.moc"
