@@ -66,6 +66,8 @@ private slots:
     void configPort();
     void proxyModes();
     void viewReportsRoles();
+    void rowButtonsEachAnswer_data();
+    void rowButtonsEachAnswer();
     void stripesBelowRows_data();
     void stripesBelowRows();
     void pagedViewShowsModel();
@@ -500,6 +502,51 @@ void TestDevicelistModel::viewReportsRoles()
     QCOMPARE(clicks.count(), 0);
     QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, preview.center());
     QCOMPARE(clicks.count(), 1);
+    QCOMPARE(clicks.last().at(1).toInt(), int(kalui::NoneHitRole));
+}
+
+void TestDevicelistModel::rowButtonsEachAnswer_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("captions");
+    QTest::newRow("the page's width: images alone") << 160 << false;
+    QTest::newRow("wide: images with captions") << 600 << true;
+}
+
+// The row-button delegate of the Operation column: each of the four buttons lies inside the cell, in role order,
+// and a click on it reports its own role.
+void TestDevicelistModel::rowButtonsEachAnswer()
+{
+    QFETCH(int, width);
+    QFETCH(bool, captions);
+    Model model;
+    model.addDevice(device(QStringLiteral("127.0.0.1")));
+    DeviceListView view;
+    view.setModel(&model);
+    kalui::MoreRightPixmapDelegate delegate;
+    view.setItemDelegateForColumn(Model::OperationColumn, &delegate);
+    view.resize(1800, 300);
+    view.setColumnWidth(Model::OperationColumn, width);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QSignalSpy clicks(&view, &DeviceListView::signalClicked);
+
+    const QModelIndex operations = model.index(0, Model::OperationColumn);
+    const QRect cellRect = view.visualRect(operations);
+    int lastRight = cellRect.left();
+    for (int role = kalui::PixmapButtonRole1; role <= kalui::PixmapButtonRole4; ++role) {
+        const QRect button = delegate.buttonRect(cellRect, operations, role);
+        QVERIFY2(cellRect.contains(button), qPrintable(QString::number(role)));
+        QVERIFY(button.left() > lastRight);
+        QCOMPARE(button.width() > button.height(), captions);
+        lastRight = button.right();
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, button.center());
+        QCOMPARE(clicks.last().at(0).toModelIndex(), operations);
+        QCOMPARE(clicks.last().at(1).toInt(), role);
+    }
+    QCOMPARE(clicks.count(), 4);
+    // A click between the cell's text and its first button hits none.
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(cellRect.left() + 2, cellRect.center().y()));
     QCOMPARE(clicks.last().at(1).toInt(), int(kalui::NoneHitRole));
 }
 

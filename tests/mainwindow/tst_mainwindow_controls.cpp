@@ -511,8 +511,6 @@ void TestMainwindowControls::buildChains()
         return clickRowButton("cam1", DeviceListModel::OperationColumn, kalui::PixmapButtonRole2, why);
     };
     rowUpgrade.done = [this, done = upgrade.done] { return page()->getCheckedDevices().size() == 1 && done(); };
-    rowUpgrade.broken = QStringLiteral("the Operation column paints and hits only its first button (Remote Config): "
-                                       "the row's Upgrade, Preview and Log in net buttons cannot be clicked");
     add(QStringLiteral("upgrade from its row"), rowUpgrade);
 
     // The report lists the ticked device with the version it reported.
@@ -818,8 +816,6 @@ void TestMainwindowControls::buildParameterChains()
         confirm(panel);
     };
     parlo.done = [this] { return counter(address("cam1"), "parloWrites") >= 1; };
-    parlo.broken = QStringLiteral("the platform-access request goes to HTTP port 80, not to the device's own HTTP port");
-    parlo.brokenAt = Chain::Confirmed;
     add(QStringLiteral("platform access"), parlo);
 }
 

@@ -117,7 +117,8 @@ private slots:
     void cleanup() { checkNoLoginAndReset(); }
 
     // Platform access: the row's set values replace the device's, empty cells keep them, and every text is
-    // escaped; the refreshed device record goes out before any HTTP request.
+    // escaped; the refreshed device record goes out before any HTTP request, which goes to the web port the
+    // device reports (the row carries the default).
     void parloWritesOnlyTheSetElements()
     {
         ParloTaskInfo row = templateRow<ParloTaskInfo>(kCamera);
@@ -125,7 +126,6 @@ private slots:
         row.encryptKey = QStringLiteral("k&<ey>\"'");
         ParloParaCfgTask task;
         task.setTaskInfo(row);
-        task.setDeviceInfo([&] { DeviceInfo info = task.deviceInfo(); info.httpPort = device(kCamera).httpPort; return info; }());
         QCOMPARE(run(task), QVector<Row>{(Row{KindItemFinished, ItemWholeDevice, -1, 0})});
         QCOMPARE(m_facts.size(), 1);
         QCOMPARE(m_facts[0].serialNo, QStringLiteral("SER127.0.82.1"));
@@ -152,9 +152,6 @@ private slots:
         row.deviceId = QStringLiteral("dev-1");
         ParloParaCfgTask task;
         task.setTaskInfo(row);
-        DeviceInfo info = task.deviceInfo();
-        info.httpPort = device(kCamera).httpPort;
-        task.setDeviceInfo(info);
         QCOMPARE(run(task), QVector<Row>{(Row{KindItemFinished, ItemWholeDevice, -1, 0})});
         const QByteArray written = document(kCamera, kParlo);
         QVERIFY(written.contains("<ipAddress>1.2.3.4</ipAddress>"));
@@ -186,9 +183,6 @@ private slots:
         row.enable = 1;
         ParloParaCfgTask task;
         task.setTaskInfo(row);
-        DeviceInfo info = task.deviceInfo();
-        info.httpPort = device(kCamera).httpPort;
-        task.setDeviceInfo(info);
         QCOMPARE(run(task), QVector<Row>{(Row{KindItemFinished, ItemWholeDevice, -1, code})});
         QCOMPARE(m_facts.size(), 1);  // the device row is refreshed all the same
         QCOMPARE(counter(kCamera, "parloWrites"), writes);

@@ -1,6 +1,9 @@
 #include "Common/Device/DeviceFacts.h"
 
+#include "Common/Device/DeviceRecord.h"
+
 #include "Ovrin.h"
+#include "OvrinNetworkRecords.h"
 
 #include <cstring>
 #include <memory>
@@ -50,6 +53,14 @@ bool DeviceFacts::refresh(int userId, DeviceInfo &device)
     const bool configRead = readDeviceConfig(userId, device);
     const bool codeRead = readFirmwareCode(userId, device);
     return configRead && codeRead;
+}
+
+int DeviceFacts::webPort(int userId)
+{
+    OVRIN_WEBPORTCFG record;
+    if (DeviceRecord::read(userId, OVRIN_GET_WEBPORTCFG, 0, record) != 0 || record.httpPort == 0)
+        return DefaultWebPort;
+    return record.httpPort;
 }
 
 QString DeviceFacts::versionText(uint32_t version, uint32_t buildDate)

@@ -17,6 +17,11 @@ public:
     // record. The fields of a read that fails keep their values; returns false when either read failed.
     static bool refresh(int userId, DeviceInfo &device);
 
+    // The device's web (HTTP) port from its short network configuration; DefaultWebPort when that cannot be read
+    // or names no port.
+    static constexpr int DefaultWebPort = 80;
+    static int webPort(int userId);
+
     // "V5.4.5 build 220319" from the version and build-date words; two-part "V3.2 build ..." when the top byte
     // of the version is 0.
     static QString versionText(uint32_t version, uint32_t buildDate);

@@ -1,5 +1,6 @@
 #include "controller/BatchControl/ParloParaCfgTask.h"
 
+#include "Common/Device/DeviceFacts.h"
 #include "Common/Device/HttpClient.h"
 #include "Common/Device/HttpReplyStatus.h"
 
@@ -38,6 +39,8 @@ void ParloParaCfgTask::execute()
     if (!login)
         return;
     reportDeviceFacts(login.userId());
+    // The request goes to the device's own web port, not to the record's default.
+    m_device.httpPort = DeviceFacts::webPort(login.userId());
 
     HttpClient client(HttpTimeoutMs);
     if (!client.isValid()) {

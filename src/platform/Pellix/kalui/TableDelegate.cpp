@@ -2,9 +2,11 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QHoverEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace kalui {
 
@@ -13,6 +15,7 @@ constexpr int kButtonSize = 20;
 constexpr int kButtonGap = 8;
 const int kFirstButtonRole = PixmapButtonRole1;
 const int kLastButtonRole = PixmapButtonRole4;
+const int kTextRoleOffset = PixmapTextRole1 - PixmapButtonRole1;
 } // namespace
 
 TableDelegate::TableDelegate(QObject *parent)
@@ -145,35 +148,86 @@ MoreRightPixmapDelegate::MoreRightPixmapDelegate(QObject *parent)
 {
 }
 
+QList<QRect> MoreRightPixmapDelegate::buttonAreas(const QRect &cellRect, const QModelIndex &index,
+                                                  bool *withText) const
+{
+    const QList<int> roles = buttonRoles(index);
+    const QFontMetrics metrics(QApplication::font());
+    QList<int> textWidths;
+    int total = roles.isEmpty() ? 0 : (roles.size() - 1) * kButtonGap;
+    for (int role : roles) {
+        const QString caption = index.data(role + kTextRoleOffset).toString();
+        textWidths.append(caption.isEmpty() ? 0 : metrics.horizontalAdvance(caption) + 4);
+        total += kButtonSize + textWidths.last();
+    }
+    // Captions only when every button fits with its caption; else the images alone.
+    *withText = total + kButtonGap <= cellRect.width();
+    if (!*withText)
+        total = roles.isEmpty() ? 0 : roles.size() * (kButtonSize + kButtonGap) - kButtonGap;
+    QList<QRect> areas;
+    int x = cellRect.right() - total - kButtonGap;
+    for (int width : textWidths) {
+        const int w = kButtonSize + (*withText ? width : 0);
+        areas.append(QRect(x, cellRect.center().y() - kButtonSize / 2, w, kButtonSize));
+        x += w + kButtonGap;
+    }
+    return areas;
+}
+
 QRect MoreRightPixmapDelegate::buttonRect(const QRect &cellRect, const QModelIndex &index, int role) const
 {
-    if (role != PixmapButtonRole1 || pixmapOf(index.data(role)).isNull())
-        return QRect();
-    const QString caption = index.data(PixmapTextRole1).toString();
-    const int textWidth = caption.isEmpty() ? 0 : QFontMetrics(QApplication::font()).horizontalAdvance(caption) + 4;
-    const int width = kButtonSize + textWidth;
-    return QRect(cellRect.right() - width - kButtonGap, cellRect.center().y() - kButtonSize / 2, width, kButtonSize);
+    const int position = buttonRoles(index).indexOf(role);
+    bool withText = false;
+    const QList<QRect> areas = buttonAreas(cellRect, index, &withText);
+    return position < 0 ? QRect() : areas.at(position);
 }
 
 void MoreRightPixmapDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                     const QModelIndex &index) const
 {
-    const QRect area = buttonRect(option.rect, index, PixmapButtonRole1);
+    const QList<int> roles = buttonRoles(index);
+    bool withText = false;
+    const QList<QRect> areas = buttonAreas(option.rect, index, &withText);
     QStyleOptionViewItem textOption(option);
-    if (!area.isEmpty())
-        textOption.rect.setRight(area.left() - 4);
+    if (!areas.isEmpty())
+        textOption.rect.setRight(areas.first().left() - 4);
     textOption.state &= ~QStyle::State_HasFocus;
     QStyledItemDelegate::paint(painter, textOption, index);
-    if (area.isEmpty())
-        return;
-    const QRect image(area.left(), area.top(), kButtonSize, kButtonSize);
-    painter->drawPixmap(image, pixmapOf(index.data(PixmapButtonRole1))
-                                   .scaled(image.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     painter->save();
     painter->setPen(QColor(0x33, 0x66, 0xCC));
-    painter->drawText(QRect(image.right() + 4, area.top(), area.width() - kButtonSize - 4, area.height()),
-                      Qt::AlignLeft | Qt::AlignVCenter, index.data(PixmapTextRole1).toString());
+    for (int k = 0; k < roles.size(); ++k) {
+        const QRect &area = areas.at(k);
+        const QRect image(area.left(), area.top(), kButtonSize, kButtonSize);
+        if (index == m_hoverIndex && roles.at(k) == m_hoverRole) {
+            painter->save();
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(QColor(0, 0, 0, 20));
+            painter->drawRoundedRect(area.adjusted(-2, -2, 2, 2), 3, 3);
+            painter->restore();
+        }
+        painter->drawPixmap(image, pixmapOf(index.data(roles.at(k)))
+                                       .scaled(image.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        if (withText)
+            painter->drawText(QRect(image.right() + 4, area.top(), area.width() - kButtonSize - 4, area.height()),
+                              Qt::AlignLeft | Qt::AlignVCenter, index.data(roles.at(k) + kTextRoleOffset).toString());
+    }
     painter->restore();
+}
+
+bool MoreRightPixmapDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
+                                        const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    // A button drawn without its caption names itself in a tool tip.
+    if (event && event->type() == QEvent::ToolTip && index.isValid()) {
+        for (int role : buttonRoles(index)) {
+            const QString caption = index.data(role + kTextRoleOffset).toString();
+            if (!caption.isEmpty() && buttonRect(option.rect, index, role).contains(event->pos())) {
+                QToolTip::showText(event->globalPos(), caption, view);
+                return true;
+            }
+        }
+    }
+    return TableDelegate::helpEvent(event, view, option, index);
 }
 
 } // namespace kalui

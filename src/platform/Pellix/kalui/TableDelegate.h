@@ -54,7 +54,8 @@ public:
     QRect buttonRect(const QRect &cellRect, const QModelIndex &index, int role) const override;
 };
 
-// The image of role 436 with the text of role 466 beside it, at the right end of the cell.
+// Each image of roles 436..439 with its text of roles 466..469 beside it, in role order at the right end of the
+// cell; the images alone (texts as tool tips) when the cell is too narrow for them all.
 class PELLIX_EXPORT MoreRightPixmapDelegate : public TableDelegate
 {
     Q_OBJECT
@@ -62,6 +63,12 @@ public:
     explicit MoreRightPixmapDelegate(QObject *parent = nullptr);
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QRect buttonRect(const QRect &cellRect, const QModelIndex &index, int role) const override;
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
+
+private:
+    // The areas of the cell's buttons, in the order of buttonRoles.
+    QList<QRect> buttonAreas(const QRect &cellRect, const QModelIndex &index, bool *withText) const;
 };
 
 } // namespace kalui

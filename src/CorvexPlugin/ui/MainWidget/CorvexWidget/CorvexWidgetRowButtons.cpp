@@ -1,8 +1,8 @@
 // The buttons of a table row: a recorder's channels, the device's web page, preview and upgrade hand-overs.
 #include "ui/MainWidget/CorvexWidget/CorvexWidget.h"
 
+#include "Common/Device/DeviceFacts.h"
 #include "Common/Device/DeviceLoginGuard.h"
-#include "Common/Device/DeviceRecord.h"
 #include "ui/MainWidget/DeviceFilterProxyModel.h"
 #include "ui/MainWidget/DeviceListModel.h"
 #include "ui/MainWidget/DeviceMultiPageTableView.h"
@@ -10,7 +10,6 @@
 #include "Ovrin.h"
 #include "RemoteConfigLogin.h"
 #include "OvrinIpChannelRecords.h"
-#include "OvrinNetworkRecords.h"
 
 #include "kalui/ItemDataRole.h"
 
@@ -145,19 +144,15 @@ void CorvexWidget::showRemoteConfig(int row)
 
 int CorvexWidget::readWebPort(const DeviceInfo &device)
 {
-    constexpr int kDefaultWebPort = 80;
     const DeviceLoginGuard login(device);
     if (!login) {
         ShareTools::debugMessage(QStringLiteral("CorvexWidget: web port of %1:%2 not read, login error %3")
                                      .arg(device.ip)
                                      .arg(device.port)
                                      .arg(login.error()));
-        return kDefaultWebPort;
+        return DeviceFacts::DefaultWebPort;
     }
-    OVRIN_WEBPORTCFG record;
-    if (DeviceRecord::read(login.userId(), OVRIN_GET_WEBPORTCFG, 0, record) != 0 || record.httpPort == 0)
-        return kDefaultWebPort;
-    return record.httpPort;
+    return DeviceFacts::webPort(login.userId());
 }
 
 void CorvexWidget::openWebPage(int row)
