@@ -694,11 +694,12 @@ void TestMainwindowControls::buildParameterChains()
         confirm(panel);
     };
     osdTexts.done = [this] { return document(address("cam1"), kOverlays).contains("<displayText>North</displayText>"); };
-    // The device record the run reads back must keep the row's kind, or the menus grey out for that row.
+    // The device record the run reads back must keep the row's kind, or the menus grey out for that row; the
+    // device logged in, so it shows on line.
     osdTexts.after = [this](QWidget *) {
-        QEXPECT_FAIL("", "after a template run the row loses its device kind: the record read back carries no class",
-                     Continue);
         QCOMPARE(category("cam1"), int(DeviceCategoryEncoding));
+        const QModelIndex serial = model()->index(rowOf("cam1"), DeviceListModel::SerialColumn);
+        QCOMPARE(serial.data(DeviceListModel::OfflineRole).toInt(), 0);
         refreshRow("cam1");
     };
     add(QStringLiteral("OSD texts"), osdTexts);

@@ -1,6 +1,9 @@
 // The page's general parameter runs where they differ from the common run: OSD texts whose devices come from the
-// template rows, a template without rows, and the template copy's row marks and targets.
+// template rows, the rows those runs read again, a template without rows, and the template copy's row marks and
+// targets.
 #include "PageFixture.h"
+
+#include "Common/DeviceCategory.h"
 
 #include "Ovrin.h"
 #include "SimulatorFixture.h"
@@ -45,13 +48,20 @@ private:
     {
         return model()->index(row, DeviceListModel::DeviceStatusColumn).data(DeviceListModel::CopyRunRole).toBool();
     }
-    OsdTaskInfo osdRow(const char *address)
+    // A template row naming the device with its credentials.
+    template <typename Row>
+    Row templateRow(const char *address)
     {
-        OsdTaskInfo row;
+        Row row;
         row.ip = QLatin1String(address);
         row.port = port(address);
         row.userName = QLatin1String(kUser);
         row.password = QLatin1String(kPassword);
+        return row;
+    }
+    OsdTaskInfo osdRow(const char *address)
+    {
+        OsdTaskInfo row = templateRow<OsdTaskInfo>(address);
         row.configOsd = 1;
         row.line[0] = QStringLiteral("North");
         return row;
@@ -108,6 +118,47 @@ private slots:
         devsim::DeviceState &ticked = m_simulator.device(kTicked)->state();
         std::lock_guard<std::mutex> lock(ticked.mutex());
         QCOMPARE(ticked.counters["overlayWrites"], 0);
+    }
+
+    void templateRunKeepsTheRowsKind_data()
+    {
+        QTest::addColumn<QString>("run");
+        QTest::newRow("OSD texts") << "osd";
+        QTest::newRow("GB28181") << "gb28181";
+        QTest::newRow("platform access") << "parlo";
+    }
+    // A template run reads the device again after its login; its record names no class and no ports. The row keeps
+    // what it knew (the menus follow the class), takes what was read and shows the device on line.
+    void templateRunKeepsTheRowsKind()
+    {
+        QFETCH(QString, run);
+        DeviceInfo known = model()->deviceInfoAt(rowOf(kNamed));
+        known.deviceClass = DeviceCategoryEncoding;
+        known.recorderType = 1;
+        known.devicePort = {port(kNamed), 554, 23, 8080};
+        known.serialNo = QStringLiteral("stale");
+        known.online = true;  // the recorder type is taken from on-line records only
+        model()->updateDevice(known);
+        known.online = false;
+        model()->updateDevice(known);
+        tickOnly({rowOf(kNamed)});
+        if (run == QLatin1String("osd"))
+            m_page->osdConfig({osdRow(kNamed)});
+        else if (run == QLatin1String("gb28181"))
+            m_page->GB28181Config({templateRow<GB28181TaskInfo>(kNamed)});
+        else
+            m_page->parloConfig({templateRow<ParloTaskInfo>(kNamed)});
+        const int row = rowOf(kNamed);
+        QCOMPARE(model()->index(row, DeviceListModel::TypeColumn).data(DeviceListModel::DeviceClassRole).toInt(),
+                 int(DeviceCategoryEncoding));
+        QCOMPARE(model()->index(row, DeviceListModel::SerialColumn).data(DeviceListModel::OfflineRole).toInt(), 0);
+        const DeviceInfo shown = model()->deviceInfoAt(row);
+        QVERIFY(shown.online);
+        QCOMPARE(shown.recorderType, 1);
+        QCOMPARE(shown.devicePort, known.devicePort);
+        devsim::DeviceState &named = m_simulator.device(kNamed)->state();
+        std::lock_guard<std::mutex> lock(named.mutex());
+        QCOMPARE(shown.serialNo, QString::fromStdString(named.entry().serial));
     }
 
     // A template without rows starts no task and does not leave the spinner waiting.

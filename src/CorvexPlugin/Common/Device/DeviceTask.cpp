@@ -39,6 +39,8 @@ void DeviceTask::reportProgress(int kind, int item, int channel, int percent, in
 void DeviceTask::reportDeviceFacts(int userId)
 {
     DeviceFacts::refresh(userId, m_device);
+    // Only called after a login: the device answered, so the record says it is on line.
+    m_device.online = true;
     emit signalDeviceAdded_OSD(m_device);
 }
 

@@ -45,8 +45,8 @@ protected:
     void reportItem(int item, int error, int channel = WholeDeviceChannel);
     // A row with a percentage (seven-argument form).
     void reportProgress(int kind, int item, int channel, int percent, int error);
-    // Re-reads the device's facts (model, serial number, version text, firmware code) into the record and sends
-    // the record with signalDeviceAdded_OSD, also when a read failed.
+    // After a login: re-reads the device's facts (model, serial number, version text, firmware code) into the
+    // record, marks it on line and sends it with signalDeviceAdded_OSD, also when a read failed.
     void reportDeviceFacts(int userId);
     // Logs in to the device; on failure reports one row (by default kind 3, item -1, channel -1, the SDK's
     // error) and returns a guard that is not logged in. A task stopped during the login logs out again and gets a

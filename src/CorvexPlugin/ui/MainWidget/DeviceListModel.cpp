@@ -551,6 +551,7 @@ DeviceInfo DeviceListModel::deviceInfoAt(int row) const
     device.password = record.password;
     device.devicePort = record.devicePort.size() >= 4 ? record.devicePort.mid(0, 4) : QVector<int>();
     device.recorderType = record.recorderType;
+    device.hasIpChannel = record.hasIpChannel;
     device.serialNo = record.serialNo;
     device.online = record.online;
     device.deviceClass = record.deviceClass;

@@ -278,6 +278,8 @@ private:
     void chainModels();
     // Results.
     void storeAddedDevice(const DeviceInfo &device);
+    // A template run's record of a device laid over the device's row, if it has one.
+    DeviceInfo withRowFacts(const DeviceInfo &reread) const;
     // A record the database did not take: logged and an error row.
     void reportStoreFailure(const DeviceInfo &device);
     void setRowState(int row, int state);

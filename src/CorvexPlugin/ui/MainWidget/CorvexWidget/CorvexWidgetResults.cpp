@@ -78,9 +78,38 @@ void CorvexWidget::onAddDevice_OSD(const DeviceInfo &info)
 {
     const bool adding = m_adding;
     m_adding = true;
-    storeAddedDevice(info);
+    storeAddedDevice(withRowFacts(info));
     m_tableView->UpdatePage();
     m_adding = adding;
+}
+
+// The record of a template run starts from the template's address and credentials and carries only what the
+// run read back: the row keeps its class, ports and the rest, and any read that failed leaves the row's value.
+DeviceInfo CorvexWidget::withRowFacts(const DeviceInfo &reread) const
+{
+    const int row = findDeviceRow(reread.ip, reread.port);
+    if (row == -1)
+        return reread;
+    DeviceInfo merged = m_model->deviceInfoAt(row);
+    const auto take = [](QString &field, const QString &value) {
+        if (!value.isEmpty())
+            field = value;
+    };
+    take(merged.userName, reread.userName);
+    take(merged.password, reread.password);
+    take(merged.deviceName, reread.deviceName);
+    take(merged.serialNo, reread.serialNo);
+    take(merged.software, reread.software);
+    take(merged.firmwareCode, reread.firmwareCode);
+    if (reread.deviceClass != DeviceInfo().deviceClass)
+        merged.deviceClass = reread.deviceClass;
+    if (reread.recorderType != DeviceInfo().recorderType)
+        merged.recorderType = reread.recorderType;
+    merged.online = reread.online;
+    merged.offlineAdd = reread.offlineAdd;
+    // No upgrade check was made: the row's upgrade column stays as it is.
+    merged.onlineUpgradeState = -1;
+    return merged;
 }
 
 void CorvexWidget::onChannelControlResult(QString ip, int port, int kind, int item, int channel, int code)
