@@ -76,6 +76,7 @@ bool DatabaseHandler::openDatabase(const QString &path)
 
 bool DatabaseHandler::openConnection(const QString &path)
 {
+    dropPreparedQueries();
     m_path = path;
     m_damaged = false;
     const QFileInfo info(path);
@@ -100,6 +101,7 @@ bool DatabaseHandler::openConnection(const QString &path)
     if (health != Health::Good) {
         const QString error = opened ? problem : m_db.lastError().text();
         m_damaged = health == Health::Damaged;
+        dropPreparedQueries();
         m_db.close();
         m_db = QSqlDatabase();
         QSqlDatabase::removeDatabase(QLatin1String(kConnectionName));
@@ -165,6 +167,7 @@ void DatabaseHandler::closeDatabase()
     m_damaged = false;
     if (!m_db.isValid())
         return;
+    dropPreparedQueries();
     if (m_transactionOwner)
         m_db.rollback();
     m_transactionOwner = nullptr;
@@ -199,27 +202,58 @@ bool DatabaseHandler::waitForTurn()
     return m_open || fail(QStringLiteral("the device database is not open"));
 }
 
+QSqlQuery *DatabaseHandler::preparedQuery(const QString &sql, QString &error)
+{
+    auto found = m_prepared.find(sql);
+    if (found != m_prepared.end())
+        return &found.value();
+    QSqlQuery query(m_db);
+    // Rows are read once, in order: a kept statement must not hold on to every row it has read.
+    query.setForwardOnly(true);
+    if (!query.prepare(sql)) {
+        error = query.lastError().text();
+        return nullptr;
+    }
+    if (m_prepared.size() >= kMaxPreparedQueries)
+        m_prepared.clear();
+    return &m_prepared.insert(sql, query).value();
+}
+
+void DatabaseHandler::dropPreparedQueries()
+{
+    m_prepared.clear();
+}
+
+QSqlQuery *DatabaseHandler::execLocked(const QString &sql, const QVariantList &values)
+{
+    QString error;
+    QSqlQuery *query = preparedQuery(sql, error);
+    if (query) {
+        for (int i = 0; i < values.size(); ++i)
+            query->bindValue(i, values.at(i));
+        if (query->exec())
+            return query;
+        error = query->lastError().text();
+        query->finish();
+    }
+    if (m_transactionOwner == QThread::currentThreadId() && m_transactionFailure.isEmpty())
+        m_transactionFailure = error;
+    qDebug().noquote() << "DatabaseHandler::query is sql: " + sql;
+    qDebug().noquote() << "DatabaseHandler::query is error: " + error;
+    fail(error);
+    return nullptr;
+}
+
 bool DatabaseHandler::runLocked(const QString &sql, const QVariantList &values, const RowReader &reader)
 {
-    QSqlQuery query(m_db);
-    bool ok = query.prepare(sql);
-    if (ok) {
-        for (const QVariant &value : values)
-            query.addBindValue(value);
-        ok = query.exec();
-    }
-    if (!ok) {
-        const QString error = query.lastError().text();
-        if (m_transactionOwner == QThread::currentThreadId() && m_transactionFailure.isEmpty())
-            m_transactionFailure = error;
-        qDebug().noquote() << "DatabaseHandler::query is sql: " + sql;
-        qDebug().noquote() << "DatabaseHandler::query is error: " + error;
-        return fail(error);
-    }
+    QSqlQuery *query = execLocked(sql, values);
+    if (!query)
+        return false;
     if (reader) {
-        while (query.next())
-            reader(query);
+        while (query->next())
+            reader(*query);
     }
+    query->finish();
     return true;
 }
 
@@ -279,21 +313,19 @@ bool DatabaseHandler::insertDevice(const DeviceRecord &device, int *newId)
         return false;
     // A NULL ID makes SQLite number the row itself, so concurrent inserts never collide.
     const QVariant id = device.id > 0 ? QVariant(number(device.id)) : QVariant(QString());
-    if (!runLocked(QStringLiteral("INSERT INTO DeviceInfo_Table (ID, IP, Port, UserName, Password, SerialNo, "
-                                  "DeviceName, Software, DevicePort, DeviceClass) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {id, device.ip, number(device.port), userName, password, device.serialNo, device.deviceName,
-                    device.software, portListText(device.devicePort), number(device.deviceClass)}))
+    QSqlQuery *query = execLocked(
+        QStringLiteral("INSERT INTO DeviceInfo_Table (ID, IP, Port, UserName, Password, SerialNo, DeviceName, "
+                       "Software, DevicePort, DeviceClass) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {id, device.ip, number(device.port), userName, password, device.serialNo, device.deviceName, device.software,
+         portListText(device.devicePort), number(device.deviceClass)});
+    if (!query)
         return false;
     if (newId) {
-        if (device.id > 0) {
-            *newId = device.id;
-        } else {
-            int assigned = -1;
-            runLocked(QStringLiteral("SELECT last_insert_rowid()"), {},
-                      [&](const QSqlQuery &query) { assigned = query.value(0).toInt(); });
-            *newId = assigned;
-        }
+        // The row id is read while the statement is still active; a finished one no longer reports it.
+        const QVariant assigned = query->lastInsertId();
+        *newId = device.id > 0 ? device.id : (assigned.isValid() ? assigned.toInt() : -1);
     }
+    query->finish();
     return true;
 }
 

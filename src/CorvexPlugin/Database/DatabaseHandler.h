@@ -9,7 +9,9 @@
 #include <QMutex>
 #include <QPair>
 #include <QSet>
+#include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
 #include <QVector>
@@ -17,7 +19,6 @@
 
 #include <functional>
 
-class QSqlQuery;
 
 namespace CorvexPlugin {
 
@@ -137,6 +138,12 @@ private:
     bool run(const QString &sql, const QVariantList &values, const RowReader &reader = RowReader());
     // The same with the mutex already held and the turn taken.
     bool runLocked(const QString &sql, const QVariantList &values, const RowReader &reader = RowReader());
+    // Binds and runs the cached statement for sql; returns it still active (the caller finishes it), or nullptr
+    // after logging the failure.
+    QSqlQuery *execLocked(const QString &sql, const QVariantList &values);
+    // Statements stay prepared across calls; they go before the connection closes.
+    QSqlQuery *preparedQuery(const QString &sql, QString &error);
+    void dropPreparedQueries();
     bool waitForTurn();
     void createSchema();
     // Runs a "key, count(*) ... group by" statement; on success adds every group to counts.
@@ -151,6 +158,8 @@ private:
     mutable QMutex m_mutex;
     QWaitCondition m_turn;
     QSqlDatabase m_db;
+    QHash<QString, QSqlQuery> m_prepared;
+    static constexpr int kMaxPreparedQueries = 64;
     bool openConnection(const QString &path);
     enum class Health { Good, Damaged, Unusable };
     Health checkHealth(QString &problem);
