@@ -63,14 +63,14 @@ void DeviceListModel::initHeader()
                                  tr("ConfigurationStatus"), tr("Operation"), tr("DeviceStatus")};
     for (int column = 0; column < ColumnCount; ++column) {
         if (column != CheckColumn)
-            m_header[column][Qt::DisplayRole] = headers.at(column);
-        m_header[column][Qt::TextAlignmentRole] = int(Qt::AlignLeft | Qt::AlignVCenter);
+            m_header.set(column, Qt::DisplayRole, headers.at(column));
+        m_header.set(column, Qt::TextAlignmentRole, int(Qt::AlignLeft | Qt::AlignVCenter));
     }
-    m_header[CheckColumn][Qt::CheckStateRole] = QString();
-    m_header[CheckColumn][kalui::HeaderCheckBoxRole] = true;
+    m_header.set(CheckColumn, Qt::CheckStateRole, QString());
+    m_header.set(CheckColumn, kalui::HeaderCheckBoxRole, true);
     const QString filter = QString::fromLatin1(kFilterNormalIcon);
-    m_header[TypeColumn][kalui::HeaderButtonImageRole] = filter;
-    m_header[ModelColumn][kalui::HeaderButtonImageRole] = filter;
+    m_header.set(TypeColumn, kalui::HeaderButtonImageRole, filter);
+    m_header.set(ModelColumn, kalui::HeaderButtonImageRole, filter);
 }
 
 int DeviceListModel::rowCount(const QModelIndex &parent) const
@@ -87,18 +87,13 @@ QVariant DeviceListModel::headerData(int section, Qt::Orientation orientation, i
 {
     if (orientation != Qt::Horizontal)
         return QAbstractTableModel::headerData(section, orientation, role);
-    if (role == Qt::EditRole)
-        role = Qt::DisplayRole;
-    return m_header.value(section).value(role);
+    return m_header.value(section, role);
 }
 
 bool DeviceListModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant &value, int role)
 {
-    if (orientation != Qt::Horizontal || section < 0)
+    if (orientation != Qt::Horizontal || !m_header.set(section, role, value))
         return false;
-    if (role == Qt::EditRole)
-        role = Qt::DisplayRole;
-    m_header[section][role] = value;
     emit headerDataChanged(orientation, section, section);
     return true;
 }

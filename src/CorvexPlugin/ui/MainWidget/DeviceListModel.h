@@ -4,6 +4,8 @@
 #include "ui/MainWidget/DeviceRow.h"
 #include "ui/MainWidget/DeviceRowIndex.h"
 
+#include "kalui/HeaderData.h"
+
 #include <QAbstractTableModel>
 #include <QMap>
 #include <QVector>
@@ -113,7 +115,7 @@ private:
 
     Rows m_rows;
     DeviceRowIndex m_index;
-    QMap<int, QMap<int, QVariant>> m_header; // section -> role -> value
+    kalui::HeaderData m_header;
     mutable QHash<int, QString> m_classNames; // device class -> its name, made once per class
 };
 

@@ -82,18 +82,13 @@ QVariant TreeViewModel::headerData(int section, Qt::Orientation orientation, int
 {
     if (orientation != Qt::Horizontal)
         return QAbstractItemModel::headerData(section, orientation, role);
-    if (role == Qt::EditRole)
-        role = Qt::DisplayRole;
-    return m_header.value(section).value(role);
+    return m_header.value(section, role);
 }
 
 bool TreeViewModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant &value, int role)
 {
-    if (orientation != Qt::Horizontal || section < 0)
+    if (orientation != Qt::Horizontal || !m_header.set(section, role, value))
         return false;
-    if (role == Qt::EditRole)
-        role = Qt::DisplayRole;
-    m_header[section][role] = value;
     emit headerDataChanged(orientation, section, section);
     return true;
 }

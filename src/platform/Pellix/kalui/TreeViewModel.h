@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HeaderData.h"
 #include "PellixGlobal.h"
 
 #include <QAbstractItemModel>
@@ -50,7 +51,7 @@ private:
 
     QList<TreeViewItem *> m_items;
     int m_columns = 0;
-    QMap<int, QMap<int, QVariant>> m_header; // section -> role -> value
+    HeaderData m_header;
 };
 
 } // namespace kalui
