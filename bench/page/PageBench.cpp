@@ -104,18 +104,8 @@ bool PageBench::start(int devices)
         return false;
     }
     devsim::Simulator::raiseOpenFileLimit();
-    std::vector<devsim::FleetEntry> fleet;
-    for (int i = 0; i < devices; ++i) {
-        devsim::FleetEntry entry;
-        entry.address = "127.3." + std::to_string(i / 250) + "." + std::to_string(i % 250 + 1);
-        entry.sdkPort = 0;
-        entry.httpPort = 0;
-        entry.users = {{User, Password}};
-        entry.faults.slowMs = ReplyDelayMs;
-        fleet.push_back(entry);
-    }
     m_simulator.setControlEndpoint("127.0.0.1", -1);
-    m_simulator.addDevices(fleet);
+    m_simulator.addDevices(loopbackFleet(3, devices, User, Password, ReplyDelayMs));
     std::string error;
     if (!m_simulator.start(2, error) || !OVRIN_Init()) {
         std::fprintf(stderr, "simulator: %s\n", error.c_str());
@@ -139,6 +129,22 @@ bool PageBench::store(const QVector<DeviceInfo> &devices)
     if (!ok)
         std::fprintf(stderr, "cannot store the devices: %s\n", qPrintable(database->lastError()));
     return ok;
+}
+
+std::vector<devsim::FleetEntry> loopbackFleet(int block, int count, const std::string &user,
+                                              const std::string &password, int slowMs)
+{
+    std::vector<devsim::FleetEntry> fleet;
+    for (int i = 0; i < count; ++i) {
+        devsim::FleetEntry entry;
+        entry.address = "127." + std::to_string(block) + "." + std::to_string(i / 250) + "." + std::to_string(i % 250 + 1);
+        entry.sdkPort = 0;
+        entry.httpPort = 0;
+        entry.users = {{user, password}};
+        entry.faults.slowMs = slowMs;
+        fleet.push_back(entry);
+    }
+    return fleet;
 }
 
 } // namespace PageBenchSupport

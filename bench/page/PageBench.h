@@ -45,6 +45,10 @@ CorvexPlugin::DeviceInfo record(const QString &ip, int port);
 // Offline records at 127.4.0.1 upwards (port 8000), none of them simulated.
 QVector<CorvexPlugin::DeviceInfo> idleRecords(int count, int first = 0);
 
+// Devices at 127.<block>.x.y, 250 to a /24, with free ports and one user; each reply held slowMs.
+std::vector<devsim::FleetEntry> loopbackFleet(int block, int count, const std::string &user,
+                                              const std::string &password, int slowMs = 0);
+
 // What every case shares: the program folder, the simulated fleet (replies held ReplyDelayMs) and its records.
 class PageBench
 {

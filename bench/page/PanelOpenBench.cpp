@@ -1,4 +1,5 @@
 #include "PanelOpenBench.h"
+#include "PageBench.h"
 
 #include "Database/DatabaseHandler.h"
 #include "ui/MainWidget/CorvexWidget/CorvexWidget.h"
@@ -37,18 +38,9 @@ void benchPanelOpen()
     kalui::SetModalAnswerFunction([](QDialog *dialog) {
         return qobject_cast<kalui::ChaseImageDialog *>(dialog) ? dialog->exec() : 1;
     });
-    std::vector<devsim::FleetEntry> fleet;
-    for (int i = 0; i < PanelDevices; ++i) {
-        devsim::FleetEntry entry;
-        entry.address = "127.6." + std::to_string(i / 250) + "." + std::to_string(i % 250 + 1);
-        entry.sdkPort = 0;
-        entry.httpPort = 0;
-        entry.users = {{PanelUser, PanelPassword}};
-        fleet.push_back(entry);
-    }
     devsim::Simulator simulator;
     simulator.setControlEndpoint("127.0.0.1", -1);
-    simulator.addDevices(fleet);
+    simulator.addDevices(PageBenchSupport::loopbackFleet(6, PanelDevices, PanelUser, PanelPassword));
     std::string error;
     if (!simulator.start(2, error)) {
         std::printf("panel open: not run (simulator: %s)\n", error.c_str());
