@@ -1,11 +1,17 @@
 // The page's one way to run work off the GUI thread: continuations queued on the owner's thread in the order the
 // runs were started, a stale or cancelled run's result discarded, destruction waiting for the work, and no
-// continuation once the owner is gone.
+// continuation once the owner is gone. The modal run behind the spinner: its end signal, its Cancel, its work.
 #include "ui/Common/BackgroundJob.h"
+#include "ui/Common/BatchRun.h"
 
 #include "EnvironmentSkip.h"
 
+#include "kalui/ModalAnswer.h"
+
+#include <QPushButton>
 #include <QSemaphore>
+#include <QTimer>
+#include <QWidget>
 #include <QThread>
 #include <QtTest>
 
@@ -24,6 +30,12 @@ private slots:
     void destructionWaitsForWork();
     void noContinuationAfterOwnerDeleted();
     void waitBlocksWithoutRunningContinuation();
+
+    void runWorkReturnsTheResult_data();
+    void runWorkReturnsTheResult();
+    void waitEndsWithTheEndSignal();
+    void cancelStopsTheWorkerAndEndsTheRun();
+    void cleanup() { kalui::SetModalAnswerFunction(nullptr); }
 };
 
 void TestPageBackgroundJob::continuationRunsQueuedOnOwnersThread()
@@ -163,9 +175,81 @@ void TestPageBackgroundJob::waitBlocksWithoutRunningContinuation()
     order << QStringLiteral("waited");
     QTRY_COMPARE(order, (QStringList{QStringLiteral("waited"), QStringLiteral("continuation")}));
 
+    // The result stays readable once the continuation has run.
     BackgroundJob<QString> answer;
-    answer.start(&owner, [](const JobCancel &) { return QStringLiteral("done"); });
+    QString continued;
+    answer.start(
+        &owner, [](const JobCancel &) { return QStringLiteral("done"); },
+        [&continued](const QString &value) { continued = value; });
     QCOMPARE(answer.result(), QStringLiteral("done"));
+    QTRY_COMPARE(continued, QStringLiteral("done"));
+    QCOMPARE(answer.result(), QStringLiteral("done"));
+}
+
+void TestPageBackgroundJob::runWorkReturnsTheResult_data()
+{
+    QTest::addColumn<bool>("spinnerTurns");
+    QTest::newRow("spinner turns") << true;
+    QTest::newRow("answered by script") << false;
+}
+
+void TestPageBackgroundJob::runWorkReturnsTheResult()
+{
+    QFETCH(bool, spinnerTurns);
+    bool spun = false;
+    kalui::SetModalAnswerFunction([spinnerTurns, &spun](QDialog *dialog) {
+        spun = spinnerTurns;
+        return spinnerTurns ? dialog->exec() : 1;
+    });
+    QWidget parent;
+    QThread *workThread = nullptr;
+    BatchRun run(&parent, "test", BatchRun::CancelButton::Hidden);
+    const int result = run.runWork<int>([&workThread] {
+        QThread::msleep(30);
+        workThread = QThread::currentThread();
+        return 5;
+    });
+    QCOMPARE(result, 5);
+    QCOMPARE(spun, spinnerTurns);
+    // Waited for at once, work the pool has not picked up yet may run on the waiting thread.
+    QVERIFY(workThread);
+    if (spinnerTurns)
+        QVERIFY(workThread != QThread::currentThread());
+
+    int counted = 0;
+    run.runWork<void>([&counted] { ++counted; });
+    QCOMPARE(counted, 1);
+}
+
+void TestPageBackgroundJob::waitEndsWithTheEndSignal()
+{
+    QWidget parent;
+    QTimer worker;
+    worker.setSingleShot(true);
+    BatchRun run(&parent, "test");
+    run.endOn(&worker, &QTimer::timeout);
+    worker.start(20);
+    run.waitUnscripted();
+    QVERIFY(!worker.isActive());
+}
+
+void TestPageBackgroundJob::cancelStopsTheWorkerAndEndsTheRun()
+{
+    kalui::SetModalAnswerFunction([](QDialog *dialog) {
+        QTimer::singleShot(10, dialog, [dialog] {
+            dialog->findChild<QPushButton *>(QStringLiteral("kaluiChaseImageDialog_CancelBtn"))->click();
+        });
+        return dialog->exec();
+    });
+    QWidget parent;
+    QTimer worker;
+    worker.setSingleShot(true);
+    worker.start(60000);
+    BatchRun run(&parent, "test");
+    run.onCancel(&worker, &QTimer::stop);
+    run.endOnCancel();
+    run.wait();
+    QVERIFY(!worker.isActive());
 }
 
 CORVEX_TEST_MAIN(TestPageBackgroundJob)

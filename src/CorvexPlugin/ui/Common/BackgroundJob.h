@@ -77,9 +77,8 @@ public:
         CORVEX_CHECK_CONNECT(QObject::connect(watcher, &QFutureWatcherBase::finished, watcher,
                                               [this, watcher] { onRunEnded(watcher); }));
         m_runs.push_back(std::move(run));
-        watcher->setFuture(QtConcurrent::run([work = std::move(work), flag]() -> Result {
-            return work(JobCancel(flag));
-        }));
+        m_latest = QtConcurrent::run([work = std::move(work), flag]() -> Result { return work(JobCancel(flag)); });
+        watcher->setFuture(m_latest);
     }
 
     // Asks every run to stop; none of their continuations will run.
@@ -101,13 +100,13 @@ public:
         return false;
     }
 
-    // The latest run's result once it has ended (waits for it); for callers that must block anyway.
+    // The latest run's result once it has ended (waits for it), also after its continuation; for callers that
+    // must block anyway.
     template <typename R = Result, typename = std::enable_if_t<!std::is_void<R>::value>>
     R result()
     {
-        Q_ASSERT(!m_runs.empty());
-        m_runs.back().watcher->waitForFinished();
-        return m_runs.back().watcher->result();
+        Q_ASSERT(m_latest.isStarted());
+        return m_latest.result();
     }
 
 private:
@@ -156,6 +155,7 @@ private:
     }
 
     std::vector<Run> m_runs;
+    QFuture<Result> m_latest;
     Discard m_discard;
 };
 
