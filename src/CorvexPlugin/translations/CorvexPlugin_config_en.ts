@@ -574,4 +574,11 @@
         <translation>File Path:</translation>
     </message>
 </context>
+<context>
+    <name>kalui::ChaseImageDialog</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Loading...</translation>
+    </message>
+</context>
 </TS>

@@ -574,4 +574,11 @@
         <translation>文件路径：</translation>
     </message>
 </context>
+<context>
+    <name>kalui::ChaseImageDialog</name>
+    <message>
+        <source>Loading...</source>
+        <translation>加载中...</translation>
+    </message>
+</context>
 </TS>

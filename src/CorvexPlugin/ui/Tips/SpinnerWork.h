@@ -1,14 +1,10 @@
 #pragma once
 
-#include "kalui/ChaseImageDialog.h"
-#include "kalui/ModalAnswer.h"
-#include "kalui/ShareTools.h"
-
-#include <QFutureWatcher>
-#include <QScopedPointer>
-#include <QtConcurrent>
+#include "ui/Common/BatchRun.h"
 
 #include <functional>
+
+class QWidget;
 
 namespace CorvexPlugin {
 
@@ -17,22 +13,13 @@ namespace CorvexPlugin {
 class SpinnerWork
 {
 public:
+    // The busy spinner has no Cancel: a device call that has begun cannot be called back.
     template <typename Result>
     static Result run(QWidget *parent, const std::function<Result()> &work)
     {
-        QFutureWatcher<Result> watcher;
-        QScopedPointer<kalui::ChaseImageDialog> spinner(createSpinner(parent));
-        CORVEX_CHECK_CONNECT(QObject::connect(&watcher, &QFutureWatcherBase::finished, spinner.data(),
-                                              &kalui::ChaseImageDialog::OnImmediatelyStopChase));
-        watcher.setFuture(QtConcurrent::run(work));
-        kalui::ExecModal(spinner.data());
-        // A scripted answer to the spinner returns before the work is done; the result is the work's all the same.
-        watcher.waitForFinished();
-        return watcher.result();
+        BatchRun run(parent, "SpinnerWork", BatchRun::CancelButton::Hidden);
+        return run.runWork<Result>(work);
     }
-
-    // The busy spinner without Cancel: a device call that has begun cannot be called back.
-    static kalui::ChaseImageDialog *createSpinner(QWidget *parent);
 };
 
 } // namespace CorvexPlugin

@@ -2,6 +2,7 @@
 
 #include "controller/Corvex/GetTemplateParam/TemplateParamGetter.h"
 #include "Common/Device/DeviceResult.h"
+#include "ui/Common/BatchRun.h"
 #include "ui/MainWidget/ErrorMessageWidget/ErrorMessage.h"
 #include "ui/Tips/TipDialogWithButtom.h"
 #include "ui_CorvexDialog.h"
@@ -9,7 +10,6 @@
 #include "BaseCopyer.h"
 #include "CopyerManager.h"
 #include "RemoteConfigLogin.h"
-#include "kalui/ChaseImageDialog.h"
 #include "kalui/CheckBox.h"
 #include "kalui/ShareTools.h"
 
@@ -141,16 +141,15 @@ void CorvexDialog::onCurrentTemplate(int index)
     m_ui->deviceSerialLabel->setText(tr("Software:%1").arg(device.software));
     m_ui->deviceTypeLabel->setText(tr("DeviceType:%1").arg(device.deviceName));
 
-    kalui::ChaseImageDialog spinner(this, QStringLiteral(":/CommonSkin/Loading/Images/Public/Control/Loading/Obj-1.png"),
-                                    tr("Loading..."), false, false);
-    spinner.setWindowTitle(tr("Processing"));
-    CORVEX_CHECK_CONNECT(connect(m_templateReader, &TemplateParamGetter::signalGetTemplateParamFinished, &spinner,
-                                 &kalui::ChaseImageDialog::OnImmediatelyStopChase));
+    BatchRun run(this, "onCurrentTemplate");
+    run.setText(tr("Loading..."));
+    run.setTitle(tr("Processing"));
+    run.endOn(m_templateReader, &TemplateParamGetter::signalGetTemplateParamFinished);
     m_templateLoginError = 0;
     // A read that cannot start sends no finish signal: no spinner then.
     if (!m_templateReader->add(device, m_copyerManager->getAllMirrane()))
         return;
-    spinner.exec();
+    run.waitUnscripted();
     if (m_templateLoginError != 0)
         showError(tr("Failed to log in to the template device: %1").arg(ErrorMessage::sdkErrorText(m_templateLoginError)));
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "ui/Common/BackgroundJob.h"
+
 #include "kalui/TreeViewModel.h"
 
-#include <QFutureWatcher>
 #include <QList>
 
 #include <functional>
@@ -37,10 +38,9 @@ protected:
     static kalui::TreeViewItem *newItem();
 
 private:
-    void onBuildFinished(QFutureWatcher<RowList> *watcher, quint64 generation);
+    void onRowsBuilt(const RowList &rows);
 
-    quint64 m_generation = 0;
-    QList<QFutureWatcher<RowList> *> m_running;
+    BackgroundJob<RowList> m_build;
 };
 
 } // namespace CorvexPlugin

@@ -10,15 +10,11 @@
 #include "controller/BatchControl/OnvifConfigTask.h"
 #include "ui/MainWidget/DeviceListModel.h"
 #include "ui/MainWidget/DeviceMultiPageTableView.h"
-#include "ui/Tips/SpinnerWork.h"
+#include "ui/Common/BatchRun.h"
 #include "ui/Tips/TipDialogWithButtom.h"
 
 #include "kalui/ChaseImageDialog.h"
-#include "kalui/ModalAnswer.h"
-#include "kalui/ShareTools.h"
 
-#include <QCoreApplication>
-#include <QScopedPointer>
 #include <QThreadPool>
 #include <QtConcurrent>
 
@@ -27,19 +23,8 @@ namespace CorvexPlugin {
 namespace {
 
 const char *const kConfirmIcon = ":/CorvexFunc/Public/Image/Public/confirm.png";
-const char *const kLoadingImage = ":/CommonSkin/Loading/Images/Public/Control/Loading/Obj-1.png";
 // Devices asked at once for the common enable state.
 constexpr int kEnableStateWorkers = 64;
-
-// Logs a failed connection of a run with the operation's name.
-void checkRunConnect(bool connected, const char *operation)
-{
-    if (!connected)
-        ShareTools::debugMessage(QStringLiteral("connect failure! %1:%2 in CorvexPlugin::CorvexWidget::%3")
-                                     .arg(QLatin1String(__FILE__))
-                                     .arg(__LINE__)
-                                     .arg(QLatin1String(operation)));
-}
 
 // Kind 0: whether the device has ONVIF on; kind 1: CGI. A device that cannot be asked counts as off.
 bool isSwitchEnabled(int kind, const DeviceInfo &device)
@@ -74,8 +59,7 @@ int countEnabled(int kind, const QVector<DeviceInfo> &devices)
 
 kalui::ChaseImageDialog *CorvexWidget::createSpinner()
 {
-    return new kalui::ChaseImageDialog(this, QLatin1String(kLoadingImage), kalui::ChaseImageDialog::tr("Loading..."),
-                                       false, false);
+    return BatchRun::createSpinner(this, BatchRun::CancelButton::Shown);
 }
 
 void CorvexWidget::runBatch(const char *operation, const QVector<DeviceInfo> &devices, bool hideProgress,
@@ -87,20 +71,16 @@ void CorvexWidget::runBatch(const char *operation, const QVector<DeviceInfo> &de
         emit signalDisCover();
         return;
     }
-    QScopedPointer<kalui::ChaseImageDialog> spinner(createSpinner());
-    checkRunConnect(connect(m_batchControlManager, &BatchControlManager::signalFinished, spinner.data(),
-                            &kalui::ChaseImageDialog::OnImmediatelyStopChase, Qt::DirectConnection),
-                    operation);
-    checkRunConnect(connect(spinner.data(), &kalui::ChaseImageDialog::SignalCancel, m_batchControlManager,
-                            &BatchControlManager::onStop),
-                    operation);
+    BatchRun run(this, operation);
+    run.endOn(m_batchControlManager, &BatchControlManager::signalFinished, Qt::DirectConnection);
+    run.onCancel(m_batchControlManager, &BatchControlManager::onStop);
     resetCheckedRowStates();
     m_failedInRun.clear();
     if (hideProgress)
         emit signalShowHideProgressWidget(false);
     build(devices);
     m_batchControlManager->startThreads();
-    kalui::ExecModal(spinner.data());
+    run.wait();
     emit signalDisCover();
 }
 
@@ -190,7 +170,6 @@ void CorvexWidget::refresh()
     if (devices.isEmpty())
         return;
     emit signalNeedCover();
-    QCoreApplication::processEvents();
     m_adding = false;
     runImporter(devices, true);
 }
@@ -200,7 +179,6 @@ void CorvexWidget::refresh(int row)
     if (row < 0 || row >= m_model->rowCount())
         return;
     emit signalNeedCover();
-    QCoreApplication::processEvents();
     DeviceInfo device = m_model->deviceInfoAt(row);
     device.offlineAdd = false;
     m_adding = false;
@@ -209,25 +187,17 @@ void CorvexWidget::refresh(int row)
 
 void CorvexWidget::runImporter(const QVector<DeviceInfo> &devices, bool showCancel, bool checkOnline)
 {
-    QScopedPointer<kalui::ChaseImageDialog> spinner(createSpinner());
+    BatchRun run(this, "refresh");
     if (showCancel)
-        spinner->setStopBtnVisible(true);
-    checkRunConnect(connect(m_deviceImporter, &DeviceImporter::signalDevicesAddFinished, spinner.data(),
-                            &kalui::ChaseImageDialog::OnImmediatelyStopChase),
-                    "refresh");
+        run.setCancelShown(true);
+    run.endOn(m_deviceImporter, &DeviceImporter::signalDevicesAddFinished);
     // The importer's stop sends no end signal: Cancel closes the spinner itself.
-    checkRunConnect(connect(spinner.data(), &kalui::ChaseImageDialog::SignalCancel, m_deviceImporter,
-                            &DeviceImporter::stop),
-                    "refresh");
-    checkRunConnect(connect(spinner.data(), &kalui::ChaseImageDialog::SignalCancel, spinner.data(),
-                            &kalui::ChaseImageDialog::OnImmediatelyStopChase),
-                    "refresh");
+    run.onCancel(m_deviceImporter, &DeviceImporter::stop);
+    run.endOnCancel();
     m_deviceImporter->setCheckOnlineUpgrade(checkOnline);
     m_deviceImporter->add(devices);
-    kalui::ExecModal(spinner.data());
-    QCoreApplication::processEvents();
+    run.wait();
     emit signalDisCover();
-    QCoreApplication::processEvents();
 }
 
 void CorvexWidget::importDevice(const QVector<DeviceInfo> &devices)
@@ -235,16 +205,10 @@ void CorvexWidget::importDevice(const QVector<DeviceInfo> &devices)
     m_refreshing = false;
     if (devices.isEmpty())
         return;
-    QScopedPointer<kalui::ChaseImageDialog> spinner(createSpinner());
-    checkRunConnect(connect(m_deviceImporter, &DeviceImporter::signalDevicesAddFinished, spinner.data(),
-                            &kalui::ChaseImageDialog::OnImmediatelyStopChase),
-                    "importDevice");
-    checkRunConnect(connect(this, &CorvexWidget::signalStopChase, spinner.data(),
-                            &kalui::ChaseImageDialog::OnImmediatelyStopChase),
-                    "importDevice");
-    checkRunConnect(connect(spinner.data(), &kalui::ChaseImageDialog::SignalCancel, m_deviceImporter,
-                            &DeviceImporter::stop),
-                    "importDevice");
+    BatchRun run(this, "importDevice");
+    run.endOn(m_deviceImporter, &DeviceImporter::signalDevicesAddFinished);
+    run.endOn(this, &CorvexWidget::signalStopChase);
+    run.onCancel(m_deviceImporter, &DeviceImporter::stop);
     m_adding = true;
     m_addedDevices.clear();
     m_failedInRun.clear();
@@ -253,31 +217,25 @@ void CorvexWidget::importDevice(const QVector<DeviceInfo> &devices)
         startOfflineAddJob(devices);
     } else {
         // The importer's stop sends no end signal: Cancel closes the spinner itself.
-        checkRunConnect(connect(spinner.data(), &kalui::ChaseImageDialog::SignalCancel, spinner.data(),
-                                &kalui::ChaseImageDialog::OnImmediatelyStopChase),
-                        "importDevice");
+        run.endOnCancel();
         m_deviceImporter->add(devices);
     }
-    kalui::ExecModal(spinner.data());
+    run.wait();
     m_tableView->UpdatePage();
 }
 
 void CorvexWidget::deleteDevice()
 {
     emit signalNeedCover();
-    QCoreApplication::processEvents();
     if (TipDialogWithButtom::showConfirm(QLatin1String(kConfirmIcon), tr("Delete selected devices?"), this) != 1) {
         emit signalDisCover();
         return;
     }
     emit signalDisCover();
-    QCoreApplication::processEvents();
-    QScopedPointer<kalui::ChaseImageDialog> spinner(createSpinner());
-    checkRunConnect(connect(this, &CorvexWidget::signalStopChase, spinner.data(),
-                            &kalui::ChaseImageDialog::OnImmediatelyStopChase),
-                    "deleteDevice");
+    BatchRun run(this, "deleteDevice");
+    run.endOn(this, &CorvexWidget::signalStopChase);
     startDeleteJob();
-    kalui::ExecModal(spinner.data());
+    run.wait();
     m_tableView->UpdatePage();
     onSetDeviceNumber(m_model->rowCount());
 }
@@ -287,18 +245,12 @@ void CorvexWidget::addIpc(const QVector<DeviceInfo> &cameras, int option)
     const QVector<DeviceInfo> recorders = getCheckedDevices();
     if (recorders.isEmpty() || cameras.isEmpty())
         return;
-    QScopedPointer<kalui::ChaseImageDialog> spinner(createSpinner());
-    checkRunConnect(connect(m_ipcImporter, &IpcImporter::signalDevicesAddFinished, spinner.data(),
-                            &kalui::ChaseImageDialog::OnImmediatelyStopChase),
-                    "addIpc");
-    checkRunConnect(connect(spinner.data(), &kalui::ChaseImageDialog::SignalCancel, m_ipcImporter,
-                            &IpcImporter::stop),
-                    "addIpc");
-    checkRunConnect(connect(spinner.data(), &kalui::ChaseImageDialog::SignalCancel, spinner.data(),
-                            &kalui::ChaseImageDialog::OnImmediatelyStopChase),
-                    "addIpc");
+    BatchRun run(this, "addIpc");
+    run.endOn(m_ipcImporter, &IpcImporter::signalDevicesAddFinished);
+    run.onCancel(m_ipcImporter, &IpcImporter::stop);
+    run.endOnCancel();
     if (m_ipcImporter->add(recorders, cameras, option))
-        kalui::ExecModal(spinner.data());
+        run.wait();
 }
 
 int CorvexWidget::getEnableState(int kind)
@@ -306,7 +258,8 @@ int CorvexWidget::getEnableState(int kind)
     const QVector<DeviceInfo> devices = getCheckedDevices();
     if (devices.isEmpty())
         return 0;
-    const int enabled = SpinnerWork::run<int>(this, [kind, devices] { return countEnabled(kind, devices); });
+    BatchRun run(this, "getEnableState", BatchRun::CancelButton::Hidden);
+    const int enabled = run.runWork<int>([kind, devices] { return countEnabled(kind, devices); });
     if (enabled == 0)
         return 0;
     return enabled == devices.size() ? 2 : 1;

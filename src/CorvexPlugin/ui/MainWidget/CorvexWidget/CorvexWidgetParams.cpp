@@ -4,13 +4,7 @@
 
 #include "controller/BatchControl/BatchControlManager.h"
 #include "controller/Corvex/ParameterCorvexer.h"
-
-#include "kalui/ChaseImageDialog.h"
-#include "kalui/ModalAnswer.h"
-#include "kalui/ShareTools.h"
-
-#include <QCoreApplication>
-#include <QScopedPointer>
+#include "ui/Common/BatchRun.h"
 
 namespace CorvexPlugin {
 
@@ -53,17 +47,14 @@ void CorvexWidget::openUpnp(bool open)
 void CorvexWidget::corvex(int templateRow, const QVector<Mirrane::BaseCopyer *> &copyers)
 {
     emit signalNeedCover();
-    QCoreApplication::processEvents();
-    QScopedPointer<kalui::ChaseImageDialog> spinner(createSpinner());
-    CORVEX_CHECK_CONNECT(connect(m_parameterCorvexer, &ParameterCorvexer::signalCorvexParamFinished, spinner.data(),
-                                 &kalui::ChaseImageDialog::OnImmediatelyStopChase));
-    CORVEX_CHECK_CONNECT(connect(spinner.data(), &kalui::ChaseImageDialog::SignalCancel, m_parameterCorvexer,
-                                 &ParameterCorvexer::slotStop));
+    BatchRun run(this, "corvex");
+    run.endOn(m_parameterCorvexer, &ParameterCorvexer::signalCorvexParamFinished);
+    run.onCancel(m_parameterCorvexer, &ParameterCorvexer::slotStop);
     markTemplateRows(templateRow);
     // Every refused start but one still ends with the finish signal; a copier that is busy sends none.
     if (m_parameterCorvexer->add(collectTemplateTargets(getCheckedDeviceRows(), templateRow), copyers)
         || !m_parameterCorvexer->isRunning())
-        kalui::ExecModal(spinner.data());
+        run.wait();
     emit signalDisCover();
 }
 

@@ -18,7 +18,6 @@
 
 #include "kalui/ShareTools.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -127,15 +126,19 @@ void CorvexWidget::onChannelButton(int row)
 void CorvexWidget::showRemoteConfig(int row)
 {
     emit signalNeedCover();
-    QCoreApplication::processEvents();
     const DeviceInfo device = m_model->deviceInfoAt(row);
-    // The login is closed again when the window has been closed, also when it could not be shown.
-    Sorvik::RemoteConfigLogin login(device.ip, quint16(device.port), device.userName, device.password);
-    if (!login.show(this)) {
+    // The login, which an off-line device holds for its whole connect time-out, is made behind the spinner. It is
+    // closed again when the window has been closed, also when it could not be shown.
+    using Login = std::shared_ptr<Sorvik::RemoteConfigLogin>;
+    const Login login = SpinnerWork::run<Login>(this, [device] {
+        return std::make_shared<Sorvik::RemoteConfigLogin>(device.ip, quint16(device.port), device.userName,
+                                                           device.password);
+    });
+    if (!login->show(this)) {
         ShareTools::debugMessage(QStringLiteral("CorvexWidget: remote configuration of %1:%2 failed, error %3")
                                      .arg(device.ip)
                                      .arg(device.port)
-                                     .arg(login.lastError()));
+                                     .arg(login->lastError()));
         TipDialogWithButtom::showInfo(QStringLiteral(":/CorvexFunc/Public/Image/Public/error.png"),
                                       tr("Show remote configuration fail"), this);
     }

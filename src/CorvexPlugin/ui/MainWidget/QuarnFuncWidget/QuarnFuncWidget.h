@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Common/BackgroundJob.h"
 #include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnOperateType.h"
 
 #include "controller/QuarnHandler/QuarnHandler.h"
@@ -9,7 +10,6 @@
 #include "kalui/Widget.h"
 
 #include <QByteArray>
-#include <QFutureSynchronizer>
 #include <QMutex>
 #include <QVariant>
 #include <QVector>
@@ -141,7 +141,7 @@ private:
     QMutex m_mutex;
     QByteArray m_headerState;
     bool m_isUpgrading = false;
-    QFutureSynchronizer<void> m_exports;
+    BackgroundJob<void> m_exports;
 };
 
 } // namespace CorvexPlugin

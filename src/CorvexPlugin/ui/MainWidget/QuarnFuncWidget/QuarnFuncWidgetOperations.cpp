@@ -12,20 +12,19 @@
 #include "controller/QuarnSecurity/QuarnQuestionWriter.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
 #include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnToolBar.h"
+#include "ui/Common/BatchRun.h"
 #include "ui/Tips/TipDialogWithButtom.h"
 
-#include "kalui/ChaseImageDialog.h"
 #include "kalui/ShareTools.h"
 
 #include <QBrush>
 #include <QCoreApplication>
 #include <QStandardItem>
-#include <QtConcurrent>
+#include <QThread>
 
 namespace CorvexPlugin {
 
 namespace {
-const QString kBusyImage = QStringLiteral(":/CommonSkin/Loading/Images/Public/Control/Loading/Obj-1.png");
 const char *const kHintIcon = ":/CorvexFunc/Public/Image/Public/hint.png";
 // Result kinds of the run signals that mean the device was not changed (4, the cloud service, comes after a
 // change that succeeded).
@@ -40,13 +39,11 @@ struct RunTally {
 
 void QuarnFuncWidget::runBusy(QThread *thread)
 {
-    // No Cancel: nothing stops a run half-way, and the dialog ignores Escape and close while it spins.
-    kalui::ChaseImageDialog dialog(this, kBusyImage,
-                                   QCoreApplication::translate("kalui::ChaseImageDialog", "Loading..."), true, false);
-    CORVEX_CHECK_CONNECT(connect(thread, &QThread::finished, &dialog,
-                                 &kalui::ChaseImageDialog::OnImmediatelyStopChase));
+    // No Cancel: nothing stops a run half-way, and the spinner ignores Escape and close while it turns.
+    BatchRun run(this, "runBusy", BatchRun::CancelButton::Hidden);
+    run.endOn(thread, &QThread::finished);
     thread->start(QThread::InheritPriority);
-    dialog.exec();
+    run.waitUnscripted();
     thread->wait();
 }
 
@@ -222,16 +219,15 @@ void QuarnFuncWidget::exportGuidFiles(const QString &folder, const QString &pass
     auto *exporter = new QuarnGuidExporter;
     CORVEX_CHECK_CONNECT(connect(exporter, &QuarnGuidExporter::signalExportGuidFileResult, this,
                                  &QuarnFuncWidget::signalExportGuidFileResult));
-    m_exports.addFuture(QtConcurrent::run([exporter, devices, folder, password] {
+    m_exports.start(this, [exporter, devices, folder, password](const JobCancel &) {
         exporter->run(devices, folder, password);
         exporter->deleteLater();
-    }));
+    });
 }
 
 void QuarnFuncWidget::waitForExports()
 {
-    m_exports.waitForFinished();
-    m_exports.clearFutures();
+    m_exports.wait();
 }
 
 void QuarnFuncWidget::setSecurityQuestions(const QVector<QuestionInfo> &questions, const QString &password)
@@ -240,11 +236,8 @@ void QuarnFuncWidget::setSecurityQuestions(const QVector<QuestionInfo> &question
     QuarnQuestionWriter writer;
     CORVEX_CHECK_CONNECT(connect(&writer, &QuarnQuestionWriter::signalExportGuidFileResult, this,
                                  &QuarnFuncWidget::signalExportGuidFileResult));
-    QThread *thread = QThread::create([&writer, &devices, &questions, &password] {
-        writer.run(devices, questions, password);
-    });
-    runBusy(thread);
-    delete thread;
+    BatchRun run(this, "setSecurityQuestions", BatchRun::CancelButton::Hidden);
+    run.runWork<void>([&writer, &devices, &questions, &password] { writer.run(devices, questions, password); });
 }
 
 } // namespace CorvexPlugin

@@ -7,7 +7,6 @@
 #include "kalui/ShareTools.h"
 #include "kalui/TargetPath.h"
 
-#include <QCoreApplication>
 #include <QThread>
 
 namespace CorvexPlugin {
@@ -173,10 +172,8 @@ void SheduleStateBar::onCancelClicked()
     emit signalNeedCover();
     const int answer = TipDialogWithButtom::showConfirm(QStringLiteral(":/CorvexFunc/Public/Image/Public/confirm.png"),
                                                         tr("Are you sure to cancel upgrade?"), this);
-    if (answer == 1) {
+    if (answer == 1)
         emit signalCancelClicked();
-        QCoreApplication::processEvents();
-    }
     emit signalDisCover();
 }
 
