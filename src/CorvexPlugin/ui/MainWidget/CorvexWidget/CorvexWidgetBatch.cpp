@@ -250,7 +250,7 @@ void CorvexWidget::importDevice(const QVector<DeviceInfo> &devices)
     m_failedInRun.clear();
     m_deviceImporter->setCheckOnlineUpgrade(m_checkOnlineUpgrade);
     if (devices.first().offlineAdd) {
-        startOfflineAddJob(devices);
+        m_tableStore->startOfflineAdd(devices, m_adding);
     } else {
         // The importer's stop sends no end signal: Cancel closes the spinner itself.
         checkRunConnect(connect(spinner.data(), &kalui::ChaseImageDialog::SignalCancel, spinner.data(),
@@ -276,7 +276,7 @@ void CorvexWidget::deleteDevice()
     checkRunConnect(connect(this, &CorvexWidget::signalStopChase, spinner.data(),
                             &kalui::ChaseImageDialog::OnImmediatelyStopChase),
                     "deleteDevice");
-    startDeleteJob();
+    m_tableStore->startDelete();
     kalui::ExecModal(spinner.data());
     m_tableView->UpdatePage();
     onSetDeviceNumber(m_model->rowCount());
