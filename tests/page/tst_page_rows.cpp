@@ -3,6 +3,7 @@
 #include "PageFixture.h"
 
 #include "Common/Device/DeviceResult.h"
+#include "ui/MainWidget/CorvexWidget/FastConfigHandover.h"
 #include "ui/MainWidget/CorvexWidget/SliceRunner.h"
 #include "ui/MainWidget/DeviceFilterProxyModel.h"
 #include "ui/MainWidget/DeviceMultiPageTableView.h"
@@ -52,9 +53,9 @@ private:
             model->setData(model->index(row, DeviceListModel::DeviceStatusColumn), true, DeviceListModel::CopyRunRole);
             page->onTemplateConfigResult(ip, port, KindItemFinished, ItemWiper, 1, 100, 0);
         } else if (path == QLatin1String("one-key")) {
-            // The one-key engine's report reaches the page through its private slot.
-            QMetaObject::invokeMethod(page, "onFastConfigFinished", Q_ARG(QString, ip), Q_ARG(int, port),
-                                      Q_ARG(bool, true));
+            // The one-key engine's report reaches the page's hand-over through its private slot.
+            QMetaObject::invokeMethod(page->findChild<FastConfigHandover *>(), "onFastConfigFinished", Q_ARG(QString, ip),
+                                      Q_ARG(int, port), Q_ARG(bool, true));
         } else {
             page->onUpgradeTaskStateInFastConfig(-1, ip, port, true);
             return model->index(row, DeviceListModel::ConfigStatusColumn).data(DeviceListModel::StatusCodeRole).toInt();

@@ -3,7 +3,6 @@
 
 #include "ui_CorvexWidget.h"
 
-#include "Cipher/DESetupKeyManager.h"
 #include "Common/Device/DeviceResult.h"
 #include "Configure/ConfigToolSettings.h"
 #include "Database/DatabaseHandler.h"
@@ -12,11 +11,10 @@
 #include "controller/AddIpc/IpcImporter.h"
 #include "controller/BatchControl/BatchControlManager.h"
 #include "controller/Corvex/ParameterCorvexer.h"
-#include "controller/BatchControl/FastConfigTask/ParaConfigManager.h"
 #include "ui/SimpleWidget/RestoreDefaultDialog/RestoreDefaultDialog.h"
 #include "ui/MainWidget/CorvexWidget/CorvexDelegate.h"
 #include "ui/MainWidget/CorvexWidget/DamagedDatabasePrompt.h"
-#include "ui/MainWidget/CorvexWidget/SliceRunner.h"
+#include "ui/MainWidget/CorvexWidget/FastConfigHandover.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/CorvexToolBar.h"
 #include "ui/MainWidget/DeviceFilterProxyModel.h"
 #include "ui/MainWidget/DeviceListModel.h"
@@ -34,8 +32,6 @@
 #include "Rolvane/DownLoadUpgradeMode.h"
 #include "Rolvane/FileUpgradeMode.h"
 #include "Rolvane/UpgradeManager.h"
-
-#include <QFile>
 
 namespace CorvexPlugin {
 
@@ -85,7 +81,7 @@ CorvexWidget::CorvexWidget(QWidget *parent)
     initUi();
     initConnection();
     initFastConfig();
-    m_keyInstalled = installCredentialKey();
+    m_tableStore->installCredentialKey();
 
     m_loadTimer.setSingleShot(true);
     CORVEX_CHECK_CONNECT(connect(&m_loadTimer, &QTimer::timeout, this, &CorvexWidget::onInitModel));
@@ -96,7 +92,7 @@ CorvexWidget::CorvexWidget(QWidget *parent)
 CorvexWidget::~CorvexWidget()
 {
     // A job still running would hand its result to a page that is gone.
-    m_job.waitForFinished();
+    m_tableStore->waitForJob();
     // A local run's stored states go in before anything else goes.
     commitLocalRun();
     stopManagers();
@@ -121,8 +117,8 @@ void CorvexWidget::stopManagers()
     m_ipcImporter->stop();
     delete m_ipcImporter;
     delete m_parameterCorvexer;
-    delete m_paraConfigManager;  // waits for its running tasks
-    m_paraConfigManager = nullptr;
+    delete m_fastConfig;  // waits for the after-add steps' running tasks
+    m_fastConfig = nullptr;
 }
 
 void CorvexWidget::initUi()
@@ -130,7 +126,7 @@ void CorvexWidget::initUi()
     m_toolBar = new CorvexToolBar(this);
     m_ui->toolBarLayout->addWidget(m_toolBar);
     m_model = new DeviceListModel(this);
-    m_slices = new SliceRunner(this);
+    initTableStore();
     m_tableView = new DeviceMultiPageTableView(this);
     m_searchProxy = new DeviceFilterProxyModel(this);
     m_searchProxy->setFilterKeyColumn(DeviceFilterProxyModel::SearchMode);
@@ -175,12 +171,6 @@ void CorvexWidget::initConnection()
                                  &CorvexWidget::onExportCsvConfirmButtonClicked));
     CORVEX_CHECK_CONNECT(connect(m_toolBar, &CorvexToolBar::signalSearchTextChanged, this,
                                  &CorvexWidget::onSearchTextChanged));
-    CORVEX_CHECK_CONNECT(connect(m_model, &QAbstractItemModel::dataChanged, this,
-                                 [this](const QModelIndex &topLeft, const QModelIndex &, const QVector<int> &roles) {
-                                     if (topLeft.column() == DeviceListModel::CheckColumn
-                                         && (roles.isEmpty() || roles.contains(Qt::CheckStateRole)))
-                                         scheduleCheckRecount();
-                                 }));
     CORVEX_CHECK_CONNECT(connect(m_model, &DeviceListModel::signalDeviceNum, this, &CorvexWidget::onSetDeviceNumber));
     CORVEX_CHECK_CONNECT(connect(m_deviceImporter, &DeviceImporter::signalDeviceAdd, this,
                                  &CorvexWidget::onDeviceAdded));
@@ -212,28 +202,6 @@ void CorvexWidget::initConnection()
     initUpgradeConnections();
 }
 
-bool CorvexWidget::installCredentialKey()
-{
-    // A key made new while the database already holds devices leaves their credentials unreadable: remembered
-    // here and told once the stored devices are known.
-    m_keyCreated = !QFile::exists(kalui::GetTargetPathFile(QStringLiteral("DESetup.xml")));
-    const bool installed = DESetupKeyManager::instance()->installKey();
-    m_keyCreated = m_keyCreated && installed;
-    return installed;
-}
-
-void CorvexWidget::scheduleCheckRecount()
-{
-    // Ticking every row is one recount, not one per row.
-    if (m_recountPending)
-        return;
-    m_recountPending = true;
-    QTimer::singleShot(0, this, [this]() {
-        m_recountPending = false;
-        onItemCheckChanged(QModelIndex(), -1);
-    });
-}
-
 void CorvexWidget::onInitModel()
 {
     if (m_loaded)
@@ -246,7 +214,7 @@ void CorvexWidget::onInitModel()
     QScopedPointer<kalui::ChaseImageDialog> spinner(createSpinner());
     CORVEX_CHECK_CONNECT(connect(this, &CorvexWidget::signalStopChase, spinner.data(),
                                  &kalui::ChaseImageDialog::OnImmediatelyStopChase));
-    startFillJob();
+    m_tableStore->startFill();
     kalui::ExecModal(spinner.data());
 
     m_tableView->UpdatePage();
@@ -259,7 +227,7 @@ void CorvexWidget::onInitModel()
 
 void CorvexWidget::warnAboutLostKey(int storedDevices)
 {
-    if (storedDevices == 0 || (m_keyInstalled && !m_keyCreated))
+    if (storedDevices == 0 || !m_tableStore->credentialsLost())
         return;
     ShareTools::debugMessage(QStringLiteral("CorvexWidget: the credential key is new or missing while %1 devices "
                                             "are stored; their user names and passwords cannot be read")

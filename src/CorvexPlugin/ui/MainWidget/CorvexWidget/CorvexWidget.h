@@ -9,6 +9,7 @@
 #include "controller/BatchControl/InterComSettingsRecords.h"
 #include "controller/BatchControl/OnvifSettingInfo.h"
 #include "ui/MainWidget/CorvexWidget/DeviceRowInfo.h"
+#include "ui/MainWidget/CorvexWidget/DeviceTableStore.h"
 #include "ui/MainWidget/DeviceRow.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
 #include "ui/BaseWidget/PreviewDialog/PreviewChannelInfo.h"
@@ -59,10 +60,9 @@ class DeviceFilterProxyModel;
 class DeviceImporter;
 class DeviceListModel;
 class DeviceMultiPageTableView;
+class FastConfigHandover;
 class IpcImporter;
 class ParameterCorvexer;
-class ParaConfigManager;
-class SliceRunner;
 
 // The batch operation page: the device table with its managers. Every batch operation runs over the ticked rows
 // behind a modal spinner; results come back through connections made once and become row states, error rows and
@@ -81,10 +81,8 @@ public:
         StateCancelled = -11  // the run was stopped before the device's task reported
     };
     static constexpr int kLoadDelayMs = 2000;
-    // From this many offline records on the table is rebuilt from the database instead of row by row.
-    static constexpr int kDirectInsertBound = 500;
-    // Digits of the running number in the ID column.
-    static constexpr int kIdDigits = 6;
+    static constexpr int kDirectInsertBound = DeviceTableStore::kDirectInsertBound;
+    static constexpr int kIdDigits = DeviceTableStore::kIdDigits;
 
     explicit CorvexWidget(QWidget *parent = nullptr);
     ~CorvexWidget() override;
@@ -261,8 +259,6 @@ private:
     // Construction.
     void initUi();
     void initConnection();
-    bool installCredentialKey();
-    void scheduleCheckRecount();
     void stopManagers();
     // Runs.
     kalui::ChaseImageDialog *createSpinner();
@@ -286,18 +282,8 @@ private:
     bool isCancelledRow(int row) const;
     void setStepFlag(int row, bool ok);
     static QString rowKey(const QString &ip, int port);
-    // Persistence jobs.
-    void startOfflineAddJob(const QVector<DeviceInfo> &devices);
-    void startDeleteJob();
-    void startFillJob();
-    // Replaces the table's rows with rows built off the GUI thread, in slices between turns of the event loop;
-    // done follows the last slice.
-    void refillInSlices(const std::shared_ptr<std::vector<DeviceRow>> &rows, const std::function<void()> &done);
-    // An offline add's new rows, then its rewritten rows, in slices.
-    void applyAddInSlices(const QVector<DeviceInfo> &added, const QVector<DeviceInfo> &updated,
-                          const std::function<void()> &done);
-    // Removes the rows (given bottom-up) in slices and numbers the rest again.
-    void removeInSlices(const QVector<int> &bottomUpRows, const std::function<void()> &done);
+    // The device-table store (CorvexWidgetPersistence.cpp).
+    void initTableStore();
     void warnAboutLostKey(int storedDevices);
     // Selection.
     void setAllChecks(Qt::CheckState state);
@@ -362,10 +348,8 @@ private:
     CorvexDelegate *m_delegate = nullptr;
     kalui::MoreRightPixmapDelegate *m_pixmapDelegate = nullptr;
     QTimer m_loadTimer;
-    // Big changes of the table, cut into slices.
-    SliceRunner *m_slices = nullptr;
-    // The running persistence job (one at a time): the page waits for it before it goes.
-    QFuture<void> m_job;
+    // The table's database jobs and address lookups: the page waits for its job before it goes.
+    DeviceTableStore *m_tableStore = nullptr;
 
     QString m_packageServer;
     int m_deviceThreads = 10;
@@ -383,10 +367,6 @@ private:
     bool m_checkOnlineUpgrade = false;
     bool m_localRun = false;
     bool m_loaded = false;
-    bool m_recountPending = false;
-    // The credential key: installed at all, and made new at this start (stored credentials then unreadable).
-    bool m_keyInstalled = false;
-    bool m_keyCreated = false;
 
     // Upgrade runs: the counters under the run mutex, the rows of the run and those already counted, and the
     // commit timer of a local run's open transaction.
@@ -398,30 +378,23 @@ private:
     QSet<int> m_endedRows;
     QTimer m_commitTimer;
     bool m_fastConfigDeleteAfterUpgrade = false;
-    // Fast configuration: the one-key run's devices after their import (CorvexWidgetFastConfig.cpp).
+    // Fast configuration: the one-key run's devices after their import, handed to m_fastConfig
+    // (CorvexWidgetFastConfig.cpp).
 public:
     // Keeps the run's settings for the next import and raises the one-key flag.
     void setFastConfigParam(const FastConfigSettings &settings);
-    void setFastConfigFlag(bool on) { m_fastConfigFlag = on; }
-    bool fastConfigFlag() const { return m_fastConfigFlag; }
+    void setFastConfigFlag(bool on);
+    bool fastConfigFlag() const;
 
 signals:
     // One device of the one-key run has finished its after-add steps (or its upgrade).
     void signalFastConfigFinished(QString ip, int port, bool ok);
 
-private slots:
-    void onFastConfigAddFinished();
-    void onFastConfigFinished(QString ip, int port, bool ok);
-    void onInitFastConfigFlag();
-
 private:
-    void startFastConfigUpgradeStep(const QVector<DeviceInfo> &devices);
     void initFastConfig();
     void removeFastConfigDevice(int row, int idDigits);
 
-    ParaConfigManager *m_paraConfigManager = nullptr;
-    FastConfigSettings m_fastConfigSettings;
-    bool m_fastConfigFlag = false;
+    FastConfigHandover *m_fastConfig = nullptr;
 };
 
 } // namespace CorvexPlugin

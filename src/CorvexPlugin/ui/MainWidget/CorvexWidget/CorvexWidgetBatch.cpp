@@ -214,7 +214,7 @@ void CorvexWidget::importDevice(const QVector<DeviceInfo> &devices)
     m_failedInRun.clear();
     m_deviceImporter->setCheckOnlineUpgrade(m_checkOnlineUpgrade);
     if (devices.first().offlineAdd) {
-        startOfflineAddJob(devices);
+        m_tableStore->startOfflineAdd(devices, m_adding);
     } else {
         // The importer's stop sends no end signal: Cancel closes the spinner itself.
         run.endOnCancel();
@@ -234,7 +234,7 @@ void CorvexWidget::deleteDevice()
     emit signalDisCover();
     BatchRun run(this, "deleteDevice");
     run.endOn(this, &CorvexWidget::signalStopChase);
-    startDeleteJob();
+    m_tableStore->startDelete();
     run.wait();
     m_tableView->UpdatePage();
     onSetDeviceNumber(m_model->rowCount());

@@ -155,12 +155,12 @@ void CorvexWidget::setDeviceTypeFilter(const QVector<QString> &types)
 
 int CorvexWidget::findDeviceRow(const QString &ip, int port) const
 {
-    return m_model->lastRowOf(ip, port);
+    return m_tableStore->findRow(ip, port);
 }
 
 bool CorvexWidget::isDeviceInDatabase(const QString &ip, int port) const
 {
-    return DatabaseHandler::instance()->isDeviceExist(ip, port);
+    return m_tableStore->isStored(ip, port);
 }
 
 void CorvexWidget::resetCheckedRowStates()

@@ -593,7 +593,7 @@ void CorvexWidget::onDownloadSuccess(const QString &url, const QString &filePath
 void CorvexWidget::onStopUpgrade()
 {
     m_upgrading = false;
-    m_fastConfigFlag = false;
+    setFastConfigFlag(false);
     DatabaseHandler *database = DatabaseHandler::instance();
     database->transaction();
     for (int row : qAsConst(m_runRows)) {
