@@ -103,15 +103,11 @@ void MainWindow::initPlatform()
 // (each stopped and waited for), the state checks and any live view.
 void MainWindow::stopDeviceWork()
 {
-    delete m_previewDialog;
-    m_previewDialog = nullptr;
-    delete m_showChannelDevDialog;
-    m_showChannelDevDialog = nullptr;
-    delete m_deviceCheckWidget;
-    m_deviceCheckWidget = nullptr;
+    m_panels.destroy(PanelRegistry::PreviewPanel);
+    m_panels.destroy(PanelRegistry::ChannelsPanel);
+    m_panels.destroy(DeviceCheck);
     // Its template read runs on a thread of its own.
-    delete m_corvexDialog;
-    m_corvexDialog = nullptr;
+    m_panels.destroy(ParamConfig);
     delete m_fastConfigManager;  // ends its run's worker before discovery is cleaned up
     m_fastConfigManager = nullptr;
     delete m_corvexWidget;
@@ -151,19 +147,14 @@ void MainWindow::initUi()
     m_panelAnimation = new QPropertyAnimation(this);
     m_panelAnimation->setPropertyName("pos");
 
-    m_addDeviceDialog = new AddDeviceDialog(this);
-    m_addIpcDialog = new AddIpcDialog(this);
-    m_deviceCheckWidget = new DeviceCheckWidget(this);
-    m_showChannelDevDialog = new ShowChannelDevDialog(this);
-    m_previewDialog = new PreviewDialog(this);
-    m_deviceTypeFilterDialog = new DeviceTypeFilterDialog(this);
-    m_deviceClassFilterDialog = new DeviceClassFilterDialog(this);
-    m_deviceVersionDialog = new DeviceVersionDialog(this);
-    for (QWidget *panel : std::initializer_list<QWidget *>{m_addDeviceDialog, m_addIpcDialog, m_deviceCheckWidget,
-                                                           m_showChannelDevDialog, m_previewDialog,
-                                                           m_deviceTypeFilterDialog, m_deviceClassFilterDialog,
-                                                           m_deviceVersionDialog})
-        panel->hide();
+    m_panels.create<AddDeviceDialog>(AddDevice);
+    m_panels.create<AddIpcDialog>(AddIpc);
+    m_panels.create<DeviceCheckWidget>(DeviceCheck);
+    m_panels.create<ShowChannelDevDialog>(PanelRegistry::ChannelsPanel);
+    m_panels.create<PreviewDialog>(PanelRegistry::PreviewPanel);
+    m_panels.create<DeviceTypeFilterDialog>(DeviceTypeFilter);
+    m_panels.create<DeviceClassFilterDialog>(DeviceClassFilter);
+    m_panels.create<DeviceVersionDialog>(PanelRegistry::VersionPanel);
     trace("initUi");
 }
 
@@ -177,13 +168,22 @@ void MainWindow::connectPanelClosing(BaseWidget *panel)
 
 void MainWindow::initConnection()
 {
+    auto *addDevice = panel<AddDeviceDialog>(AddDevice);
+    auto *addIpc = panel<AddIpcDialog>(AddIpc);
+    auto *channels = panel<ShowChannelDevDialog>(PanelRegistry::ChannelsPanel);
+    auto *preview = panel<PreviewDialog>(PanelRegistry::PreviewPanel);
+    auto *check = panel<DeviceCheckWidget>(DeviceCheck);
+    auto *typeFilter = panel<DeviceTypeFilterDialog>(DeviceTypeFilter);
+    auto *classFilter = panel<DeviceClassFilterDialog>(DeviceClassFilter);
+    auto *version = panel<DeviceVersionDialog>(PanelRegistry::VersionPanel);
+
     // Pages, error panel and animations.
     CORVEX_CHECK_CONNECT(connect(m_corvexWidget, &CorvexWidget::signalNeedCover, this, &MainWindow::onEnableCover));
     CORVEX_CHECK_CONNECT(connect(m_corvexWidget, &CorvexWidget::signalDisCover, this, &MainWindow::onDisableCover));
     CORVEX_CHECK_CONNECT(connect(m_corvexWidget, &CorvexWidget::signalOperateBtnClickedShowDlg, this,
                                  &MainWindow::onOperateBtnClickedShowDlg));
-    CORVEX_CHECK_CONNECT(connect(m_deviceTypeFilterDialog, &DeviceTypeFilterDialog::signalDeviceVersionBtnClicked,
-                                 this, &MainWindow::onDeviceVersionClicked));
+    CORVEX_CHECK_CONNECT(connect(typeFilter, &DeviceTypeFilterDialog::signalDeviceVersionBtnClicked, this,
+                                 &MainWindow::onDeviceVersionClicked));
     CORVEX_CHECK_CONNECT(connect(m_panelAnimation, &QPropertyAnimation::finished, this,
                                  &MainWindow::onAnimationFinishedToHide));
     CORVEX_CHECK_CONNECT(connect(m_errorWidget, &ErrorMessageWidget::signalSpreadChanged, this,
@@ -196,17 +196,15 @@ void MainWindow::initConnection()
                                  &MainWindow::onDeviceAdded));
 
     // Side panels: closing slides out, confirming goes to the panel's own slot.
-    connectPanelClosing(m_addDeviceDialog);
-    CORVEX_CHECK_CONNECT(connect(m_addDeviceDialog, &AddDeviceDialog::signalImportDevice, this,
-                                 &MainWindow::onImportDevice));
-    connectPanelClosing(m_addIpcDialog);
-    CORVEX_CHECK_CONNECT(connect(m_addIpcDialog, &AddIpcDialog::signalImportDevice, this, &MainWindow::onAddIpc));
-    CORVEX_CHECK_CONNECT(connect(m_showChannelDevDialog, &ShowChannelDevDialog::signalCloseWindow, this,
-                                 &MainWindow::onCancelButtonClicked));
-    CORVEX_CHECK_CONNECT(connect(m_previewDialog, &PreviewDialog::signalCloseWindow, this,
-                                 &MainWindow::onCancelButtonClicked));
-    CORVEX_CHECK_CONNECT(connect(m_previewDialog, &PreviewDialog::signalChannelControlResult, m_errorWidget,
-                                 &ErrorMessageWidget::onError));
+    connectPanelClosing(addDevice);
+    CORVEX_CHECK_CONNECT(connect(addDevice, &AddDeviceDialog::signalImportDevice, this, &MainWindow::onImportDevice));
+    connectPanelClosing(addIpc);
+    CORVEX_CHECK_CONNECT(connect(addIpc, &AddIpcDialog::signalImportDevice, this, &MainWindow::onAddIpc));
+    CORVEX_CHECK_CONNECT(
+        connect(channels, &ShowChannelDevDialog::signalCloseWindow, this, &MainWindow::onCancelButtonClicked));
+    CORVEX_CHECK_CONNECT(connect(preview, &PreviewDialog::signalCloseWindow, this, &MainWindow::onCancelButtonClicked));
+    CORVEX_CHECK_CONNECT(
+        connect(preview, &PreviewDialog::signalChannelControlResult, m_errorWidget, &ErrorMessageWidget::onError));
 
     // The page's own signals.
     CORVEX_CHECK_CONNECT(connect(m_corvexWidget, &CorvexWidget::signalShowInquiryIfDialog, this,
@@ -220,22 +218,22 @@ void MainWindow::initConnection()
     CORVEX_CHECK_CONNECT(connect(m_corvexWidget, &CorvexWidget::signalViewClicked, this, &MainWindow::onViewClicked));
 
     // The state checks: closing, and the port lists they find relayed to the page, which stores them.
-    CORVEX_CHECK_CONNECT(connect(m_deviceCheckWidget, &DeviceCheckWidget::signalCloseWindow, this,
-                                 &MainWindow::onCancelButtonClicked));
-    CORVEX_CHECK_CONNECT(connect(m_deviceCheckWidget, &DeviceCheckWidget::signalConfigPort, m_corvexWidget,
-                                 &CorvexWidget::signalConfigPort));
+    CORVEX_CHECK_CONNECT(
+        connect(check, &DeviceCheckWidget::signalCloseWindow, this, &MainWindow::onCancelButtonClicked));
+    CORVEX_CHECK_CONNECT(
+        connect(check, &DeviceCheckWidget::signalConfigPort, m_corvexWidget, &CorvexWidget::signalConfigPort));
 
     // Filters.
-    connectPanelClosing(m_deviceTypeFilterDialog);
-    CORVEX_CHECK_CONNECT(connect(m_deviceTypeFilterDialog, &BaseWidget::signalConfirmButtonClicked, this,
+    connectPanelClosing(typeFilter);
+    CORVEX_CHECK_CONNECT(connect(typeFilter, &BaseWidget::signalConfirmButtonClicked, this,
                                  &MainWindow::onDeviceTypeFilterConfirmClicked));
-    connectPanelClosing(m_deviceClassFilterDialog);
-    CORVEX_CHECK_CONNECT(connect(m_deviceClassFilterDialog, &BaseWidget::signalConfirmButtonClicked, this,
+    connectPanelClosing(classFilter);
+    CORVEX_CHECK_CONNECT(connect(classFilter, &BaseWidget::signalConfirmButtonClicked, this,
                                  &MainWindow::onDeviceTypeFilterConfirmClicked));
-    CORVEX_CHECK_CONNECT(connect(m_deviceVersionDialog, &BaseWidget::signalBackButtonClicked, this,
-                                 &MainWindow::onDeviceVersionCancelButtonClicked));
-    CORVEX_CHECK_CONNECT(connect(m_deviceVersionDialog, &BaseWidget::signalCloseButtonClicked, this,
-                                 &MainWindow::onDeviceVersionCancelButtonClicked));
+    CORVEX_CHECK_CONNECT(
+        connect(version, &BaseWidget::signalBackButtonClicked, this, &MainWindow::onDeviceVersionCancelButtonClicked));
+    CORVEX_CHECK_CONNECT(
+        connect(version, &BaseWidget::signalCloseButtonClicked, this, &MainWindow::onDeviceVersionCancelButtonClicked));
 
     // The areas' panels and commands.
     initDevicePanels();

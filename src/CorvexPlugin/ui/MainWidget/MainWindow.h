@@ -4,13 +4,14 @@
 #include "controller/BatchControl/FastConfigTask/FastConfigSettings.h"
 #include "controller/BatchControl/AcsSettingsRecords.h"
 #include "controller/BatchControl/InterComSettingsRecords.h"
+#include "ui/MainWidget/CommandTable.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
 #include "ui/MainWidget/FastConfigProgress.h"
+#include "ui/MainWidget/PanelRegistry.h"
 #include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnOperateType.h"
 
 #include "kalui/Widget.h"
 
-#include <QHash>
 #include <QPoint>
 #include <QPropertyAnimation>
 #include <QVector>
@@ -28,49 +29,20 @@ class CoverWidget;
 
 namespace CorvexPlugin {
 
-class AcsParamConfig;
-class APPDownloadDialog;
-class ActiveDialog;
-class AddDeviceDialog;
-class AddIpcDialog;
 class BaseWidget;
 class CorvexWidget;
-class DeviceCheckWidget;
-class DeviceClassFilterDialog;
-class DeviceTypeFilterDialog;
-class DeviceVersionDialog;
-class FastConfigManager;
-class FastConfigSettingDialog;
 class ErrorMessageWidget;
-class FixUpdateDialog;
-class GB28181ConfigDialog;
-class InterComParamDialog;
-class IpConfigDialog;
-class ModifyNetParamDialog;
-class OrdalDialog;
-class ParloConfigDialog;
-class PreviewDialog;
+class FastConfigManager;
 class QuarnFuncWidget;
-class ResetPasswordDialog;
-class RestorePasswordDialog;
 class SheduleStateBar;
-class ShowChannelDevDialog;
 class Splitter;
-class UpgradeDialog;
-class UpgradeReportDialog;
-// General parameter configuration.
-class BinFileConfigDialog;
-class CGIDialog;
-class CorvexDialog;
-class OnvifSettingDialog;
-class OsdConfigDialog;
-class SetVideoParaByExcelDialog;
-class TrafiicPlateListCfgDialog;
 
 // The plug-in's top-level widget, embedded by the host in its framed window: the batch page in a splitter, the
 // error panel floating over the bottom edge, the progress strip, a grey cover and the side panels that slide in
-// from the right. Split by concern: MainWindow.cpp (construction and teardown), MainWindowDispatch.cpp (commands,
-// panels, cover, error panel, resize), MainWindowSlots.cpp (confirmations and progress).
+// from the right. The side panels live in a registry keyed by the command that opens them; each command's handler
+// goes into the page's command table. Split by concern: MainWindow.cpp (construction and teardown),
+// MainWindowDispatch.cpp (commands, panels, cover, error panel, resize), MainWindowSlots.cpp (confirmations and
+// progress).
 class MainWindow : public kalui::Widget
 {
     Q_OBJECT
@@ -88,10 +60,9 @@ public:
     // Runs the upgrade-time dialog (the host's Set upgrade time button).
     void showUpdateTimeDialog();
 
-    // What a tool-bar command does in the window. A command with no handler here that the page does not carry
-    // out itself is withdrawn from the tool bar and menus.
-    using CommandHandler = std::function<void()>;
-    void registerCommand(ToolBarOperateType code, CommandHandler handler);
+    using CommandHandler = CommandTable::Handler;
+    // True when the page's command table has a handler for the code, the page's own or the window's; a code
+    // without one is withdrawn from the tool bar and menus.
     bool isCommandAvailable(int code) const;
     // Receives each platform start-up and clean-up step as it happens (tests follow the order with it).
     using StepTrace = std::function<void(const char *step)>;
@@ -182,6 +153,8 @@ private:
     void initConnection();
     void connectPanelClosing(BaseWidget *panel);
     // Each area creates its panels hidden, connects them and registers its commands in its own file.
+    // The window's handler of a tool-bar code, in the page's command table.
+    void registerCommand(ToolBarOperateType code, CommandHandler handler);
     void initDevicePanels();     // MainWindowDispatch.cpp
     void initUpgradePanels();    // MainWindowUpgrade.cpp
     void initDiscovery();        // MainWindowDiscovery.cpp
@@ -201,6 +174,12 @@ private:
     QWidget *shownPanel() const;
     void startPanelAnimation(const QPoint &from, const QPoint &to, QObject *target, int ms);
     void layoutErrorPanel(const QSize &size, bool immediate);
+    // The registry's panel of that key (a command code or a plain key) as its own class.
+    template <typename Panel>
+    Panel *panel(int key) const
+    {
+        return m_panels.panel<Panel>(key);
+    }
     // The common slide-in; presets run after the cover is up and the panel has the window's height.
     void slideIn(BaseWidget *panel, const std::function<void()> &presets = {});
     void showFastConfigStep(const FastConfigProgress::Step &step);
@@ -214,45 +193,11 @@ private:
     kalui::CoverWidget *m_cover = nullptr;
     QPropertyAnimation *m_panelAnimation = nullptr;
 
-    AddDeviceDialog *m_addDeviceDialog = nullptr;
-    AddIpcDialog *m_addIpcDialog = nullptr;
-    DeviceCheckWidget *m_deviceCheckWidget = nullptr;
-    ShowChannelDevDialog *m_showChannelDevDialog = nullptr;
-    PreviewDialog *m_previewDialog = nullptr;
-    DeviceTypeFilterDialog *m_deviceTypeFilterDialog = nullptr;
-    DeviceClassFilterDialog *m_deviceClassFilterDialog = nullptr;
-    DeviceVersionDialog *m_deviceVersionDialog = nullptr;
-    // Upgrades: the options panel, the report and the boot-loader repair panel.
-    UpgradeDialog *m_upgradeDialog = nullptr;
-    UpgradeReportDialog *m_upgradeReportDialog = nullptr;
-    FixUpdateDialog *m_fixUpdateDialog = nullptr;
-    // General parameter configuration.
-    CorvexDialog *m_corvexDialog = nullptr;
-    BinFileConfigDialog *m_binFileConfigDialog = nullptr;
-    OsdConfigDialog *m_osdConfigDialog = nullptr;
-    SetVideoParaByExcelDialog *m_videoParaDialog = nullptr;
-    TrafiicPlateListCfgDialog *m_plateListDialog = nullptr;
-    CGIDialog *m_cgiDialog = nullptr;
-    OnvifSettingDialog *m_onvifSettingDialog = nullptr;
-    // Platform and device-parameter panels.
-    OrdalDialog *m_ordalDialog = nullptr;
-    GB28181ConfigDialog *m_gb28181ConfigDialog = nullptr;
-    IpConfigDialog *m_ipConfigDialog = nullptr;
-    ParloConfigDialog *m_parloConfigDialog = nullptr;
-    APPDownloadDialog *m_appDownloadDialog = nullptr;
-    // The command of the same name hides the class name here.
-    class AcsParamConfig *m_acsParamConfig = nullptr;
-    InterComParamDialog *m_interComParamDialog = nullptr;
-
-    QHash<int, CommandHandler> m_commands;
+    // The side panels, by the command that opens them.
+    PanelRegistry m_panels{this};
     // Discovery.
     QuarnFuncWidget *m_quarnFuncWidget = nullptr;
-    QHash<int, CommandHandler> m_quarnCommands;
-    // Discovery panels.
-    ActiveDialog *m_activeDialog = nullptr;
-    ModifyNetParamDialog *m_modifyNetParamDialog = nullptr;
-    ResetPasswordDialog *m_resetPasswordDialog = nullptr;
-    RestorePasswordDialog *m_restorePasswordDialog = nullptr;
+    CommandTable m_quarnCommands{QStringLiteral("MainWindow discovery"), int(QuarnOperateType::End)};
     FastConfigProgress m_fastConfigProgress;
     bool m_busy = false;
 
@@ -278,7 +223,6 @@ private:
     void initFastConfig();
 
     FastConfigManager *m_fastConfigManager = nullptr;
-    FastConfigSettingDialog *m_fastConfigDialog = nullptr;
     FastConfigSettings m_fastConfigSettings;
     // Devices ready after activation and re-addressing, added together when the first stage ends.
     QVector<DeviceInfo> m_fastConfigWaiting;

@@ -33,9 +33,7 @@ void MainWindow::initDiscovery()
 
 void MainWindow::registerQuarnCommand(QuarnOperateType code, CommandHandler handler)
 {
-    if (m_quarnCommands.contains(int(code)))
-        ShareTools::debugMessage(QStringLiteral("MainWindow: discovery command %1 registered twice").arg(int(code)));
-    m_quarnCommands.insert(int(code), std::move(handler));
+    m_quarnCommands.add(int(code), this, std::move(handler));
 }
 
 // A run that changes devices goes to every ticked row, also to ticks the user cannot see (scrolled away or
@@ -61,17 +59,15 @@ bool MainWindow::isQuarnCommandAvailable(QuarnOperateType code) const
 
 void MainWindow::offerDiscoveryCommands()
 {
-    for (QuarnOperateType code : {QuarnOperateType::ModifyNetwork, QuarnOperateType::Active,
-                                  QuarnOperateType::ResetPassword, QuarnOperateType::OneKeyConfig,
-                                  QuarnOperateType::OneKeyOperate})
-        m_quarnFuncWidget->toolBar()->setCommandAvailable(code, isQuarnCommandAvailable(code));
+    // The discovery page refreshes itself; a code no button raises is passed over by the tool bar.
+    for (int code = int(QuarnOperateType::Refresh) + 1; code < int(QuarnOperateType::End); ++code)
+        m_quarnFuncWidget->toolBar()->setCommandAvailable(QuarnOperateType(code),
+                                                          isQuarnCommandAvailable(QuarnOperateType(code)));
 }
 
 void MainWindow::onQuarnOperateBtnClickedShowDlg(QuarnOperateType code)
 {
-    const auto handler = m_quarnCommands.constFind(int(code));
-    if (handler != m_quarnCommands.constEnd())
-        (*handler)();
+    m_quarnCommands.run(int(code), this);
 }
 
 // Every ticked discovered device, in row order, with the login typed on the discovery tool bar.

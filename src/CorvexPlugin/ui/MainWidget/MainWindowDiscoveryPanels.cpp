@@ -36,39 +36,35 @@ bool cloudServiceOffered()
 
 void MainWindow::initDiscoveryPanels()
 {
-    m_activeDialog = new ActiveDialog(this);
-    m_modifyNetParamDialog = new ModifyNetParamDialog(this);
-    m_resetPasswordDialog = new ResetPasswordDialog(this);
-    m_restorePasswordDialog = new RestorePasswordDialog(this);
-    for (QWidget *panel : std::initializer_list<QWidget *>{m_activeDialog, m_modifyNetParamDialog,
-                                                           m_resetPasswordDialog, m_restorePasswordDialog})
-        panel->hide();
+    auto *activate = m_panels.create<ActiveDialog>(PanelRegistry::ActivatePanel);
+    auto *network = m_panels.create<ModifyNetParamDialog>(PanelRegistry::NetworkPanel);
+    auto *reset = m_panels.create<ResetPasswordDialog>(PanelRegistry::ResetPanel);
+    auto *restore = m_panels.create<RestorePasswordDialog>(PanelRegistry::RestorePanel);
 
-    CORVEX_CHECK_CONNECT(connect(m_modifyNetParamDialog, &ModifyNetParamDialog::signalCancelModifyNetParam, this,
-                                 &MainWindow::onCancelButtonClicked));
-    CORVEX_CHECK_CONNECT(connect(m_modifyNetParamDialog, &ModifyNetParamDialog::signalModifyNetParam, this,
-                                 &MainWindow::onModifyNetParam));
-    connectPanelClosing(m_activeDialog);
-    CORVEX_CHECK_CONNECT(connect(m_activeDialog, &ActiveDialog::signalsActive, this, &MainWindow::onActive));
+    CORVEX_CHECK_CONNECT(
+        connect(network, &ModifyNetParamDialog::signalCancelModifyNetParam, this, &MainWindow::onCancelButtonClicked));
+    CORVEX_CHECK_CONNECT(
+        connect(network, &ModifyNetParamDialog::signalModifyNetParam, this, &MainWindow::onModifyNetParam));
+    connectPanelClosing(activate);
+    CORVEX_CHECK_CONNECT(connect(activate, &ActiveDialog::signalsActive, this, &MainWindow::onActive));
     CORVEX_CHECK_CONNECT(connect(m_quarnFuncWidget, &QuarnFuncWidget::signalSetGuidAndQuestionWhenActive, this,
                                  &MainWindow::onSetGuidAndQuestionWhenActive));
-    CORVEX_CHECK_CONNECT(connect(m_activeDialog, &ActiveDialog::signalExportGuiFile, m_quarnFuncWidget,
+    CORVEX_CHECK_CONNECT(connect(activate, &ActiveDialog::signalExportGuiFile, m_quarnFuncWidget,
                                  [this](const QString &folder, const QString &password) {
                                      onCancelButtonClicked();
                                      m_quarnFuncWidget->exportGuidFiles(folder, password);
                                  }));
-    CORVEX_CHECK_CONNECT(connect(m_activeDialog, &ActiveDialog::signalSetQuestions, m_quarnFuncWidget,
+    CORVEX_CHECK_CONNECT(connect(activate, &ActiveDialog::signalSetQuestions, m_quarnFuncWidget,
                                  [this](const QVector<QuestionInfo> &questions, const QString &password) {
                                      onCancelButtonClicked();
                                      m_quarnFuncWidget->setSecurityQuestions(questions, password);
                                  }));
-    connectPanelClosing(m_resetPasswordDialog);
-    CORVEX_CHECK_CONNECT(
-        connect(m_resetPasswordDialog, &ResetPasswordDialog::signalResetPsw, this, &MainWindow::onResetPsw));
-    connectPanelClosing(m_restorePasswordDialog);
-    CORVEX_CHECK_CONNECT(connect(m_restorePasswordDialog, &RestorePasswordDialog::signalRestorePasswordSuccess, this,
+    connectPanelClosing(reset);
+    CORVEX_CHECK_CONNECT(connect(reset, &ResetPasswordDialog::signalResetPsw, this, &MainWindow::onResetPsw));
+    connectPanelClosing(restore);
+    CORVEX_CHECK_CONNECT(connect(restore, &RestorePasswordDialog::signalRestorePasswordSuccess, this,
                                  &MainWindow::onRestorePasswordSucceed));
-    CORVEX_CHECK_CONNECT(connect(m_restorePasswordDialog, &RestorePasswordDialog::signalRestorePasswordFailed, this,
+    CORVEX_CHECK_CONNECT(connect(restore, &RestorePasswordDialog::signalRestorePasswordFailed, this,
                                  &MainWindow::onRestorePasswordFailed));
 
     registerQuarnCommand(QuarnOperateType::ModifyNetwork, [this] {
@@ -92,18 +88,19 @@ void MainWindow::showModifyNetParamPanel()
         std::memcpy(&device, &record, sizeof(device));
         devices.append(device);
     }
-    m_modifyNetParamDialog->setDeviceList(devices);
+    auto *network = panel<ModifyNetParamDialog>(PanelRegistry::NetworkPanel);
+    network->setDeviceList(devices);
     // One device that offers the cloud service and tells its state; a state it does not tell counts as no offer,
     // so the switch never shows what an earlier device said.
     const bool offered = cloudServiceOffered() && records.size() == 1 && records.first().tessioSupported == 1
         && (records.first().tessioState == 1 || records.first().tessioState == 2);
     if (offered) {
         const QUARN_DEVICE_INFO_V40 &record = records.first();
-        m_modifyNetParamDialog->setTessioState(true, record.tessioState == 1, record.verificationCodeMode == 1 ? 1 : 0);
+        network->setTessioState(true, record.tessioState == 1, record.verificationCodeMode == 1 ? 1 : 0);
     } else {
-        m_modifyNetParamDialog->setTessioState(false, false, 0);
+        network->setTessioState(false, false, 0);
     }
-    slideIn(m_modifyNetParamDialog);
+    slideIn(network);
 }
 
 void MainWindow::showActivePanel()
@@ -118,9 +115,10 @@ void MainWindow::showActivePanel()
     }
     const bool uniform = on == 0 || on == records.size();
     const bool shown = cloudServiceOffered() && allSupported && uniform;
-    m_activeDialog->setTessioVisible(shown, shown && on > 0);
-    m_activeDialog->setCurrentPage(0);
-    slideIn(m_activeDialog);
+    auto *activate = panel<ActiveDialog>(PanelRegistry::ActivatePanel);
+    activate->setTessioVisible(shown, shown && on > 0);
+    activate->setCurrentPage(0);
+    slideIn(activate);
 }
 
 void MainWindow::showResetPanel()
@@ -130,54 +128,56 @@ void MainWindow::showResetPanel()
     const QString serial = quarnText(record.serialNumber);
     // Devices that take the reset by key, GUID file or questions; the others restore the default password.
     if (record.supportFlags & kTakesReset) {
-        m_resetPasswordDialog->setDeviceInfo(serial, record.resetModes & 0x01, record.supportFlags & 0x80,
-                                             record.resetModes & 0x04, record.resetModes & 0x08,
-                                             record.resetModes & 0x02, record.extraFlags & 0x02, record.extraValue,
-                                             static_cast<char>(record.passwordMode), quarnText(record.userName));
-        slideIn(m_resetPasswordDialog, [this] { m_resetPasswordDialog->clearInput(); });
+        auto *reset = panel<ResetPasswordDialog>(PanelRegistry::ResetPanel);
+        reset->setDeviceInfo(serial, record.resetModes & 0x01, record.supportFlags & 0x80, record.resetModes & 0x04,
+                             record.resetModes & 0x08, record.resetModes & 0x02, record.extraFlags & 0x02,
+                             record.extraValue, static_cast<char>(record.passwordMode), quarnText(record.userName));
+        slideIn(reset, [reset] { reset->clearInput(); });
     } else {
-        m_restorePasswordDialog->setDeviceSerial(serial);
-        slideIn(m_restorePasswordDialog);
+        auto *restore = panel<RestorePasswordDialog>(PanelRegistry::RestorePanel);
+        restore->setDeviceSerial(serial);
+        slideIn(restore);
     }
 }
 
 void MainWindow::onModifyNetParam()
 {
     onCancelButtonClicked();
-    const QString password = m_modifyNetParamDialog->getAdminPassword();
+    auto *network = panel<ModifyNetParamDialog>(PanelRegistry::NetworkPanel);
+    const QString password = network->getAdminPassword();
     const QVector<QUARN_DEVICE_INFO_V40> records = m_quarnFuncWidget->getCheckedDevices();
     if (records.size() == 1) {
         const QUARN_DEVICE_INFO_V40 &record = records.first();
         QuarnModifyTaskInfo info;
-        info.netParam = m_modifyNetParamDialog->getNetParam();
+        info.netParam = network->getNetParam();
         info.netParam.passThroughValue = record.passThroughValue;
         info.ip = quarnText(record.ipv4Address);
         info.port = record.port;
         info.mac = quarnText(record.macAddress);
         info.password = password;
         info.serialNo = quarnText(record.serialNumber);
-        info.tessioSupported = m_modifyNetParamDialog->isTessioSupported();
+        info.tessioSupported = network->isTessioSupported();
         info.tessioEnabled = record.tessioState == 1;
-        info.tessioChecked = m_modifyNetParamDialog->isTessioChecked();
-        info.verificationCode = m_modifyNetParamDialog->getVerificationCode();
+        info.tessioChecked = network->isTessioChecked();
+        info.verificationCode = network->getVerificationCode();
         m_quarnFuncWidget->modifyNetParam(info);
     } else if (records.size() > 1) {
         QString startIp, mask, gateway;
         int port = 0, httpPort = 0;
-        m_modifyNetParamDialog->getBatchNetParam(startIp, mask, gateway, port, httpPort);
-        m_quarnFuncWidget->modifyNetParam(password, startIp, mask, gateway, port, httpPort,
-                                          m_modifyNetParamDialog->isBatchStaticIp());
+        network->getBatchNetParam(startIp, mask, gateway, port, httpPort);
+        m_quarnFuncWidget->modifyNetParam(password, startIp, mask, gateway, port, httpPort, network->isBatchStaticIp());
     }
 }
 
 void MainWindow::onActive()
 {
     // The panel stays: after the run it offers the reset methods.
-    const QString password = m_activeDialog->getPassword();
+    auto *activate = panel<ActiveDialog>(PanelRegistry::ActivatePanel);
+    const QString password = activate->getPassword();
     bool shown = false;
     bool checked = false;
     QString code;
-    m_activeDialog->getTessioInfo(shown, checked, code);
+    activate->getTessioInfo(shown, checked, code);
     if (shown && checked)
         m_quarnFuncWidget->activeDeviceAndSetTessio(password, kTessioOn, code);
     else
@@ -190,9 +190,10 @@ void MainWindow::onSetGuidAndQuestionWhenActive(bool guid, bool question, bool e
         onCancelButtonClicked();
         return;
     }
-    m_activeDialog->raise();
-    m_activeDialog->setCurrentPage(1);
-    m_activeDialog->setSecurityModes(guid, question, email);
+    auto *activate = panel<ActiveDialog>(PanelRegistry::ActivatePanel);
+    activate->raise();
+    activate->setCurrentPage(1);
+    activate->setSecurityModes(guid, question, email);
 }
 
 void MainWindow::onResetPsw()
@@ -212,7 +213,7 @@ void MainWindow::onRestorePasswordFailed()
     onCancelButtonClicked();
     // The reason (wrong code, time-out) goes under the message.
     QString text = tr("Restore password failed.");
-    const QString reason = m_restorePasswordDialog->failureText();
+    const QString reason = panel<RestorePasswordDialog>(PanelRegistry::RestorePanel)->failureText();
     if (!reason.isEmpty())
         text += QLatin1Char('\n') + reason;
     TipDialogWithButtom::showInfo(QStringLiteral(":/CorvexFunc/Public/Image/Public/error.png"), text, this);

@@ -21,19 +21,17 @@ namespace CorvexPlugin {
 
 void MainWindow::registerCommand(ToolBarOperateType code, CommandHandler handler)
 {
-    if (m_commands.contains(code))
-        ShareTools::debugMessage(QStringLiteral("MainWindow: command %1 registered twice").arg(int(code)));
-    m_commands.insert(code, std::move(handler));
+    m_corvexWidget->commands().add(code, this, std::move(handler));
 }
 
 bool MainWindow::isCommandAvailable(int code) const
 {
-    return m_commands.contains(code) || CorvexWidget::carriesOut(ToolBarOperateType(code));
+    return m_corvexWidget->commands().contains(code);
 }
 
 void MainWindow::offerCommands()
 {
-    for (int code = Refresh; code <= DeviceClassFilter; ++code) {
+    for (int code = Refresh; code < ToolBarOperateTypeEnd; ++code) {
         if (isRaisedOperateType(code))
             m_corvexWidget->setCommandAvailable(ToolBarOperateType(code), isCommandAvailable(code));
     }
@@ -172,7 +170,7 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     kalui::Widget::resizeEvent(event);
     auto *panel = qobject_cast<QWidget *>(m_panelAnimation->targetObject());
     if (panel && panel->isVisible()) {
-        if (panel == m_fastConfigDialog)
+        if (panel == m_panels.widget(PanelRegistry::WizardPanel))
             panel->setFixedWidth(event->size().width());  // the one-key wizard covers the whole window
         panel->move(event->size().width() - panel->width(), 0);
         panel->setFixedHeight(event->size().height());
@@ -186,35 +184,36 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 void MainWindow::initDevicePanels()
 {
     registerCommand(Refresh, [this] { m_corvexWidget->refresh(); });
-    registerCommand(AddDevice, [this] { slideIn(m_addDeviceDialog); });
+    registerCommand(AddDevice, [this] { slideIn(panel<AddDeviceDialog>(AddDevice)); });
     registerCommand(DeleteDevice, [this] { m_corvexWidget->deleteDevice(); });
     registerCommand(DeviceCheck, [this] {
         const QVector<DeviceInfo> devices = m_corvexWidget->getCheckedDevices();
+        auto *check = panel<DeviceCheckWidget>(DeviceCheck);
         if (!devices.isEmpty())
-            slideIn(m_deviceCheckWidget, [this, devices] { m_deviceCheckWidget->setDeviceInfo(devices); });
+            slideIn(check, [check, devices] { check->setDeviceInfo(devices); });
     });
     registerCommand(AddIpc, [this] {
         // The candidate recorders are set before the panel takes the window's height, the reset after.
+        auto *addIpc = panel<AddIpcDialog>(AddIpc);
         setCoverVisible(true);
-        m_addIpcDialog->setDeviceList(m_corvexWidget->getCameraCandidates());
-        m_addIpcDialog->setQuarnDeviceList(discoveredCameras());
-        slideIn(m_addIpcDialog, [this] { m_addIpcDialog->reset(); });
+        addIpc->setDeviceList(m_corvexWidget->getCameraCandidates());
+        addIpc->setQuarnDeviceList(discoveredCameras());
+        slideIn(addIpc, [addIpc] { addIpc->reset(); });
     });
-    registerCommand(DeviceTypeFilter,
-                    [this] { slideIn(m_deviceTypeFilterDialog, [this] { m_deviceTypeFilterDialog->refreshData(); }); });
+    registerCommand(DeviceTypeFilter, [this] {
+        auto *filter = panel<DeviceTypeFilterDialog>(DeviceTypeFilter);
+        slideIn(filter, [filter] { filter->refreshData(); });
+    });
     registerCommand(DeviceClassFilter, [this] {
-        slideIn(m_deviceClassFilterDialog, [this] { m_deviceClassFilterDialog->refreshData(); });
+        auto *filter = panel<DeviceClassFilterDialog>(DeviceClassFilter);
+        slideIn(filter, [filter] { filter->refreshData(); });
     });
 }
 
 void MainWindow::onOperateBtnClickedShowDlg(ToolBarOperateType code)
 {
-    const auto handler = m_commands.constFind(code);
-    if (handler == m_commands.constEnd()) {
+    if (!m_corvexWidget->commands().run(code, this))
         ShareTools::debugMessage(QStringLiteral("MainWindow: command %1 is not available").arg(int(code)));
-        return;
-    }
-    (*handler)();
 }
 
 } // namespace CorvexPlugin

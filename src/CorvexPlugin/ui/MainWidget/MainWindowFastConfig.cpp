@@ -47,13 +47,12 @@ void MainWindow::initFastConfig()
     CORVEX_CHECK_CONNECT(connect(m_corvexWidget, &CorvexWidget::signalFastConfigFinished, this,
                                  &MainWindow::onParaConfigFinished));
 
-    m_fastConfigDialog = new FastConfigSettingDialog(this);
-    m_fastConfigDialog->hide();
+    auto *wizard = m_panels.create<FastConfigSettingDialog>(PanelRegistry::WizardPanel);
     // Save ends like Cancel: the wizard only keeps its settings, One Key Operate starts the run.
     for (auto closing : {&FastConfigSettingDialog::signalCancelButtonClicked,
                          &FastConfigSettingDialog::signalCloseButtonClicked,
                          &FastConfigSettingDialog::signalCofirmButtonClicked})
-        CORVEX_CHECK_CONNECT(connect(m_fastConfigDialog, closing, this, &MainWindow::onCancelButtonClicked));
+        CORVEX_CHECK_CONNECT(connect(wizard, closing, this, &MainWindow::onCancelButtonClicked));
     registerQuarnCommand(QuarnOperateType::OneKeyConfig, [this] { showFastConfigDialog(); });
     registerQuarnCommand(QuarnOperateType::OneKeyOperate, [this] {
         if (confirmTickedDevices())
@@ -63,17 +62,19 @@ void MainWindow::initFastConfig()
 
 void MainWindow::showFastConfigDialog()
 {
+    auto *wizard = panel<FastConfigSettingDialog>(PanelRegistry::WizardPanel);
     setCoverVisible(true);
-    m_fastConfigDialog->setFixedSize(size());
-    m_fastConfigDialog->resetSteps();
-    m_fastConfigDialog->show();
-    m_fastConfigDialog->raise();
-    startPanelAnimation(QPoint(width(), 0), QPoint(0, 0), m_fastConfigDialog, kPanelSlideMs);
+    wizard->setFixedSize(size());
+    wizard->resetSteps();
+    wizard->show();
+    wizard->raise();
+    startPanelAnimation(QPoint(width(), 0), QPoint(0, 0), wizard, kPanelSlideMs);
 }
 
 void MainWindow::operateFastConfig(const QVector<QUARN_DEVICE_INFO> &devices)
 {
-    if (!m_fastConfigDialog->hasPassword()) {
+    auto *wizard = panel<FastConfigSettingDialog>(PanelRegistry::WizardPanel);
+    if (!wizard->hasPassword()) {
         if (TipDialogWithButtom::showConfirmWithButtonText(QLatin1String(kHintIcon),
                                                            tr("please config onekey configuration first."),
                                                            tr("One Key Config"), this)
@@ -84,7 +85,7 @@ void MainWindow::operateFastConfig(const QVector<QUARN_DEVICE_INFO> &devices)
     if (TipDialogWithButtom::showConfirm(QLatin1String(kHintIcon), tr("Do you want to one key config?"), this) != 1)
         return;
     FastConfigSettings settings;
-    m_fastConfigDialog->getFastConfigSettings(settings);
+    wizard->getFastConfigSettings(settings);
     startFastConfig(settings, devices);
 }
 

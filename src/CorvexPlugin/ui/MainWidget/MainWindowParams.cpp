@@ -26,45 +26,41 @@ constexpr int kCgiState = 1;
 
 void MainWindow::initParams()
 {
-    m_corvexDialog = new CorvexDialog(this);
-    m_binFileConfigDialog = new BinFileConfigDialog(this);
-    m_osdConfigDialog = new OsdConfigDialog(this);
-    m_videoParaDialog = new SetVideoParaByExcelDialog(this);
-    m_plateListDialog = new TrafiicPlateListCfgDialog(this);
-    m_cgiDialog = new CGIDialog(this);
-    m_onvifSettingDialog = new OnvifSettingDialog(this);
-    for (BaseWidget *panel : std::initializer_list<BaseWidget *>{m_corvexDialog, m_binFileConfigDialog,
-                                                                 m_osdConfigDialog, m_videoParaDialog,
-                                                                 m_plateListDialog, m_cgiDialog,
-                                                                 m_onvifSettingDialog}) {
-        panel->hide();
+    auto *copy = m_panels.create<CorvexDialog>(ParamConfig);
+    auto *bin = m_panels.create<BinFileConfigDialog>(BinFileConfig);
+    auto *osd = m_panels.create<OsdConfigDialog>(OsdInput);
+    auto *video = m_panels.create<SetVideoParaByExcelDialog>(VideoParam);
+    auto *plates = m_panels.create<TrafiicPlateListCfgDialog>(TrafficPlateList);
+    auto *cgi = m_panels.create<CGIDialog>(CgiConfig);
+    auto *onvif = m_panels.create<OnvifSettingDialog>(OnvifConfig);
+    for (BaseWidget *panel : std::initializer_list<BaseWidget *>{copy, bin, osd, video, plates, cgi, onvif})
         connectPanelClosing(panel);
-    }
 
-    CORVEX_CHECK_CONNECT(connect(m_corvexDialog, &CorvexDialog::signalCorvex, this, &MainWindow::onCorvex));
-    CORVEX_CHECK_CONNECT(connect(m_binFileConfigDialog, &BinFileConfigDialog::signalBinFileConfig, this,
-                                 &MainWindow::onBinCfgConfirmButtonClicked));
-    CORVEX_CHECK_CONNECT(connect(m_osdConfigDialog, &OsdConfigDialog::signalConfirmOsdConfig, this,
-                                 &MainWindow::onOsdCfgConfirmButtonClicked));
-    CORVEX_CHECK_CONNECT(connect(m_videoParaDialog, &SetVideoParaByExcelDialog::signalConfirmVideoConfig, this,
+    CORVEX_CHECK_CONNECT(connect(copy, &CorvexDialog::signalCorvex, this, &MainWindow::onCorvex));
+    CORVEX_CHECK_CONNECT(
+        connect(bin, &BinFileConfigDialog::signalBinFileConfig, this, &MainWindow::onBinCfgConfirmButtonClicked));
+    CORVEX_CHECK_CONNECT(
+        connect(osd, &OsdConfigDialog::signalConfirmOsdConfig, this, &MainWindow::onOsdCfgConfirmButtonClicked));
+    CORVEX_CHECK_CONNECT(connect(video, &SetVideoParaByExcelDialog::signalConfirmVideoConfig, this,
                                  &MainWindow::onVideoCfgConfirmButtonClicked));
-    CORVEX_CHECK_CONNECT(connect(m_plateListDialog, &TrafiicPlateListCfgDialog::signalConfirmTrafficPlateListConfig,
-                                 this, &MainWindow::onTrafficPlatelistCfgConfirmButtonClicked));
-    CORVEX_CHECK_CONNECT(connect(m_cgiDialog, &CGIDialog::signalsConfirmCgiConfig, this,
-                                 &MainWindow::onCgiCfgConfirmButtonClicked));
-    CORVEX_CHECK_CONNECT(connect(m_onvifSettingDialog, &OnvifSettingDialog::signalOnvifConfig, this,
-                                 &MainWindow::onOnvifConfig));
+    CORVEX_CHECK_CONNECT(connect(plates, &TrafiicPlateListCfgDialog::signalConfirmTrafficPlateListConfig, this,
+                                 &MainWindow::onTrafficPlatelistCfgConfirmButtonClicked));
+    CORVEX_CHECK_CONNECT(
+        connect(cgi, &CGIDialog::signalsConfirmCgiConfig, this, &MainWindow::onCgiCfgConfirmButtonClicked));
+    CORVEX_CHECK_CONNECT(connect(onvif, &OnvifSettingDialog::signalOnvifConfig, this, &MainWindow::onOnvifConfig));
 
     registerCommand(ParamConfig, [this] {
+        // The panel goes before the device SDK at teardown: looked up at each run.
+        auto *copy = panel<CorvexDialog>(ParamConfig);
         const QVector<DeviceRowInfo> rows = m_corvexWidget->getCheckedDeviceRows();
-        m_corvexDialog->setDeviceSameHint(m_corvexWidget->isCheckedSameModel());
+        copy->setDeviceSameHint(m_corvexWidget->isCheckedSameModel());
         if (rows.isEmpty())
             return;
-        slideIn(m_corvexDialog);
+        slideIn(copy);
         // The template is read while the panel slides in.
-        m_corvexDialog->setDeviceInfoGroup(rows);
+        copy->setDeviceInfoGroup(rows);
     });
-    registerCommand(BinFileConfig, [this] { slideIn(m_binFileConfigDialog); });
+    registerCommand(BinFileConfig, [this, bin] { slideIn(bin); });
     const QPair<ToolBarOperateType, const char *> alignments[] = {{OsdAlignLeft, QT_TR_NOOP("Osd Left Alignment?")},
                                                                   {OsdAlignRight, QT_TR_NOOP("Osd Right Alignment?")},
                                                                   {OsdAlignGB, QT_TR_NOOP("Osd GB Alignment?")}};
@@ -77,68 +73,70 @@ void MainWindow::initParams()
                 m_corvexWidget->osdAlign(alignment);
         });
     }
-    registerCommand(OsdInput, [this] { slideIn(m_osdConfigDialog); });
-    registerCommand(VideoParam, [this] { slideIn(m_videoParaDialog); });
-    registerCommand(TrafficPlateList, [this] { slideIn(m_plateListDialog); });
+    registerCommand(OsdInput, [this, osd] { slideIn(osd); });
+    registerCommand(VideoParam, [this, video] { slideIn(video); });
+    registerCommand(TrafficPlateList, [this, plates] { slideIn(plates); });
     registerCommand(UpnpOpen, [this] { m_corvexWidget->openUpnp(true); });
     registerCommand(UpnpClose, [this] { m_corvexWidget->openUpnp(false); });
-    registerCommand(CgiConfig, [this] {
-        slideIn(m_cgiDialog, [this] { m_cgiDialog->setProtocalCheck(m_corvexWidget->getEnableState(kCgiState)); });
+    registerCommand(CgiConfig, [this, cgi] {
+        slideIn(cgi, [this, cgi] { cgi->setProtocalCheck(m_corvexWidget->getEnableState(kCgiState)); });
     });
-    registerCommand(OnvifConfig, [this] {
-        slideIn(m_onvifSettingDialog, [this] {
-            m_onvifSettingDialog->setProtocalCheck(m_corvexWidget->getEnableState(kOnvifState));
-        });
+    registerCommand(OnvifConfig, [this, onvif] {
+        slideIn(onvif, [this, onvif] { onvif->setProtocalCheck(m_corvexWidget->getEnableState(kOnvifState)); });
     });
 }
 
 void MainWindow::onCorvex()
 {
     onCancelButtonClicked();
-    m_corvexWidget->corvex(m_corvexDialog->getTemplateIndex(), m_corvexDialog->getSelectedCopyers());
+    auto *copy = panel<CorvexDialog>(ParamConfig);
+    m_corvexWidget->corvex(copy->getTemplateIndex(), copy->getSelectedCopyers());
 }
 
 void MainWindow::onBinCfgConfirmButtonClicked()
 {
     onCancelButtonClicked();
-    m_corvexWidget->binConfig(m_binFileConfigDialog->getFilePath(), m_binFileConfigDialog->getSecretKey());
-    m_binFileConfigDialog->clearSecretKey();
+    auto *bin = panel<BinFileConfigDialog>(BinFileConfig);
+    m_corvexWidget->binConfig(bin->getFilePath(), bin->getSecretKey());
+    bin->clearSecretKey();
 }
 
 void MainWindow::onVideoCfgConfirmButtonClicked()
 {
     onCancelButtonClicked();
-    m_corvexWidget->videoConfig(m_videoParaDialog->getVideoParaInfo());
+    m_corvexWidget->videoConfig(panel<SetVideoParaByExcelDialog>(VideoParam)->getVideoParaInfo());
 }
 
 void MainWindow::onTrafficPlatelistCfgConfirmButtonClicked()
 {
     onCancelButtonClicked();
-    m_corvexWidget->trafficPlateListConfig(m_plateListDialog->getFilePath());
+    m_corvexWidget->trafficPlateListConfig(panel<TrafiicPlateListCfgDialog>(TrafficPlateList)->getFilePath());
 }
 
 void MainWindow::onOsdCfgConfirmButtonClicked()
 {
     onCancelButtonClicked();
-    m_corvexWidget->osdConfig(m_osdConfigDialog->getTaskInfoList());
-    m_osdConfigDialog->clearTaskInfoList();
+    auto *osd = panel<OsdConfigDialog>(OsdInput);
+    m_corvexWidget->osdConfig(osd->getTaskInfoList());
+    osd->clearTaskInfoList();
 }
 
 void MainWindow::onCgiCfgConfirmButtonClicked()
 {
     onCancelButtonClicked();
     CgiSettingInfo setting;
-    m_cgiDialog->getCgiConfig(setting);
+    panel<CGIDialog>(CgiConfig)->getCgiConfig(setting);
     m_corvexWidget->cgiConfig(setting);
 }
 
 void MainWindow::onOnvifConfig()
 {
     OnvifSettingInfo setting;
-    m_onvifSettingDialog->getOnvifConfig(setting);
+    auto *onvif = panel<OnvifSettingDialog>(OnvifConfig);
+    onvif->getOnvifConfig(setting);
     onCancelButtonClicked();
     m_corvexWidget->onvifConfig(setting);
-    m_onvifSettingDialog->clearPasswords();
+    onvif->clearPasswords();
 }
 
 } // namespace CorvexPlugin

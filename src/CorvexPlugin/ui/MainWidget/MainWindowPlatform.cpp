@@ -18,42 +18,35 @@ namespace CorvexPlugin {
 
 void MainWindow::initPlatformPanels()
 {
-    m_ordalDialog = new OrdalDialog(this);
-    m_gb28181ConfigDialog = new GB28181ConfigDialog(this);
-    m_ipConfigDialog = new IpConfigDialog(this);
-    m_parloConfigDialog = new ParloConfigDialog(this);
-    m_appDownloadDialog = new APPDownloadDialog(this);
-    m_acsParamConfig = new class AcsParamConfig(this);
-    m_interComParamDialog = new InterComParamDialog(this);
-    for (BaseWidget *panel : std::initializer_list<BaseWidget *>{m_ordalDialog, m_gb28181ConfigDialog,
-                                                                 m_ipConfigDialog, m_parloConfigDialog,
-                                                                 m_appDownloadDialog, m_acsParamConfig,
-                                                                 m_interComParamDialog}) {
-        panel->hide();
+    auto *ordal = m_panels.create<OrdalDialog>(OrdalConfig);
+    auto *gb28181 = m_panels.create<GB28181ConfigDialog>(GB28181Config);
+    auto *addresses = m_panels.create<IpConfigDialog>(CusIpConfig);
+    auto *parlo = m_panels.create<ParloConfigDialog>(ParloConfig);
+    auto *app = m_panels.create<APPDownloadDialog>(AppDownload);
+    auto *acs = m_panels.create<class AcsParamConfig>(ToolBarOperateType::AcsParamConfig);
+    auto *intercom = m_panels.create<InterComParamDialog>(InterComParamConfig);
+    for (BaseWidget *panel : std::initializer_list<BaseWidget *>{ordal, gb28181, addresses, parlo, app, acs, intercom})
         connectPanelClosing(panel);
-    }
 
-    CORVEX_CHECK_CONNECT(connect(m_ordalDialog, &OrdalDialog::signalOrdalConfig, this, &MainWindow::onOrdalConfig));
-    CORVEX_CHECK_CONNECT(connect(m_gb28181ConfigDialog, &GB28181ConfigDialog::signalConfirmGB28181Config, this,
+    CORVEX_CHECK_CONNECT(connect(ordal, &OrdalDialog::signalOrdalConfig, this, &MainWindow::onOrdalConfig));
+    CORVEX_CHECK_CONNECT(connect(gb28181, &GB28181ConfigDialog::signalConfirmGB28181Config, this,
                                  &MainWindow::onGB28181CfgConfirmButtonClicked));
-    CORVEX_CHECK_CONNECT(connect(m_ipConfigDialog, &IpConfigDialog::signalConfirmIPConfig, this,
-                                 &MainWindow::onCusIPCfgConfirmButtonClicked));
-    CORVEX_CHECK_CONNECT(connect(m_parloConfigDialog, &ParloConfigDialog::signalConfirmParloConfig, this,
+    CORVEX_CHECK_CONNECT(
+        connect(addresses, &IpConfigDialog::signalConfirmIPConfig, this, &MainWindow::onCusIPCfgConfirmButtonClicked));
+    CORVEX_CHECK_CONNECT(connect(parlo, &ParloConfigDialog::signalConfirmParloConfig, this,
                                  &MainWindow::onParloCfgConfirmButtonClicked));
-    CORVEX_CHECK_CONNECT(connect(m_appDownloadDialog, &APPDownloadDialog::signalAppuploadConfig, this,
-                                 &MainWindow::onAppUpload));
-    CORVEX_CHECK_CONNECT(connect(m_acsParamConfig, &AcsParamConfig::signalAcsParamConfig, this,
-                                 &MainWindow::onAcsParamConfig, Qt::DirectConnection));
-    CORVEX_CHECK_CONNECT(connect(m_interComParamDialog, &InterComParamDialog::signalInterComParmConfig, this,
+    CORVEX_CHECK_CONNECT(connect(app, &APPDownloadDialog::signalAppuploadConfig, this, &MainWindow::onAppUpload));
+    CORVEX_CHECK_CONNECT(
+        connect(acs, &AcsParamConfig::signalAcsParamConfig, this, &MainWindow::onAcsParamConfig, Qt::DirectConnection));
+    CORVEX_CHECK_CONNECT(connect(intercom, &InterComParamDialog::signalInterComParmConfig, this,
                                  &MainWindow::onInterComParmConfig, Qt::DirectConnection));
 
-    registerCommand(OrdalConfig, [this] { slideIn(m_ordalDialog); });
-    registerCommand(GB28181Config, [this] { slideIn(m_gb28181ConfigDialog); });
-    registerCommand(CusIpConfig, [this] { slideIn(m_ipConfigDialog); });
-    registerCommand(ParloConfig, [this] { slideIn(m_parloConfigDialog); });
-    registerCommand(AppDownload, [this] { slideIn(m_appDownloadDialog); });
-    registerCommand(ToolBarOperateType::AcsParamConfig, [this] { slideIn(m_acsParamConfig); });
-    registerCommand(InterComParamConfig, [this] { slideIn(m_interComParamDialog); });
+    // Each of these commands slides its panel in as it stands.
+    for (ToolBarOperateType code : {OrdalConfig, GB28181Config, CusIpConfig, ParloConfig, AppDownload,
+                                    ToolBarOperateType::AcsParamConfig, InterComParamConfig}) {
+        BaseWidget *panel = m_panels.panel<BaseWidget>(code);
+        registerCommand(code, [this, panel] { slideIn(panel); });
+    }
 }
 
 void MainWindow::onOrdalConfig()
@@ -62,16 +55,17 @@ void MainWindow::onOrdalConfig()
     QString body;
     QString requestLine;
     int mode = 0;
-    m_ordalDialog->getOrdalConfig(body, requestLine, mode);
+    panel<OrdalDialog>(OrdalConfig)->getOrdalConfig(body, requestLine, mode);
     m_corvexWidget->ordalConfig(body, requestLine);
 }
 
 void MainWindow::onGB28181CfgConfirmButtonClicked()
 {
     onCancelButtonClicked();
-    const QVector<GB28181TaskInfo> rows = m_gb28181ConfigDialog->getTaskInfoList();
+    auto *gb28181 = panel<GB28181ConfigDialog>(GB28181Config);
+    const QVector<GB28181TaskInfo> rows = gb28181->getTaskInfoList();
     // The rows hold device and SIP passwords: the panel keeps them no longer than the run.
-    m_gb28181ConfigDialog->clearTaskInfoList();
+    gb28181->clearTaskInfoList();
     if (!rows.isEmpty())
         m_corvexWidget->GB28181Config(rows);
 }
@@ -79,8 +73,9 @@ void MainWindow::onGB28181CfgConfirmButtonClicked()
 void MainWindow::onCusIPCfgConfirmButtonClicked()
 {
     onCancelButtonClicked();
-    const QVector<IPTaskInfo> rows = m_ipConfigDialog->getTaskInfoList();
-    m_ipConfigDialog->clearTaskInfoList();
+    auto *addresses = panel<IpConfigDialog>(CusIpConfig);
+    const QVector<IPTaskInfo> rows = addresses->getTaskInfoList();
+    addresses->clearTaskInfoList();
     if (!rows.isEmpty())
         m_corvexWidget->customIpConfig(rows);
 }
@@ -88,8 +83,9 @@ void MainWindow::onCusIPCfgConfirmButtonClicked()
 void MainWindow::onParloCfgConfirmButtonClicked()
 {
     onCancelButtonClicked();
-    const QVector<ParloTaskInfo> rows = m_parloConfigDialog->getTaskInfoList();
-    m_parloConfigDialog->clearTaskInfoList();
+    auto *parlo = panel<ParloConfigDialog>(ParloConfig);
+    const QVector<ParloTaskInfo> rows = parlo->getTaskInfoList();
+    parlo->clearTaskInfoList();
     if (!rows.isEmpty())
         m_corvexWidget->parloConfig(rows);
 }
@@ -97,7 +93,7 @@ void MainWindow::onParloCfgConfirmButtonClicked()
 // The path the panel remembered on its confirm; the package goes to the ticked devices as an upgrade of its own.
 void MainWindow::onAppUpload(const QString &)
 {
-    const QString path = m_appDownloadDialog->getFilePath();
+    const QString path = panel<APPDownloadDialog>(AppDownload)->getFilePath();
     onCancelButtonClicked();
     m_sheduleStateBar->setWorkMode(6);
     m_sheduleStateBar->setContinueVisible(false);
@@ -107,19 +103,20 @@ void MainWindow::onAppUpload(const QString &)
 // The records of the signal carry only the flag of the row sent; the panel's own record of the tab holds the values.
 void MainWindow::onAcsParamConfig(int index, struAcsDevCfgInfo, struIntelligentCfg, struInterComCfg, struImageCfg)
 {
+    auto *acs = panel<class AcsParamConfig>(ToolBarOperateType::AcsParamConfig);
     switch (index) {
     case 0:
-        m_corvexWidget->setAcsDevConfig(m_acsParamConfig->getAcsDevCfgInfo());
-        m_acsParamConfig->clearSuperPassword();
+        m_corvexWidget->setAcsDevConfig(acs->getAcsDevCfgInfo());
+        acs->clearSuperPassword();
         break;
     case 1:
-        m_corvexWidget->setAcsIntellConfig(m_acsParamConfig->getIntelligentCfg());
+        m_corvexWidget->setAcsIntellConfig(acs->getIntelligentCfg());
         break;
     case 2:
-        m_corvexWidget->setAcsInterComConfig(m_acsParamConfig->getInterComCfg());
+        m_corvexWidget->setAcsInterComConfig(acs->getInterComCfg());
         break;
     case 3:
-        m_corvexWidget->setAcsImageConfig(m_acsParamConfig->getImageCfg());
+        m_corvexWidget->setAcsImageConfig(acs->getImageCfg());
         break;
     default:
         return;
@@ -129,22 +126,23 @@ void MainWindow::onAcsParamConfig(int index, struAcsDevCfgInfo, struIntelligentC
 void MainWindow::onInterComParmConfig(int index, struPlatformAccessCfg, struInterComDisplayCfg,
                                       struMobileDetectionCfg, struDoorAndLayCfg, struInterComIntellCfg)
 {
+    auto *intercom = panel<InterComParamDialog>(InterComParamConfig);
     switch (index) {
     case 0:
-        m_corvexWidget->setInterComPlatfromCfg(m_interComParamDialog->getPlatformAccessCfg());
-        m_interComParamDialog->clearVerificationCode();
+        m_corvexWidget->setInterComPlatfromCfg(intercom->getPlatformAccessCfg());
+        intercom->clearVerificationCode();
         break;
     case 1:
-        m_corvexWidget->setInterComDisplayCfg(m_interComParamDialog->getInterComDisplayCfg());
+        m_corvexWidget->setInterComDisplayCfg(intercom->getInterComDisplayCfg());
         break;
     case 2:
-        m_corvexWidget->setIntercomMobileDetectCfg(m_interComParamDialog->getMobileDetectionCfg());
+        m_corvexWidget->setIntercomMobileDetectCfg(intercom->getMobileDetectionCfg());
         break;
     case 3:
-        m_corvexWidget->setInterComDoorAndLayCfg(m_interComParamDialog->getDoorAndLayCfg());
+        m_corvexWidget->setInterComDoorAndLayCfg(intercom->getDoorAndLayCfg());
         break;
     case 4:
-        m_corvexWidget->setInterComIntellCfg(m_interComParamDialog->getInterComIntellCfg());
+        m_corvexWidget->setInterComIntellCfg(intercom->getInterComIntellCfg());
         break;
     default:
         return;

@@ -26,7 +26,7 @@ constexpr int kFastConfigMode = 12;
 void MainWindow::onImportDevice()
 {
     QVector<DeviceInfo> devices;
-    m_addDeviceDialog->getDeviceList(devices);
+    panel<AddDeviceDialog>(AddDevice)->getDeviceList(devices);
     if (devices.isEmpty())
         return;
     onCancelButtonClicked();
@@ -38,7 +38,7 @@ void MainWindow::onAddIpc()
 {
     QVector<DeviceInfo> cameras;
     int count = 0;
-    m_addIpcDialog->getDeviceList(cameras, count);
+    panel<AddIpcDialog>(AddIpc)->getDeviceList(cameras, count);
     if (cameras.isEmpty())
         return;
     onCancelButtonClicked();
@@ -51,15 +51,19 @@ void MainWindow::onViewClicked(int code)
     case 1:
         onOperateBtnClickedShowDlg(Upgrade);
         break;
-    case 2:
-        slideIn(m_previewDialog, [this] { m_previewDialog->setDeviceInfo(m_corvexWidget->getCurrentDeviceInfo()); });
+    case 2: {
+        auto *preview = panel<PreviewDialog>(PanelRegistry::PreviewPanel);
+        slideIn(preview, [this, preview] { preview->setDeviceInfo(m_corvexWidget->getCurrentDeviceInfo()); });
         break;
-    case 3:
-        slideIn(m_showChannelDevDialog, [this] {
-            m_showChannelDevDialog->setDeviceInfo(m_corvexWidget->getCurrentDeviceInfo());
-            m_showChannelDevDialog->setChannelInfos(m_corvexWidget->getPreviewChannelInfos());
+    }
+    case 3: {
+        auto *channels = panel<ShowChannelDevDialog>(PanelRegistry::ChannelsPanel);
+        slideIn(channels, [this, channels] {
+            channels->setDeviceInfo(m_corvexWidget->getCurrentDeviceInfo());
+            channels->setChannelInfos(m_corvexWidget->getPreviewChannelInfos());
         });
         break;
+    }
     default:
         break;
     }
@@ -69,36 +73,40 @@ void MainWindow::onDeviceTypeFilterConfirmClicked()
 {
     onCancelButtonClicked();
     const QString name = sender() ? sender()->objectName() : QString();
-    if (name == m_deviceTypeFilterDialog->objectName()) {
+    auto *typeFilter = panel<DeviceTypeFilterDialog>(DeviceTypeFilter);
+    auto *classFilter = panel<DeviceClassFilterDialog>(DeviceClassFilter);
+    if (name == typeFilter->objectName()) {
         QVector<QString> models;
-        m_deviceTypeFilterDialog->getSelectedTypes(models);
+        typeFilter->getSelectedTypes(models);
         m_corvexWidget->setDeviceModelFilter(models);
-    } else if (name == m_deviceClassFilterDialog->objectName()) {
+    } else if (name == classFilter->objectName()) {
         QVector<QString> classes;
-        m_deviceClassFilterDialog->getSelectedClasses(classes);
+        classFilter->getSelectedClasses(classes);
         m_corvexWidget->setDeviceTypeFilter(classes);
     }
 }
 
 void MainWindow::onDeviceVersionClicked(const QString &deviceName)
 {
-    m_deviceTypeFilterDialog->hide();
+    auto *version = panel<DeviceVersionDialog>(PanelRegistry::VersionPanel);
+    panel<DeviceTypeFilterDialog>(DeviceTypeFilter)->hide();
     setCoverVisible(true);
-    m_deviceVersionDialog->setFixedHeight(height());
-    m_deviceVersionDialog->refreshData(deviceName);
-    m_deviceVersionDialog->resetAndShow();
-    m_deviceVersionDialog->raise();
-    m_deviceVersionDialog->move(width() - m_deviceVersionDialog->width(), 0);
+    version->setFixedHeight(height());
+    version->refreshData(deviceName);
+    version->resetAndShow();
+    version->raise();
+    version->move(width() - version->width(), 0);
 }
 
 void MainWindow::onDeviceVersionCancelButtonClicked()
 {
     // The animation's target stays the model filter, so its own closing slides it out as usual.
-    m_deviceVersionDialog->hide();
+    auto *typeFilter = panel<DeviceTypeFilterDialog>(DeviceTypeFilter);
+    panel<DeviceVersionDialog>(PanelRegistry::VersionPanel)->hide();
     setCoverVisible(true);
-    m_deviceTypeFilterDialog->resetAndShow();
-    m_deviceTypeFilterDialog->raise();
-    m_deviceTypeFilterDialog->move(width() - m_deviceTypeFilterDialog->width(), 0);
+    typeFilter->resetAndShow();
+    typeFilter->raise();
+    typeFilter->move(width() - typeFilter->width(), 0);
 }
 
 void MainWindow::onShowHideProgressWidget(bool show)

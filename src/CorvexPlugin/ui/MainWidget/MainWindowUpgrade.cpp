@@ -24,30 +24,26 @@ constexpr int kLocalMethod = 4;
 
 void MainWindow::initUpgradePanels()
 {
-    m_upgradeDialog = new UpgradeDialog(this);
-    m_upgradeReportDialog = new UpgradeReportDialog(this);
+    auto *upgrade = m_panels.create<UpgradeDialog>(Upgrade);
+    auto *report = m_panels.create<UpgradeReportDialog>(UpgradeReport);
     // Devices calling from their boot loader are collected from start-up on, with the panel hidden.
-    m_fixUpdateDialog = new FixUpdateDialog(this);
-    for (QWidget *panel : std::initializer_list<QWidget *>{m_upgradeDialog, m_upgradeReportDialog, m_fixUpdateDialog})
-        panel->hide();
+    auto *repair = m_panels.create<FixUpdateDialog>(PanelRegistry::RepairPanel);
 
-    connectPanelClosing(m_upgradeDialog);
-    CORVEX_CHECK_CONNECT(connect(m_upgradeDialog, &UpgradeDialog::signalStartUpgrade, this,
-                                 &MainWindow::onStartUpgrade));
-    connectPanelClosing(m_upgradeReportDialog);
-    CORVEX_CHECK_CONNECT(connect(m_upgradeReportDialog, &BaseWidget::signalConfirmButtonClicked, this,
-                                 &MainWindow::onCancelButtonClicked));
-    CORVEX_CHECK_CONNECT(connect(m_upgradeReportDialog, &UpgradeReportDialog::signalClearUpgradeResult,
-                                 m_corvexWidget, &CorvexWidget::resetUpgradeState));
+    connectPanelClosing(upgrade);
+    CORVEX_CHECK_CONNECT(connect(upgrade, &UpgradeDialog::signalStartUpgrade, this, &MainWindow::onStartUpgrade));
+    connectPanelClosing(report);
+    CORVEX_CHECK_CONNECT(
+        connect(report, &BaseWidget::signalConfirmButtonClicked, this, &MainWindow::onCancelButtonClicked));
+    CORVEX_CHECK_CONNECT(connect(report, &UpgradeReportDialog::signalClearUpgradeResult, m_corvexWidget,
+                                 &CorvexWidget::resetUpgradeState));
     // The repair panel closes itself (it refuses while a repair runs) and then says so.
-    CORVEX_CHECK_CONNECT(connect(m_fixUpdateDialog, &FixUpdateDialog::signalCloseWindow, this,
-                                 &MainWindow::onCancelButtonClicked));
-    CORVEX_CHECK_CONNECT(connect(m_fixUpdateDialog, &BaseWidget::signalCancelButtonClicked, this,
-                                 &MainWindow::onCancelButtonClicked));
-    CORVEX_CHECK_CONNECT(connect(m_fixUpdateDialog, &FixUpdateDialog::signalStartAlarmTip, this,
-                                 &MainWindow::signalStartAlarmTip));
-    CORVEX_CHECK_CONNECT(connect(m_fixUpdateDialog, &FixUpdateDialog::signalStopAlarmTip, this,
-                                 &MainWindow::signalStopAlarmTip));
+    CORVEX_CHECK_CONNECT(
+        connect(repair, &FixUpdateDialog::signalCloseWindow, this, &MainWindow::onCancelButtonClicked));
+    CORVEX_CHECK_CONNECT(
+        connect(repair, &BaseWidget::signalCancelButtonClicked, this, &MainWindow::onCancelButtonClicked));
+    CORVEX_CHECK_CONNECT(
+        connect(repair, &FixUpdateDialog::signalStartAlarmTip, this, &MainWindow::signalStartAlarmTip));
+    CORVEX_CHECK_CONNECT(connect(repair, &FixUpdateDialog::signalStopAlarmTip, this, &MainWindow::signalStopAlarmTip));
 
     // The strip's buttons during a run of the page (its close also gives the tool bar back, initConnection).
     CORVEX_CHECK_CONNECT(connect(m_sheduleStateBar, &SheduleStateBar::signalCancelClicked, m_corvexWidget,
@@ -59,31 +55,32 @@ void MainWindow::initUpgradePanels()
     CORVEX_CHECK_CONNECT(connect(m_corvexWidget, &CorvexWidget::signalSetContinueUpgradeBtnVisible,
                                  m_sheduleStateBar, &SheduleStateBar::setContinueVisible));
 
-    registerCommand(Upgrade, [this] {
-        slideIn(m_upgradeDialog, [this] {
-            m_upgradeDialog->updateStartTimeHint();
-            m_upgradeDialog->setConfirmButtonEnabled(true);
+    registerCommand(Upgrade, [this, upgrade] {
+        slideIn(upgrade, [upgrade] {
+            upgrade->updateStartTimeHint();
+            upgrade->setConfirmButtonEnabled(true);
         });
     });
-    registerCommand(UpgradeReport, [this] {
-        slideIn(m_upgradeReportDialog, [this] {
+    registerCommand(UpgradeReport, [this, report] {
+        slideIn(report, [this, report] {
             QVector<UpgradeReportInfo> rows;
             m_corvexWidget->getUpgradeResult(&rows);
-            m_upgradeReportDialog->setUpgradeResult(rows);
+            report->setUpgradeResult(rows);
         });
     });
 }
 
 void MainWindow::onStartUpgrade()
 {
-    const int method = m_upgradeDialog->getUpgradeMethod();
-    QString path = m_upgradeDialog->getUpgradePath();
-    const int restoreType = m_upgradeDialog->getRestoreType();
-    const int moduleType = m_upgradeDialog->getModuleType();
-    const int moduleNumber = m_upgradeDialog->getModuleNumber();
-    const bool reserved = m_upgradeDialog->getReservedFlag();
-    const bool deleteAfter = m_upgradeDialog->isDeleteAfterUpgrade();
-    const int maxNumber = m_upgradeDialog->getMaxUpgradeNumber();
+    auto *options = panel<UpgradeDialog>(Upgrade);
+    const int method = options->getUpgradeMethod();
+    QString path = options->getUpgradePath();
+    const int restoreType = options->getRestoreType();
+    const int moduleType = options->getModuleType();
+    const int moduleNumber = options->getModuleNumber();
+    const bool reserved = options->getReservedFlag();
+    const bool deleteAfter = options->isDeleteAfterUpgrade();
+    const int maxNumber = options->getMaxUpgradeNumber();
     onCancelButtonClicked();
     m_sheduleStateBar->setWorkMode(method);
     m_sheduleStateBar->setContinueVisible(false);
@@ -107,7 +104,7 @@ void MainWindow::showFixUpdateDialog()
                                       tr("Another dialog box has been popped or some action has been taken."), this);
         return;
     }
-    slideIn(m_fixUpdateDialog);
+    slideIn(panel<FixUpdateDialog>(PanelRegistry::RepairPanel));
 }
 
 void MainWindow::showUpdateTimeDialog()
@@ -118,7 +115,7 @@ void MainWindow::showUpdateTimeDialog()
     const QVector<UpdateTimeConfigItem> periods = dialog.getTimePeriods();
     m_corvexWidget->setUpgradeTimePeriod(periods);
     m_sheduleStateBar->setUpgradePeriods(periods);
-    m_upgradeDialog->updateStartTimeHint();
+    panel<UpgradeDialog>(Upgrade)->updateStartTimeHint();
 }
 
 } // namespace CorvexPlugin

@@ -80,6 +80,7 @@ CorvexWidget::CorvexWidget(QWidget *parent)
 
     initUi();
     initConnection();
+    registerCommands();
     initFastConfig();
     m_tableStore->installCredentialKey();
 
@@ -260,20 +261,22 @@ void CorvexWidget::replaceToolBar(bool show, QWidget *other)
         m_ui->toolBarLayout->addWidget(other);
 }
 
-bool CorvexWidget::carriesOut(ToolBarOperateType code)
+void CorvexWidget::registerCommands()
 {
-    switch (code) {
-    case CheckUpgrade:
-    case Reboot:
-    case RestoreDefault:
-    case WiperOpen:
-    case WiperClose:
-    case SchoolTime:
-    case DownloadCert:
-        return true;
-    default:
-        return false;
-    }
+    const auto own = [this](ToolBarOperateType code, CommandTable::Handler handler) {
+        m_commands.add(code, this, std::move(handler));
+    };
+    own(CheckUpgrade, [this] { checkUpgrade(); });
+    own(Reboot, [this] { reboot(); });
+    own(RestoreDefault, [this] {
+        RestoreDefaultDialog dialog(this);
+        if (kalui::ExecModal(&dialog) == QDialog::Accepted)
+            restore(dialog.getRestoreType(), dialog.isRebootChecked());
+    });
+    own(WiperOpen, [this] { openCloseWiper(true); });
+    own(WiperClose, [this] { openCloseWiper(false); });
+    own(SchoolTime, [this] { schoolTime(); });
+    own(DownloadCert, [this] { downloadCert(); });
 }
 
 void CorvexWidget::setCommandAvailable(ToolBarOperateType code, bool available)
@@ -284,35 +287,8 @@ void CorvexWidget::setCommandAvailable(ToolBarOperateType code, bool available)
 void CorvexWidget::onOperateBtnClickedShowDlg(ToolBarOperateType code)
 {
     m_currentRow = -1;
-    switch (code) {
-    case CheckUpgrade:
-        checkUpgrade();
-        break;
-    case Reboot:
-        reboot();
-        break;
-    case RestoreDefault: {
-        RestoreDefaultDialog dialog(this);
-        if (kalui::ExecModal(&dialog) == QDialog::Accepted)
-            restore(dialog.getRestoreType(), dialog.isRebootChecked());
-        break;
-    }
-    case WiperOpen:
-        openCloseWiper(true);
-        break;
-    case WiperClose:
-        openCloseWiper(false);
-        break;
-    case SchoolTime:
-        schoolTime();
-        break;
-    case DownloadCert:
-        downloadCert();
-        break;
-    default:
+    if (!m_commands.run(code, this))
         emit signalOperateBtnClickedShowDlg(code);
-        break;
-    }
 }
 
 void CorvexWidget::onPixmapClicked(int section)

@@ -12,6 +12,7 @@
 #include "ui/MainWidget/CorvexWidget/DeviceTableStore.h"
 #include "ui/MainWidget/DeviceRow.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
+#include "ui/MainWidget/CommandTable.h"
 #include "ui/BaseWidget/PreviewDialog/PreviewChannelInfo.h"
 #include "ui/BaseWidget/UpgradeReportDialog/UpgradeReportInfo.h"
 
@@ -94,8 +95,9 @@ public:
     // show true: the tool bar back in its row, `other` hidden; false: the tool bar hidden and `other` in its row.
     void replaceToolBar(bool show, QWidget *other);
     CorvexToolBar *toolBar() const { return m_toolBar; }
-    // The commands the page carries out itself; every other code goes to the window.
-    static bool carriesOut(ToolBarOperateType code);
+    // Every tool-bar code with its one handler: the page registers what it carries out itself, the window the
+    // rest; a code the page does not run goes to the window.
+    CommandTable &commands() { return m_commands; }
     // Offers or withdraws a command in the tool bar and its menus.
     void setCommandAvailable(ToolBarOperateType code, bool available);
     QVector<PreviewChannelInfo> getPreviewChannelInfos() const { return m_channels; }
@@ -260,6 +262,7 @@ private:
     void initUi();
     void initConnection();
     void stopManagers();
+    void registerCommands();
     // Runs.
     kalui::ChaseImageDialog *createSpinner();
     // The common run: cover, the question when given, spinner, rows marked idle, the builder, the pool, the wait.
@@ -357,6 +360,7 @@ private:
     DeviceInfo m_currentDevice;
     QVector<PreviewChannelInfo> m_channels;
     int m_currentRow = -1;
+    CommandTable m_commands{QStringLiteral("CorvexWidget"), ToolBarOperateTypeEnd};
     QVector<DeviceInfo> m_addedDevices;
     // Devices with a failed result in the current run ("ip:port"): a later success does not hide the failure.
     QSet<QString> m_failedInRun;

@@ -41,13 +41,15 @@ enum ToolBarOperateType {
     InterComParamConfig = 34,
     AppDownload = 35,
     DeviceTypeFilter = 36,
-    DeviceClassFilter = 37
+    DeviceClassFilter = 37,
+    // Not a command: one past the last, the end of every walk over the codes. A new command goes above it.
+    ToolBarOperateTypeEnd
 };
 
-// True for the values a control can raise (0 to 37 without 9, 12, 29 and 32).
+// True for the values a control can raise (every code below the end without 9, 12, 29 and 32).
 constexpr bool isRaisedOperateType(int value)
 {
-    return value >= Refresh && value <= DeviceClassFilter && value != 9 && value != 12 && value != 29 && value != 32;
+    return value >= Refresh && value < ToolBarOperateTypeEnd && value != 9 && value != 12 && value != 29 && value != 32;
 }
 
 } // namespace CorvexPlugin

@@ -13,6 +13,7 @@ enum class QuarnOperateType {
     ResetPassword = 3,
     OneKeyConfig = 5,
     OneKeyOperate = 6,
+    End, // not a command: one past the last
 };
 
 } // namespace CorvexPlugin
