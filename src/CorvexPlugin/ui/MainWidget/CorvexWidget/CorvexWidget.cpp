@@ -8,7 +8,6 @@
 #include "Configure/ConfigToolSettings.h"
 #include "Database/DatabaseHandler.h"
 #include "controller/AddIpc/DeviceImporter.h"
-#include "controller/AddIpc/DeviceReflectTable.h"
 #include "controller/AddIpc/IpcImporter.h"
 #include "controller/BatchControl/BatchControlManager.h"
 #include "controller/Corvex/ParameterCorvexer.h"
@@ -16,6 +15,7 @@
 #include "ui/SimpleWidget/RestoreDefaultDialog/RestoreDefaultDialog.h"
 #include "ui/MainWidget/CorvexWidget/CorvexDelegate.h"
 #include "ui/MainWidget/CorvexWidget/DamagedDatabasePrompt.h"
+#include "ui/MainWidget/CorvexWidget/PageUpgradeRun.h"
 #include "ui/MainWidget/CorvexWidget/SliceRunner.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/CorvexToolBar.h"
 #include "ui/MainWidget/DeviceFilterProxyModel.h"
@@ -30,10 +30,6 @@
 #include "kalui/TableDelegate.h"
 #include "kalui/TableView.h"
 #include "kalui/TargetPath.h"
-
-#include "Rolvane/DownLoadUpgradeMode.h"
-#include "Rolvane/FileUpgradeMode.h"
-#include "Rolvane/UpgradeManager.h"
 
 #include <QFile>
 
@@ -54,7 +50,6 @@ CorvexWidget::CorvexWidget(QWidget *parent)
 
     ConfigToolSettings settings;
     settings.load(kalui::GetTargetPathFile(QStringLiteral("ConfigTool.xml")));
-    m_packageServer = settings.getServer();
     m_deviceThreads = ConfigToolSettings::getThreadCount();
 
     // The importer's construction reads the device reflect tables.
@@ -63,16 +58,7 @@ CorvexWidget::CorvexWidget(QWidget *parent)
     m_ipcImporter = new IpcImporter;
 
     m_batchRunNumber = settings.getUpgradeThread();
-    m_upgradeManager = new Rolvane::UpgradeManager;
-    m_upgradeManager->init(64);
-    m_upgradeManager->setExecUpgradeNumber(m_batchRunNumber);
-    m_upgradeManager->loadExactReflectTable(DeviceReflectTable::typeNameTable(), DeviceReflectTable::exactTable());
-    m_fastUpgradeManager = new Rolvane::UpgradeManager;
-    m_fastUpgradeManager->init(64);
-    m_fileUpgradeMode = new Rolvane::FileUpgradeMode;
-    m_downloadUpgradeMode = new Rolvane::DownLoadUpgradeMode;
-    m_fastFileUpgradeMode = new Rolvane::FileUpgradeMode;
-    m_fastDownloadUpgradeMode = new Rolvane::DownLoadUpgradeMode;
+    initUpgradeRun(settings.getServer());
 
     m_batchControlManager = new BatchControlManager;
     m_batchControlManager->initThreads(64);
@@ -98,7 +84,7 @@ CorvexWidget::~CorvexWidget()
     // A job still running would hand its result to a page that is gone.
     m_job.waitForFinished();
     // A local run's stored states go in before anything else goes.
-    commitLocalRun();
+    m_upgradeRun->commitLocalRun();
     stopManagers();
     delete m_ui;
 }
@@ -108,14 +94,7 @@ void CorvexWidget::stopManagers()
     // Every pool is stopped, and its running tasks waited for, before its manager goes.
     m_deviceImporter->stop();
     delete m_deviceImporter;
-    m_upgradeManager->stop();
-    delete m_upgradeManager;
-    delete m_fileUpgradeMode;
-    delete m_downloadUpgradeMode;
-    m_fastUpgradeManager->stop();
-    delete m_fastUpgradeManager;
-    delete m_fastFileUpgradeMode;
-    delete m_fastDownloadUpgradeMode;
+    m_upgradeRun.reset();
     m_batchControlManager->onStop();
     delete m_batchControlManager;
     m_ipcImporter->stop();
@@ -209,7 +188,6 @@ void CorvexWidget::initConnection()
                                  &CorvexWidget::onViewClicked));
     CORVEX_CHECK_CONNECT(connect(this, &CorvexWidget::signalConfigPort, m_model, &DeviceListModel::onConfigPort));
     CORVEX_CHECK_CONNECT(connect(this, &CorvexWidget::signalConfigPort, this, &CorvexWidget::onConfigPort));
-    initUpgradeConnections();
 }
 
 bool CorvexWidget::installCredentialKey()
@@ -252,8 +230,7 @@ void CorvexWidget::onInitModel()
     m_tableView->UpdatePage();
     onItemCheckChanged(QModelIndex(), 0);
     emit signalShowInquiryIfDialog();
-    m_localRun = true;
-    offerInterruptedUpgrade();
+    m_upgradeRun->offerInterruptedUpgrade();
     warnAboutLostKey(m_model->rowCount());
 }
 
