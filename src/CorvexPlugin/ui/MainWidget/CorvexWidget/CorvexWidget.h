@@ -172,8 +172,9 @@ public:
     static QVector<PreviewChannelInfo> readRecorderChannels(const DeviceInfo &recorder);
     static QVector<PreviewChannelInfo> channelsFromRecord(const DeviceInfo &recorder, const OVRIN_IPPARACFG &record);
 
-    // Firmware upgrade runs, carried out by PageUpgradeRun (CorvexWidgetUpgrade.cpp). Methods: 0 online, 1 file, 2 directory (starts nothing),
-    // 3 spare (as file), 4 local inside the daily windows (path empty), 5 module, 6 application upload.
+    // Firmware upgrade runs, handed to PageUpgradeRun (CorvexWidgetUpgrade.cpp). Methods: 0 online, 1 file,
+    // 2 directory (starts nothing), 3 spare (as file), 4 local inside the daily windows (path empty), 5 module,
+    // 6 application upload.
     void startUpgrade(int method, const QString &path, int restoreType, bool reboot, bool deleteAfterUpgrade,
                       int maxUpgradeCount, int moduleType, int moduleNumber);
     // Asks the package server for a newer firmware of every ticked device; returns when every answer is in.
