@@ -7,7 +7,6 @@
 #include "Configure/ConfigToolSettings.h"
 #include "Database/DatabaseHandler.h"
 #include "controller/AddIpc/DeviceImporter.h"
-#include "controller/AddIpc/DeviceReflectTable.h"
 #include "controller/AddIpc/IpcImporter.h"
 #include "controller/BatchControl/BatchControlManager.h"
 #include "controller/Corvex/ParameterCorvexer.h"
@@ -15,6 +14,7 @@
 #include "ui/MainWidget/CorvexWidget/CorvexDelegate.h"
 #include "ui/MainWidget/CorvexWidget/DamagedDatabasePrompt.h"
 #include "ui/MainWidget/CorvexWidget/FastConfigHandover.h"
+#include "ui/MainWidget/CorvexWidget/PageUpgradeRun.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/CorvexToolBar.h"
 #include "ui/MainWidget/DeviceFilterProxyModel.h"
 #include "ui/MainWidget/DeviceListModel.h"
@@ -28,10 +28,6 @@
 #include "kalui/TableDelegate.h"
 #include "kalui/TableView.h"
 #include "kalui/TargetPath.h"
-
-#include "Rolvane/DownLoadUpgradeMode.h"
-#include "Rolvane/FileUpgradeMode.h"
-#include "Rolvane/UpgradeManager.h"
 
 namespace CorvexPlugin {
 
@@ -50,7 +46,6 @@ CorvexWidget::CorvexWidget(QWidget *parent)
 
     ConfigToolSettings settings;
     settings.load(kalui::GetTargetPathFile(QStringLiteral("ConfigTool.xml")));
-    m_packageServer = settings.getServer();
     m_deviceThreads = ConfigToolSettings::getThreadCount();
 
     // The importer's construction reads the device reflect tables.
@@ -59,16 +54,7 @@ CorvexWidget::CorvexWidget(QWidget *parent)
     m_ipcImporter = new IpcImporter;
 
     m_batchRunNumber = settings.getUpgradeThread();
-    m_upgradeManager = new Rolvane::UpgradeManager;
-    m_upgradeManager->init(64);
-    m_upgradeManager->setExecUpgradeNumber(m_batchRunNumber);
-    m_upgradeManager->loadExactReflectTable(DeviceReflectTable::typeNameTable(), DeviceReflectTable::exactTable());
-    m_fastUpgradeManager = new Rolvane::UpgradeManager;
-    m_fastUpgradeManager->init(64);
-    m_fileUpgradeMode = new Rolvane::FileUpgradeMode;
-    m_downloadUpgradeMode = new Rolvane::DownLoadUpgradeMode;
-    m_fastFileUpgradeMode = new Rolvane::FileUpgradeMode;
-    m_fastDownloadUpgradeMode = new Rolvane::DownLoadUpgradeMode;
+    initUpgradeRun(settings.getServer());
 
     m_batchControlManager = new BatchControlManager;
     m_batchControlManager->initThreads(64);
@@ -95,7 +81,7 @@ CorvexWidget::~CorvexWidget()
     // A job still running would hand its result to a page that is gone.
     m_tableStore->waitForJob();
     // A local run's stored states go in before anything else goes.
-    commitLocalRun();
+    m_upgradeRun->commitLocalRun();
     stopManagers();
     delete m_ui;
 }
@@ -105,14 +91,7 @@ void CorvexWidget::stopManagers()
     // Every pool is stopped, and its running tasks waited for, before its manager goes.
     m_deviceImporter->stop();
     delete m_deviceImporter;
-    m_upgradeManager->stop();
-    delete m_upgradeManager;
-    delete m_fileUpgradeMode;
-    delete m_downloadUpgradeMode;
-    m_fastUpgradeManager->stop();
-    delete m_fastUpgradeManager;
-    delete m_fastFileUpgradeMode;
-    delete m_fastDownloadUpgradeMode;
+    m_upgradeRun.reset();
     m_batchControlManager->onStop();
     delete m_batchControlManager;
     m_ipcImporter->stop();
@@ -200,7 +179,6 @@ void CorvexWidget::initConnection()
                                  &CorvexWidget::onViewClicked));
     CORVEX_CHECK_CONNECT(connect(this, &CorvexWidget::signalConfigPort, m_model, &DeviceListModel::onConfigPort));
     CORVEX_CHECK_CONNECT(connect(this, &CorvexWidget::signalConfigPort, this, &CorvexWidget::onConfigPort));
-    initUpgradeConnections();
 }
 
 void CorvexWidget::onInitModel()
@@ -221,8 +199,7 @@ void CorvexWidget::onInitModel()
     m_tableView->UpdatePage();
     onItemCheckChanged(QModelIndex(), 0);
     emit signalShowInquiryIfDialog();
-    m_localRun = true;
-    offerInterruptedUpgrade();
+    m_upgradeRun->offerInterruptedUpgrade();
     warnAboutLostKey(m_model->rowCount());
 }
 

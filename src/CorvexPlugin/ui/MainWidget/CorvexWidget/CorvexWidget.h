@@ -16,15 +16,12 @@
 #include "ui/BaseWidget/PreviewDialog/PreviewChannelInfo.h"
 #include "ui/BaseWidget/UpgradeReportDialog/UpgradeReportInfo.h"
 
-#include "Rolvane/DownLoadUpgradeMode.h"
-#include "Rolvane/DownloadInfo.h"
 #include "Vornith/ThreadManager.h"
 
 #include "kalui/Widget.h"
 
 #include <QFuture>
 #include <QModelIndex>
-#include <QMutex>
 #include <QSet>
 #include <QTimer>
 #include <QVector>
@@ -38,12 +35,6 @@ struct OVRIN_IPPARACFG;
 namespace Mirrane {
 class BaseCopyer;
 }
-namespace Rolvane {
-class DownLoadUpgradeMode;
-class FileUpgradeMode;
-class UpgradeManager;
-}
-
 namespace Ui {
 class CorvexWidget;
 }
@@ -63,6 +54,7 @@ class DeviceListModel;
 class DeviceMultiPageTableView;
 class FastConfigHandover;
 class IpcImporter;
+class PageUpgradeRun;
 class ParameterCorvexer;
 
 // The batch operation page: the device table with its managers. Every batch operation runs over the ticked rows
@@ -89,7 +81,7 @@ public:
     ~CorvexWidget() override;
 
     // Accessors.
-    void setCheckOnlineUpgrade(bool check) { m_checkOnlineUpgrade = check; }
+    void setCheckOnlineUpgrade(bool check);
     DeviceInfo getCurrentDeviceInfo() const { return m_currentDevice; }
     void setToolBarVisible(bool visible);
     // show true: the tool bar back in its row, `other` hidden; false: the tool bar hidden and `other` in its row.
@@ -180,8 +172,9 @@ public:
     static QVector<PreviewChannelInfo> readRecorderChannels(const DeviceInfo &recorder);
     static QVector<PreviewChannelInfo> channelsFromRecord(const DeviceInfo &recorder, const OVRIN_IPPARACFG &record);
 
-    // Firmware upgrade runs (CorvexWidgetUpgrade.cpp). Methods: 0 online, 1 file, 2 directory (starts nothing),
-    // 3 spare (as file), 4 local inside the daily windows (path empty), 5 module, 6 application upload.
+    // Firmware upgrade runs, handed to PageUpgradeRun (CorvexWidgetUpgrade.cpp). Methods: 0 online, 1 file,
+    // 2 directory (starts nothing), 3 spare (as file), 4 local inside the daily windows (path empty), 5 module,
+    // 6 application upload.
     void startUpgrade(int method, const QString &path, int restoreType, bool reboot, bool deleteAfterUpgrade,
                       int maxUpgradeCount, int moduleType, int moduleNumber);
     // Asks the package server for a newer firmware of every ticked device; returns when every answer is in.
@@ -196,7 +189,7 @@ public:
     void getUpgradeResult(QVector<UpgradeReportInfo> *results);
     void resetUpgradeState();
     void resetUpgradeCounters();
-    bool isUpgrading() const { return m_upgrading; }
+    bool isUpgrading() const;
     // The one-key upgrade step on the second engine, for the devices the one-key run added. The one-key hand-over
     // calls it with its settings when the add run ends; false when the method upgrades nothing (only 0, 1, 3 and
     // 5 do), so the caller goes on as without an upgrade.
@@ -240,20 +233,10 @@ public slots:
     void onDeviceCancelled(const QString &ip, int port);
     // Row buttons.
     void onViewClicked(const QModelIndex &index, int role);
-    // Upgrade runs: the strip's stop and close, and the engines' reports.
+    // Upgrade runs: the strip's stop and close, and the one-key engine's success report.
     void onStopUpgrade();
     void onCloseUpgrade();
-    void onDownloadProgress(const QString &url, const QString &filePath, const DownloadInfo &info, qint64 received,
-                            qint64 total);
-    void onDownloadError(const QString &url, const QString &filePath, const DownloadInfo &info, int error);
-    void onDownloadSuccess(const QString &url, const QString &filePath, const DownloadInfo &info);
-    void onUpgradeProgress(int row, QString ip, int port, int percent);
-    void onUpgradeResult(int row, QString ip, int port, int step, int code);
-    void onUpgradeTaskState(int row, QString ip, int port, bool succeeded);
-    void onUpgradeProgressInFastConfig(int row, QString ip, int port, int percent);
-    void onInFastConfigUpgradeResult(int row, QString ip, int port, int step, int code);
     void onUpgradeTaskStateInFastConfig(int row, QString ip, int port, bool succeeded);
-    void onFastConfigDownloadError(const QString &url, const QString &filePath, const DownloadInfo &info, int error);
 
 private:
     using Builder = std::function<void(const QVector<DeviceInfo> &)>;
@@ -297,52 +280,18 @@ private:
     void checkOnlyRow(int row);
     void openWebPage(int row);
     void showRemoteConfig(int row);
+    // Asks before the run cancels the row's device.
     void cancelRowUpgrade(int row);
-    // Upgrade runs.
-    void initUpgradeConnections();
-    void offerInterruptedUpgrade();
-    void startFileUpgrade(const QString &path, bool reboot, int restoreType, int moduleType, int moduleNumber);
-    void startLocalUpgrade(bool reboot, int restoreType);
-    void startOnlineUpgrade(const QString &path, bool reboot, int restoreType);
-    // Sets the run's total and starts the package downloads and upgrades of an online run when there are devices.
-    void startDownloads(Rolvane::UpgradeManager *manager, Rolvane::DownLoadUpgradeMode *mode,
-                        const QVector<Rolvane::DownLoadUpgradeMode::DownLoadUpgradeInfo> &devices,
-                        const QString &path);
-    void startFastConfigFileUpgrade(const QString &path, bool reboot, int restoreType, int moduleType,
-                                    int moduleNumber);
-    void startFastConfigOnlineUpgrade(const QString &path, bool reboot, int restoreType);
-    // The error code that says why a device of status -2 (not checked) or 102 (nothing newer) gets no package.
-    int noPackageCode(int status) const;
-    void tellUncheckedRows();
-    QVector<Vornith::ThreadManager::UpgradePeriodTime> loadUpgradeTimePeriods() const;
-    void setLocalPackages();
-    void holdRows();
-    void releaseRows();
-    bool isRunRow(int row, const QString &ip, int port) const;
-    void setUpgradeStatus(int row, int status);
-    int upgradeStatus(int row) const;
-    void showCancelPixmap(int row);
-    void clearCancelPixmap(int row);
-    bool isRowOnline(int row) const;
-    QString firmwareCodeOf(int row) const;
-    // Counts a row's first end in the run (failed or succeeded) and sends the figures; false when it had ended.
-    bool countRowEnd(int row, bool succeeded);
-    void sendUpgradeProgress(bool commitWhenDone);
-    void commitLocalRun();
-    int firstRowOf(const QString &ip, int port) const;
+    // Upgrade runs: the run over this page's table, its reports passed on as the page's.
+    void initUpgradeRun(const QString &packageServer);
 
     Ui::CorvexWidget *m_ui = nullptr;
     DeviceImporter *m_deviceImporter = nullptr;
     IpcImporter *m_ipcImporter = nullptr;
     BatchControlManager *m_batchControlManager = nullptr;
     ParameterCorvexer *m_parameterCorvexer = nullptr;
-    // The upgrade engines: the page's own and the one of the fast-configuration wizard, each with its modes.
-    Rolvane::UpgradeManager *m_upgradeManager = nullptr;
-    Rolvane::FileUpgradeMode *m_fileUpgradeMode = nullptr;
-    Rolvane::DownLoadUpgradeMode *m_downloadUpgradeMode = nullptr;
-    Rolvane::UpgradeManager *m_fastUpgradeManager = nullptr;
-    Rolvane::FileUpgradeMode *m_fastFileUpgradeMode = nullptr;
-    Rolvane::DownLoadUpgradeMode *m_fastDownloadUpgradeMode = nullptr;
+    // The firmware upgrade runs: both engines, the run's rows and counters, a local run's commit timer.
+    std::unique_ptr<PageUpgradeRun> m_upgradeRun;
     CorvexToolBar *m_toolBar = nullptr;
     DeviceListModel *m_model = nullptr;
     DeviceFilterProxyModel *m_filterProxy = nullptr;
@@ -354,7 +303,6 @@ private:
     // The table's database jobs and address lookups: the page waits for its job before it goes.
     DeviceTableStore *m_tableStore = nullptr;
 
-    QString m_packageServer;
     int m_deviceThreads = 10;
     int m_batchRunNumber = 10;
     DeviceInfo m_currentDevice;
@@ -367,21 +315,7 @@ private:
     bool m_adding = false;
     bool m_refreshing = false;
     bool m_sameModel = false;
-    bool m_upgrading = false;
-    bool m_checkOnlineUpgrade = false;
-    bool m_localRun = false;
     bool m_loaded = false;
-
-    // Upgrade runs: the counters under the run mutex, the rows of the run and those already counted, and the
-    // commit timer of a local run's open transaction.
-    QMutex m_runMutex;
-    int m_upgradeTotal = 0;
-    int m_upgradeSucceeded = 0;
-    int m_upgradeFailed = 0;
-    QVector<int> m_runRows;
-    QSet<int> m_endedRows;
-    QTimer m_commitTimer;
-    bool m_fastConfigDeleteAfterUpgrade = false;
     // Fast configuration: the one-key run's devices after their import, handed to m_fastConfig
     // (CorvexWidgetFastConfig.cpp).
 public:

@@ -1,6 +1,7 @@
 // Batch runs of the page: the common run through the batch manager, and the runs of the importers, the deletion
 // and the enable-state query.
 #include "ui/MainWidget/CorvexWidget/CorvexWidget.h"
+#include "ui/MainWidget/CorvexWidget/PageUpgradeRun.h"
 
 #include "Common/Device/DeviceResult.h"
 #include "controller/AddIpc/DeviceImporter.h"
@@ -212,7 +213,7 @@ void CorvexWidget::importDevice(const QVector<DeviceInfo> &devices)
     m_adding = true;
     m_addedDevices.clear();
     m_failedInRun.clear();
-    m_deviceImporter->setCheckOnlineUpgrade(m_checkOnlineUpgrade);
+    m_deviceImporter->setCheckOnlineUpgrade(m_upgradeRun->checkOnlineUpgrade());
     if (devices.first().offlineAdd) {
         m_tableStore->startOfflineAdd(devices, m_adding);
     } else {

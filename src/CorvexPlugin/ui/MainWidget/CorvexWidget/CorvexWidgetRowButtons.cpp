@@ -84,7 +84,7 @@ void CorvexWidget::onViewClicked(const QModelIndex &index, int role)
     } else if (index.column() == DeviceListModel::OperationColumn && role == kalui::PixmapButtonRole1) {
         showRemoteConfig(row);
     } else if (index.column() == DeviceListModel::OperationColumn && role == kalui::PixmapButtonRole2) {
-        if (m_upgrading)
+        if (isUpgrading())
             return;
         checkOnlyRow(row);
         emit signalViewClicked(ViewUpgrade);
