@@ -85,7 +85,8 @@ function(corvex_add_benchmark name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench-bin)
 endfunction()
 
-# corvex_add_translations(<target> <ts files>...): compiles .ts to .qm in bin/translations.
+# corvex_add_translations(<target> <ts files>...): compiles .ts to .qm in bin/translations, and adds to the target
+# update_translations the lupdate run that refreshes these .ts files from their sources (see corvex_translation_sources).
 function(corvex_add_translations target)
     # Source locations in a translation file are relative to it and stay inside the tree, so that lupdate and
     # translators' tools find the sources in any checkout.
@@ -102,6 +103,77 @@ function(corvex_add_translations target)
     set_source_files_properties(${ARGN} PROPERTIES OUTPUT_LOCATION ${CORVEX_BIN_DIR}/translations)
     qt5_add_translation(qm_files ${ARGN})
     add_custom_target(${target}_translations ALL DEPENDS ${qm_files})
+    corvex_add_lupdate(${target} ${ARGN})
+endfunction()
+
+# corvex_translation_sources(<name> <paths>... [EXCLUDE <paths>...]): what lupdate reads for the translation files
+# <name>_<language>.ts. Called from translations/sources.cmake beside them; paths (folders or files) are relative to
+# the library folder, the one that holds translations/. Without such a call a file's sources are the whole folder.
+function(corvex_translation_sources name)
+    set(CORVEX_TS_SOURCES_${name} ${ARGN} PARENT_SCOPE)
+endfunction()
+
+# The lupdate run of each translation file, as one command of <target>_update_translations.
+function(corvex_add_lupdate target)
+    list(GET ARGN 0 first_ts)
+    get_filename_component(ts_dir ${first_ts} DIRECTORY)
+    get_filename_component(library_dir ${ts_dir} DIRECTORY)
+    if(EXISTS ${ts_dir}/sources.cmake)
+        include(${ts_dir}/sources.cmake)
+    endif()
+    set(commands)
+    foreach(ts ${ARGN})
+        get_filename_component(ts_name ${ts} NAME_WE)
+        string(REGEX REPLACE "_[a-z][a-z](_[A-Z][A-Z])?$" "" name ${ts_name})
+        set(paths .)
+        set(excluded)
+        if(DEFINED CORVEX_TS_SOURCES_${name})
+            set(paths ${CORVEX_TS_SOURCES_${name}})
+            list(FIND paths EXCLUDE at)
+            if(at GREATER -1)
+                list(SUBLIST paths ${at} -1 excluded)
+                list(POP_FRONT excluded)
+                list(SUBLIST paths 0 ${at} paths)
+            endif()
+        endif()
+        set(files)
+        foreach(path ${paths})
+            set(full ${library_dir}/${path})
+            if(IS_DIRECTORY ${full})
+                file(GLOB_RECURSE found CONFIGURE_DEPENDS ${full}/*.cpp ${full}/*.h ${full}/*.ui)
+                list(APPEND files ${found})
+            elseif(EXISTS ${full})
+                list(APPEND files ${full})
+            else()
+                message(FATAL_ERROR "${ts}: translation source ${path} does not exist")
+            endif()
+        endforeach()
+        foreach(path ${excluded})
+            get_filename_component(full ${library_dir}/${path} ABSOLUTE)
+            set(kept)
+            foreach(file ${files})
+                string(FIND "${file}/" "${full}/" position)
+                if(NOT position EQUAL 0)
+                    list(APPEND kept ${file})
+                endif()
+            endforeach()
+            set(files ${kept})
+        endforeach()
+        list(REMOVE_DUPLICATES files)
+        list(SORT files)
+        # A list file keeps the command line short; its -I lines let lupdate resolve the classes of tr() calls.
+        set(list_file ${CMAKE_CURRENT_BINARY_DIR}/lupdate/${ts_name}.lst)
+        list(JOIN files "\n" lines)
+        file(CONFIGURE OUTPUT ${list_file}
+            CONTENT "-I${library_dir}\n-I${CMAKE_SOURCE_DIR}/src/platform/Pellix\n${lines}\n")
+        list(APPEND commands COMMAND Qt5::lupdate -silent -locations relative @${list_file} -ts ${ts})
+    endforeach()
+    add_custom_target(${target}_update_translations ${commands}
+        COMMENT "Updating the translation sources of ${target}" VERBATIM)
+    if(NOT TARGET update_translations)
+        add_custom_target(update_translations)
+    endif()
+    add_dependencies(update_translations ${target}_update_translations)
 endfunction()
 
 # corvex_copy_to_bin(<target> <file> [<relative destination>]): places a default file in the portable tree.
