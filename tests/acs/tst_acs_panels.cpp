@@ -16,7 +16,9 @@ using namespace CorvexPlugin;
 
 namespace {
 
+// clang-format off
 #define FLAG(record, name) {#name, &record::name}
+// clang-format on
 template <typename Record>
 using FlagList = QVector<QPair<const char *, bool Record::*>>;
 

@@ -73,6 +73,7 @@ JsonCheck jsonIsTextList();
 
 } // namespace devsim
 
+// clang-format off
 // DEVSIM_REGISTER_FLEET_MEMBER("announceSeconds", devsim::jsonIsInt(1, 3600));
 #define DEVSIM_REGISTER_FLEET_MEMBER(name, check) \
     static const bool DEVSIM_UNIQUE(devsimMember_) = \
@@ -91,5 +92,6 @@ JsonCheck jsonIsTextList();
 #define DEVSIM_REGISTER_SIMULATOR_START(name, start) \
     static const bool DEVSIM_UNIQUE(devsimSimulatorStart_) = \
         ::devsim::AreaRegistry::instance().addSimulatorStart(name, start, DEVSIM_HERE)
+// clang-format on
 
 #endif

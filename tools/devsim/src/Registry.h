@@ -191,6 +191,7 @@ std::string responseStatus(const std::string &requestUrl, int statusCode, const 
 #define DEVSIM_UNIQUE(prefix) DEVSIM_CONCAT(prefix, __LINE__)
 #define DEVSIM_HERE (::devsim::SourcePlace{__FILE__, __LINE__})
 
+// clang-format off
 // DEVSIM_REGISTER_COMMAND(spec): a CommandSpec expression.
 #define DEVSIM_REGISTER_COMMAND(...) \
     static const bool DEVSIM_UNIQUE(devsimCommand_) = ::devsim::CommandRegistry::instance().add(__VA_ARGS__, DEVSIM_HERE)
@@ -215,5 +216,6 @@ std::string responseStatus(const std::string &requestUrl, int statusCode, const 
 // DEVSIM_REGISTER_DOCUMENT(path, build) or (path, build, supported).
 #define DEVSIM_REGISTER_DOCUMENT(path, ...) \
     static const bool DEVSIM_UNIQUE(devsimDocument_) = ::devsim::registerDocumentAt(DEVSIM_HERE, path, __VA_ARGS__)
+// clang-format on
 
 #endif

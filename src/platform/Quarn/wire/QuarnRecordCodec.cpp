@@ -13,9 +13,11 @@ struct RecordField
     bool text;
 };
 
+// clang-format off
 #define QUARN_FIELD(name, isText) \
     RecordField{static_cast<uint16_t>(offsetof(QUARN_DEVICE_INFO_V40, name)), \
                 static_cast<uint16_t>(sizeof(QUARN_DEVICE_INFO_V40::name)), isText}
+// clang-format on
 
 // Every field a device reports; the report kind is the library's own.
 const RecordField kFields[] = {

@@ -52,8 +52,10 @@ void registerStoredDocument(const std::string &pattern, bool json,
 
 } // namespace devsim
 
+// clang-format off
 #define DEVSIM_REGISTER_ACS_DOCUMENT(pattern, json, build, supported) \
     static const bool DEVSIM_UNIQUE(devsimAcsDocument_) = \
         (::devsim::acs::registerStoredDocument(pattern, json, build, supported, nullptr, DEVSIM_HERE), true)
+// clang-format on
 
 #endif
