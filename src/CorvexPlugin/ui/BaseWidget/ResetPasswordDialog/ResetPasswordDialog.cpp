@@ -4,7 +4,7 @@
 #include "Common/SecurityQuestions.h"
 #include "controller/QuarnHandler/QuarnHandler.h"
 #include "controller/QuarnHandler/ResetRequestBlock.h"
-#include "ui/MainWidget/ErrorMessageWidget/ErrorMessage.h"
+#include "ui/Common/ErrorList/ErrorMessage.h"
 #include "ui/Tips/TipMessageItem.h"
 #include "ui_ResetPasswordDialog.h"
 

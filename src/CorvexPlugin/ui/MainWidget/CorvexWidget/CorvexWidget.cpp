@@ -18,7 +18,7 @@
 #include "ui/MainWidget/CorvexWidget/DamagedDatabasePrompt.h"
 #include "ui/MainWidget/CorvexWidget/SliceRunner.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/CorvexToolBar.h"
-#include "ui/MainWidget/DeviceFilterProxyModel.h"
+#include "ui/Common/DeviceList/DeviceFilterProxyModel.h"
 #include "ui/MainWidget/DeviceListModel.h"
 #include "ui/MainWidget/DeviceMultiPageTableView.h"
 #include "ui/Tips/TipDialogWithButtom.h"

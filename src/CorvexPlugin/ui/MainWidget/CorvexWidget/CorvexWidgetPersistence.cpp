@@ -8,7 +8,7 @@
 
 #include "Common/Device/DeviceResult.h"
 #include "Database/DatabaseHandler.h"
-#include "ui/MainWidget/DeviceFilterProxyModel.h"
+#include "ui/Common/DeviceList/DeviceFilterProxyModel.h"
 #include "ui/MainWidget/DeviceListModel.h"
 
 #include "kalui/ShareTools.h"

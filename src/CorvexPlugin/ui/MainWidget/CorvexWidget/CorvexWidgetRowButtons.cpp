@@ -3,7 +3,7 @@
 
 #include "Common/Device/DeviceFacts.h"
 #include "Common/Device/DeviceLoginGuard.h"
-#include "ui/MainWidget/DeviceFilterProxyModel.h"
+#include "ui/Common/DeviceList/DeviceFilterProxyModel.h"
 #include "ui/MainWidget/DeviceListModel.h"
 #include "ui/MainWidget/DeviceMultiPageTableView.h"
 

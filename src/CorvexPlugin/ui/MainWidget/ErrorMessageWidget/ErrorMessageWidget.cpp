@@ -1,7 +1,7 @@
 #include "ui/MainWidget/ErrorMessageWidget/ErrorMessageWidget.h"
 
-#include "ui/MainWidget/ErrorMessageWidget/ErrorModel.h"
-#include "ui/MainWidget/ErrorMessageWidget/MutilColumnFilterProxyModel.h"
+#include "ui/Common/ErrorList/ErrorModel.h"
+#include "ui/Common/DeviceList/MutilColumnFilterProxyModel.h"
 #include "ui_ErrorMessageWidget.h"
 
 #include "kalui/HeaderView.h"
