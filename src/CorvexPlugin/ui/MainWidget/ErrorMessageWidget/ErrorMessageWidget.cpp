@@ -6,6 +6,7 @@
 
 #include "kalui/HeaderView.h"
 #include "kalui/ShareTools.h"
+#include "kalui/WidgetStyle.h"
 #include "kalui/TableDelegate.h"
 
 #include <QLineEdit>
