@@ -310,7 +310,7 @@ private slots:
     // Channels pair with their camera by slot; free, switched-off and out-of-range slots list nothing.
     void recorderChannelsFromRecord_data()
     {
-        QTest::addColumn<QVector<int>>("slots");     // camera slot of each channel entry, 0 for none
+        QTest::addColumn<QVector<int>>("cameraSlots");     // camera slot of each channel entry, 0 for none
         QTest::addColumn<QVector<int>>("switchedOff"); // camera slots not enabled
         QTest::addColumn<QVector<int>>("listed");    // channel entries listed, in order
         QTest::newRow("gaps pair by slot") << QVector<int>{2, 0, 1} << QVector<int>{} << QVector<int>{0, 2};
@@ -320,7 +320,7 @@ private slots:
     }
     void recorderChannelsFromRecord()
     {
-        QFETCH(QVector<int>, slots);
+        QFETCH(QVector<int>, cameraSlots);
         QFETCH(QVector<int>, switchedOff);
         QFETCH(QVector<int>, listed);
         auto record = std::make_unique<OVRIN_IPPARACFG>();
@@ -332,9 +332,9 @@ private slots:
             std::snprintf(camera.ipv4Address, sizeof camera.ipv4Address, "127.0.5.%d", slot);
             camera.port = quint16(8000 + slot);
         }
-        for (int k = 0; k < slots.size(); ++k) {
-            record->streams[k].slotLow = uint8_t(slots.at(k) & 0xFF);
-            record->streams[k].slotHigh = uint8_t(slots.at(k) >> 8);
+        for (int k = 0; k < cameraSlots.size(); ++k) {
+            record->streams[k].slotLow = uint8_t(cameraSlots.at(k) & 0xFF);
+            record->streams[k].slotHigh = uint8_t(cameraSlots.at(k) >> 8);
             record->streams[k].online = uint8_t(k % 2);
         }
         const DeviceInfo recorder = device(kRecorder);
@@ -343,8 +343,8 @@ private slots:
         for (int i = 0; i < listed.size(); ++i) {
             const int k = listed.at(i);
             QCOMPARE(channels.at(i).channelNo, 33 + k);
-            QCOMPARE(channels.at(i).ipAddress, QStringLiteral("127.0.5.%1").arg(slots.at(k)));
-            QCOMPARE(channels.at(i).port, 8000 + slots.at(k));
+            QCOMPARE(channels.at(i).ipAddress, QStringLiteral("127.0.5.%1").arg(cameraSlots.at(k)));
+            QCOMPARE(channels.at(i).port, 8000 + cameraSlots.at(k));
             QCOMPARE(channels.at(i).online, k % 2 != 0);
             QCOMPARE(channels.at(i).deviceInfo.ip, recorder.ip);
         }
