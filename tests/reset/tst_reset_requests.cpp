@@ -92,10 +92,12 @@ void TestResetRequests::keyRequestAsTextAndAsFile()
     QString text;
     QVERIFY(reset.keyRequestText(text));
     QVERIFY(text.startsWith(QLatin1String("QRNKEY-")));
-    // The file holds the bytes the device counted: for the long form, the text itself.
+    // The file holds the bytes the device counted (each request is new): for the long form, a whole request text.
     QByteArray bytes;
     QVERIFY(reset.keyRequestBytes(true, bytes));
-    QCOMPARE(bytes, text.toUtf8());
+    QVERIFY(bytes.startsWith("QRNKEY-QR920001-"));
+    QCOMPARE(bytes.size(), text.toUtf8().size());
+    QVERIFY(!bytes.contains('\0'));
     QVERIFY(reset.keyRequestBytes(false, bytes));
     QVERIFY(!bytes.isEmpty() && bytes.size() <= 256);
 
