@@ -2,7 +2,7 @@
 
 #include "DialogTestSupport.h"
 
-#include "ui/BaseWidget/AddDeviceDialog/TemplateFileWriter.h"
+#include "ui/Common/SettingsTemplate/TemplateFileWriter.h"
 #include "ui/Tips/TipMessageItem.h"
 
 #include "kalui/PathComboBox.h"

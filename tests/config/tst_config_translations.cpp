@@ -15,7 +15,13 @@ void TestConfigTranslations::everyTextTranslated()
 {
     const QString root = qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR") + QStringLiteral("/src/CorvexPlugin");
     QStringList sources;
-    for (const char *folder : {"ui/SimpleWidget", "ui/Common", "ui/BaseWidget/SettingsTemplate",
+    // The device and error lists' shared pieces in ui/Common keep their texts with the device list (checked there).
+    const QDir common(root + QStringLiteral("/ui/Common"));
+    for (const QString &entry : common.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (!QStringList{"DeviceList", "ErrorList", "Buttons"}.contains(entry))
+            sources << common.filePath(entry);
+    }
+    for (const char *folder : {"ui/SimpleWidget", "ui/BaseWidget/SettingsTemplate",
                                "ui/BaseWidget/ParloConfigDialog", "ui/BaseWidget/GB28181ConfigDialog",
                                "ui/BaseWidget/IpConfigDialog",
                                "ui/BaseWidget/OsdConfigDialog", "ui/BaseWidget/SetVideoParaByExcelDialog",

@@ -1,10 +1,13 @@
-// The plug-in's shared device layer against the simulator: the login guard, device-API requests and the
-// one-device task base.
+// The plug-in's shared device layer against the simulator: the login guard, device-API requests, the
+// one-device task base, a recorder's cameras and the web port.
 #include "Common/Device/DeviceApiRequest.h"
+#include "Common/Device/DeviceFacts.h"
 #include "Common/Device/DeviceLoginGuard.h"
 #include "Common/Device/DeviceTask.h"
+#include "Common/Device/RecorderChannels.h"
 
 #include "Ovrin.h"
+#include "OvrinIpChannelRecords.h"
 #include "SimulatedDeviceRecord.h"
 #include "SimulatorFixture.h"
 
@@ -12,7 +15,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 using namespace CorvexPlugin;
@@ -24,6 +29,7 @@ const char *const kPassword = "Good-Pass1";
 const char *const kCamera = "127.0.79.1";
 const char *const kSilent = "127.0.79.2";
 const char *const kOffline = "127.0.79.3";
+const char *const kRecorder = "127.0.79.4";
 
 // A task that logs in, makes one request and reports it; or only runs `body` with the login.
 class ProbeTask : public DeviceTask
@@ -74,6 +80,9 @@ private slots:
         for (const char *address : {kCamera, kSilent, kOffline})
             fleet.push_back(SimulatorFixture::entry(address, "camera", {{kUser, kPassword}}));
         fleet.back().faults.offline = true;
+        fleet.push_back(SimulatorFixture::entry(kRecorder, "recorder", {{kUser, kPassword}}));
+        fleet.back().ipChannels = 8;
+        fleet.back().ipChannelsUsed = 3;
         std::string error;
         QVERIFY2(SimulatorFixture::start(m_simulator, fleet, 0, error), error.c_str());
         QVERIFY(OVRIN_Init());
@@ -278,6 +287,77 @@ private slots:
         QVERIFY2(SimulatorFixture::setFaults(m_simulator, kSilent, "{\"silent\": false}", error), error.c_str());
         login.logout();
         QCOMPARE(sessions(kSilent), 0);
+    }
+
+    // A recorder's cameras behind the row's channel button: one short login, each channel in use with the
+    // recorder as the device to log in to; nothing when the login fails.
+    void recorderChannelsRead()
+    {
+        const DeviceInfo recorder = device(kRecorder);
+        const QVector<PreviewChannelInfo> channels = RecorderChannels::read(recorder);
+        QCOMPARE(channels.size(), 3);
+        QSet<int> numbers;
+        for (const PreviewChannelInfo &channel : channels) {
+            QCOMPARE(channel.deviceInfo.ip, recorder.ip);
+            QVERIFY(!channel.ipAddress.isEmpty());
+            numbers.insert(channel.channelNo);
+        }
+        QCOMPARE(numbers.size(), 3);
+        QCOMPARE(sessions(kRecorder), 0);
+        QVERIFY(RecorderChannels::read(device(kOffline)).isEmpty());
+    }
+
+    // Channels pair with their camera by slot; free, switched-off and out-of-range slots list nothing.
+    void recorderChannelsFromRecord_data()
+    {
+        QTest::addColumn<QVector<int>>("cameraSlots");     // camera slot of each channel entry, 0 for none
+        QTest::addColumn<QVector<int>>("switchedOff"); // camera slots not enabled
+        QTest::addColumn<QVector<int>>("listed");    // channel entries listed, in order
+        QTest::newRow("gaps pair by slot") << QVector<int>{2, 0, 1} << QVector<int>{} << QVector<int>{0, 2};
+        QTest::newRow("camera switched off") << QVector<int>{1, 2} << QVector<int>{2} << QVector<int>{0};
+        QTest::newRow("slot beyond the cameras") << QVector<int>{65, 300, 3} << QVector<int>{} << QVector<int>{2};
+        QTest::newRow("high byte of the slot") << QVector<int>{256 + 4} << QVector<int>{} << QVector<int>{};
+    }
+    void recorderChannelsFromRecord()
+    {
+        QFETCH(QVector<int>, cameraSlots);
+        QFETCH(QVector<int>, switchedOff);
+        QFETCH(QVector<int>, listed);
+        auto record = std::make_unique<OVRIN_IPPARACFG>();
+        std::memset(record.get(), 0, sizeof(OVRIN_IPPARACFG));
+        record->startIpChannel = 33;
+        for (int slot = 1; slot <= OVRIN_MAX_IP_DEVICES; ++slot) {
+            OVRIN_IPDEVINFO &camera = record->devices[slot - 1];
+            camera.enable = switchedOff.contains(slot) ? 0 : 1;
+            std::snprintf(camera.ipv4Address, sizeof camera.ipv4Address, "127.0.5.%d", slot);
+            camera.port = quint16(8000 + slot);
+        }
+        for (int k = 0; k < cameraSlots.size(); ++k) {
+            record->streams[k].slotLow = uint8_t(cameraSlots.at(k) & 0xFF);
+            record->streams[k].slotHigh = uint8_t(cameraSlots.at(k) >> 8);
+            record->streams[k].online = uint8_t(k % 2);
+        }
+        const DeviceInfo recorder = device(kRecorder);
+        const QVector<PreviewChannelInfo> channels = RecorderChannels::fromRecord(recorder, *record);
+        QCOMPARE(channels.size(), listed.size());
+        for (int i = 0; i < listed.size(); ++i) {
+            const int k = listed.at(i);
+            QCOMPARE(channels.at(i).channelNo, 33 + k);
+            QCOMPARE(channels.at(i).ipAddress, QStringLiteral("127.0.5.%1").arg(cameraSlots.at(k)));
+            QCOMPARE(channels.at(i).port, 8000 + cameraSlots.at(k));
+            QCOMPARE(channels.at(i).online, k % 2 != 0);
+            QCOMPARE(channels.at(i).deviceInfo.ip, recorder.ip);
+        }
+    }
+
+    // The web port as the device reports it, with its own short login; 80 when the login fails.
+    void webPortOfDevice()
+    {
+        const int reported = m_simulator.device(kCamera)->httpPort();
+        QVERIFY(reported != 0 && reported != DeviceFacts::DefaultWebPort);
+        QCOMPARE(DeviceFacts::webPort(device(kCamera)), reported);
+        QCOMPARE(sessions(kCamera), 0);
+        QCOMPARE(DeviceFacts::webPort(device(kOffline)), int(DeviceFacts::DefaultWebPort));
     }
 };
 

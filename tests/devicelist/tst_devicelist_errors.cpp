@@ -1,5 +1,5 @@
-#include "ui/MainWidget/ErrorMessageWidget/ErrorMessage.h"
-#include "ui/MainWidget/ErrorMessageWidget/ErrorModel.h"
+#include "ui/Common/ErrorList/ErrorMessage.h"
+#include "ui/Common/ErrorList/ErrorModel.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 #include "ui/BaseWidget/DeviceClassFilterDialog/DeviceTypeFilterView.h"
-#include "ui/MainWidget/DeviceFilterProxyModel.h"
+#include "ui/Common/DeviceList/DeviceFilterProxyModel.h"
 #include "ui/MainWidget/DeviceListModel.h"
-#include "ui/MainWidget/DeviceListView.h"
+#include "ui/Common/DeviceList/DeviceListView.h"
 #include "ui/MainWidget/DeviceMultiPageTableView.h"
 
 #include "kalui/ItemDataRole.h"

@@ -1,5 +1,5 @@
 #include "ui/MainWidget/ErrorMessageWidget/ErrorMessageWidget.h"
-#include "ui/MainWidget/ErrorMessageWidget/ErrorModel.h"
+#include "ui/Common/ErrorList/ErrorModel.h"
 #include "ui/MainWidget/ErrorMessageWidget/ErrorView.h"
 
 #include "kalui/SearchEdit.h"

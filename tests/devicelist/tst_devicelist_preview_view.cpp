@@ -5,7 +5,7 @@
 #include "ui/BaseWidget/PreviewDialog/PreviewWidget.h"
 #include "ui/BaseWidget/ShowChannelDevDialog/ChannelListModel.h"
 #include "ui/BaseWidget/ShowChannelDevDialog/ShowChannelDevDialog.h"
-#include "ui/MainWidget/DeviceListView.h"
+#include "ui/Common/DeviceList/DeviceListView.h"
 
 #include "kalui/ItemDataRole.h"
 

@@ -1,7 +1,7 @@
 #include "../dialogs/TranslationCoverage.h"
 
-#include "ui/MainWidget/ErrorMessageWidget/ErrorMessage.h"
-#include "ui/MainWidget/ErrorMessageWidget/ErrorModel.h"
+#include "ui/Common/ErrorList/ErrorMessage.h"
+#include "ui/Common/ErrorList/ErrorModel.h"
 
 #include <QDir>
 #include <QTranslator>
@@ -30,6 +30,8 @@ void TestDevicelistTranslations::everyTextTranslated()
         if (!QStringList{"CorvexWidget", "SheduleStateBar", "Splitter"}.contains(entry.fileName()))
             sources << entry.filePath();
     }
+    for (const char *shared : {"DeviceList", "ErrorList", "Buttons"})
+        sources << root + QStringLiteral("/ui/Common/") + QLatin1String(shared);
     QString error;
     const QStringList missing = TranslationCoverage::missingTexts(
         QStringLiteral(CORVEX_LUPDATE), sources,

@@ -11,7 +11,7 @@
 #include "ui/BaseWidget/AddIpcDialog/IpcDeviceListModel.h"
 #include "ui/BaseWidget/AddIpcDialog/IpcQuarnListModel.h"
 #include "ui/BaseWidget/AddIpcDialog/QuarnListWidget.h"
-#include "ui/MainWidget/DeviceListView.h"
+#include "ui/Common/DeviceList/DeviceListView.h"
 
 #include "kalui/CheckBox.h"
 #include "kalui/PathComboBox.h"

@@ -28,6 +28,8 @@ void TestDialogsTranslations::everyTextTranslated()
         if (!ownFiles.contains(entry))
             sources << panels.filePath(entry);
     }
+    // Pieces the panels share with the small widgets.
+    sources << root + QStringLiteral("/ui/Common/CgiChoice.cpp") << root + QStringLiteral("/ui/Common/SettingsTemplate");
     QString error;
     const QStringList missing = TranslationCoverage::missingTexts(
         QStringLiteral(CORVEX_LUPDATE), sources,

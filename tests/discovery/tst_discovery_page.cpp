@@ -7,8 +7,8 @@
 
 #include "controller/QuarnCommon/QuarnRecordMapping.h"
 #include "controller/QuarnHandler/QuarnOperateInfo.h"
-#include "ui/MainWidget/BaseConfigButon.h"
-#include "ui/MainWidget/ErrorMessageWidget/MutilColumnFilterProxyModel.h"
+#include "ui/Common/Buttons/BaseConfigButon.h"
+#include "ui/Common/DeviceList/MutilColumnFilterProxyModel.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncView.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.h"

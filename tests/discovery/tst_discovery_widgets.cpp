@@ -1,6 +1,6 @@
 // The discovery tool bar on its own (command codes, the "Add" login pop-up, the enable table, withdrawn commands)
 // and the discovery view's stripes below the last row.
-#include "ui/MainWidget/BaseConfigButon.h"
+#include "ui/Common/Buttons/BaseConfigButon.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncView.h"
 #include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnToolBar.h"
 #include "ui/SimpleWidget/LogInWidget/LogInWidget.h"

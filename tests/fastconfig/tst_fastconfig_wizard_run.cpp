@@ -7,7 +7,7 @@
 #include "ui/BaseWidget/FastConfigSettingDialog/FastConfigQUARNDialog.h"
 #include "ui/BaseWidget/FastConfigSettingDialog/FastConfigSettingDialog.h"
 #include "ui/BaseWidget/FastConfigSettingDialog/TabButton.h"
-#include "ui/MainWidget/BaseConfigButon.h"
+#include "ui/Common/Buttons/BaseConfigButon.h"
 #include "ui/MainWidget/MainWindow.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.h"

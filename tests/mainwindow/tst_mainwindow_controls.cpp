@@ -16,7 +16,7 @@
 #include "ui/BaseWidget/UpgradeReportDialog/UpgradeReportDialog.h"
 #include "ui/CorvexFunctions/DeviceCheckWidget.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/CorvexToolBar.h"
-#include "ui/MainWidget/DeviceFilterProxyModel.h"
+#include "ui/Common/DeviceList/DeviceFilterProxyModel.h"
 #include "ui/MainWidget/DeviceMultiPageTableView.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
 #include "ui/MainWidget/MainWindow.h"

@@ -5,11 +5,11 @@
 #include "DiscoverySimulatorFixture.h"
 
 #include "Database/DatabaseHandler.h"
-#include "ui/MainWidget/BaseConfigButon.h"
+#include "ui/Common/Buttons/BaseConfigButon.h"
 #include "ui/MainWidget/CorvexWidget/CorvexWidget.h"
 #include "ui/MainWidget/DeviceListModel.h"
 #include "ui/MainWidget/ErrorMessageWidget/ErrorMessageWidget.h"
-#include "ui/MainWidget/ErrorMessageWidget/ErrorModel.h"
+#include "ui/Common/ErrorList/ErrorModel.h"
 #include "ui/MainWidget/MainWindow.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.h"

@@ -17,7 +17,7 @@
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.h"
 #include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnToolBar.h"
-#include "ui/MainWidget/BaseConfigButon.h"
+#include "ui/Common/Buttons/BaseConfigButon.h"
 #include "ui/Tips/TipDialogWithButtom.h"
 
 #include "Ovrin.h"

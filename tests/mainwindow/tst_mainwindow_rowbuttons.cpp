@@ -6,7 +6,7 @@
 
 #include "ui/BaseWidget/ShowChannelDevDialog/ChannelListModel.h"
 #include "ui/BaseWidget/ShowChannelDevDialog/ShowChannelDevDialog.h"
-#include "ui/MainWidget/DeviceFilterProxyModel.h"
+#include "ui/Common/DeviceList/DeviceFilterProxyModel.h"
 #include "ui/MainWidget/MainWindow.h"
 
 #include "kalui/ItemDataRole.h"

@@ -6,7 +6,7 @@
 #include "controller/AddIpc/DeviceAddTask.h"
 #include "ui/BaseWidget/PreviewDialog/PreviewDialog.h"
 #include "ui/BaseWidget/PreviewDialog/PreviewResultWidget.h"
-#include "ui/MainWidget/DeviceFilterProxyModel.h"
+#include "ui/Common/DeviceList/DeviceFilterProxyModel.h"
 #include "ui/MainWidget/DeviceListModel.h"
 #include "ui/MainWidget/DeviceMultiPageTableView.h"
 #include "ui/MainWidget/ErrorMessageWidget/ErrorMessageWidget.h"

@@ -8,7 +8,7 @@
 
 #include "controller/BatchControl/CgiSettingInfo.h"
 #include "ui/BaseWidget/PreviewDialog/PreviewDialog.h"
-#include "ui/MainWidget/DeviceFilterProxyModel.h"
+#include "ui/Common/DeviceList/DeviceFilterProxyModel.h"
 
 #include "kalui/ItemDataRole.h"
 

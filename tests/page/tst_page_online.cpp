@@ -5,7 +5,7 @@
 #include "LoopbackHttpsServer.h"
 
 #include "Common/Device/DeviceResult.h"
-#include "ui/MainWidget/ErrorMessageWidget/ErrorModel.h"
+#include "ui/Common/ErrorList/ErrorModel.h"
 
 #include "ui/MainWidget/CorvexWidget/CorvexDelegate.h"
 #include "ui/MainWidget/DeviceMultiPageTableView.h"

@@ -5,7 +5,7 @@
 #include "Common/Device/DeviceResult.h"
 #include "ui/MainWidget/CorvexWidget/FastConfigHandover.h"
 #include "ui/MainWidget/CorvexWidget/SliceRunner.h"
-#include "ui/MainWidget/DeviceFilterProxyModel.h"
+#include "ui/Common/DeviceList/DeviceFilterProxyModel.h"
 #include "ui/MainWidget/DeviceMultiPageTableView.h"
 
 #include "kalui/TableView.h"

@@ -16,9 +16,9 @@ void TestStatecheckTranslations::everyTextTranslated()
     QString error;
     const QStringList missing = TranslationCoverage::missingTexts(
         QStringLiteral(CORVEX_LUPDATE),
-        {root + QStringLiteral("/ui/CorvexFunctions"), root + QStringLiteral("/ui/SimpleWidget/SimpleWidget.cpp"),
-         root + QStringLiteral("/ui/SimpleWidget/SimpleWidget.ui"),
-         root + QStringLiteral("/ui/MainWidget/BaseConfigButon.cpp"), root + QStringLiteral("/Public/DeviceStateManage")},
+        {root + QStringLiteral("/ui/CorvexFunctions"), root + QStringLiteral("/ui/Common/SimpleWidget.cpp"),
+         root + QStringLiteral("/ui/Common/SimpleWidget.ui"),
+         root + QStringLiteral("/ui/Common/Buttons/BaseConfigButon.cpp"), root + QStringLiteral("/Public/DeviceStateManage")},
         {root, qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR") + QStringLiteral("/src/platform/Pellix")},
         {root + QStringLiteral("/translations/CorvexPlugin_statecheck_en.ts"),
          root + QStringLiteral("/translations/CorvexPlugin_statecheck_zh_CN.ts"),

@@ -3,7 +3,7 @@
 #include "TestProgramFolder.h"
 
 #include "Configure/ConfigureManager.h"
-#include "ui/MainWidget/BaseConfigButon.h"
+#include "ui/Common/Buttons/BaseConfigButon.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/CorvexToolBar.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/GeneralParaMenu.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/MoreMenu.h"

@@ -1,4 +1,4 @@
-#include "ui/MainWidget/BaseConfigButon.h"
+#include "ui/Common/Buttons/BaseConfigButon.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/QFlowLayout.h"
 #include "ui/MainWidget/Splitter/Splitter.h"
 #include "ui/MainWidget/Splitter/SplitterHandle.h"

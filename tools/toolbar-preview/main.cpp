@@ -2,7 +2,7 @@
 // argument chooses what is opened on top: "more" (the More menu with its sub-menus), "system" (the System Config
 // menu), "export" (the Export CSV pop-up) or nothing.
 
-#include "ui/MainWidget/BaseConfigButon.h"
+#include "ui/Common/Buttons/BaseConfigButon.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/CorvexToolBar.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/MoreMenu.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/SystemConfigMenu.h"

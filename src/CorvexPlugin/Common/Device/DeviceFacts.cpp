@@ -1,9 +1,12 @@
 #include "Common/Device/DeviceFacts.h"
 
+#include "Common/Device/DeviceLoginGuard.h"
 #include "Common/Device/DeviceRecord.h"
 
 #include "Ovrin.h"
 #include "OvrinNetworkRecords.h"
+
+#include "kalui/ShareTools.h"
 
 #include <cstring>
 #include <memory>
@@ -61,6 +64,19 @@ int DeviceFacts::webPort(int userId)
     if (DeviceRecord::read(userId, OVRIN_GET_WEBPORTCFG, 0, record) != 0 || record.httpPort == 0)
         return DefaultWebPort;
     return record.httpPort;
+}
+
+int DeviceFacts::webPort(const DeviceInfo &device)
+{
+    const DeviceLoginGuard login(device);
+    if (!login) {
+        ShareTools::debugMessage(QStringLiteral("DeviceFacts: web port of %1:%2 not read, login error %3")
+                                     .arg(device.ip)
+                                     .arg(device.port)
+                                     .arg(login.error()));
+        return DefaultWebPort;
+    }
+    return webPort(login.userId());
 }
 
 QString DeviceFacts::versionText(uint32_t version, uint32_t buildDate)

@@ -21,6 +21,8 @@ public:
     // or names no port.
     static constexpr int DefaultWebPort = 80;
     static int webPort(int userId);
+    // The same with one short login to the device; DefaultWebPort (logged) when the login fails.
+    static int webPort(const DeviceInfo &device);
 
     // "V5.4.5 build 220319" from the version and build-date words; two-part "V3.2 build ..." when the top byte
     // of the version is 0.

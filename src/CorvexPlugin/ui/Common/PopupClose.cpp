@@ -1,6 +1,6 @@
 #include "ui/Common/PopupClose.h"
 
-#include "ui/SimpleWidget/SimpleWidget.h"
+#include "ui/Common/SimpleWidget.h"
 
 #include <QAbstractButton>
 

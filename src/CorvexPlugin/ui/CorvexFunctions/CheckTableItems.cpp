@@ -1,6 +1,6 @@
 #include "ui/CorvexFunctions/CheckTableItems.h"
 
-#include "ui/MainWidget/BaseConfigButon.h"
+#include "ui/Common/Buttons/BaseConfigButon.h"
 
 #include <QCoreApplication>
 #include <QStandardItem>

@@ -1,6 +1,6 @@
 #include "ui/MainWidget/DeviceListModel.h"
 
-#include "ui/MainWidget/ErrorMessageWidget/ErrorMessage.h"
+#include "ui/Common/ErrorList/ErrorMessage.h"
 
 #include "kalui/IpTools.h"
 #include "kalui/ItemDataRole.h"

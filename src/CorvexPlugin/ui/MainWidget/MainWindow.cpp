@@ -26,6 +26,7 @@
 #include "kal/ToolApplicationHull.h"
 #include "kalui/CoverWidget.h"
 #include "kalui/ShareTools.h"
+#include "kalui/WidgetStyle.h"
 #include "kalui/TargetPath.h"
 
 

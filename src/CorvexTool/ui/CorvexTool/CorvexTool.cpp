@@ -7,6 +7,7 @@
 
 #include "kalui/PushButton.h"
 #include "kalui/ShareTools.h"
+#include "kalui/WidgetStyle.h"
 #include "kalui/Skin.h"
 #include "kalui/WindowTitle.h"
 

@@ -1,6 +1,7 @@
 #include "MultiStateLineEdit.h"
 
 #include "ShareTools.h"
+#include "WidgetStyle.h"
 
 namespace kalui {
 

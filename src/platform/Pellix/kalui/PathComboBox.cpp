@@ -1,6 +1,7 @@
 #include "PathComboBox.h"
 
 #include "ShareTools.h"
+#include "WidgetStyle.h"
 
 #include <QFileInfo>
 #include <QLineEdit>

@@ -3,23 +3,12 @@
 #include <QDateTime>
 #include <QRectF>
 #include <QDebug>
-#include <QStyle>
-#include <QWidget>
 
 namespace ShareTools {
 
 void debugMessage(const QString &message)
 {
     qDebug().noquote() << QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")) << message;
-}
-
-void reloadStyle(QWidget *widget)
-{
-    if (!widget)
-        return;
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
-    widget->update();
 }
 
 void logConnectFailure(const char *file, int line, const char *function)

@@ -6,15 +6,11 @@
 
 class QPointF;
 class QRectF;
-class QWidget;
 
 namespace ShareTools {
 
 // One line of the program's log (Qt debug output, prefixed with the time).
 PELLIX_EXPORT void debugMessage(const QString &message);
-
-// Re-applies a widget's style sheet after a dynamic property that selectors read has changed.
-PELLIX_EXPORT void reloadStyle(QWidget *widget);
 
 // Whether the point lies inside the rectangle (edges included).
 PELLIX_EXPORT bool rectIn(const QRectF &rect, const QPointF &point);

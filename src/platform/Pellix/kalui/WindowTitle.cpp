@@ -1,6 +1,7 @@
 #include "WindowTitle.h"
 
 #include "ShareTools.h"
+#include "WidgetStyle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

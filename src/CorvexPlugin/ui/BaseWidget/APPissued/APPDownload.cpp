@@ -1,7 +1,7 @@
 #include "ui/BaseWidget/APPissued/APPDownload.h"
 
 #include "ui/Common/PluginStyle.h"
-#include "ui/BaseWidget/SettingsTemplate/TemplateFilePart.h"
+#include "ui/Common/SettingsTemplate/TemplateFilePart.h"
 
 #include "kalui/PathComboBox.h"
 #include "kalui/ShareTools.h"

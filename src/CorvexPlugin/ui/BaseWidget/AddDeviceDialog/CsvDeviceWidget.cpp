@@ -2,7 +2,7 @@
 
 #include "Public/Csv/CSVController.h"
 #include "Public/Import/ImportRowRules.h"
-#include "ui/BaseWidget/AddDeviceDialog/TemplateFileWriter.h"
+#include "ui/Common/SettingsTemplate/TemplateFileWriter.h"
 #include "kalui/ShareTools.h"
 #include "ui_CsvDeviceWidget.h"
 

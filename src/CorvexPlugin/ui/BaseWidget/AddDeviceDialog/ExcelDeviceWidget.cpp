@@ -2,7 +2,7 @@
 
 #include "Public/Import/ImportRowRules.h"
 #include "controller/AddIpc/ExcelDeal.h"
-#include "ui/BaseWidget/AddDeviceDialog/TemplateFileWriter.h"
+#include "ui/Common/SettingsTemplate/TemplateFileWriter.h"
 #include "kalui/ShareTools.h"
 #include "ui_ExcelDeviceWidget.h"
 

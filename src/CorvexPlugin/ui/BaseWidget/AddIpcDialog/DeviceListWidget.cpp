@@ -2,7 +2,7 @@
 
 #include "ui/BaseWidget/AddIpcDialog/IpcDeviceListModel.h"
 #include "kalui/ShareTools.h"
-#include "ui/MainWidget/DeviceListView.h"
+#include "ui/Common/DeviceList/DeviceListView.h"
 #include "ui_DeviceListWidget.h"
 
 namespace CorvexPlugin {

@@ -5,7 +5,7 @@
 #include "ui/BaseWidget/AddIpcDialog/IpcDeviceListModel.h"
 #include "ui/BaseWidget/AddIpcDialog/IpcQuarnListModel.h"
 #include "kalui/ShareTools.h"
-#include "ui/MainWidget/DeviceListView.h"
+#include "ui/Common/DeviceList/DeviceListView.h"
 #include "ui_QuarnListWidget.h"
 
 #include <QEvent>

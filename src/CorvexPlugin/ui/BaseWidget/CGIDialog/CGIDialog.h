@@ -2,7 +2,7 @@
 
 #include "controller/BatchControl/CgiSettingInfo.h"
 #include "ui/BaseWidget/BaseWidget.h"
-#include "ui/BaseWidget/CGIDialog/CgiChoice.h"
+#include "ui/Common/CgiChoice.h"
 
 namespace Ui {
 class CGIDialog;

@@ -3,7 +3,7 @@
 #include "controller/Corvex/GetTemplateParam/TemplateParamGetter.h"
 #include "Common/Device/DeviceResult.h"
 #include "ui/Common/BatchRun.h"
-#include "ui/MainWidget/ErrorMessageWidget/ErrorMessage.h"
+#include "ui/Common/ErrorList/ErrorMessage.h"
 #include "ui/Tips/TipDialogWithButtom.h"
 #include "ui_CorvexDialog.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/BaseWidget/BaseWidget.h"
-#include "ui/MainWidget/CorvexWidget/DeviceRowInfo.h"
+#include "ui/Common/DeviceList/DeviceRowInfo.h"
 
 #include <QMap>
 #include <QVector>

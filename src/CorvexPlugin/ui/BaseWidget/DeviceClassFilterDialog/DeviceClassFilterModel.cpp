@@ -1,7 +1,7 @@
 #include "ui/BaseWidget/DeviceClassFilterDialog/DeviceClassFilterModel.h"
 
 #include "ui/BaseWidget/DeviceClassFilterDialog/FilterStatistics.h"
-#include "ui/MainWidget/ErrorMessageWidget/ErrorMessage.h"
+#include "ui/Common/ErrorList/ErrorMessage.h"
 
 #include "kalui/ItemDataRole.h"
 #include "kalui/TreeViewItem.h"

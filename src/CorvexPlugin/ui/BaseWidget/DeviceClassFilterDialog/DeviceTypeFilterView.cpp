@@ -1,7 +1,7 @@
 #include "ui/BaseWidget/DeviceClassFilterDialog/DeviceTypeFilterView.h"
 
-#include "ui/MainWidget/DelegateEvents.h"
-#include "ui/MainWidget/ErrorMessageWidget/StripePainter.h"
+#include "ui/Common/DeviceList/DelegateEvents.h"
+#include "ui/Common/DeviceList/StripePainter.h"
 
 #include <QEvent>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #include "ui/BaseWidget/DeviceClassFilterDialog/FilterPanel.h"
 
 #include "ui/BaseWidget/DeviceClassFilterDialog/DeviceTypeFilterView.h"
-#include "ui/MainWidget/DeviceFilterProxyModel.h"
+#include "ui/Common/DeviceList/DeviceFilterProxyModel.h"
 
 #include "kalui/SearchEdit.h"
 #include "kalui/TreeViewItem.h"

@@ -2,7 +2,7 @@
 
 #include "ui/BaseWidget/DeviceClassFilterDialog/DeviceTypeFilterView.h"
 #include "ui/BaseWidget/DeviceClassFilterDialog/FilterPanel.h"
-#include "ui/MainWidget/DeviceFilterProxyModel.h"
+#include "ui/Common/DeviceList/DeviceFilterProxyModel.h"
 
 #include "kalui/HeaderView.h"
 #include "kalui/SearchEdit.h"

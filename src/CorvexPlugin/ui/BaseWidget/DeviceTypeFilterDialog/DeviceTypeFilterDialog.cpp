@@ -1,7 +1,7 @@
 #include "ui/BaseWidget/DeviceTypeFilterDialog/DeviceTypeFilterDialog.h"
 
 #include "ui/BaseWidget/DeviceTypeFilterDialog/DeviceTypeFilterModel.h"
-#include "ui/MainWidget/DeviceFilterProxyModel.h"
+#include "ui/Common/DeviceList/DeviceFilterProxyModel.h"
 #include "ui_DeviceTypeFilterDialog.h"
 
 #include "kalui/ItemDataRole.h"

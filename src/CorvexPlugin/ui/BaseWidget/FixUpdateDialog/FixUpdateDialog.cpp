@@ -6,8 +6,8 @@
 #include "Public/UBootUpgrade/UBootUpgrade.h"
 #include "Public/UBootUpgrade/UBootUpgradeManager.h"
 #include "ui/BaseWidget/FixUpdateDialog/RepairModel.h"
-#include "ui/MainWidget/BaseConfigButon.h"
-#include "ui/MainWidget/ErrorMessageWidget/ErrorMessage.h"
+#include "ui/Common/Buttons/BaseConfigButon.h"
+#include "ui/Common/ErrorList/ErrorMessage.h"
 #include "ui/Tips/TipDialogWithButtom.h"
 
 #include "Rolvane/DownloadInfo.h"

@@ -7,6 +7,7 @@
 #include "ui/Common/PluginStyle.h"
 
 #include "kalui/ShareTools.h"
+#include "kalui/WidgetStyle.h"
 
 #include <QButtonGroup>
 #include <QRegularExpression>

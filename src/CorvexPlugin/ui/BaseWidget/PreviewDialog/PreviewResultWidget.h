@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/BaseWidget/PreviewDialog/PreviewChannelInfo.h"
+#include "Common/Device/PreviewChannelInfo.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Common/Device/DeviceLoginGuard.h"
-#include "ui/BaseWidget/PreviewDialog/PreviewChannelInfo.h"
+#include "Common/Device/PreviewChannelInfo.h"
 
 #include "kalui/Widget.h"
 

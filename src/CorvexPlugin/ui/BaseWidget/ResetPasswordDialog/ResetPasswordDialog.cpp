@@ -2,13 +2,10 @@
 
 #include "Common/PasswordLevel.h"
 #include "Common/SecurityQuestions.h"
-#include "controller/QuarnHandler/QuarnHandler.h"
 #include "controller/QuarnHandler/ResetRequestBlock.h"
-#include "ui/MainWidget/ErrorMessageWidget/ErrorMessage.h"
+#include "ui/Common/ErrorList/ErrorMessage.h"
 #include "ui/Tips/TipMessageItem.h"
 #include "ui_ResetPasswordDialog.h"
-
-#include "QuarnErrors.h"
 
 #include "kalui/RegExpValidator.h"
 #include "kalui/ShareTools.h"
@@ -80,10 +77,7 @@ bool allowedGuidPageCharacters(const QString &text)
 ResetPasswordDialog::ResetPasswordDialog(QWidget *parent)
     : BaseWidget(parent)
     , m_ui(new Ui::ResetPasswordDialog)
-    , m_handler(new QuarnHandler)
-    , m_questions(new QuarnSecurityQuestionParam)
 {
-    std::memset(m_questions.get(), 0, sizeof(QuarnSecurityQuestionParam));
     m_ui->setupUi(contentWidget());
     setTitle(tr("Reset Password"));
     setWindowIcon(QIcon(QStringLiteral(":/CommonSkin/QUARNTool/Images/QUARNTool/SystemInfo/logo_large.png")));
@@ -158,8 +152,6 @@ ResetPasswordDialog::ResetPasswordDialog(QWidget *parent)
 
 ResetPasswordDialog::~ResetPasswordDialog()
 {
-    OPENSSL_cleanse(m_questions.get(), sizeof(QuarnSecurityQuestionParam));
-    delete m_handler;
     delete m_ui;
 }
 
@@ -185,15 +177,6 @@ ResetPasswordDialog::PasswordBlock ResetPasswordDialog::questionBlock() const
             {m_ui->m_labelLevel4_question, m_ui->m_labelLevel5_question, m_ui->m_labelLevel6_question}};
 }
 
-QByteArray ResetPasswordDialog::serialBytes(bool latin1) const
-{
-    // Serial numbers are plain ASCII; one that is not cannot name the device and gives nothing.
-    QByteArray bytes;
-    if (latin1)
-        return ResetRequestBlock::latin1Exactly(m_serial, bytes) ? bytes : QByteArray();
-    return ResetRequestBlock::encodeExactly(m_serial, 64, bytes) ? bytes : QByteArray();
-}
-
 int ResetPasswordDialog::currentMode() const
 {
     return m_ui->m_cmbSecurityMode->currentData().toInt();
@@ -217,7 +200,7 @@ void ResetPasswordDialog::setDeviceInfo(const QString &serial, bool keyMode, boo
                                         bool resetBit1, bool extraFlag, int extraValue, char passwordMode,
                                         const QString &userName)
 {
-    m_serial = serial;
+    m_reset.setSerial(serial);
     m_keyMode = keyMode;
     m_sync = sync;
     m_guid = guid;
@@ -345,32 +328,13 @@ void ResetPasswordDialog::initQuestionPage()
         answer.first->setLineEditState(kalui::MultiStateLineEdit::NormalState);
         answer.second->clear();
     }
-    QList<int> numbers;
-    if (m_questionStatus == 2) {
-        for (int i = 0; i < 15; ++i) {
-            if (m_questions->entries[i].isSet == 1)
-                numbers << m_questions->entries[i].questionId;
-        }
-    }
     for (int box = 0; box < 3; ++box)
-        fillQuestionBox(box, m_questionStatus == 2 ? numbers : QList<int>{1}, m_questionStatus == 2 ? box : 0);
+        fillQuestionBox(box, m_questionStatus == 2 ? m_setQuestions : QList<int>{1}, m_questionStatus == 2 ? box : 0);
 }
 
 void ResetPasswordDialog::fetchQuestions()
 {
-    std::memset(m_questions.get(), 0, sizeof(QuarnSecurityQuestionParam));
-    m_questions->size = sizeof(QuarnSecurityQuestionParam);
-    const QByteArray serial = serialBytes(false);
-    if (serial.isEmpty() ||
-        !m_handler->getDeviceConfig(serial.constData(), QUARN_CONFIG_SECURITY_QUESTIONS, nullptr, 0, m_questions.get(),
-                                    sizeof(QuarnSecurityQuestionParam))) {
-        m_questionStatus = 0;
-        return;
-    }
-    int set = 0;
-    for (int i = 0; i < 15; ++i)
-        set += m_questions->entries[i].isSet == 1 ? 1 : 0;
-    m_questionStatus = set == 3 ? 2 : 1;
+    m_questionStatus = m_reset.readQuestions(m_setQuestions);
 }
 
 void ResetPasswordDialog::onSecurityModeChanged(int index)
@@ -410,23 +374,12 @@ void ResetPasswordDialog::onMaualAutoChanged()
     m_ui->label->setText(manual ? tr("Input key") : tr("Import File"));
 }
 
-bool ResetPasswordDialog::fetchKeyRequest(int type, QuarnKeyRequest &request, int &width)
-{
-    std::memset(&request, 0, sizeof(request));
-    width = type == QUARN_CONFIG_KEY_REQUEST ? 384 : 256;
-    const QByteArray serial = serialBytes(true);
-    if (serial.isEmpty())
-        return false;
-    return m_handler->getDeviceConfig(serial.constData(), type, nullptr, 0, &request, 4 + width);
-}
-
 void ResetPasswordDialog::showQrCode()
 {
-    QuarnKeyRequest request;
-    int width = 0;
-    if (!fetchKeyRequest(QUARN_CONFIG_KEY_REQUEST, request, width))
+    QString request;
+    if (!m_reset.keyRequestText(request))
         return;
-    m_qrEncoder.setString(QString::fromUtf8(request.data, static_cast<int>(strnlen(request.data, 384))));
+    m_qrEncoder.setString(request);
     const QImage code = m_qrEncoder.QRCode(kQrCodeSide);
     // A long request needs more than the label's pixels for modules a camera can read: the label grows for it.
     m_ui->m_labelQcCode->setFixedSize(code.size().expandedTo(QSize(kQrCodeSide, kQrCodeSide)));
@@ -443,19 +396,17 @@ void ResetPasswordDialog::onExportFile()
     lastExportFolder() = folder;
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
-    QuarnKeyRequest request;
-    int width = 0;
-    if (!fetchKeyRequest(m_keyMode ? QUARN_CONFIG_KEY_REQUEST : QUARN_CONFIG_KEY_REQUEST_SHORT, request, width))
+    QByteArray request;
+    if (!m_reset.keyRequestBytes(m_keyMode, request))
         return;
-    QString serial = m_serial;
+    QString serial = m_reset.serial();
     serial.replace(QLatin1Char('\\'), QLatin1Char('_')).replace(QLatin1Char('/'), QLatin1Char('_'));
     const QDateTime now = QDateTime::currentDateTime();
     const QString path = folder + serial + QLatin1Char('-') + now.toString(QStringLiteral("yyyyMMdd")) +
                          now.toString(QStringLiteral("hhmm")) + QStringLiteral(".xml");
-    const int length = qMin(static_cast<int>(static_cast<uint32_t>(request.length)), width);
     // Written whole or not at all, readable by the owner only.
     FileGuard::SafeFileWriter file(path, FileGuard::SafeFileWriter::OwnerOnly);
-    if (!file.open() || !file.write(request.data, qMax(0, length)) || !file.commit())
+    if (!file.open() || !file.write(request.constData(), request.size()) || !file.commit())
         kalui::TipDialogWithButtom::showWarnMessageInfo(QStringLiteral(":/CorvexFunc/Public/Image/Public/hint.png"),
                                                         tr("Export failed."), this);
 }
@@ -653,7 +604,7 @@ bool ResetPasswordDialog::keyReset()
         return false;
     }
     block.setSyncCameras(!m_ui->m_checkBoxIPC->isHidden() && m_ui->m_checkBoxIPC->isChecked());
-    send(*block.param(), true);
+    send(block, true);
     return true;
 }
 
@@ -688,7 +639,7 @@ bool ResetPasswordDialog::guidReset()
     block.setGuidData(content);
     OPENSSL_cleanse(content.data(), static_cast<size_t>(content.size()));
     block.setSyncCameras(m_ui->m_pSynchronizeCheckBox->isChecked());
-    send(*block.param(), false);
+    send(block, false);
     return true;
 }
 
@@ -728,17 +679,14 @@ bool ResetPasswordDialog::questionReset()
     if (!block.setNewPassword(password) || !block.setAnswers(given))
         return false;
     block.setSyncCameras(m_ui->m_pSynchronizeCheckBox_2->isChecked());
-    send(*block.param(), false);
+    send(block, false);
     return true;
 }
 
-void ResetPasswordDialog::send(QuarnResetParam &block, bool latin1Serial)
+void ResetPasswordDialog::send(ResetRequestBlock &block, bool latin1Serial)
 {
-    const QByteArray serial = serialBytes(latin1Serial);
-    char result[256] = {};
-    m_lastSucceeded = !serial.isEmpty() && m_handler->resetPasswdV40(serial.constData(), &block, result);
-    m_lastError = m_lastSucceeded ? 0 : serial.isEmpty() ? QUARN_ERROR_NO_DEVICE : m_handler->getLastError();
-    OPENSSL_cleanse(result, sizeof(result));
+    m_lastSucceeded = m_reset.reset(block, latin1Serial);
+    m_lastError = m_reset.lastError();
     m_lastResultText = m_lastSucceeded ? tr("Reset password Succeed.") : tr("Reset password failed.");
     const QString detail = ErrorMessage::quarnErrorText(m_lastError);
     if (!detail.isEmpty())

@@ -2,15 +2,14 @@
 
 #include "ui/BaseWidget/BaseWidget.h"
 
+#include "controller/QuarnHandler/QuarnPasswordReset.h"
+
 #include "kalui/QtQrEncode.h"
 
-#include "QuarnRecords.h"
-
+#include <QList>
 #include <QMap>
 #include <QPixmap>
 #include <QString>
-
-#include <memory>
 
 class QLabel;
 
@@ -24,7 +23,7 @@ class MultiStateLineEdit;
 
 namespace CorvexPlugin {
 
-class QuarnHandler;
+class ResetRequestBlock;
 class TipMessageItem;
 
 // Side panel that resets the forgotten admin password of one discovered device, proven by a key from the maker
@@ -50,7 +49,7 @@ public:
     QString lastResultText() const { return m_lastResultText; }
     // The text of the key request last shown as QR code (empty when none).
     QString keyRequestText() const { return m_qrEncoder.string(); }
-    QString deviceSerial() const { return m_serial; }
+    QString deviceSerial() const { return m_reset.serial(); }
     int questionStatus() const { return m_questionStatus; }
 
 signals:
@@ -89,7 +88,6 @@ private:
     PasswordBlock guidBlock() const;
     PasswordBlock questionBlock() const;
     int currentMode() const;
-    QByteArray serialBytes(bool latin1) const;
     void setEntry(bool offered, int mode, const QString &text);
     void initKeyPage();
     void initGuidPage();
@@ -98,7 +96,6 @@ private:
     void rateStrength(const PasswordBlock &block, const QString &text);
     void fetchQuestions();
     void fillQuestionBox(int box, const QList<int> &numbers, int index);
-    bool fetchKeyRequest(int type, QuarnKeyRequest &request, int &width);
     void showQrCode();
     void report(kalui::MultiStateLineEdit *field, TipMessageItem *tip, QLabel *hint, const QString &text, bool focus);
     bool checkNewPassword(const PasswordBlock &block, const QString &password, const QString &confirmation,
@@ -106,19 +103,18 @@ private:
     bool keyReset();
     bool guidReset();
     bool questionReset();
-    void send(QuarnResetParam &block, bool latin1Serial);
+    void send(ResetRequestBlock &block, bool latin1Serial);
     QString userName() const;
     QString complexityText() const;
 
     Ui::ResetPasswordDialog *m_ui;
-    QuarnHandler *m_handler;
+    QuarnPasswordReset m_reset;
     kalui::QtQrEncode m_qrEncoder;
     QPixmap m_hintImage;
     int m_questionStatus = 0;
-    std::unique_ptr<QuarnSecurityQuestionParam> m_questions;
+    QList<int> m_setQuestions;
     QMap<int, QString> m_questionTexts;
     bool m_questionsNeeded = false;
-    QString m_serial;
     bool m_keyMode = true;
     bool m_sync = false;
     bool m_guid = false;

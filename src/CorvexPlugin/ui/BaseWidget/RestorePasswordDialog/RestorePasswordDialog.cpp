@@ -2,7 +2,7 @@
 
 #include "controller/QuarnHandler/QuarnHandler.h"
 #include "controller/QuarnHandler/ResetRequestBlock.h"
-#include "ui/MainWidget/ErrorMessageWidget/ErrorMessage.h"
+#include "ui/Common/ErrorList/ErrorMessage.h"
 #include "ui_RestorePasswordDialog.h"
 
 #include "kalui/ShareTools.h"

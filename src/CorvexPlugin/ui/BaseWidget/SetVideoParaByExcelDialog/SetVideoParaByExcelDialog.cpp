@@ -1,6 +1,6 @@
 #include "ui/BaseWidget/SetVideoParaByExcelDialog/SetVideoParaByExcelDialog.h"
 
-#include "ui/BaseWidget/SetVideoParaByExcelDialog/VideoParaTemplate.h"
+#include "ui/Common/SettingsTemplate/VideoParaTemplate.h"
 
 #include "kalui/Label.h"
 

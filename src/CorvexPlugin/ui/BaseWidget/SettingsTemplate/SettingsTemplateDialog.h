@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/BaseWidget/BaseWidget.h"
-#include "ui/BaseWidget/SettingsTemplate/TemplateFilePart.h"
+#include "ui/Common/SettingsTemplate/TemplateFilePart.h"
 
 namespace CorvexPlugin {
 

@@ -2,9 +2,9 @@
 
 #include "ui/BaseWidget/PreviewDialog/PreviewResultWidget.h"
 #include "ui/BaseWidget/ShowChannelDevDialog/ChannelListModel.h"
-#include "ui/MainWidget/DeviceListView.h"
-#include "ui/MainWidget/ErrorMessageWidget/ErrorMessage.h"
-#include "ui/MainWidget/ErrorMessageWidget/MutilColumnFilterProxyModel.h"
+#include "ui/Common/DeviceList/DeviceListView.h"
+#include "ui/Common/ErrorList/ErrorMessage.h"
+#include "ui/Common/DeviceList/MutilColumnFilterProxyModel.h"
 #include "ui_ShowChannelDevDialog.h"
 
 #include "kalui/ItemDataRole.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/BaseWidget/BaseWidget.h"
-#include "ui/BaseWidget/PreviewDialog/PreviewChannelInfo.h"
+#include "Common/Device/PreviewChannelInfo.h"
 
 #include <QVector>
 

@@ -1,8 +1,8 @@
 #include "ui/BaseWidget/TrafiicPlateListCfgDialog/TrafiicPlateListCfgDialog.h"
 
 #include "ui/Common/PluginStyle.h"
-#include "ui/BaseWidget/AddDeviceDialog/TemplateFileWriter.h"
-#include "ui/BaseWidget/SettingsTemplate/TemplateFilePart.h"
+#include "ui/Common/SettingsTemplate/TemplateFileWriter.h"
+#include "ui/Common/SettingsTemplate/TemplateFilePart.h"
 
 #include "kalui/PathComboBox.h"
 #include "kalui/ShareTools.h"

@@ -4,7 +4,7 @@
 
 #include "Configure/ConfigToolSettings.h"
 #include "Common/UpdateTimeConfig.h"
-#include "ui/MainWidget/BaseConfigButon.h"
+#include "ui/Common/Buttons/BaseConfigButon.h"
 #include "ui/Tips/TipDialogWithButtom.h"
 
 #include "kalui/IntValidator.h"

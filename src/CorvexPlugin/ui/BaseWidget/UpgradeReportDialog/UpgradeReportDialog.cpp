@@ -2,7 +2,7 @@
 
 #include "ui_UpgradeReportDialog.h"
 
-#include "ui/MainWidget/ErrorMessageWidget/ErrorModel.h"
+#include "ui/Common/ErrorList/ErrorModel.h"
 
 #include "kalui/ModalAnswer.h"
 #include "kalui/ShareTools.h"

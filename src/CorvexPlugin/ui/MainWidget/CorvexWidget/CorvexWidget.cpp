@@ -16,7 +16,7 @@
 #include "ui/MainWidget/CorvexWidget/FastConfigHandover.h"
 #include "ui/MainWidget/CorvexWidget/PageUpgradeRun.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/CorvexToolBar.h"
-#include "ui/MainWidget/DeviceFilterProxyModel.h"
+#include "ui/Common/DeviceList/DeviceFilterProxyModel.h"
 #include "ui/MainWidget/DeviceListModel.h"
 #include "ui/MainWidget/DeviceMultiPageTableView.h"
 #include "ui/Tips/TipDialogWithButtom.h"

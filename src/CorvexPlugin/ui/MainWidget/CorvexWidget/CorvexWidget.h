@@ -13,7 +13,7 @@
 #include "ui/MainWidget/DeviceRow.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
 #include "ui/MainWidget/CommandTable.h"
-#include "ui/BaseWidget/PreviewDialog/PreviewChannelInfo.h"
+#include "Common/Device/PreviewChannelInfo.h"
 #include "ui/BaseWidget/UpgradeReportDialog/UpgradeReportInfo.h"
 
 #include "Vornith/ThreadManager.h"
@@ -29,8 +29,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-
-struct OVRIN_IPPARACFG;
 
 namespace Mirrane {
 class BaseCopyer;
@@ -165,12 +163,6 @@ public:
     bool exportCsvTo(const QString &filePath);
     // Writes the export file in one step (the old file stays whole when the write fails).
     bool exportCsv(const QString &filePath);
-
-    // The device's web port as it reports it (one short login); 80 when it cannot be read.
-    static int readWebPort(const DeviceInfo &device);
-    // The IP channels of a recorder (one short login); empty when it cannot be read.
-    static QVector<PreviewChannelInfo> readRecorderChannels(const DeviceInfo &recorder);
-    static QVector<PreviewChannelInfo> channelsFromRecord(const DeviceInfo &recorder, const OVRIN_IPPARACFG &record);
 
     // Firmware upgrade runs, handed to PageUpgradeRun (CorvexWidgetUpgrade.cpp). Methods: 0 online, 1 file,
     // 2 directory (starts nothing), 3 spare (as file), 4 local inside the daily windows (path empty), 5 module,

@@ -2,7 +2,7 @@
 // shows the count, the errors and the view around them, and ends its spinner when a job has finished.
 #include "ui/MainWidget/CorvexWidget/CorvexWidget.h"
 
-#include "ui/MainWidget/DeviceFilterProxyModel.h"
+#include "ui/Common/DeviceList/DeviceFilterProxyModel.h"
 
 #include "kalui/ShareTools.h"
 

@@ -2,14 +2,13 @@
 #include "ui/MainWidget/CorvexWidget/CorvexWidget.h"
 
 #include "Common/Device/DeviceFacts.h"
-#include "Common/Device/DeviceLoginGuard.h"
-#include "ui/MainWidget/DeviceFilterProxyModel.h"
+#include "Common/Device/RecorderChannels.h"
+#include "ui/Common/DeviceList/DeviceFilterProxyModel.h"
 #include "ui/MainWidget/DeviceListModel.h"
 #include "ui/MainWidget/DeviceMultiPageTableView.h"
 
 #include "Ovrin.h"
 #include "RemoteConfigLogin.h"
-#include "OvrinIpChannelRecords.h"
 
 #include "kalui/ItemDataRole.h"
 
@@ -30,41 +29,6 @@ namespace {
 enum ViewCode { ViewUpgrade = 1, ViewPreview = 2, ViewChannels = 3 };
 
 } // namespace
-
-QVector<PreviewChannelInfo> CorvexWidget::channelsFromRecord(const DeviceInfo &recorder, const OVRIN_IPPARACFG &record)
-{
-    // Each channel in use names its camera by slot (from 1), so gaps in the camera list pair up right.
-    QVector<PreviewChannelInfo> channels;
-    for (int k = 0; k < OVRIN_MAX_IP_CHANNELS; ++k) {
-        const OVRIN_IPCHANNEL_STREAM &stream = record.streams[k];
-        const int slot = (stream.slotHigh << 8) | stream.slotLow;
-        if (slot == 0 || slot > OVRIN_MAX_IP_DEVICES || record.devices[slot - 1].enable == 0)
-            continue;
-        const OVRIN_IPDEVINFO &camera = record.devices[slot - 1];
-        PreviewChannelInfo channel;
-        channel.deviceInfo = recorder;
-        channel.ipAddress = QString::fromLatin1(camera.ipv4Address, int(qstrnlen(camera.ipv4Address,
-                                                                                  sizeof camera.ipv4Address)));
-        channel.port = camera.port;
-        channel.online = stream.online != 0;
-        channel.channelNo = record.startIpChannel + k;
-        channels.append(channel);
-    }
-    return channels;
-}
-
-QVector<PreviewChannelInfo> CorvexWidget::readRecorderChannels(const DeviceInfo &recorder)
-{
-    const DeviceLoginGuard login(recorder);
-    if (!login)
-        return {};
-    auto record = std::make_unique<OVRIN_IPPARACFG>();
-    memset(record.get(), 0, sizeof(OVRIN_IPPARACFG));
-    uint32_t returned = 0;
-    if (!OVRIN_GetDVRConfig(login.userId(), OVRIN_GET_IPPARACFG, 0, record.get(), sizeof(OVRIN_IPPARACFG), &returned))
-        return {};
-    return channelsFromRecord(recorder, *record);
-}
 
 int CorvexWidget::sourceRowOf(const QModelIndex &viewIndex) const
 {
@@ -114,7 +78,7 @@ void CorvexWidget::onChannelButton(int row)
     if (m_currentDevice.recorderType != 2)
         return;
     const DeviceInfo recorder = m_currentDevice;
-    m_channels = SpinnerWork::run<QVector<PreviewChannelInfo>>(this, [recorder] { return readRecorderChannels(recorder); });
+    m_channels = SpinnerWork::run<QVector<PreviewChannelInfo>>(this, [recorder] { return RecorderChannels::read(recorder); });
     m_currentDevice.hasIpChannel = !m_channels.isEmpty();
     m_model->updateDevice(m_currentDevice);
     if (m_channels.isEmpty())
@@ -145,23 +109,10 @@ void CorvexWidget::showRemoteConfig(int row)
     emit signalDisCover();
 }
 
-int CorvexWidget::readWebPort(const DeviceInfo &device)
-{
-    const DeviceLoginGuard login(device);
-    if (!login) {
-        ShareTools::debugMessage(QStringLiteral("CorvexWidget: web port of %1:%2 not read, login error %3")
-                                     .arg(device.ip)
-                                     .arg(device.port)
-                                     .arg(login.error()));
-        return DeviceFacts::DefaultWebPort;
-    }
-    return DeviceFacts::webPort(login.userId());
-}
-
 void CorvexWidget::openWebPage(int row)
 {
     const DeviceInfo device = m_model->deviceInfoAt(row);
-    QDesktopServices::openUrl(QUrl(QStringLiteral("http://%1:%2").arg(device.ip).arg(readWebPort(device)),
+    QDesktopServices::openUrl(QUrl(QStringLiteral("http://%1:%2").arg(device.ip).arg(DeviceFacts::webPort(device)),
                                    QUrl::TolerantMode));
 }
 

@@ -1,11 +1,12 @@
 #include "ui/MainWidget/ErrorMessageWidget/ErrorMessageWidget.h"
 
-#include "ui/MainWidget/ErrorMessageWidget/ErrorModel.h"
-#include "ui/MainWidget/ErrorMessageWidget/MutilColumnFilterProxyModel.h"
+#include "ui/Common/ErrorList/ErrorModel.h"
+#include "ui/Common/DeviceList/MutilColumnFilterProxyModel.h"
 #include "ui_ErrorMessageWidget.h"
 
 #include "kalui/HeaderView.h"
 #include "kalui/ShareTools.h"
+#include "kalui/WidgetStyle.h"
 #include "kalui/TableDelegate.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "ui/MainWidget/ErrorMessageWidget/ErrorView.h"
 
-#include "ui/MainWidget/ErrorMessageWidget/StripePainter.h"
+#include "ui/Common/DeviceList/StripePainter.h"
 
 #include <QHeaderView>
 

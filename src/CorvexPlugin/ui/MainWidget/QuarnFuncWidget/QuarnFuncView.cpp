@@ -1,6 +1,6 @@
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncView.h"
 
-#include "ui/MainWidget/ErrorMessageWidget/StripePainter.h"
+#include "ui/Common/DeviceList/StripePainter.h"
 
 #include <QHeaderView>
 

@@ -7,7 +7,7 @@
 
 #include "controller/QuarnCommon/QuarnDeviceCache.h"
 #include "controller/QuarnCommon/QuarnRecordMapping.h"
-#include "ui/MainWidget/ErrorMessageWidget/MutilColumnFilterProxyModel.h"
+#include "ui/Common/DeviceList/MutilColumnFilterProxyModel.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncView.h"
 #include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnToolBar.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/SimpleWidget/SimpleWidget.h"
+#include "ui/Common/SimpleWidget.h"
 
 class QLineEdit;
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "controller/BatchControl/CgiSettingInfo.h"
-#include "ui/BaseWidget/CGIDialog/CgiChoice.h"
-#include "ui/SimpleWidget/SimpleWidget.h"
+#include "ui/Common/CgiChoice.h"
+#include "ui/Common/SimpleWidget.h"
 
 class QRadioButton;
 

@@ -1,7 +1,7 @@
 #include "ui/SimpleWidget/SetVideoParaByExcelWidget/SetVideoParaByExcelWidget.h"
 
-#include "ui/BaseWidget/SetVideoParaByExcelDialog/VideoParaTemplate.h"
-#include "ui/BaseWidget/SettingsTemplate/TemplateFilePart.h"
+#include "ui/Common/SettingsTemplate/VideoParaTemplate.h"
+#include "ui/Common/SettingsTemplate/TemplateFilePart.h"
 
 #include "kalui/Label.h"
 #include "kalui/PathComboBox.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/BatchControl/BatchTaskInfo.h"
-#include "ui/SimpleWidget/SimpleWidget.h"
+#include "ui/Common/SimpleWidget.h"
 
 namespace CorvexPlugin {
 

@@ -2,7 +2,7 @@
 
 #include "ui_CorvexToolBar.h"
 
-#include "ui/MainWidget/BaseConfigButon.h"
+#include "ui/Common/Buttons/BaseConfigButon.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/CommandTag.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/MoreMenu.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/QFlowLayout.h"

@@ -1,7 +1,7 @@
 #include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnToolBar.h"
 #include "ui_QuarnToolBar.h"
 
-#include "ui/MainWidget/BaseConfigButon.h"
+#include "ui/Common/Buttons/BaseConfigButon.h"
 #include "ui/SimpleWidget/LogInWidget/LogInWidget.h"
 
 #include "kalui/SearchEdit.h"

@@ -1,4 +1,4 @@
-#include "ui/MainWidget/ErrorMessageWidget/ErrorMessage.h"
+#include "ui/Common/ErrorList/ErrorMessage.h"
 
 #include <QCoreApplication>
 #include <QHash>

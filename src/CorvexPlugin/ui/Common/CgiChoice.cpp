@@ -1,4 +1,4 @@
-#include "ui/BaseWidget/CGIDialog/CgiChoice.h"
+#include "ui/Common/CgiChoice.h"
 
 #include "ui/Tips/TipMessageItem.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/BatchControl/BatchTaskInfo.h"
-#include "ui/BaseWidget/SettingsTemplate/TemplateFilePart.h"
+#include "ui/Common/SettingsTemplate/TemplateFilePart.h"
 
 namespace CorvexPlugin {
 

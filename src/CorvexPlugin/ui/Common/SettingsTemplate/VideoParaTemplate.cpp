@@ -1,4 +1,4 @@
-#include "ui/BaseWidget/SetVideoParaByExcelDialog/VideoParaTemplate.h"
+#include "ui/Common/SettingsTemplate/VideoParaTemplate.h"
 
 #include "Public/Csv/TemplateCells.h"
 

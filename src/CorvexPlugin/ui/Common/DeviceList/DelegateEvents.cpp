@@ -1,4 +1,4 @@
-#include "ui/MainWidget/DelegateEvents.h"
+#include "ui/Common/DeviceList/DelegateEvents.h"
 
 #include "kalui/ItemDataRole.h"
 

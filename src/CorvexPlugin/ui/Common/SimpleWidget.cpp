@@ -1,4 +1,4 @@
-#include "ui/SimpleWidget/SimpleWidget.h"
+#include "ui/Common/SimpleWidget.h"
 
 #include "ui_SimpleWidget.h"
 

@@ -1,8 +1,8 @@
-#include "ui/BaseWidget/SettingsTemplate/TemplateFilePart.h"
+#include "ui/Common/SettingsTemplate/TemplateFilePart.h"
 
 #include "ui_TemplateFilePart.h"
 
-#include "ui/BaseWidget/AddDeviceDialog/TemplateFileWriter.h"
+#include "ui/Common/SettingsTemplate/TemplateFileWriter.h"
 
 #include "kalui/WindowTools.h"
 

@@ -1,4 +1,4 @@
-#include "ui/MainWidget/BaseConfigButon.h"
+#include "ui/Common/Buttons/BaseConfigButon.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ui/MainWidget/ErrorMessageWidget/MutilColumnFilterProxyModel.h"
+#include "ui/Common/DeviceList/MutilColumnFilterProxyModel.h"
 
 namespace CorvexPlugin {
 

@@ -1,4 +1,4 @@
-#include "ui/MainWidget/DeviceFilterProxyModel.h"
+#include "ui/Common/DeviceList/DeviceFilterProxyModel.h"
 
 #include "kalui/ItemDataRole.h"
 

@@ -1,8 +1,8 @@
-#include "ui/MainWidget/ErrorMessageWidget/ErrorModel.h"
+#include "ui/Common/ErrorList/ErrorModel.h"
 
 #include "Common/Device/DeviceResult.h"
 #include "Configure/ConfigureManager.h"
-#include "ui/MainWidget/ErrorMessageWidget/ErrorMessage.h"
+#include "ui/Common/ErrorList/ErrorMessage.h"
 
 #include "kalui/IpStandardItem.h"
 #include "kalui/IpTools.h"

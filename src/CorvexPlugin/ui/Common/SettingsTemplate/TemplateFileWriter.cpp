@@ -1,4 +1,4 @@
-#include "ui/BaseWidget/AddDeviceDialog/TemplateFileWriter.h"
+#include "ui/Common/SettingsTemplate/TemplateFileWriter.h"
 
 #include "kalui/TipDialogWithButtom.h"
 

@@ -1,4 +1,4 @@
-#include "ui/MainWidget/ErrorMessageWidget/StripePainter.h"
+#include "ui/Common/DeviceList/StripePainter.h"
 
 #include <QAbstractItemView>
 #include <QPainter>

@@ -1,0 +1,106 @@
+#include "controller/QuarnHandler/QuarnPasswordReset.h"
+
+#include "controller/QuarnHandler/ResetRequestBlock.h"
+
+#include "QuarnErrors.h"
+#include "QuarnRecords.h"
+
+#include <openssl/crypto.h>
+
+#include <cstring>
+#include <memory>
+
+namespace CorvexPlugin {
+
+namespace {
+
+constexpr int kSerialWidth = 64;
+constexpr int kLongRequestWidth = 384;
+constexpr int kShortRequestWidth = 256;
+constexpr int kQuestionEntries = 15;
+
+} // namespace
+
+QuarnPasswordReset::QuarnPasswordReset(const QString &serial)
+    : m_serial(serial)
+{
+}
+
+QByteArray QuarnPasswordReset::serialBytes(bool latin1) const
+{
+    // Serial numbers are plain ASCII; one that is not cannot name the device and gives nothing.
+    QByteArray bytes;
+    if (latin1)
+        return ResetRequestBlock::latin1Exactly(m_serial, bytes) ? bytes : QByteArray();
+    return ResetRequestBlock::encodeExactly(m_serial, kSerialWidth, bytes) ? bytes : QByteArray();
+}
+
+QuarnPasswordReset::QuestionState QuarnPasswordReset::readQuestions(QList<int> &setNumbers)
+{
+    setNumbers.clear();
+    auto questions = std::make_unique<QuarnSecurityQuestionParam>();
+    std::memset(questions.get(), 0, sizeof(QuarnSecurityQuestionParam));
+    questions->size = sizeof(QuarnSecurityQuestionParam);
+    const QByteArray serial = serialBytes(false);
+    QuestionState state = QuestionsUnread;
+    if (!serial.isEmpty() &&
+        m_handler.getDeviceConfig(serial.constData(), QUARN_CONFIG_SECURITY_QUESTIONS, nullptr, 0, questions.get(),
+                                  sizeof(QuarnSecurityQuestionParam))) {
+        QList<int> numbers;
+        for (int i = 0; i < kQuestionEntries; ++i) {
+            if (questions->entries[i].isSet == 1)
+                numbers << questions->entries[i].questionId;
+        }
+        state = numbers.size() == 3 ? QuestionsSet : QuestionsMissing;
+        if (state == QuestionsSet)
+            setNumbers = numbers;
+    }
+    // The reply may carry answers: they do not stay in memory.
+    OPENSSL_cleanse(questions.get(), sizeof(QuarnSecurityQuestionParam));
+    return state;
+}
+
+bool QuarnPasswordReset::readKeyRequest(bool longForm, QuarnKeyRequest &request, int &width)
+{
+    std::memset(&request, 0, sizeof(request));
+    width = longForm ? kLongRequestWidth : kShortRequestWidth;
+    const QByteArray serial = serialBytes(true);
+    if (serial.isEmpty())
+        return false;
+    return m_handler.getDeviceConfig(serial.constData(),
+                                     longForm ? QUARN_CONFIG_KEY_REQUEST : QUARN_CONFIG_KEY_REQUEST_SHORT, nullptr, 0,
+                                     &request, 4 + width);
+}
+
+bool QuarnPasswordReset::keyRequestText(QString &text)
+{
+    QuarnKeyRequest request;
+    int width = 0;
+    if (!readKeyRequest(true, request, width))
+        return false;
+    text = QString::fromUtf8(request.data, static_cast<int>(strnlen(request.data, kLongRequestWidth)));
+    return true;
+}
+
+bool QuarnPasswordReset::keyRequestBytes(bool longForm, QByteArray &bytes)
+{
+    QuarnKeyRequest request;
+    int width = 0;
+    if (!readKeyRequest(longForm, request, width))
+        return false;
+    const int length = qMin(static_cast<int>(static_cast<uint32_t>(request.length)), width);
+    bytes = QByteArray(request.data, qMax(0, length));
+    return true;
+}
+
+bool QuarnPasswordReset::reset(ResetRequestBlock &block, bool latin1Serial)
+{
+    const QByteArray serial = serialBytes(latin1Serial);
+    char result[256] = {};
+    const bool succeeded = !serial.isEmpty() && m_handler.resetPasswdV40(serial.constData(), block.param(), result);
+    m_lastError = succeeded ? 0 : serial.isEmpty() ? QUARN_ERROR_NO_DEVICE : m_handler.getLastError();
+    OPENSSL_cleanse(result, sizeof(result));
+    return succeeded;
+}
+
+} // namespace CorvexPlugin

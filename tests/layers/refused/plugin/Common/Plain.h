@@ -1,0 +1,1 @@
+// Core header: includes nothing.

@@ -1,0 +1,2 @@
+// The entry object stands above every layer.
+#include "ui/MainWidget/Main.h"

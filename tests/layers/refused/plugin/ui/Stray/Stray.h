@@ -1,0 +1,1 @@
+// A ui/ folder without a place in the order: refused.

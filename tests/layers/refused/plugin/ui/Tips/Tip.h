@@ -1,0 +1,2 @@
+// The lowest ui/ folder including one above it: refused.
+#include "ui/MainWidget/Main.h"

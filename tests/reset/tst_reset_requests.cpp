@@ -1,0 +1,177 @@
+// The device layer's requests of a password reset against the simulator: the key request, the security questions
+// and the reset with its error.
+#include "SimulatorFixture.h"
+#include "areas/discovery/DiscoveryArea.h"
+#include "areas/discovery/ResetKey.h"
+#include "controller/QuarnHandler/QuarnPasswordReset.h"
+#include "controller/QuarnHandler/ResetRequestBlock.h"
+
+#include "Ovrin.h"
+#include "Quarn.h"
+#include "QuarnErrors.h"
+#include "QuarnRecords.h"
+
+#include <QtTest>
+
+#include <cstdio>
+#include <cstring>
+
+using namespace CorvexPlugin;
+
+namespace {
+
+const char *const kAddress = "127.0.92.1";
+const char *const kSerial = "QR920001";
+const char *const kFirst = "First12345";
+const char *const kSecond = "Second12345";
+
+void noteReport(const QUARN_DEVICE_INFO_V40 *, void *) {}
+
+} // namespace
+
+class TestResetRequests : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void keyRequestAsTextAndAsFile();
+    void questionsOfTheDevice();
+    void resetByTypedKey();
+    void serialThatCannotGoOutSendsNothing();
+
+private:
+    bool logsIn(const char *password);
+    devsim::Simulator m_simulator;
+};
+
+void TestResetRequests::initTestCase()
+{
+    devsim::FleetEntry entry = SimulatorFixture::entry(kAddress, "camera", {{"admin", kFirst}});
+    entry.serial = kSerial;
+    entry.mac = "02:00:00:92:00:01";
+    entry.activated = true;
+    Json::Value discovery;
+    discovery["resetKeySecret"] = "test-secret";
+    entry.areaMembers["discovery"] = discovery;
+    devsim::DiscoveryArea::setGroup(m_simulator, "127.0.0.1", 0);
+    std::string error;
+    QVERIFY2(SimulatorFixture::start(m_simulator, {entry}, -1, error), error.c_str());
+    const std::string targets = "127.0.0.1:" + std::to_string(devsim::DiscoveryArea::groupPort(m_simulator));
+    qputenv("CORVEX_QUARN_TARGETS", targets.c_str());
+    qputenv("CORVEX_QUARN_BIND", "127.0.0.1");
+    qputenv("CORVEX_QUARN_INQUIRY_MS", "300");
+    qputenv("CORVEX_QUARN_TIMEOUT_MS", "1500");
+    QVERIFY(OVRIN_Init());
+    QCOMPARE(QUARN_Start_V40(noteReport, 1, this), 1);
+    // Requests need the device's key from discovery.
+    QuarnKeyRequest probe{};
+    QTRY_COMPARE_WITH_TIMEOUT(
+        QUARN_GetDeviceConfig(kSerial, QUARN_CONFIG_KEY_REQUEST, nullptr, 0, &probe, sizeof(probe)), 1, 5000);
+}
+
+void TestResetRequests::cleanupTestCase()
+{
+    QUARN_Stop();
+    OVRIN_Cleanup();
+    m_simulator.stop();
+}
+
+bool TestResetRequests::logsIn(const char *password)
+{
+    const int user = OVRIN_Login_V30(kAddress, m_simulator.device(kAddress)->sdkPort(), "admin", password, nullptr);
+    if (user >= 0)
+        OVRIN_Logout(user);
+    return user >= 0;
+}
+
+void TestResetRequests::keyRequestAsTextAndAsFile()
+{
+    QuarnPasswordReset reset(QString::fromLatin1(kSerial));
+    QString text;
+    QVERIFY(reset.keyRequestText(text));
+    QVERIFY(text.startsWith(QLatin1String("QRNKEY-")));
+    // The file holds the bytes the device counted (each request is new): for the long form, a whole request text.
+    QByteArray bytes;
+    QVERIFY(reset.keyRequestBytes(true, bytes));
+    QVERIFY(bytes.startsWith("QRNKEY-QR920001-"));
+    QCOMPARE(bytes.size(), text.toUtf8().size());
+    QVERIFY(!bytes.contains('\0'));
+    QVERIFY(reset.keyRequestBytes(false, bytes));
+    QVERIFY(!bytes.isEmpty() && bytes.size() <= 256);
+
+    QuarnPasswordReset unknown(QStringLiteral("QR929999"));
+    QVERIFY(!unknown.keyRequestText(text));
+    QVERIFY(!unknown.keyRequestBytes(true, bytes));
+}
+
+void TestResetRequests::questionsOfTheDevice()
+{
+    QuarnPasswordReset reset(QString::fromLatin1(kSerial));
+    QList<int> numbers{7};
+    QCOMPARE(reset.readQuestions(numbers), QuarnPasswordReset::QuestionsMissing);
+    QVERIFY(numbers.isEmpty());
+
+    QuarnSecurityQuestionParam questions{};
+    questions.size = sizeof(questions);
+    const int ids[3] = {2, 9, 15};
+    for (int i = 0; i < 3; ++i) {
+        questions.entries[i].questionId = ids[i];
+        std::snprintf(questions.entries[i].answer, 256, "answer %d", i);
+        questions.entries[i].isSet = 1;
+    }
+    std::strcpy(questions.password, kFirst);
+    char out[256] = {};
+    QCOMPARE(QUARN_SetDeviceConfig(kSerial, QUARN_COMMAND_SECURITY_QUESTIONS, &questions, sizeof(questions), out,
+                                   sizeof(out)),
+             1);
+    QCOMPARE(reset.readQuestions(numbers), QuarnPasswordReset::QuestionsSet);
+    QCOMPARE(numbers, (QList<int>{2, 9, 15}));
+
+    QuarnPasswordReset unknown(QStringLiteral("QR929999"));
+    QCOMPARE(unknown.readQuestions(numbers), QuarnPasswordReset::QuestionsUnread);
+    QVERIFY(numbers.isEmpty());
+}
+
+void TestResetRequests::resetByTypedKey()
+{
+    QuarnPasswordReset reset(QString::fromLatin1(kSerial));
+    QString request;
+    QVERIFY(reset.keyRequestText(request));
+    ResetRequestBlock wrong(QUARN_RESET_TYPED_KEY);
+    QVERIFY(wrong.setTypedKey(
+        QString::fromStdString(devsim::resetKeyFor(devsim::defaultResetSecret(), request.toStdString()))));
+    QVERIFY(wrong.setNewPassword(QString::fromLatin1(kSecond)));
+    QVERIFY(!reset.reset(wrong, true));
+    QCOMPARE(reset.lastError(), static_cast<int>(QUARN_ERROR_DEVICE_DENY));
+    QVERIFY(logsIn(kFirst));
+
+    ResetRequestBlock right(QUARN_RESET_TYPED_KEY);
+    QVERIFY(right.setTypedKey(QString::fromStdString(devsim::resetKeyFor("test-secret", request.toStdString()))));
+    QVERIFY(right.setNewPassword(QString::fromLatin1(kSecond)));
+    QVERIFY(reset.reset(right, true));
+    QCOMPARE(reset.lastError(), 0);
+    QVERIFY(logsIn(kSecond));
+    QVERIFY(!logsIn(kFirst));
+}
+
+void TestResetRequests::serialThatCannotGoOutSendsNothing()
+{
+    // Not Latin-1, and too long for the serial field: refused before the library sees it.
+    for (const QString &serial : {QStringLiteral("QR92\u4e2d0001"), QString(70, QLatin1Char('Q'))}) {
+        QuarnPasswordReset reset(serial);
+        ResetRequestBlock block(QUARN_RESET_GUID);
+        QVERIFY(block.setNewPassword(QStringLiteral("Third12345")));
+        QVERIFY(!reset.reset(block, serial.size() < 64));
+        QCOMPARE(reset.lastError(), static_cast<int>(QUARN_ERROR_NO_DEVICE));
+        QList<int> numbers;
+        QCOMPARE(reset.readQuestions(numbers), QuarnPasswordReset::QuestionsUnread);
+    }
+    QString text;
+    QVERIFY(!QuarnPasswordReset(QStringLiteral("QR92\u4e2d0001")).keyRequestText(text));
+    QVERIFY(logsIn(kSecond));
+}
+
+QTEST_GUILESS_MAIN(TestResetRequests)
+#include "tst_reset_requests.moc"
