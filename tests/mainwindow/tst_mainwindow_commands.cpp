@@ -7,7 +7,7 @@
 #include "Database/DatabaseHandler.h"
 #include "ui/MainWidget/CommandTable.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
-#include "ui/MainWidget/DeviceFilterProxyModel.h"
+#include "ui/Common/DeviceList/DeviceFilterProxyModel.h"
 #include "ui/MainWidget/DeviceListModel.h"
 #include "ui/MainWidget/DeviceMultiPageTableView.h"
 #include "ui/MainWidget/MainWindow.h"
