@@ -1,6 +1,7 @@
 // The plug-in's shared device layer against the simulator: the login guard, device-API requests and the
 // one-device task base.
 #include "Common/Device/DeviceApiRequest.h"
+#include "TestTime.h"
 #include "Common/Device/DeviceLoginGuard.h"
 #include "Common/Device/DeviceTask.h"
 
@@ -274,7 +275,7 @@ private slots:
         const DeviceApiReply reply = DeviceApiRequest::send(login.userId(), "GET /ORDAL/System/firmwareCodeV2");
         QCOMPARE(reply.error, int(OVRIN_ERROR_TIMEOUT));
         QVERIFY(reply.document.isEmpty());
-        QVERIFY2(clock.elapsed() < 5000, QByteArray::number(clock.elapsed()).constData());
+        QVERIFY2(clock.elapsed() < TestTime::bound(5000), QByteArray::number(clock.elapsed()).constData());
         QVERIFY2(SimulatorFixture::setFaults(m_simulator, kSilent, "{\"silent\": false}", error), error.c_str());
         login.logout();
         QCOMPARE(sessions(kSilent), 0);
