@@ -53,6 +53,11 @@ function(corvex_add_test name)
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 300)
     endif()
+    # A slow or busy machine stretches the time-outs as tests/support/TestTime.h stretches the bounds (a whole
+    # factor, read when configuring).
+    if("$ENV{CORVEX_TEST_TIME_FACTOR}" MATCHES "^[1-9][0-9]*$")
+        math(EXPR T_TIMEOUT "${T_TIMEOUT} * $ENV{CORVEX_TEST_TIME_FACTOR}")
+    endif()
     corvex_check_program_name(${name} tst "${T_SOURCES}")
     corvex_test_class_name(${name} class)
     if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp)
@@ -74,6 +79,15 @@ function(corvex_add_test name)
         TIMEOUT ${T_TIMEOUT}
         SKIP_RETURN_CODE 77
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;CORVEX_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR};CORVEX_BIN_DIR=${CORVEX_BIN_DIR};CORVEX_SHARED_DIR=${CORVEX_SHARED_DIR}")
+    # A test that takes its addresses from tests/support/LoopbackSubnets.h knows its name; tests that share
+    # loopback blocks never run at the same time.
+    if(text MATCHES "LoopbackSubnet::")
+        target_compile_definitions(${name} PRIVATE CORVEX_TEST_NAME="${name}")
+    endif()
+    get_property(lock GLOBAL PROPERTY CORVEX_LOOPBACK_LOCK_${name})
+    if(lock)
+        set_property(TEST ${name} APPEND PROPERTY RESOURCE_LOCK ${lock})
+    endif()
 endfunction()
 
 # corvex_add_benchmark(<name> SOURCES ... [LIBS ...]): prints figures, never run as a test.

@@ -1,6 +1,7 @@
 // The template read and the template copy run against simulated devices, in-process on free ports.
 
 #include "controller/Corvex/GetTemplateParam/TemplateParamGetter.h"
+#include "TestTime.h"
 #include "controller/Corvex/ParameterCorvexer.h"
 
 #include "BaseCopyer.h"
@@ -272,7 +273,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         corvexer.slotStop();
-        QVERIFY2(timer.elapsed() < 3000, "stop waited for every group");
+        QVERIFY2(timer.elapsed() < TestTime::bound(3000), "stop waited for every group");
         QCOMPARE(finished.count(), 1);
         QVERIFY(!corvexer.isRunning());
         QTest::qWait(300);

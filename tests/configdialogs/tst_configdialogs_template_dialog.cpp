@@ -3,7 +3,7 @@
 
 #include "ui/BaseWidget/CorvexDialog/CorvexDialog.h"
 
-#include "../dialogs/DialogTestSupport.h"
+#include "DialogTestSupport.h"
 
 #include "BaseCopyer.h"
 #include "kalui/CheckBox.h"

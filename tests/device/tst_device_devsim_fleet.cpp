@@ -1,6 +1,7 @@
 // The simulated fleet itself: its control interface, digest answers, injected faults, fleet files, listening
 // limits and connection-check ports.
 #include "DeviceFleetFixture.h"
+#include "TestTime.h"
 
 class TestDeviceDevsimFleet : public DeviceFleetFixture
 {
@@ -292,7 +293,7 @@ private slots:
         const int userId = login(address);
         const qint64 elapsed = timer.elapsed();
         QCOMPARE(userId < 0 ? OVRIN_GetLastError() : 0, loginError);
-        QVERIFY2(elapsed >= minMs && elapsed < 3000, qPrintable(QString::number(elapsed)));
+        QVERIFY2(elapsed >= minMs && elapsed < TestTime::bound(3000), qPrintable(QString::number(elapsed)));
         if (userId >= 0) {
             TestChannelRecord record{};
             QVERIFY(OVRIN_GetDVRConfig(userId, 64001, 1, &record, sizeof(record), nullptr));

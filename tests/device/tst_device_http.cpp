@@ -1,6 +1,7 @@
 // The HTTP client and the runtime's sockets against the simulator, and both libraries against peers that
 // answer wrongly.
 #include "DeviceFleetFixture.h"
+#include "TestTime.h"
 
 class TestDeviceHttp : public DeviceFleetFixture
 {
@@ -50,7 +51,7 @@ private slots:
         timer.start();
         QVERIFY(!get("http://127.0.77.5:" + QByteArray::number(device("127.0.77.5")->httpPort()) + "/"));
         QCOMPARE(OVRIX_GetLastError(), int(OVRIX_ERROR_TIMEOUT));
-        QVERIFY(timer.elapsed() < 3000);
+        QVERIFY(timer.elapsed() < TestTime::bound(3000));
         QVERIFY(OVRIXWEB_Destroy(handle));
         QVERIFY(!OVRIXWEB_Destroy(handle));
         QVERIFY(OVRIXWEB_Create() >= 0);

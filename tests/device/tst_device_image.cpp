@@ -1,6 +1,7 @@
 // Upgrade images on their way to a device: only a regular file is read (a named pipe never blocks the call), and
 // the image is sent from the file as it goes, so an upgrade needs no memory the size of the image.
 #include "FailingDisk.h"
+#include "TestTime.h"
 #include "SimulatorFixture.h"
 
 #include <Ovrin.h>
@@ -100,7 +101,7 @@ private slots:
         QFuture<int> call = QtConcurrent::run([userId, name] { return OVRIN_Upgrade(userId, 0, 0, name.constData()); });
         QElapsedTimer clock;
         clock.start();
-        while (!call.isFinished() && clock.elapsed() < 5000)
+        while (!call.isFinished() && clock.elapsed() < TestTime::bound(5000))
             QTest::qWait(20);
         const bool alone = call.isFinished();
         while (!call.isFinished()) {

@@ -2,6 +2,7 @@
 // one-device task base, a recorder's cameras and the web port.
 #include "Common/Device/DeviceApiRequest.h"
 #include "Common/Device/DeviceFacts.h"
+#include "TestTime.h"
 #include "Common/Device/DeviceLoginGuard.h"
 #include "Common/Device/DeviceTask.h"
 #include "Common/Device/RecorderChannels.h"
@@ -283,7 +284,7 @@ private slots:
         const DeviceApiReply reply = DeviceApiRequest::send(login.userId(), "GET /ORDAL/System/firmwareCodeV2");
         QCOMPARE(reply.error, int(OVRIN_ERROR_TIMEOUT));
         QVERIFY(reply.document.isEmpty());
-        QVERIFY2(clock.elapsed() < 5000, QByteArray::number(clock.elapsed()).constData());
+        QVERIFY2(clock.elapsed() < TestTime::bound(5000), QByteArray::number(clock.elapsed()).constData());
         QVERIFY2(SimulatorFixture::setFaults(m_simulator, kSilent, "{\"silent\": false}", error), error.c_str());
         login.logout();
         QCOMPARE(sessions(kSilent), 0);

@@ -1,6 +1,7 @@
 // The device SDK against the simulator: logins, lock-out and session limits, records, device-API requests,
 // operations, many threads at once and what its log holds.
 #include "DeviceFleetFixture.h"
+#include "TestTime.h"
 
 class TestDeviceSdk : public DeviceFleetFixture
 {
@@ -104,7 +105,7 @@ private slots:
         timer.restart();
         QVERIFY(login("127.0.77.5") < 0);
         QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_TIMEOUT));
-        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() < TestTime::bound(3000), qPrintable(QString::number(timer.elapsed())));
         // A device that goes silent in the middle of a login.
         const int userId = login("127.0.78.2");
         QVERIFY(userId >= 0);

@@ -1,4 +1,4 @@
-#include "../dialogs/TranslationCoverage.h"
+#include "TranslationCoverage.h"
 
 #include "ui/Common/ErrorList/ErrorMessage.h"
 #include "ui/Common/ErrorList/ErrorModel.h"

@@ -1,6 +1,7 @@
 // The discovery library against the simulated fleet on loopback: discovery, report kinds, requests, time-outs,
 // many threads at once, and no secret on the wire in clear.
 #include "LoopbackGuard.h"
+#include "TestTime.h"
 #include "areas/discovery/ResetKey.h"
 #include "SimulatorFixture.h"
 #include "areas/discovery/DiscoveryArea.h"
@@ -257,7 +258,7 @@ void TestDiscoveryQuarnProtocol::requestsAnswerOrTimeOut()
     timer.start();
     QCOMPARE(activate(12, "Better12345"), -1);
     QCOMPARE(QUARN_GetLastError(), static_cast<int>(QUARN_ERROR_TIMEOUT));
-    QVERIFY2(timer.elapsed() >= 1400 && timer.elapsed() < 2500, QByteArray::number(timer.elapsed()));
+    QVERIFY2(timer.elapsed() >= 1400 && timer.elapsed() < TestTime::bound(2500), QByteArray::number(timer.elapsed()));
     // A reply sealed for this request that holds no readable answer ends the call at once, not at the time-out.
     QVERIFY(control(12, R"({"dropRequests": false, "unreadableReplies": true})"));
     timer.restart();

@@ -2,7 +2,7 @@
 #include "controller/BatchControl/FastConfigTask/FastConfigSettings.h"
 #include "ui/BaseWidget/FastConfigSettingDialog/FastConfigQUARNDialog.h"
 
-#include "../dialogs/DialogTestSupport.h"
+#include "DialogTestSupport.h"
 
 #include "kalui/IpTools.h"
 

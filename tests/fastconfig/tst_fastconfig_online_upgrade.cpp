@@ -3,6 +3,8 @@
 // server knows no package for ends not upgraded with a row that says so; the run's progress reaches its end and
 // lets the page's one-key flag go; the discovery page keeps no ticks of the run.
 #include "PageFixture.h"
+#include "LoopbackSubnets.h"
+#include "WindowFixture.h"
 
 #include "ui/BaseWidget/FastConfigSettingDialog/FastConfigAterAddDialog.h"
 #include "ui/BaseWidget/FastConfigSettingDialog/FastConfigQUARNDialog.h"
@@ -43,12 +45,12 @@ const uint32_t kNewVersion = 0x05060000;
 
 QString oldAddress(int index)
 {
-    return QStringLiteral("127.0.153.%1").arg(index + 1);
+    return LoopbackSubnet::address(index + 1);
 }
 
 QString newAddress(int index)
 {
-    return QStringLiteral("127.0.154.%1").arg(index + 10);
+    return LoopbackSubnet::address(index + 10, 1);
 }
 
 template<typename T>
@@ -110,18 +112,13 @@ void TestFastconfigOnlineUpgrade::initTestCase()
                              QByteArray("<ConfigTool><UpgradeThread>16</UpgradeThread><Server>") + server.c_str()
                                  + "</Server><OverseasServer>" + server.c_str() + "</OverseasServer></ConfigTool>"));
 
-    m_window = std::make_unique<MainWindow>();
-    m_window->resize(1400, 900);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(WindowFixture::show(m_window));
     m_window->corvexWidget()->onInitModel();
 }
 
 void TestFastconfigOnlineUpgrade::cleanupTestCase()
 {
-    m_window.reset();
-    DatabaseHandler::instance()->deleteAllDevices();
-    DatabaseHandler::instance()->closeDatabase();
+    WindowFixture::close(m_window);
     m_fleet.simulator.stop();
     kalui::SetModalAnswerFunction(nullptr);
 }
@@ -144,7 +141,7 @@ QStringList TestFastconfigOnlineUpgrade::errorDetails() const
     return rows;
 }
 
-// A password, new addresses from 127.0.154.10, and the online upgrade as the one function after adding.
+// A password, new addresses from .10 of the second block, and the online upgrade as the one function after adding.
 void TestFastconfigOnlineUpgrade::fillWizard(FastConfigSettingDialog *wizard)
 {
     auto *next = child<QPushButton>(wizard, "nextBtn");
@@ -153,7 +150,7 @@ void TestFastconfigOnlineUpgrade::fillWizard(FastConfigSettingDialog *wizard)
     FastConfigQUARNDialog *network = wizard->networkPage();
     child<QCheckBox>(network, "enableCheckBox")->setChecked(true);
     child<QLineEdit>(network, "m_lineEditStartIp")->setText(newAddress(0));
-    child<QLineEdit>(network, "m_lineEditGateway")->setText(QStringLiteral("127.0.154.254"));
+    child<QLineEdit>(network, "m_lineEditGateway")->setText(LoopbackSubnet::address(254, 1));
     child<QLineEdit>(network, "m_lineEditPort")->setText(QString::number(m_port));
     next->click();
     FastConfigAterAddDialog *afterAdd = wizard->afterAddPage();
@@ -206,7 +203,7 @@ void TestFastconfigOnlineUpgrade::oneKeyRunUpgradesOnline()
     QCOMPARE(rows.size(), 1);
     // The device now answers at whichever new address the run gave it.
     const QString moved = QString::fromStdString(m_fleet.simulator.devices()[size_t(kWithoutPackage)]->address());
-    QVERIFY(moved.startsWith(QLatin1String("127.0.154.")));
+    QVERIFY(moved.startsWith(LoopbackSubnet::prefix(1)));
     QCOMPARE(rows.first(), moved + QStringLiteral("|Upgrade(no mach package)|No newer package for this device on the "
                                                   "package server."));
 }

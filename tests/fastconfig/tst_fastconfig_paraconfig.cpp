@@ -1,6 +1,7 @@
 // The after-add stage of the one-key run against simulated devices: the steps a device receives, the rows of
 // failing steps, the refusal of oversized request bodies and the manager's run.
 #include "SimulatorFixture.h"
+#include "LoopbackSubnets.h"
 #include "TestProgramFolder.h"
 
 #include "Common/Device/DeviceResult.h"
@@ -20,9 +21,9 @@ using namespace CorvexPlugin;
 namespace {
 
 const char *const kPassword = "Para-Key12";
-const char *const kCamera = "127.0.145.1";
-const char *const kBare = "127.0.145.2";    // no CGI in its Integrate document, video records unreadable
-const char *const kThird = "127.0.145.3";
+const char *const kCamera = LoopbackSubnet::text(1);
+const char *const kBare = LoopbackSubnet::text(2);    // no CGI in its Integrate document, video records unreadable
+const char *const kThird = LoopbackSubnet::text(3);
 const std::string kIntegrate = "/ORDAL/System/Network/Integrate";
 
 using Row = QList<int>;  // kind, item, channel, code

@@ -1,6 +1,8 @@
 // The whole one-key run through the window and the page against simulated factory-new devices: activation,
 // re-addressing, adding, the after-add steps, the failure rows and the progress strip.
 #include "PageFixture.h"
+#include "LoopbackSubnets.h"
+#include "WindowFixture.h"
 
 #include "controller/BatchControl/FastConfigTask/FastConfigManager.h"
 #include "ui/MainWidget/ErrorMessageWidget/ErrorMessageWidget.h"
@@ -34,12 +36,12 @@ constexpr int kFleet = 12;
 
 QString oldAddress(int index)
 {
-    return QStringLiteral("127.0.141.%1").arg(index + 1);
+    return LoopbackSubnet::address(index + 1);
 }
 
 QString newAddress(int index)
 {
-    return QStringLiteral("127.0.142.%1").arg(index + 1);
+    return LoopbackSubnet::address(index + 1, 1);
 }
 
 // A port nobody listens on at any address, for the devices to move to.
@@ -129,18 +131,13 @@ void TestFastconfigRun::initTestCase()
     qputenv("CORVEX_QUARN_TARGETS",
             ("127.0.0.1:" + std::to_string(devsim::DiscoveryArea::groupPort(m_simulator))).c_str());
 
-    m_window = std::make_unique<MainWindow>();
-    m_window->resize(1400, 900);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(WindowFixture::show(m_window));
     m_window->corvexWidget()->onInitModel();
 }
 
 void TestFastconfigRun::cleanupTestCase()
 {
-    m_window.reset();
-    DatabaseHandler::instance()->deleteAllDevices();
-    DatabaseHandler::instance()->closeDatabase();
+    WindowFixture::close(m_window);
     m_simulator.stop();
 }
 
@@ -151,7 +148,7 @@ FastConfigSettings TestFastconfigRun::settings() const
     run.network.modifyNetParam = true;
     run.network.startIp = newAddress(0);
     run.network.subnetMask = QStringLiteral("255.255.255.0");
-    run.network.gateway = QStringLiteral("127.0.142.254");
+    run.network.gateway = LoopbackSubnet::address(254, 1);
     run.network.port = m_port;
     run.network.httpPort = m_httpPort;
     FastConfigAfterAddSettings &steps = run.afterAdd;

@@ -1,6 +1,8 @@
 // The first stage of the one-key run: the manager and its worker activate and re-address simulated devices over
 // LAN discovery; the simulator's command log shows exactly what reached each device.
 #include "SimulatorFixture.h"
+#include "LoopbackSubnets.h"
+#include "TestTime.h"
 #include "areas/discovery/DiscoveryArea.h"
 
 #include "controller/BatchControl/FastConfigTask/FastConfigManager.h"
@@ -24,7 +26,7 @@ const char *const kPassword = "Stage-Key12";
 
 QString address(int index)
 {
-    return QStringLiteral("127.0.143.%1").arg(index + 1);
+    return LoopbackSubnet::address(index + 1);
 }
 
 int freePort()
@@ -226,29 +228,29 @@ void TestFastconfigStage::readdressingSendsTheWizardsParameters()
 {
     FastConfigSettings run = settings();
     run.network.modifyNetParam = true;
-    run.network.startIp = QStringLiteral("127.0.144.1");
+    run.network.startIp = LoopbackSubnet::address(1, 1);
     run.network.subnetMask = QStringLiteral("255.255.0.0");
-    run.network.gateway = QStringLiteral("127.0.144.254");
+    run.network.gateway = LoopbackSubnet::address(254, 1);
     run.network.port = m_port;
     run.network.httpPort = 0;  // the device keeps its own HTTP port
     FastConfigManager manager;
     RunLog log;
     log.follow(manager);
     QVERIFY(runToEnd(manager, {record(3), record(4), record(5)}, run));
-    QCOMPARE(log.events, (QStringList{QStringLiteral("ready 127.0.144.1:%1").arg(m_port),
-                                      QStringLiteral("ready 127.0.144.2:%1").arg(m_port),
-                                      QStringLiteral("ready 127.0.144.3:%1").arg(m_port), "end"}));
+    QCOMPARE(log.events, (QStringList{QStringLiteral("ready %1:%2").arg(LoopbackSubnet::address(1, 1)).arg(m_port),
+                                      QStringLiteral("ready %1:%2").arg(LoopbackSubnet::address(2, 1)).arg(m_port),
+                                      QStringLiteral("ready %1:%2").arg(LoopbackSubnet::address(3, 1)).arg(m_port), "end"}));
     QCOMPARE(log.progress, (QList<QList<int>>{{12, 0, 3, 0, 0}}));
     // The inactive third device is activated, then re-addressed as the third of the run.
     QCOMPARE(operations(5), (QStringList{"activate", "modifyNetParam"}));
     const Json::Value sent = responder(5).commandLog()[1];
-    QCOMPARE(QString::fromStdString(sent["address"].asString()), QStringLiteral("127.0.144.3"));
+    QCOMPARE(QString::fromStdString(sent["address"].asString()), LoopbackSubnet::address(3, 1));
     QCOMPARE(QString::fromStdString(sent["mask"].asString()), QStringLiteral("255.255.0.0"));
-    QCOMPARE(QString::fromStdString(sent["gateway"].asString()), QStringLiteral("127.0.144.254"));
+    QCOMPARE(QString::fromStdString(sent["gateway"].asString()), LoopbackSubnet::address(254, 1));
     QCOMPARE(sent["port"].asInt(), m_port);
     QCOMPARE(sent["httpPort"].asInt(), 0);
     QCOMPARE(sent["dhcp"].asInt(), 0);
-    QTRY_COMPARE(QString::fromLatin1(record(5).ipv4Address), QStringLiteral("127.0.144.3"));
+    QTRY_COMPARE(QString::fromLatin1(record(5).ipv4Address), LoopbackSubnet::address(3, 1));
 }
 
 void TestFastconfigStage::addressPastTheEndFailsUnsent()
@@ -275,7 +277,7 @@ void TestFastconfigStage::readdressingNeedsNoGuiThread()
     // The GUI thread takes no events while the worker activates and re-addresses: both still happen.
     FastConfigSettings run = settings();
     run.network.modifyNetParam = true;
-    run.network.startIp = QStringLiteral("127.0.144.10");
+    run.network.startIp = LoopbackSubnet::address(10, 1);
     run.network.port = m_port;
     FastConfigManager manager;
     QSignalSpy end(&manager, &FastConfigManager::signalAllTaskFinished);
@@ -284,7 +286,7 @@ void TestFastconfigStage::readdressingNeedsNoGuiThread()
     QVERIFY(manager.start());
     QElapsedTimer waited;
     waited.start();
-    while (manager.isRunning() && waited.elapsed() < 10000)
+    while (manager.isRunning() && waited.elapsed() < TestTime::bound(10000))
         QThread::msleep(20);
     QVERIFY(!manager.isRunning());
     QCOMPARE(operations(9), (QStringList{"activate", "modifyNetParam"}));

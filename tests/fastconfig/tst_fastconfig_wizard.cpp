@@ -6,7 +6,7 @@
 #include "ui/BaseWidget/FastConfigSettingDialog/TabButton.h"
 #include "ui/SimpleWidget/ActiveWidget/ActiveWidget.h"
 
-#include "../dialogs/DialogTestSupport.h"
+#include "DialogTestSupport.h"
 #include "TestProgramFolder.h"
 
 #include "kalui/PathComboBox.h"

@@ -2,6 +2,8 @@
 // it, ticks three factory-new simulated devices and One Key Operate brings them into service at the addresses and
 // with the settings chosen.
 #include "PageFixture.h"
+#include "LoopbackSubnets.h"
+#include "WindowFixture.h"
 
 #include "ui/BaseWidget/FastConfigSettingDialog/FastConfigAterAddDialog.h"
 #include "ui/BaseWidget/FastConfigSettingDialog/FastConfigQUARNDialog.h"
@@ -37,12 +39,12 @@ constexpr int kFleet = 3;
 
 QString oldAddress(int index)
 {
-    return QStringLiteral("127.0.151.%1").arg(index + 1);
+    return LoopbackSubnet::address(index + 1);
 }
 
 QString newAddress(int index)
 {
-    return QStringLiteral("127.0.152.%1").arg(index + 10);
+    return LoopbackSubnet::address(index + 10, 1);
 }
 
 template<typename T>
@@ -83,23 +85,18 @@ void TestFastconfigWizardRun::initTestCase()
     std::string error;
     QVERIFY2(m_fleet.start(kFleet, oldAddress, QStringLiteral("WZ"), 0x62, error), error.c_str());
 
-    m_window = std::make_unique<MainWindow>();
-    m_window->resize(1400, 900);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(WindowFixture::show(m_window));
     m_window->corvexWidget()->onInitModel();
 }
 
 void TestFastconfigWizardRun::cleanupTestCase()
 {
-    m_window.reset();
-    DatabaseHandler::instance()->deleteAllDevices();
-    DatabaseHandler::instance()->closeDatabase();
+    WindowFixture::close(m_window);
     m_fleet.simulator.stop();
     kalui::SetModalAnswerFunction(nullptr);
 }
 
-// As the technician would: a password, new addresses from 127.0.152.10, CGI with digest/basic and UPnP on.
+// As the technician would: a password, new addresses from .10 of the second block, CGI with digest/basic and UPnP on.
 void TestFastconfigWizardRun::fillWizard(FastConfigSettingDialog *wizard)
 {
     auto *next = child<QPushButton>(wizard, "nextBtn");
@@ -108,7 +105,7 @@ void TestFastconfigWizardRun::fillWizard(FastConfigSettingDialog *wizard)
     FastConfigQUARNDialog *network = wizard->networkPage();
     child<QCheckBox>(network, "enableCheckBox")->setChecked(true);
     child<QLineEdit>(network, "m_lineEditStartIp")->setText(newAddress(0));
-    child<QLineEdit>(network, "m_lineEditGateway")->setText(QStringLiteral("127.0.152.254"));
+    child<QLineEdit>(network, "m_lineEditGateway")->setText(LoopbackSubnet::address(254, 1));
     child<QLineEdit>(network, "m_lineEditPort")->setText(QString::number(m_port));
     child<QLineEdit>(network, "m_lineEditHttpPort")->setText(QString::number(m_httpPort));
     next->click();

@@ -1,6 +1,6 @@
 // Every text of the one-key wizard and its pages, and of the window's one-key commands, is translated into English
 // and Chinese.
-#include "../dialogs/TranslationCoverage.h"
+#include "TranslationCoverage.h"
 
 #include <QtTest>
 

@@ -2,6 +2,7 @@
 // the reader for ever) before it is opened, sizes before reading, and a template line or a device list header
 // or a sheet as soon as it is met; and the files the import and template pages write, on a full disk.
 #include "FailingDisk.h"
+#include "TestTime.h"
 #include "TestProgramFolder.h"
 
 #include "Public/Csv/CSVController.h"
@@ -64,7 +65,7 @@ private:
         QFuture<bool> future = QtConcurrent::run(reader);
         QElapsedTimer clock;
         clock.start();
-        while (!future.isFinished() && clock.elapsed() < 5000)
+        while (!future.isFinished() && clock.elapsed() < TestTime::bound(5000))
             QTest::qWait(20);
         const bool alone = future.isFinished();
         while (!future.isFinished()) {

@@ -1,5 +1,6 @@
 // The online package query against a loopback HTTPS package server.
 #include "LoopbackHttpsServer.h"
+#include "TestTime.h"
 
 #include "Public/UpgradePackageQuery/UpgradePackageQuery.h"
 
@@ -120,7 +121,7 @@ void TestImportPackage::noServerConfigured()
     QElapsedTimer timer;
     timer.start();
     QCOMPARE(query.queryPackageV3(QStringLiteral("CODE1"), QStringLiteral("1"), url, version), 7);
-    QVERIFY(timer.elapsed() < 1000);
+    QVERIFY(timer.elapsed() < TestTime::bound(1000));
     QCOMPARE(url, QStringLiteral("u"));
     QCOMPARE(version, QStringLiteral("v"));
 }

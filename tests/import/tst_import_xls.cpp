@@ -1,6 +1,7 @@
 // Legacy .xls workbooks: read in a limited child process, refused by their declared size, and the shared
 // inputs that once broke the reader.
 #include "EnvironmentSkip.h"
+#include "TestTime.h"
 #include "Workbook.h"
 #include "XlsReader.h"
 #include "XlsStream.h"
@@ -141,7 +142,7 @@ void TestImportXls::sharedCases()
     QVERIFY(!workbook.load(path, &error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(workbook.sheetCount(), 0);
-    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < TestTime::bound(3000), qPrintable(QString::number(clock.elapsed())));
 }
 
 // Small workbooks whose sheets declare more cells together than the budget are refused from their dimensions,
@@ -208,7 +209,7 @@ void TestImportXls::helperLimits()
     QVERIFY(!XlsReader::read(helper, limits, readAll(fixture(QStringLiteral("devices.xls"))), workbook, why));
     QVERIFY2(why.contains(error), qPrintable(why));
     QCOMPARE(workbook.sheetCount(), 0);
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < TestTime::bound(5000), qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestImportXls::decodeChecksEveryField_data()

@@ -4,6 +4,7 @@
 // and have its chain here.
 #include "WindowControls.h"
 #include "WindowFleet.h"
+#include "LoopbackSubnets.h"
 
 #include "Database/DatabaseHandler.h"
 #include "ui/BaseWidget/AddDeviceDialog/AddDeviceDialog.h"
@@ -68,10 +69,10 @@ struct Member
     const char *kind;
     const char *address;
 };
-const Member kFleet[] = {{"cam1", "camera", "127.0.96.1"},          {"cam2", "camera", "127.0.96.2"},
-                         {"nvr", "recorder", "127.0.96.3"},         {"acs", "accessController", "127.0.96.4"},
-                         {"door", "doorStation", "127.0.96.5"},     {"indoor", "indoorStation", "127.0.96.6"},
-                         {"spare", "camera", "127.0.96.7"}};
+const Member kFleet[] = {{"cam1", "camera", LoopbackSubnet::text(1)},          {"cam2", "camera", LoopbackSubnet::text(2)},
+                         {"nvr", "recorder", LoopbackSubnet::text(3)},         {"acs", "accessController", LoopbackSubnet::text(4)},
+                         {"door", "doorStation", LoopbackSubnet::text(5)},     {"indoor", "indoorStation", LoopbackSubnet::text(6)},
+                         {"spare", "camera", LoopbackSubnet::text(7)}};
 
 // One command from its control to the devices.
 struct Chain
@@ -246,69 +247,60 @@ private:
 private slots:
     void initTestCase()
     {
-        qputenv("CORVEX_OVRIN_TIMEOUT_MS", "1500");
-        qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "500");
-        qputenv("CORVEX_ROLVANE_POLL_MS", "50");
-        qputenv("CORVEX_ROLVANE_RETRY_MS", "100");
-        qputenv("CORVEX_ROLVANE_REBOOT_WAIT_MS", "2500");
-        qputenv("CORVEX_OVRIX_CA_FILE", LoopbackHttpsServer::certificatePath().toLocal8Bit());
-        QVERIFY(PageFixture::prepareHome(m_home));
-        PageFixture::answerDialogs(1);
-
-        std::vector<devsim::FleetEntry> fleet;
-        int index = 1;
+        // Every member but "spare" in the table, logged in on import, so that each row knows its kind as the menus
+        // need it.
+        FleetOptions options;
+        QStringList addresses;
         for (const Member &member : kFleet) {
-            fleet.push_back(SimulatorFixture::entry(member.address, member.kind, {{kUser, kPassword}}));
-            fleet.back().lockAfterFailures = 1000;
-            fleet.back().mac = "02:00:00:00:96:0" + std::to_string(index++);
-            fleet.back().faults.areaFaults["rebootMs"] = 300;
+            addresses << QLatin1String(member.address);
+            options.kinds.push_back(member.kind);
         }
-        fleet[0].versionWord = kOldVersion;
-        fleet[0].firmwareCode = kCode;
-        fleet[0].faults.areaFaults["flashKBps"] = 4096;
-        fleet[2].analogChannels = 0;
-        fleet[2].ipChannels = 4;
+        options.tableRows = addresses.size() - 1;
+        options.environment = {{"CORVEX_ROLVANE_POLL_MS", "50"},
+                               {"CORVEX_ROLVANE_RETRY_MS", "100"},
+                               {"CORVEX_ROLVANE_REBOOT_WAIT_MS", "2500"},
+                               {"CORVEX_OVRIX_CA_FILE", LoopbackHttpsServer::certificatePath().toLocal8Bit()}};
+        options.adjust = [](std::vector<devsim::FleetEntry> &fleet) {
+            int index = 1;
+            for (devsim::FleetEntry &entry : fleet) {
+                entry.lockAfterFailures = 1000;
+                entry.mac = "02:00:00:00:96:0" + std::to_string(index++);
+                entry.faults.areaFaults["rebootMs"] = 300;
+            }
+            fleet[0].versionWord = kOldVersion;
+            fleet[0].firmwareCode = kCode;
+            fleet[0].faults.areaFaults["flashKBps"] = 4096;
+            fleet[2].analogChannels = 0;
+            fleet[2].ipChannels = 4;
+        };
         m_simulator.setPackages({{kCode, "", "V5.5.1", "https://127.0.0.1/fw/camera.dav"}});
         m_simulator.setPackageServer("127.0.0.1", 0, LoopbackHttpsServer::certificatePath().toStdString(),
                                      LoopbackHttpsServer::keyPath().toStdString());
-        std::string error;
-        QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
-
         // Every entry shows: the national-standard ones only in the Chinese edition. The package server and the
         // certificate folder come from the tool's settings.
-        QVERIFY(m_home.writeFile(QStringLiteral("Setup.xml"), "<Setup><Translator><Value>1</Value></Translator>"
-                                                              "<Thread><Value>8</Value></Thread></Setup>"));
-        QVERIFY(m_home.writeFile(QStringLiteral("ConfigTool.xml"),
-                                 "<ConfigTool><UpgradeThread>16</UpgradeThread><Server>127.0.0.1:"
-                                     + QByteArray::number(m_simulator.packageServerPort())
-                                     + "</Server><ClientFolder>" + m_home.filePath(QStringLiteral("none")).toUtf8()
-                                     + "</ClientFolder><CertificateFolder>"
-                                     + m_home.filePath(QStringLiteral("certificates")).toUtf8()
-                                     + "</CertificateFolder></ConfigTool>"));
-        const std::string image = devsim::FirmwareImage::build(kCode, kNewVersion, 0, 64 * 1024);
-        m_image = file(QStringLiteral("camera.dav"), QByteArray(image.data(), int(image.size())));
-
-        m_window = std::make_unique<MainWindow>();
-        m_window->resize(1400, 900);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        page()->onInitModel();
-
-        // Logged in on import, so that each row knows its kind as the menus need it.
-        QVector<DeviceInfo> devices;
-        for (const Member &member : kFleet) {
-            if (QLatin1String(member.name) != QLatin1String("spare"))
-                devices.append(device(member.address));
-        }
-        page()->importDevice(devices);
-        QTRY_COMPARE_WITH_TIMEOUT(model()->rowCount(), devices.size(), 20000);
+        options.beforeHost = [this] {
+            QVERIFY(m_home.writeFile(QStringLiteral("Setup.xml"), "<Setup><Translator><Value>1</Value></Translator>"
+                                                                  "<Thread><Value>8</Value></Thread></Setup>"));
+            QVERIFY(m_home.writeFile(QStringLiteral("ConfigTool.xml"),
+                                     "<ConfigTool><UpgradeThread>16</UpgradeThread><Server>127.0.0.1:"
+                                         + QByteArray::number(m_simulator.packageServerPort())
+                                         + "</Server><ClientFolder>" + m_home.filePath(QStringLiteral("none")).toUtf8()
+                                         + "</ClientFolder><CertificateFolder>"
+                                         + m_home.filePath(QStringLiteral("certificates")).toUtf8()
+                                         + "</CertificateFolder></ConfigTool>"));
+            const std::string image = devsim::FirmwareImage::build(kCode, kNewVersion, 0, 64 * 1024);
+            m_image = file(QStringLiteral("camera.dav"), QByteArray(image.data(), int(image.size())));
+        };
+        QVERIFY2(startFleet(addresses, QLatin1String(kPassword), options), qPrintable(m_fleetError));
+        QVERIFY(!m_image.isEmpty());
+        const int devices = addresses.size() - 1;
         m_plateRow = QStringLiteral("%1:%2").arg(QLatin1String(kFleet[0].address))
                          .arg(m_simulator.device(kFleet[0].address)->httpPort());
         DeviceInfo plates = device(kFleet[0].address);
         plates.ip = m_plateRow;
         plates.offlineAdd = true;
         page()->importDevice({plates});
-        QTRY_COMPARE_WITH_TIMEOUT(model()->rowCount(), devices.size() + 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(model()->rowCount(), devices + 1, 20000);
         buildChains();
     }
     void cleanupTestCase() { stopWindow(); }
@@ -464,7 +456,7 @@ void TestMainwindowControls::buildChains()
     // The serial number in the row is the one the device gave at login.
     addDevice.done = [this] {
         const int row = rowOf("spare");
-        return row >= 0 && PageFixture::text(model(), row, DeviceListModel::SerialColumn) == QLatin1String("SER127.0.96.7")
+        return row >= 0 && PageFixture::text(model(), row, DeviceListModel::SerialColumn) == QString(QStringLiteral("SER") + LoopbackSubnet::address(7))
                && model()->deviceInfoAt(row).online;
     };
     add(QStringLiteral("add device"), addDevice);
@@ -641,7 +633,7 @@ void TestMainwindowControls::buildChains()
     cert.ticked = QStringList{"cam1"};
     cert.done = [this] {
         return TestProgramFolder::readFrom(m_home.filePath(QStringLiteral("certificates/") + QLatin1String(address("cam1"))))
-            .contains("SER127.0.96.1");
+            .contains("SER" + LoopbackSubnet::address(1).toLatin1());
     };
     add(QStringLiteral("certificates"), cert);
 

@@ -1,8 +1,8 @@
 // The discovery page in the main window: below the device list in the splitter, discovering as soon as the window
 // is built, its commands dispatched by registration, its cover and results reaching the window, and discovered
 // devices taken into the device list with the login typed on the discovery tool bar.
-#include "PageFixture.h"
-#include "DiscoverySimulatorFixture.h"
+#include "FleetFixture.h"
+#include "LoopbackSubnets.h"
 
 #include "Database/DatabaseHandler.h"
 #include "ui/Common/Buttons/BaseConfigButon.h"
@@ -23,16 +23,13 @@
 
 using namespace CorvexPlugin;
 
-class TestMainwindowDiscovery : public QObject
+class TestMainwindowDiscovery : public QObject, public FleetFixture
 {
     Q_OBJECT
 
 private:
     static constexpr int kDevices = 6;
-    static QString address(int i) { return QStringLiteral("127.0.90.%1").arg(i + 1); }
-    TestProgramFolder m_home;
-    devsim::Simulator m_simulator;
-    std::unique_ptr<MainWindow> m_window;
+    static QString address(int i) { return LoopbackSubnet::address(i + 1); }
 
     QuarnFuncWidget *page() const { return m_window->quarnFuncWidget(); }
     void tickRow(int row)
@@ -43,30 +40,19 @@ private:
 private slots:
     void initTestCase()
     {
-        qputenv("CORVEX_OVRIN_TIMEOUT_MS", "1500");
-        qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "500");
-        QVERIFY(PageFixture::prepareHome(m_home));
-        PageFixture::answerDialogs(1);
-        std::vector<devsim::FleetEntry> fleet;
-        for (int i = 0; i < kDevices; ++i) {
-            fleet.push_back(SimulatorFixture::entry(address(i).toStdString(), "camera", {{"admin", "Start12345"}}));
-            fleet.back().mac = QStringLiteral("02:90:00:00:00:%1").arg(i, 2, 10, QLatin1Char('0')).toStdString();
-        }
-        std::string error;
-        QVERIFY2(DiscoverySimulatorFixture::start(m_simulator, fleet, error), error.c_str());
-        m_window = std::make_unique<MainWindow>();
-        m_window->resize(1400, 900);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        m_window->corvexWidget()->onInitModel();
+        FleetOptions options;
+        options.rows = FleetOptions::Rows::None;
+        options.discovery = true;
+        options.adjust = [](std::vector<devsim::FleetEntry> &fleet) {
+            for (size_t i = 0; i < fleet.size(); ++i)
+                fleet[i].mac = QStringLiteral("02:90:00:00:00:%1").arg(i, 2, 10, QLatin1Char('0')).toStdString();
+        };
+        QStringList addresses;
+        for (int i = 0; i < kDevices; ++i)
+            addresses << address(i);
+        QVERIFY2(startFleet(addresses, QStringLiteral("Start12345"), options), qPrintable(m_fleetError));
     }
-    void cleanupTestCase()
-    {
-        m_window.reset();
-        DatabaseHandler::instance()->deleteAllDevices();
-        DatabaseHandler::instance()->closeDatabase();
-        m_simulator.stop();
-    }
+    void cleanupTestCase() { stopFleet(); }
 
     void pageSitsBelowTheDeviceListAndDiscovers()
     {

@@ -1,8 +1,8 @@
 // The discovery page's side panels in the main window against the in-process simulator, driven as a user would:
 // activation of factory-new devices (the password, then security questions), a network change, a password reset
 // by the typed key of the QR request, and a default-password restore with a wrong code.
-#include "PageFixture.h"
-#include "SimulatorFixture.h"
+#include "FleetFixture.h"
+#include "LoopbackSubnets.h"
 #include "areas/discovery/DiscoveryArea.h"
 #include "areas/discovery/DiscoveryResponder.h"
 #include "areas/discovery/DiscoveryStation.h"
@@ -45,21 +45,18 @@ struct Fleet {
     const char *serial;
     bool activated;
 };
-const Fleet kFleet[] = {{"127.0.93.1", "QP930001", false},
-                        {"127.0.93.2", "QP930002", false},
-                        {"127.0.93.3", "QP930003", true},
-                        {"127.0.93.4", "QP930004", true}};
+const Fleet kFleet[] = {{LoopbackSubnet::text(1), "QP930001", false},
+                        {LoopbackSubnet::text(2), "QP930002", false},
+                        {LoopbackSubnet::text(3), "QP930003", true},
+                        {LoopbackSubnet::text(4), "QP930004", true}};
 
 } // namespace
 
-class TestMainwindowDiscoveryPanels : public QObject
+class TestMainwindowDiscoveryPanels : public QObject, public FleetFixture
 {
     Q_OBJECT
 
 private:
-    TestProgramFolder m_home;
-    devsim::Simulator m_simulator;
-    std::unique_ptr<MainWindow> m_window;
     QStringList m_tips;
     int m_answer = 1;  // what message boxes answer
 
@@ -121,9 +118,6 @@ private slots:
 
 void TestMainwindowDiscoveryPanels::initTestCase()
 {
-    qputenv("CORVEX_OVRIN_TIMEOUT_MS", "1500");
-    qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "500");
-    QVERIFY(PageFixture::prepareHome(m_home));
     // Busy spinners run; message boxes are answered with OK and their texts kept.
     kalui::SetModalAnswerFunction([this](QDialog *dialog) {
         if (qobject_cast<kalui::ChaseImageDialog *>(dialog))
@@ -136,42 +130,34 @@ void TestMainwindowDiscoveryPanels::initTestCase()
         m_tips << texts.join(QLatin1Char('|'));
         return m_answer;
     });
-    std::vector<devsim::FleetEntry> fleet;
-    for (const Fleet &device : kFleet) {
-        fleet.push_back(SimulatorFixture::entry(device.address, "camera", {{"admin", kFirst}}));
-        devsim::FleetEntry &entry = fleet.back();
-        entry.serial = device.serial;
-        entry.mac = std::string("02:93:00:00:00:0") + device.serial[7];
-        entry.activated = device.activated;
-        Json::Value discovery;
-        discovery["resetKeySecret"] = kSecret;
-        if (device.serial == std::string("QP930004"))
-            discovery["supportFlags"] = 0x04;   // no key, GUID or question reset: the default password instead
-        entry.areaMembers["discovery"] = discovery;
-    }
-    devsim::DiscoveryArea::setGroup(m_simulator, "127.0.0.1", 0);
-    std::string error;
-    QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
-    qputenv("CORVEX_QUARN_TARGETS",
-            ("127.0.0.1:" + std::to_string(devsim::DiscoveryArea::groupPort(m_simulator))).c_str());
-    qputenv("CORVEX_QUARN_BIND", "127.0.0.1");
-    qputenv("CORVEX_QUARN_INQUIRY_MS", "500");
-    qputenv("CORVEX_QUARN_OFFLINE_MS", "20000");
-    qputenv("CORVEX_QUARN_SPREAD_MS", "100");
-    qputenv("CORVEX_QUARN_TIMEOUT_MS", "1500");
-    m_window = std::make_unique<MainWindow>();
-    m_window->resize(1400, 900);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    FleetOptions options;
+    options.rows = FleetOptions::Rows::None;
+    options.discovery = true;
+    options.answerDialogs = false;
+    options.environment = {{"CORVEX_QUARN_TIMEOUT_MS", "1500"}};
+    options.adjust = [](std::vector<devsim::FleetEntry> &fleet) {
+        for (size_t i = 0; i < fleet.size(); ++i) {
+            devsim::FleetEntry &entry = fleet[i];
+            entry.serial = kFleet[i].serial;
+            entry.mac = std::string("02:93:00:00:00:0") + kFleet[i].serial[7];
+            entry.activated = kFleet[i].activated;
+            Json::Value discovery;
+            discovery["resetKeySecret"] = kSecret;
+            if (kFleet[i].serial == std::string("QP930004"))
+                discovery["supportFlags"] = 0x04;   // no key, GUID or question reset: the default password instead
+            entry.areaMembers["discovery"] = discovery;
+        }
+    };
+    QStringList addresses;
+    for (const Fleet &device : kFleet)
+        addresses << QLatin1String(device.address);
+    QVERIFY2(startFleet(addresses, QLatin1String(kFirst), options), qPrintable(m_fleetError));
     QTRY_COMPARE_WITH_TIMEOUT(page()->model()->rowCount(), int(std::size(kFleet)), 15000);
 }
 
 void TestMainwindowDiscoveryPanels::cleanupTestCase()
 {
-    m_window.reset();
-    DatabaseHandler::instance()->deleteAllDevices();
-    DatabaseHandler::instance()->closeDatabase();
-    m_simulator.stop();
+    stopFleet();
 }
 
 void TestMainwindowDiscoveryPanels::activationThenSecurityQuestions()
@@ -199,8 +185,8 @@ void TestMainwindowDiscoveryPanels::activationThenSecurityQuestions()
     QCOMPARE(field<QStackedWidget>(panel, "stackedWidget")->currentIndex(), 1);
     auto *modes = field<QComboBox>(panel, "m_cmbSecurityMode");
     QCOMPARE(modes->count(), 2);
-    QVERIFY(logsIn(QStringLiteral("127.0.93.1"), "Activ12345"));
-    QVERIFY(logsIn(QStringLiteral("127.0.93.2"), "Activ12345"));
+    QVERIFY(logsIn(LoopbackSubnet::address(1), "Activ12345"));
+    QVERIFY(logsIn(LoopbackSubnet::address(2), "Activ12345"));
 
     modes->setCurrentIndex(modes->findData(1));
     field(panel, "m_lineEditAnswer1")->setText(QStringLiteral("one"));
@@ -210,8 +196,8 @@ void TestMainwindowDiscoveryPanels::activationThenSecurityQuestions()
     QTRY_VERIFY(settled());
     QVERIFY(!openPanel());
     QVERIFY(!m_window->isBusy());
-    QCOMPARE(responder("127.0.93.1").toJson()["questionCount"].asInt(), 3);
-    QCOMPARE(responder("127.0.93.2").toJson()["questionCount"].asInt(), 3);
+    QCOMPARE(responder(LoopbackSubnet::text(1)).toJson()["questionCount"].asInt(), 3);
+    QCOMPARE(responder(LoopbackSubnet::text(2)).toJson()["questionCount"].asInt(), 3);
     // Closed, the panel keeps no password.
     QVERIFY(panel->getPassword().isEmpty());
 }
@@ -223,9 +209,9 @@ void TestMainwindowDiscoveryPanels::networkChangeOfOneDevice()
     auto *panel = m_window->findChild<ModifyNetParamDialog *>();
     QCOMPARE(openPanel(), panel);
     QTRY_VERIFY(settled());
-    QCOMPARE(field(panel, "m_lineEditIpAddress")->text(), QStringLiteral("127.0.93.3"));
+    QCOMPARE(field(panel, "m_lineEditIpAddress")->text(), LoopbackSubnet::address(3));
     QCOMPARE(field(panel, "m_lineEditSerialNumber")->text(), QStringLiteral("QP930003"));
-    field(panel, "m_lineEditIpAddress")->setText(QStringLiteral("127.0.93.13"));
+    field(panel, "m_lineEditIpAddress")->setText(LoopbackSubnet::address(13));
     field(panel, "m_lineEditAdminPassword")->setText(QString::fromLatin1(kFirst));
     m_tips.clear();
     emit panel->signalConfirmButtonClicked();
@@ -235,8 +221,8 @@ void TestMainwindowDiscoveryPanels::networkChangeOfOneDevice()
     QVERIFY(!openPanel());
     // The device moved and discovery reports it at its new address.
     QTRY_COMPARE_WITH_TIMEOUT(quarnText(page()->getDevice(rowOf("QP930003")).ipv4Address),
-                              QStringLiteral("127.0.93.13"), 10000);
-    QVERIFY(logsIn(QStringLiteral("127.0.93.13"), kFirst));
+                              LoopbackSubnet::address(13), 10000);
+    QVERIFY(logsIn(LoopbackSubnet::address(13), kFirst));
     QVERIFY(panel->getAdminPassword().isEmpty());
 }
 
@@ -251,7 +237,7 @@ void TestMainwindowDiscoveryPanels::batchChangeGivesConsecutiveAddresses()
     QVERIFY(!field(panel, "m_lineEditIpAddress")->isVisible());
     // The devices report no IPv6 settings, so their gateways stay as they are.
     QVERIFY(!field(panel, "m_lineEditGateway")->isEnabled());
-    field(panel, "m_lineEditStartIp")->setText(QStringLiteral("127.0.93.21"));
+    field(panel, "m_lineEditStartIp")->setText(LoopbackSubnet::address(21));
     field(panel, "m_lineEditSubnetMask")->setText(QStringLiteral("255.0.0.0"));
     field(panel, "m_lineEditPort")->setText(QStringLiteral("18000"));
     field(panel, "m_lineEditHttpPort")->setText(QStringLiteral("18080"));
@@ -266,12 +252,12 @@ void TestMainwindowDiscoveryPanels::batchChangeGivesConsecutiveAddresses()
     QTRY_VERIFY_WITH_TIMEOUT(
         (moved = {quarnText(page()->getDevice(rowOf("QP930001")).ipv4Address),
                   quarnText(page()->getDevice(rowOf("QP930002")).ipv4Address)})
-            == (QSet<QString>{QStringLiteral("127.0.93.21"), QStringLiteral("127.0.93.22")}),
+            == (QSet<QString>{LoopbackSubnet::address(21), LoopbackSubnet::address(22)}),
         10000);
     QTRY_COMPARE_WITH_TIMEOUT(page()->getDevice(rowOf("QP930001")).port, 18000, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(page()->getDevice(rowOf("QP930002")).port, 18000, 10000);
-    QVERIFY(logsIn(QStringLiteral("127.0.93.21"), "Activ12345"));
-    QVERIFY(logsIn(QStringLiteral("127.0.93.22"), "Activ12345"));
+    QVERIFY(logsIn(LoopbackSubnet::address(21), "Activ12345"));
+    QVERIFY(logsIn(LoopbackSubnet::address(22), "Activ12345"));
 }
 
 void TestMainwindowDiscoveryPanels::passwordResetByTypedKey()
@@ -294,8 +280,8 @@ void TestMainwindowDiscoveryPanels::passwordResetByTypedKey()
     QCOMPARE(m_tips.size(), 1);
     QTRY_VERIFY(settled());
     QVERIFY(!openPanel());
-    QVERIFY(logsIn(QStringLiteral("127.0.93.13"), "Reset12345"));
-    QVERIFY(!logsIn(QStringLiteral("127.0.93.13"), kFirst));
+    QVERIFY(logsIn(LoopbackSubnet::address(13), "Reset12345"));
+    QVERIFY(!logsIn(LoopbackSubnet::address(13), kFirst));
 }
 
 void TestMainwindowDiscoveryPanels::restoreWithWrongCodeNamesTheReason()
@@ -313,7 +299,7 @@ void TestMainwindowDiscoveryPanels::restoreWithWrongCodeNamesTheReason()
     QVERIFY2(m_tips.first().contains(QLatin1String("Restore password failed.\nDevice deny.")), qPrintable(m_tips.first()));
     QTRY_VERIFY(settled());
     QVERIFY(!openPanel());
-    QVERIFY(logsIn(QStringLiteral("127.0.93.4"), kFirst));
+    QVERIFY(logsIn(LoopbackSubnet::address(4), kFirst));
 }
 
 // Ticks the search hides are named before a run that changes devices; declined, nothing opens.

@@ -1,6 +1,7 @@
 // The window's one-key commands: the wizard slides in over the whole window and out again, keeps covering it when
 // the window is resized, and One Key Operate asks before it hands the wizard's saved settings to the run.
 #include "PageFixture.h"
+#include "WindowFixture.h"
 
 #include "controller/BatchControl/FastConfigTask/FastConfigManager.h"
 #include "ui/BaseWidget/FastConfigSettingDialog/FastConfigSettingDialog.h"
@@ -71,17 +72,9 @@ private slots:
     {
         m_shown.clear();
         m_answers.clear();
-        m_window = std::make_unique<MainWindow>();
-        m_window->resize(1200, 800);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(WindowFixture::show(m_window, QSize(1200, 800)));
     }
-    void cleanup()
-    {
-        m_window.reset();
-        DatabaseHandler::instance()->deleteAllDevices();
-        DatabaseHandler::instance()->closeDatabase();
-    }
+    void cleanup() { WindowFixture::close(m_window); }
     void cleanupTestCase() { kalui::SetModalAnswerFunction(nullptr); }
 
     void wizardCoversTheWholeWindow();

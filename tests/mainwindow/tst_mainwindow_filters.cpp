@@ -1,6 +1,7 @@
 // The device table's type and model filters used as a user does: a click on the filter icon in the table header
 // opens the panel, a ticked row and confirm filter the table, Reset and confirm show every device again.
 #include "PageFixture.h"
+#include "WindowFixture.h"
 
 #include "ui/BaseWidget/DeviceClassFilterDialog/DeviceClassFilterDialog.h"
 #include "ui/BaseWidget/DeviceClassFilterDialog/DeviceTypeFilterView.h"
@@ -110,10 +111,7 @@ private slots:
     }
     void init()
     {
-        m_window = std::make_unique<MainWindow>();
-        m_window->resize(1280, 800);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(WindowFixture::show(m_window, QSize(1280, 800)));
         page()->onInitModel();
         QVector<DeviceInfo> devices;
         const struct {
@@ -132,12 +130,7 @@ private slots:
         page()->importDevice(devices);
         QTRY_COMPARE(page()->deviceModel()->rowCount(), 4);
     }
-    void cleanup()
-    {
-        m_window.reset();
-        DatabaseHandler::instance()->deleteAllDevices();
-        DatabaseHandler::instance()->closeDatabase();
-    }
+    void cleanup() { WindowFixture::close(m_window); }
 
     void headerIconOpensFilterThatFiltersAndClears_data()
     {

@@ -1,13 +1,13 @@
 // The window driven as a user would against simulated devices: add an address range through the add-device
 // panel, tick the rows, reboot them, and read the row states and the error list.
-#include "PageFixture.h"
+#include "FleetFixture.h"
+#include "LoopbackSubnets.h"
 
 #include "ui/BaseWidget/AddDeviceDialog/AddDeviceDialog.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
 #include "ui/MainWidget/ErrorMessageWidget/ErrorMessageWidget.h"
 #include "ui/MainWidget/MainWindow.h"
 
-#include "SimulatorFixture.h"
 #include "kalui/PushButton.h"
 
 #include <QAbstractButton>
@@ -28,20 +28,16 @@ constexpr int kDevices = 4;
 
 QString address(int index)
 {
-    return QStringLiteral("127.0.93.%1").arg(index + 1);
+    return LoopbackSubnet::address(index + 1);
 }
 
 } // namespace
 
-class TestMainwindowFleet : public QObject
+class TestMainwindowFleet : public QObject, public FleetFixture
 {
     Q_OBJECT
 
 private:
-    TestProgramFolder m_home;
-    devsim::Simulator m_simulator;
-    std::unique_ptr<MainWindow> m_window;
-
     void fill(QWidget *page, const char *name, const QString &text)
     {
         auto *edit = page->findChild<QLineEdit *>(QLatin1String(name));
@@ -52,30 +48,19 @@ private:
 private slots:
     void initTestCase()
     {
-        qputenv("CORVEX_OVRIN_TIMEOUT_MS", "1500");
-        qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "500");
-        QVERIFY(PageFixture::prepareHome(m_home));
-        PageFixture::answerDialogs(1);
-        std::vector<devsim::FleetEntry> fleet;
-        for (int i = 0; i < kDevices; ++i) {
-            fleet.push_back(SimulatorFixture::entry(address(i).toStdString(), "camera", {{kUser, kPassword}}));
-            fleet.back().sdkPort = kSdkPort;
-        }
-        std::string error;
-        QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
-        m_window = std::make_unique<MainWindow>();
-        m_window->resize(1400, 900);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        m_window->corvexWidget()->onInitModel();
+        // The add-device panel adds the range: the table starts empty.
+        FleetOptions options;
+        options.rows = FleetOptions::Rows::None;
+        options.adjust = [](std::vector<devsim::FleetEntry> &fleet) {
+            for (devsim::FleetEntry &entry : fleet)
+                entry.sdkPort = kSdkPort;
+        };
+        QStringList addresses;
+        for (int i = 0; i < kDevices; ++i)
+            addresses << address(i);
+        QVERIFY2(startFleet(addresses, QLatin1String(kPassword), options), qPrintable(m_fleetError));
     }
-    void cleanupTestCase()
-    {
-        m_window.reset();
-        DatabaseHandler::instance()->deleteAllDevices();
-        DatabaseHandler::instance()->closeDatabase();
-        m_simulator.stop();
-    }
+    void cleanupTestCase() { stopFleet(); }
 
     void addRangeTickRebootAndReadResults()
     {

@@ -2,6 +2,7 @@
 // the panel confirmed with set values, the batch run over the ticked rows, and what the simulated devices hold
 // afterwards; an unreachable device ends in a failed row and an error row; the template copy over three devices.
 #include "WindowFleet.h"
+#include "LoopbackSubnets.h"
 
 #include "ui/BaseWidget/BinFileConfigDialog/BinFileConfigDialog.h"
 #include "ui/BaseWidget/CGIDialog/CGIDialog.h"
@@ -38,8 +39,8 @@ const char *const kPassword = "Params-Pass1";
 const char *const kIntegrate = "/ORDAL/System/Network/Integrate";
 const char *const kOverlays = "/ORDAL/System/Video/inputs/channels/1/overlays";
 const char *const kPlateList = "/ORDAL/Traffic/channels/1/licensePlateAuditData";
-const char *const kCameras[] = {"127.0.95.1", "127.0.95.2", "127.0.95.3"};
-const char *const kOffline = "127.0.95.9";
+const char *const kCameras[] = {LoopbackSubnet::text(1), LoopbackSubnet::text(2), LoopbackSubnet::text(3)};
+const char *const kOffline = LoopbackSubnet::text(9);
 
 // One command from the tool bar to the devices.
 struct Case
@@ -84,40 +85,24 @@ private:
 private slots:
     void initTestCase()
     {
-        qputenv("CORVEX_OVRIN_TIMEOUT_MS", "1500");
-        qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "500");
-        QVERIFY(PageFixture::prepareHome(m_home));
-        PageFixture::answerDialogs(1);
-        std::vector<devsim::FleetEntry> fleet;
-        for (const char *address : kCameras)
-            fleet.push_back(SimulatorFixture::entry(address, "camera", {{kUser, kPassword}}));
-        fleet.push_back(SimulatorFixture::entry(kOffline, "camera", {{kUser, kPassword}}));
-        fleet.back().faults.offline = true;
-        int index = 1;
-        for (devsim::FleetEntry &entry : fleet)
-            entry.mac = "02:00:00:00:95:0" + std::to_string(index++);
-        std::string error;
-        QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
-
-        m_window = std::make_unique<MainWindow>();
-        m_window->resize(1400, 900);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        page()->onInitModel();
-
         // The devices are stored without a login; the plate list names the address with the HTTP port.
+        FleetOptions options;
+        options.rows = FleetOptions::Rows::Stored;
+        options.adjust = [](std::vector<devsim::FleetEntry> &fleet) {
+            fleet.back().faults.offline = true;
+            int index = 1;
+            for (devsim::FleetEntry &entry : fleet)
+                entry.mac = "02:00:00:00:95:0" + std::to_string(index++);
+        };
+        QVERIFY2(startFleet({kCameras[0], kCameras[1], kCameras[2], kOffline}, QLatin1String(kPassword), options),
+                 qPrintable(m_fleetError));
         m_plateRow = QStringLiteral("%1:%2").arg(QLatin1String(kCameras[0])).arg(m_simulator.device(kCameras[0])->httpPort());
-        QVector<DeviceInfo> devices;
-        for (const char *address : {kCameras[0], kCameras[1], kCameras[2], kOffline})
-            devices.append(PageFixture::device(QLatin1String(address), sdkPort(address)));
-        devices.append(PageFixture::device(m_plateRow, sdkPort(kCameras[0])));
-        for (DeviceInfo &device : devices) {
-            device.offlineAdd = true;
-            device.userName = QLatin1String(kUser);
-            device.password = QLatin1String(kPassword);
-        }
-        page()->importDevice(devices);
-        QTRY_COMPARE(model()->rowCount(), devices.size());
+        DeviceInfo plates = PageFixture::device(m_plateRow, sdkPort(kCameras[0]));
+        plates.offlineAdd = true;
+        plates.userName = QLatin1String(kUser);
+        plates.password = QLatin1String(kPassword);
+        page()->importDevice({plates});
+        QTRY_COMPARE(model()->rowCount(), 5);
         buildCases();
     }
     void cleanupTestCase() { stopWindow(); }

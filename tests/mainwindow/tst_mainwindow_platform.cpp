@@ -2,7 +2,8 @@
 // opens its panel, the panel is filled and confirmed, the page's run reaches the devices, and the rows and the
 // error list show each device's outcome; the certificate download writes its files where the settings say; an
 // application package reaches an indoor station through the upgrade engine.
-#include "PageFixture.h"
+#include "FleetFixture.h"
+#include "LoopbackSubnets.h"
 
 #include "Common/Device/DeviceApiRequest.h"
 #include "Common/Device/DeviceLoginGuard.h"
@@ -23,7 +24,6 @@
 #include "Ovrin.h"
 #include "OvrinAcsRecords.h"
 #include "OvrinNetworkRecords.h"
-#include "SimulatorFixture.h"
 #include "areas/upgrade/FirmwareImage.h"
 #include "kalui/ComboBox.h"
 #include "kalui/CoverWidget.h"
@@ -47,27 +47,20 @@ namespace {
 
 const char *const kUser = "admin";
 const char *const kPassword = "Platform-Pass1";
-const char *const kCamera = "127.0.94.1";
-const char *const kSecondCamera = "127.0.94.2";
-const char *const kController = "127.0.94.3";
-const char *const kDoorStation = "127.0.94.4";
-const char *const kIndoorStation = "127.0.94.5";
+const char *const kCamera = LoopbackSubnet::text(1);
+const char *const kSecondCamera = LoopbackSubnet::text(2);
+const char *const kController = LoopbackSubnet::text(3);
+const char *const kDoorStation = LoopbackSubnet::text(4);
+const char *const kIndoorStation = LoopbackSubnet::text(5);
 const char *const kIntegrate = "/ORDAL/System/Network/Integrate";
 
 } // namespace
 
-class TestMainwindowPlatform : public QObject
+class TestMainwindowPlatform : public QObject, public FleetFixture
 {
     Q_OBJECT
 
 private:
-    TestProgramFolder m_home;
-    devsim::Simulator m_simulator;
-    std::unique_ptr<MainWindow> m_window;
-
-    CorvexWidget *page() const { return m_window->corvexWidget(); }
-    DeviceListModel *model() const { return page()->deviceModel(); }
-
     DeviceInfo device(const char *address, const QString &password = QLatin1String(kPassword))
     {
         DeviceInfo info = PageFixture::device(QLatin1String(address), m_simulator.device(address)->sdkPort());
@@ -138,38 +131,23 @@ private:
 private slots:
     void initTestCase()
     {
-        qputenv("CORVEX_OVRIN_TIMEOUT_MS", "1500");
-        qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "500");
-        qputenv("CORVEX_ROLVANE_POLL_MS", "50");
-        qputenv("CORVEX_ROLVANE_RETRY_MS", "100");
-        QVERIFY(PageFixture::prepareHome(m_home));
-        PageFixture::answerDialogs(1);
-        std::vector<devsim::FleetEntry> fleet;
-        for (const auto &member : {std::make_pair(kCamera, "camera"), std::make_pair(kSecondCamera, "camera"),
-                                   std::make_pair(kController, "accessController"),
-                                   std::make_pair(kDoorStation, "doorStation"),
-                                   std::make_pair(kIndoorStation, "indoorStation")}) {
-            fleet.push_back(SimulatorFixture::entry(member.first, member.second, {{kUser, kPassword}}));
-            fleet.back().lockAfterFailures = 1000;
-        }
-        std::string error;
-        QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
-        m_window = std::make_unique<MainWindow>();
-        m_window->resize(1400, 900);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        page()->onInitModel();
-        page()->importDevice({device(kCamera), device(kSecondCamera, QStringLiteral("Wrong-Pass9")),
-                              device(kController), device(kDoorStation), device(kIndoorStation)});
-        QTRY_COMPARE(model()->rowCount(), 5);
+        FleetOptions options;
+        options.rows = FleetOptions::Rows::Stored;
+        options.kinds = {"camera", "camera", "accessController", "doorStation", "indoorStation"};
+        options.environment = {{"CORVEX_ROLVANE_POLL_MS", "50"}, {"CORVEX_ROLVANE_RETRY_MS", "100"}};
+        options.adjust = [](std::vector<devsim::FleetEntry> &fleet) {
+            for (devsim::FleetEntry &entry : fleet)
+                entry.lockAfterFailures = 1000;
+        };
+        options.adjustRow = [](DeviceInfo &row) {
+            if (row.ip == QLatin1String(kSecondCamera))
+                row.password = QStringLiteral("Wrong-Pass9");
+        };
+        QVERIFY2(startFleet({kCamera, kSecondCamera, kController, kDoorStation, kIndoorStation},
+                            QLatin1String(kPassword), options),
+                 qPrintable(m_fleetError));
     }
-    void cleanupTestCase()
-    {
-        m_window.reset();
-        DatabaseHandler::instance()->deleteAllDevices();
-        DatabaseHandler::instance()->closeDatabase();
-        m_simulator.stop();
-    }
+    void cleanupTestCase() { stopFleet(); }
     void init() { m_window->errorWidget()->onClearBtnClicked(); }
     void cleanup() { QCOMPARE(SimulatorFixture::openSessions(m_simulator), 0); }
 
@@ -373,9 +351,10 @@ private slots:
         QVERIFY(panel);
         const QString path = writeTemplate(
             QStringLiteral("addresses.csv"),
-            {QStringLiteral("%1,%2,%3,%4,127.0.94.99,127.0.94.254,")
+            {QStringLiteral("%1,%2,%3,%4,%5,%6,")
                  .arg(QLatin1String(kSecondCamera), QString::number(m_simulator.device(kSecondCamera)->sdkPort()),
-                      QLatin1String(kUser), QLatin1String(kPassword))});
+                      QLatin1String(kUser), QLatin1String(kPassword), LoopbackSubnet::address(99),
+                      LoopbackSubnet::address(254))});
         QVERIFY(!path.isEmpty());
         panel->findChild<kalui::PathComboBox *>(QStringLiteral("pathComboBox"))->setEditText(path);
         panel->confirmButton()->click();
@@ -387,9 +366,9 @@ private slots:
             const std::string *record = d.record(OVRIN_GET_NETCFG_V30, 0);
             return record ? QByteArray::fromStdString(*record) : QByteArray();
         });
-        QVERIFY(network.contains("127.0.94.99"));
-        QVERIFY(network.contains("127.0.94.254"));
-        QCOMPARE(IPModifyRecord::instance()->getRecord(QLatin1String(kSecondCamera)), QStringLiteral("127.0.94.99"));
+        QVERIFY(network.contains(LoopbackSubnet::address(99).toLatin1()));
+        QVERIFY(network.contains(LoopbackSubnet::address(254).toLatin1()));
+        QCOMPARE(IPModifyRecord::instance()->getRecord(QLatin1String(kSecondCamera)), LoopbackSubnet::address(99));
         QVERIFY(panel->getTaskInfoList().isEmpty());
         waitClosed(panel);
         IPModifyRecord::instance()->removeRecord(QLatin1String(kSecondCamera));

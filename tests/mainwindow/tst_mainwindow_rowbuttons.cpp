@@ -1,8 +1,8 @@
 // The device table's row buttons in the window against simulated devices: "Log in net" opens the web port the device
 // reports (80 when it cannot be asked), and a recorder's channel list shows each IP channel on line or off line as
 // the recorder reports it.
-#include "PageFixture.h"
-#include "SimulatorFixture.h"
+#include "FleetFixture.h"
+#include "LoopbackSubnets.h"
 
 #include "ui/BaseWidget/ShowChannelDevDialog/ChannelListModel.h"
 #include "ui/BaseWidget/ShowChannelDevDialog/ShowChannelDevDialog.h"
@@ -23,13 +23,13 @@ namespace {
 
 const char *const kUser = "admin";
 const char *const kPassword = "Rows-Pass12";
-const char *const kCamera = "127.0.96.1";
-const char *const kRefusing = "127.0.96.2";  // stored with a wrong password: refuses every login
-const char *const kRecorder = "127.0.96.3";  // three IP channels, the last one off line
+const char *const kCamera = LoopbackSubnet::text(1);
+const char *const kRefusing = LoopbackSubnet::text(2);  // stored with a wrong password: refuses every login
+const char *const kRecorder = LoopbackSubnet::text(3);  // three IP channels, the last one off line
 
 } // namespace
 
-class TestMainwindowRowbuttons : public QObject
+class TestMainwindowRowbuttons : public QObject, public FleetFixture
 {
     Q_OBJECT
 
@@ -38,12 +38,8 @@ public slots:
     void openUrl(const QUrl &url) { m_opened << url.toString(); }
 
 private:
-    TestProgramFolder m_home;
-    devsim::Simulator m_simulator;
-    std::unique_ptr<MainWindow> m_window;
     QStringList m_opened;
 
-    CorvexWidget *page() const { return m_window->corvexWidget(); }
     QModelIndex cell(const char *address, int column)
     {
         DeviceFilterProxyModel *view = page()->searchProxy();
@@ -58,35 +54,16 @@ private:
 private slots:
     void initTestCase()
     {
-        qputenv("CORVEX_OVRIN_TIMEOUT_MS", "1500");
-        qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "500");
-        QVERIFY(PageFixture::prepareHome(m_home));
-        PageFixture::answerDialogs(1);
-        std::vector<devsim::FleetEntry> fleet;
-        for (const char *address : {kCamera, kRefusing})
-            fleet.push_back(SimulatorFixture::entry(address, "camera", {{kUser, kPassword}}));
-        fleet.push_back(SimulatorFixture::entry(kRecorder, "recorder", {{kUser, kPassword}}));
-        fleet.back().ipChannels = 8;
-        fleet.back().ipChannelsUsed = 3;
-        fleet.back().ipChannelsOffline = 1;
-        std::string error;
-        QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openUrl");
-
-        m_window = std::make_unique<MainWindow>();
-        m_window->resize(1400, 900);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        page()->onInitModel();
-        QVector<DeviceInfo> devices;
-        for (const char *address : {kCamera, kRefusing, kRecorder}) {
-            DeviceInfo device = PageFixture::device(QLatin1String(address),
-                                                    m_simulator.device(address)->sdkPort());
-            device.password = QLatin1String(kPassword);
-            devices.append(device);
-        }
-        page()->importDevice(devices);
-        QTRY_COMPARE_WITH_TIMEOUT(page()->deviceModel()->rowCount(), 3, 20000);
+        FleetOptions options;
+        options.kinds = {"camera", "camera", "recorder"};
+        options.adjust = [](std::vector<devsim::FleetEntry> &fleet) {
+            fleet.back().ipChannels = 8;
+            fleet.back().ipChannelsUsed = 3;
+            fleet.back().ipChannelsOffline = 1;
+        };
+        options.beforeHost = [this] { QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openUrl"); };
+        QVERIFY2(startFleet({kCamera, kRefusing, kRecorder}, QLatin1String(kPassword), options),
+                 qPrintable(m_fleetError));
         // Stored with a password the device no longer takes.
         DeviceInfo refusing = page()->deviceModel()->deviceInfoAt(page()->findDeviceRow(
             QLatin1String(kRefusing), m_simulator.device(kRefusing)->sdkPort()));
@@ -96,10 +73,7 @@ private slots:
     void cleanupTestCase()
     {
         QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        m_window.reset();
-        DatabaseHandler::instance()->deleteAllDevices();
-        DatabaseHandler::instance()->closeDatabase();
-        m_simulator.stop();
+        stopFleet();
     }
 
     void logInNetOpensTheReportedWebPort_data()

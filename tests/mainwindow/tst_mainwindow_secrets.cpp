@@ -2,8 +2,8 @@
 // the program wrote (program folder, home, temporary and runtime folders), in everything it logged and in the
 // process's environment and command line: devices added with their password, a batch run, an access-control
 // super password, a password reset by key and a one-key run with a new admin password, then exports.
-#include "PageFixture.h"
-#include "DiscoverySimulatorFixture.h"
+#include "FleetFixture.h"
+#include "LoopbackSubnets.h"
 #include "areas/discovery/ResetKey.h"
 
 #include "controller/QuarnCommon/QuarnRecordMapping.h"
@@ -43,9 +43,9 @@ const char kAdminPassword[] = "OneKey-Pass73";   // the one-key run's admin pass
 const char kSecret[] = "secrets-secret";
 constexpr int kSdkPort = 28095;
 
-const char *const kCameras[] = {"127.0.95.1", "127.0.95.2"};
-const char kController[] = "127.0.95.3";
-const char kResetCamera[] = "127.0.95.31";
+const char *const kCameras[] = {LoopbackSubnet::text(1), LoopbackSubnet::text(2)};
+const char *const kController = LoopbackSubnet::text(3);
+const char *const kResetCamera = LoopbackSubnet::text(31);
 const char kResetSerial[] = "QS950031";
 const char *const kNewSerials[] = {"QS950011", "QS950012"};
 
@@ -80,18 +80,15 @@ QList<QByteArray> clearForms(const QByteArray &password)
 
 } // namespace
 
-class TestMainwindowSecrets : public QObject
+class TestMainwindowSecrets : public QObject, public FleetFixture
 {
     Q_OBJECT
 
 private:
     QTemporaryDir m_outside;   // home, configuration, data, cache, runtime and temporary folders of the run
-    std::unique_ptr<TestProgramFolder> m_home;
-    devsim::Simulator m_simulator;
-    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<TestProgramFolder> m_home;   // made once the folders above stand in for the user's
     QStringList m_asked;
 
-    CorvexWidget *page() const { return m_window->corvexWidget(); }
     QuarnFuncWidget *discovery() const { return m_window->quarnFuncWidget(); }
     bool settled() const { return m_window->panelAnimation()->state() == QAbstractAnimation::Stopped; }
     int deviceRow(const char *address)
@@ -187,39 +184,36 @@ void TestMainwindowSecrets::initTestCase()
     }
     m_home = std::make_unique<TestProgramFolder>();
     g_previousHandler = qInstallMessageHandler(keepMessage);
-    qputenv("CORVEX_OVRIN_TIMEOUT_MS", "1500");
-    qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "500");
-    QVERIFY(PageFixture::prepareHome(*m_home));
-    PageFixture::answerDialogs(1, &m_asked);
-
-    std::vector<devsim::FleetEntry> fleet;
-    for (const char *address : kCameras)
-        fleet.push_back(SimulatorFixture::entry(address, "camera", {{kUser, kDevicePassword}}));
-    fleet.push_back(SimulatorFixture::entry(kController, "accessController", {{kUser, kDevicePassword}}));
-    for (devsim::FleetEntry &entry : fleet)
-        entry.sdkPort = kSdkPort;
-    fleet.push_back(SimulatorFixture::entry(kResetCamera, "camera", {{kUser, kDevicePassword}}));
-    fleet.back().serial = kResetSerial;
-    for (const char *serial : kNewSerials) {
-        fleet.push_back(SimulatorFixture::entry(std::string("127.0.95.1") + serial[7], "camera", {{kUser, "Unset-1"}}));
-        fleet.back().serial = serial;
-        fleet.back().activated = false;
-    }
-    for (devsim::FleetEntry &entry : fleet) {
-        entry.mac = "02:95:00:00:00:" + entry.address.substr(entry.address.rfind('.') + 1);
-        Json::Value discovery;
-        discovery["resetKeySecret"] = kSecret;
-        entry.areaMembers["discovery"] = discovery;
-    }
-    std::string error;
-    QVERIFY2(DiscoverySimulatorFixture::start(m_simulator, fleet, error), error.c_str());
-    qputenv("CORVEX_QUARN_TIMEOUT_MS", "1500");
-    m_window = std::make_unique<MainWindow>();
-    m_window->resize(1400, 900);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    page()->onInitModel();
-    QTRY_COMPARE_WITH_TIMEOUT(discovery()->model()->rowCount(), int(fleet.size()), 15000);
+    FleetOptions options;
+    options.rows = FleetOptions::Rows::None;
+    options.discovery = true;
+    options.home = m_home.get();
+    options.asked = &m_asked;
+    options.environment = {{"CORVEX_QUARN_TIMEOUT_MS", "1500"}};
+    QStringList addresses{QLatin1String(kCameras[0]), QLatin1String(kCameras[1]), QLatin1String(kController),
+                          QLatin1String(kResetCamera)};
+    for (const char *serial : kNewSerials)
+        addresses << LoopbackSubnet::address(10 + (serial[7] - '0'));
+    options.kinds = {"camera", "camera", "accessController"};
+    options.adjust = [](std::vector<devsim::FleetEntry> &fleet) {
+        for (size_t i = 0; i < 3; ++i)
+            fleet[i].sdkPort = kSdkPort;
+        fleet[3].serial = kResetSerial;
+        for (size_t i = 0; i < std::size(kNewSerials); ++i) {
+            devsim::FleetEntry &entry = fleet[4 + i];
+            entry.users = {{kUser, "Unset-1"}};
+            entry.serial = kNewSerials[i];
+            entry.activated = false;
+        }
+        for (devsim::FleetEntry &entry : fleet) {
+            entry.mac = "02:95:00:00:00:" + entry.address.substr(entry.address.rfind('.') + 1);
+            Json::Value discovery;
+            discovery["resetKeySecret"] = kSecret;
+            entry.areaMembers["discovery"] = discovery;
+        }
+    };
+    QVERIFY2(startFleet(addresses, QLatin1String(kDevicePassword), options), qPrintable(m_fleetError));
+    QTRY_COMPARE_WITH_TIMEOUT(discovery()->model()->rowCount(), addresses.size(), 15000);
 }
 
 void TestMainwindowSecrets::cleanupTestCase()

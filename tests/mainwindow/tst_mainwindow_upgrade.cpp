@@ -2,7 +2,8 @@
 // options panel with the rows, strip and error list it leaves; a row cancelled and the run stopped from the strip;
 // a local run that waits outside its daily window until the upgrade-time dialog opens one, its stored results and
 // the report; the repair of a device calling from its boot loader through the window's repair entry.
-#include "PageFixture.h"
+#include "FleetFixture.h"
+#include "LoopbackSubnets.h"
 #include "WindowControls.h"
 
 #include "ui/BaseWidget/FixUpdateDialog/FixUpdateDialog.h"
@@ -54,25 +55,20 @@ constexpr int kRefusing = 2;  // the camera whose device refuses every image
 
 QString address(int index)
 {
-    return QStringLiteral("127.0.94.%1").arg(index + 1);
+    return LoopbackSubnet::address(index + 1);
 }
 
-const QString kBootLoaderAddress = QStringLiteral("127.0.94.40");
+const QString kBootLoaderAddress = LoopbackSubnet::address(40);
 
 } // namespace
 
-class TestMainwindowUpgrade : public QObject
+class TestMainwindowUpgrade : public QObject, public FleetFixture
 {
     Q_OBJECT
 
 private:
-    TestProgramFolder m_home;
-    devsim::Simulator m_simulator;
-    std::unique_ptr<MainWindow> m_window;
     QString m_image;
 
-    CorvexWidget *page() const { return m_window->corvexWidget(); }
-    DeviceListModel *model() const { return page()->deviceModel(); }
     int sdkPort(int index) { return m_simulator.device(address(index).toStdString())->sdkPort(); }
     int row(int index) { return page()->findDeviceRow(address(index), sdkPort(index)); }
     int status(int index)
@@ -147,62 +143,43 @@ private:
 private slots:
     void initTestCase()
     {
-        qputenv("CORVEX_OVRIN_TIMEOUT_MS", "1500");
-        qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "500");
-        qputenv("CORVEX_ROLVANE_POLL_MS", "50");
-        qputenv("CORVEX_ROLVANE_RETRY_MS", "100");
-        qputenv("CORVEX_ROLVANE_REBOOT_WAIT_MS", "2500");
-        qputenv("CORVEX_OVRIX_TFTP_IDLE_MS", "1500");
-        qputenv("CORVEX_OVRIX_TFTP_RETRY_MS", "200");
-        qputenv("CORVEX_UBOOT_LOCAL_ADDRESS", "127.0.0.1");
         const quint16 ubootPort = freeUdpPort();
-        qputenv("CORVEX_OVRIX_UBOOT_PORT", QByteArray::number(ubootPort));
-        QVERIFY(PageFixture::prepareHome(m_home));
-        PageFixture::answerDialogs(1);
-
-        std::vector<devsim::FleetEntry> fleet;
-        for (int i = 0; i < kCameras; ++i) {
-            fleet.push_back(SimulatorFixture::entry(address(i).toStdString(), "camera", {{kUser, kPassword}}));
-            fleet.back().versionWord = kOldVersion;
-            fleet.back().firmwareCode = kCode;
-            fleet.back().faults.areaFaults["flashKBps"] = 1024;
-            fleet.back().faults.areaFaults["rebootMs"] = 300;
-        }
-        fleet[kRefusing].faults.areaFaults["upgradeFault"] = "refuseImage";
-        fleet.push_back(SimulatorFixture::entry(kBootLoaderAddress.toStdString(), "camera", {{kUser, kPassword}}));
-        fleet.back().mac = "0a:1b:2c:00:94:28";
-        fleet.back().firmwareCode = "BL-CODE";
-        fleet.back().areaMembers["bootLoaderTo"] = "127.0.0.1:" + std::to_string(ubootPort);
-        fleet.back().areaMembers["bootLoaderMs"] = 200;
-        fleet.back().faults.areaFaults["rebootMs"] = 200;
-        std::string error;
-        QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
-
-        const std::string image = devsim::FirmwareImage::build(kCode, kNewVersion, 0, 128 * 1024);
-        QVERIFY(m_home.writeFile(QStringLiteral("camera.dav"), QByteArray(image.data(), int(image.size()))));
-        m_image = m_home.filePath(QStringLiteral("camera.dav"));
-
-        m_window = std::make_unique<MainWindow>();
-        m_window->resize(1400, 900);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        page()->onInitModel();
-        QVector<DeviceInfo> devices;
-        for (int i = 0; i < kCameras; ++i) {
-            DeviceInfo device = PageFixture::device(address(i), sdkPort(i));
-            device.password = QLatin1String(kPassword);
-            devices.append(device);
-        }
-        page()->importDevice(devices);
-        QTRY_COMPARE_WITH_TIMEOUT(model()->rowCount(), kCameras, 20000);
+        FleetOptions options;
+        options.tableRows = kCameras;   // the boot-loader device is not in the table
+        options.environment = {{"CORVEX_ROLVANE_POLL_MS", "50"},
+                               {"CORVEX_ROLVANE_RETRY_MS", "100"},
+                               {"CORVEX_ROLVANE_REBOOT_WAIT_MS", "2500"},
+                               {"CORVEX_OVRIX_TFTP_IDLE_MS", "1500"},
+                               {"CORVEX_OVRIX_TFTP_RETRY_MS", "200"},
+                               {"CORVEX_UBOOT_LOCAL_ADDRESS", "127.0.0.1"},
+                               {"CORVEX_OVRIX_UBOOT_PORT", QByteArray::number(ubootPort)}};
+        options.adjust = [ubootPort](std::vector<devsim::FleetEntry> &fleet) {
+            for (int i = 0; i < kCameras; ++i) {
+                fleet[i].versionWord = kOldVersion;
+                fleet[i].firmwareCode = kCode;
+                fleet[i].faults.areaFaults["flashKBps"] = 1024;
+                fleet[i].faults.areaFaults["rebootMs"] = 300;
+            }
+            fleet[kRefusing].faults.areaFaults["upgradeFault"] = "refuseImage";
+            fleet.back().mac = "0a:1b:2c:00:94:28";
+            fleet.back().firmwareCode = "BL-CODE";
+            fleet.back().areaMembers["bootLoaderTo"] = "127.0.0.1:" + std::to_string(ubootPort);
+            fleet.back().areaMembers["bootLoaderMs"] = 200;
+            fleet.back().faults.areaFaults["rebootMs"] = 200;
+        };
+        options.beforeHost = [this] {
+            const std::string image = devsim::FirmwareImage::build(kCode, kNewVersion, 0, 128 * 1024);
+            QVERIFY(m_home.writeFile(QStringLiteral("camera.dav"), QByteArray(image.data(), int(image.size()))));
+            m_image = m_home.filePath(QStringLiteral("camera.dav"));
+        };
+        QStringList addresses;
+        for (int i = 0; i < kCameras; ++i)
+            addresses << address(i);
+        addresses << kBootLoaderAddress;
+        QVERIFY2(startFleet(addresses, QLatin1String(kPassword), options), qPrintable(m_fleetError));
+        QVERIFY(!m_image.isEmpty());
     }
-    void cleanupTestCase()
-    {
-        m_window.reset();
-        DatabaseHandler::instance()->deleteAllDevices();
-        DatabaseHandler::instance()->closeDatabase();
-        m_simulator.stop();
-    }
+    void cleanupTestCase() { stopFleet(); }
     void init()
     {
         for (int i = 0; i < kCameras; ++i)

@@ -2,6 +2,7 @@
 // sliding over the cover with the busy flag, a refused request while busy, resizing, the command table and the
 // one-key progress.
 #include "PageFixture.h"
+#include "WindowFixture.h"
 
 #include "ui/BaseWidget/AddDeviceDialog/AddDeviceDialog.h"
 #include "ui/BaseWidget/AddIpcDialog/AddIpcDialog.h"
@@ -58,17 +59,9 @@ private slots:
     void init()
     {
         m_asked.clear();
-        m_window = std::make_unique<MainWindow>();
-        m_window->resize(1200, 800);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(WindowFixture::show(m_window, QSize(1200, 800)));
     }
-    void cleanup()
-    {
-        m_window.reset();
-        DatabaseHandler::instance()->deleteAllDevices();
-        DatabaseHandler::instance()->closeDatabase();
-    }
+    void cleanup() { WindowFixture::close(m_window); }
 
     void platformStartsBeforeThePagesAndIsCleanedUpAfterTheirWork()
     {

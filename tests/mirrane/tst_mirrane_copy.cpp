@@ -2,6 +2,7 @@
 // read from a template device and written to a target device or its channels, then read back.
 
 #include "BaseCopyer.h"
+#include "TestTime.h"
 #include "CopyResult.h"
 #include "CopyerManager.h"
 
@@ -605,7 +606,7 @@ private slots:
         setFaults(kTemplate, "{\"silent\": false}");
         QCOMPARE(readSpy.count(), 1);
         QCOMPARE(readSpy.at(0), (QList<QVariant>{type, 1, lost}));
-        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() < TestTime::bound(5000), qPrintable(QString::number(timer.elapsed())));
     }
 
     // A template that answers only the overlay record leaves the targets' alignment as it is.

@@ -1,7 +1,8 @@
 // The device reads a command waits for before it shows its panel: the common CGI state behind the CGI panel, a
 // recorder's channels behind its row button and the preview's channel count. Each keeps its result and runs on
 // a worker: the window keeps turning while a device that never answers holds its connect time-out.
-#include "PageFixture.h"
+#include "FleetFixture.h"
+#include "LoopbackSubnets.h"
 #include "Common/Device/DeviceResult.h"
 #include "Ovrin.h"
 #include "SimulatorFixture.h"
@@ -28,7 +29,7 @@ namespace {
 
 const char *const kUser = "admin";
 const char *const kPassword = "Reads-Pass1";
-const char *const kSilentAddress = "127.0.89.9";
+const char *const kSilentAddress = LoopbackSubnet::text(9);
 
 // A port that takes no connection and refuses none: its one-place queue is full, so the kernel drops every
 // further connect request and the caller waits for its time-out, as with a device that has gone off the network.
@@ -82,15 +83,12 @@ private:
 
 } // namespace
 
-class TestPageDevicereads : public QObject
+class TestPageDevicereads : public QObject, public FleetFixture
 {
     Q_OBJECT
 
 private:
-    TestProgramFolder m_home;
-    devsim::Simulator m_simulator;
     SilentPort m_silentPort;
-    std::unique_ptr<CorvexWidget> m_page;
     DeviceInfo m_camera;
     DeviceInfo m_recorder;
     DeviceInfo m_dvr;
@@ -121,40 +119,31 @@ private:
 private slots:
     void initTestCase()
     {
-        qputenv("CORVEX_OVRIN_TIMEOUT_MS", "1500");
-        qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "1000");
         QVERIFY(m_silentPort.port() > 0);
-        QVERIFY(PageFixture::prepareHome(m_home, 8, 16));
-        PageFixture::answerDialogs(1);
-        std::vector<devsim::FleetEntry> fleet;
-        fleet.push_back(SimulatorFixture::entry("127.0.89.1", "camera", {{kUser, kPassword}}));
-        fleet.push_back(SimulatorFixture::entry("127.0.89.2", "recorder", {{kUser, kPassword}}));
-        fleet.back().ipChannels = 8;
-        fleet.back().ipChannelsUsed = 3;
-        fleet.push_back(SimulatorFixture::entry("127.0.89.3", "dvr", {{kUser, kPassword}}));
-        fleet.back().analogChannels = 4;
-        std::string error;
-        QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
-        QVERIFY(OVRIN_Init());
-        m_camera = record("127.0.89.1");
-        m_recorder = record("127.0.89.2");
-        m_dvr = record("127.0.89.3");
+        FleetOptions options;
+        options.host = FleetOptions::Host::Page;
+        options.rows = FleetOptions::Rows::None;
+        options.kinds = {"camera", "recorder", "dvr"};
+        options.environment = {{"CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "1000"}};
+        options.adjust = [](std::vector<devsim::FleetEntry> &fleet) {
+            fleet[1].ipChannels = 8;
+            fleet[1].ipChannelsUsed = 3;
+            fleet[2].analogChannels = 4;
+        };
+        QVERIFY2(startFleet({LoopbackSubnet::address(1), LoopbackSubnet::address(2), LoopbackSubnet::address(3)}, QLatin1String(kPassword), options),
+                 qPrintable(m_fleetError));
+        m_camera = record(LoopbackSubnet::text(1));
+        m_recorder = record(LoopbackSubnet::text(2));
+        m_dvr = record(LoopbackSubnet::text(3));
         m_silent = m_camera;
         m_silent.ip = QString::fromLatin1(kSilentAddress);
         m_silent.port = m_silentPort.port();
         m_silent.offlineAdd = true;
-        m_page = std::make_unique<CorvexWidget>();
-        m_page->onInitModel();
         m_page->importDevice({m_camera, m_recorder, m_dvr});
         m_page->importDevice({m_silent});
         QTRY_COMPARE(m_page->deviceModel()->rowCount(), 4);
     }
-    void cleanupTestCase()
-    {
-        m_page.reset();
-        OVRIN_Cleanup();
-        m_simulator.stop();
-    }
+    void cleanupTestCase() { stopFleet(); }
 
     void enableStateKeepsItsAnswerAndTheWindowTurning()
     {

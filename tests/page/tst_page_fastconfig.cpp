@@ -1,6 +1,7 @@
 // The one-key run's upgrade step on the page: the devices its import added are upgraded on the page's second
 // engine and each one's end is reported; a method that upgrades nothing still ends every device.
-#include "PageFixture.h"
+#include "FleetFixture.h"
+#include "LoopbackSubnets.h"
 
 #include "Common/Device/DeviceResult.h"
 
@@ -24,19 +25,16 @@ constexpr int kDevices = 3;
 
 QString address(int i)
 {
-    return QStringLiteral("127.0.92.%1").arg(i + 1);
+    return LoopbackSubnet::address(i + 1);
 }
 
 } // namespace
 
-class TestPageFastconfig : public QObject
+class TestPageFastconfig : public QObject, public FleetFixture
 {
     Q_OBJECT
 
 private:
-    TestProgramFolder m_home;
-    devsim::Simulator m_simulator;
-    std::unique_ptr<CorvexWidget> m_page;
     QVector<DeviceInfo> m_devices;
     QString m_image;
 
@@ -62,44 +60,33 @@ private:
 private slots:
     void initTestCase()
     {
-        qputenv("CORVEX_OVRIN_TIMEOUT_MS", "1500");
-        qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "500");
-        qputenv("CORVEX_ROLVANE_POLL_MS", "50");
-        qputenv("CORVEX_ROLVANE_RETRY_MS", "100");
-        qputenv("CORVEX_ROLVANE_REBOOT_WAIT_MS", "2500");
-        QVERIFY(PageFixture::prepareHome(m_home));
-        PageFixture::answerDialogs(1);
-        std::vector<devsim::FleetEntry> fleet;
-        for (int i = 0; i < kDevices; ++i) {
-            fleet.push_back(SimulatorFixture::entry(address(i).toStdString(), "camera", {{kUser, kPassword}}));
-            fleet.back().versionWord = kOldVersion;
-            fleet.back().firmwareCode = kCode;
-            fleet.back().faults.areaFaults["flashKBps"] = 4096;
-            fleet.back().faults.areaFaults["rebootMs"] = 200;
-        }
-        std::string error;
-        QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
-        const std::string image = devsim::FirmwareImage::build(kCode, kNewVersion, 0, 64 * 1024);
-        QVERIFY(m_home.writeFile(QStringLiteral("camera.dav"), QByteArray(image.data(), int(image.size()))));
-        m_image = m_home.filePath(QStringLiteral("camera.dav"));
-        QVERIFY(OVRIN_Init());
-        for (const auto &device : m_simulator.devices()) {
-            DeviceInfo info;
-            info.ip = QString::fromStdString(device->address());
-            info.port = device->sdkPort();
-            info.userName = QString::fromLatin1(kUser);
-            info.password = QString::fromLatin1(kPassword);
-            m_devices.append(info);
-        }
-        m_page = std::make_unique<CorvexWidget>();
-        m_page->onInitModel();
+        FleetOptions options;
+        options.host = FleetOptions::Host::Page;
+        options.rows = FleetOptions::Rows::None;
+        options.environment = {{"CORVEX_ROLVANE_POLL_MS", "50"},
+                               {"CORVEX_ROLVANE_RETRY_MS", "100"},
+                               {"CORVEX_ROLVANE_REBOOT_WAIT_MS", "2500"}};
+        options.adjust = [](std::vector<devsim::FleetEntry> &fleet) {
+            for (devsim::FleetEntry &entry : fleet) {
+                entry.versionWord = kOldVersion;
+                entry.firmwareCode = kCode;
+                entry.faults.areaFaults["flashKBps"] = 4096;
+                entry.faults.areaFaults["rebootMs"] = 200;
+            }
+        };
+        options.beforeHost = [this] {
+            const std::string image = devsim::FirmwareImage::build(kCode, kNewVersion, 0, 64 * 1024);
+            QVERIFY(m_home.writeFile(QStringLiteral("camera.dav"), QByteArray(image.data(), int(image.size()))));
+            m_image = m_home.filePath(QStringLiteral("camera.dav"));
+        };
+        QStringList addresses;
+        for (int i = 0; i < kDevices; ++i)
+            addresses << address(i);
+        QVERIFY2(startFleet(addresses, QLatin1String(kPassword), options), qPrintable(m_fleetError));
+        QVERIFY(!m_image.isEmpty());
+        m_devices = logins(QLatin1String(kPassword));
     }
-    void cleanupTestCase()
-    {
-        m_page.reset();
-        OVRIN_Cleanup();
-        m_simulator.stop();
-    }
+    void cleanupTestCase() { stopFleet(); }
 
     // A method that upgrades nothing (local upgrade) ends each device at once, not upgraded, with one error row.
     void methodWithoutUpgradeEndsEveryDevice()

@@ -1,7 +1,8 @@
 // Devices added or refreshed through real logins show on line: the rows' offline roles, the record read back and
 // the states the table paints, against rows built the way the table builds an on-line and an off-line device. A
 // package server whose certificate is refused is named on the rows whose online check needed it.
-#include "PageFixture.h"
+#include "FleetFixture.h"
+#include "LoopbackSubnets.h"
 #include "LoopbackHttpsServer.h"
 
 #include "Common/Device/DeviceResult.h"
@@ -30,19 +31,16 @@ constexpr int kDevices = 4;
 
 QString address(int i)
 {
-    return QStringLiteral("127.0.91.%1").arg(i + 1);
+    return LoopbackSubnet::address(i + 1);
 }
 
 } // namespace
 
-class TestPageOnline : public QObject
+class TestPageOnline : public QObject, public FleetFixture
 {
     Q_OBJECT
 
 private:
-    TestProgramFolder m_home;
-    devsim::Simulator m_simulator;
-    std::unique_ptr<CorvexWidget> m_page;
     QVector<DeviceInfo> m_devices;
     // One row as the table shows a device that is on line, one as it shows one that is not.
     DeviceListModel m_reference;
@@ -92,26 +90,14 @@ private:
 private slots:
     void initTestCase()
     {
-        qputenv("CORVEX_OVRIN_TIMEOUT_MS", "1500");
-        qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "500");
-        QVERIFY(PageFixture::prepareHome(m_home));
-        PageFixture::answerDialogs(1);
-        std::vector<devsim::FleetEntry> fleet;
+        FleetOptions options;
+        options.host = FleetOptions::Host::Page;
+        options.rows = FleetOptions::Rows::None;
+        QStringList addresses;
         for (int i = 0; i < kDevices; ++i)
-            fleet.push_back(SimulatorFixture::entry(address(i).toStdString(), "camera", {{kUser, kPassword}}));
-        std::string error;
-        QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
-        QVERIFY(OVRIN_Init());
-        for (const auto &device : m_simulator.devices()) {
-            DeviceInfo info;
-            info.ip = QString::fromStdString(device->address());
-            info.port = device->sdkPort();
-            info.userName = QString::fromLatin1(kUser);
-            info.password = QString::fromLatin1(kPassword);
-            m_devices.append(info);
-        }
-        m_page = std::make_unique<CorvexWidget>();
-        m_page->onInitModel();
+            addresses << address(i);
+        QVERIFY2(startFleet(addresses, QLatin1String(kPassword), options), qPrintable(m_fleetError));
+        m_devices = logins(QLatin1String(kPassword));
         m_page->setCheckOnlineUpgrade(false);
         // A freshly added device: nothing known of newer firmware, logged in or not.
         for (bool online : {true, false}) {
@@ -122,12 +108,7 @@ private slots:
         QVERIFY(paintCell(&m_reference, 0, DeviceListModel::DeviceStatusColumn)
                 != paintCell(&m_reference, 1, DeviceListModel::DeviceStatusColumn));
     }
-    void cleanupTestCase()
-    {
-        m_page.reset();
-        OVRIN_Cleanup();
-        m_simulator.stop();
-    }
+    void cleanupTestCase() { stopFleet(); }
 
     void addedDevicesShowOnLine()
     {

@@ -1,7 +1,9 @@
 // The page's general parameter runs where they differ from the common run: OSD texts whose devices come from the
 // template rows, the rows those runs read again, a template without rows, and the template copy's row marks and
 // targets.
-#include "PageFixture.h"
+#include "FleetFixture.h"
+#include "LoopbackSubnets.h"
+#include "TestTime.h"
 
 #include "Common/DeviceCategory.h"
 
@@ -21,20 +23,17 @@ namespace {
 
 const char *const kUser = "admin";
 const char *const kPassword = "Params-Pass1";
-const char *const kNamed = "127.0.96.1";     // in the table, ticked and named by the template
-const char *const kTicked = "127.0.96.2";    // in the table, ticked, not named
-const char *const kNewcomer = "127.0.96.3";  // named by the template, not in the table
+const char *const kNamed = LoopbackSubnet::text(1);     // in the table, ticked and named by the template
+const char *const kTicked = LoopbackSubnet::text(2);    // in the table, ticked, not named
+const char *const kNewcomer = LoopbackSubnet::text(3);  // named by the template, not in the table
 
 } // namespace
 
-class TestPageParams : public QObject
+class TestPageParams : public QObject, public FleetFixture
 {
     Q_OBJECT
 
 private:
-    TestProgramFolder m_home;
-    devsim::Simulator m_simulator;
-    std::unique_ptr<CorvexWidget> m_page;
 
     DeviceListModel *model() const { return m_page->deviceModel(); }
     int port(const char *address) { return m_simulator.device(address)->sdkPort(); }
@@ -70,37 +69,15 @@ private:
 private slots:
     void initTestCase()
     {
-        qputenv("CORVEX_OVRIN_TIMEOUT_MS", "1500");
-        qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "500");
-        QVERIFY(PageFixture::prepareHome(m_home));
-        PageFixture::answerDialogs(1);
-        std::vector<devsim::FleetEntry> fleet;
-        for (const char *address : {kNamed, kTicked, kNewcomer})
-            fleet.push_back(SimulatorFixture::entry(address, "camera", {{kUser, kPassword}}));
-        std::string error;
-        QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
-        QVERIFY(OVRIN_Init());
-        m_page = std::make_unique<CorvexWidget>();
-        m_page->onInitModel();
-        QVector<DeviceInfo> devices;
-        for (const char *address : {kNamed, kTicked}) {
-            DeviceInfo device = PageFixture::device(QLatin1String(address), port(address));
-            device.userName = QLatin1String(kUser);
-            device.password = QLatin1String(kPassword);
-            device.offlineAdd = true;
-            devices.append(device);
-        }
-        m_page->importDevice(devices);
+        // Two of the three stored without a login; the template names the third.
+        FleetOptions options;
+        options.host = FleetOptions::Host::Page;
+        options.rows = FleetOptions::Rows::Stored;
+        options.tableRows = 2;
+        QVERIFY2(startFleet({kNamed, kTicked, kNewcomer}, QLatin1String(kPassword), options), qPrintable(m_fleetError));
         QCOMPARE(model()->rowCount(), 2);
     }
-    void cleanupTestCase()
-    {
-        m_page.reset();
-        DatabaseHandler::instance()->deleteAllDevices();
-        DatabaseHandler::instance()->closeDatabase();
-        OVRIN_Cleanup();
-        m_simulator.stop();
-    }
+    void cleanupTestCase() { stopFleet(); }
 
     // Only the named devices are written; every ticked row is set idle; a named device missing from the table
     // becomes a row of its own with its outcome.
@@ -168,7 +145,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         m_page->osdConfig({});
-        QVERIFY(timer.elapsed() < 5000);
+        QVERIFY(timer.elapsed() < TestTime::bound(5000));
         QCOMPARE(PageFixture::state(model(), rowOf(kNamed)), int(CorvexWidget::StateIdle));
     }
 
@@ -177,7 +154,7 @@ private slots:
     void templateCopyMarksAndTargets()
     {
         while (model()->rowCount() < 4) {
-            DeviceInfo extra = PageFixture::device(QStringLiteral("127.0.96.%1").arg(10 + model()->rowCount()), 1);
+            DeviceInfo extra = PageFixture::device(LoopbackSubnet::address(10 + model()->rowCount()), 1);
             extra.offlineAdd = true;
             m_page->importDevice({extra});
         }
@@ -210,7 +187,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         m_page->corvex(rowOf(kNamed), {});
-        QVERIFY(timer.elapsed() < 5000);
+        QVERIFY(timer.elapsed() < TestTime::bound(5000));
         QCOMPARE(PageFixture::state(model(), rowOf(kNamed)), int(CorvexWidget::StateIdle));
     }
 };

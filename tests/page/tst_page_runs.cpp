@@ -1,6 +1,8 @@
 // Runs of the page against simulated devices: each operation family from the ticked rows to the tasks, the row
 // states, the error rows and the database; one mixed-fault fleet of 300 devices, whole and cancelled half-way.
-#include "PageFixture.h"
+#include "FleetFixture.h"
+#include "LoopbackSubnets.h"
+#include "TestTime.h"
 
 #include "Common/Device/DeviceResult.h"
 
@@ -32,30 +34,18 @@ Fault faultOf(int index)
 
 } // namespace
 
-class TestPageRuns : public QObject
+class TestPageRuns : public QObject, public FleetFixture
 {
     Q_OBJECT
 
 private:
-    TestProgramFolder m_home;
-    devsim::Simulator m_simulator;
     QVector<DeviceInfo> m_fleet;   // the 300 of the mixed-fault runs
     QVector<DeviceInfo> m_small;   // eight healthy devices for the families
-    std::unique_ptr<CorvexWidget> m_page;
     QStringList m_asked;
 
     int openSessions()
     {
         return SimulatorFixture::openSessions(m_simulator);
-    }
-    static DeviceInfo record(const devsim::Device &device)
-    {
-        DeviceInfo info;
-        info.ip = QString::fromStdString(device.address());
-        info.port = device.sdkPort();
-        info.userName = QString::fromLatin1(kUser);
-        info.password = QString::fromLatin1(kPassword);
-        return info;
     }
     void tickOnly(const QVector<DeviceInfo> &devices) { PageFixture::tickOnly(m_page.get(), devices); }
     // After a whole run: every device's row ended in success or failure, and the failed rows are exactly the
@@ -83,45 +73,36 @@ private slots:
     void initTestCase()
     {
         // Long enough for replies held back on purpose (1.2 s) to arrive.
-        qputenv("CORVEX_OVRIN_TIMEOUT_MS", "4000");
-        qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "500");
-        QVERIFY(PageFixture::prepareHome(m_home, 8, 64));
-        PageFixture::answerDialogs(1, &m_asked);
-        devsim::Simulator::raiseOpenFileLimit();
-        std::vector<devsim::FleetEntry> fleet;
-        for (int i = 0; i < FleetSize; ++i) {
-            fleet.push_back(SimulatorFixture::entry("127.0.86." + std::to_string(i % 250 + 1), "camera",
-                                                    {{kUser, kPassword}}));
-            if (i >= 250)
-                fleet.back().address = "127.0.87." + std::to_string(i - 249);
-            devsim::Faults &faults = fleet.back().faults;
-            switch (faultOf(i)) {
-            case Offline: faults.offline = true; break;
-            case Slow: faults.slowMs = 150; break;
-            case LockedOut: faults.lockedOut = true; break;
-            case RefusesTime: faults.refuseCommands.insert(119); break;
-            case FailsWrites: faults.failAllWrites = true; break;
-            case Healthy: break;
+        FleetOptions options;
+        options.host = FleetOptions::Host::Page;
+        options.rows = FleetOptions::Rows::None;
+        options.upgradeThreads = 64;
+        options.asked = &m_asked;
+        options.environment = {{"CORVEX_OVRIN_TIMEOUT_MS", "4000"}};
+        options.adjust = [](std::vector<devsim::FleetEntry> &fleet) {
+            for (int i = 0; i < FleetSize; ++i) {
+                devsim::Faults &faults = fleet[size_t(i)].faults;
+                switch (faultOf(i)) {
+                case Offline: faults.offline = true; break;
+                case Slow: faults.slowMs = 150; break;
+                case LockedOut: faults.lockedOut = true; break;
+                case RefusesTime: faults.refuseCommands.insert(119); break;
+                case FailsWrites: faults.failAllWrites = true; break;
+                case Healthy: break;
+                }
             }
-        }
+        };
+        devsim::Simulator::raiseOpenFileLimit();
+        QStringList addresses;
+        for (int i = 0; i < FleetSize; ++i)
+            addresses << (i < 250 ? LoopbackSubnet::address(i + 1) : LoopbackSubnet::address(i - 249, 1));
         for (int i = 0; i < 8; ++i)
-            fleet.push_back(SimulatorFixture::entry("127.0.88." + std::to_string(i + 1), "camera",
-                                                    {{kUser, kPassword}}));
-        std::string error;
-        QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
-        QVERIFY(OVRIN_Init());
-        for (const auto &device : m_simulator.devices()) {
-            (m_fleet.size() < FleetSize ? m_fleet : m_small).append(record(*device));
-        }
-        m_page = std::make_unique<CorvexWidget>();
-        m_page->onInitModel();
+            addresses << LoopbackSubnet::address(i + 1, 2);
+        QVERIFY2(startFleet(addresses, QLatin1String(kPassword), options), qPrintable(m_fleetError));
+        for (const DeviceInfo &device : logins(QLatin1String(kPassword)))
+            (m_fleet.size() < FleetSize ? m_fleet : m_small).append(device);
     }
-    void cleanupTestCase()
-    {
-        m_page.reset();
-        OVRIN_Cleanup();
-        m_simulator.stop();
-    }
+    void cleanupTestCase() { stopFleet(); }
 
     void addLogsInAndStores()
     {
@@ -267,7 +248,7 @@ private slots:
         const qint64 ended = clock.elapsed();
         PageFixture::answerDialogs(1, &m_asked);
         QVERIFY(cancelledAt > 0);
-        QVERIFY2(ended - cancelledAt < 1000, qPrintable(QString::number(ended - cancelledAt)));
+        QVERIFY2(ended - cancelledAt < TestTime::bound(1000), qPrintable(QString::number(ended - cancelledAt)));
 
         // Rows already answered keep their result, the others show the cancel; none waits.
         QTest::qWait(300);

@@ -1,4 +1,5 @@
 #include "ProbeTask.h"
+#include "TestTime.h"
 
 #include <Vornith/ThreadManager.h>
 
@@ -399,7 +400,7 @@ void TestPoolThreadManager::stopWhileWaitingAtAGate()
     timer.start();
     manager.stop();
     manager.waitFinish();
-    QVERIFY2(timer.elapsed() < 1500, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < TestTime::bound(1500), qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(task.executions.load(), 0);
     if (!atWindowGate) {
         QCOMPARE(usedLogins(), Vornith::cNetSdkMaxConnectedNum);

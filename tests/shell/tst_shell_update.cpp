@@ -1,6 +1,7 @@
 // The update check: the update dialog's settings, the three check handlers, and the self-update client's
 // refusals and time-outs (loopback only).
 #include "UpdateCheckHandlers.h"
+#include "TestTime.h"
 #include "LoopbackHttpsServer.h"
 #include "ModalRecorder.h"
 #include "ShellTestHome.h"
@@ -243,7 +244,7 @@ void TestShellUpdate::clientWithoutServer()
     timer.start();
     QVERIFY(!client.checkUpdate(info, appProperty()));
     QVERIFY(info.empty());
-    QVERIFY(timer.elapsed() < 1000);
+    QVERIFY(timer.elapsed() < TestTime::bound(1000));
     QVERIFY(!client.dowmloadPackage());
 }
 
@@ -271,7 +272,7 @@ void TestShellUpdate::clientUnreachableLoopback()
     QElapsedTimer timer;
     timer.start();
     QVERIFY(!client.checkUpdate(info, appProperty()));
-    QVERIFY(timer.elapsed() < 6000);
+    QVERIFY(timer.elapsed() < TestTime::bound(6000));
 }
 
 void TestShellUpdate::clientSilentLoopbackTimesOut()
@@ -286,7 +287,7 @@ void TestShellUpdate::clientSilentLoopbackTimesOut()
     QElapsedTimer timer;
     timer.start();
     QVERIFY(!client.checkUpdate(info, appProperty()));
-    QVERIFY(timer.elapsed() < 3000);
+    QVERIFY(timer.elapsed() < TestTime::bound(3000));
     QVERIFY(silent.waitForNewConnection(0) || silent.hasPendingConnections());
 }
 

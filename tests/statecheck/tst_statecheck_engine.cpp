@@ -1,6 +1,7 @@
 // The state-check engine and the inspection panel against a simulated fleet: every kind of state result, port
 // checks against open and closed ports, a stopped ping run and a quick second run.
 #include "StateCheckFleet.h"
+#include "TestTime.h"
 #include "EnvironmentSkip.h"
 
 #include "Public/DeviceStateManage/DeviceCheckType.h"
@@ -225,7 +226,7 @@ void TestStatecheckEngine::stopEndsPingRunWithinOneEcho()
     QElapsedTimer timer;
     timer.start();
     engine.stop();
-    QVERIFY2(timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < TestTime::bound(2500), qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(engine.pendingTaskCount(), 3);
     QVERIFY(finished.wait(5000));
     QCOMPARE(results.size(), 3);
@@ -323,7 +324,7 @@ void TestStatecheckEngine::panelNetworkCheckStartsAndStops()
     QElapsedTimer timer;
     timer.start();
     panel.onCheckButtonClicked();
-    QVERIFY2(timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < TestTime::bound(2500), qPrintable(QString::number(timer.elapsed())));
     QVERIFY(!panel.isChecking());
     QCOMPARE(labelText(&panel, "textLabel"), QStringLiteral("5 device detection complete"));
     QCOMPARE(panel.confirmButton()->text(), QStringLiteral("Check"));

@@ -2,6 +2,7 @@
 // fail (inside a network namespace this test creates), and the "cannot run" result without ICMP permission. The
 // group: many hosts over one socket and one thread, answered on loopback and lost in an empty namespace.
 #include "Ping.h"
+#include "TestTime.h"
 #include "PingGroup.h"
 #include "EnvironmentSkip.h"
 
@@ -286,7 +287,7 @@ void TestStatecheckPing::loopbackAnswers()
     QVERIFY2(total >= 2, qPrintable(QString::number(total)));
     QCOMPARE(lost, 0);
     // A stop ends the test after the current echo and an interrupted pause, never after the period.
-    QVERIFY2(took < 4500, qPrintable(QString::number(took)));
+    QVERIFY2(took < TestTime::bound(4500), qPrintable(QString::number(took)));
 }
 
 void TestStatecheckPing::concurrentPingersKeepTheirReplies()

@@ -4,6 +4,7 @@
 #include "SimulatorFixture.h"
 #include "areas/discovery/DiscoveryArea.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #include <string>

@@ -1,6 +1,7 @@
 // Every device-control task against the simulated fleet: the failed-login matrix, the rows of each outcome, what
 // the device holds afterwards, and no login left open after any of them.
 #include "Common/Device/DeviceFacts.h"
+#include "TestTime.h"
 #include "Common/Device/DeviceTask.h"
 #include "controller/BatchControl/AppUploadTask.h"
 #include "controller/BatchControl/BatchControlManager.h"
@@ -485,7 +486,7 @@ private slots:
         QVector<Row> rows;
         QFuture<void> running = QtConcurrent::run([&] { rows = run(*task); });
         QTRY_VERIFY_WITH_TIMEOUT(running.isFinished(), 10000);
-        QVERIFY(clock.elapsed() < 5000);
+        QVERIFY(clock.elapsed() < TestTime::bound(5000));
         QCOMPARE(rows, QVector<Row>{(Row{KindItemFinished, package ? ItemAppUpload : ItemConfigFile, -1, -1,
                                          CodeUploadFailed})});
     }

@@ -1,4 +1,5 @@
 #include "TestProgramFolder.h"
+#include "TestTime.h"
 
 #include "Common/UpdateTimeConfig.h"
 #include "ui/MainWidget/SheduleStateBar/SheduleStateBar.h"
@@ -174,7 +175,7 @@ void TestToolbarSchedule::stoppingNeverWaits()
         bar.setWorkMode(4);
         bar.setWorkMode(1);
     }
-    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < TestTime::bound(1000), qPrintable(QString::number(timer.elapsed())));
     QVERIFY(!bar.isWatchRunning());
     // No report of a stopped round reaches the labels.
     QTest::qWait(300);
@@ -187,7 +188,7 @@ void TestToolbarSchedule::stoppingNeverWaits()
     QTest::qWait(50);
     timer.restart();
     delete running;
-    QVERIFY(timer.elapsed() < 900);
+    QVERIFY(timer.elapsed() < TestTime::bound(900));
 }
 
 void TestToolbarSchedule::results_data()

@@ -1,6 +1,7 @@
 // The U-Boot repair engine over the network utilities' servers, with boot-loader peers on loopback that ask until
 // answered and fetch their image by TFTP from the reply's address and port.
 #include "Public/UBootUpgrade/UBootUpgrade.h"
+#include "TestTime.h"
 #include "Public/UBootUpgrade/UBootUpgradeManager.h"
 
 #include <QHostAddress>
@@ -352,7 +353,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         manager.stop();
-        QVERIFY(timer.elapsed() < 2500);
+        QVERIFY(timer.elapsed() < TestTime::bound(2500));
         QCOMPARE(manager.taskCount(), 0);
         QTest::qWait(500);
         QCOMPARE(results.count(), 0);

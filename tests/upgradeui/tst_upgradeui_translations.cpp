@@ -1,4 +1,4 @@
-#include "../dialogs/TranslationCoverage.h"
+#include "TranslationCoverage.h"
 
 #include <QtTest>
 

@@ -1,22 +1,16 @@
 #pragma once
 
-// What the window tests against simulated devices share: the program folder, the simulator and the window, what a
-// simulated device holds (read and changed under its lock), the side panel that is open and the panels' common
-// fields. A test class derives from QObject first, then from this.
-#include "PageFixture.h"
+// What the window tests against simulated devices share beyond the fleet itself: what a simulated device holds
+// (read and changed under its lock), the side panel that is open and the panels' common fields. A test class
+// derives from QObject first, then from this.
+#include "FleetFixture.h"
 
 #include "ui/BaseWidget/BaseWidget.h"
-#include "ui/MainWidget/MainWindow.h"
 
-#include "SimulatorFixture.h"
 #include "kalui/PathComboBox.h"
 #include "kalui/PushButton.h"
 
-#include <QtTest>
-
-#include <memory>
-
-class WindowFleet
+class WindowFleet : public FleetFixture
 {
 public:
     static QByteArray integrateDocument(const QByteArray &blocks)
@@ -33,28 +27,7 @@ public:
     }
 
 protected:
-    TestProgramFolder m_home;
-    devsim::Simulator m_simulator;
-    std::unique_ptr<CorvexPlugin::MainWindow> m_window;
-
-    // For cleanupTestCase: the window, the stored devices and the simulator go.
-    void stopWindow()
-    {
-        m_window.reset();
-        CorvexPlugin::DatabaseHandler::instance()->deleteAllDevices();
-        CorvexPlugin::DatabaseHandler::instance()->closeDatabase();
-        m_simulator.stop();
-    }
-    // For init: every device back to its fleet's state.
-    void resetDevices()
-    {
-        for (const auto &device : m_simulator.devices())
-            m_simulator.resetDevice(*device);
-    }
-
-    CorvexPlugin::CorvexWidget *page() const { return m_window->corvexWidget(); }
-    CorvexPlugin::DeviceListModel *model() const { return page()->deviceModel(); }
-    int sdkPort(const char *address) { return m_simulator.device(address)->sdkPort(); }
+    void stopWindow() { stopFleet(); }
 
     // Runs what under the device's lock.
     template <typename Read>
