@@ -1,3 +1,4 @@
+#include "Common/Device/DeviceInfo.h"
 #include "ui/BaseWidget/DeviceClassFilterDialog/DeviceTypeFilterView.h"
 #include "ui/MainWidget/DeviceFilterProxyModel.h"
 #include "ui/MainWidget/DeviceListModel.h"

@@ -4,6 +4,7 @@
 #include "FailingDisk.h"
 #include "TestProgramFolder.h"
 
+#include "Common/Device/DeviceInfo.h"
 #include "Public/Csv/CSVController.h"
 #include "Public/Csv/CsvFileWriter.h"
 #include "Public/Csv/SettingsTemplateFile.h"

@@ -1,5 +1,6 @@
 #include "ui/BaseWidget/PreviewDialog/PreviewResultWidget.h"
 
+#include "ui/BaseWidget/PreviewDialog/PreviewChannelInfo.h"
 #include "ui/BaseWidget/PreviewDialog/PreviewWidget.h"
 #include "ui_PreviewResultWidget.h"
 

@@ -3,6 +3,7 @@
 #include "kalui/IpStandardItem.h"
 #include "kalui/IpTools.h"
 #include "kalui/ItemDataRole.h"
+#include "ui/BaseWidget/PreviewDialog/PreviewChannelInfo.h"
 
 #include <QPixmap>
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ui/BaseWidget/BaseWidget.h"
-#include "ui/BaseWidget/PreviewDialog/PreviewChannelInfo.h"
 
 #include <QVector>
 
@@ -14,6 +13,8 @@ class MoreRightPixmapDelegate;
 }
 
 namespace CorvexPlugin {
+
+struct PreviewChannelInfo;
 
 class ChannelListModel;
 class DeviceListView;
