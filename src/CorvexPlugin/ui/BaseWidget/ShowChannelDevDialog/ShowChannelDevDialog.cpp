@@ -1,5 +1,6 @@
 #include "ui/BaseWidget/ShowChannelDevDialog/ShowChannelDevDialog.h"
 
+#include "Common/Device/DeviceInfo.h"
 #include "ui/BaseWidget/PreviewDialog/PreviewChannelInfo.h"
 #include "ui/BaseWidget/PreviewDialog/PreviewResultWidget.h"
 #include "ui/BaseWidget/ShowChannelDevDialog/ChannelListModel.h"

@@ -14,6 +14,7 @@ class MoreRightPixmapDelegate;
 
 namespace CorvexPlugin {
 
+struct DeviceInfo;
 struct PreviewChannelInfo;
 
 class ChannelListModel;
