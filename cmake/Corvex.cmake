@@ -72,6 +72,7 @@ function(corvex_add_test name)
     endif()
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Test Qt5::Core ${T_LIBS})
+    corvex_reuse_precompiled(${name} CorvexTestPrecompiled)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
@@ -223,4 +224,42 @@ function(corvex_add_all_subdirectories)
             message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${dir} has no CMakeLists.txt")
         endif()
     endforeach()
+endfunction()
+
+# Qt's test target defines QT_TESTCASE_BUILDDIR as the absolute build folder, which only QFINDTESTDATA reads (no
+# test does): it made every test object differ between two checkouts, so a fresh clone never hit the shared ccache.
+get_target_property(corvex_qt_test_definitions Qt5::Test INTERFACE_COMPILE_DEFINITIONS)
+if(corvex_qt_test_definitions)
+    list(FILTER corvex_qt_test_definitions EXCLUDE REGEX "^QT_TESTCASE_BUILDDIR=")
+    set_target_properties(Qt5::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${corvex_qt_test_definitions}")
+endif()
+
+# Precompiled headers (Qt only, from cmake/pch/) for the UI layer and the test programs. Builds go through ccache:
+# with gcc it caches objects that use one only given -fpch-preprocess and the sloppiness scripts/build sets.
+option(CORVEX_PCH "Precompile the Qt headers of the UI layer and the test programs" ON)
+if(CORVEX_FUZZ)
+    set(CORVEX_PCH OFF)
+endif()
+
+function(corvex_pch_for_ccache target)
+    if(CCACHE_PROGRAM AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE -fpch-preprocess)
+    endif()
+endfunction()
+
+# corvex_precompile(<target> <header in cmake/pch>): the target precompiles the header and includes it first.
+function(corvex_precompile target header)
+    if(CORVEX_PCH)
+        target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/${header})
+        corvex_pch_for_ccache(${target})
+    endif()
+endfunction()
+
+# corvex_reuse_precompiled(<target> <owner>): the target uses the owner's precompiled header. The owner's
+# definitions must be a subset of the target's (gcc refuses a header precompiled with a macro the user lacks).
+function(corvex_reuse_precompiled target owner)
+    if(CORVEX_PCH)
+        target_precompile_headers(${target} REUSE_FROM ${owner})
+        corvex_pch_for_ccache(${target})
+    endif()
 endfunction()

@@ -2,6 +2,7 @@
 // DEVICELIST_BENCH_PLAIN_VIEW set, also into an unpaged table view): load time, one search keystroke, one model-filter change, and resident memory. Runs offscreen
 // unless QT_QPA_PLATFORM says otherwise.
 
+#include "Common/Device/DeviceInfo.h"
 #include "ui/Common/DeviceList/DeviceFilterProxyModel.h"
 #include "ui/MainWidget/DeviceListModel.h"
 #include "ui/Common/DeviceList/DeviceListView.h"

@@ -1,6 +1,7 @@
 // How long and how much memory big but pointless inputs take before they are refused: a 16 MiB template with one
 // line of commas, a 12 MB device list whose first line is not the header, and a workbook of a million rows. Each
 // case runs in a child process of its own and prints its time and its peak resident memory.
+#include "Common/Device/DeviceInfo.h"
 #include "Public/Csv/CSVController.h"
 #include "Public/Csv/SettingsTemplateFile.h"
 

@@ -1,3 +1,4 @@
+#include "Common/Device/DeviceInfo.h"
 #include "ui/BaseWidget/DeviceClassFilterDialog/DeviceTypeFilterView.h"
 #include "ui/Common/DeviceList/DeviceFilterProxyModel.h"
 #include "ui/MainWidget/DeviceListModel.h"

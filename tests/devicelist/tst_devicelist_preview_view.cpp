@@ -1,5 +1,7 @@
 #include "SimulatorFixture.h"
 
+#include "Common/Device/DeviceInfo.h"
+#include "Common/Device/PreviewChannelInfo.h"
 #include "ui/BaseWidget/PreviewDialog/PreviewDialog.h"
 #include "ui/BaseWidget/PreviewDialog/PreviewResultWidget.h"
 #include "ui/BaseWidget/PreviewDialog/PreviewWidget.h"

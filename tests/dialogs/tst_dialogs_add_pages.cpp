@@ -1,5 +1,6 @@
 #include "DialogTestSupport.h"
 
+#include "Common/Device/DeviceInfo.h"
 #include "controller/AddIpc/ExcelDeal.h"
 #include "ui/BaseWidget/AddDeviceDialog/ClientDatabaseImporter.h"
 #include "ui/BaseWidget/AddDeviceDialog/CsvDeviceWidget.h"

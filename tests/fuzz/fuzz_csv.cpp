@@ -1,6 +1,7 @@
 // Device CSV files: the libcsv reader with its bounds, then the import row rules, as the CSV add page runs them.
 #include "FuzzCheck.h"
 
+#include "Common/Device/DeviceInfo.h"
 #include "Public/Csv/CSVController.h"
 #include "Public/Import/ImportRowRules.h"
 

@@ -3,6 +3,7 @@
 // hold against a helper subverted by its input.
 #include "FuzzCheck.h"
 
+#include "Common/Device/DeviceInfo.h"
 #include "Public/Import/ImportRowRules.h"
 
 #include "Workbook.h"

@@ -1,4 +1,5 @@
 // Device CSV files, report CSV files and spreadsheet workbooks.
+#include "Common/Device/DeviceInfo.h"
 #include "Public/Csv/CSVController.h"
 #include "Public/Csv/CSVConvert.h"
 #include "controller/AddIpc/ExcelDeal.h"

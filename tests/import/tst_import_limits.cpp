@@ -5,6 +5,7 @@
 #include "TestTime.h"
 #include "TestProgramFolder.h"
 
+#include "Common/Device/DeviceInfo.h"
 #include "Public/Csv/CSVController.h"
 #include "Public/Csv/CsvFileWriter.h"
 #include "Public/Csv/SettingsTemplateFile.h"

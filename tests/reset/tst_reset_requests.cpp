@@ -20,7 +20,7 @@ using namespace CorvexPlugin;
 
 namespace {
 
-const char *const kAddress = "127.0.92.1";
+const char *const kAddress = "127.0.96.1";
 const char *const kSerial = "QR920001";
 const char *const kFirst = "First12345";
 const char *const kSecond = "Second12345";

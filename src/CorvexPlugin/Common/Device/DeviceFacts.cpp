@@ -1,5 +1,6 @@
 #include "Common/Device/DeviceFacts.h"
 
+#include "Common/Device/DeviceInfo.h"
 #include "Common/Device/DeviceLoginGuard.h"
 #include "Common/Device/DeviceRecord.h"
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Common/Device/DeviceInfo.h"
-
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
 
 namespace CorvexPlugin {
+
+struct DeviceInfo;
 
 // What a logged-in device says about itself: model, serial number, version text and firmware code.
 class DeviceFacts

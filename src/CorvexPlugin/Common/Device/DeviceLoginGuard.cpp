@@ -1,5 +1,6 @@
 #include "Common/Device/DeviceLoginGuard.h"
 
+#include "Common/Device/DeviceInfo.h"
 #include "kalui/TextConvert.h"
 
 #include "Ovrin.h"

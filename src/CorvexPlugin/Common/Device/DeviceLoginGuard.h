@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Common/Device/DeviceInfo.h"
-
 struct OVRIN_DEVICEINFO_V30;
 struct OVRIN_DEVICEINFO_V40;
 struct OVRIN_USER_LOGIN_INFO;
 
 namespace CorvexPlugin {
+
+struct DeviceInfo;
 
 // One SDK login to one device, closed when the guard goes away: every path out of a task logs out.
 // A failed login keeps the SDK's last error, read right after the call. Movable, not copyable.

@@ -1,5 +1,6 @@
 #include "Public/Csv/CSVController.h"
 
+#include "Common/Device/DeviceInfo.h"
 #include "Public/Csv/CSVConvert.h"
 #include "Public/Csv/CsvOfstream.h"
 #include "Public/Import/ImportRowRules.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Common/Device/DeviceInfo.h"
-
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -22,6 +20,8 @@ class ofstream;
 } // namespace mini
 
 namespace CorvexPlugin {
+
+struct DeviceInfo;
 
 // Reads device CSV files (Ip,Port,Admin,Password) into device records and writes report CSV files.
 class CSVController : public QObject

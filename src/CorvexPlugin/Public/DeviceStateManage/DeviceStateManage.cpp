@@ -1,5 +1,6 @@
 #include "Public/DeviceStateManage/DeviceStateManage.h"
 
+#include "Common/Device/DeviceInfo.h"
 #include "Public/DeviceStateManage/DeviceCheckType.h"
 #include "Public/DeviceStateManage/DeviceTask.h"
 #include "Public/DeviceStateManage/NetworkCheckRun.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Public/DeviceStateManage/StateRecordMetaTypes.h"
-#include "Common/Device/DeviceInfo.h"
 
 #include <QMutex>
 #include <QObject>
@@ -13,6 +12,8 @@ class ThreadManager;
 } // namespace Vornith
 
 namespace CorvexPlugin {
+
+struct DeviceInfo;
 
 namespace Inspection {
 class DeviceTask;

@@ -1,5 +1,7 @@
 #include "Public/Import/ImportRowRules.h"
 
+#include "Common/Device/DeviceInfo.h"
+
 namespace CorvexPlugin {
 
 namespace {

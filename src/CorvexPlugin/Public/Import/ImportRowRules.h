@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Common/Device/DeviceInfo.h"
-
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
@@ -9,6 +7,8 @@
 #include <QVector>
 
 namespace CorvexPlugin {
+
+struct DeviceInfo;
 
 // The row rules of device list files, shared by the readers, the add pages and the fuzz targets: which rows
 // a CSV or spreadsheet device list holds and what each becomes.

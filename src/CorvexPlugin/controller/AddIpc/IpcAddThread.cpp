@@ -1,5 +1,6 @@
 #include "controller/AddIpc/IpcAddThread.h"
 
+#include "Common/Device/DeviceInfo.h"
 #include "controller/AddIpc/IpcAddTask.h"
 
 #include "kalui/ShareTools.h"

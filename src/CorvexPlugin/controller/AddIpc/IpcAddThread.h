@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Common/Device/DeviceInfo.h"
-
 #include <QThread>
 #include <QVector>
 
@@ -12,6 +10,8 @@ class Task;
 }
 
 namespace CorvexPlugin {
+
+struct DeviceInfo;
 
 // Runs one IpcAddTask per recorder, one after another; a stop takes effect between recorders.
 class IpcAddThread : public QThread

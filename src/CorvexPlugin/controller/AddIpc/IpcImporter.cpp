@@ -1,5 +1,6 @@
 #include "controller/AddIpc/IpcImporter.h"
 
+#include "Common/Device/DeviceInfo.h"
 #include "controller/AddIpc/IpcAddThread.h"
 
 #include "kalui/ShareTools.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Common/Device/DeviceInfo.h"
-
 #include <QObject>
 #include <QVector>
 
 namespace CorvexPlugin {
+
+struct DeviceInfo;
 
 class IpcAddThread;
 

@@ -1,5 +1,6 @@
 #include "controller/AddIpc/LegacyFirmwareCode.h"
 
+#include "Common/Device/DeviceInfo.h"
 #include "Common/LanguageGroups.h"
 #include "Common/Device/DeviceApiRequest.h"
 #include "controller/AddIpc/DeviceReflectTable.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Common/Device/DeviceInfo.h"
-
 #include <QByteArray>
 #include <QString>
 
@@ -10,6 +8,8 @@
 #include <string>
 
 namespace CorvexPlugin {
+
+struct DeviceInfo;
 
 // Parts of a firmware code that older firmware exposes; the add task holds them and the legacy path
 // fills them in.

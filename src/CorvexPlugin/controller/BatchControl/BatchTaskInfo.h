@@ -3,7 +3,7 @@
 // Rows of the settings templates and panel records that the batch builders hand to their tasks. An int of -1 or
 // an empty text means "keep the device's value" unless a field says otherwise.
 
-#include "Common/Device/DeviceInfo.h"
+#include "controller/BatchControl/VideoParaInfo.h"
 
 #include <QString>
 
@@ -77,19 +77,6 @@ struct OsdTaskInfo
     QString font;  // "32*32"
 };
 
-// The eight compression settings of the video-parameter panel, in the order of its CSV columns.
-struct VideoParaInfo
-{
-    int streamType = -1;
-    int resolution = -1;
-    int bitrateType = -1;
-    int picQuality = -1;
-    int videoFrameRate = -1;
-    int videoBitrate = -1;
-    int videoEncType = -1;
-    int smartCodec = -1;
-};
-
 // One row of the HTTP configuration file.
 struct HttpTaskInfo
 {
@@ -107,17 +94,5 @@ struct HttpTaskInfo
     bool enableCgi = false;
     QString cgiType;  // certificate type, written as given
 };
-
-// The device a template row names: a default record with the row's address, SDK port and credentials.
-template <typename Row>
-DeviceInfo deviceOfRow(const Row &row)
-{
-    DeviceInfo device;
-    device.ip = row.ip;
-    device.port = row.port;
-    device.userName = row.userName;
-    device.password = row.password;
-    return device;
-}
 
 } // namespace CorvexPlugin

@@ -4,6 +4,7 @@
 #include "Common/Device/DeviceRecord.h"
 #include "Common/Device/RecordField.h"
 #include "controller/AddIpc/DeviceAddTask.h"
+#include "controller/BatchControl/DeviceOfRow.h"
 
 #include "Ovrin.h"
 #include "OvrinNetworkRecords.h"

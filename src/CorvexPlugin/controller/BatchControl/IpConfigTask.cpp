@@ -3,6 +3,7 @@
 #include "Common/Device/DeviceRecord.h"
 #include "Common/Device/RecordField.h"
 #include "Database/IPModifyRecord.h"
+#include "controller/BatchControl/DeviceOfRow.h"
 
 #include "OvrinErrors.h"
 #include "OvrinNetworkRecords.h"

@@ -5,6 +5,7 @@
 #include "Common/Device/DeviceRecord.h"
 #include "Common/Device/RecordField.h"
 #include "Common/Device/DeviceXml.h"
+#include "controller/BatchControl/DeviceOfRow.h"
 
 #include "kalui/GenericDS.h"
 

@@ -3,6 +3,7 @@
 #include "Common/Device/DeviceFacts.h"
 #include "Common/Device/HttpClient.h"
 #include "Common/Device/HttpReplyStatus.h"
+#include "controller/BatchControl/DeviceOfRow.h"
 
 #include "kalui/GenericDS.h"
 

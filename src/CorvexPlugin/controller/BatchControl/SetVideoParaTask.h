@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Common/Device/DeviceTask.h"
-#include "controller/BatchControl/BatchTaskInfo.h"
+#include "controller/BatchControl/VideoParaInfo.h"
 
 #include <QVector>
 

@@ -1,5 +1,6 @@
 #include "controller/Corvex/ParameterCorvexer.h"
 
+#include "Common/Device/DeviceInfo.h"
 #include "controller/Corvex/ConfigParamTask.h"
 
 #include <Yselt/TasksManage.h>

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Common/Device/DeviceInfo.h"
-
 #include <QObject>
 #include <QVector>
 
@@ -16,6 +14,8 @@ class TasksManage;
 }
 
 namespace CorvexPlugin {
+
+struct DeviceInfo;
 
 // Runs one template copy at a time: one ConfigParamTask per target device on a worker pool of its own.
 // Every run, whatever its end (all tasks done, stopped, empty or refused), emits signalCorvexParamFinished once.

@@ -1,5 +1,6 @@
 #include "ui/CorvexFunctions/NetworkCheckWidget.h"
 
+#include "Common/Device/DeviceInfo.h"
 #include "ui_NetworkCheckWidget.h"
 #include "ui/CorvexFunctions/PingModel.h"
 

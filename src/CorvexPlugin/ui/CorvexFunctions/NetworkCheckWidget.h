@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Common/Device/DeviceInfo.h"
-
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
@@ -13,6 +11,8 @@ class NetworkCheckWidget;
 }
 
 namespace CorvexPlugin {
+
+struct DeviceInfo;
 
 class PingModel;
 

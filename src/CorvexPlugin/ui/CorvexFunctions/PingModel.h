@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Common/Device/DeviceInfo.h"
-
 #include <QStandardItemModel>
 #include <QStringList>
 #include <QVector>
 
 namespace CorvexPlugin {
+
+struct DeviceInfo;
 
 // The ping table: one row per device, matched to results by its address.
 class PingModel : public QStandardItemModel

@@ -1,5 +1,6 @@
 #include "ui/CorvexFunctions/PortCheckWidget.h"
 
+#include "Common/Device/DeviceInfo.h"
 #include "ui_PortCheckWidget.h"
 #include "ui/CorvexFunctions/CheckTableItems.h"
 #include "ui/CorvexFunctions/PortConfigWidget.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Common/Device/DeviceInfo.h"
-
 #include <QModelIndex>
 #include <QVector>
 #include <QWidget>
@@ -11,6 +9,8 @@ class PortCheckWidget;
 }
 
 namespace CorvexPlugin {
+
+struct DeviceInfo;
 
 class PortConfigWidget;
 class PortModel;

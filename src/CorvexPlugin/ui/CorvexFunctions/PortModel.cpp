@@ -1,5 +1,6 @@
 #include "ui/CorvexFunctions/PortModel.h"
 
+#include "Common/Device/DeviceInfo.h"
 #include "ui/CorvexFunctions/CheckTableItems.h"
 
 #include "kalui/ItemDataRole.h"

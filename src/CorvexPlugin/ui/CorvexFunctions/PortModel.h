@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Common/Device/DeviceInfo.h"
-
 #include <QStandardItemModel>
 #include <QVector>
 
 namespace CorvexPlugin {
+
+struct DeviceInfo;
 
 // The port table: one row per device, keyed by the device id; unreachable ports shown in "[ ]".
 class PortModel : public QStandardItemModel

@@ -1,5 +1,6 @@
 #include "ui/MainWidget/DeviceListModel.h"
 
+#include "Common/Device/DeviceInfo.h"
 #include "ui/Common/ErrorList/ErrorMessage.h"
 
 #include "kalui/IpTools.h"

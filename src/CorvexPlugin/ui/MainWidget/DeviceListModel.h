@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Common/Device/DeviceInfo.h"
 #include "ui/MainWidget/DeviceRow.h"
 #include "ui/MainWidget/DeviceRowIndex.h"
 
@@ -13,6 +12,8 @@
 #include <vector>
 
 namespace CorvexPlugin {
+
+struct DeviceInfo;
 
 // The device table: one row per managed device, twelve columns, and the item roles that carry buttons,
 // status codes, offline flags and everything read back from a row. Each row is one compact record; images,

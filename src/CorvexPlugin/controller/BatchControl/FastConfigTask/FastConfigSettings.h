@@ -1,8 +1,8 @@
 #pragma once
 
-#include "controller/BatchControl/BatchTaskInfo.h"
 #include "controller/BatchControl/CgiSettingInfo.h"
 #include "controller/BatchControl/OnvifSettingInfo.h"
+#include "controller/BatchControl/VideoParaInfo.h"
 
 #include <QString>
 

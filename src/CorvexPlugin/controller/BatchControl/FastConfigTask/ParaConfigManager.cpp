@@ -1,5 +1,6 @@
 #include "controller/BatchControl/FastConfigTask/ParaConfigManager.h"
 
+#include "Common/Device/DeviceInfo.h"
 #include "controller/BatchControl/FastConfigTask/ParaConfigTask.h"
 
 #include <Yselt/TasksManage.h>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Common/Device/DeviceInfo.h"
 #include "controller/BatchControl/FastConfigTask/FastConfigSettings.h"
 
 #include <QObject>
@@ -14,6 +13,8 @@ class TasksManage;
 }
 
 namespace CorvexPlugin {
+
+struct DeviceInfo;
 
 class ParaConfigTask;
 

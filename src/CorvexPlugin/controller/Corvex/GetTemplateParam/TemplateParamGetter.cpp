@@ -1,5 +1,6 @@
 #include "controller/Corvex/GetTemplateParam/TemplateParamGetter.h"
 
+#include "Common/Device/DeviceInfo.h"
 #include "controller/Corvex/GetTemplateParam/TemplateParamTask.h"
 
 #include <Vornith/TaskThread.h>

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Common/Device/DeviceInfo.h"
-
 #include <QObject>
 #include <QVector>
 
@@ -13,6 +11,8 @@ class TaskThread;
 }
 
 namespace CorvexPlugin {
+
+struct DeviceInfo;
 
 class TemplateParamTask;
 

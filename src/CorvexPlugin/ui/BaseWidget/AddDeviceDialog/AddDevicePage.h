@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Common/Device/DeviceInfo.h"
-
 #include <QPoint>
 #include <QVector>
 
 namespace CorvexPlugin {
+
+struct DeviceInfo;
 
 // What the add-device and add-IP-channel dialogs ask of each of their input pages.
 // On confirm a dialog calls checkInput with (0, 0) and, when that passes, getDeviceList with an empty vector.

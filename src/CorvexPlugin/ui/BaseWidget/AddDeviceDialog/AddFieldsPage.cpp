@@ -1,5 +1,6 @@
 #include "ui/BaseWidget/AddDeviceDialog/AddFieldsPage.h"
 
+#include "Common/Device/DeviceInfo.h"
 #include "kalui/MultiStateLineEdit.h"
 #include "kalui/ShareTools.h"
 

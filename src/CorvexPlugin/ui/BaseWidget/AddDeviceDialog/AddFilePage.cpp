@@ -1,5 +1,6 @@
 #include "ui/BaseWidget/AddDeviceDialog/AddFilePage.h"
 
+#include "Common/Device/DeviceInfo.h"
 #include "ui/Tips/TipMessageItem.h"
 
 #include "kalui/PathComboBox.h"

@@ -1,5 +1,7 @@
 #include "ui/BaseWidget/AddDeviceDialog/ClientDatabaseImporter.h"
 
+#include "Common/Device/DeviceInfo.h"
+
 #include <QByteArray>
 #include <QSqlQuery>
 #include <QVariant>

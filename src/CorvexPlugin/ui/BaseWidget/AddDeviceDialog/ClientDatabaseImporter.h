@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Common/Device/DeviceInfo.h"
-
 #include "kalui/UiSingleton.h"
 
 #include <QSqlDatabase>
@@ -9,6 +7,8 @@
 #include <QVector>
 
 namespace CorvexPlugin {
+
+struct DeviceInfo;
 
 // Reads the device list of the desktop client's own database, in either of its two table layouts.
 // The file is opened read-only on a connection of its own, so neither the file nor other connections

@@ -1,5 +1,6 @@
 #include "ui/BaseWidget/AddDeviceDialog/CsvDeviceWidget.h"
 
+#include "Common/Device/DeviceInfo.h"
 #include "Public/Csv/CSVController.h"
 #include "Public/Import/ImportRowRules.h"
 #include "ui/Common/SettingsTemplate/TemplateFileWriter.h"

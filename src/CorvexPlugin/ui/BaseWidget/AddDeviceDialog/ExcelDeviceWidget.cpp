@@ -1,5 +1,6 @@
 #include "ui/BaseWidget/AddDeviceDialog/ExcelDeviceWidget.h"
 
+#include "Common/Device/DeviceInfo.h"
 #include "Public/Import/ImportRowRules.h"
 #include "controller/AddIpc/ExcelDeal.h"
 #include "ui/Common/SettingsTemplate/TemplateFileWriter.h"

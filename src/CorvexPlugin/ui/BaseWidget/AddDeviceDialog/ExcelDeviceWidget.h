@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/Device/DeviceInfo.h"
 #include "ui/BaseWidget/AddDeviceDialog/AddFilePage.h"
 
 #include <QList>

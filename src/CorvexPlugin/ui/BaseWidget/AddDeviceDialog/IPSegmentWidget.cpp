@@ -1,5 +1,6 @@
 #include "ui/BaseWidget/AddDeviceDialog/IPSegmentWidget.h"
 
+#include "Common/Device/DeviceInfo.h"
 #include "ui/BaseWidget/AddDeviceDialog/AddPageInputRules.h"
 #include "ui_IPSegmentWidget.h"
 

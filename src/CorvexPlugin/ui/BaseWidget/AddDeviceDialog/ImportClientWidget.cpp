@@ -1,5 +1,6 @@
 #include "ui/BaseWidget/AddDeviceDialog/ImportClientWidget.h"
 
+#include "Common/Device/DeviceInfo.h"
 #include "ui/BaseWidget/AddDeviceDialog/ClientDatabaseImporter.h"
 #include "ui/Tips/TipDialogWithButtom.h"
 #include "ui_ImportClientWidget.h"

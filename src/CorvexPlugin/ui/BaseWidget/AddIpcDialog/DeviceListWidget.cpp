@@ -1,5 +1,6 @@
 #include "ui/BaseWidget/AddIpcDialog/DeviceListWidget.h"
 
+#include "Common/Device/DeviceInfo.h"
 #include "ui/BaseWidget/AddIpcDialog/IpcDeviceListModel.h"
 #include "kalui/ShareTools.h"
 #include "ui/Common/DeviceList/DeviceListView.h"

@@ -1,5 +1,6 @@
 #include "ui/BaseWidget/AddIpcDialog/IpcDeviceListModel.h"
 
+#include "Common/Device/DeviceInfo.h"
 #include "kalui/IpStandardItem.h"
 #include "kalui/IpTools.h"
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Common/Device/DeviceInfo.h"
-
 #include <QList>
 #include <QStandardItemModel>
 #include <QVector>
 
 namespace CorvexPlugin {
+
+struct DeviceInfo;
 
 // Devices of the device list offered as IP cameras: a check box, type, address, port, version, serial.
 // The address cell also keeps the login under roles 3257 and 3258; it is never displayed.

@@ -1,5 +1,6 @@
 #include "ui/BaseWidget/AddIpcDialog/IpcQuarnListModel.h"
 
+#include "Common/Device/DeviceInfo.h"
 #include "ui/BaseWidget/AddIpcDialog/IpcDeviceListModel.h"
 
 namespace CorvexPlugin {

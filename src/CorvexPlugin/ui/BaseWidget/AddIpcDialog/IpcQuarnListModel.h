@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Common/Device/DeviceInfo.h"
-
 #include <QList>
 #include <QStandardItemModel>
 #include <QVector>
 
 namespace CorvexPlugin {
+
+struct DeviceInfo;
 
 // Devices found by LAN discovery offered as IP cameras; the columns of IpcDeviceListModel without a login.
 class IpcQuarnListModel : public QStandardItemModel

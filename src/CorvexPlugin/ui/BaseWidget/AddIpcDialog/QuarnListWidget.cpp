@@ -1,5 +1,6 @@
 #include "ui/BaseWidget/AddIpcDialog/QuarnListWidget.h"
 
+#include "Common/Device/DeviceInfo.h"
 #include "ui/BaseWidget/AddDeviceDialog/AddPageInputRules.h"
 #include "ui/BaseWidget/AddDeviceDialog/FieldErrorDisplay.h"
 #include "ui/BaseWidget/AddIpcDialog/IpcDeviceListModel.h"

@@ -2,6 +2,7 @@
 
 #include "Common/Device/DeviceLoginGuard.h"
 #include "Common/Device/DeviceResult.h"
+#include "Common/Device/PreviewChannelInfo.h"
 #include "ui/BaseWidget/PreviewDialog/PreviewResultWidget.h"
 #include "ui/Tips/SpinnerWork.h"
 #include "ui_PreviewDialog.h"

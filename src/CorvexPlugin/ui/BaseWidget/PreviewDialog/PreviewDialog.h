@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Common/Device/DeviceInfo.h"
 #include "ui/BaseWidget/BaseWidget.h"
-#include "Common/Device/PreviewChannelInfo.h"
 
 #include <QMap>
 
@@ -10,6 +10,8 @@ class PreviewDialog;
 }
 
 namespace CorvexPlugin {
+
+struct PreviewChannelInfo;
 
 class PreviewResultWidget;
 

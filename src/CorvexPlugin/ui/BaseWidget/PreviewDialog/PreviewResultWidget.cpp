@@ -1,5 +1,6 @@
 #include "ui/BaseWidget/PreviewDialog/PreviewResultWidget.h"
 
+#include "Common/Device/PreviewChannelInfo.h"
 #include "ui/BaseWidget/PreviewDialog/PreviewWidget.h"
 #include "ui_PreviewResultWidget.h"
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Common/Device/PreviewChannelInfo.h"
-
 #include <QWidget>
 
 namespace Ui {
@@ -9,6 +7,8 @@ class PreviewResultWidget;
 }
 
 namespace CorvexPlugin {
+
+struct PreviewChannelInfo;
 
 class PreviewWidget;
 

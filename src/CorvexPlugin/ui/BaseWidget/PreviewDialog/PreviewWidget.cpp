@@ -1,6 +1,7 @@
 #include "ui/BaseWidget/PreviewDialog/PreviewWidget.h"
 
 #include "Common/Device/DeviceResult.h"
+#include "Common/Device/PreviewChannelInfo.h"
 #include "ui_PreviewWidget.h"
 
 #include "Ovrin.h"

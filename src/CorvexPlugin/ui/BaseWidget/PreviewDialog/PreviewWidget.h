@@ -1,8 +1,6 @@
 #pragma once
 
 #include "Common/Device/DeviceLoginGuard.h"
-#include "Common/Device/PreviewChannelInfo.h"
-
 #include "kalui/Widget.h"
 
 namespace Ui {
@@ -10,6 +8,8 @@ class PreviewWidget;
 }
 
 namespace CorvexPlugin {
+
+struct PreviewChannelInfo;
 
 // The native video surface: logs in to the channel's device and runs the SDK's live view into its own
 // window. It owns that login and that live view; stopPreview releases both.

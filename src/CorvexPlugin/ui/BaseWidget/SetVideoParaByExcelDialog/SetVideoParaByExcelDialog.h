@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/BatchControl/BatchTaskInfo.h"
+#include "controller/BatchControl/VideoParaInfo.h"
 #include "ui/BaseWidget/SettingsTemplate/SettingsTemplateDialog.h"
 
 namespace CorvexPlugin {

@@ -3,6 +3,7 @@
 #include "kalui/IpStandardItem.h"
 #include "kalui/IpTools.h"
 #include "kalui/ItemDataRole.h"
+#include "Common/Device/PreviewChannelInfo.h"
 
 #include <QPixmap>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Common/Device/PreviewChannelInfo.h"
-
 #include <QStandardItemModel>
 #include <QVector>
 
 namespace CorvexPlugin {
+
+struct PreviewChannelInfo;
 
 // The IP channels of a recorder: address, port, a "Preview" button (with an image only when the channel
 // is online) and the online state.

@@ -1,5 +1,7 @@
 #include "ui/BaseWidget/ShowChannelDevDialog/ShowChannelDevDialog.h"
 
+#include "Common/Device/DeviceInfo.h"
+#include "Common/Device/PreviewChannelInfo.h"
 #include "ui/BaseWidget/PreviewDialog/PreviewResultWidget.h"
 #include "ui/BaseWidget/ShowChannelDevDialog/ChannelListModel.h"
 #include "ui/Common/DeviceList/DeviceListView.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ui/BaseWidget/BaseWidget.h"
-#include "Common/Device/PreviewChannelInfo.h"
 
 #include <QVector>
 
@@ -14,6 +13,9 @@ class MoreRightPixmapDelegate;
 }
 
 namespace CorvexPlugin {
+
+struct DeviceInfo;
+struct PreviewChannelInfo;
 
 class ChannelListModel;
 class DeviceListView;

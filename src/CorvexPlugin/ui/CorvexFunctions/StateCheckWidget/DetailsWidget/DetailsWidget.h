@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Public/DeviceStateManage/StateRecordMetaTypes.h"
-#include "Common/Device/DeviceInfo.h"
 #include "ui/BaseWidget/BaseWidget.h"
 #include "ui/CorvexFunctions/StateCheckWidget/DetailsWidget/ChannelStatusWidgt/ChannelStateInfo.h"
 #include "ui/CorvexFunctions/StateCheckWidget/DetailsWidget/DiskStatusWidget/HddStateInfo.h"
@@ -16,6 +15,8 @@ class DetailsWidget;
 class QButtonGroup;
 
 namespace CorvexPlugin {
+
+struct DeviceInfo;
 
 class ChannelStatusWidget;
 class DiskStatusWidget;

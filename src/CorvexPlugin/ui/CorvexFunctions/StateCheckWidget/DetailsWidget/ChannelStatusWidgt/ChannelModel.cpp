@@ -1,5 +1,6 @@
 #include "ui/CorvexFunctions/StateCheckWidget/DetailsWidget/ChannelStatusWidgt/ChannelModel.h"
 
+#include "Common/Device/DeviceInfo.h"
 #include "ui/CorvexFunctions/CheckTableItems.h"
 
 #include <QStandardItem>

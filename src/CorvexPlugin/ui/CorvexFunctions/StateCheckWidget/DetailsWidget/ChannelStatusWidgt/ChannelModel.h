@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Public/DeviceStateManage/StateRecordMetaTypes.h"
-#include "Common/Device/DeviceInfo.h"
 #include "ui/CorvexFunctions/StateCheckWidget/DetailsWidget/ChannelStatusWidgt/ChannelStateInfo.h"
 
 #include "kalui/StandardItemModel.h"
@@ -9,6 +8,8 @@
 #include <QVector>
 
 namespace CorvexPlugin {
+
+struct DeviceInfo;
 
 // The channels of every device whose work state arrived in the last state check, one row per channel.
 class ChannelModel : public kalui::StandardItemModel

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Public/DeviceStateManage/StateRecordMetaTypes.h"
-#include "Common/Device/DeviceInfo.h"
 #include "ui/CorvexFunctions/StateCheckWidget/DetailsWidget/ChannelStatusWidgt/ChannelStateInfo.h"
 
 #include <QVector>
@@ -16,6 +15,8 @@ class TableView;
 }
 
 namespace CorvexPlugin {
+
+struct DeviceInfo;
 
 class ChannelModel;
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Public/DeviceStateManage/StateRecordMetaTypes.h"
-#include "Common/Device/DeviceInfo.h"
 #include "ui/CorvexFunctions/StateCheckWidget/DetailsWidget/DiskStatusWidget/HddStateInfo.h"
 
 #include <QVector>
@@ -12,6 +11,8 @@ class DiskStatusWidget;
 }
 
 namespace CorvexPlugin {
+
+struct DeviceInfo;
 
 class HDDModel;
 

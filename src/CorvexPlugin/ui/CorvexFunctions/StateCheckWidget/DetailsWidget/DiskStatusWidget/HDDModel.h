@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Public/DeviceStateManage/StateRecordMetaTypes.h"
-#include "Common/Device/DeviceInfo.h"
 #include "ui/CorvexFunctions/StateCheckWidget/DetailsWidget/DiskStatusWidget/HddStateInfo.h"
 
 #include "kalui/StandardItemModel.h"
@@ -10,6 +9,8 @@
 #include <QVector>
 
 namespace CorvexPlugin {
+
+struct DeviceInfo;
 
 // The disks of every device whose disk configuration arrived in the last state check, one row per disk,
 // counted by state.

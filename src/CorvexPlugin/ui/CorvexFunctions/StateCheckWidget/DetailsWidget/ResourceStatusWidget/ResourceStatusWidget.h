@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Public/DeviceStateManage/StateRecordMetaTypes.h"
-#include "Common/Device/DeviceInfo.h"
 
 #include <QMap>
 #include <QWidget>
@@ -11,6 +10,8 @@ class ResourceStatusWidget;
 }
 
 namespace CorvexPlugin {
+
+struct DeviceInfo;
 
 class ResoureceUsageModel;
 

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "Public/DeviceStateManage/StateRecordMetaTypes.h"
-#include "Common/Device/DeviceInfo.h"
-
 #include "kalui/StandardItemModel.h"
 
 #include <QMap>
 #include <QMutex>
 
 namespace CorvexPlugin {
+
+struct DeviceInfo;
 
 // One row per device whose work state arrived in the last state check, counted by device state.
 class ResoureceUsageModel : public kalui::StandardItemModel
