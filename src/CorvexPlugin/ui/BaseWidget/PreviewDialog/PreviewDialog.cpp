@@ -4,7 +4,7 @@
 #include "Common/Device/DeviceResult.h"
 #include "Common/Device/PreviewChannelInfo.h"
 #include "ui/BaseWidget/PreviewDialog/PreviewResultWidget.h"
-#include "ui/Tips/SpinnerWork.h"
+#include "ui/Common/SpinnerWork.h"
 #include "ui_PreviewDialog.h"
 
 #include "kalui/ShareTools.h"

@@ -12,7 +12,7 @@
 
 #include "kalui/ItemDataRole.h"
 
-#include "ui/Tips/SpinnerWork.h"
+#include "ui/Common/SpinnerWork.h"
 #include "ui/Tips/TipDialogWithButtom.h"
 
 #include "kalui/ShareTools.h"
