@@ -27,7 +27,8 @@ long residentKiB()
     return 0;
 }
 
-struct Target {
+struct Target
+{
     std::string address;
     uint16_t port;
 };

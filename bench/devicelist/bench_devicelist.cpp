@@ -1,6 +1,6 @@
 // 10,000 devices loaded into the device table through the filter proxy into the paged view (and, with
-// DEVICELIST_BENCH_PLAIN_VIEW set, also into an unpaged table view): load time, one search keystroke, one model-filter change, and resident memory. Runs offscreen
-// unless QT_QPA_PLATFORM says otherwise.
+// DEVICELIST_BENCH_PLAIN_VIEW set, also into an unpaged table view): load time, one search keystroke, one model-filter
+// change, and resident memory. Runs offscreen unless QT_QPA_PLATFORM says otherwise.
 
 #include "Common/Device/DeviceInfo.h"
 #include "ui/Common/DeviceList/DeviceFilterProxyModel.h"
@@ -95,7 +95,8 @@ int main(int argc, char **argv)
 
     // One search keystroke, typed several times over (back and forth) for a steadier figure.
     const int repeats = qEnvironmentVariableIntValue("DEVICELIST_BENCH_REPEATS") > 0
-                            ? qEnvironmentVariableIntValue("DEVICELIST_BENCH_REPEATS") : 5;
+        ? qEnvironmentVariableIntValue("DEVICELIST_BENCH_REPEATS")
+        : 5;
     double keystroke = 0;
     for (int i = 0; i < repeats; ++i) {
         proxy.setSearchText(QStringLiteral("127.0.1."));

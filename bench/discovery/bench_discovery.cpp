@@ -63,7 +63,7 @@ void benchPage(const std::vector<QUARN_DEVICE_INFO_V40> &records)
     timer.restart();
     for (const QUARN_DEVICE_INFO_V40 &record : records) {
         QUARN_DEVICE_INFO_V40 changed = record;
-        changed.notActivated = 1;   // rewrites the activation cell, which re-evaluates the tool bar
+        changed.notActivated = 1; // rewrites the activation cell, which re-evaluates the tool bar
         QElapsedTimer one;
         one.start();
         QMetaObject::invokeMethod(&page, "onDeviceUpdate", Q_ARG(QUARN_DEVICE_INFO_V40, changed));
@@ -140,7 +140,7 @@ int main(int argc, char **argv)
     double worst = 0;
     timer.restart();
     for (size_t i = 0; i < records.size(); ++i) {
-        QUARN_DEVICE_INFO_V40 changed = records[records.size() - 1 - i];   // the last rows are found last
+        QUARN_DEVICE_INFO_V40 changed = records[records.size() - 1 - i]; // the last rows are found last
         std::strcpy(changed.startTime, "2026-12-16 10:00:00");
         QElapsedTimer one;
         one.start();

@@ -85,7 +85,8 @@ void runPool(int poolSize, const QVector<DeviceInfo> &devices, double singleMs)
     CORVEX_CHECK_CONNECT(QObject::connect(&importer, &DeviceImporter::signalDeviceAdd,
                                           [&](const DeviceInfo &, int error) { error == 0 ? ++succeeded : ++failed; }));
     QEventLoop loop;
-    CORVEX_CHECK_CONNECT(QObject::connect(&importer, &DeviceImporter::signalDevicesAddFinished, &loop, &QEventLoop::quit));
+    CORVEX_CHECK_CONNECT(
+        QObject::connect(&importer, &DeviceImporter::signalDevicesAddFinished, &loop, &QEventLoop::quit));
     QElapsedTimer timer;
     timer.start();
     if (!importer.add(devices)) {
@@ -109,7 +110,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir home;
-    qputenv("CORVEX_HOME", home.path().toLocal8Bit());   // no settings files: nothing else is contacted
+    qputenv("CORVEX_HOME", home.path().toLocal8Bit()); // no settings files: nothing else is contacted
     qputenv("CORVEX_OVRIN_TIMEOUT_MS", "5000");
     devsim::Simulator::raiseOpenFileLimit();
     devsim::Simulator simulator;

@@ -137,7 +137,8 @@ std::vector<devsim::FleetEntry> loopbackFleet(int block, int count, const std::s
     std::vector<devsim::FleetEntry> fleet;
     for (int i = 0; i < count; ++i) {
         devsim::FleetEntry entry;
-        entry.address = "127." + std::to_string(block) + "." + std::to_string(i / 250) + "." + std::to_string(i % 250 + 1);
+        entry.address = "127." + std::to_string(block) + "." + std::to_string(i / 250) + "."
+            + std::to_string(i % 250 + 1);
         entry.sdkPort = 0;
         entry.httpPort = 0;
         entry.users = {{user, password}};

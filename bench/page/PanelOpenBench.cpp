@@ -35,9 +35,8 @@ const char *const PanelPassword = "Bench-Pass1";
 
 void benchPanelOpen()
 {
-    kalui::SetModalAnswerFunction([](QDialog *dialog) {
-        return qobject_cast<kalui::ChaseImageDialog *>(dialog) ? dialog->exec() : 1;
-    });
+    kalui::SetModalAnswerFunction(
+        [](QDialog *dialog) { return qobject_cast<kalui::ChaseImageDialog *>(dialog) ? dialog->exec() : 1; });
     devsim::Simulator simulator;
     simulator.setControlEndpoint("127.0.0.1", -1);
     simulator.addDevices(PageBenchSupport::loopbackFleet(6, PanelDevices, PanelUser, PanelPassword));
@@ -110,11 +109,15 @@ void benchRangeAddConfirm()
         return;
     }
     segment->click();
-    const struct {
+    const struct
+    {
         const char *name;
         const char *text;
-    } fields[] = {{"editStartIP", "127.40.0.1"}, {"editEndIP", "127.40.255.254"}, {"editPort", "8000"},
-                  {"editUserName", PanelUser}, {"editPassword", PanelPassword}};
+    } fields[] = {{"editStartIP", "127.40.0.1"},
+                  {"editEndIP", "127.40.255.254"},
+                  {"editPort", "8000"},
+                  {"editUserName", PanelUser},
+                  {"editPassword", PanelPassword}};
     for (const auto &field : fields) {
         for (QLineEdit *edit : panel->findChildren<QLineEdit *>(QLatin1String(field.name)))
             edit->setText(QLatin1String(field.text));

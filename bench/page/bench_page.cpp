@@ -40,10 +40,9 @@ int succeededRows(const DeviceListModel *model)
 {
     int succeeded = 0;
     for (int row = 0; row < model->rowCount(); ++row)
-        succeeded += model->index(row, DeviceListModel::DeviceStatusColumn)
-                         .data(DeviceListModel::StatusCodeRole)
-                         .toInt()
-                     == CorvexWidget::StateSucceeded;
+        succeeded +=
+            model->index(row, DeviceListModel::DeviceStatusColumn).data(DeviceListModel::StatusCodeRole).toInt()
+            == CorvexWidget::StateSucceeded;
     return succeeded;
 }
 
@@ -176,9 +175,8 @@ int main(int argc, char **argv)
     qputenv("CORVEX_HOME", home.path().toLocal8Bit());
     qputenv("CORVEX_OVRIN_TIMEOUT_MS", "3000");
     QApplication app(argc, argv);
-    kalui::SetModalAnswerFunction([](QDialog *dialog) {
-        return qobject_cast<kalui::ChaseImageDialog *>(dialog) ? dialog->exec() : 1;
-    });
+    kalui::SetModalAnswerFunction(
+        [](QDialog *dialog) { return qobject_cast<kalui::ChaseImageDialog *>(dialog) ? dialog->exec() : 1; });
     {
         PageBench bench;
         if (!bench.start(DeviceCount))

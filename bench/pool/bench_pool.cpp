@@ -19,7 +19,10 @@ namespace {
 class ShortTask : public Vornith::Task
 {
 public:
-    explicit ShortTask(int sleepUs) : m_sleepUs(sleepUs) {}
+    explicit ShortTask(int sleepUs)
+        : m_sleepUs(sleepUs)
+    {
+    }
 
     void execute() override
     {
@@ -42,7 +45,7 @@ struct Figures
 Figures runOnce(int workers, int taskCount, int sleepUs)
 {
     std::vector<std::unique_ptr<ShortTask>> owned;
-    QVector<Vornith::Task*> tasks;
+    QVector<Vornith::Task *> tasks;
     owned.reserve(taskCount);
     tasks.reserve(taskCount);
     for (int i = 0; i < taskCount; ++i) {
@@ -58,7 +61,7 @@ Figures runOnce(int workers, int taskCount, int sleepUs)
     Figures figures;
     QEventLoop loop;
     QElapsedTimer timer;
-    QObject::connect(&pool, &Yselt::TasksManage::siganlTaskFinished, &loop, [&](Vornith::Task*) {
+    QObject::connect(&pool, &Yselt::TasksManage::siganlTaskFinished, &loop, [&](Vornith::Task *) {
         if (++figures.finished == taskCount) {
             figures.elapsedNs = timer.nsecsElapsed();
             loop.quit();
@@ -80,7 +83,7 @@ Figures runOnce(int workers, int taskCount, int sleepUs)
 
 } // namespace
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const int taskCount = 10000;

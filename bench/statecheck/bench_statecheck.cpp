@@ -44,7 +44,7 @@ QVector<DeviceInfo> startFleet(devsim::Simulator &simulator, int count)
     for (int i = 0; i < count; ++i) {
         devsim::FleetEntry entry;
         entry.address = "127." + std::to_string(41 + i / 62500) + "." + std::to_string(i / 250 % 250) + "."
-                        + std::to_string(i % 250 + 1);
+            + std::to_string(i % 250 + 1);
         entry.sdkPort = 0;
         entry.httpPort = 0;
         entry.kind = i % 10 == 0 ? "dvr" : "camera";
@@ -187,7 +187,8 @@ void benchPing(int rounds)
             total += value;
         return total;
     };
-    const int threadsBefore = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::NoDotAndDotDot | QDir::Dirs).size();
+    const int threadsBefore =
+        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::NoDotAndDotDot | QDir::Dirs).size();
     engine.addDeviceInformation(devices, NetworkCheck);
     engine.setPingParameters(60, 56);
     engine.start();
@@ -196,7 +197,7 @@ void benchPing(int rounds)
     QTimer::singleShot(count * 100 + 1000, &loop, &QEventLoop::quit);
     loop.exec();
     const int threads = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::NoDotAndDotDot | QDir::Dirs).size()
-                        - threadsBefore;
+        - threadsBefore;
     const long before = echoes();
     QElapsedTimer timer;
     timer.start();

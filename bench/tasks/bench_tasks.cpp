@@ -43,7 +43,7 @@ std::vector<devsim::FleetEntry> fleet(int count, int firstOctet, int replyDelayM
     for (int i = 0; i < count; ++i) {
         devsim::FleetEntry entry;
         entry.address = "127." + std::to_string(firstOctet + i / 62500) + "." + std::to_string(i / 250 % 250) + "."
-                        + std::to_string(i % 250 + 1);
+            + std::to_string(i % 250 + 1);
         entry.sdkPort = 0;
         entry.httpPort = 0;
         entry.users = {{User, Password}};
@@ -132,7 +132,9 @@ long residentBytes()
 
 int openDescriptors()
 {
-    return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::System | QDir::AllEntries).size();
+    return QDir(QStringLiteral("/proc/self/fd"))
+        .entryList(QDir::NoDotAndDotDot | QDir::System | QDir::AllEntries)
+        .size();
 }
 
 // One simulator of 10,000 devices: what it adds in descriptors and resident memory per device, and whether each
@@ -158,7 +160,8 @@ void simulatorScale()
         threads.emplace_back([&] {
             for (int i = next++; i < ScaleCount; i = next++) {
                 const auto &device = simulator.devices()[size_t(i)];
-                const int userId = OVRIN_Login_V30(device->address().c_str(), device->sdkPort(), User, Password, nullptr);
+                const int userId = OVRIN_Login_V30(device->address().c_str(), device->sdkPort(), User, Password,
+                                                   nullptr);
                 if (userId >= 0) {
                     ++loggedIn;
                     OVRIN_Logout_V30(userId);
@@ -199,7 +202,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "simulator: %zu ports could not be opened\n", simulator.portFailures().size());
     const QVector<DeviceInfo> all = records(simulator);
     const QVector<DeviceInfo> devices = all.mid(0, DeviceCount);
-    const struct {
+    const struct
+    {
         const char *name;
         int code;
     } operations[] = {{"time set", ItemTimeCorrection}, {"reboot", ItemReboot}};

@@ -30,14 +30,14 @@ namespace {
 
 const int cDevices = 200;
 const int cImageKiB = 512;
-const int cFlashKBps = 2048;   // 250 ms of writing
+const int cFlashKBps = 2048; // 250 ms of writing
 const int cRebootMs = 1000;
 
-bool runUpgrade(devsim::Simulator& simulator, const QString& image, int atOnce, double& seconds)
+bool runUpgrade(devsim::Simulator &simulator, const QString &image, int atOnce, double &seconds)
 {
     Rolvane::FileUpgradeMode mode;
     QVector<Rolvane::FileUpgradeMode::FileUpgradeInfo> devices;
-    for (const auto& device : simulator.devices()) {
+    for (const auto &device : simulator.devices()) {
         Rolvane::FileUpgradeMode::FileUpgradeInfo info;
         info.ip = QString::fromStdString(device->address());
         info.port = device->sdkPort();
@@ -53,12 +53,10 @@ bool runUpgrade(devsim::Simulator& simulator, const QString& image, int atOnce, 
     manager.setExecUpgradeNumber(atOnce);
     int succeeded = 0;
     int failed = 0;
-    QObject::connect(&manager, &Rolvane::UpgradeManager::signalTaskState, [&](int, QString, int, bool) {
-        ++succeeded;
-    });
-    QObject::connect(&manager, &Rolvane::UpgradeManager::signalUpgradeResult, [&](int, QString, int, int, int) {
-        ++failed;
-    });
+    QObject::connect(&manager, &Rolvane::UpgradeManager::signalTaskState,
+                     [&](int, QString, int, bool) { ++succeeded; });
+    QObject::connect(&manager, &Rolvane::UpgradeManager::signalUpgradeResult,
+                     [&](int, QString, int, int, int) { ++failed; });
     manager.addUpgradeMode(&mode);
     QElapsedTimer timer;
     timer.start();
@@ -71,7 +69,7 @@ bool runUpgrade(devsim::Simulator& simulator, const QString& image, int atOnce, 
     return succeeded + failed == cDevices;
 }
 
-void tftpThroughput(const QTemporaryDir& dir)
+void tftpThroughput(const QTemporaryDir &dir)
 {
     const QString curl = QStandardPaths::findExecutable("curl");
     if (curl.isEmpty()) {
@@ -89,22 +87,23 @@ void tftpThroughput(const QTemporaryDir& dir)
         QElapsedTimer timer;
         timer.start();
         QProcess process;
-        process.start(curl, {"-sS", "--tftp-blksize", QString::number(block),
-                             QString("tftp://127.0.0.1:%1/image").arg(port), "-o", dir.filePath("got.bin")});
+        process.start(curl,
+                      {"-sS", "--tftp-blksize", QString::number(block), QString("tftp://127.0.0.1:%1/image").arg(port),
+                       "-o", dir.filePath("got.bin")});
         process.waitForFinished(300000);
         const double seconds = timer.elapsed() / 1000.0;
         int progress = 0;
         int state = 0;
         OVRIX_GetSendFileProgress(handle, &progress, &state);
         OVRIX_StopTFTPServer(handle);
-        std::printf("TFTP 32 MiB, block %5d: %6.2f s, %7.1f MiB/s (state %d, %d %%)\n", block, seconds,
-                    32.0 / seconds, state, progress);
+        std::printf("TFTP 32 MiB, block %5d: %6.2f s, %7.1f MiB/s (state %d, %d %%)\n", block, seconds, 32.0 / seconds,
+                    state, progress);
     }
 }
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     qputenv("CORVEX_ROLVANE_POLL_MS", "100");
@@ -144,7 +143,7 @@ int main(int argc, char** argv)
     const double perDevice = cImageKiB / double(cFlashKBps) + cRebootMs / 1000.0;
     std::printf("%d devices, %d KiB image, %.2f s of writing and rebooting each\n", cDevices, cImageKiB, perDevice);
     for (int atOnce : {10, 64}) {
-        for (const auto& device : simulator.devices())
+        for (const auto &device : simulator.devices())
             simulator.resetDevice(*device);
         double seconds = 0;
         if (!runUpgrade(simulator, image, atOnce, seconds)) {

@@ -157,8 +157,8 @@ bool BaseCopyer::searchChannel(int userId, uint32_t command, void *record, int s
             return true;
         }
         if (isDeviceLost(error)) {
-            qCDebug(lcCopyer) << "channel search stopped: group" << m_info.type << "command" << command
-                              << "channel" << channel << "SDK error" << error;
+            qCDebug(lcCopyer) << "channel search stopped: group" << m_info.type << "command" << command << "channel"
+                              << channel << "SDK error" << error;
             *failure = error;
             return false;
         }

@@ -97,7 +97,8 @@ private:
     bool hasReadRecord() const;
     int unreadResult() const;
 
-    struct RecordSlot {
+    struct RecordSlot
+    {
         void *data;
         int size;
         bool read;

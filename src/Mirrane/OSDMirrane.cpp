@@ -23,8 +23,7 @@ bool OSDMirrane::getParameter(int userId)
     // The two records are searched independently; either one makes the group copyable.
     auto picture = std::make_unique<OVRIN_OSDPICTURECFG>();
     int failure = CopyResultSuccess;
-    const bool pictureRead =
-        searchChannel(userId, OVRIN_GET_OSDPICTURECFG, picture.get(), sizeof(*picture), &failure);
+    const bool pictureRead = searchChannel(userId, OVRIN_GET_OSDPICTURECFG, picture.get(), sizeof(*picture), &failure);
     if (pictureRead)
         std::memcpy(&m_picture, picture.get(), sizeof(m_picture));
     setRecordRead(m_pictureIndex, pictureRead);

@@ -12,13 +12,9 @@ Task::Task()
 
 Task::~Task() = default;
 
-void Task::execute()
-{
-}
+void Task::execute() { }
 
-void Task::stop()
-{
-}
+void Task::stop() { }
 
 int Task::result() const
 {

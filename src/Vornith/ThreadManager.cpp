@@ -70,7 +70,8 @@ void ThreadManager::init(int n)
     for (int i = 0; i < count; ++i) {
         TaskThread* thread = new TaskThread();
         if (!connect(thread, &TaskThread::signalTaskFinished, this, &ThreadManager::onFinishTask)) {
-            qWarning().noquote() << QStringLiteral("connect failure! %1 %2:%3").arg(Q_FUNC_INFO).arg(__FILE__).arg(__LINE__);
+            qWarning().noquote()
+                << QStringLiteral("connect failure! %1 %2:%3").arg(Q_FUNC_INFO).arg(__FILE__).arg(__LINE__);
         }
         created.append(thread);
     }

@@ -39,10 +39,10 @@ const char *const kUser = "admin";
 const char *const kPassword = "Good-Pass1";
 const char *const kController = "127.0.88.1";
 const char *const kIntercom = "127.0.88.2";
-const char *const kDoorless = "127.0.88.3";  // an access controller whose door capability names door 0
+const char *const kDoorless = "127.0.88.3"; // an access controller whose door capability names door 0
 
-using Row = QPair<int, int>;  // item, code
-using Changes = QMap<QString, QString>;  // document path + "|" + leaf path -> new text
+using Row = QPair<int, int>;            // item, code
+using Changes = QMap<QString, QString>; // document path + "|" + leaf path -> new text
 using TaskFactory = std::function<std::unique_ptr<OrdalConfigTask>()>;
 
 // Leaves of a document as "a/b/c" -> text (XML) or JSON value text; repeated names and array entries get an index.
@@ -155,14 +155,13 @@ private:
             if (kinds)
                 *kinds << row.at(2).toInt();
             if (row.at(4).toInt() != -1)
-                rows << Row(-100, row.at(4).toInt());  // every row is about the whole device
+                rows << Row(-100, row.at(4).toInt()); // every row is about the whole device
         }
         return rows;
     }
 
     template <typename Task, typename Record>
-    static TaskFactory factory(const DeviceInfo &target, const Record &record,
-                               void (Task::*setter)(const Record &))
+    static TaskFactory factory(const DeviceInfo &target, const Record &record, void (Task::*setter)(const Record &))
     {
         return [target, record, setter]() {
             auto task = std::make_unique<Task>();
@@ -224,21 +223,22 @@ private slots:
         const QList<Row> acsRows = {{18, 0}, {19, 0}, {20, 0}, {21, 0}, {22, 0}, {18, 0}};
 
         struAcsDevCfgInfo none;
-        QTest::newRow("device settings, no flag") << kController
-            << factory(acs, none, &OrdalAcsDevCfgTask::setAcsDevCfgInfo) << acsDocs << acsRows << Changes();
+        QTest::newRow("device settings, no flag")
+            << kController << factory(acs, none, &OrdalAcsDevCfgTask::setAcsDevCfgInfo) << acsDocs << acsRows
+            << Changes();
 
         struAcsDevCfgInfo dev;
         dev.voicePrompt = false;
         dev.voicePromptFlag = true;
-        dev.faceRecognizeMode = "deepMode";  // no flag: stays
+        dev.faceRecognizeMode = "deepMode"; // no flag: stays
         dev.nfcEnabled = true;
         dev.nfcEnabledFlag = true;
-        dev.emCardEnabled = false;  // the EM entry stands first in the device's list
+        dev.emCardEnabled = false; // the EM entry stands first in the device's list
         dev.emCardEnabledFlag = true;
         dev.sectionID = 7;
         dev.sectionIDFlag = true;
-        QTest::newRow("device settings, four flags") << kController
-            << factory(acs, dev, &OrdalAcsDevCfgTask::setAcsDevCfgInfo) << acsDocs << acsRows
+        QTest::newRow("device settings, four flags")
+            << kController << factory(acs, dev, &OrdalAcsDevCfgTask::setAcsDevCfgInfo) << acsDocs << acsRows
             << Changes{{acsDocs[0] + "|/AcsCfg/voicePrompt", "false"},
                        {acsDocs[2] + "|/NFCCfg/enable", "true"},
                        {acsDocs[3] + "|/RFCardCfg/0/enabled", "false"},
@@ -247,10 +247,11 @@ private slots:
         struImageCfg image;
         image.wdrMode = "open";
         image.wdrModeFlag = true;
-        image.brightnessLimit = 80;  // no flag: stays
+        image.brightnessLimit = 80; // no flag: stays
         QTest::newRow("image, WDR only") << kController << factory(acs, image, &OrdalAcsImageTask::setImageCfg)
-            << QStringList{"Image/channels/1/WDR", "Image/channels/1/supplementLight"}
-            << QList<Row>{{24, 0}, {25, 0}} << Changes{{"Image/channels/1/WDR|/mode", "open"}};
+                                         << QStringList{"Image/channels/1/WDR", "Image/channels/1/supplementLight"}
+                                         << QList<Row>{{24, 0}, {25, 0}}
+                                         << Changes{{"Image/channels/1/WDR|/mode", "open"}};
 
         struIntelligentCfg intell;
         intell.livingBodyDetect = true;
@@ -263,8 +264,8 @@ private slots:
         intell.ecoFaceMatchThreshold1Flag = true;
         const QString reader1 = "AccessControl/CardReaderCfg/1?format=json";
         const QString reader2 = "AccessControl/CardReaderCfg/2?format=json";
-        QTest::newRow("intelligent, two card readers") << kController
-            << factory(acs, intell, &OrdalIntellCfgTask::setIntelligentCfg)
+        QTest::newRow("intelligent, two card readers")
+            << kController << factory(acs, intell, &OrdalIntellCfgTask::setIntelligentCfg)
             << QStringList{reader1, reader2, "AccessControl/FaceCompareCond", "AccessControl/IdentityTerminal"}
             << QList<Row>{{26, 0}, {26, 0}, {27, 0}, {28, 0}}
             << Changes{{reader1 + "|/CardReaderCfg/livingBodyDetect", "true"},
@@ -278,9 +279,9 @@ private slots:
         number.floorNumberFlag = true;
         number.sipServerAddress = "10.0.0.5";
         number.sipServerAddressFlag = true;
-        number.relatedUnitType = "villa";  // never flagged by the panel
-        QTest::newRow("intercom numbering") << kController
-            << factory(acs, number, &OrdalAcsInterComTask::setInterComCfg)
+        number.relatedUnitType = "villa"; // never flagged by the panel
+        QTest::newRow("intercom numbering")
+            << kController << factory(acs, number, &OrdalAcsInterComTask::setInterComCfg)
             << QStringList{"VideoIntercom/deviceId", "VideoIntercom/relatedDeviceAddress"}
             << QList<Row>{{29, 0}, {30, 0}}
             << Changes{{"VideoIntercom/deviceId|/floorNumber", "9"},
@@ -289,11 +290,11 @@ private slots:
         struDoorAndLayCfg doorCfg;
         doorCfg.doorName = "Gate <A&B> \"north\"";
         doorCfg.doorNameFlag = true;
-        doorCfg.openDuration = 12;  // no flag: stays
+        doorCfg.openDuration = 12; // no flag: stays
         doorCfg.sectorCheckEnabled = true;
         doorCfg.sectorCheckEnabledFlag = true;
-        QTest::newRow("intercom door, markup in the name") << kIntercom
-            << factory(unit, doorCfg, &OrdalDoorAndlayCfgTask::setDoorAndLayCfg)
+        QTest::newRow("intercom door, markup in the name")
+            << kIntercom << factory(unit, doorCfg, &OrdalDoorAndlayCfgTask::setDoorAndLayCfg)
             << QStringList{"AccessControl/Door/param/1", "AccessControl/Card/sectorCheck"}
             << QList<Row>{{31, 0}, {31, 0}}
             << Changes{{"AccessControl/Door/param/1|/doorName", doorCfg.doorName},
@@ -306,8 +307,8 @@ private slots:
         display.beginTimeFlag = true;
         display.contrastLevel = 70;
         display.contrastLevelFlag = true;
-        QTest::newRow("intercom display, 60hz") << kIntercom
-            << factory(unit, display, &OrdalInterComDisplayTask::setInterComDisplayCfg)
+        QTest::newRow("intercom display, 60hz")
+            << kIntercom << factory(unit, display, &OrdalInterComDisplayTask::setInterComDisplayCfg)
             << QStringList{"Image/channels/1/WDR", "Image/channels/1", "System/Video/inputs/channels/1"}
             << QList<Row>{{34, 0}, {33, 0}, {34, 0}}
             << Changes{{"Image/channels/1|/powerLineFrequency/powerLineFrequencyMode", "60hz"},
@@ -324,8 +325,8 @@ private slots:
         unitIntell.ecoFlag = true;
         unitIntell.pupilDistanceWidth = 40;
         unitIntell.pupilDistanceWidthFlag = true;
-        QTest::newRow("intercom intelligent") << kIntercom
-            << factory(unit, unitIntell, &OrdalInterComInterllCfgTask::setInterComIntellCfg)
+        QTest::newRow("intercom intelligent")
+            << kIntercom << factory(unit, unitIntell, &OrdalInterComInterllCfgTask::setInterComIntellCfg)
             << QStringList{reader1, "Intelligent/channels/1/faceRule", "AccessControl/IdentityTerminal"}
             << QList<Row>{{35, 0}, {36, 0}, {37, 0}}
             << Changes{{reader1 + "|/CardReaderCfg/fingerPrintModuleSensitive", "3"},
@@ -336,11 +337,11 @@ private slots:
         struPlatformAccessCfg platform;
         platform.verificationCode = "abc123";
         platform.verificationCodeFlag = true;
-        platform.hostName = "other.example";  // no flag: stays
+        platform.hostName = "other.example"; // no flag: stays
         const QString korrin = "System/Network/Korrin?security=1&iv=7c01e9a3b55d42f08e6b1d97c2a4f630";
-        QTest::newRow("intercom platform, code only") << kIntercom
-            << factory(unit, platform, &OrdalIntercomPlatfoemCfgTask::setPlatformAccessCfg) << QStringList{korrin}
-            << QList<Row>{{38, 0}}
+        QTest::newRow("intercom platform, code only")
+            << kIntercom << factory(unit, platform, &OrdalIntercomPlatfoemCfgTask::setPlatformAccessCfg)
+            << QStringList{korrin} << QList<Row>{{38, 0}}
             << Changes{{korrin + "|/operateCode", "abc123"}, {korrin + "|/verificationCode", "abc123"}};
 
         struMobileDetectionCfg motion;
@@ -350,10 +351,10 @@ private slots:
         motion.sensitivityLevelFlag = true;
         const QString motionPath = "System/Video/inputs/channels/1/motionDetection";
         QTest::newRow("intercom motion") << kIntercom
-            << factory(unit, motion, &OrdalMobileDeteCfgTask::setMobileDetectionCfg) << QStringList{motionPath}
-            << QList<Row>{{39, 0}}
-            << Changes{{motionPath + "|/enabled", "true"},
-                       {motionPath + "|/MotionDetectionLayout/sensitivityLevel", "60"}};
+                                         << factory(unit, motion, &OrdalMobileDeteCfgTask::setMobileDetectionCfg)
+                                         << QStringList{motionPath} << QList<Row>{{39, 0}}
+                                         << Changes{{motionPath + "|/enabled", "true"},
+                                                    {motionPath + "|/MotionDetectionLayout/sensitivityLevel", "60"}};
     }
     void tasksChangeOnlyFlaggedValues()
     {
@@ -394,7 +395,7 @@ private slots:
         cfg.magneticTypeFlag = true;
         cfg.superPassword = "abcd";
         cfg.superPasswordFlag = true;
-        cfg.openDuration = 200;  // no flag: stays
+        cfg.openDuration = 200; // no flag: stays
         OrdalAcsDevCfgTask task;
         task.setDeviceInfo(device(kController));
         task.setAcsDevCfgInfo(cfg);
@@ -487,39 +488,41 @@ private slots:
         struMobileDetectionCfg motion;
         motion.enabled = true;
         motion.enabledFlag = true;
-        const TaskFactory motionTask = factory(device(kIntercom), motion, &OrdalMobileDeteCfgTask::setMobileDetectionCfg);
+        const TaskFactory motionTask = factory(device(kIntercom), motion,
+                                               &OrdalMobileDeteCfgTask::setMobileDetectionCfg);
         QTest::newRow("refused write") << kIntercom << motionTask << R"({"failAllWrites": true})"
                                        << QList<Row>{{39, OVRIN_ERROR_OPERATION_FAILED}} << 0;
         QTest::newRow("failed read") << kIntercom << motionTask
-            << R"({"failReads": ["/ORDAL/System/Video/inputs/channels/1/motionDetection"]})"
-            << QList<Row>{{39, OVRIN_ERROR_OPERATION_FAILED}} << 0;
-        QTest::newRow("malformed reply") << kIntercom << motionTask
+                                     << R"({"failReads": ["/ORDAL/System/Video/inputs/channels/1/motionDetection"]})"
+                                     << QList<Row>{{39, OVRIN_ERROR_OPERATION_FAILED}} << 0;
+        QTest::newRow("malformed reply")
+            << kIntercom << motionTask
             << R"({"malformedReplies": ["/ORDAL/System/Video/inputs/channels/1/motionDetection"]})"
             << QList<Row>{{39, int(CodeBadReply)}} << 0;
-        QTest::newRow("resource refused") << kIntercom << motionTask
-            << R"({"refuseResources": ["/ORDAL/System/Video"]})"
+        QTest::newRow("resource refused")
+            << kIntercom << motionTask << R"({"refuseResources": ["/ORDAL/System/Video"]})"
             << QList<Row>{{39, OVRIN_ERROR_NOT_SUPPORTED}} << 0;
 
         struInterComIntellCfg intell;
-        QTest::newRow("malformed JSON card reader, the rest goes on") << kIntercom
-            << factory(device(kIntercom), intell, &OrdalInterComInterllCfgTask::setInterComIntellCfg)
+        QTest::newRow("malformed JSON card reader, the rest goes on")
+            << kIntercom << factory(device(kIntercom), intell, &OrdalInterComInterllCfgTask::setInterComIntellCfg)
             << R"({"malformedReplies": ["/ORDAL/AccessControl/CardReaderCfg"]})"
             << QList<Row>{{35, int(CodeBadReply)}, {36, 0}, {37, 0}} << 2;
 
         struAcsDevCfgInfo dev;
-        QTest::newRow("device settings: one read fails, no closing row") << kController
-            << factory(device(kController), dev, &OrdalAcsDevCfgTask::setAcsDevCfgInfo)
+        QTest::newRow("device settings: one read fails, no closing row")
+            << kController << factory(device(kController), dev, &OrdalAcsDevCfgTask::setAcsDevCfgInfo)
             << R"({"failReads": ["/ORDAL/AccessControl/FaceRecognizeMode"]})"
             << QList<Row>{{18, 0}, {19, OVRIN_ERROR_OPERATION_FAILED}, {20, 0}, {21, 0}, {22, 0}} << 4;
 
         struIntelligentCfg acsIntell;
-        QTest::newRow("card-reader capability fails: reader 1 only") << kController
-            << factory(device(kController), acsIntell, &OrdalIntellCfgTask::setIntelligentCfg)
+        QTest::newRow("card-reader capability fails: reader 1 only")
+            << kController << factory(device(kController), acsIntell, &OrdalIntellCfgTask::setIntelligentCfg)
             << R"({"failReads": ["/ORDAL/AccessControl/CardReaderCfg/capabilities"]})"
             << QList<Row>{{26, 0}, {27, 0}, {28, 0}} << 3;
 
-        QTest::newRow("wrong password: one login row") << kIntercom
-            << factory(device(kIntercom, "wrong"), motion, &OrdalMobileDeteCfgTask::setMobileDetectionCfg)
+        QTest::newRow("wrong password: one login row")
+            << kIntercom << factory(device(kIntercom, "wrong"), motion, &OrdalMobileDeteCfgTask::setMobileDetectionCfg)
             << "{}" << QList<Row>{{-1, OVRIN_ERROR_WRONG_PASSWORD}} << 0;
     }
     void failuresGiveOneRowEach()
@@ -546,8 +549,8 @@ private slots:
             return 0;
         });
         struInterComIntellCfg intell;
-        const std::unique_ptr<OrdalConfigTask> task =
-            factory(device(kIntercom), intell, &OrdalInterComInterllCfgTask::setInterComIntellCfg)();
+        const std::unique_ptr<OrdalConfigTask> task = factory(device(kIntercom), intell,
+                                                              &OrdalInterComInterllCfgTask::setInterComIntellCfg)();
         QCOMPARE(run(*task), (QList<Row>{{35, int(CodeBadReply)}, {36, 0}, {37, 0}}));
         QCOMPARE(writes(kIntercom), 2);
 
@@ -558,8 +561,8 @@ private slots:
             return 0;
         });
         struIntelligentCfg acsIntell;
-        const std::unique_ptr<OrdalConfigTask> acsTask =
-            factory(device(kController), acsIntell, &OrdalIntellCfgTask::setIntelligentCfg)();
+        const std::unique_ptr<OrdalConfigTask> acsTask = factory(device(kController), acsIntell,
+                                                                 &OrdalIntellCfgTask::setIntelligentCfg)();
         QCOMPARE(run(*acsTask), (QList<Row>{{26, 0}, {27, 0}, {28, 0}}));
     }
 
@@ -571,8 +574,8 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("writes");
         const QByteArray motion = R"(<MotionDetection><enabled>100% \true</enabled></MotionDetection>)";
-        QTest::newRow("a body reaches the device") << "PUT /ORDAL/System/Video/inputs/channels/1/motionDetection"
-                                                   << motion << 0 << 1;
+        QTest::newRow("a body reaches the device")
+            << "PUT /ORDAL/System/Video/inputs/channels/1/motionDetection" << motion << 0 << 1;
         QTest::newRow("exactly the limit is sent") << "PUT /ORDAL/System/Video/inputs/channels/1/motionDetection"
                                                    << QByteArray(30720, 'x') << int(OVRIN_ERROR_PARAMETER) << 1;
         QTest::newRow("one byte over is refused") << "PUT /ORDAL/System/Video/inputs/channels/1/motionDetection"
@@ -628,11 +631,21 @@ private slots:
         const QVector<DeviceInfo> controller{device(kController)};
         const QVector<DeviceInfo> unit{device(kIntercom)};
         switch (builder) {
-        case 10: manager.addPlatformCfg2Device(unit, struPlatformAccessCfg()); break;
-        case 11: manager.addInterComDisplay2Device(unit, struInterComDisplayCfg()); break;
-        case 12: manager.addMobileDetect2Device(unit, struMobileDetectionCfg()); break;
-        case 13: manager.addDoorAndLay2Device(unit, struDoorAndLayCfg()); break;
-        case 14: manager.addInterComIntell2Device(unit, struInterComIntellCfg()); break;
+        case 10:
+            manager.addPlatformCfg2Device(unit, struPlatformAccessCfg());
+            break;
+        case 11:
+            manager.addInterComDisplay2Device(unit, struInterComDisplayCfg());
+            break;
+        case 12:
+            manager.addMobileDetect2Device(unit, struMobileDetectionCfg());
+            break;
+        case 13:
+            manager.addDoorAndLay2Device(unit, struDoorAndLayCfg());
+            break;
+        case 14:
+            manager.addInterComIntell2Device(unit, struInterComIntellCfg());
+            break;
         case 15:
             manager.addOrdalConfigDevice(unit, QString(), "GET /ORDAL/System/Video/inputs/channels/1/motionDetection");
             break;
@@ -654,13 +667,19 @@ private slots:
         QTest::addColumn<bool>("parsed");
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("last");
-        QTest::newRow("1 to 2") << QByteArray(R"({"CardReaderCfg":{"cardReaderNo":{"@min":1,"@max":2}}})") << true << 1 << 2;
-        QTest::newRow("from 0") << QByteArray(R"({"CardReaderCfg":{"cardReaderNo":{"@min":0,"@max":3}}})") << true << 1 << 3;
-        QTest::newRow("huge") << QByteArray(R"({"CardReaderCfg":{"cardReaderNo":{"@min":1,"@max":2147483647}}})") << true << 1 << 64;
-        QTest::newRow("max below min") << QByteArray(R"({"CardReaderCfg":{"cardReaderNo":{"@min":3,"@max":2}}})") << true << 3 << 2;
-        QTest::newRow("missing bound reads 0") << QByteArray(R"({"CardReaderCfg":{"cardReaderNo":{"@max":2}}})") << true << 1 << 2;
+        QTest::newRow("1 to 2") << QByteArray(R"({"CardReaderCfg":{"cardReaderNo":{"@min":1,"@max":2}}})") << true << 1
+                                << 2;
+        QTest::newRow("from 0") << QByteArray(R"({"CardReaderCfg":{"cardReaderNo":{"@min":0,"@max":3}}})") << true << 1
+                                << 3;
+        QTest::newRow("huge") << QByteArray(R"({"CardReaderCfg":{"cardReaderNo":{"@min":1,"@max":2147483647}}})")
+                              << true << 1 << 64;
+        QTest::newRow("max below min") << QByteArray(R"({"CardReaderCfg":{"cardReaderNo":{"@min":3,"@max":2}}})")
+                                       << true << 3 << 2;
+        QTest::newRow("missing bound reads 0")
+            << QByteArray(R"({"CardReaderCfg":{"cardReaderNo":{"@max":2}}})") << true << 1 << 2;
         QTest::newRow("no range: kept") << QByteArray(R"({"CardReaderCfg":{}})") << true << 1 << 1;
-        QTest::newRow("bound not a number") << QByteArray(R"({"CardReaderCfg":{"cardReaderNo":{"@min":"a","@max":9}}})") << false << 1 << 1;
+        QTest::newRow("bound not a number")
+            << QByteArray(R"({"CardReaderCfg":{"cardReaderNo":{"@min":"a","@max":9}}})") << false << 1 << 1;
         QTest::newRow("not JSON") << QByteArray("<CardReaderCfg/>") << false << 1 << 1;
         QTest::newRow("nested 1,000 deep") << nestedJson("CardReaderCfg") << false << 1 << 1;
     }

@@ -19,7 +19,8 @@
 class ModalScript : public ModalRecorder
 {
 public:
-    explicit ModalScript(int answer = 1, const QString &saveName = QString()) : ModalRecorder(answer)
+    explicit ModalScript(int answer = 1, const QString &saveName = QString())
+        : ModalRecorder(answer)
     {
         CorvexPlugin::TemplateFileWriter::setFileNameAsker(
             [saveName](QWidget *, const QString &, const QString &) { return saveName; });

@@ -52,8 +52,8 @@ private:
 void TestConfigDialogs::cgiChoice_data()
 {
     QTest::addColumn<int>("preset");
-    QTest::addColumn<QString>("actions");  // b: click the box, d: digest/baisc
-    QTest::addColumn<QString>("result");   // "enable authType" or "refused"
+    QTest::addColumn<QString>("actions"); // b: click the box, d: digest/baisc
+    QTest::addColumn<QString>("result");  // "enable authType" or "refused"
     QTest::newRow("all on") << 2 << QString() << QStringLiteral("1 0");
     QTest::newRow("all off") << 0 << QString() << QStringLiteral("0 2");
     QTest::newRow("mixed, no choice yet") << 1 << QString() << QStringLiteral("refused");
@@ -95,21 +95,20 @@ void TestConfigDialogs::onvifChecks_data()
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("confirmation");
-    QTest::addColumn<QString>("outcome");  // the message, "silent" for a refused character, or "user|password"
+    QTest::addColumn<QString>("outcome"); // the message, "silent" for a refused character, or "user|password"
     QTest::newRow("blank name") << QStringLiteral("   ") << QStringLiteral("Abcdef12") << QStringLiteral("Abcdef12")
                                 << QStringLiteral("The userName can not be empty.");
     QTest::newRow("quote in name") << QStringLiteral("a\"b") << QStringLiteral("Abcdef12") << QStringLiteral("Abcdef12")
                                    << QStringLiteral("silent");
-    QTest::newRow("ideograph") << QString::fromUtf8("用户") << QStringLiteral("Abcdef12")
-                               << QStringLiteral("Abcdef12") << QStringLiteral("silent");
+    QTest::newRow("ideograph") << QString::fromUtf8("用户") << QStringLiteral("Abcdef12") << QStringLiteral("Abcdef12")
+                               << QStringLiteral("silent");
     QTest::newRow("full-width comma") << QString::fromUtf8("a，b") << QStringLiteral("Abcdef12")
                                       << QStringLiteral("Abcdef12") << QStringLiteral("silent");
     QTest::newRow("one dash passes") << QString::fromUtf8("a—b") << QStringLiteral("Abcdef12")
                                      << QStringLiteral("Abcdef12") << QString::fromUtf8("a—b|Abcdef12");
     QTest::newRow("empty password") << QStringLiteral("op") << QStringLiteral("  ") << QStringLiteral("  ")
                                     << QStringLiteral("The password can not be empty.");
-    QTest::newRow("mismatch before strength") << QStringLiteral("op") << QStringLiteral("abc")
-                                              << QStringLiteral("abd")
+    QTest::newRow("mismatch before strength") << QStringLiteral("op") << QStringLiteral("abc") << QStringLiteral("abd")
                                               << QStringLiteral("The password you typed do not match.");
     QTest::newRow("eight digits") << QStringLiteral("op") << QStringLiteral("12345678") << QStringLiteral("12345678")
                                   << QStringLiteral("Valid password range [8-16].");
@@ -163,15 +162,17 @@ void TestConfigDialogs::onvifChecks()
 void TestConfigDialogs::ordalChecks_data()
 {
     QTest::addColumn<int>("mode");
-    QTest::addColumn<QString>("body");  // typed XML, or the file content in mode 1 ("<folder>" for a folder)
+    QTest::addColumn<QString>("body"); // typed XML, or the file content in mode 1 ("<folder>" for a folder)
     QTest::addColumn<QString>("url");
-    QTest::addColumn<QString>("outcome");  // the message, or "ok"
+    QTest::addColumn<QString>("outcome"); // the message, or "ok"
     const QString xml = QStringLiteral("<Time><mode>NTP</mode></Time>");
-    QTest::newRow("blank xml first") << 0 << QStringLiteral(" \n\t") << QString() << QStringLiteral("The xml data can not be empty.");
+    QTest::newRow("blank xml first") << 0 << QStringLiteral(" \n\t") << QString()
+                                     << QStringLiteral("The xml data can not be empty.");
     QTest::newRow("blank url") << 0 << xml << QStringLiteral("   ") << QStringLiteral("The url data can not be empty.");
     QTest::newRow("bare path") << 0 << xml << QStringLiteral("/ORDAL/System/time") << QStringLiteral("The url must be");
     QTest::newRow("other resource") << 0 << xml << QStringLiteral("PUT /other/x") << QStringLiteral("The url must be");
-    QTest::newRow("line break") << 0 << xml << QStringLiteral("PUT /ORDAL/a\r\nHost: x") << QStringLiteral("The url must be");
+    QTest::newRow("line break") << 0 << xml << QStringLiteral("PUT /ORDAL/a\r\nHost: x")
+                                << QStringLiteral("The url must be");
     QTest::newRow("typed request") << 0 << xml << QStringLiteral(" PUT /ORDAL/System/time ") << QStringLiteral("ok");
     QTest::newRow("file request") << 1 << xml << QStringLiteral("PUT /ORDAL/System/time") << QStringLiteral("ok");
     QTest::newRow("file not xml") << 1 << QStringLiteral("<a><b></a>") << QStringLiteral("PUT /ORDAL/x")
@@ -232,7 +233,8 @@ void TestConfigDialogs::binFilePath()
         while (folder.size() < 180)
             folder += QStringLiteral("/dddddddddddddddddddd");
         QVERIFY(QDir().mkpath(folder));
-        path = folder + QLatin1Char('/') + QString(length - folder.size() - 5, QLatin1Char('c')) + QStringLiteral(".bin");
+        path = folder + QLatin1Char('/') + QString(length - folder.size() - 5, QLatin1Char('c'))
+            + QStringLiteral(".bin");
         QVERIFY(writeBytes(path, "config"));
     }
     BinFileConfigDialog dialog;
@@ -275,13 +277,15 @@ void TestConfigDialogs::plateListExport()
 void TestConfigDialogs::appFile_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<qint64>("size");  // grown to this size when larger than the content
+    QTest::addColumn<qint64>("size"); // grown to this size when larger than the content
     QTest::addColumn<QString>("message");
     QTest::newRow("third line") << QByteArray("a\nb\nc\n") << qint64(0) << QString();
     QTest::newRow("two lines") << QByteArray("a\r\nb\r\n") << qint64(0) << QStringLiteral("The file is not correct.");
-    QTest::newRow("empty third") << QByteArray("a\nb\n\nd\n") << qint64(0) << QStringLiteral("The file is not correct.");
+    QTest::newRow("empty third") << QByteArray("a\nb\n\nd\n") << qint64(0)
+                                 << QStringLiteral("The file is not correct.");
     QTest::newRow("exactly 100 MiB") << QByteArray("a\nb\nc\n") << qint64(104857600) << QString();
-    QTest::newRow("one byte more") << QByteArray("a\nb\nc\n") << qint64(104857601) << QStringLiteral("ImportFileTooLarge");
+    QTest::newRow("one byte more") << QByteArray("a\nb\nc\n") << qint64(104857601)
+                                   << QStringLiteral("ImportFileTooLarge");
 }
 
 void TestConfigDialogs::appFile()

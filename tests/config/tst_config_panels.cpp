@@ -52,7 +52,7 @@ void TestConfigPanels::activationChecks_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("confirmation");
     QTest::addColumn<QString>("level");
-    QTest::addColumn<QString>("outcome");  // the message, or "ok"
+    QTest::addColumn<QString>("outcome"); // the message, or "ok"
     const QString range = QStringLiteral("Valid password range [8-16].");
     QTest::newRow("empty") << QString() << QString() << QString() << QStringLiteral("The password can not be empty.");
     QTest::newRow("blanks are empty") << QStringLiteral("   ") << QStringLiteral("   ") << QString()
@@ -143,7 +143,8 @@ void TestConfigPanels::loginChecks_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("outcome");
     QTest::newRow("both empty") << QString() << QString() << QStringLiteral("Please input the username.");
-    QTest::newRow("no password") << QStringLiteral("admin") << QString() << QStringLiteral("The password can not be empty.");
+    QTest::newRow("no password") << QStringLiteral("admin") << QString()
+                                 << QStringLiteral("The password can not be empty.");
     QTest::newRow("blank user name passes") << QStringLiteral("   ") << QStringLiteral("pw") << QStringLiteral("ok");
     QTest::newRow("initial user name") << QStringLiteral("admin") << QStringLiteral("Pass123") << QStringLiteral("ok");
 }

@@ -51,7 +51,8 @@ QMap<QString, Member> members()
         [] { return new GB28181ConfigDialog; },
         [](QWidget *w) { static_cast<GB28181ConfigDialog *>(w)->onOkButtonClicked(); },
         SIGNAL(signalConfirmGB28181Config()),
-        QString::fromUtf8("127.0.0.1,8000,admin,pw,Enable,5060,1,2,3402,3402d,127.0.0.9,5060,u,n,p,3600,60,1,3,通道一,"),
+        QString::fromUtf8(
+            "127.0.0.1,8000,admin,pw,Enable,5060,1,2,3402,3402d,127.0.0.9,5060,u,n,p,3600,60,1,3,通道一,"),
         QString::fromUtf8("127.0.0.2,,admin,pw,,,,,,,,,,,,,,,,,"),
         QString::fromUtf8("127.0.0.1,8000,admin,pw,Enable,5060,7,2,,,,,,,,,,,,,"),
         21,
@@ -110,7 +111,7 @@ void TestConfigSettingsTemplate::readFiles_data()
     QTest::addColumn<QString>("member");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("records");     // -1: refused, no signal
-    QTest::addColumn<QString>("message");  // part of the error line when refused
+    QTest::addColumn<QString>("message"); // part of the error line when refused
     for (const QString &member : members().keys()) {
         auto row = [&](const char *kind, int records, const char *message) {
             QTest::addRow("%s %s", qPrintable(member), kind) << member << kind << records << message;
@@ -139,7 +140,8 @@ void TestConfigSettingsTemplate::readFiles()
         {QStringLiteral("bom-crlf"), "\xEF\xBB\xBF" + templateText({m.goodRow}, QStringLiteral("\r\n")).toUtf8()},
         {QStringLiteral("gbk"), encoded(templateText({m.goodRow}), "GBK")},
         {QStringLiteral("utf16"), encoded(templateText({m.goodRow}), "UTF-16")},
-        {QStringLiteral("blank-lines"), templateText({m.goodRow, QString(), QStringLiteral("  \t"), m.secondRow}).toUtf8()},
+        {QStringLiteral("blank-lines"),
+         templateText({m.goodRow, QString(), QStringLiteral("  \t"), m.secondRow}).toUtf8()},
         {QStringLiteral("bad-cell"), templateText({m.goodRow, m.badCellRow}).toUtf8()},
         {QStringLiteral("short-row"), templateText({shortRow, m.goodRow}).toUtf8()},
         {QStringLiteral("exported"), templateText({}).toUtf8()}};
@@ -164,10 +166,12 @@ void TestConfigSettingsTemplate::readFiles()
 void TestConfigSettingsTemplate::cellConversions_data()
 {
     QTest::addColumn<QString>("row");
-    QTest::addColumn<QString>("expected");  // "port enable password serverPort" or "refused"
+    QTest::addColumn<QString>("expected"); // "port enable password serverPort" or "refused"
     QTest::newRow("defaults") << QStringLiteral(",,,,,,,,") << QStringLiteral("-1 -1 [] -1");
-    QTest::newRow("blanks kept in text") << QStringLiteral("a,8000,u, p ,YES ,,1,,") << QStringLiteral("8000 1 [ p ] 1");
-    QTest::newRow("number with blanks") << QStringLiteral("a, 8000 ,u,p,no,, 7661,,") << QStringLiteral("8000 0 [p] 7661");
+    QTest::newRow("blanks kept in text") << QStringLiteral("a,8000,u, p ,YES ,,1,,")
+                                         << QStringLiteral("8000 1 [ p ] 1");
+    QTest::newRow("number with blanks") << QStringLiteral("a, 8000 ,u,p,no,, 7661,,")
+                                        << QStringLiteral("8000 0 [p] 7661");
     QTest::newRow("chinese no") << QString::fromUtf8("a,1,u,p,否,,,,") << QStringLiteral("1 0 [p] -1");
     QTest::newRow("quoted comma") << QStringLiteral("a,1,u,\"p,q\",true,,,,") << QStringLiteral("1 1 [p,q] -1");
     QTest::newRow("letters in number") << QStringLiteral("a,80a,u,p,,,,,") << QStringLiteral("refused");
@@ -196,8 +200,9 @@ void TestConfigSettingsTemplate::cellConversions()
 void TestConfigSettingsTemplate::videoRows_data()
 {
     QTest::addColumn<QStringList>("rows");
-    QTest::addColumn<QString>("expected");  // the record after the read, or the refusal
-    QTest::newRow("one cell set") << QStringList{QStringLiteral("1,,,,,,,")} << QStringLiteral("1 -1 -1 -1 -1 -1 -1 -1");
+    QTest::addColumn<QString>("expected"); // the record after the read, or the refusal
+    QTest::newRow("one cell set") << QStringList{QStringLiteral("1,,,,,,,")}
+                                  << QStringLiteral("1 -1 -1 -1 -1 -1 -1 -1");
     QTest::newRow("last row wins") << QStringList{QStringLiteral("1,2,3,4,25,4096,0,1"), QString(),
                                                   QStringLiteral("2,,,,,,, ")}
                                    << QStringLiteral("2 -1 -1 -1 -1 -1 -1 -1");
@@ -217,15 +222,22 @@ void TestConfigSettingsTemplate::videoRows()
     dialog.onOkButtonClicked();
     const VideoParaInfo v = dialog.getVideoParaInfo();
     const QString record = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
-                               .arg(v.streamType).arg(v.resolution).arg(v.bitrateType).arg(v.picQuality)
-                               .arg(v.videoFrameRate).arg(v.videoBitrate).arg(v.videoEncType).arg(v.smartCodec);
+                               .arg(v.streamType)
+                               .arg(v.resolution)
+                               .arg(v.bitrateType)
+                               .arg(v.picQuality)
+                               .arg(v.videoFrameRate)
+                               .arg(v.videoBitrate)
+                               .arg(v.videoEncType)
+                               .arg(v.smartCodec);
     if (expected.at(0).isDigit() && expected.contains(QLatin1Char(' '))) {
         QCOMPARE(confirmed.count(), 1);
         QCOMPARE(record, expected);
     } else {
         QCOMPARE(confirmed.count(), 0);
         QCOMPARE(record, QStringLiteral("-1 -1 -1 -1 -1 -1 -1 -1"));
-        QVERIFY2(shownErrors(&dialog).join(QLatin1Char('\n')).contains(expected), qPrintable(shownErrors(&dialog).join(';')));
+        QVERIFY2(shownErrors(&dialog).join(QLatin1Char('\n')).contains(expected),
+                 qPrintable(shownErrors(&dialog).join(';')));
     }
 }
 

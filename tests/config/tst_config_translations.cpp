@@ -21,14 +21,13 @@ void TestConfigTranslations::everyTextTranslated()
         if (!QStringList{"DeviceList", "ErrorList", "Buttons"}.contains(entry))
             sources << common.filePath(entry);
     }
-    for (const char *folder : {"ui/SimpleWidget", "ui/BaseWidget/SettingsTemplate",
-                               "ui/BaseWidget/ParloConfigDialog", "ui/BaseWidget/GB28181ConfigDialog",
-                               "ui/BaseWidget/IpConfigDialog",
-                               "ui/BaseWidget/OsdConfigDialog", "ui/BaseWidget/SetVideoParaByExcelDialog",
-                               "ui/BaseWidget/CGIDialog", "ui/BaseWidget/OnvifSettingDialog", "ui/BaseWidget/OrdalDialog",
-                               "ui/BaseWidget/BinFileConfigDialog", "ui/BaseWidget/TrafiicPlateListCfgDialog",
-                               "ui/BaseWidget/APPissued", "Public/Csv/SettingsTemplateFile.cpp",
-                               "Public/Csv/TemplateCells.cpp", "Public/Csv/TemplateCells.h"})
+    for (const char *folder :
+         {"ui/SimpleWidget", "ui/BaseWidget/SettingsTemplate", "ui/BaseWidget/ParloConfigDialog",
+          "ui/BaseWidget/GB28181ConfigDialog", "ui/BaseWidget/IpConfigDialog", "ui/BaseWidget/OsdConfigDialog",
+          "ui/BaseWidget/SetVideoParaByExcelDialog", "ui/BaseWidget/CGIDialog", "ui/BaseWidget/OnvifSettingDialog",
+          "ui/BaseWidget/OrdalDialog", "ui/BaseWidget/BinFileConfigDialog", "ui/BaseWidget/TrafiicPlateListCfgDialog",
+          "ui/BaseWidget/APPissued", "Public/Csv/SettingsTemplateFile.cpp", "Public/Csv/TemplateCells.cpp",
+          "Public/Csv/TemplateCells.h"})
         sources << root + QLatin1Char('/') + QLatin1String(folder);
     QString error;
     const QStringList missing = TranslationCoverage::missingTexts(

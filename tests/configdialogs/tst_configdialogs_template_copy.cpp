@@ -23,15 +23,16 @@ namespace {
 const char *const kUser = "admin";
 const char *const kPassword = "Copy-Pass1";
 const char *const kTemplate = "127.0.93.1";
-const char *const kRecorder = "127.0.93.2";   // two analog and two IP channels
-const char *const kEmpty = "127.0.93.3";      // IP slots, none in use: nothing to write per channel
+const char *const kRecorder = "127.0.93.2"; // two analog and two IP channels
+const char *const kEmpty = "127.0.93.3";    // IP slots, none in use: nothing to write per channel
 const char *const kSlow = "127.0.93.4";
 
 const int kCompress = 2;
 const int kNet = 7;
 const int kNtp = 8;
 
-struct Row {
+struct Row
+{
     QString ip;
     int kind;
     int group;
@@ -191,7 +192,7 @@ private slots:
             if (row.group == kCompress)
                 compressChannels.append(row.channel);
         }
-        QCOMPARE(compressChannels.size(), 4);   // two analog, two IP channels
+        QCOMPARE(compressChannels.size(), 4); // two analog, two IP channels
         QCOMPARE(recorder.size(), 6);
         QCOMPARE(recorder.last().percentage, 100);
         QCOMPARE(recorder.first().percentage, 16);
@@ -199,7 +200,7 @@ private slots:
             QCOMPARE(readRecord(kRecorder, OVRIN_GET_COMPRESSCFG, channel, 116), compress);
         QCOMPARE(readRecord(kRecorder, OVRIN_GET_NTPCFG, 1, 80), ntp);
         const QByteArray netAfter = readRecord(kRecorder, OVRIN_GET_NETCFG, 1, 1956);
-        QCOMPARE(netAfter.mid(4, 144), netBefore.mid(4, 144));   // the target keeps its own address
+        QCOMPARE(netAfter.mid(4, 144), netBefore.mid(4, 144)); // the target keeps its own address
 
         // The empty recorder: the device-wide groups are written, the per-channel one has nothing to write.
         const QVector<Row> empty = rows(results, QString::fromLatin1(kEmpty));
@@ -237,7 +238,7 @@ private slots:
         QSignalSpy finished(&corvexer, &CorvexPlugin::ParameterCorvexer::signalCorvexParamFinished);
 
         QVERIFY(corvexer.add({}, groups(manager, {kNtp})));
-        QCOMPARE(finished.count(), 0);   // queued: a spinner started after add() still sees it
+        QCOMPARE(finished.count(), 0); // queued: a spinner started after add() still sees it
         QVERIFY(finished.wait(2000));
         QVERIFY(!corvexer.add({device(kRecorder)}, {}));
         QVERIFY(finished.wait(2000));

@@ -101,8 +101,9 @@ private slots:
         for (kalui::CheckBox *box : groupBoxes(dialog))
             QVERIFY(!box->isEnabled());
         dialog.setDeviceSameHint(false);
-        QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("tipLabel"))->text().endsWith(
-            QStringLiteral("\nDevice Not Same, Settings maybe not work!")));
+        QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("tipLabel"))
+                    ->text()
+                    .endsWith(QStringLiteral("\nDevice Not Same, Settings maybe not work!")));
     }
 
     // The template is read at once: readable groups become available, unchecked; the table row is kept.
@@ -137,7 +138,7 @@ private slots:
 
     void selectAllStates_data()
     {
-        QTest::addColumn<QVector<int>>("checkedBoxes");   // indexes among the enabled boxes
+        QTest::addColumn<QVector<int>>("checkedBoxes"); // indexes among the enabled boxes
         QTest::addColumn<int>("expected");
         QTest::newRow("none") << QVector<int>{} << int(Qt::Unchecked);
         QTest::newRow("one") << QVector<int>{0} << int(Qt::PartiallyChecked);

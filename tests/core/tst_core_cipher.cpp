@@ -71,10 +71,7 @@ private slots:
         QVERIFY(CredentialCipher::instance()->blockReason().isEmpty());
     }
 
-    void init()
-    {
-        CredentialCipher::instance()->setBlockReason(QString());
-    }
+    void init() { CredentialCipher::instance()->setBlockReason(QString()); }
 
     void encode_data()
     {
@@ -246,7 +243,8 @@ private slots:
         QCOMPARE(settings.defaultPair().key.size(), size_t(16));
         QCOMPARE(settings.filePair().iv.size(), size_t(16));
         QVERIFY(settings.defaultPair() != settings.filePair());
-        QVERIFY(m_home.write(QStringLiteral("broken-keys.xml"), "<CipherKeys><DefaultKey>short</DefaultKey></CipherKeys>"));
+        QVERIFY(
+            m_home.write(QStringLiteral("broken-keys.xml"), "<CipherKeys><DefaultKey>short</DefaultKey></CipherKeys>"));
         QVERIFY(!settings.load(m_home.file(QStringLiteral("broken-keys.xml"))));
         QVERIFY(!settings.error().isEmpty());
         QVERIFY(settings.defaultPair().isEmpty());
@@ -288,7 +286,7 @@ private slots:
         const QString text = manager->readKeyFile(keyFile(m_home));
         QVERIFY(text.contains(QStringLiteral("Segments")));
         QVERIFY(!text.contains(QStringLiteral("5E0C8B1A6F3D4E2B9A7C1D0E3F4A5B6C"))); // not the template's
-        QVERIFY(!m_home.read(QStringLiteral("DESetup.xml")).contains("Segments"));  // stored enciphered
+        QVERIFY(!m_home.read(QStringLiteral("DESetup.xml")).contains("Segments"));   // stored enciphered
 
         std::string stored;
         QVERIFY(cipher->encryptText(stored, "admin"));

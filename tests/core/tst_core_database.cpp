@@ -177,16 +177,19 @@ private slots:
 
         {
             RawConnection raw(m_path);
-            const QString user = raw.column(QStringLiteral("select UserName from DeviceInfo_Table where ID = 1")).value(0).toString();
-            const QString password = raw.column(QStringLiteral("select Password from DeviceInfo_Table where ID = 1")).value(0).toString();
+            const QString user =
+                raw.column(QStringLiteral("select UserName from DeviceInfo_Table where ID = 1")).value(0).toString();
+            const QString password =
+                raw.column(QStringLiteral("select Password from DeviceInfo_Table where ID = 1")).value(0).toString();
             QVERIFY(!user.isEmpty());
             QVERIFY(user != stored.userName);
             QVERIFY(!password.contains(stored.password));
             std::string plain;
             QVERIFY(CredentialCipher::instance()->decryptText(plain, password.toStdString()));
             QCOMPARE(QString::fromStdString(plain), stored.password);
-            QCOMPARE(raw.column(QStringLiteral("select DevicePort from DeviceInfo_Table where ID = 1")).value(0).toString(),
-                     QStringLiteral("8001,554"));
+            QCOMPARE(
+                raw.column(QStringLiteral("select DevicePort from DeviceInfo_Table where ID = 1")).value(0).toString(),
+                QStringLiteral("8001,554"));
         }
 
         QVector<DeviceRecord> devices;
@@ -311,7 +314,8 @@ private slots:
         QVERIFY(db()->insertDevice(other));
         {
             RawConnection raw(m_path);
-            QVERIFY(raw.exec(QStringLiteral("insert into DeviceInfo_Table (ID, IP, Port, DeviceName) values (9, '127.0.0.53', '8000', 'CAM-2000')")));
+            QVERIFY(raw.exec(QStringLiteral("insert into DeviceInfo_Table (ID, IP, Port, DeviceName) values (9, "
+                                            "'127.0.0.53', '8000', 'CAM-2000')")));
         }
 
         QMap<QString, int> names;
@@ -392,7 +396,8 @@ private slots:
         CredentialCipher::instance()->setBlockReason(QStringLiteral("the key file cannot be read"));
         QVERIFY(!db()->insertDevice(device(QStringLiteral("127.0.0.71"))));
         QVERIFY(db()->lastError().contains(QStringLiteral("the key file cannot be read")));
-        DeviceRecord changed = device(QStringLiteral("127.0.0.70"), 8000, QStringLiteral("admin"), QStringLiteral("other"));
+        DeviceRecord changed = device(QStringLiteral("127.0.0.70"), 8000, QStringLiteral("admin"),
+                                      QStringLiteral("other"));
         QVERIFY(!db()->updateDevice(changed));
         CredentialCipher::instance()->setBlockReason(QString());
         QVector<DeviceRecord> devices;

@@ -61,8 +61,7 @@ int fullDiskWrite()
     QFile filler(QString::fromLocal8Bit(folder) + QStringLiteral("/filler"));
     filler.open(QIODevice::WriteOnly);
     const QByteArray block(4096, 'f');
-    while (filler.write(block) == block.size() && filler.flush()) {
-    }
+    while (filler.write(block) == block.size() && filler.flush()) { }
     filler.close();
     filler.resize(filler.size() - 4096);
     QString error;
@@ -218,8 +217,8 @@ private slots:
     // Settings and key files through the XML document: a pipe is refused at once, not waited on.
     void xmlDocumentRefusesSpecialFiles()
     {
-        for (const QString &name : {path(QStringLiteral("pipe")), path(QStringLiteral("folder")),
-                                    QStringLiteral("/dev/null")}) {
+        for (const QString &name :
+             {path(QStringLiteral("pipe")), path(QStringLiteral("folder")), QStringLiteral("/dev/null")}) {
             XmlDocument document;
             QVERIFY2(!document.load(QFile::encodeName(name).constData()), qPrintable(name));
         }

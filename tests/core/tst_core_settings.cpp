@@ -53,8 +53,8 @@ private slots:
         QTest::newRow("values") << setupXml(key("Translator", "1") + key("VersionType", "0") + key("LogSaveDay", "30"))
                                 << true << 1u << 0 << 30;
         QTest::newRow("empty version type") << setupXml(key("VersionType", "")) << true << 0u << 0 << -1;
-        QTest::newRow("translator not a number") << setupXml(key("Translator", "x") + key("VersionType", "2"))
-                                                 << true << 0u << 2 << -1;
+        QTest::newRow("translator not a number")
+            << setupXml(key("Translator", "x") + key("VersionType", "2")) << true << 0u << 2 << -1;
         QTest::newRow("value child missing")
             << setupXml(" <VersionType/>\n <LogSaveDay>7</LogSaveDay>\n") << true << 0u << 0 << 0;
     }
@@ -228,7 +228,8 @@ private slots:
 
         languages->loadLanguage(7);
         QCOMPARE(languages->translatorCount(), 5);
-        QCOMPARE(LanaguageManager::translationFiles(7), QStringList() << QString() << QString() << QString() << QString() << QString());
+        QCOMPARE(LanaguageManager::translationFiles(7),
+                 QStringList() << QString() << QString() << QString() << QString() << QString());
     }
 };
 

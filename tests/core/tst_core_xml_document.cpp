@@ -54,7 +54,8 @@ private slots:
         QTest::newRow("not ended") << QByteArray("<a>") << false << QByteArray("Element 'a' at offset 0 not ended")
                                    << QByteArrayList{"a="};
         QTest::newRow("stray end tag") << QByteArray("</x><a/>") << false
-                                       << QByteArray("No start tag for end tag 'x' at offset 0") << QByteArrayList{"a="};
+                                       << QByteArray("No start tag for end tag 'x' at offset 0")
+                                       << QByteArrayList{"a="};
         QTest::newRow("sibling") << QByteArray("<a/><b/>") << false << QByteArray("Root element has sibling")
                                  << QByteArrayList{"a=", "b="};
         QTest::newRow("whitespace only") << QByteArray(" \r\n\t") << false << QByteArray("No root element")
@@ -64,37 +65,35 @@ private slots:
         QTest::newRow("empty") << QByteArray() << false << QByteArray("Empty document") << QByteArrayList{};
         QTest::newRow("unterminated comment") << QByteArray("<a><!-- x") << false
                                               << QByteArray("Comment at offset 3 unterminated") << QByteArrayList{"a="};
-        QTest::newRow("unterminated start tag") << QByteArray("<a><b x='>'") << false
-                                                << QByteArray("Element tag at offset 3 unterminated")
-                                                << QByteArrayList{};
+        QTest::newRow("unterminated start tag")
+            << QByteArray("<a><b x='>'") << false << QByteArray("Element tag at offset 3 unterminated")
+            << QByteArrayList{};
         QTest::newRow("bad name") << QByteArray("<a><1></a>") << false
                                   << QByteArray("Incorrect tag name character at offset 3") << QByteArrayList{"a="};
         QTest::newRow("bad comment") << QByteArray("<a><!-x></a>") << false
                                      << QByteArray("Incorrect comment tag at offset 3") << QByteArrayList{};
-        QTest::newRow("unterminated end tag") << QByteArray("<a></a") << false
-                                              << QByteArray("Element end tag at offset 3 unterminated")
-                                              << QByteArrayList{};
-        QTest::newRow("unterminated instruction") << QByteArray("<a><?pi x") << false
-                                                  << QByteArray("Processing instruction at offset 3 unterminated")
-                                                  << QByteArrayList{};
+        QTest::newRow("unterminated end tag")
+            << QByteArray("<a></a") << false << QByteArray("Element end tag at offset 3 unterminated")
+            << QByteArrayList{};
+        QTest::newRow("unterminated instruction")
+            << QByteArray("<a><?pi x") << false << QByteArray("Processing instruction at offset 3 unterminated")
+            << QByteArrayList{};
         QTest::newRow("unterminated cdata") << QByteArray("<a><![CDATA[x") << false
-                                            << QByteArray("CDATA Section at offset 3 unterminated")
-                                            << QByteArrayList{};
+                                            << QByteArray("CDATA Section at offset 3 unterminated") << QByteArrayList{};
         QTest::newRow("unterminated declaration") << QByteArray("<a><!ELEMENT x") << false
                                                   << QByteArray("Doctype at offset 3 unterminated") << QByteArrayList{};
         QTest::newRow("lone <") << QByteArray("<a><") << false << QByteArray("tag at offset 3 unterminated")
                                 << QByteArrayList{};
         QTest::newRow("bang tag") << QByteArray("<a><!x></a>") << false << QByteArray("Incorrect ! tag at offset 3")
                                   << QByteArrayList{"a="};
-        QTest::newRow("bad cdata opener") << QByteArray("<a><![x]></a>") << false
-                                          << QByteArray("Incorrect tag at offset 3") << QByteArrayList{"a="};
-        QTest::newRow("quoted > in start tag") << QByteArray("<a v='>'>t</a>") << true << QByteArray()
-                                               << QByteArrayList{"a=t", "a@v=>"};
-        QTest::newRow("comment and instruction in text") << QByteArray("<a>x<!-- c --><?p?>y</a>") << true
-                                                         << QByteArray() << QByteArrayList{"a=xy"};
-        QTest::newRow("references")
-            << QByteArray("<a>&lt;&#65;&#x42;&#xE9;&foo;</a>") << true << QByteArray()
-            << QByteArrayList{QByteArray("a=<AB\xC3\xA9&foo;")};
+        QTest::newRow("bad cdata opener")
+            << QByteArray("<a><![x]></a>") << false << QByteArray("Incorrect tag at offset 3") << QByteArrayList{"a="};
+        QTest::newRow("quoted > in start tag")
+            << QByteArray("<a v='>'>t</a>") << true << QByteArray() << QByteArrayList{"a=t", "a@v=>"};
+        QTest::newRow("comment and instruction in text")
+            << QByteArray("<a>x<!-- c --><?p?>y</a>") << true << QByteArray() << QByteArrayList{"a=xy"};
+        QTest::newRow("references") << QByteArray("<a>&lt;&#65;&#x42;&#xE9;&foo;</a>") << true << QByteArray()
+                                    << QByteArrayList{QByteArray("a=<AB\xC3\xA9&foo;")};
         QTest::newRow("reference above BMP") << QByteArray("<a>&#x1F600;&#128512;</a>") << true << QByteArray()
                                              << QByteArrayList{QByteArray("a=\xF0\x9F\x98\x80\xF0\x9F\x98\x80")};
         QTest::newRow("reference beyond last code point")
@@ -105,12 +104,12 @@ private slots:
         QTest::newRow("spaces") << QByteArray("<a>  </a>") << true << QByteArray() << QByteArrayList{"a=  "};
         QTest::newRow("attributes") << QByteArray("<t v='1\"2' w=3 z/>") << true << QByteArray()
                                     << QByteArrayList{"t@v=1\"2", "t@w=3", "t@z=z", "t@q="};
-        QTest::newRow("attribute references") << QByteArray("<t v=\"a&amp;b&quot;\"></t>") << true << QByteArray()
-                                              << QByteArrayList{"t@v=a&b\""};
-        QTest::newRow("slash in unquoted value") << QByteArray("<t h=x/></t>") << true << QByteArray()
-                                                 << QByteArrayList{"t@h=x/"};
-        QTest::newRow("slash after equals") << QByteArray("<t h= x/></t>") << true << QByteArray()
-                                            << QByteArrayList{"t@h=x/"};
+        QTest::newRow("attribute references")
+            << QByteArray("<t v=\"a&amp;b&quot;\"></t>") << true << QByteArray() << QByteArrayList{"t@v=a&b\""};
+        QTest::newRow("slash in unquoted value")
+            << QByteArray("<t h=x/></t>") << true << QByteArray() << QByteArrayList{"t@h=x/"};
+        QTest::newRow("slash after equals")
+            << QByteArray("<t h= x/></t>") << true << QByteArray() << QByteArrayList{"t@h=x/"};
         QTest::newRow("doctype with nested markup")
             << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE a [<!ENTITY x \"y>\">]><a>t</a>") << true << QByteArray()
             << QByteArrayList{"a=t"};
@@ -164,7 +163,8 @@ private slots:
             text += "<e>";
         XmlDocument doc;
         QVERIFY(!doc.setDocument(text.constData(), static_cast<size_t>(text.size())));
-        QCOMPARE(QByteArray::fromStdString(doc.resultText()), QByteArray("Root element has sibling")); // the unclosed elements end up side by side
+        QCOMPARE(QByteArray::fromStdString(doc.resultText()),
+                 QByteArray("Root element has sibling")); // the unclosed elements end up side by side
         QVERIFY(doc.findElement("e", true));
     }
 
@@ -346,8 +346,9 @@ private slots:
         QVERIFY(!doc.addElement("x", "text", XmlDocument::AddStartTagOnly));
         QVERIFY(doc.addChildElement("c", "a]]>b", XmlDocument::AddCData));
         QVERIFY(doc.addChildElement("e", "&amp; & &#65;", XmlDocument::AddKeepReferences | XmlDocument::AddNoBreaks));
-        QCOMPARE(doc.document(), std::string("<r>\r\n<c><![CDATA[a]]]]><![CDATA[>b]]></c>"
-                                             "<e>&amp; &amp; &#65;</e>\r\n</r>\r\n"));
+        QCOMPARE(doc.document(),
+                 std::string("<r>\r\n<c><![CDATA[a]]]]><![CDATA[>b]]></c>"
+                             "<e>&amp; &amp; &#65;</e>\r\n</r>\r\n"));
         XmlDocument again;
         QVERIFY(again.setDocument(doc.document().c_str()));
         QVERIFY(again.findElement("r", true));

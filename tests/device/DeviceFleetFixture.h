@@ -53,7 +53,8 @@ inline devsim::FleetEntry entry(const std::string &address, const std::string &k
 namespace {
 
 #pragma pack(push, 1)
-struct TestChannelRecord {
+struct TestChannelRecord
+{
     uint32_t size;
     uint32_t brightness;
     uint8_t reserved[24];
@@ -75,16 +76,17 @@ DEVSIM_REGISTER_COMMAND(devsim::CommandSpec{
 DEVSIM_REGISTER_DOCUMENT("/ORDAL/Test/Integrate", [](const devsim::DeviceState &) {
     return std::string("<Integrate><CGI><enable>false</enable></CGI></Integrate>");
 });
-DEVSIM_REGISTER_ORDAL("GET", "/ORDAL/Test/channels/*/name", [](devsim::DeviceState &, const devsim::ResourceRequest &r) {
-    devsim::ResourceReply reply;
-    reply.body = "<name>channel " + r.captures.at(0) + "</name>";
-    return reply;
-});
+DEVSIM_REGISTER_ORDAL("GET", "/ORDAL/Test/channels/*/name",
+                      [](devsim::DeviceState &, const devsim::ResourceRequest &r) {
+                          devsim::ResourceReply reply;
+                          reply.body = "<name>channel " + r.captures.at(0) + "</name>";
+                          return reply;
+                      });
 
 // A handler with a fault of its own: the simulator must answer with an error and stay up.
 DEVSIM_REGISTER_ORDAL("GET", "/ORDAL/Test/faulty", [](devsim::DeviceState &, const devsim::ResourceRequest &r) {
     devsim::ResourceReply reply;
-    reply.body = r.captures.at(5);  // throws std::out_of_range
+    reply.body = r.captures.at(5); // throws std::out_of_range
     return reply;
 });
 
@@ -161,7 +163,7 @@ inline bool talk(const char *address, uint16_t port, const QByteArray &request, 
         const ssize_t n = ::recv(fd, buffer, sizeof(buffer), 0);
         if (n <= 0) {
             ::close(fd);
-            return n == 0;  // closed by the device
+            return n == 0; // closed by the device
         }
         reply.append(buffer, int(n));
     }
@@ -172,8 +174,8 @@ inline bool talk(const char *address, uint16_t port, const QByteArray &request, 
 
 inline std::string httpReply(const std::string &body, const std::string &headers = std::string())
 {
-    return "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n"
-           + headers + "\r\n" + body;
+    return "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n" + headers
+        + "\r\n" + body;
 }
 
 // Starts the fleet and the libraries in initTestCase and stops them in cleanupTestCase of the test class.

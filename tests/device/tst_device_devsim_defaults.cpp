@@ -77,7 +77,7 @@ private slots:
         const std::string nat = build(OVRIN_GET_NATCFG, device, 0);
         QCOMPARE(nat.size(), sizeof(OVRIN_NATCFG));
         QCOMPARE(wordAt(nat, 0), uint32_t(sizeof(OVRIN_NATCFG)));
-        QCOMPARE(wordAt(nat, 4), 0u);  // UPnP off
+        QCOMPARE(wordAt(nat, 4), 0u); // UPnP off
         QCOMPARE(QByteArray(nat.data() + 8), QByteArray(entry.serial.c_str()));
         QCOMPARE(nat.substr(56), std::string(nat.size() - 56, '\0'));
     }
@@ -88,8 +88,8 @@ private slots:
         devsim::FleetEntry one = SimulatorFixture::entry("127.0.9.4", "camera", {{"admin", "Pass-word1"}});
         devsim::FleetEntry two = SimulatorFixture::entry("127.0.9.5", "camera", {{"admin", "Pass-word1"}});
         const devsim::DeviceState first(one), again(one), other(two);
-        for (uint32_t command : {uint32_t(OVRIN_GET_TIMECFG), uint32_t(OVRIN_GET_COMPRESSCFG),
-                                 uint32_t(OVRIN_GET_NATCFG)}) {
+        for (uint32_t command :
+             {uint32_t(OVRIN_GET_TIMECFG), uint32_t(OVRIN_GET_COMPRESSCFG), uint32_t(OVRIN_GET_NATCFG)}) {
             QCOMPARE(build(command, first, 1), build(command, again, 1));
             QVERIFY(build(command, first, 1) != build(command, other, 1));
         }

@@ -65,20 +65,20 @@ private slots:
         const auto header = [&](const std::string &password, const std::string &uri, const std::string &count) {
             const std::string ha1 = DigestAuth::md5Hex(std::string(kUser) + ":" + realm + ":" + password);
             const std::string ha2 = DigestAuth::md5Hex("POST:" + uri);
-            const std::string response =
-                DigestAuth::md5Hex(ha1 + ":" + nonce + ":" + count + ":c0ffee:auth:" + ha2);
+            const std::string response = DigestAuth::md5Hex(ha1 + ":" + nonce + ":" + count + ":c0ffee:auth:" + ha2);
             return "Digest username=\"" + std::string(kUser) + "\", realm=\"" + realm + "\", nonce=\"" + nonce
-                   + "\", uri=\"" + uri + "\", qop=auth, nc=" + count + ", cnonce=\"c0ffee\", response=\""
-                   + response + "\"";
+                + "\", uri=\"" + uri + "\", qop=auth, nc=" + count + ", cnonce=\"c0ffee\", response=\"" + response
+                + "\"";
         };
         const auto check = [&](const std::string &authorization) {
             std::string user;
-            return DigestAuth::check(authorization, "POST", "/ovrin/v1/login", realm, false,
-                                     [](const std::string &name, std::string &password) {
-                                         password = kPassword;
-                                         return name == kUser;
-                                     },
-                                     user);
+            return DigestAuth::check(
+                authorization, "POST", "/ovrin/v1/login", realm, false,
+                [](const std::string &name, std::string &password) {
+                    password = kPassword;
+                    return name == kUser;
+                },
+                user);
         };
         QVERIFY(check(header("wrong", "/ovrin/v1/login", "00000001")) == DigestAuth::Result::WrongPassword);
         // An answer made for another request does not open this one.
@@ -113,7 +113,7 @@ private slots:
         QVERIFY(OVRIN_Logout(userId));
 
         const QByteArray base = "http://127.0.0.1:" + QByteArray::number(m_simulator.controlPort()) + "/devices/"
-                                + address + "/records?command=";
+            + address + "/records?command=";
         const int handle = OVRIXWEB_Create();
         const auto shown = [&](int command) {
             const QByteArray url = base + QByteArray::number(command);
@@ -122,8 +122,8 @@ private slots:
             exchange.urlLength = uint32_t(url.size());
             exchange.method = OVRIXWEB_GET;
             return OVRIXWEB_ShortLinkExchange(handle, &exchange) && exchange.status == 200
-                       ? QByteArray(exchange.reply, int(exchange.replyLength))
-                       : QByteArray();
+                ? QByteArray(exchange.reply, int(exchange.replyLength))
+                : QByteArray();
         };
         const QByteArray ipChannels = shown(OVRIN_GET_IPPARACFG);
         QVERIFY(ipChannels.contains(QByteArray("camuser").toHex()));
@@ -144,16 +144,16 @@ private slots:
                                      << 400;
         QTest::newRow("record text") << QByteArray("/records?command=1100") << int(OVRIXWEB_PUT)
                                      << QByteArray("\"00ff\"") << 400;
-        QTest::newRow("record hex number") << QByteArray("/records?command=1100") << int(OVRIXWEB_PUT)
-                                           << QByteArray("{\"hex\": 5}") << 400;
-        QTest::newRow("record hex object") << QByteArray("/records?command=1100") << int(OVRIXWEB_PUT)
-                                           << QByteArray("{\"hex\": {}}") << 400;
+        QTest::newRow("record hex number")
+            << QByteArray("/records?command=1100") << int(OVRIXWEB_PUT) << QByteArray("{\"hex\": 5}") << 400;
+        QTest::newRow("record hex object")
+            << QByteArray("/records?command=1100") << int(OVRIXWEB_PUT) << QByteArray("{\"hex\": {}}") << 400;
         QTest::newRow("record odd hex") << QByteArray("/records?command=1100") << int(OVRIXWEB_PUT)
                                         << QByteArray("{\"hex\": \"abc\"}") << 400;
         QTest::newRow("record no command") << QByteArray("/records") << int(OVRIXWEB_GET) << QByteArray() << 400;
         QTest::newRow("faults list") << QByteArray("/faults") << int(OVRIXWEB_PUT) << QByteArray("[true]") << 400;
-        QTest::newRow("faults wrong type") << QByteArray("/faults") << int(OVRIXWEB_PUT)
-                                           << QByteArray("{\"refuseCommands\": {\"a\": 1}}") << 400;
+        QTest::newRow("faults wrong type")
+            << QByteArray("/faults") << int(OVRIXWEB_PUT) << QByteArray("{\"refuseCommands\": {\"a\": 1}}") << 400;
         QTest::newRow("faults not JSON") << QByteArray("/faults") << int(OVRIXWEB_PUT) << QByteArray("{") << 400;
         QTest::newRow("faults nested 1,000 deep")
             << QByteArray("/faults") << int(OVRIXWEB_PUT)
@@ -201,7 +201,7 @@ private slots:
         mixed.addDevices({entry("127.0.79.3", "camera"), entry("0.0.0.0", "camera")});
         mixed.setControlEndpoint("127.0.0.1", -1);
         QVERIFY2(mixed.start(1, error), error.c_str());
-        QCOMPARE(mixed.portFailures().size(), size_t(5));  // SDK, HTTP, RTSP, telnet and discovery port
+        QCOMPARE(mixed.portFailures().size(), size_t(5)); // SDK, HTTP, RTSP, telnet and discovery port
         QVERIFY(mixed.portFailures().front().find("not a loopback address") != std::string::npos);
         QVERIFY(mixed.portFailures().at(2).find("RTSP port") == 0);
         QVERIFY(mixed.portFailures().at(3).find("telnet port") == 0);
@@ -251,7 +251,7 @@ private slots:
         setrlimit(RLIMIT_NOFILE, &original);
         const auto micros = [](const rusage &usage) {
             return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec
-                   + usage.ru_stime.tv_usec;
+                + usage.ru_stime.tv_usec;
         };
         // Waiting for a descriptor costs next to no processor time.
         QVERIFY2(micros(after) - micros(before) < 150000, qPrintable(QString::number(micros(after) - micros(before))));
@@ -272,9 +272,9 @@ private slots:
         QTest::newRow("slow") << QByteArray("{\"slowMs\": 300}") << QByteArray("{\"slowMs\": 0}") << 0 << 0 << 300;
         QTest::newRow("slower than the time-out") << QByteArray("{\"slowMs\": 2500}") << QByteArray("{\"slowMs\": 0}")
                                                   << int(OVRIN_ERROR_TIMEOUT) << 0 << 1000;
-        QTest::newRow("every write fails") << QByteArray("{\"failAllWrites\": true}")
-                                           << QByteArray("{\"failAllWrites\": false}") << 0
-                                           << int(OVRIN_ERROR_OPERATION_FAILED) << 0;
+        QTest::newRow("every write fails")
+            << QByteArray("{\"failAllWrites\": true}") << QByteArray("{\"failAllWrites\": false}") << 0
+            << int(OVRIN_ERROR_OPERATION_FAILED) << 0;
         QTest::newRow("locked out") << QByteArray("{\"lockedOut\": true}") << QByteArray("{\"lockedOut\": false}")
                                     << int(OVRIN_ERROR_USER_LOCKED) << 0 << 0;
     }
@@ -286,7 +286,7 @@ private slots:
         QFETCH(int, loginError);
         QFETCH(int, writeError);
         QFETCH(int, minMs);
-        const char *const address = "127.0.78.5";  // a camera: channel 1 exists
+        const char *const address = "127.0.78.5"; // a camera: channel 1 exists
         setFaults(address, faults.constData());
         QElapsedTimer timer;
         timer.start();
@@ -319,9 +319,10 @@ private slots:
         QTest::newRow("RTSP options") << true << QByteArray("OPTIONS rtsp://127.0.77.1/ RTSP/1.0\r\nCSeq: 7\r\n\r\n")
                                       << QByteArray("RTSP/1.0 200 OK\r\nCSeq: 7\r\nPublic: OPTIONS\r\n"
                                                     "Server: corvex-devsim\r\n\r\n");
-        QTest::newRow("RTSP other method") << true << QByteArray("DESCRIBE rtsp://127.0.77.1/ RTSP/1.0\r\ncseq: 8\r\n\r\n")
-                                           << QByteArray("RTSP/1.0 501 Not Implemented\r\nCSeq: 8\r\n"
-                                                         "Server: corvex-devsim\r\n\r\n");
+        QTest::newRow("RTSP other method")
+            << true << QByteArray("DESCRIBE rtsp://127.0.77.1/ RTSP/1.0\r\ncseq: 8\r\n\r\n")
+            << QByteArray("RTSP/1.0 501 Not Implemented\r\nCSeq: 8\r\n"
+                          "Server: corvex-devsim\r\n\r\n");
         QTest::newRow("RTSP sequence not a number")
             << true << QByteArray("OPTIONS * RTSP/1.0\r\nCSeq: 1x\r\n\r\n")
             << QByteArray("RTSP/1.0 200 OK\r\nPublic: OPTIONS\r\nServer: corvex-devsim\r\n\r\n");
@@ -358,28 +359,47 @@ private slots:
         QTest::newRow("minimal") << QByteArray("{\"devices\": [{\"address\": \"127.0.9.1\"}]}") << true;
         QTest::newRow("not json") << QByteArray("{devices") << false;
         QTest::newRow("no address") << QByteArray("{\"devices\": [{\"kind\": \"camera\"}]}") << false;
-        QTest::newRow("unknown kind") << QByteArray("{\"devices\": [{\"address\": \"a\", \"kind\": \"toaster\"}]}") << false;
-        QTest::newRow("bad version") << QByteArray("{\"devices\": [{\"address\": \"a\", \"firmwareVersion\": \"5\"}]}") << false;
-        QTest::newRow("type name too long") << QByteArray("{\"devices\": [{\"address\": \"a\", \"typeName\": \"123456789012345678901234\"}]}") << false;
-        QTest::newRow("duplicate") << QByteArray("{\"devices\": [{\"address\": \"a\"}, {\"address\": \"a\"}]}") << false;
-        QTest::newRow("ports") << QByteArray("{\"devices\": [{\"address\": \"a\", \"rtspPort\": 0, \"telnetPort\": 2323}]}") << true;
-        QTest::newRow("port out of range") << QByteArray("{\"devices\": [{\"address\": \"a\", \"rtspPort\": 70000}]}") << false;
+        QTest::newRow("unknown kind") << QByteArray("{\"devices\": [{\"address\": \"a\", \"kind\": \"toaster\"}]}")
+                                      << false;
+        QTest::newRow("bad version") << QByteArray("{\"devices\": [{\"address\": \"a\", \"firmwareVersion\": \"5\"}]}")
+                                     << false;
+        QTest::newRow("type name too long")
+            << QByteArray("{\"devices\": [{\"address\": \"a\", \"typeName\": \"123456789012345678901234\"}]}") << false;
+        QTest::newRow("duplicate") << QByteArray("{\"devices\": [{\"address\": \"a\"}, {\"address\": \"a\"}]}")
+                                   << false;
+        QTest::newRow("ports") << QByteArray(
+            "{\"devices\": [{\"address\": \"a\", \"rtspPort\": 0, \"telnetPort\": 2323}]}")
+                               << true;
+        QTest::newRow("port out of range")
+            << QByteArray("{\"devices\": [{\"address\": \"a\", \"rtspPort\": 70000}]}") << false;
         const QByteArray device = "{\"devices\": [{\"address\": \"a\"}], \"packages\": ";
-        QTest::newRow("package") << device + "[{\"firmwareCode\": \"C1\", \"qualifier\": \"123456789\", "
-                                             "\"version\": \"V5.5.0\", \"packageUrl\": \"https://127.0.0.1/p.dav\"}]}" << true;
+        QTest::newRow("package") << device
+                + "[{\"firmwareCode\": \"C1\", \"qualifier\": \"123456789\", "
+                  "\"version\": \"V5.5.0\", \"packageUrl\": \"https://127.0.0.1/p.dav\"}]}"
+                                 << true;
         QTest::newRow("packages not a list") << device + "{}}" << false;
-        QTest::newRow("package without address") << device + "[{\"firmwareCode\": \"C1\", \"version\": \"V1\"}]}" << false;
-        QTest::newRow("version with colon") << device + "[{\"firmwareCode\": \"C1\", \"version\": \"V1:2\", "
-                                                        "\"packageUrl\": \"https://h/p\"}]}" << false;
-        QTest::newRow("address with comma") << device + "[{\"firmwareCode\": \"C1\", \"version\": \"V1\", "
-                                                        "\"packageUrl\": \"https://h/a,b\"}]}" << false;
-        QTest::newRow("package twice") << device + "[{\"firmwareCode\": \"C1\", \"version\": \"V1\", \"packageUrl\": \"u\"}, "
-                                                   "{\"firmwareCode\": \"C1\", \"version\": \"V2\", \"packageUrl\": \"v\"}]}" << false;
-        QTest::newRow("used above slots") << QByteArray("{\"devices\": [{\"address\": \"a\", \"ipChannels\": 2, \"ipChannelsUsed\": 3}]}") << false;
+        QTest::newRow("package without address")
+            << device + "[{\"firmwareCode\": \"C1\", \"version\": \"V1\"}]}" << false;
+        QTest::newRow("version with colon") << device
+                + "[{\"firmwareCode\": \"C1\", \"version\": \"V1:2\", "
+                  "\"packageUrl\": \"https://h/p\"}]}"
+                                            << false;
+        QTest::newRow("address with comma") << device
+                + "[{\"firmwareCode\": \"C1\", \"version\": \"V1\", "
+                  "\"packageUrl\": \"https://h/a,b\"}]}"
+                                            << false;
+        QTest::newRow("package twice") << device
+                + "[{\"firmwareCode\": \"C1\", \"version\": \"V1\", \"packageUrl\": \"u\"}, "
+                  "{\"firmwareCode\": \"C1\", \"version\": \"V2\", \"packageUrl\": \"v\"}]}"
+                                       << false;
+        QTest::newRow("used above slots")
+            << QByteArray("{\"devices\": [{\"address\": \"a\", \"ipChannels\": 2, \"ipChannelsUsed\": 3}]}") << false;
         QTest::newRow("off line within used") << QByteArray("{\"devices\": [{\"address\": \"a\", \"ipChannels\": 4, "
-                                                        "\"ipChannelsUsed\": 3, \"ipChannelsOffline\": 1}]}") << true;
+                                                            "\"ipChannelsUsed\": 3, \"ipChannelsOffline\": 1}]}")
+                                              << true;
         QTest::newRow("off line above used") << QByteArray("{\"devices\": [{\"address\": \"a\", \"ipChannels\": 4, "
-                                                       "\"ipChannelsUsed\": 1, \"ipChannelsOffline\": 2}]}") << false;
+                                                           "\"ipChannelsUsed\": 1, \"ipChannelsOffline\": 2}]}")
+                                             << false;
     }
 
     void fleetFile()

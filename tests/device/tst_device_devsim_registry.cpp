@@ -13,8 +13,10 @@ namespace {
 
 devsim::CommandSpec spec(uint32_t get, uint32_t set, uint32_t size)
 {
-    return devsim::CommandSpec{get, set, size, devsim::Scope::Device, nullptr,
-                               [size](const devsim::DeviceState &, int) { return std::string(size, '\0'); }, nullptr};
+    return devsim::CommandSpec{get,     set,
+                               size,    devsim::Scope::Device,
+                               nullptr, [size](const devsim::DeviceState &, int) { return std::string(size, '\0'); },
+                               nullptr};
 }
 
 devsim::ResourceReply okReply(devsim::DeviceState &, const devsim::ResourceRequest &)
@@ -31,19 +33,19 @@ int remote(devsim::DeviceState &, const std::string &)
 const int kFirstCommandLine = __LINE__ + 1;
 DEVSIM_REGISTER_COMMAND(spec(64101, 64102, 8));
 const int kSecondCommandLine = __LINE__ + 1;
-DEVSIM_REGISTER_COMMAND(spec(64101, 0, 16));                 // twice: the read number
-DEVSIM_REGISTER_COMMAND(spec(64103, 64102, 16));             // twice: the write number
-DEVSIM_REGISTER_COMMAND(spec(OVRIN_GET_TIMECFG, 0, 24));   // twice: owned by the copy area
+DEVSIM_REGISTER_COMMAND(spec(64101, 0, 16));             // twice: the read number
+DEVSIM_REGISTER_COMMAND(spec(64103, 64102, 16));         // twice: the write number
+DEVSIM_REGISTER_COMMAND(spec(OVRIN_GET_TIMECFG, 0, 24)); // twice: owned by the copy area
 DEVSIM_REGISTER_REMOTE_CONTROL(64110, remote);
-DEVSIM_REGISTER_REMOTE_CONTROL(64110, remote);               // twice
+DEVSIM_REGISTER_REMOTE_CONTROL(64110, remote); // twice
 DEVSIM_REGISTER_ORDAL("GET", "/ORDAL/Test/registry/*", okReply);
-DEVSIM_REGISTER_ORDAL("get", "/ORDAL/test/Registry/*", okReply);  // twice (names ignore case)
-DEVSIM_REGISTER_ORDAL("PUT", "/ORDAL/Test/registry/*", okReply);  // another method: fine
+DEVSIM_REGISTER_ORDAL("get", "/ORDAL/test/Registry/*", okReply); // twice (names ignore case)
+DEVSIM_REGISTER_ORDAL("PUT", "/ORDAL/Test/registry/*", okReply); // another method: fine
 DEVSIM_REGISTER_FLEET_MEMBER("registryTestMember", devsim::jsonIsBool());
-DEVSIM_REGISTER_FLEET_MEMBER("registryTestMember", devsim::jsonIsBool());  // twice
-DEVSIM_REGISTER_FLEET_MEMBER("kind", devsim::jsonIsText());                // the simulator's own
+DEVSIM_REGISTER_FLEET_MEMBER("registryTestMember", devsim::jsonIsBool()); // twice
+DEVSIM_REGISTER_FLEET_MEMBER("kind", devsim::jsonIsText());               // the simulator's own
 DEVSIM_REGISTER_FAULT("registryTestFault", devsim::jsonIsBool());
-DEVSIM_REGISTER_FAULT("registryTestFault", devsim::jsonIsBool());          // twice
+DEVSIM_REGISTER_FAULT("registryTestFault", devsim::jsonIsBool()); // twice
 
 QStringList conflicts()
 {
@@ -98,7 +100,8 @@ private slots:
         // Which of two areas came first depends on the link order; both places are named either way.
         const QStringList time = conflicts().filter(QString("command %1: registered at ").arg(OVRIN_GET_TIMECFG));
         QCOMPARE(time.size(), 1);
-        QVERIFY2(time.first().contains("areas/copy/CopyCommands.cpp:") && time.first().contains("tst_device_devsim_registry.cpp:"),
+        QVERIFY2(time.first().contains("areas/copy/CopyCommands.cpp:")
+                     && time.first().contains("tst_device_devsim_registry.cpp:"),
                  qPrintable(time.first()));
         QCOMPARE(conflicts().filter("PUT /ORDAL/Test/registry").size(), 0);
     }

@@ -27,8 +27,9 @@ const bool kLargeWebEndpoint = devsim::ResourceRegistry::web().add(
                          200000},
     DEVSIM_HERE);
 
-struct Exchange {
-    QByteArray reply;   // everything read until the peer closed or the time ran out
+struct Exchange
+{
+    QByteArray reply; // everything read until the peer closed or the time ran out
     bool closed = false;
 };
 
@@ -81,11 +82,11 @@ private slots:
     void initTestCase()
     {
         std::string error;
-        QVERIFY2(SimulatorFixture::start(m_simulator,
-                                         {SimulatorFixture::entry(kAddress, "recorder", {{"admin", "Pass-word1"}}),
-                                          SimulatorFixture::entry(kController, "accessController",
-                                                                  {{"admin", "Pass-word1"}})},
-                                         -1, error),
+        QVERIFY2(SimulatorFixture::start(
+                     m_simulator,
+                     {SimulatorFixture::entry(kAddress, "recorder", {{"admin", "Pass-word1"}}),
+                      SimulatorFixture::entry(kController, "accessController", {{"admin", "Pass-word1"}})},
+                     -1, error),
                  error.c_str());
         m_device = m_simulator.device(kAddress);
         std::lock_guard<std::mutex> lock(m_device->state().mutex());
@@ -102,18 +103,18 @@ private slots:
         const QByteArray session = "X-Ovrin-Session: " + QByteArray(m_session.c_str()) + "\r\n";
         const QByteArray basic = "Authorization: Basic " + QByteArray("admin:Pass-word1").toBase64() + "\r\n";
         QTest::newRow("sdk call without session")
-            << true << QByteArray("POST /ovrin/v1/upload?type=1&name=a HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\n")
+            << true
+            << QByteArray("POST /ovrin/v1/upload?type=1&name=a HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\n")
             << QByteArray("HTTP/1.1 403");
         QTest::newRow("sdk call with unknown session")
             << true
             << QByteArray("PUT /ovrin/v1/config?command=1&channel=0 HTTP/1.1\r\nHost: x\r\nX-Ovrin-Session: feed\r\n"
                           "Content-Length: 100000\r\n")
             << QByteArray("HTTP/1.1 403");
-        QTest::newRow("sdk call over its limit")
-            << true
-            << "PUT /ovrin/v1/config?command=1&channel=0 HTTP/1.1\r\nHost: x\r\n" + session
-                   + "Content-Length: 33554433\r\n"
-            << QByteArray("HTTP/1.1 413");
+        QTest::newRow("sdk call over its limit") << true
+                                                 << "PUT /ovrin/v1/config?command=1&channel=0 HTTP/1.1\r\nHost: x\r\n"
+                + session + "Content-Length: 33554433\r\n"
+                                                 << QByteArray("HTTP/1.1 413");
         QTest::newRow("sdk upload over its limit")
             << true
             << "POST /ovrin/v1/upload?type=1&name=a HTTP/1.1\r\nHost: x\r\n" + session + "Content-Length: 335544321\r\n"
@@ -127,7 +128,7 @@ private slots:
         QTest::newRow("device API with a wrong password")
             << false
             << "PUT /ORDAL/System/time HTTP/1.1\r\nHost: x\r\nAuthorization: Basic "
-                   + QByteArray("admin:wrong").toBase64() + "\r\nContent-Length: 100000\r\n"
+                + QByteArray("admin:wrong").toBase64() + "\r\nContent-Length: 100000\r\n"
             << QByteArray("HTTP/1.1 401");
         QTest::newRow("device API over its limit")
             << false << "PUT /ORDAL/System/time HTTP/1.1\r\nHost: x\r\n" + basic + "Content-Length: 33554433\r\n"
@@ -156,7 +157,8 @@ private slots:
         const QByteArray body(100000, 'b');
         const Exchange taken = exchange(m_device->httpPort(),
                                         "POST /test/large HTTP/1.1\r\nHost: x\r\nConnection: close\r\n"
-                                        "Content-Length: 100000\r\n\r\n" + body);
+                                        "Content-Length: 100000\r\n\r\n"
+                                            + body);
         QVERIFY2(taken.reply.startsWith("HTTP/1.1 200"), taken.reply.left(200).constData());
         QVERIFY(taken.reply.endsWith("\r\n\r\n100000"));
         const Exchange refused = exchange(m_device->httpPort(),
@@ -168,7 +170,7 @@ private slots:
     void continueOnlyAfterTheChecks()
     {
         const QByteArray head = "PUT /ovrin/v1/config?command=1&channel=0 HTTP/1.1\r\nHost: x\r\nX-Ovrin-Session: "
-                                + QByteArray(m_session.c_str()) + "\r\nExpect: 100-continue\r\nContent-Length: 4\r\n\r\n";
+            + QByteArray(m_session.c_str()) + "\r\nExpect: 100-continue\r\nContent-Length: 4\r\n\r\n";
         QTcpSocket socket;
         socket.connectToHost(kAddress, m_device->sdkPort());
         QVERIFY(socket.waitForConnected(2000));
@@ -192,8 +194,8 @@ private slots:
         QTest::addColumn<QByteArray>("request");
         QTest::newRow("no request line") << true << QByteArray("GARBAGE\r\n\r\n");
         QTest::newRow("bad version") << true << QByteArray("GET / HTTQ/1.1\r\n\r\n");
-        QTest::newRow("bad content length") << true
-                                            << QByteArray("POST /ovrin/v1/login HTTP/1.1\r\nContent-Length: x1\r\n\r\n");
+        QTest::newRow("bad content length")
+            << true << QByteArray("POST /ovrin/v1/login HTTP/1.1\r\nContent-Length: x1\r\n\r\n");
         QTest::newRow("two content lengths")
             << false << QByteArray("POST / HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab");
         QTest::newRow("bad header line") << false << QByteArray("GET / HTTP/1.1\r\nNo colon here\r\n\r\n");
@@ -232,7 +234,8 @@ private slots:
             << QByteArray(kController) << QByteArray("PUT") << QByteArray("/ORDAL/AccessControl/AcsCfg?format=json")
             << "{\"AcsCfg\":" + nested("[", "]", 1000) + "}";
         QTest::newRow("access-control JSON that does not parse")
-            << QByteArray(kController) << QByteArray("PUT") << QByteArray("/ORDAL/AccessControl/AcsCfg?format=json") << QByteArray("{\"AcsCfg\":");
+            << QByteArray(kController) << QByteArray("PUT") << QByteArray("/ORDAL/AccessControl/AcsCfg?format=json")
+            << QByteArray("{\"AcsCfg\":");
     }
 
     void documentBodiesBeyondTheParser()
@@ -300,8 +303,9 @@ private slots:
                                 << R"(device 1: faults: member "silent" must be true or false)";
         QTest::newRow("defaults") << QByteArray(R"({"defaults":{"kind":7},"devices":[]})")
                                   << R"(defaults: member "kind" must be a text)";
-        QTest::newRow("nested 1,000 deep") << R"({"devices":[{"address":"127.0.0.1","faults":)" + nested("[", "]", 1000) + "}]}"
-                                           << "fleet is not JSON: nested deeper than 64 levels";
+        QTest::newRow("nested 1,000 deep")
+            << R"({"devices":[{"address":"127.0.0.1","faults":)" + nested("[", "]", 1000) + "}]}"
+            << "fleet is not JSON: nested deeper than 64 levels";
     }
 
     void fleetMemberOfWrongType()

@@ -179,7 +179,8 @@ private slots:
         auto replies = std::make_shared<std::atomic<int>>(0);
         std::string error;
         const auto endpoint = m_device->openUdp(
-            0, [replies](devsim::UdpEndpoint &, const devsim::udp::endpoint &, const std::string &data) {
+            0,
+            [replies](devsim::UdpEndpoint &, const devsim::udp::endpoint &, const std::string &data) {
                 if (data == "ack")
                     ++*replies;
             },
@@ -187,7 +188,7 @@ private slots:
         QVERIFY2(endpoint, error.c_str());
         devsim::udp::endpoint destination;
         QVERIFY(devsim::UdpEndpoint::loopbackEndpoint("127.0.0.1", collector.localPort(), destination));
-        QVERIFY(!devsim::UdpEndpoint::loopbackEndpoint("192.0.2.1", 9, destination) );
+        QVERIFY(!devsim::UdpEndpoint::loopbackEndpoint("192.0.2.1", 9, destination));
         auto counter = std::make_shared<std::atomic<int>>(0);
         endpoint->startPeriodic(destination, 40ms, [counter] { return "hello " + std::to_string((*counter)++); });
 
@@ -207,7 +208,7 @@ private slots:
         QCOMPARE(more.first(), QByteArray("hello 1"));
 
         endpoint->stopPeriodic();
-        receiveFor(collector, 150);  // one may have been under way
+        receiveFor(collector, 150); // one may have been under way
         QVERIFY(receiveFor(collector, 200).isEmpty());
         endpoint->close();
     }

@@ -17,7 +17,9 @@ namespace {
 
 int descriptors()
 {
-    return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::System | QDir::AllEntries).size();
+    return QDir(QStringLiteral("/proc/self/fd"))
+        .entryList(QDir::NoDotAndDotDot | QDir::System | QDir::AllEntries)
+        .size();
 }
 
 // Connects, sends the request and reads the reply: the reply, or empty when the connection was refused

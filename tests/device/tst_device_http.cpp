@@ -35,7 +35,8 @@ private slots:
         QVERIFY(OVRIXWEB_SetParam(handle, OVRIXWEB_PARAM_CREDENTIALS, kUser, 5, "wrong", 5));
         QVERIFY(get(base + "/ORDAL/System/Network/capabilities"));
         QCOMPARE(exchange.status, uint32_t(401));
-        QVERIFY(OVRIXWEB_SetParam(handle, OVRIXWEB_PARAM_CREDENTIALS, kUser, 5, kPassword, uint32_t(strlen(kPassword))));
+        QVERIFY(
+            OVRIXWEB_SetParam(handle, OVRIXWEB_PARAM_CREDENTIALS, kUser, 5, kPassword, uint32_t(strlen(kPassword))));
         QVERIFY(get(base + "/ORDAL/System/Network/capabilities"));
         QCOMPARE(exchange.status, uint32_t(200));
         QVERIFY(QByteArray(exchange.reply).contains("<NetworkCap"));
@@ -64,7 +65,8 @@ private slots:
         server.setFallbackReply(200, "ok");
         QVERIFY(server.start());
         const QByteArray url = "https://127.0.0.1:" + QByteArray::number(server.serverPort()) + "/";
-        struct Result {
+        struct Result
+        {
             int error;
             uint32_t status;
             QByteArray body;
@@ -99,14 +101,14 @@ private slots:
         const std::string oversized(OVRIXWEB_MAX_REPLY + 1, 'x');
         QTest::newRow("not HTTP") << QByteArray("garbage\r\n\r\n") << int(OVRIX_ERROR_BAD_REPLY)
                                   << int(OVRIN_ERROR_BAD_REPLY);
-        QTest::newRow("login without a session") << QByteArray::fromStdString(httpReply("abc")) << 0
-                                                 << int(OVRIN_ERROR_BAD_REPLY);
+        QTest::newRow("login without a session")
+            << QByteArray::fromStdString(httpReply("abc")) << 0 << int(OVRIN_ERROR_BAD_REPLY);
         QTest::newRow("record of the wrong size")
             << QByteArray::fromStdString(httpReply(std::string(20, 'r'), "X-Ovrin-Session: s1\r\n")) << 0
             << int(OVRIN_ERROR_BAD_REPLY);
-        QTest::newRow("cut short")
-            << QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 1000\r\n\r\nshort")
-            << int(OVRIX_ERROR_RECEIVE) << int(OVRIN_ERROR_RECEIVE);
+        QTest::newRow("cut short") << QByteArray(
+            "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 1000\r\n\r\nshort")
+                                   << int(OVRIX_ERROR_RECEIVE) << int(OVRIN_ERROR_RECEIVE);
         QTest::newRow("oversized") << QByteArray::fromStdString(httpReply(oversized)) << int(OVRIX_ERROR_BAD_REPLY)
                                    << int(OVRIN_ERROR_BUFFER_TOO_SMALL);
     }
@@ -138,7 +140,7 @@ private slots:
         std::memset(&info, 0xA5, sizeof(info));
         QVERIFY(OVRIN_Login_V30("127.0.0.1", peer.port(), kUser, kPassword, &info) < 0);
         QCOMPARE(OVRIN_GetLastError(), loginError);
-        QCOMPARE(int(static_cast<uint8_t>(info.serialNumber[0])), 0xA5);  // left as it was
+        QCOMPARE(int(static_cast<uint8_t>(info.serialNumber[0])), 0xA5); // left as it was
     }
 
     void oversizedRecord()
@@ -171,11 +173,10 @@ private slots:
         QTest::addColumn<QByteArray>("path");
         QTest::addColumn<uint>("status");
         QTest::addColumn<QByteArray>("contains");
-        QTest::newRow("components, maker's build") << QByteArray("127.0.77.1") << QByteArray("/codebase/WebComponents.exe")
-                                                   << 200u << QByteArray("NORVALE");
-        QTest::newRow("components, other build") << QByteArray("127.0.77.1")
-                                                 << QByteArray("/codebase/DravoWebComponents.exe") << 404u
-                                                 << QByteArray();
+        QTest::newRow("components, maker's build")
+            << QByteArray("127.0.77.1") << QByteArray("/codebase/WebComponents.exe") << 200u << QByteArray("NORVALE");
+        QTest::newRow("components, other build")
+            << QByteArray("127.0.77.1") << QByteArray("/codebase/DravoWebComponents.exe") << 404u << QByteArray();
         QTest::newRow("xml language list") << QByteArray("127.0.77.1") << QByteArray("/doc/xml/Languages.xml") << 200u
                                            << QByteArray("<Language>\n<name>English</name>\n<value>en</value>");
         QTest::newRow("json language list") << QByteArray("127.0.77.7") << QByteArray("/doc/i18n/Languages.json")
@@ -191,7 +192,7 @@ private slots:
         QFETCH(uint, status);
         QFETCH(QByteArray, contains);
         const QByteArray url = "http://" + address + ":" + QByteArray::number(device(address.constData())->httpPort())
-                               + path;
+            + path;
         const int handle = OVRIXWEB_Create();
         OVRIXWEB_EXCHANGE_PARAM exchange{};
         exchange.url = url.constData();

@@ -53,7 +53,6 @@ int upgradeWithLittleMemory()
     return handle >= 0 ? 0 : 1;
 }
 
-
 } // namespace
 
 class TestDeviceImage : public QObject

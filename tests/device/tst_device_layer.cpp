@@ -311,9 +311,9 @@ private slots:
     // Channels pair with their camera by slot; free, switched-off and out-of-range slots list nothing.
     void recorderChannelsFromRecord_data()
     {
-        QTest::addColumn<QVector<int>>("cameraSlots");     // camera slot of each channel entry, 0 for none
+        QTest::addColumn<QVector<int>>("cameraSlots"); // camera slot of each channel entry, 0 for none
         QTest::addColumn<QVector<int>>("switchedOff"); // camera slots not enabled
-        QTest::addColumn<QVector<int>>("listed");    // channel entries listed, in order
+        QTest::addColumn<QVector<int>>("listed");      // channel entries listed, in order
         QTest::newRow("gaps pair by slot") << QVector<int>{2, 0, 1} << QVector<int>{} << QVector<int>{0, 2};
         QTest::newRow("camera switched off") << QVector<int>{1, 2} << QVector<int>{2} << QVector<int>{0};
         QTest::newRow("slot beyond the cameras") << QVector<int>{65, 300, 3} << QVector<int>{} << QVector<int>{2};

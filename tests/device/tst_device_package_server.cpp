@@ -68,15 +68,33 @@ private slots:
         QTest::addColumn<QString>("qualifier");
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("url");
-        QTest::newRow("any qualifier") << "CODE1" << "987654321" << "V5.5.0" << "https://127.0.0.1/fw/CODE1.dav";
-        QTest::newRow("its own qualifier") << "CODE1" << "123456789" << "V5.6.0"
+        QTest::newRow("any qualifier") << "CODE1"
+                                       << "987654321"
+                                       << "V5.5.0"
+                                       << "https://127.0.0.1/fw/CODE1.dav";
+        QTest::newRow("its own qualifier") << "CODE1"
+                                           << "123456789"
+                                           << "V5.6.0"
                                            << "https://127.0.0.1:8443/fw/CODE1-b.dav";
-        QTest::newRow("unknown code") << "CODE9" << "123456789" << "" << "";
-        QTest::newRow("code differs in case") << "code1" << "123456789" << "" << "";
-        QTest::newRow("code cut at NUL") << QStringLiteral("CODE1") + QChar(0) + QStringLiteral("TAIL") << "1" << "V5.5.0"
+        QTest::newRow("unknown code") << "CODE9"
+                                      << "123456789"
+                                      << ""
+                                      << "";
+        QTest::newRow("code differs in case") << "code1"
+                                              << "123456789"
+                                              << ""
+                                              << "";
+        QTest::newRow("code cut at NUL") << QStringLiteral("CODE1") + QChar(0) + QStringLiteral("TAIL") << "1"
+                                         << "V5.5.0"
                                          << "https://127.0.0.1/fw/CODE1.dav";
-        QTest::newRow("escaped code") << "C D/1%" << "1" << "V2.0" << "https://127.0.0.1/fw/odd.dav";
-        QTest::newRow("empty qualifier") << "CODE1" << "" << "V5.5.0" << "https://127.0.0.1/fw/CODE1.dav";
+        QTest::newRow("escaped code") << "C D/1%"
+                                      << "1"
+                                      << "V2.0"
+                                      << "https://127.0.0.1/fw/odd.dav";
+        QTest::newRow("empty qualifier") << "CODE1"
+                                         << ""
+                                         << "V5.5.0"
+                                         << "https://127.0.0.1/fw/CODE1.dav";
     }
     void query()
     {
@@ -140,7 +158,8 @@ private slots:
         const QString key = LoopbackHttpsServer::keyPath();
         QTest::newRow("beyond loopback") << "0.0.0.0" << certificate << key << "not a loopback address";
         QTest::newRow("no certificate") << "127.0.0.1" << certificate + ".missing" << key << "certificate";
-        QTest::newRow("no key") << "127.0.0.1" << certificate << key + ".missing" << "key";
+        QTest::newRow("no key") << "127.0.0.1" << certificate << key + ".missing"
+                                << "key";
         QTest::newRow("certificate as key") << "127.0.0.1" << certificate << certificate << "key";
     }
     void unusableSettings()

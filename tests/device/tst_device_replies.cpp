@@ -92,19 +92,18 @@ private slots:
         QTest::newRow("value on the folded line") << QByteArray("X-Ovrin-Error:\r\n 23\r\n") << 23;
         QTest::newRow("tab fold") << QByteArray("X-Ovrin-Error:\r\n\t153\r\n") << 153;
         QTest::newRow("fold of another header") << QByteArray("X-Ovrin-Error: 29\r\nX-Note: a\r\n b\r\n") << 29;
-        QTest::newRow("fold that looks like a header") << QByteArray("X-Ovrin-Error: 47\r\nX-Note: a\r\n X-Ovrin-Error: 9\r\n")
-                                                       << 47;
-        QTest::newRow("two folds make no number") << QByteArray("X-Ovrin-Error: 2\r\n 3\r\n")
-                                                  << int(OVRIN_ERROR_BAD_REPLY);
+        QTest::newRow("fold that looks like a header")
+            << QByteArray("X-Ovrin-Error: 47\r\nX-Note: a\r\n X-Ovrin-Error: 9\r\n") << 47;
+        QTest::newRow("two folds make no number")
+            << QByteArray("X-Ovrin-Error: 2\r\n 3\r\n") << int(OVRIN_ERROR_BAD_REPLY);
     }
     void foldedHeaderValue()
     {
         QFETCH(QByteArray, headers);
         QFETCH(int, error);
         const std::string refusal = "HTTP/1.1 403 Forbidden\r\n" + headers.toStdString() + "Content-Length: 0\r\n\r\n";
-        LoopbackHttpPeer peer([&refusal](const PeerRequest &request) {
-            return isLogin(request) ? loginReply(request) : refusal;
-        });
+        LoopbackHttpPeer peer(
+            [&refusal](const PeerRequest &request) { return isLogin(request) ? loginReply(request) : refusal; });
         const int userId = login(peer);
         QVERIFY(userId >= 0);
         QVERIFY(!OVRIN_RebootDVR(userId));
@@ -131,9 +130,8 @@ private slots:
     // Every call of a login travels on the login's one connection, also with many logins on many threads.
     void connectionKeptPerLogin()
     {
-        LoopbackHttpPeer peer([](const PeerRequest &request) {
-            return isLogin(request) ? loginReply(request) : kEmptyOk;
-        });
+        LoopbackHttpPeer peer(
+            [](const PeerRequest &request) { return isLogin(request) ? loginReply(request) : kEmptyOk; });
         constexpr int kThreads = 8;
         constexpr int kCalls = 20;
         std::atomic<int> failures{0};

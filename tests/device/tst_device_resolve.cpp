@@ -79,7 +79,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<QByteArray>("serial");
-        QTest::addColumn<QByteArray>("address");  // empty: refused
+        QTest::addColumn<QByteArray>("address"); // empty: refused
         QTest::addColumn<int>("error");
         QTest::newRow("name") << QByteArray("Lobby-Cam") << QByteArray() << QByteArray("127.0.9.7") << 0;
         QTest::newRow("name in other case") << QByteArray("lobby-cam") << QByteArray() << QByteArray("127.0.9.7") << 0;
@@ -116,8 +116,8 @@ private slots:
         const char name[] = "Gate-CamXYZ";
         char buffer[65] = {};
         uint32_t port = 0;
-        QVERIFY(OVRIN_GetDVRIPByResolveSvr_EX("127.0.0.1", m_simulator.resolveServerPort(), name, 8, "", 0, buffer,
-                                              &port));
+        QVERIFY(
+            OVRIN_GetDVRIPByResolveSvr_EX("127.0.0.1", m_simulator.resolveServerPort(), name, 8, "", 0, buffer, &port));
         QCOMPARE(QByteArray(buffer), QByteArray("127.0.9.8"));
     }
 

@@ -73,7 +73,7 @@ private slots:
         }
         QVERIFY(login("127.0.77.3") < 0);
         QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_USER_LOCKED));
-        setFaults("127.0.77.3", "{\"lockedOut\": false}");  // unlocks
+        setFaults("127.0.77.3", "{\"lockedOut\": false}"); // unlocks
         const int userId = login("127.0.77.3");
         QVERIFY(userId >= 0);
         OVRIN_Logout(userId);
@@ -219,7 +219,7 @@ private slots:
         QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_NOT_SUPPORTED));
         OVRIN_LEGACY_IDENTITY identity;
         QVERIFY(OVRIN_GetDVRConfig(legacy, OVRIN_GET_LEGACY_IDENTITY, 0, &identity, sizeof(identity), nullptr));
-        QCOMPARE(QByteArray(identity.identityText).left(3), QByteArray("010"));  // platform word 0x00a1b2c3 >> 20
+        QCOMPARE(QByteArray(identity.identityText).left(3), QByteArray("010")); // platform word 0x00a1b2c3 >> 20
         QVERIFY(OVRIN_Logout(legacy));
     }
 
@@ -277,17 +277,17 @@ private slots:
         record.brightness = 0;
         QVERIFY(OVRIN_GetDVRConfig(userId, 64001, 1, &record, sizeof(record), nullptr));
         QCOMPARE(record.brightness, 77u);
-        record.brightness = 101;  // refused by the command's own check
+        record.brightness = 101; // refused by the command's own check
         QVERIFY(!OVRIN_SetDVRConfig(userId, 64002, 1, &record, sizeof(record)));
         QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_PARAMETER));
-        QVERIFY(!OVRIN_GetDVRConfig(userId, 64001, 7, &record, sizeof(record), nullptr));  // a camera has channel 1
+        QVERIFY(!OVRIN_GetDVRConfig(userId, 64001, 7, &record, sizeof(record), nullptr)); // a camera has channel 1
         QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_CHANNEL));
 
         std::string reply;
         QVERIFY(ordal(userId, "GET /ORDAL/Test/Integrate\r\n", std::string(), reply));
         QVERIFY(reply.find("<enable>false</enable>") != std::string::npos);
-        QVERIFY(ordal(userId, "PUT /ORDAL/Test/Integrate\r\n", "<Integrate><CGI><enable>true</enable></CGI></Integrate>",
-                      reply));
+        QVERIFY(ordal(userId, "PUT /ORDAL/Test/Integrate\r\n",
+                      "<Integrate><CGI><enable>true</enable></CGI></Integrate>", reply));
         QVERIFY(reply.find("<statusCode>1</statusCode>") != std::string::npos);
         QVERIFY(ordal(userId, "GET /ORDAL/Test/Integrate", std::string(), reply));
         QVERIFY(reply.find("<enable>true</enable>") != std::string::npos);

@@ -61,8 +61,7 @@ void TestDevicelistErrors::detailTexts_data()
                                        << "Not checked for a package: no package server is configured.";
     QTest::newRow("opening failure") << 7 << 0 << 1 << "Open Configuration error";
     QTest::newRow("unknown kind") << 10 << 0 << 1 << "";
-    QTest::newRow("preview wrong password") << 9 << -1 << 1
-                                            << "Incorrect user name or password. Please try again.";
+    QTest::newRow("preview wrong password") << 9 << -1 << 1 << "Incorrect user name or password. Please try again.";
 }
 
 void TestDevicelistErrors::detailTexts()
@@ -160,13 +159,20 @@ void TestDevicelistErrors::discoveryRows_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("status");
     QTest::addColumn<QString>("details");
-    QTest::newRow("activation time-out") << 0 << 2011 << "Activate" << "Time out.";
-    QTest::newRow("activation password") << 0 << 2024 << "Activate failed." << "Wrong password.";
-    QTest::newRow("activation other") << 0 << 7 << "Activate failed." << "Error7:others";
-    QTest::newRow("guid") << 1 << 2009 << "Export GUID file failed." << "Device deny.";
-    QTest::newRow("questions") << 2 << 8000 << "Set questions failed." << "Device not support.";
-    QTest::newRow("network") << 3 << -5 << "Modify network parameters failed." << "Error-5:others";
-    QTest::newRow("unknown kind") << 5 << 1 << "" << "Error1:others";
+    QTest::newRow("activation time-out") << 0 << 2011 << "Activate"
+                                         << "Time out.";
+    QTest::newRow("activation password") << 0 << 2024 << "Activate failed."
+                                         << "Wrong password.";
+    QTest::newRow("activation other") << 0 << 7 << "Activate failed."
+                                      << "Error7:others";
+    QTest::newRow("guid") << 1 << 2009 << "Export GUID file failed."
+                          << "Device deny.";
+    QTest::newRow("questions") << 2 << 8000 << "Set questions failed."
+                               << "Device not support.";
+    QTest::newRow("network") << 3 << -5 << "Modify network parameters failed."
+                             << "Error-5:others";
+    QTest::newRow("unknown kind") << 5 << 1 << ""
+                                  << "Error1:others";
 }
 
 void TestDevicelistErrors::discoveryRows()

@@ -206,11 +206,11 @@ void TestDevicelistModel::reloadRowsBuiltOnAnotherThread()
     staged.insertReloadedRows(std::move(rows));
     QCOMPARE(rowsWhenSignalled, 0);
 
-    QList<int> roles = {Qt::DisplayRole, Qt::CheckStateRole, Qt::ForegroundRole, Qt::UserRole,
-                        Model::DatabaseIdRole, Model::UserNameRole, Model::PasswordRole, Model::CopyRunRole,
-                        Model::StatusCodeRole, Model::OfflineShownRole, Model::FirmwareCodeRole, Model::OfflineRole,
-                        Model::FullAddressRole, Model::RecorderTypeRole, Model::PortListRole, Model::NewVersionRole,
-                        Model::PackageUrlRole, Model::DeviceClassRole, Model::AppUploadRole};
+    QList<int> roles = {Qt::DisplayRole,        Qt::CheckStateRole,      Qt::ForegroundRole,      Qt::UserRole,
+                        Model::DatabaseIdRole,  Model::UserNameRole,     Model::PasswordRole,     Model::CopyRunRole,
+                        Model::StatusCodeRole,  Model::OfflineShownRole, Model::FirmwareCodeRole, Model::OfflineRole,
+                        Model::FullAddressRole, Model::RecorderTypeRole, Model::PortListRole,     Model::NewVersionRole,
+                        Model::PackageUrlRole,  Model::DeviceClassRole,  Model::AppUploadRole};
     for (int role = kalui::PixmapButtonRole1; role <= kalui::PixmapTextRole4; ++role)
         roles << role;
     QCOMPARE(staged.rowCount(), direct.rowCount());
@@ -219,7 +219,8 @@ void TestDevicelistModel::reloadRowsBuiltOnAnotherThread()
             for (int role : qAsConst(roles)) {
                 const QVariant want = cell(direct, row, column, role);
                 const QVariant got = cell(staged, row, column, role);
-                QVERIFY2(got == want, qPrintable(QStringLiteral("row %1 column %2 role %3").arg(row).arg(column).arg(role)));
+                QVERIFY2(got == want,
+                         qPrintable(QStringLiteral("row %1 column %2 role %3").arg(row).arg(column).arg(role)));
             }
         }
     }

@@ -29,7 +29,10 @@ private:
     {
         return panel.findChild<QToolButton *>(QStringLiteral("preadToolBtn"))->text();
     }
-    static ErrorView *view(ErrorMessageWidget &panel) { return panel.findChild<ErrorView *>(QStringLiteral("errorView")); }
+    static ErrorView *view(ErrorMessageWidget &panel)
+    {
+        return panel.findChild<ErrorView *>(QStringLiteral("errorView"));
+    }
     static void search(ErrorMessageWidget &panel, const QString &text)
     {
         panel.findChild<kalui::SearchEdit *>(QStringLiteral("ErrorMessageWidget_searchEdit"))->setText(text);
@@ -57,7 +60,8 @@ void TestDevicelistPanel::numberingAndTitle()
     QCOMPARE(model->index(2, ErrorModel::IpAndPortColumn).data().toString(), QStringLiteral("127.0.1.9 8001"));
     QCOMPARE(model->index(2, ErrorModel::IpColumn).data(3266).toString(), QStringLiteral("127.000.001.009"));
     QVERIFY(QDateTime::fromString(model->index(0, ErrorModel::TimeColumn).data().toString().left(19),
-                                  QStringLiteral("yyyy-MM-dd hh:mm:ss")).isValid());
+                                  QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+                .isValid());
     QCOMPARE(title(panel), QStringLiteral("Errror Message(4)"));
     QVERIFY(view(panel)->isColumnHidden(ErrorModel::IpAndPortColumn));
 

@@ -183,7 +183,7 @@ void TestDevicelistPreviewView::failedLiveViewClosesItsLogin()
     QSignalSpy rows(&area, &PreviewResultWidget::signalChannelControlResult);
     PreviewChannelInfo channel;
     channel.deviceInfo = device(kDvr);
-    channel.channelNo = 9;  // the device has four
+    channel.channelNo = 9; // the device has four
     area.startPreview(channel);
     QCOMPARE(rows.count(), 1);
     QCOMPARE(rows.first().at(2).toInt(), 9);
@@ -199,7 +199,7 @@ void TestDevicelistPreviewView::failedLiveViewClosesItsLogin()
 void TestDevicelistPreviewView::overLongTextsRefused()
 {
     const QString longName(64, QLatin1Char('u'));
-    const QString longPassword = QString(63, QLatin1Char('p')) + QChar(0x00E9);  // 65 bytes in UTF-8
+    const QString longPassword = QString(63, QLatin1Char('p')) + QChar(0x00E9); // 65 bytes in UTF-8
     for (const auto &[user, password] : {std::make_pair(longName, QString::fromLatin1(kPassword)),
                                          std::make_pair(QString::fromLatin1(kUser), longPassword)}) {
         PreviewWidget surface;
@@ -299,7 +299,8 @@ void TestDevicelistPreviewView::channelView()
         states << model->index(row, ChannelListModel::StatusColumn).data().toString();
         QCOMPARE(model->index(row, ChannelListModel::OperationColumn).data(kalui::PixmapTextRole1).toString(),
                  QStringLiteral("Preview"));
-        QCOMPARE(!model->index(row, ChannelListModel::OperationColumn).data(kalui::PixmapButtonRole1).isNull(), row < 2);
+        QCOMPARE(!model->index(row, ChannelListModel::OperationColumn).data(kalui::PixmapButtonRole1).isNull(),
+                 row < 2);
         QCOMPARE(model->channelInfoAt(row).ipAddress, list.at(row).ipAddress);
         QCOMPARE(model->channelInfoAt(row).channelNo, list.at(row).channelNo);
         QCOMPARE(model->channelInfoAt(row).deviceInfo.ip, recorder.ip);

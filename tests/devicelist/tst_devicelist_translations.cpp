@@ -34,8 +34,7 @@ void TestDevicelistTranslations::everyTextTranslated()
         sources << root + QStringLiteral("/ui/Common/") + QLatin1String(shared);
     QString error;
     const QStringList missing = TranslationCoverage::missingTexts(
-        QStringLiteral(CORVEX_LUPDATE), sources,
-        {root, source + QStringLiteral("/src/platform/Pellix")},
+        QStringLiteral(CORVEX_LUPDATE), sources, {root, source + QStringLiteral("/src/platform/Pellix")},
         {root + QStringLiteral("/translations/CorvexPlugin_devicelist_en.ts"),
          root + QStringLiteral("/translations/CorvexPlugin_devicelist_zh_CN.ts")},
         &error);

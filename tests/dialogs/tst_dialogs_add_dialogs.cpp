@@ -349,13 +349,19 @@ void TestDialogsAddDialogs::discoveredPickerChecks_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("tip");
     QTest::addColumn<QString>("errorEdit");
-    QTest::newRow("nothing") << false << "" << "" << "selectedErrorFrame: Please select a device at least."
-                             << QString();
-    QTest::newRow("user empty") << true << "" << "" << "usernameErrorFrame: User name cannot be empty."
+    QTest::newRow("nothing") << false << ""
+                             << ""
+                             << "selectedErrorFrame: Please select a device at least." << QString();
+    QTest::newRow("user empty") << true << ""
+                                << ""
+                                << "usernameErrorFrame: User name cannot be empty."
                                 << "usernameLineEdit";
-    QTest::newRow("password empty") << true << "op" << "" << "pwdErrorFrame: Password cannot be empty."
+    QTest::newRow("password empty") << true << "op"
+                                    << ""
+                                    << "pwdErrorFrame: Password cannot be empty."
                                     << "pswLineEdit";
-    QTest::newRow("blank user passes") << true << "   " << "pw" << QString() << QString();
+    QTest::newRow("blank user passes") << true << "   "
+                                       << "pw" << QString() << QString();
 }
 
 void TestDialogsAddDialogs::discoveredPickerChecks()
@@ -412,11 +418,13 @@ void TestDialogsAddDialogs::pickerModelCells()
     IpcQuarnListModel discovered;
     managed.setDeviceList({candidate("10.0.0.9", "A")});
     discovered.setDeviceList({candidate("10.0.0.9", "A")});
-    for (QStandardItemModel *model : {static_cast<QStandardItemModel *>(&managed), static_cast<QStandardItemModel *>(&discovered)}) {
+    for (QStandardItemModel *model :
+         {static_cast<QStandardItemModel *>(&managed), static_cast<QStandardItemModel *>(&discovered)}) {
         QCOMPARE(model->columnCount(), 6);
         QCOMPARE(model->headerData(0, Qt::Horizontal, 386).toBool(), true);
         QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("IP Address"));
-        QCOMPARE(model->headerData(5, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
+        QCOMPARE(model->headerData(5, Qt::Horizontal, Qt::TextAlignmentRole).toInt(),
+                 int(Qt::AlignLeft | Qt::AlignVCenter));
         QVERIFY(model->item(0, 0)->isCheckable());
         for (int column = 0; column < 6; ++column) {
             QVERIFY(!model->item(0, column)->isEditable());

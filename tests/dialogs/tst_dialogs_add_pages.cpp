@@ -109,14 +109,17 @@ void TestDialogsAddPages::singleCheckOrder_data()
     const QString port = QStringLiteral("portErrorFrame: Device port ranges [2000~65535].");
     QTest::newRow("all empty") << QStringList{"", "", "", ""} << ipEmpty << "editIP";
     QTest::newRow("unfinished address") << QStringList{"10.1.2", "8000", "admin", "pw"}
-                                        << "ipErrorFrame: The IP address is invalid." << "editIP";
+                                        << "ipErrorFrame: The IP address is invalid."
+                                        << "editIP";
     QTest::newRow("port 1999") << QStringList{"10.1.2.3", "1999", "admin", "pw"} << port << "editPort";
     QTest::newRow("port 65536") << QStringList{"10.1.2.3", "65536", "admin", "pw"} << port << "editPort";
     QTest::newRow("port empty") << QStringList{"10.1.2.3", "", "", ""} << port << "editPort";
     QTest::newRow("user empty") << QStringList{"10.1.2.3", "2000", "", ""}
-                                << "usernameErrorFrame: User name cannot be empty." << "editUserName";
+                                << "usernameErrorFrame: User name cannot be empty."
+                                << "editUserName";
     QTest::newRow("password empty") << QStringList{"10.1.2.3", "65535", "admin", ""}
-                                    << "pwdErrorFrame: Password cannot be empty." << "editPassword";
+                                    << "pwdErrorFrame: Password cannot be empty."
+                                    << "editPassword";
     QTest::newRow("valid") << QStringList{"10.1.2.3", "8000", " admin ", "pw"} << QString() << QString();
 }
 
@@ -179,7 +182,8 @@ void TestDialogsAddPages::ipSegmentCheckOrder_data()
     const QString empty = QStringLiteral("The IP address cannot be empty.");
     const QString invalid = QStringLiteral("The IP address is invalid.");
     const QString port = QStringLiteral("portErrorFrame: Device port ranges [2000~65535].");
-    const QString below = QStringLiteral("ipErrorFrame: The end IP address cannot be smaller than the start IP address.");
+    const QString below = QStringLiteral(
+        "ipErrorFrame: The end IP address cannot be smaller than the start IP address.");
     QTest::newRow("all empty") << QStringList{"", "", "", "", ""} << "startIpErrorFrame: " + empty << "editStartIP";
     QTest::newRow("start invalid") << QStringList{"10.1.2", "10.1.2.3", "8000", "a", "p"}
                                    << "startIpErrorFrame: " + invalid << "editStartIP";
@@ -190,15 +194,16 @@ void TestDialogsAddPages::ipSegmentCheckOrder_data()
         << QStringList{"10.1.2.3", "10.2.2.3", "8000", "a", "p"}
         << "ipErrorFrame: The first 2 decimal numbers of the two IP addresses should be the same." << QString();
     QTest::newRow("fourth octet below") << QStringList{"10.1.2.9", "10.1.2.8", "8000", "a", "p"} << below << QString();
-    QTest::newRow("third octet below") << QStringList{"10.1.3.1", "10.1.2.200", "8000", "a", "p"} << below
-                                       << QString();
+    QTest::newRow("third octet below") << QStringList{"10.1.3.1", "10.1.2.200", "8000", "a", "p"} << below << QString();
     QTest::newRow("port empty") << QStringList{"10.1.2.3", "10.1.2.3", "", "", ""} << port << "editPort";
     QTest::newRow("port 1999") << QStringList{"10.1.2.3", "10.1.2.3", "1999", "a", "p"} << port << "editPort";
     QTest::newRow("port 70000") << QStringList{"10.1.2.3", "10.1.2.3", "70000", "a", "p"} << port << "editPort";
     QTest::newRow("user empty") << QStringList{"10.1.0.250", "10.1.1.5", "2000", "", ""}
-                                << "usernameErrorFrame: User name cannot be empty." << "editUserName";
+                                << "usernameErrorFrame: User name cannot be empty."
+                                << "editUserName";
     QTest::newRow("password empty") << QStringList{"10.1.2.3", "10.1.2.3", "65535", " ", ""}
-                                    << "pwdErrorFrame: Password cannot be empty." << "editPassword";
+                                    << "pwdErrorFrame: Password cannot be empty."
+                                    << "editPassword";
     QTest::newRow("valid") << QStringList{"10.1.2.3", "10.1.2.3", "8000", " ", "p"} << QString() << QString();
 }
 
@@ -258,20 +263,23 @@ void TestDialogsAddPages::portSegmentCheckOrder_data()
     QTest::addColumn<QString>("errorEdit");
     const QString range = QStringLiteral("Device port ranges [0~65535].");
     const QString below = QStringLiteral("portErrorFrame: The end port No. cannot be smaller than the start port No.");
-    QTest::newRow("all empty") << QStringList{"", "", "", "", ""}
-                               << "ipErrorFrame: The IP address cannot be empty." << "editIP";
+    QTest::newRow("all empty") << QStringList{"", "", "", "", ""} << "ipErrorFrame: The IP address cannot be empty."
+                               << "editIP";
     QTest::newRow("unfinished address") << QStringList{"192.168.1", "1", "2", "a", "p"}
-                                        << "ipErrorFrame: The IP address is invalid." << "editIP";
+                                        << "ipErrorFrame: The IP address is invalid."
+                                        << "editIP";
     QTest::newRow("start empty") << QStringList{"10.1.2.3", "", "9000", "a", "p"} << "startPortErrorFrame: " + range
                                  << "editStartPort";
-    QTest::newRow("end above range") << QStringList{"10.1.2.3", "8000", "65536", "a", "p"}
-                                     << "portErrorFrame: " + range << "editEndPort";
+    QTest::newRow("end above range") << QStringList{"10.1.2.3", "8000", "65536", "a", "p"} << "portErrorFrame: " + range
+                                     << "editEndPort";
     QTest::newRow("end empty") << QStringList{"10.1.2.3", "8000", "", "a", "p"} << below << "editEndPort";
     QTest::newRow("end below start") << QStringList{"10.1.2.3", "65535", "8000", "a", "p"} << below << "editEndPort";
     QTest::newRow("user empty") << QStringList{"10.1.2.3", "80", "90", "", ""}
-                                << "usernameErrorFrame: User name cannot be empty." << "editUserName";
+                                << "usernameErrorFrame: User name cannot be empty."
+                                << "editUserName";
     QTest::newRow("password empty") << QStringList{"10.1.2.3", "0", "", "a", ""}
-                                    << "pwdErrorFrame: Password cannot be empty." << "editPassword";
+                                    << "pwdErrorFrame: Password cannot be empty."
+                                    << "editPassword";
     QTest::newRow("valid") << QStringList{"10.1.2.3", "8000", "8000", "a", "p"} << QString() << QString();
 }
 
@@ -295,11 +303,16 @@ void TestDialogsAddPages::portSegmentList_data()
     QTest::addColumn<QString>("end");
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("count");
-    QTest::newRow("four ports") << "8000" << "8003" << 8000 << 4;
-    QTest::newRow("one port") << "8000" << "8000" << 8000 << 1;
-    QTest::newRow("below validator") << "80" << "90" << 80 << 11;
-    QTest::newRow("port 0, end empty") << "0" << "" << 0 << 1;
-    QTest::newRow("every port") << "0" << "65535" << 0 << 65536;
+    QTest::newRow("four ports") << "8000"
+                                << "8003" << 8000 << 4;
+    QTest::newRow("one port") << "8000"
+                              << "8000" << 8000 << 1;
+    QTest::newRow("below validator") << "80"
+                                     << "90" << 80 << 11;
+    QTest::newRow("port 0, end empty") << "0"
+                                       << "" << 0 << 1;
+    QTest::newRow("every port") << "0"
+                                << "65535" << 0 << 65536;
 }
 
 void TestDialogsAddPages::portSegmentList()
@@ -504,9 +517,10 @@ void TestDialogsAddPages::excelBadRows_data()
     const QList<QVariant> header{"Ip", "Port", "Admin", "Password", "Device Mode", "Software version"};
     QTest::newRow("numeric port, empty model")
         << QList<QList<QVariant>>{header, {"10.0.0.1", 8000, "a", "p", QVariant(), QVariant()}} << QString() << 1;
-    QTest::newRow("empty password")
-        << QList<QList<QVariant>>{header, {"10.0.0.1", "8000", "a", "p", "m", "v"}, {"10.0.0.2", "8000", "a", QVariant(), "m", "v"}}
-        << "errorFrame: Incorrect file content." << 0;
+    QTest::newRow("empty password") << QList<QList<QVariant>>{header,
+                                                              {"10.0.0.1", "8000", "a", "p", "m", "v"},
+                                                              {"10.0.0.2", "8000", "a", QVariant(), "m", "v"}}
+                                    << "errorFrame: Incorrect file content." << 0;
     QTest::newRow("five columns") << QList<QList<QVariant>>{header.mid(0, 5), {"10.0.0.1", "8000", "a", "p", "m"}}
                                   << "errorFrame: Incorrect file content." << 0;
     QTest::newRow("header only") << QList<QList<QVariant>>{header} << QString() << 0;
@@ -545,20 +559,19 @@ void TestDialogsAddPages::clientDatabaseLayouts()
     const QString older = m_dir.filePath(QStringLiteral("older"));
     QVERIFY(QDir().mkpath(current) && QDir().mkpath(older));
     makeDatabase(current + "/Hollen.db",
-                 {"create table TCfg_SystemParam (DatabaseVersion text)",
-                  "insert into TCfg_SystemParam values ('3.0')",
+                 {"create table TCfg_SystemParam (DatabaseVersion text)", "insert into TCfg_SystemParam values ('3.0')",
                   "create table TInfo_Device (id int, name text, ip text, user text, pwd text, port text)",
                   "insert into TInfo_Device values (1, 'a', '10.0.0.1', 'admin', 'pw1', '8000')",
                   "insert into TInfo_Device values (2, 'b', '10.0.0.2', 'op', 'pw2', 'x')"});
     // The older layout: version row empty, credentials in Base64, column 2 picks the rows.
     makeDatabase(older + "/EncodeDevice",
-                 {"create table TCfg_SystemParam (DatabaseVersion text)",
-                  "insert into TCfg_SystemParam values ('')",
+                 {"create table TCfg_SystemParam (DatabaseVersion text)", "insert into TCfg_SystemParam values ('')",
                   "create table EncodeDevice (id int, name text, kind text, ip text, port text, user text, pwd text)",
                   "insert into EncodeDevice values (1, 'a', '0', '10.1.0.1', '8001', 'YWRtaW4=', 'c2VjcmV0')",
                   "insert into EncodeDevice values (2, 'b', '1', '10.1.0.2', '8002', 'YWRtaW4=', 'c2VjcmV0')",
                   "insert into EncodeDevice values (3, 'c', 'abc', '10.1.0.3', '8003', 'b3A=', '!!notbase64')"});
-    const QByteArray currentHash = QCryptographicHash::hash(fileBytes(current + "/Hollen.db"), QCryptographicHash::Sha256);
+    const QByteArray currentHash = QCryptographicHash::hash(fileBytes(current + "/Hollen.db"),
+                                                            QCryptographicHash::Sha256);
 
     ImportClientWidget page;
     setPath(&page, "comboPath", current);

@@ -77,7 +77,8 @@ QStringList layoutFaults(QWidget *panel)
             const int needed = leaf->fontMetrics().horizontalAdvance(text);
             const int room = qobject_cast<QLabel *>(leaf) ? leaf->contentsRect().width() : leaf->width();
             if (needed > room && !(qobject_cast<QLabel *>(leaf) && static_cast<QLabel *>(leaf)->wordWrap()))
-                faults << QStringLiteral("%1 cuts \"%2\" (%3 > %4)").arg(leaf->objectName(), text).arg(needed).arg(room);
+                faults
+                    << QStringLiteral("%1 cuts \"%2\" (%3 > %4)").arg(leaf->objectName(), text).arg(needed).arg(room);
         }
     }
     for (int i = 0; i < leaves.size(); ++i) {
@@ -121,7 +122,9 @@ QStringList checkPages(BaseWidget *panel, const QStringList &radios, const QStri
         // Confirm on the emptied page: the first field shows its tip.
         emit panel->signalConfirmButtonClicked();
         QCoreApplication::processEvents();
-        saveShot(panel, QString::fromLatin1(panel->metaObject()->className()).section(QStringLiteral("::"), -1) + QLatin1Char('_') + radioName + QLatin1Char('_') + language);
+        saveShot(panel,
+                 QString::fromLatin1(panel->metaObject()->className()).section(QStringLiteral("::"), -1)
+                     + QLatin1Char('_') + radioName + QLatin1Char('_') + language);
         for (const QString &fault : layoutFaults(panel))
             allFaults << radioName + QStringLiteral(": ") + fault;
     }
@@ -131,9 +134,9 @@ QStringList checkPages(BaseWidget *panel, const QStringList &radios, const QStri
 const QStringList kAddDeviceRadios{QStringLiteral("radioIP"), QStringLiteral("radioIPSegment"),
                                    QStringLiteral("radioPortSegment"), QStringLiteral("radioBatchImport"),
                                    QStringLiteral("radioExcel")};
-const QStringList kAddIpcRadios{QStringLiteral("radioIP"), QStringLiteral("radioIPSegment"),
+const QStringList kAddIpcRadios{QStringLiteral("radioIP"),          QStringLiteral("radioIPSegment"),
                                 QStringLiteral("radioPortSegment"), QStringLiteral("radioBatchImport"),
-                                QStringLiteral("radioDeviceList"), QStringLiteral("radioquarn")};
+                                QStringLiteral("radioDeviceList"),  QStringLiteral("radioquarn")};
 
 } // namespace
 

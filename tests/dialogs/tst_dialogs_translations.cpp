@@ -17,10 +17,10 @@ void TestDialogsTranslations::everyTextTranslated()
     const QString root = qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR") + QStringLiteral("/src/CorvexPlugin");
     // The upgrade, password and discovery panels and the one-key wizard keep their own translation files (checked
     // with them).
-    const QStringList ownFiles{QStringLiteral("UpgradeDialog"),         QStringLiteral("UpgradeReportDialog"),
-                               QStringLiteral("FixUpdateDialog"),       QStringLiteral("UpdateTimeDialog"),
-                               QStringLiteral("ResetPasswordDialog"),   QStringLiteral("RestorePasswordDialog"),
-                               QStringLiteral("ActiveDialog"),          QStringLiteral("ModifyNetParamDialog"),
+    const QStringList ownFiles{QStringLiteral("UpgradeDialog"),          QStringLiteral("UpgradeReportDialog"),
+                               QStringLiteral("FixUpdateDialog"),        QStringLiteral("UpdateTimeDialog"),
+                               QStringLiteral("ResetPasswordDialog"),    QStringLiteral("RestorePasswordDialog"),
+                               QStringLiteral("ActiveDialog"),           QStringLiteral("ModifyNetParamDialog"),
                                QStringLiteral("FastConfigSettingDialog")};
     QStringList sources{root + QStringLiteral("/ui/Tips")};
     const QDir panels(root + QStringLiteral("/ui/BaseWidget"));
@@ -29,7 +29,8 @@ void TestDialogsTranslations::everyTextTranslated()
             sources << panels.filePath(entry);
     }
     // Pieces the panels share with the small widgets.
-    sources << root + QStringLiteral("/ui/Common/CgiChoice.cpp") << root + QStringLiteral("/ui/Common/SettingsTemplate");
+    sources << root + QStringLiteral("/ui/Common/CgiChoice.cpp")
+            << root + QStringLiteral("/ui/Common/SettingsTemplate");
     QString error;
     const QStringList missing = TranslationCoverage::missingTexts(
         QStringLiteral(CORVEX_LUPDATE), sources,

@@ -55,7 +55,12 @@ private slots:
 
 private:
     static QString serial(int i) { return QStringLiteral("PG%1").arg(1000 + i); }
-    static QString mac(int i) { return QStringLiteral("02:70:00:00:%1:%2").arg(i / 256, 2, 16, QLatin1Char('0')).arg(i % 256, 2, 16, QLatin1Char('0')); }
+    static QString mac(int i)
+    {
+        return QStringLiteral("02:70:00:00:%1:%2")
+            .arg(i / 256, 2, 16, QLatin1Char('0'))
+            .arg(i % 256, 2, 16, QLatin1Char('0'));
+    }
     static QString address(int i) { return QStringLiteral("127.0.%1.%2").arg(70 + i / 200).arg(i % 200 + 1); }
     int row(int i) const { return m_page->model()->rowOf(serial(i), mac(i)); }
     void tick(int i, bool on = true)
@@ -79,8 +84,8 @@ private:
     QStringList commands(int i);
 
     static constexpr int kFleet = 300;
-    static constexpr int kRecorder = 7;        // eight digital channels: no camera
-    static constexpr int kNoGuid = 5;          // offers no GUID reset
+    static constexpr int kRecorder = 7; // eight digital channels: no camera
+    static constexpr int kNoGuid = 5;   // offers no GUID reset
     TestProgramFolder m_home;
     devsim::Simulator m_simulator;
     std::unique_ptr<QuarnFuncWidget> m_page;
@@ -109,11 +114,11 @@ void TestDiscoveryPage::initTestCase()
     registerQuarnOperateInfoMetaType();
     std::vector<devsim::FleetEntry> fleet;
     for (int i = 0; i < kFleet; ++i) {
-        devsim::FleetEntry entry =
-            SimulatorFixture::entry(address(i).toStdString(), "camera", {{"admin", "Start12345"}});
+        devsim::FleetEntry entry = SimulatorFixture::entry(address(i).toStdString(), "camera",
+                                                           {{"admin", "Start12345"}});
         entry.serial = serial(i).toStdString();
         entry.mac = mac(i).toStdString();
-        entry.activated = i >= 4;   // 0..3 wait for activation
+        entry.activated = i >= 4; // 0..3 wait for activation
         fleet.push_back(entry);
     }
     fleet[kRecorder].ipChannels = 8;
@@ -135,7 +140,7 @@ void TestDiscoveryPage::initTestCase()
     m_page->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
     QVERIFY(m_page->start());
-    QVERIFY(m_page->start());   // once started, a second start changes nothing
+    QVERIFY(m_page->start()); // once started, a second start changes nothing
     QTRY_COMPARE_WITH_TIMEOUT(m_page->model()->rowCount(), kFleet, 20000);
 }
 
@@ -155,8 +160,8 @@ void TestDiscoveryPage::listsTheWholeFleet()
         const QUARN_DEVICE_INFO_V40 record = m_page->getDevice(row(i));
         QCOMPARE(quarnText(record.ipv4Address), address(i));
         QCOMPARE(cell(i, QuarnFuncModel::IpColumn), address(i));
-        QCOMPARE(cell(i, QuarnFuncModel::ActivateColumn), i < 4 ? QStringLiteral("Not activated")
-                                                                : QStringLiteral("Activated"));
+        QCOMPARE(cell(i, QuarnFuncModel::ActivateColumn),
+                 i < 4 ? QStringLiteral("Not activated") : QStringLiteral("Activated"));
     }
     // Every row has a number of its own.
     QSet<QString> numbers;
@@ -234,7 +239,8 @@ void TestDiscoveryPage::headerGuardAndDoubleClick()
     QVERIFY(m_urls.isEmpty());
     QVERIFY(QMetaObject::invokeMethod(m_page.get(), "onDoubleClickAction",
                                       Q_ARG(QModelIndex, proxy->mapFromSource(source))));
-    QCOMPARE(m_urls, QStringList{QStringLiteral("http://%1:%2").arg(address(40), cell(40, QuarnFuncModel::HttpPortColumn))});
+    QCOMPARE(m_urls,
+             QStringList{QStringLiteral("http://%1:%2").arg(address(40), cell(40, QuarnFuncModel::HttpPortColumn))});
 }
 
 void TestDiscoveryPage::toolBarFollowsTheTicks()
@@ -244,14 +250,14 @@ void TestDiscoveryPage::toolBarFollowsTheTicks()
     QVERIFY(enabled(QuarnOperateType::Refresh) && enabled(QuarnOperateType::OneKeyConfig));
     tick(0);
     tick(1);
-    QCOMPARE(switchable(), (L{false, true, false, false, true}));   // only not activated
+    QCOMPARE(switchable(), (L{false, true, false, false, true})); // only not activated
     tick(20);
-    QCOMPARE(switchable(), (L{true, false, false, true, true}));    // mixed: as activated
+    QCOMPARE(switchable(), (L{true, false, false, true, true})); // mixed: as activated
     tick(0, false);
     tick(1, false);
-    QCOMPARE(switchable(), (L{true, false, true, true, true}));     // one activated
+    QCOMPARE(switchable(), (L{true, false, true, true, true})); // one activated
     tick(21);
-    QCOMPARE(switchable(), (L{true, false, false, true, true}));    // two activated
+    QCOMPARE(switchable(), (L{true, false, false, true, true})); // two activated
 
     m_page->onIsUpgrade(true);
     QCOMPARE(switchable(), (L{false, false, false, false, false}));
@@ -295,7 +301,7 @@ void TestDiscoveryPage::activatesTickedDevicesOnce()
     // Only not-activated devices ticked, and none of them activated: the panel is closed.
     untickAll();
     tick(2);
-    m_page->activeDeviceAndSetTessio(QStringLiteral("x"), 1, QString());   // refused by the device
+    m_page->activeDeviceAndSetTessio(QStringLiteral("x"), 1, QString()); // refused by the device
     QCOMPARE(failures.count(), 1);
     QCOMPARE(failures.first().at(0).toString(), address(2));
     QCOMPARE(failures.first().at(2).toInt(), 0);
@@ -307,8 +313,7 @@ void TestDiscoveryPage::activatesTickedDevicesOnce()
     success.activeState = 1;
     success.deviceInfo.ip = address(2);
     success.deviceInfo.serialNo = serial(2);
-    QVERIFY(QMetaObject::invokeMethod(m_page.get(), "onActiveSuccess",
-                                      Q_ARG(QVariant, QVariant::fromValue(success))));
+    QVERIFY(QMetaObject::invokeMethod(m_page.get(), "onActiveSuccess", Q_ARG(QVariant, QVariant::fromValue(success))));
     const QStandardItem *state = m_page->model()->item(row(2), QuarnFuncModel::ActivateColumn);
     QCOMPARE(state->text(), QStringLiteral("Activated"));
     QCOMPARE(state->foreground().color(), QColor(QStringLiteral("#262626")));
@@ -381,8 +386,8 @@ void TestDiscoveryPage::changesABatchOrRefusesIt()
     for (int i : {11, 12, 13})
         QCOMPARE(commands(i), QStringList{});
 
-    QVERIFY(m_page->modifyNetParam(QStringLiteral("Start12345"), QStringLiteral("127.0.76.5"), QString(), QString(),
-                                   0, 0, true));
+    QVERIFY(m_page->modifyNetParam(QStringLiteral("Start12345"), QStringLiteral("127.0.76.5"), QString(), QString(), 0,
+                                   0, true));
     QCOMPARE(cover.count(), 1);
     QCOMPARE(uncover.count(), 1);
     QCOMPARE(failures.count(), 0);
@@ -400,9 +405,9 @@ void TestDiscoveryPage::exportsGuidFiles()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    tick(0);         // activated above with this password
-    tick(kNoGuid);   // no GUID reset
-    tick(3);         // not activated: passed over
+    tick(0);       // activated above with this password
+    tick(kNoGuid); // no GUID reset
+    tick(3);       // not activated: passed over
     QSignalSpy results(m_page.get(), &QuarnFuncWidget::signalExportGuidFileResult);
     m_page->exportGuidFiles(folder.path(), QStringLiteral("Abcd1234xyz"));
     m_page->waitForExports();
@@ -413,14 +418,15 @@ void TestDiscoveryPage::exportsGuidFiles()
     QVERIFY(files.first().fileName().startsWith(serial(0) + QLatin1Char('-')));
     QVERIFY(files.first().fileName().endsWith(QStringLiteral(".xml")));
     QCOMPARE(files.first().size(), 128);
-    QCOMPARE(files.first().permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+    QCOMPARE(files.first().permissions()
+                 & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
              QFile::Permissions());
 }
 
 void TestDiscoveryPage::writesSecurityQuestions()
 {
-    tick(1);   // activated above
-    tick(3);   // not activated: the device refuses
+    tick(1); // activated above
+    tick(3); // not activated: the device refuses
     QSignalSpy results(m_page.get(), &QuarnFuncWidget::signalExportGuidFileResult);
     m_page->setSecurityQuestions({{1, QStringLiteral("one")}, {2, QStringLiteral("two")}, {3, QStringLiteral("three")}},
                                  QStringLiteral("Abcd1234xyz"));

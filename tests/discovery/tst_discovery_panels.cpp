@@ -144,10 +144,14 @@ void TestDiscoveryPanels::meterShowsEachLevel_data()
     QTest::newRow("empty") << QString() << QString() << grey;
     QTest::newRow("one class") << "abcdefgh" << QString() << grey;
     QTest::newRow("seven bytes") << "Ab1!xyz" << QString() << grey;
-    QTest::newRow("weak") << "abcd1234" << "Weak" << QStringList{"red", "grey", "grey"};
-    QTest::newRow("medium") << "abcdefg!" << "Medium" << QStringList{"yellow", "yellow", "grey"};
-    QTest::newRow("strong") << "abcd123!" << "Strong" << QStringList{"green", "green", "green"};
-    QTest::newRow("four classes rate strong") << "Abcd123!" << "Strong" << QStringList{"green", "green", "green"};
+    QTest::newRow("weak") << "abcd1234"
+                          << "Weak" << QStringList{"red", "grey", "grey"};
+    QTest::newRow("medium") << "abcdefg!"
+                            << "Medium" << QStringList{"yellow", "yellow", "grey"};
+    QTest::newRow("strong") << "abcd123!"
+                            << "Strong" << QStringList{"green", "green", "green"};
+    QTest::newRow("four classes rate strong") << "Abcd123!"
+                                              << "Strong" << QStringList{"green", "green", "green"};
 }
 
 void TestDiscoveryPanels::meterShowsEachLevel()
@@ -160,8 +164,8 @@ void TestDiscoveryPanels::meterShowsEachLevel()
     child(&panel, "m_lineEditNewPassword")->setText(password);
     QCOMPARE(child<QLabel>(&panel, "m_labelLevel")->text(), word);
     for (int i = 0; i < 3; ++i) {
-        const QPixmap expected(QStringLiteral(":/CommonSkin/Password/Images/Public/Control/Password/%1.png")
-                                   .arg(bars.at(i)));
+        const QPixmap expected(
+            QStringLiteral(":/CommonSkin/Password/Images/Public/Control/Password/%1.png").arg(bars.at(i)));
         QVERIFY(!expected.isNull());
         const QLabel *bar = child<QLabel>(&panel, qPrintable(QStringLiteral("m_labelLevel%1").arg(i + 1)));
         QCOMPARE(bar->pixmap(Qt::ReturnByValue).toImage(), expected.toImage());
@@ -178,35 +182,47 @@ void TestDiscoveryPanels::activationChecksInOrder_data()
     const auto pw = [](const char *first, const char *second) {
         return Inputs{{"m_lineEditNewPassword", first}, {"m_lineEditConfirmPassword", second}};
     };
-    QTest::newRow("empty") << false << Inputs{} << "frame" << "newPswHintLabel" << "The password can not be empty.";
-    QTest::newRow("mismatch before weak") << false << pw("abc", "abd") << "secondTipFrame" << "confirmPswLabel"
+    QTest::newRow("empty") << false << Inputs{} << "frame"
+                           << "newPswHintLabel"
+                           << "The password can not be empty.";
+    QTest::newRow("mismatch before weak") << false << pw("abc", "abd") << "secondTipFrame"
+                                          << "confirmPswLabel"
                                           << "The password you typed do not match.";
-    QTest::newRow("weak") << false << pw("abcdefgh", "abcdefgh") << "frame" << "newPswHintLabel" << kRange;
+    QTest::newRow("weak") << false << pw("abcdefgh", "abcdefgh") << "frame"
+                          << "newPswHintLabel" << kRange;
     QTest::newRow("admin rating 0 gets the range") << false << pw("adminadm", "adminadm") << "frame"
                                                    << "newPswHintLabel" << kRange;
-    QTest::newRow("admin any case") << false << pw("xAdMiN12", "xAdMiN12") << "frame" << "newPswHintLabel"
+    QTest::newRow("admin any case") << false << pw("xAdMiN12", "xAdMiN12") << "frame"
+                                    << "newPswHintLabel"
                                     << "The password can not contain username.";
     // 16 characters but 18 bytes: the device would not get what was typed.
-    QTest::newRow("over the field") << false
-                                    << pw("Abcdefgh123456\xc3\xa9\xc3\xa9", "Abcdefgh123456\xc3\xa9\xc3\xa9")
-                                    << "frame" << "newPswHintLabel" << kRange;
+    QTest::newRow("over the field") << false << pw("Abcdefgh123456\xc3\xa9\xc3\xa9", "Abcdefgh123456\xc3\xa9\xc3\xa9")
+                                    << "frame"
+                                    << "newPswHintLabel" << kRange;
     Inputs good = pw("Abcd1234", "Abcd1234");
     QTest::newRow("codes unchecked when the box is off") << false << good << QString() << QString() << QString();
-    QTest::newRow("code empty") << true << good << "verificationCodeTipFrame" << "verificationCodeLabel"
+    QTest::newRow("code empty") << true << good << "verificationCodeTipFrame"
+                                << "verificationCodeLabel"
                                 << "Please input the verification code.";
     QTest::newRow("confirmation empty") << true << (good + Inputs{{"m_lineEditVerCode", "abcdef"}})
-                                        << "confirmVerificationCodeTipFrame" << "confirmVerificationCodeLabel"
+                                        << "confirmVerificationCodeTipFrame"
+                                        << "confirmVerificationCodeLabel"
                                         << "Please input the confirm verification code.";
     QTest::newRow("case differs") << true
-                                  << (good + Inputs{{"m_lineEditVerCode", "abcdef"}, {"m_lineEditConfirmVerCode", "ABCDEF"}})
-                                  << "confirmVerificationCodeTipFrame" << "confirmVerificationCodeLabel"
+                                  << (good
+                                      + Inputs{{"m_lineEditVerCode", "abcdef"}, {"m_lineEditConfirmVerCode", "ABCDEF"}})
+                                  << "confirmVerificationCodeTipFrame"
+                                  << "confirmVerificationCodeLabel"
                                   << "The password you typed do not match.";
     QTest::newRow("code of five") << true
-                                  << (good + Inputs{{"m_lineEditVerCode", "abcde"}, {"m_lineEditConfirmVerCode", "abcde"}})
-                                  << "verificationCodeTipFrame" << "verificationCodeLabel" << "Invalid verification code.";
-    QTest::newRow("valid with code") << true
-                                     << (good + Inputs{{"m_lineEditVerCode", "abc123"}, {"m_lineEditConfirmVerCode", "abc123"}})
-                                     << QString() << QString() << QString();
+                                  << (good
+                                      + Inputs{{"m_lineEditVerCode", "abcde"}, {"m_lineEditConfirmVerCode", "abcde"}})
+                                  << "verificationCodeTipFrame"
+                                  << "verificationCodeLabel"
+                                  << "Invalid verification code.";
+    QTest::newRow("valid with code")
+        << true << (good + Inputs{{"m_lineEditVerCode", "abc123"}, {"m_lineEditConfirmVerCode", "abc123"}}) << QString()
+        << QString() << QString();
 }
 
 void TestDiscoveryPanels::activationChecksInOrder()
@@ -268,7 +284,7 @@ void TestDiscoveryPanels::cloudBoxDecidesTheCodeChecks()
     bool shown = true, checked = true;
     QString code = QStringLiteral("x");
     panel.setTessioVisible(true, true);
-    panel.getTessioInfo(shown, checked, code);   // a hidden panel shows no box
+    panel.getTessioInfo(shown, checked, code); // a hidden panel shows no box
     QVERIFY(!shown && !checked && code.isEmpty());
     panel.show();
     panel.setCurrentPage(0);
@@ -293,14 +309,19 @@ void TestDiscoveryPanels::cloudWording_data()
     QTest::addColumn<int>("version");
     QTest::addColumn<int>("translator");
     QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("brand");   // of the code tip and the notice
+    QTest::addColumn<QString>("brand"); // of the code tip and the notice
     QTest::addColumn<bool>("links");
-    QTest::newRow("V0 T0") << 0 << 0 << "Enable Tessio service" << "Tessio" << true;
-    QTest::newRow("V0 T1") << 0 << 1 << "Enable Tessio service" << "Tessio" << false;
-    QTest::newRow("V1 T0") << 1 << 0 << "Enable Ambrel service" << "Ambrel" << true;
+    QTest::newRow("V0 T0") << 0 << 0 << "Enable Tessio service"
+                           << "Tessio" << true;
+    QTest::newRow("V0 T1") << 0 << 1 << "Enable Tessio service"
+                           << "Tessio" << false;
+    QTest::newRow("V1 T0") << 1 << 0 << "Enable Ambrel service"
+                           << "Ambrel" << true;
     QTest::newRow("V1 T1 hidden") << 1 << 1 << QString() << "Ambrel" << false;
-    QTest::newRow("V2 T0") << 2 << 0 << "Enable Tessio service" << "Ambrel" << true;
-    QTest::newRow("V2 T1") << 2 << 1 << "Enable Tessio service" << "Ambrel" << false;
+    QTest::newRow("V2 T0") << 2 << 0 << "Enable Tessio service"
+                           << "Ambrel" << true;
+    QTest::newRow("V2 T1") << 2 << 1 << "Enable Tessio service"
+                           << "Ambrel" << false;
 }
 
 void TestDiscoveryPanels::cloudWording()
@@ -373,19 +394,20 @@ void TestDiscoveryPanels::securityPageOffersTheRunsMethods()
 void TestDiscoveryPanels::securityQuestionChecks_data()
 {
     QTest::addColumn<Inputs>("answers");
-    QTest::addColumn<QList<int>>("questions");   // selected entries of the three rows
+    QTest::addColumn<QList<int>>("questions"); // selected entries of the three rows
     QTest::addColumn<QString>("tip");
     QTest::addColumn<QString>("message");
     const Inputs all = {{"m_lineEditAnswer1", " one "}, {"m_lineEditAnswer2", "two"}, {"m_lineEditAnswer3", "three"}};
     QTest::newRow("answer 2 blank") << Inputs{{"m_lineEditAnswer1", "one"}, {"m_lineEditAnswer2", "   "}}
-                                    << QList<int>{0, 1, 2} << "answer2ErrorFrame" << "Answer cannot be empty.";
+                                    << QList<int>{0, 1, 2} << "answer2ErrorFrame"
+                                    << "Answer cannot be empty.";
     QTest::newRow("rows 1 and 3 alike") << all << QList<int>{4, 1, 4} << "answer1ErrorFrame"
                                         << "The security questions cannot be same.";
     QTest::newRow("rows 2 and 3 alike") << all << QList<int>{0, 6, 6} << "answer2ErrorFrame"
                                         << "The security questions cannot be same.";
-    QTest::newRow("answer over its field") << Inputs{{"m_lineEditAnswer1", QString(257, 'a')}}
-                                           << QList<int>{0, 1, 2} << "answer1ErrorFrame"
-                                           << "The answer is too long or holds characters the device cannot receive.";
+    QTest::newRow("answer over its field")
+        << Inputs{{"m_lineEditAnswer1", QString(257, 'a')}} << QList<int>{0, 1, 2} << "answer1ErrorFrame"
+        << "The answer is too long or holds characters the device cannot receive.";
     QTest::newRow("sent as typed") << all << QList<int>{14, 0, 7} << QString() << QString();
 }
 
@@ -402,7 +424,8 @@ void TestDiscoveryPanels::securityQuestionChecks()
     QCOMPARE(child<QComboBox>(&panel, "m_cmbQuestion3")->currentData().toInt(), 3);
     fill(&panel, answers);
     for (int i = 0; i < 3; ++i)
-        child<QComboBox>(&panel, qPrintable(QStringLiteral("m_cmbQuestion%1").arg(i + 1)))->setCurrentIndex(questions[i]);
+        child<QComboBox>(&panel, qPrintable(QStringLiteral("m_cmbQuestion%1").arg(i + 1)))
+            ->setCurrentIndex(questions[i]);
     child(&panel, "m_lineEditNewPassword")->setText(QStringLiteral("Abcd1234"));
     QSignalSpy sent(&panel, &ActiveDialog::signalSetQuestions);
     emit panel.signalConfirmButtonClicked();
@@ -448,34 +471,43 @@ void TestDiscoveryPanels::networkChecksInOrder_data()
                                   << "IPv6 Address not correct.";
     QTest::newRow("IPv6 gateway") << 1 << Inputs{{"m_lineEditIPV6Gateway", ""}} << "m_lineEditIPV6Gateway"
                                   << "IPv6 gateway not correct.";
-    QTest::newRow("prefix 128") << 1 << Inputs{{"m_lineEditIPV6SubnetMaskLen", "128"}}
-                                << "m_lineEditIPV6SubnetMaskLen" << "IPv6 prefix length ranges from 0 to 127.";
-    QTest::newRow("prefix empty") << 1 << Inputs{{"m_lineEditIPV6SubnetMaskLen", ""}}
-                                  << "m_lineEditIPV6SubnetMaskLen" << "IPv6 prefix length ranges from 0 to 127.";
+    QTest::newRow("prefix 128") << 1 << Inputs{{"m_lineEditIPV6SubnetMaskLen", "128"}} << "m_lineEditIPV6SubnetMaskLen"
+                                << "IPv6 prefix length ranges from 0 to 127.";
+    QTest::newRow("prefix empty") << 1 << Inputs{{"m_lineEditIPV6SubnetMaskLen", ""}} << "m_lineEditIPV6SubnetMaskLen"
+                                  << "IPv6 prefix length ranges from 0 to 127.";
     QTest::newRow("http 0") << 1 << Inputs{{"m_lineEditHttpPort", "0"}} << "m_lineEditHttpPort"
                             << "Http port ranges from 1 to 65535.";
     QTest::newRow("password empty") << 1 << Inputs{} << "m_lineEditAdminPassword"
                                     << "Sorry, please enter the administrator password.";
     QTest::newRow("password not sendable")
         << 1 << Inputs{{"m_lineEditAdminPassword", QString::fromUtf8("Abcdefgh12345\xc3\xa9\xc3\xa9")}}
-        << "m_lineEditAdminPassword" << "The password is too long or holds characters the device cannot receive.";
+        << "m_lineEditAdminPassword"
+        << "The password is too long or holds characters the device cannot receive.";
     QTest::newRow("single edges pass") << 1
-                                       << (pw + Inputs{{"m_lineEditPort", "65535"}, {"m_lineEditHttpPort", "1"},
-                                                       {"m_lineEditGateway", "0.0.0.0"},
-                                                       {"m_lineEditIPV6SubnetMaskLen", "0"}})
+                                       << (pw
+                                           + Inputs{{"m_lineEditPort", "65535"},
+                                                    {"m_lineEditHttpPort", "1"},
+                                                    {"m_lineEditGateway", "0.0.0.0"},
+                                                    {"m_lineEditIPV6SubnetMaskLen", "0"}})
                                        << QString() << QString();
-    QTest::newRow("batch start empty") << 2 << pw << "m_lineEditStartIp" << "Please input IP Address.";
-    QTest::newRow("batch port 1025 passes, gateway .0 refused")
-        << 2
-        << (pw + Inputs{{"m_lineEditStartIp", "10.0.0.5"}, {"m_lineEditPort", "1025"},
-                        {"m_lineEditSubnetMask", "255.255.255.0"}, {"m_lineEditGateway", "10.0.0.0"}})
-        << "m_lineEditGateway" << "Gateway not correct.";
-    QTest::newRow("batch complete")
-        << 2
-        << (pw + Inputs{{"m_lineEditStartIp", "10.0.0.5"}, {"m_lineEditPort", "8000"},
-                        {"m_lineEditSubnetMask", "255.255.255.0"}, {"m_lineEditGateway", "10.0.0.1"},
-                        {"m_lineEditHttpPort", "80"}})
-        << QString() << QString();
+    QTest::newRow("batch start empty") << 2 << pw << "m_lineEditStartIp"
+                                       << "Please input IP Address.";
+    QTest::newRow("batch port 1025 passes, gateway .0 refused") << 2
+                                                                << (pw
+                                                                    + Inputs{{"m_lineEditStartIp", "10.0.0.5"},
+                                                                             {"m_lineEditPort", "1025"},
+                                                                             {"m_lineEditSubnetMask", "255.255.255.0"},
+                                                                             {"m_lineEditGateway", "10.0.0.0"}})
+                                                                << "m_lineEditGateway"
+                                                                << "Gateway not correct.";
+    QTest::newRow("batch complete") << 2
+                                    << (pw
+                                        + Inputs{{"m_lineEditStartIp", "10.0.0.5"},
+                                                 {"m_lineEditPort", "8000"},
+                                                 {"m_lineEditSubnetMask", "255.255.255.0"},
+                                                 {"m_lineEditGateway", "10.0.0.1"},
+                                                 {"m_lineEditHttpPort", "80"}})
+                                    << QString() << QString();
 }
 
 void TestDiscoveryPanels::networkChecksInOrder()
@@ -511,8 +543,8 @@ void TestDiscoveryPanels::networkBlockFromTheSingleLayout()
 {
     ModifyNetParamDialog panel;
     QUARN_DEVICE_INFO d = device("S1", "192.168.1.64");
-    d.httpPort = 0;   // shown as a disabled "0", sent as 80
-    d.port = 70000;   // the low 16 bits: 4464
+    d.httpPort = 0; // shown as a disabled "0", sent as 80
+    d.port = 70000; // the low 16 bits: 4464
     panel.setDeviceList({d});
     QCOMPARE(child(&panel, "m_lineEditHttpPort")->text(), QStringLiteral("0"));
     QVERIFY(!child(&panel, "m_lineEditHttpPort")->isEnabled());

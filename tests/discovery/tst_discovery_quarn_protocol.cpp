@@ -11,7 +11,6 @@
 
 #include "QuarnEnvelope.h"
 
-
 #include <QElapsedTimer>
 #include <QUdpSocket>
 #include <QTcpSocket>
@@ -146,8 +145,8 @@ void TestDiscoveryQuarnProtocol::initTestCase()
 {
     std::vector<devsim::FleetEntry> fleet;
     for (int i = 0; i < kFleet; ++i) {
-        devsim::FleetEntry entry =
-            SimulatorFixture::entry(addressOf(i), i % 10 == 0 ? "recorder" : "camera", {{"admin", "Start12345"}});
+        devsim::FleetEntry entry = SimulatorFixture::entry(addressOf(i), i % 10 == 0 ? "recorder" : "camera",
+                                                           {{"admin", "Start12345"}});
         entry.serial = "QS" + std::to_string(100000 + i);
         entry.mac = macOf(i);
         entry.activated = i % 3 != 0;
@@ -185,7 +184,7 @@ void TestDiscoveryQuarnProtocol::cleanupTestCase()
     QCOMPARE(QUARN_Stop(), 1);
     const size_t before = reports().size();
     QThread::msleep(600);
-    QCOMPARE(reports().size(), before);   // no report after the stop returned
+    QCOMPARE(reports().size(), before); // no report after the stop returned
     QCOMPARE(QUARN_Stop(), -1);
     m_simulator.stop();
 }
@@ -225,7 +224,7 @@ void TestDiscoveryQuarnProtocol::reportsChangedGoneAndNewAgain()
         if (report.kind == 2)
             QCOMPARE(QuarnWire::fieldText(report.record.description), std::string("Renamed Camera"));
     }
-    QCOMPARE(count(2), 1);   // unchanged devices answering again are not reported
+    QCOMPARE(count(2), 1); // unchanged devices answering again are not reported
 
     QVERIFY(control(6, R"({"vanished": true})"));
     QVERIFY(waitFor([] { return count(3, macOf(6)) == 1; }, 4000));
@@ -299,7 +298,7 @@ void TestDiscoveryQuarnProtocol::requestsFromManyThreads()
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([t, &mistakes] {
-            const std::string serial = "QS" + std::to_string(100000 + 100 + t * 3 + 1);   // activated devices
+            const std::string serial = "QS" + std::to_string(100000 + 100 + t * 3 + 1); // activated devices
             for (int round = 0; round < 4; ++round) {
                 QuarnGuidExportParam input{};
                 QuarnGuidExportReply output{};
@@ -309,9 +308,9 @@ void TestDiscoveryQuarnProtocol::requestsFromManyThreads()
                 const int result = QUARN_GetDeviceConfig(serial.c_str(), QUARN_CONFIG_GUID_EXPORT, &input,
                                                          sizeof(input), &output, sizeof(output));
                 const int error = QUARN_GetLastError();
-                const bool ok = wrong ? (result == -1 && error == QUARN_ERROR_DEVICE_DENY)
-                                      : (result == 1 && error == 0 && output.size == 388 &&
-                                         std::memchr(output.data, 0, 128) == nullptr);
+                const bool ok = wrong
+                    ? (result == -1 && error == QUARN_ERROR_DEVICE_DENY)
+                    : (result == 1 && error == 0 && output.size == 388 && std::memchr(output.data, 0, 128) == nullptr);
                 if (!ok)
                     ++mistakes;
             }
@@ -356,8 +355,8 @@ void TestDiscoveryQuarnProtocol::activatesAndMovesDevice()
     std::strcpy(input.password, "Moving12345");
     QuarnGuidExportReply output{};
     output.size = sizeof(output);
-    QCOMPARE(QUARN_GetDeviceConfig("QS100015", QUARN_CONFIG_GUID_EXPORT, &input, sizeof(input), &output,
-                                   sizeof(output)), 1);
+    QCOMPARE(
+        QUARN_GetDeviceConfig("QS100015", QUARN_CONFIG_GUID_EXPORT, &input, sizeof(input), &output, sizeof(output)), 1);
     // A device never moves off loopback.
     std::strcpy(param.ipv4Address, "192.0.2.10");
     QCOMPARE(QUARN_ModifyDeviceNetParam_V40(macOf(15).c_str(), "Moving12345", &param, reply, 128), -1);
@@ -389,26 +388,27 @@ void TestDiscoveryQuarnProtocol::noSecretCrossesTheWireInClear()
     }
     std::strcpy(questions.password, password);
     char out[256] = {};
-    QCOMPARE(QUARN_SetDeviceConfig("QS100018", QUARN_COMMAND_SECURITY_QUESTIONS, &questions, sizeof(questions), out,
-                                   256), 1);
+    QCOMPARE(
+        QUARN_SetDeviceConfig("QS100018", QUARN_COMMAND_SECURITY_QUESTIONS, &questions, sizeof(questions), out, 256),
+        1);
     QuarnGuidExportParam input{};
     std::strcpy(input.password, password);
     QuarnGuidExportReply guid{};
     guid.size = sizeof(guid);
-    QCOMPARE(QUARN_GetDeviceConfig("QS100018", QUARN_CONFIG_GUID_EXPORT, &input, sizeof(input), &guid,
-                                   sizeof(guid)), 1);
+    QCOMPARE(QUARN_GetDeviceConfig("QS100018", QUARN_CONFIG_GUID_EXPORT, &input, sizeof(input), &guid, sizeof(guid)),
+             1);
     QuarnSecurityQuestionParam status{};
     status.size = sizeof(status);
-    QCOMPARE(QUARN_GetDeviceConfig("QS100018", QUARN_CONFIG_SECURITY_QUESTIONS, nullptr, 0, &status,
-                                   sizeof(status)), 1);
+    QCOMPARE(QUARN_GetDeviceConfig("QS100018", QUARN_CONFIG_SECURITY_QUESTIONS, nullptr, 0, &status, sizeof(status)),
+             1);
     QCOMPARE(status.entries[2].questionId, 6);
     QCOMPARE(static_cast<int>(status.entries[2].isSet), 1);
-    QCOMPARE(status.entries[2].answer[0], '\0');   // answers never come back
+    QCOMPARE(status.entries[2].answer[0], '\0'); // answers never come back
     setDatagramObserver(nullptr);
 
     std::lock_guard<std::mutex> lock(g_wireMutex);
     QVERIFY(g_wire.size() > 1000);
-    QVERIFY(g_wire.find("QS100018") != std::string::npos);   // identities do travel in clear
+    QVERIFY(g_wire.find("QS100018") != std::string::npos); // identities do travel in clear
     QVERIFY(g_wire.find(password) == std::string::npos);
     QVERIFY(g_wire.find("CODE7Q9ZX2") == std::string::npos);
     for (const char *answer : answers)
@@ -418,7 +418,7 @@ void TestDiscoveryQuarnProtocol::noSecretCrossesTheWireInClear()
 
 void TestDiscoveryQuarnProtocol::resetsProveThemselves()
 {
-    const std::string serial = "QS100021";   // not activated in the fleet
+    const std::string serial = "QS100021"; // not activated in the fleet
     QCOMPARE(activate(21, "First12345"), 1);
     char result[256] = {};
 
@@ -427,15 +427,15 @@ void TestDiscoveryQuarnProtocol::resetsProveThemselves()
     std::strcpy(input.password, "First12345");
     QuarnGuidExportReply guid{};
     guid.size = sizeof(guid);
-    QCOMPARE(QUARN_GetDeviceConfig(serial.c_str(), QUARN_CONFIG_GUID_EXPORT, &input, sizeof(input), &guid,
-                                   sizeof(guid)), 1);
+    QCOMPARE(
+        QUARN_GetDeviceConfig(serial.c_str(), QUARN_CONFIG_GUID_EXPORT, &input, sizeof(input), &guid, sizeof(guid)), 1);
     auto reset = std::make_unique<QuarnResetParam>();
     std::memset(reset.get(), 0, sizeof(*reset));
     reset->size = sizeof(*reset);
     reset->resetMode = QUARN_RESET_GUID;
     std::memcpy(reset->newPassword, "Second12345", 11);
     std::memcpy(reset->guidData, guid.data, 127);
-    QCOMPARE(QUARN_ResetPasswd_V40(serial.c_str(), reset.get(), result), -1);   // one byte short
+    QCOMPARE(QUARN_ResetPasswd_V40(serial.c_str(), reset.get(), result), -1); // one byte short
     QCOMPARE(QUARN_GetLastError(), static_cast<int>(QUARN_ERROR_DEVICE_DENY));
     std::memcpy(reset->guidData, guid.data, 128);
     QCOMPARE(QUARN_ResetPasswd_V40(serial.c_str(), reset.get(), result), 1);
@@ -450,8 +450,9 @@ void TestDiscoveryQuarnProtocol::resetsProveThemselves()
     }
     std::strcpy(questions.password, "Second12345");
     char out[256] = {};
-    QCOMPARE(QUARN_SetDeviceConfig(serial.c_str(), QUARN_COMMAND_SECURITY_QUESTIONS, &questions, sizeof(questions),
-                                   out, 256), 1);
+    QCOMPARE(QUARN_SetDeviceConfig(serial.c_str(), QUARN_COMMAND_SECURITY_QUESTIONS, &questions, sizeof(questions), out,
+                                   256),
+             1);
     std::memset(reset.get(), 0, sizeof(*reset));
     reset->size = sizeof(*reset);
     reset->resetMode = QUARN_RESET_QUESTIONS;
@@ -471,10 +472,9 @@ void TestDiscoveryQuarnProtocol::resetsProveThemselves()
 
     // By a typed key computed from the key request.
     QuarnKeyRequest request{};
-    QCOMPARE(QUARN_GetDeviceConfig(serial.c_str(), QUARN_CONFIG_KEY_REQUEST, nullptr, 0, &request, sizeof(request)),
-             1);
-    const std::string key =
-        devsim::resetKeyFor(devsim::defaultResetSecret(), std::string(request.data, static_cast<size_t>(request.length)));
+    QCOMPARE(QUARN_GetDeviceConfig(serial.c_str(), QUARN_CONFIG_KEY_REQUEST, nullptr, 0, &request, sizeof(request)), 1);
+    const std::string key = devsim::resetKeyFor(devsim::defaultResetSecret(),
+                                                std::string(request.data, static_cast<size_t>(request.length)));
     QCOMPARE(key.size(), size_t(32));
     std::memset(reset.get(), 0, sizeof(*reset));
     reset->size = sizeof(*reset);
@@ -482,7 +482,7 @@ void TestDiscoveryQuarnProtocol::resetsProveThemselves()
     std::memcpy(reset->newPassword, "Fourth12345", 11);
     std::memcpy(reset->key, key.data(), 32);
     QCOMPARE(QUARN_ResetPasswd_V40(serial.c_str(), reset.get(), result), 1);
-    QCOMPARE(QUARN_ResetPasswd_V40(serial.c_str(), reset.get(), result), -1);   // a key works once
+    QCOMPARE(QUARN_ResetPasswd_V40(serial.c_str(), reset.get(), result), -1); // a key works once
 
     // The default-password restore makes the device factory-new again.
     QCOMPARE(QUARN_ResetDefaultPasswd(serial.c_str(), "WRONG-CODE"), -1);
@@ -509,14 +509,19 @@ void TestDiscoveryQuarnProtocol::malformedDatagramsChangeNothing()
     std::string tooMany = good.substr(0, QuarnWire::kHeaderSize);
     for (int i = 0; i <= 256; ++i)
         tooMany += std::string("\x01\x00\x00\x00", 4);
-    const std::vector<std::string> bad = {
-        std::string(), good.substr(0, 11), good.substr(0, good.size() - 1), "QRN2" + good.substr(4),
-        good.substr(0, 4) + '\x02' + good.substr(5), good.substr(0, 5) + '\x09' + good.substr(6),
-        good + std::string("\x01\x00\xff\xff", 4), good + '\x01', tooMany};
+    const std::vector<std::string> bad = {std::string(),
+                                          good.substr(0, 11),
+                                          good.substr(0, good.size() - 1),
+                                          "QRN2" + good.substr(4),
+                                          good.substr(0, 4) + '\x02' + good.substr(5),
+                                          good.substr(0, 5) + '\x09' + good.substr(6),
+                                          good + std::string("\x01\x00\xff\xff", 4),
+                                          good + '\x01',
+                                          tooMany};
     for (const std::string &datagram : bad) {
         QuarnWire::Message message;
-        QVERIFY(!QuarnWire::Message::decode(reinterpret_cast<const uint8_t *>(datagram.data()), datagram.size(),
-                                            message));
+        QVERIFY(
+            !QuarnWire::Message::decode(reinterpret_cast<const uint8_t *>(datagram.data()), datagram.size(), message));
     }
     // A record field wider than its place makes no record; one at an offset that starts no field is an unknown
     // tag: ignored, the rest of the record kept.
@@ -561,7 +566,7 @@ void TestDiscoveryQuarnProtocol::malformedDatagramsChangeNothing()
     QVERIFY(!socket.waitForReadyRead(300));
     QCOMPARE(static_cast<int>(devsim::DiscoveryArea::station(*device(22))->responder().commandLog().size()), 0);
     QCOMPARE(static_cast<int>(device(22)->state().entry().activated), 1);
-    QCOMPARE(activate(22, "Real12345x"), -1);   // activated already (22 % 3 != 0): the device still answers
+    QCOMPARE(activate(22, "Real12345x"), -1); // activated already (22 % 3 != 0): the device still answers
     QCOMPARE(QUARN_GetLastError(), static_cast<int>(QUARN_ERROR_ALREADY_ACTIVATED));
     for (const Report &r : reports())
         if (r.kind == 2 || r.kind == 3)

@@ -62,20 +62,33 @@ void TestDiscoveryRecords::passwordLevel_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("fourClassLevel");
-    QTest::newRow("one class") << "admin" << "abcdefgh" << 0 << 0;
-    QTest::newRow("seven bytes") << "admin" << "aB3$xY7" << 0 << 0;
-    QTest::newRow("lower+digits") << "admin" << "abcd1234" << 1 << 1;
-    QTest::newRow("upper+digits") << "admin" << "ABCD1234" << 1 << 1;
-    QTest::newRow("lower+other") << "admin" << "abcdefg!" << 2 << 2;
-    QTest::newRow("digits+other") << "admin" << "1234567!" << 2 << 2;
-    QTest::newRow("upper+lower") << "admin" << "Abcdefgh" << 2 << 2;
-    QTest::newRow("blank is other") << "admin" << "abcdefg " << 2 << 2;
-    QTest::newRow("three") << "admin" << "abcd123!" << 3 << 3;
-    QTest::newRow("four") << "admin" << "Abcd123!" << 3 << 4;
+    QTest::newRow("one class") << "admin"
+                               << "abcdefgh" << 0 << 0;
+    QTest::newRow("seven bytes") << "admin"
+                                 << "aB3$xY7" << 0 << 0;
+    QTest::newRow("lower+digits") << "admin"
+                                  << "abcd1234" << 1 << 1;
+    QTest::newRow("upper+digits") << "admin"
+                                  << "ABCD1234" << 1 << 1;
+    QTest::newRow("lower+other") << "admin"
+                                 << "abcdefg!" << 2 << 2;
+    QTest::newRow("digits+other") << "admin"
+                                  << "1234567!" << 2 << 2;
+    QTest::newRow("upper+lower") << "admin"
+                                 << "Abcdefgh" << 2 << 2;
+    QTest::newRow("blank is other") << "admin"
+                                    << "abcdefg " << 2 << 2;
+    QTest::newRow("three") << "admin"
+                           << "abcd123!" << 3 << 3;
+    QTest::newRow("four") << "admin"
+                          << "Abcd123!" << 3 << 4;
     QTest::newRow("non-ASCII is other") << "admin" << QString::fromUtf8("abcdef\xc3\xa9") << 2 << 2;
-    QTest::newRow("user name") << "operator1" << "operator1" << 0 << 0;
-    QTest::newRow("user name reversed") << "operator1" << "1rotarepo" << 0 << 0;
-    QTest::newRow("case matters") << "operator1" << "Operator1" << 3 << 3;
+    QTest::newRow("user name") << "operator1"
+                               << "operator1" << 0 << 0;
+    QTest::newRow("user name reversed") << "operator1"
+                                        << "1rotarepo" << 0 << 0;
+    QTest::newRow("case matters") << "operator1"
+                                  << "Operator1" << 3 << 3;
 }
 
 void TestDiscoveryRecords::passwordLevel()
@@ -184,8 +197,8 @@ void TestDiscoveryRecords::modelRowsFormatAndRenumber()
     QCOMPARE(model.item(1, 8)->text(), QStringLiteral("N/A"));
     QCOMPARE(model.item(1, 3)->text(), QStringLiteral("Not activated"));
     QCOMPARE(model.item(1, 3)->data(QuarnFuncModel::NotActivatedRole).toInt(), 1);
-    QCOMPARE(model.item(0, 7)->text(), QString());                         // ipv6State 0
-    QCOMPARE(model.item(2, 7)->text(), QStringLiteral("0.0.0.0"));          // ipv6State 1, no gateway
+    QCOMPARE(model.item(0, 7)->text(), QString());                 // ipv6State 0
+    QCOMPARE(model.item(2, 7)->text(), QStringLiteral("0.0.0.0")); // ipv6State 1, no gateway
     QCOMPARE(model.item(2, 18)->text(), QStringLiteral("Yes"));
     QCOMPARE(model.item(0, 4)->data(QuarnFuncModel::AddressSortRole).toString(), QStringLiteral("010.000.000.009"));
 
@@ -249,7 +262,7 @@ void TestDiscoveryRecords::reportFilter()
     std::memset(r.description, 0, sizeof(r.description));
     std::strcpy(r.description, description.toUtf8().constData());
     if (unterminated)
-        std::memset(&r, 'x', 288);   // no zero byte within 64 bytes of any of the eight texts
+        std::memset(&r, 'x', 288); // no zero byte within 64 bytes of any of the eight texts
     QuarnHandler::deviceFindCallback(&r, &handler);
     QuarnHandler::deviceFindCallback(nullptr, &handler);
     QuarnHandler::deviceFindCallback(&r, nullptr);
@@ -257,7 +270,7 @@ void TestDiscoveryRecords::reportFilter()
     QCOMPARE(offline.count(), signal == "offline" ? 1 : 0);
     QCOMPARE(update.count(), signal == "update" ? 1 : 0);
     if (unterminated) {
-        r.serialNumber[5] = '\0';   // one terminated text is enough
+        r.serialNumber[5] = '\0'; // one terminated text is enough
         r.resultKind = 1;
         r.acceptanceValue = 0;
         QuarnHandler::deviceFindCallback(&r, &handler);
@@ -271,14 +284,22 @@ void TestDiscoveryRecords::batchAddressesAre32BitAndStayInTheSubnet_data()
     QTest::addColumn<QString>("mask");
     QTest::addColumn<int>("devices");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("fits") << "10.0.0.5" << "255.255.255.0" << 3 << true;
-    QTest::newRow("crosses .255 inside a /16") << "10.0.0.250" << "255.255.0.0" << 10 << true;
-    QTest::newRow("leaves a /24") << "10.0.0.250" << "255.255.255.0" << 10 << false;
-    QTest::newRow("hits broadcast") << "10.0.0.253" << "255.255.255.0" << 3 << false;
-    QTest::newRow("starts at network") << "10.0.0.0" << "255.255.255.0" << 1 << false;
-    QTest::newRow("device mask used") << "10.0.0.254" << "" << 2 << false;
-    QTest::newRow("bad start") << "10.0.0" << "255.255.255.0" << 1 << false;
-    QTest::newRow("bad mask") << "10.0.0.5" << "255.0.255.0" << 1 << false;
+    QTest::newRow("fits") << "10.0.0.5"
+                          << "255.255.255.0" << 3 << true;
+    QTest::newRow("crosses .255 inside a /16") << "10.0.0.250"
+                                               << "255.255.0.0" << 10 << true;
+    QTest::newRow("leaves a /24") << "10.0.0.250"
+                                  << "255.255.255.0" << 10 << false;
+    QTest::newRow("hits broadcast") << "10.0.0.253"
+                                    << "255.255.255.0" << 3 << false;
+    QTest::newRow("starts at network") << "10.0.0.0"
+                                       << "255.255.255.0" << 1 << false;
+    QTest::newRow("device mask used") << "10.0.0.254"
+                                      << "" << 2 << false;
+    QTest::newRow("bad start") << "10.0.0"
+                               << "255.255.255.0" << 1 << false;
+    QTest::newRow("bad mask") << "10.0.0.5"
+                              << "255.0.255.0" << 1 << false;
 }
 
 void TestDiscoveryRecords::batchAddressesAre32BitAndStayInTheSubnet()
@@ -289,8 +310,8 @@ void TestDiscoveryRecords::batchAddressesAre32BitAndStayInTheSubnet()
     QFETCH(bool, accepted);
     QVector<QUARN_DEVICE_INFO_V40> list;
     for (int i = 0; i < devices; ++i)
-        list.append(record(qPrintable(QStringLiteral("S%1").arg(i)), qPrintable(QStringLiteral("m%1").arg(i)),
-                           "10.0.0.2"));
+        list.append(
+            record(qPrintable(QStringLiteral("S%1").arg(i)), qPrintable(QStringLiteral("m%1").arg(i)), "10.0.0.2"));
     QuarnBatchValues values;
     values.startIp = start;
     values.mask = mask;
@@ -311,7 +332,7 @@ void TestDiscoveryRecords::batchKeepsDeviceValuesAndReportsMissingRecords()
     QVector<QUARN_DEVICE_INFO_V40> ticked{record("S1", "m1", "10.0.0.21"), record("S2", "m2", "10.0.0.22"),
                                           record("S3", "m3", "10.0.0.23")};
     cache.append(ticked[0]);
-    cache.append(ticked[2]);   // S2 went missing from the cache
+    cache.append(ticked[2]); // S2 went missing from the cache
     QVector<QuarnModifyTaskInfo> requests;
     QVector<QuarnBatchFailure> failures;
     QString error;
@@ -362,7 +383,8 @@ void TestDiscoveryRecords::batchKeepsDeviceValuesAndReportsMissingRecords()
 void TestDiscoveryRecords::guidFileNameAndQuestionBlock()
 {
     const QDateTime when(QDate(2026, 12, 16), QTime(9, 5));
-    QCOMPARE(QuarnGuidExporter::fileName(QStringLiteral("AB/CD\\EF"), when), QStringLiteral("AB_CD_EF-202612160905.xml"));
+    QCOMPARE(QuarnGuidExporter::fileName(QStringLiteral("AB/CD\\EF"), when),
+             QStringLiteral("AB_CD_EF-202612160905.xml"));
 
     QuarnSecurityQuestionParam block;
     QVector<QuestionInfo> questions{{3, QStringLiteral("red")}, {7, QStringLiteral("blue")}, {11, QString(256, 'a')}};
@@ -371,7 +393,7 @@ void TestDiscoveryRecords::guidFileNameAndQuestionBlock()
     QCOMPARE(block.entries[1].questionId, 7);
     QCOMPARE(static_cast<int>(block.entries[2].isSet), 1);
     QCOMPARE(QString::fromLatin1(block.password), QStringLiteral("Admin12345"));
-    questions[2].answer = QString(257, 'a');   // refused, not cut
+    questions[2].answer = QString(257, 'a'); // refused, not cut
     QVERIFY(!QuarnQuestionWriter::buildBlock(questions, QStringLiteral("Admin12345"), block));
 }
 

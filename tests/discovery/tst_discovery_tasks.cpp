@@ -76,16 +76,17 @@ void TestDiscoveryTasks::initTestCase()
                                                            {{"admin", "Start12345"}});
         entry.serial = serial(i).toStdString();
         entry.mac = QStringLiteral("02:60:00:00:00:%1").arg(i, 2, 16, QLatin1Char('0')).toStdString();
-        entry.activated = i >= 8;   // 0..7 wait for activation
+        entry.activated = i >= 8; // 0..7 wait for activation
         fleet.push_back(entry);
     }
     fleet[20].areaMembers["discovery"]["tessioSupported"] = 0;
     fleet[21].areaMembers["discovery"]["tessioState"] = 1;
-    fleet[22].areaMembers["discovery"]["resetModes"] = 0x08;   // no GUID reset
+    fleet[22].areaMembers["discovery"]["resetModes"] = 0x08; // no GUID reset
     devsim::DiscoveryArea::setGroup(m_simulator, "127.0.0.1", 0);
     std::string error;
     QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
-    qputenv("CORVEX_QUARN_TARGETS", ("127.0.0.1:" + std::to_string(devsim::DiscoveryArea::groupPort(m_simulator))).c_str());
+    qputenv("CORVEX_QUARN_TARGETS",
+            ("127.0.0.1:" + std::to_string(devsim::DiscoveryArea::groupPort(m_simulator))).c_str());
     qputenv("CORVEX_QUARN_TIMEOUT_MS", "1500");
 }
 
@@ -108,8 +109,8 @@ void TestDiscoveryTasks::activationAndItsCloudStep_data()
     QTest::newRow("code first") << 2 << 1 << "CODE123"
                                 << QStringList{"activate", "setConfig 9", "setConfig 8 (enable 1)"} << 1
                                 << QList<int>{};
-    QTest::newRow("code refused: no command 8") << 3 << 1 << "BAD" << QStringList{"activate", "setConfig 9"} << 1
-                                                << QList<int>{4};
+    QTest::newRow("code refused: no command 8")
+        << 3 << 1 << "BAD" << QStringList{"activate", "setConfig 9"} << 1 << QList<int>{4};
     QTest::newRow("already activated") << 9 << 1 << "" << QStringList{"activate"} << 0 << QList<int>{0};
 }
 
@@ -160,8 +161,7 @@ void TestDiscoveryTasks::modificationAndItsCloudStep_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<QStringList>("sent");
     QTest::addColumn<int>("failedStage");
-    QTest::newRow("unsupported") << 20 << false << false << true << "Start12345" << QStringList{"modifyNetParam"}
-                                 << -1;
+    QTest::newRow("unsupported") << 20 << false << false << true << "Start12345" << QStringList{"modifyNetParam"} << -1;
     QTest::newRow("box as it is") << 10 << true << false << false << "Start12345" << QStringList{"modifyNetParam"}
                                   << -1;
     QTest::newRow("box off while on") << 21 << true << true << false << "Start12345"
@@ -242,8 +242,9 @@ void TestDiscoveryTasks::threadDeliversEveryResultBeforeFinishing()
     QSignalSpy finished(&thread, &QuarnActiveThread::signalActiveTaskFinished);
     thread.start();
     QVERIFY(finished.wait(10000));
-    QCOMPARE(order, (QStringList{QStringLiteral("ok TS504"), QStringLiteral("fail 127.0.60.14 0"),
-                                 QStringLiteral("ok TS505"), QStringLiteral("end")}));
+    QCOMPARE(order,
+             (QStringList{QStringLiteral("ok TS504"), QStringLiteral("fail 127.0.60.14 0"), QStringLiteral("ok TS505"),
+                          QStringLiteral("end")}));
 
     // Stopped before it ran: the finished notice still comes, and no device was asked.
     QuarnModifyThread stopped;
@@ -295,8 +296,8 @@ void TestDiscoveryTasks::questionsAreWrittenOrReported()
     QuarnQuestionWriter writer;
     QSignalSpy results(&writer, &QuarnQuestionWriter::signalExportGuidFileResult);
     QSignalSpy finished(&writer, &QuarnQuestionWriter::signalFinished);
-    const QVector<QuestionInfo> questions{{2, QStringLiteral("first")}, {5, QStringLiteral("second")},
-                                          {9, QStringLiteral("third")}};
+    const QVector<QuestionInfo> questions{
+        {2, QStringLiteral("first")}, {5, QStringLiteral("second")}, {9, QStringLiteral("third")}};
     // 7 is not activated: the device refuses, which is reported as stage 2.
     writer.run({record(17), record(7)}, questions, QStringLiteral("Start12345"));
     QCOMPARE(finished.count(), 1);

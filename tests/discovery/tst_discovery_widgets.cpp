@@ -37,9 +37,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&bar));
         QCOMPARE(bar.height(), 53);
         QSignalSpy codes(&bar, &QuarnToolBar::signalOperateBtnClicked);
-        for (QuarnOperateType code : {QuarnOperateType::Refresh, QuarnOperateType::ModifyNetwork,
-                                      QuarnOperateType::Active, QuarnOperateType::ResetPassword,
-                                      QuarnOperateType::OneKeyConfig, QuarnOperateType::OneKeyOperate}) {
+        for (QuarnOperateType code :
+             {QuarnOperateType::Refresh, QuarnOperateType::ModifyNetwork, QuarnOperateType::Active,
+              QuarnOperateType::ResetPassword, QuarnOperateType::OneKeyConfig, QuarnOperateType::OneKeyOperate}) {
             codes.clear();
             bar.button(code)->click();
             QCOMPARE(codes.count(), 1);
@@ -65,7 +65,7 @@ private slots:
             bar.addButton()->click();
             QVERIFY(bar.loginWidget()->isVisible());
             QVERIFY(bar.addButton()->isChecked());
-            QVERIFY(password->text().isEmpty());   // emptied at every opening
+            QVERIFY(password->text().isEmpty()); // emptied at every opening
             QCOMPARE(user->text(), round == 0 ? QStringLiteral("admin") : QStringLiteral("operator"));
             user->setText(QStringLiteral("operator"));
             password->setText(QStringLiteral("Secret123"));
@@ -82,7 +82,7 @@ private slots:
 
     void enableTable_data()
     {
-        QTest::addColumn<int>("operation");   // 0 by selection, 1 inactive, 2 active, 3 disabled
+        QTest::addColumn<int>("operation"); // 0 by selection, 1 inactive, 2 active, 3 disabled
         QTest::addColumn<int>("count");
         QTest::addColumn<QList<bool>>("expected");
         QTest::newRow("nothing ticked") << 0 << 0 << QList<bool>{false, false, false, false, false};
@@ -100,10 +100,18 @@ private slots:
         QFETCH(QList<bool>, expected);
         QuarnToolBar bar;
         switch (operation) {
-        case 0: bar.setButtonsBySelection(count); break;
-        case 1: bar.setButtonsForInactive(); break;
-        case 2: bar.setButtonsForActive(count); break;
-        default: bar.setButtonsDisabled(); break;
+        case 0:
+            bar.setButtonsBySelection(count);
+            break;
+        case 1:
+            bar.setButtonsForInactive();
+            break;
+        case 2:
+            bar.setButtonsForActive(count);
+            break;
+        default:
+            bar.setButtonsDisabled();
+            break;
         }
         QCOMPARE(switchable(bar), expected);
         QVERIFY(bar.button(QuarnOperateType::Refresh)->isEnabled());

@@ -22,7 +22,7 @@ using Page = FastConfigAterAddDialog;
 
 namespace {
 
-template<typename T>
+template <typename T>
 T *child(const QWidget *page, const char *name)
 {
     return page->findChild<T *>(QLatin1String(name));
@@ -95,15 +95,15 @@ void TestFastconfigAfterAddPage::newPage()
         QVERIFY(!page.tabButton(tab)->isChecked());
         QVERIFY(page.tabButton(tab)->checkBox()->isEnabled());
     }
-    for (const char *name : {"wiperOpenRadioButton", "wiperCloseRadioButton", "upnpOpenRadioButton",
-                             "upnpCloseRadioButton", "AddDeviceSet_CGIWidget", "AddDeviceSet_RestoreDefaultDlg",
-                             "AddDeviceSet_ExcelConfigWidget"})
+    for (const char *name :
+         {"wiperOpenRadioButton", "wiperCloseRadioButton", "upnpOpenRadioButton", "upnpCloseRadioButton",
+          "AddDeviceSet_CGIWidget", "AddDeviceSet_RestoreDefaultDlg", "AddDeviceSet_ExcelConfigWidget"})
         QVERIFY2(!child<QWidget>(&page, name)->isEnabled(), name);
     QVERIFY(child<QRadioButton>(&page, "wiperCloseRadioButton")->isChecked());
     QVERIFY(child<QRadioButton>(&page, "upnpCloseRadioButton")->isChecked());
     // The embedded forms are parts of the page, never windows of their own.
-    for (const char *name : {"AddDeviceSet_CGIWidget", "AddDeviceSet_RestoreDefaultDlg",
-                             "AddDeviceSet_ExcelConfigWidget"})
+    for (const char *name :
+         {"AddDeviceSet_CGIWidget", "AddDeviceSet_RestoreDefaultDlg", "AddDeviceSet_ExcelConfigWidget"})
         QVERIFY2(!child<QWidget>(&page, name)->isWindow(), name);
 
     // Collecting from a new page clears every flag and nothing else.
@@ -194,7 +194,7 @@ void TestFastconfigAfterAddPage::leavingMarksAnUnfinishedForm()
     page.tabButton(Page::OrdalTab)->setChecked(true);
     clickTab(page, Page::OrdalTab);
     clickTab(page, Page::WiperTab);
-    QCOMPARE(shownPage(page), int(Page::WiperTab));  // leaving is never refused
+    QCOMPARE(shownPage(page), int(Page::WiperTab)); // leaving is never refused
     QCOMPARE(tabsWithTip(page), QList<int>{Page::OrdalTab});
     clickTab(page, Page::OrdalTab);
     fillOrdal(page);
@@ -211,7 +211,7 @@ void TestFastconfigAfterAddPage::rebootOptionFollowsRestore()
     Page page;
     QVERIFY(page.isRebootOptionAllowed());
     child<QRadioButton>(&page, "CompleteRestoreBtn")->setChecked(true);
-    QVERIFY(page.isRebootOptionAllowed());  // not ticked
+    QVERIFY(page.isRebootOptionAllowed()); // not ticked
     page.tabButton(Page::RestoreTab)->setChecked(true);
     QVERIFY(!page.isRebootOptionAllowed());
     child<QRadioButton>(&page, "simpleRestoreBtn")->setChecked(true);
@@ -272,7 +272,7 @@ void TestFastconfigAfterAddPage::refillThenCollectGivesTheSame()
 
     Page page;
     page.show();
-    page.tabButton(Page::UpgradeTab)->setChecked(true);  // what was shown before the wizard reopened
+    page.tabButton(Page::UpgradeTab)->setChecked(true); // what was shown before the wizard reopened
     page.setAfterAddSettings(saved);
     QVERIFY(!page.tabButton(Page::UpgradeTab)->isChecked());
     QVERIFY(!page.tabButton(Page::UpgradeTab)->checkBox()->isEnabled());

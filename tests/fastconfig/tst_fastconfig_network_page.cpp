@@ -19,7 +19,8 @@ QCheckBox *modifyBox(QWidget *page)
     return page->findChild<QCheckBox *>(QStringLiteral("enableCheckBox"));
 }
 
-struct Fields {
+struct Fields
+{
     QString startIp = QStringLiteral("10.17.138.200");
     QString port = QStringLiteral("8000");
     QString mask = QStringLiteral("255.255.255.0");
@@ -59,8 +60,8 @@ void TestFastconfigNetworkPage::newPage()
 {
     FastConfigQUARNDialog page;
     QVERIFY(!page.isModifyChecked());
-    for (const char *name : {"m_lineEditStartIp", "m_lineEditPort", "m_lineEditSubnetMask", "m_lineEditGateway",
-                             "m_lineEditHttpPort"})
+    for (const char *name :
+         {"m_lineEditStartIp", "m_lineEditPort", "m_lineEditSubnetMask", "m_lineEditGateway", "m_lineEditHttpPort"})
         QVERIFY2(!edit(&page, name)->isEnabled(), name);
     QCOMPARE(edit(&page, "m_lineEditStartIp")->text(), QStringLiteral("10.17.138.200"));
     QCOMPARE(edit(&page, "m_lineEditHttpPort")->text(), QStringLiteral("80"));
@@ -81,29 +82,50 @@ void TestFastconfigNetworkPage::checks_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("tip");  // empty: passes
+    QTest::addColumn<QString>("tip"); // empty: passes
 
     const QString noIp = QStringLiteral("IPV4AdrErrorFrame: Please input IP Address.");
     const QString badIp = QStringLiteral("IPV4AdrErrorFrame: IP Address not correct.");
     const QString badPort = QStringLiteral("IPPortErrorFrame: Device port ranges from 2000 to 65535.");
     const QString badHttp = QStringLiteral("httpPortErrorFrame: Http port ranges from 1 to 65535.");
-    QTest::newRow("empty start ip") << "startIp" << "  " << noIp;
-    QTest::newRow("0.0.0.0") << "startIp" << "0.0.0.0" << badIp;
-    QTest::newRow("three parts") << "startIp" << "10.1.1" << badIp;
-    QTest::newRow("good start ip") << "startIp" << " 192.168.1.64 " << QString();
-    QTest::newRow("port 1999") << "port" << "1999" << badPort;
-    QTest::newRow("port 2000") << "port" << "2000" << QString();
-    QTest::newRow("port 65535") << "port" << "65535" << QString();
-    QTest::newRow("port 65536") << "port" << "65536" << badPort;
-    QTest::newRow("empty mask") << "mask" << "" << "IPV4MaskErrorFrame: Subnet mask can not be empty.";
-    QTest::newRow("holey mask") << "mask" << "255.0.255.0" << "IPV4MaskErrorFrame: Subnet Mask not correct.";
-    QTest::newRow("mask /16") << "mask" << "255.255.0.0" << QString();
-    QTest::newRow("empty gateway") << "gateway" << "" << "IPV4GatewayErrorFrame: Gateway can not be empty.";
-    QTest::newRow("multicast gateway") << "gateway" << "224.0.0.1" << "IPV4GatewayErrorFrame: Gateway not correct.";
-    QTest::newRow("http 0") << "httpPort" << "0" << badHttp;
-    QTest::newRow("http 1") << "httpPort" << "1" << QString();
-    QTest::newRow("http 65535") << "httpPort" << "65535" << QString();
-    QTest::newRow("http 65536") << "httpPort" << "65536" << badHttp;
+    QTest::newRow("empty start ip") << "startIp"
+                                    << "  " << noIp;
+    QTest::newRow("0.0.0.0") << "startIp"
+                             << "0.0.0.0" << badIp;
+    QTest::newRow("three parts") << "startIp"
+                                 << "10.1.1" << badIp;
+    QTest::newRow("good start ip") << "startIp"
+                                   << " 192.168.1.64 " << QString();
+    QTest::newRow("port 1999") << "port"
+                               << "1999" << badPort;
+    QTest::newRow("port 2000") << "port"
+                               << "2000" << QString();
+    QTest::newRow("port 65535") << "port"
+                                << "65535" << QString();
+    QTest::newRow("port 65536") << "port"
+                                << "65536" << badPort;
+    QTest::newRow("empty mask") << "mask"
+                                << ""
+                                << "IPV4MaskErrorFrame: Subnet mask can not be empty.";
+    QTest::newRow("holey mask") << "mask"
+                                << "255.0.255.0"
+                                << "IPV4MaskErrorFrame: Subnet Mask not correct.";
+    QTest::newRow("mask /16") << "mask"
+                              << "255.255.0.0" << QString();
+    QTest::newRow("empty gateway") << "gateway"
+                                   << ""
+                                   << "IPV4GatewayErrorFrame: Gateway can not be empty.";
+    QTest::newRow("multicast gateway") << "gateway"
+                                       << "224.0.0.1"
+                                       << "IPV4GatewayErrorFrame: Gateway not correct.";
+    QTest::newRow("http 0") << "httpPort"
+                            << "0" << badHttp;
+    QTest::newRow("http 1") << "httpPort"
+                            << "1" << QString();
+    QTest::newRow("http 65535") << "httpPort"
+                                << "65535" << QString();
+    QTest::newRow("http 65536") << "httpPort"
+                                << "65536" << badHttp;
 }
 
 void TestFastconfigNetworkPage::checks()
@@ -198,17 +220,18 @@ void TestFastconfigNetworkPage::settingsInAndOut()
     QCOMPARE(edit(&page, "m_lineEditPort")->text(), QStringLiteral("8000"));
     QCOMPARE(edit(&page, "m_lineEditHttpPort")->text(), QStringLiteral("80"));
 
-    fill(&page, {QStringLiteral(" 10.1.2.3"), QStringLiteral("9000"), QStringLiteral("255.255.0.0"),
-                 QStringLiteral("10.1.0.1"), QStringLiteral("8080")});
+    fill(&page,
+         {QStringLiteral(" 10.1.2.3"), QStringLiteral("9000"), QStringLiteral("255.255.0.0"),
+          QStringLiteral("10.1.0.1"), QStringLiteral("8080")});
     FastConfigNetworkSettings read;
     read.modifyNetParam = false;
     page.getNetworkSettings(read);
-    QCOMPARE(read.startIp, QStringLiteral(" 10.1.2.3"));  // as typed
+    QCOMPARE(read.startIp, QStringLiteral(" 10.1.2.3")); // as typed
     QCOMPARE(read.port, 9000);
     QCOMPARE(read.subnetMask, QStringLiteral("255.255.0.0"));
     QCOMPARE(read.gateway, QStringLiteral("10.1.0.1"));
     QCOMPARE(read.httpPort, 8080);
-    QCOMPARE(read.modifyNetParam, false);  // the wizard's to set
+    QCOMPARE(read.modifyNetParam, false); // the wizard's to set
 
     // Unchecking disables the fields but keeps their texts.
     modifyBox(&page)->setChecked(false);

@@ -39,7 +39,7 @@ namespace {
 
 const QString kPassword = QStringLiteral("Online-Run7");
 constexpr int kFleet = 3;
-constexpr int kWithoutPackage = 2;  // the server knows no package for its firmware code
+constexpr int kWithoutPackage = 2; // the server knows no package for its firmware code
 const uint32_t kOldVersion = 0x05040005;
 const uint32_t kNewVersion = 0x05060000;
 
@@ -53,7 +53,7 @@ QString newAddress(int index)
     return LoopbackSubnet::address(index + 10, 1);
 }
 
-template<typename T>
+template <typename T>
 T *child(const QWidget *parent, const char *name)
 {
     return parent->findChild<T *>(QLatin1String(name));
@@ -89,7 +89,7 @@ void TestFastconfigOnlineUpgrade::initTestCase()
     qputenv("CORVEX_ROLVANE_REBOOT_WAIT_MS", "3000");
     qputenv("CORVEX_OVRIX_CA_FILE", LoopbackHttpsServer::certificatePath().toLocal8Bit());
     QVERIFY(PageFixture::prepareHome(m_home));
-    PageFixture::answerDialogs(1);  // One Key Operate's question is answered OK
+    PageFixture::answerDialogs(1); // One Key Operate's question is answered OK
     m_port = NewDeviceFleet::freePort();
     QVERIFY(m_port > 0);
     m_fleet.simulator.setPackageServer("127.0.0.1", 0, LoopbackHttpsServer::certificatePath().toStdString(),
@@ -136,8 +136,8 @@ QStringList TestFastconfigOnlineUpgrade::errorDetails() const
     QStringList rows;
     for (int row = 0; row < errors->rowCount(); ++row)
         rows << errors->index(row, ErrorModel::IpColumn).data().toString() + QLatin1Char('|')
-                    + errors->index(row, ErrorModel::StatusColumn).data().toString() + QLatin1Char('|')
-                    + errors->index(row, ErrorModel::DetailsColumn).data().toString();
+                + errors->index(row, ErrorModel::StatusColumn).data().toString() + QLatin1Char('|')
+                + errors->index(row, ErrorModel::DetailsColumn).data().toString();
     return rows;
 }
 
@@ -163,7 +163,7 @@ void TestFastconfigOnlineUpgrade::fillWizard(FastConfigSettingDialog *wizard)
     child<kalui::PathComboBox>(afterAdd, "pathComboBox")->setEditText(m_home.filePath(QStringLiteral("packages")));
     next->click();
     QCOMPARE(wizard->currentStep(), int(FastConfigSettingDialog::FollowUpStep));
-    next->click();  // Save
+    next->click(); // Save
 }
 
 void TestFastconfigOnlineUpgrade::oneKeyRunUpgradesOnline()
@@ -204,8 +204,10 @@ void TestFastconfigOnlineUpgrade::oneKeyRunUpgradesOnline()
     // The device now answers at whichever new address the run gave it.
     const QString moved = QString::fromStdString(m_fleet.simulator.devices()[size_t(kWithoutPackage)]->address());
     QVERIFY(moved.startsWith(LoopbackSubnet::prefix(1)));
-    QCOMPARE(rows.first(), moved + QStringLiteral("|Upgrade(no mach package)|No newer package for this device on the "
-                                                  "package server."));
+    QCOMPARE(rows.first(),
+             moved
+                 + QStringLiteral("|Upgrade(no mach package)|No newer package for this device on the "
+                                  "package server."));
 }
 
 QTEST_MAIN(TestFastconfigOnlineUpgrade)

@@ -22,11 +22,11 @@ namespace {
 
 const char *const kPassword = "Para-Key12";
 const char *const kCamera = LoopbackSubnet::text(1);
-const char *const kBare = LoopbackSubnet::text(2);    // no CGI in its Integrate document, video records unreadable
+const char *const kBare = LoopbackSubnet::text(2); // no CGI in its Integrate document, video records unreadable
 const char *const kThird = LoopbackSubnet::text(3);
 const std::string kIntegrate = "/ORDAL/System/Network/Integrate";
 
-using Row = QList<int>;  // kind, item, channel, code
+using Row = QList<int>; // kind, item, channel, code
 
 } // namespace
 
@@ -48,7 +48,8 @@ private slots:
     void managerRunsEveryDeviceOnce();
 
 private:
-    struct Outcome {
+    struct Outcome
+    {
         QList<Row> rows;
         QList<bool> finished;
     };
@@ -113,14 +114,13 @@ void TestFastconfigParaconfig::cleanupTestCase()
 void TestFastconfigParaconfig::cleanup()
 {
     for (const char *address : {kCamera, kBare, kThird}) {
-        QCOMPARE(read(address, [](devsim::DeviceState &d) { return d.sessionCount(devsim::DeviceState::Clock::now()); }),
-                 0);
+        QCOMPARE(
+            read(address, [](devsim::DeviceState &d) { return d.sessionCount(devsim::DeviceState::Clock::now()); }), 0);
         m_simulator.resetDevice(*m_simulator.device(address));
     }
 }
 
-TestFastconfigParaconfig::Outcome TestFastconfigParaconfig::run(const char *address,
-                                                                const FastConfigSettings &settings,
+TestFastconfigParaconfig::Outcome TestFastconfigParaconfig::run(const char *address, const FastConfigSettings &settings,
                                                                 const QString &password)
 {
     DeviceInfo target = device(address, password);
@@ -166,7 +166,7 @@ void TestFastconfigParaconfig::tickedStepsReachTheDevice()
     steps.onvif.info.password = QStringLiteral("Pw&12345");
     steps.cgi.enabled = true;
     steps.cgi.info.enable = true;
-    steps.cgi.info.authType = 2;  // keeps the device's certificate type
+    steps.cgi.info.authType = 2; // keeps the device's certificate type
     steps.upnp.enabled = true;
     steps.upnp.open = true;
     ticked.rebootDevice = true;
@@ -181,15 +181,17 @@ void TestFastconfigParaconfig::tickedStepsReachTheDevice()
     QVERIFY(!integrate.endsWith("\r\n"));
     QVERIFY(document(kCamera, "/ORDAL/Security/ONVIF/users").contains("<userName>&lt;op&gt;</userName>"));
     QCOMPARE(read(kCamera, [](devsim::DeviceState &d) { return d.reboots; }), 1);
-    QCOMPARE(read(kCamera, [](devsim::DeviceState &d) {
-                 const std::string *bytes = d.record(OVRIN_GET_NATCFG, 0);
-                 return bytes ? int(reinterpret_cast<const OVRIN_PORT_MAPPING *>(bytes->data())->upnpEnabled) : -1;
-             }),
+    QCOMPARE(read(kCamera,
+                  [](devsim::DeviceState &d) {
+                      const std::string *bytes = d.record(OVRIN_GET_NATCFG, 0);
+                      return bytes ? int(reinterpret_cast<const OVRIN_PORT_MAPPING *>(bytes->data())->upnpEnabled) : -1;
+                  }),
              1);
-    QCOMPARE(read(kCamera, [](devsim::DeviceState &d) {
-                 const std::string *bytes = d.record(OVRIN_GET_COMPRESSCFG, 1);
-                 return bytes ? int(reinterpret_cast<const OVRIN_COMPRESSION *>(bytes->data())->resolution) : -1;
-             }),
+    QCOMPARE(read(kCamera,
+                  [](devsim::DeviceState &d) {
+                      const std::string *bytes = d.record(OVRIN_GET_COMPRESSCFG, 1);
+                      return bytes ? int(reinterpret_cast<const OVRIN_COMPRESSION *>(bytes->data())->resolution) : -1;
+                  }),
              27);
 }
 
@@ -219,10 +221,11 @@ void TestFastconfigParaconfig::failingStepsReportAndTheRestRuns()
     QCOMPARE(outcome.rows[1], (Row{KindItemFinished, ItemCgi, WholeDeviceChannel, CodeNotSupported}));
     QCOMPARE(read(kBare, [](devsim::DeviceState &d) { return d.record(OVRIN_GET_COMPRESSCFG, 1) != nullptr; }), false);
     // UPnP after the failures still ran.
-    QCOMPARE(read(kBare, [](devsim::DeviceState &d) {
-                 const std::string *bytes = d.record(OVRIN_GET_NATCFG, 0);
-                 return bytes ? int(reinterpret_cast<const OVRIN_PORT_MAPPING *>(bytes->data())->upnpEnabled) : -1;
-             }),
+    QCOMPARE(read(kBare,
+                  [](devsim::DeviceState &d) {
+                      const std::string *bytes = d.record(OVRIN_GET_NATCFG, 0);
+                      return bytes ? int(reinterpret_cast<const OVRIN_PORT_MAPPING *>(bytes->data())->upnpEnabled) : -1;
+                  }),
              1);
     QCOMPARE(document(kBare, kIntegrate), QByteArray::fromStdString(noCgi));
 }
@@ -300,7 +303,7 @@ void TestFastconfigParaconfig::managerRunsEveryDeviceOnce()
     QVERIFY(manager.addDevice(devices));
     QVERIFY(manager.start());
     QVERIFY(manager.isRunning());
-    QVERIFY(!manager.addDevice(devices));  // one run at a time
+    QVERIFY(!manager.addDevice(devices)); // one run at a time
     QVERIFY(!manager.setFastConfigSettings(settings()));
     QVERIFY(end.wait(20000));
     QTRY_VERIFY(!manager.isRunning());

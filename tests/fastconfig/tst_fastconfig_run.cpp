@@ -238,7 +238,8 @@ void TestFastconfigRun::oneKeyRunBringsNewDevicesIntoService()
         QVERIFY(DatabaseHandler::instance()->isDeviceExist(newAddress(i), m_port));
 
         const QByteArray integrate = document(i, "/ORDAL/System/Network/Integrate");
-        QVERIFY(integrate.contains("<CGI>\r\n<enable>true</enable>\r\n<certificateType>digest/basic</certificateType>"));
+        QVERIFY(
+            integrate.contains("<CGI>\r\n<enable>true</enable>\r\n<certificateType>digest/basic</certificateType>"));
         QVERIFY(integrate.contains("<ONVIF>\r\n<enable>true</enable>"));
         const QByteArray users = document(i, "/ORDAL/Security/ONVIF/users");
         QVERIFY2(users.contains("<userName>view&amp;co</userName>") && users.contains("<userType>operator</userType>"),

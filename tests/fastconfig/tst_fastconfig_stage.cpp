@@ -104,7 +104,7 @@ private:
     {
         QSignalSpy end(&manager, &FastConfigManager::signalAllTaskFinished);
         return manager.setFastConfigSettings(settings) && manager.addDevice(devices) && manager.start()
-               && end.wait(20000);
+            && end.wait(20000);
     }
     FastConfigSettings settings() const
     {
@@ -122,8 +122,7 @@ void TestFastconfigStage::initTestCase()
     qputenv("CORVEX_QUARN_TIMEOUT_MS", "1500");
     std::vector<devsim::FleetEntry> fleet;
     for (int i = 0; i < 10; ++i) {
-        devsim::FleetEntry entry =
-            SimulatorFixture::entry(address(i).toStdString(), "camera", {{"admin", kPassword}});
+        devsim::FleetEntry entry = SimulatorFixture::entry(address(i).toStdString(), "camera", {{"admin", kPassword}});
         entry.serial = QStringLiteral("FS%1").arg(800 + i).toStdString();
         entry.mac = QStringLiteral("02:62:00:00:00:%1").arg(i, 2, 16, QLatin1Char('0')).toStdString();
         fleet.push_back(entry);
@@ -182,7 +181,7 @@ void TestFastconfigStage::newAddress()
 void TestFastconfigStage::networkBlockBytes()
 {
     QUARN_DEVICE_INFO record;
-    std::memset(&record, 0x5a, sizeof record);  // every byte of the record set, so nothing else leaks through
+    std::memset(&record, 0x5a, sizeof record); // every byte of the record set, so nothing else leaks through
     std::memcpy(record.ipv6Address, "fd00::7", 8);
     std::memcpy(record.ipv6Gateway, "fd00::1", 8);
     record.ipv6PrefixLength = 64;
@@ -195,13 +194,13 @@ void TestFastconfigStage::networkBlockBytes()
     put(0, "10.17.138.202");
     put(16, "255.255.255.0");
     put(32, "10.17.138.254");
-    put(48, QByteArray("fd00::7").append(QByteArray(46 - 7, 0x5a)));  // the record's 46 bytes, as they stand
+    put(48, QByteArray("fd00::7").append(QByteArray(46 - 7, 0x5a))); // the record's 46 bytes, as they stand
     put(176, QByteArray("fd00::1").append(QByteArray(46 - 7, 0x5a)));
     put(48 + 7, QByteArray(1, '\0'));
     put(176 + 7, QByteArray(1, '\0'));
-    put(304, QByteArray("\x40\x1f", 2));  // 8000
+    put(304, QByteArray("\x40\x1f", 2)); // 8000
     put(306, QByteArray(1, char(64)));
-    put(308, QByteArray("\x90\x1f", 2));  // 8080
+    put(308, QByteArray("\x90\x1f", 2)); // 8080
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(&block), int(sizeof block)).toHex(), expected.toHex());
 }
 
@@ -214,12 +213,13 @@ void TestFastconfigStage::activationFailureCountsOnce()
     const int port0 = record(0).port;
     const int port2 = record(2).port;
     QCOMPARE(log.progress, (QList<QList<int>>{{12, 0, 3, 0, 0}, {12, 33, 3, 0, 1}}));
-    QCOMPARE(log.events, (QStringList{QStringLiteral("ready %1:%2").arg(address(0)).arg(port0),
-                                      QStringLiteral("fail %1 0 %2").arg(address(1)).arg(QUARN_ERROR_DEVICE_DENY),
-                                      QStringLiteral("ready %1:%2").arg(address(2)).arg(port2), "end"}));
+    QCOMPARE(log.events,
+             (QStringList{QStringLiteral("ready %1:%2").arg(address(0)).arg(port0),
+                          QStringLiteral("fail %1 0 %2").arg(address(1)).arg(QUARN_ERROR_DEVICE_DENY),
+                          QStringLiteral("ready %1:%2").arg(address(2)).arg(port2), "end"}));
     QCOMPARE(operations(0), QStringList{"activate"});
     QCOMPARE(operations(1), QStringList{"activate"});
-    QCOMPARE(operations(2), QStringList{});  // activated and not re-addressed: nothing to send
+    QCOMPARE(operations(2), QStringList{}); // activated and not re-addressed: nothing to send
     QCOMPARE(int(record(0).notActivated), 0);
     QCOMPARE(int(record(1).notActivated), 1);
 }
@@ -232,14 +232,15 @@ void TestFastconfigStage::readdressingSendsTheWizardsParameters()
     run.network.subnetMask = QStringLiteral("255.255.0.0");
     run.network.gateway = LoopbackSubnet::address(254, 1);
     run.network.port = m_port;
-    run.network.httpPort = 0;  // the device keeps its own HTTP port
+    run.network.httpPort = 0; // the device keeps its own HTTP port
     FastConfigManager manager;
     RunLog log;
     log.follow(manager);
     QVERIFY(runToEnd(manager, {record(3), record(4), record(5)}, run));
-    QCOMPARE(log.events, (QStringList{QStringLiteral("ready %1:%2").arg(LoopbackSubnet::address(1, 1)).arg(m_port),
-                                      QStringLiteral("ready %1:%2").arg(LoopbackSubnet::address(2, 1)).arg(m_port),
-                                      QStringLiteral("ready %1:%2").arg(LoopbackSubnet::address(3, 1)).arg(m_port), "end"}));
+    QCOMPARE(log.events,
+             (QStringList{QStringLiteral("ready %1:%2").arg(LoopbackSubnet::address(1, 1)).arg(m_port),
+                          QStringLiteral("ready %1:%2").arg(LoopbackSubnet::address(2, 1)).arg(m_port),
+                          QStringLiteral("ready %1:%2").arg(LoopbackSubnet::address(3, 1)).arg(m_port), "end"}));
     QCOMPARE(log.progress, (QList<QList<int>>{{12, 0, 3, 0, 0}}));
     // The inactive third device is activated, then re-addressed as the third of the run.
     QCOMPARE(operations(5), (QStringList{"activate", "modifyNetParam"}));
@@ -266,8 +267,7 @@ void TestFastconfigStage::addressPastTheEndFailsUnsent()
     QCOMPARE(operations(6), QStringList{"modifyNetParam"});
     QCOMPARE(operations(7), QStringList{});
     QCOMPARE(log.events.size(), 3);
-    QCOMPARE(log.events[1],
-             QStringLiteral("fail %1 3 %2").arg(address(7)).arg(int(QUARN_ERROR_PARAMETER)));
+    QCOMPARE(log.events[1], QStringLiteral("fail %1 3 %2").arg(address(7)).arg(int(QUARN_ERROR_PARAMETER)));
     QCOMPARE(log.progress.last(), (QList<int>{12, 100, 2, 0, 2}));
     QCOMPARE(QString::fromLatin1(record(7).ipv4Address), address(7));
 }

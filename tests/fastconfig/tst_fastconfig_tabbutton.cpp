@@ -64,13 +64,13 @@ void TestFastconfigTabbutton::pressOnTextSelectsOnlyWithLeftButton()
     auto *text = button.findChild<QLabel *>(QStringLiteral("textLabel"));
     QVERIFY(text);
     QTest::mousePress(text, Qt::LeftButton);
-    QCOMPARE(clicked.count(), 1);  // on the press, not the release
+    QCOMPARE(clicked.count(), 1); // on the press, not the release
     QTest::mouseRelease(text, Qt::LeftButton);
     QCOMPARE(clicked.count(), 1);
     QTest::mousePress(text, Qt::RightButton);
     QTest::mousePress(&button, Qt::RightButton, {}, QPoint(200, 16));
     QCOMPARE(clicked.count(), 1);
-    QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(200, 16));  // free space
+    QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(200, 16)); // free space
     QCOMPARE(clicked.count(), 2);
     QCOMPARE(ticked.count(), 0);
     QVERIFY(!button.isChecked());
@@ -101,7 +101,7 @@ void TestFastconfigTabbutton::setCheckedReportsChangesOnly()
     QCOMPARE(ticked.at(0).at(0).toInt(), int(Qt::Checked));
     button.setChecked(true);
     QCOMPARE(ticked.count(), 1);
-    QVERIFY(!button.isSelected());  // ticking does not select
+    QVERIFY(!button.isSelected()); // ticking does not select
 }
 
 void TestFastconfigTabbutton::disabledBoxStillSelects()
@@ -131,7 +131,7 @@ void TestFastconfigTabbutton::hoverStyles()
     QCOMPARE(button.styleSheet(), kHover);
     hover(&button, false);
     QCOMPARE(button.styleSheet(), kNormal);
-    QVERIFY(!button.isChecked());  // selecting does not tick
+    QVERIFY(!button.isChecked()); // selecting does not tick
 }
 
 QTEST_MAIN(TestFastconfigTabbutton)

@@ -27,7 +27,7 @@ namespace {
 
 const QString kPassword = QStringLiteral("Corvex2024");
 
-template<typename T>
+template <typename T>
 T *child(const QWidget *parent, const char *name)
 {
     return parent->findChild<T *>(QLatin1String(name));
@@ -126,10 +126,17 @@ void TestFastconfigWizard::passwordKeepsTheFirstStep_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("confirmation");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty") << "" << "" << "The password can not be empty.";
-    QTest::newRow("differs") << kPassword << "Corvex2025" << "The password you typed do not match.";
-    QTest::newRow("weak") << "abc" << "abc" << "Valid password range [8-16].";
-    QTest::newRow("user name") << "admin12345" << "admin12345" << "The password can not contain username.";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "The password can not be empty.";
+    QTest::newRow("differs") << kPassword << "Corvex2025"
+                             << "The password you typed do not match.";
+    QTest::newRow("weak") << "abc"
+                          << "abc"
+                          << "Valid password range [8-16].";
+    QTest::newRow("user name") << "admin12345"
+                               << "admin12345"
+                               << "The password can not contain username.";
 }
 
 void TestFastconfigWizard::passwordKeepsTheFirstStep()
@@ -179,10 +186,10 @@ void TestFastconfigWizard::walkAndSave()
     followUpBox(wizard, "deleteCheckBox")->setChecked(true);
     followUpBox(wizard, "rebootCheckBox")->setChecked(true);
     QCOMPARE(captionMarks(wizard), QStringLiteral("---P"));
-    QVERIFY(!wizard.hasPassword());  // nothing kept before Save
+    QVERIFY(!wizard.hasPassword()); // nothing kept before Save
 
     next->click();
-    QCOMPARE(closing.count(), 1);  // Save ends like Cancel
+    QCOMPARE(closing.count(), 1); // Save ends like Cancel
     QCOMPARE(confirm.count(), 0);
     QCOMPARE(wizard.currentStep(), int(Wizard::FollowUpStep));
     QVERIFY(wizard.hasPassword());
@@ -220,7 +227,7 @@ void TestFastconfigWizard::networkPageCheckedOnlyWhenTicked()
     next->click();
     auto *startIp = child<QLineEdit>(wizard.networkPage(), "m_lineEditStartIp");
     startIp->setText(QStringLiteral("0.0.0.0"));
-    next->click();  // unticked: the fields are not looked at
+    next->click(); // unticked: the fields are not looked at
     QCOMPARE(wizard.currentStep(), int(Wizard::AfterAddStep));
     QVERIFY(shownTips(wizard.networkPage()).isEmpty());
     button(wizard, "backBtn")->click();
@@ -232,11 +239,11 @@ void TestFastconfigWizard::networkPageCheckedOnlyWhenTicked()
     child<QCheckBox>(wizard.networkPage(), "enableCheckBox")->setChecked(false);
     next->click();
     next->click();
-    next->click();  // Save
+    next->click(); // Save
     FastConfigSettings settings;
     wizard.getFastConfigSettings(settings);
     QVERIFY(!settings.network.modifyNetParam);
-    QCOMPARE(settings.network.startIp, QStringLiteral("10.17.138.200"));  // the kept value stays
+    QCOMPARE(settings.network.startIp, QStringLiteral("10.17.138.200")); // the kept value stays
 }
 
 void TestFastconfigWizard::hiddenRebootIsStoredOff()
@@ -252,7 +259,7 @@ void TestFastconfigWizard::hiddenRebootIsStoredOff()
     next->click();
     QCOMPARE(wizard.currentStep(), int(Wizard::FollowUpStep));
     QVERIFY(!followUpBox(wizard, "rebootCheckBox")->isVisibleTo(&wizard));
-    QVERIFY(followUpBox(wizard, "rebootCheckBox")->isChecked());  // the box keeps its state
+    QVERIFY(followUpBox(wizard, "rebootCheckBox")->isChecked()); // the box keeps its state
     next->click();
     FastConfigSettings settings;
     wizard.getFastConfigSettings(settings);
@@ -290,7 +297,7 @@ void TestFastconfigWizard::previousFromLastStep()
     QCOMPARE(shownPage(wizard), int(Wizard::AfterAddStep));
     QCOMPARE(next->text(), QStringLiteral("Next"));
     QCOMPARE(captionMarks(wizard), QStringLiteral("--P-"));
-    QVERIFY(fourth->pixmap(Qt::ReturnByValue).toImage() != current);  // back to its pending image
+    QVERIFY(fourth->pixmap(Qt::ReturnByValue).toImage() != current); // back to its pending image
     // Going forward checks the page again.
     wizard.afterAddPage()->tabButton(FastConfigAterAddDialog::OrdalTab)->setChecked(true);
     next->click();
@@ -342,15 +349,16 @@ void TestFastconfigWizard::tabChainEndsWithTheButtons()
     QVERIFY(wizard.networkPage()->firstFocusWidget()->hasFocus());
 }
 
-
 void TestFastconfigWizard::videoFileReadOnNext_data()
 {
-    QTest::addColumn<QString>("row");       // the file's settings row after its two header lines; none when empty
-    QTest::addColumn<QString>("message");   // what the video page shows; empty when Next goes on
+    QTest::addColumn<QString>("row");     // the file's settings row after its two header lines; none when empty
+    QTest::addColumn<QString>("message"); // what the video page shows; empty when Next goes on
     QTest::newRow("eight cells") << "1,2,3,4,25,4096,0,1" << QString();
     QTest::newRow("untouched template") << QString() << "The file is not correct.";
-    QTest::newRow("seven cells") << "1,2,3,4,25,4096,0" << "The file is not correct.";
-    QTest::newRow("letters") << "x,,,,,,," << "The file is not correct.";
+    QTest::newRow("seven cells") << "1,2,3,4,25,4096,0"
+                                 << "The file is not correct.";
+    QTest::newRow("letters") << "x,,,,,,,"
+                             << "The file is not correct.";
 }
 
 // The video-parameter file is read when the page is left with Next: a file without an acceptable row keeps the
@@ -364,8 +372,8 @@ void TestFastconfigWizard::videoFileReadOnNext()
         if (!settingsRow.isEmpty())
             text += settingsRow + QLatin1Char('\n');
         QFile file(m_folder.filePath(name));
-        return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size()
-            ? file.fileName() : QString();
+        return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size() ? file.fileName()
+                                                                                                    : QString();
     };
     const QString earlier = writeFile(QStringLiteral("earlier.csv"), QStringLiteral("5,5,5,5,5,5,5,5"));
     const QString chosen = writeFile(QStringLiteral("chosen.csv"), row);
@@ -398,12 +406,12 @@ void TestFastconfigWizard::videoFileReadOnNext()
         QCOMPARE(shownPage(wizard), int(Wizard::AfterAddStep));
         QVERIFY2(shownTips(videoForm).join(QLatin1Char('\n')).contains(message),
                  qPrintable(shownTips(videoForm).join(QLatin1Char('\n'))));
-        QVERIFY(!wizard.hasPassword());  // nothing saved
+        QVERIFY(!wizard.hasPassword()); // nothing saved
         return;
     }
     QCOMPARE(wizard.currentStep(), int(Wizard::FollowUpStep));
     QVERIFY(!videoTab->isTipVisible());
-    next->click();  // Save
+    next->click(); // Save
     FastConfigSettings settings;
     wizard.getFastConfigSettings(settings);
     QVERIFY(settings.afterAdd.videoPara.enabled);

@@ -47,7 +47,7 @@ QString newAddress(int index)
     return LoopbackSubnet::address(index + 10, 1);
 }
 
-template<typename T>
+template <typename T>
 T *child(const QWidget *parent, const char *name)
 {
     return parent->findChild<T *>(QLatin1String(name));
@@ -78,7 +78,7 @@ void TestFastconfigWizardRun::initTestCase()
 {
     NewDeviceFleet::shortTimeouts();
     QVERIFY(PageFixture::prepareHome(m_home));
-    PageFixture::answerDialogs(1);  // One Key Operate's question is answered OK
+    PageFixture::answerDialogs(1); // One Key Operate's question is answered OK
     m_port = NewDeviceFleet::freePort();
     m_httpPort = NewDeviceFleet::freePort();
     QVERIFY(m_port > 0 && m_httpPort > 0 && m_port != m_httpPort);
@@ -117,7 +117,7 @@ void TestFastconfigWizardRun::fillWizard(FastConfigSettingDialog *wizard)
     child<QRadioButton>(afterAdd, "upnpOpenRadioButton")->setChecked(true);
     next->click();
     QCOMPARE(wizard->currentStep(), int(FastConfigSettingDialog::FollowUpStep));
-    next->click();  // Save
+    next->click(); // Save
 }
 
 void TestFastconfigWizardRun::wizardThenOneKeyOperate()
@@ -146,8 +146,9 @@ void TestFastconfigWizardRun::wizardThenOneKeyOperate()
         QVERIFY2(row >= 0, qPrintable(newAddress(i)));
         QCOMPARE(PageFixture::state(page->deviceModel(), row), int(CorvexWidget::StateSucceeded));
         const QByteArray integrate = m_fleet.document(i, "/ORDAL/System/Network/Integrate");
-        QVERIFY2(integrate.contains("<CGI>\r\n<enable>true</enable>\r\n<certificateType>digest/basic</certificateType>"),
-                 integrate.constData());
+        QVERIFY2(
+            integrate.contains("<CGI>\r\n<enable>true</enable>\r\n<certificateType>digest/basic</certificateType>"),
+            integrate.constData());
         OVRIN_PORT_MAPPING nat{};
         QVERIFY(m_fleet.storedRecord(i, OVRIN_GET_NATCFG, 0, &nat, sizeof nat));
         QCOMPARE(int(nat.upnpEnabled), 1);

@@ -233,16 +233,27 @@ void TestImportDevices::identification_data()
     QTest::addColumn<int>("deviceClass");
     QTest::addColumn<int>("recorderType");
     QTest::addColumn<bool>("hasIpChannel");
-    QTest::newRow("camera") << "127.0.91.1" << "CVX-C2140-N" << "V5.4.5 build 220325" << 0 << 1 << false;
-    QTest::newRow("recorder with cameras") << "127.0.91.2" << "CVX-N7616-S2" << "V5.4.5 build 220325" << 0 << 2 << true;
-    QTest::newRow("door station") << "127.0.91.3" << "CVX-V6113-E" << "V5.4.5 build 220325" << 15 << 1 << false;
-    QTest::newRow("radar") << "127.0.91.4" << "CVX-R2120" << "V5.4.5 build 220325" << 106 << 1 << false;
-    QTest::newRow("older recorder, two-part version") << "127.0.91.6" << "CVX-D7208-Q1" << "V3.2 build 190421" << 0
-                                                       << 2 << false;
-    QTest::newRow("encoder with one IP channel") << "127.0.91.10" << "CVX-N7616-S2" << "V5.4.5 build 220325" << 0 << 1
-                                                 << false;
-    QTest::newRow("decoder with 16 IP channels") << "127.0.91.11" << "CVX-X6904-H" << "V5.4.5 build 220325" << 2 << 1
-                                                 << false;
+    QTest::newRow("camera") << "127.0.91.1"
+                            << "CVX-C2140-N"
+                            << "V5.4.5 build 220325" << 0 << 1 << false;
+    QTest::newRow("recorder with cameras") << "127.0.91.2"
+                                           << "CVX-N7616-S2"
+                                           << "V5.4.5 build 220325" << 0 << 2 << true;
+    QTest::newRow("door station") << "127.0.91.3"
+                                  << "CVX-V6113-E"
+                                  << "V5.4.5 build 220325" << 15 << 1 << false;
+    QTest::newRow("radar") << "127.0.91.4"
+                           << "CVX-R2120"
+                           << "V5.4.5 build 220325" << 106 << 1 << false;
+    QTest::newRow("older recorder, two-part version") << "127.0.91.6"
+                                                      << "CVX-D7208-Q1"
+                                                      << "V3.2 build 190421" << 0 << 2 << false;
+    QTest::newRow("encoder with one IP channel") << "127.0.91.10"
+                                                 << "CVX-N7616-S2"
+                                                 << "V5.4.5 build 220325" << 0 << 1 << false;
+    QTest::newRow("decoder with 16 IP channels") << "127.0.91.11"
+                                                 << "CVX-X6904-H"
+                                                 << "V5.4.5 build 220325" << 2 << 1 << false;
 }
 
 void TestImportDevices::identification()
@@ -264,7 +275,8 @@ void TestImportDevices::identification()
     QCOMPARE(device.deviceClass, deviceClass);
     QCOMPARE(device.recorderType, recorderType);
     QCOMPARE(device.hasIpChannel, hasIpChannel);
-    QCOMPARE(device.serialNo, QString::fromStdString(m_simulator.device(address.toStdString())->state().entry().serial));
+    QCOMPARE(device.serialNo,
+             QString::fromStdString(m_simulator.device(address.toStdString())->state().entry().serial));
     QVERIFY(device.firmwareCode.isEmpty());
     QCOMPARE(device.onlineUpgradeState, 1);
     QCOMPARE(task.packageServer(), QStringLiteral("127.0.0.1:%1").arg(m_packages.serverPort()));
@@ -275,7 +287,8 @@ void TestImportDevices::loginFailure_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("password");
     QTest::addColumn<int>("error");
-    QTest::newRow("wrong password") << "127.0.91.1" << "Bad-Pass" << int(OVRIN_ERROR_WRONG_PASSWORD);
+    QTest::newRow("wrong password") << "127.0.91.1"
+                                    << "Bad-Pass" << int(OVRIN_ERROR_WRONG_PASSWORD);
     QTest::newRow("device offline") << "127.0.91.7" << Password << int(OVRIN_ERROR_CONNECT);
 }
 
@@ -365,8 +378,9 @@ void TestImportDevices::legacyCode()
     QCOMPARE(parts.variantCode, 2);
     const QString code = task.deviceInfo().firmwareCode;
     QCOMPARE(code.size(), 88);
-    QCOMPARE(code, QStringLiteral("00000002") + "00000003" + "00000001" + "00100803" + "00000002" + "00000001"
-                       + "00000002" + "ffffffff" + "00030002" + "00130415" + "00004e21");
+    QCOMPARE(code,
+             QStringLiteral("00000002") + "00000003" + "00000001" + "00100803" + "00000002" + "00000001" + "00000002"
+                 + "ffffffff" + "00030002" + "00130415" + "00004e21");
     QCOMPARE(m_packages.requests().last().path, "/v3/packages/" + code.toUtf8() + "/123456789");
     QCOMPARE(task.deviceInfo().onlineUpgradeState, 0);
 }
@@ -453,7 +467,7 @@ void TestImportDevices::importerAlwaysEnds()
     QSignalSpy added(&importer, &DeviceImporter::signalDeviceAdd);
     // A pool without threads cannot run the batch; the batch still ends.
     QVERIFY(!importer.add({record("127.0.91.1")}));
-    QCOMPARE(finished.count(), 0);   // after the caller's progress dialog is up
+    QCOMPARE(finished.count(), 0); // after the caller's progress dialog is up
     QVERIFY(finished.wait(2000));
     QCOMPARE(added.count(), 0);
 
@@ -513,7 +527,7 @@ void TestImportDevices::ipChannelSlots()
         QCOMPARE(QString::fromLatin1(entry.userName), QStringLiteral("admin"));
         QCOMPARE(QString::fromLatin1(entry.password), cameras[i].password);
         const OVRIN_IPCHANNEL_STREAM &stream = config.streams[slot - 1];
-        QCOMPARE(int(stream.online), 0);  // the recorder tells, not the tool
+        QCOMPARE(int(stream.online), 0); // the recorder tells, not the tool
         QCOMPARE(int(stream.slotLow), slot);
         QCOMPARE(int(stream.channel), 1);
         QCOMPARE(int(stream.slotHigh), 0);
@@ -559,7 +573,7 @@ void TestImportDevices::ipChannelRefusedCameras()
     first.ip = QStringLiteral("127.0.242.1");
     DeviceInfo longPassword;
     longPassword.ip = QStringLiteral("127.0.242.2");
-    longPassword.password = QStringLiteral("0123456789abcdef");   // 16 characters: no room for the end mark
+    longPassword.password = QStringLiteral("0123456789abcdef"); // 16 characters: no room for the end mark
     DeviceInfo longUser;
     longUser.ip = QStringLiteral("127.0.242.3");
     longUser.userName = QString(32, 'u');
@@ -568,9 +582,10 @@ void TestImportDevices::ipChannelRefusedCameras()
     second.password = QStringLiteral("0123456789abcde");
     QVERIFY(importer.add({record("127.0.92.3")}, {noAddress, first, longPassword, longUser, second}, 0));
     QVERIFY(finished.wait(10000));
-    QCOMPARE(rows(results), (QStringList{" 7001 " + QString::number(OVRIN_ERROR_PARAMETER),
-                                         "127.0.242.2 8000 " + QString::number(OVRIN_ERROR_PARAMETER),
-                                         "127.0.242.3 8000 " + QString::number(OVRIN_ERROR_PARAMETER)}));
+    QCOMPARE(rows(results),
+             (QStringList{" 7001 " + QString::number(OVRIN_ERROR_PARAMETER),
+                          "127.0.242.2 8000 " + QString::number(OVRIN_ERROR_PARAMETER),
+                          "127.0.242.3 8000 " + QString::number(OVRIN_ERROR_PARAMETER)}));
     const OVRIN_IPPARACFG config = block("127.0.92.3");
     QCOMPARE(QString::fromLatin1(config.devices[0].ipv4Address), first.ip);
     QCOMPARE(QString::fromLatin1(config.devices[1].ipv4Address), second.ip);
@@ -588,7 +603,8 @@ void TestImportDevices::ipChannelLoginFailure()
     camera.ip = QStringLiteral("127.0.243.1");
     QVERIFY(importer.add({recorder}, {camera}, 0));
     QVERIFY(finished.wait(10000));
-    QCOMPARE(rows(results), QStringList{QStringLiteral("127.0.92.5 %1 %2").arg(recorder.port).arg(OVRIN_ERROR_WRONG_PASSWORD)});
+    QCOMPARE(rows(results),
+             QStringList{QStringLiteral("127.0.92.5 %1 %2").arg(recorder.port).arg(OVRIN_ERROR_WRONG_PASSWORD)});
 }
 
 void TestImportDevices::ipChannelStop()

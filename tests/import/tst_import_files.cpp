@@ -71,24 +71,28 @@ void TestImportFiles::csvGrammar_data()
     QTest::newRow("header only") << Header << "";
     QTest::newRow("device-like first line is the header")
         << QByteArray("1.1.1.1,8000,a,b\n2.2.2.2,8001,c,d\n") << "2.2.2.2|8001|c|d";
-    QTest::newRow("blank lines") << QByteArray("\n\n") + Header + "\n\n1.1.1.1,8000,a,b\n\n\n" << "1.1.1.1|8000|a|b";
-    QTest::newRow("quoted comma and doubled quote")
-        << Header + "1.1.1.1,8000,a,\"p,w\"\n2.2.2.2,8000,b,\"x\"\"y\"\n" << "1.1.1.1|8000|a|p,w;2.2.2.2|8000|b|x\"y";
-    QTest::newRow("blanks around fields") << Header + "  1.1.1.1 ,\t8000 ,a,b\n" << "1.1.1.1|8000|a|b";
-    QTest::newRow("five and three fields skipped")
-        << Header + "1.1.1.1,8000,a,b,\n2.2.2.2,8000,a\n3.3.3.3,8000,a,b\n" << "3.3.3.3|8000|a|b";
-    QTest::newRow("port not a number") << Header + "1.1.1.1,80x,a,b\n" << "1.1.1.1|0|a|b";
-    QTest::newRow("three commas") << Header + ",,,\n" << "|0||";
-    QTest::newRow("CR line ends, no final end") << QByteArray("Ip,Port,Admin,Password\r1.1.1.1,8000,a,b\r2.2.2.2,1,c,d")
-                                              << "1.1.1.1|8000|a|b;2.2.2.2|1|c|d";
+    QTest::newRow("blank lines") << QByteArray("\n\n") + Header + "\n\n1.1.1.1,8000,a,b\n\n\n"
+                                 << "1.1.1.1|8000|a|b";
+    QTest::newRow("quoted comma and doubled quote") << Header + "1.1.1.1,8000,a,\"p,w\"\n2.2.2.2,8000,b,\"x\"\"y\"\n"
+                                                    << "1.1.1.1|8000|a|p,w;2.2.2.2|8000|b|x\"y";
+    QTest::newRow("blanks around fields") << Header + "  1.1.1.1 ,\t8000 ,a,b\n"
+                                          << "1.1.1.1|8000|a|b";
+    QTest::newRow("five and three fields skipped") << Header + "1.1.1.1,8000,a,b,\n2.2.2.2,8000,a\n3.3.3.3,8000,a,b\n"
+                                                   << "3.3.3.3|8000|a|b";
+    QTest::newRow("port not a number") << Header + "1.1.1.1,80x,a,b\n"
+                                       << "1.1.1.1|0|a|b";
+    QTest::newRow("three commas") << Header + ",,,\n"
+                                  << "|0||";
+    QTest::newRow("CR line ends, no final end")
+        << QByteArray("Ip,Port,Admin,Password\r1.1.1.1,8000,a,b\r2.2.2.2,1,c,d") << "1.1.1.1|8000|a|b;2.2.2.2|1|c|d";
     QTest::newRow("CR LF line ends") << QByteArray("Ip,Port,Admin,Password\r\n1.1.1.1,8000,a,b\r\n")
                                      << "1.1.1.1|8000|a|b";
     QTest::newRow("byte-order mark in the header") << QByteArray("\xEF\xBB\xBF") + Header + "1.1.1.1,8000,a,b\n"
                                                    << "1.1.1.1|8000|a|b";
     QTest::newRow("non-ASCII password") << Header + "1.1.1.1,8000,a,p\xC3\xA4ss\n"
                                         << QString::fromUtf8("1.1.1.1|8000|a|p\xC3\xA4ss");
-    QTest::newRow("quoted line end inside a password")
-        << Header + "1.1.1.1,8000,a,\"p\nq\"\n" << "1.1.1.1|8000|a|p\nq";
+    QTest::newRow("quoted line end inside a password") << Header + "1.1.1.1,8000,a,\"p\nq\"\n"
+                                                       << "1.1.1.1|8000|a|p\nq";
 }
 
 void TestImportFiles::csvGrammar()
@@ -98,7 +102,7 @@ void TestImportFiles::csvGrammar()
     const QString path = m_dir.filePath("grammar.csv");
     QVERIFY(writeFile(path, content));
     CSVController controller(nullptr);
-    QVector<DeviceInfo> devices(2);   // replaced by the file's records
+    QVector<DeviceInfo> devices(2); // replaced by the file's records
     QVERIFY2(controller.importDevices(devices, path), qPrintable(controller.errorText()));
     QCOMPARE(describe(devices), expected);
     for (const DeviceInfo &device : devices) {
@@ -114,9 +118,11 @@ void TestImportFiles::csvBadInput_data()
     QTest::addColumn<QString>("error");
 
     QTest::newRow("wrong header") << QByteArray("Ip;Port;Admin;Password\n1.1.1.1,8000,a,b\n") << "header";
-    QTest::newRow("quote left open") << Header + "1.1.1.1,8000,a,\"secret\n2.2.2.2,8000,b,c\n" << "not closed";
+    QTest::newRow("quote left open") << Header + "1.1.1.1,8000,a,\"secret\n2.2.2.2,8000,b,c\n"
+                                     << "not closed";
     QTest::newRow("NUL byte") << Header + QByteArray("1.1.1.1,8000,a,b\0c\n", 19) << "NUL";
-    QTest::newRow("10 MB line") << Header + QByteArray(10 * 1024 * 1024, 'x') + "\n" << "too long";
+    QTest::newRow("10 MB line") << Header + QByteArray(10 * 1024 * 1024, 'x') + "\n"
+                                << "too long";
     QTest::newRow("10 MB quoted field") << Header + "1.1.1.1,8000,a,\"" + QByteArray(10 * 1024 * 1024, 'x') + "\"\n"
                                         << "too long";
 }
@@ -169,7 +175,9 @@ void TestImportFiles::csvExportFailures()
 void TestImportFiles::csvImportStream()
 {
     const QString path = m_dir.filePath("lines.csv");
-    QVERIFY(writeFile(path, "\xEF\xBB\xBF" "first,1\nsecond\n\nthird\n"));
+    QVERIFY(writeFile(path,
+                      "\xEF\xBB\xBF"
+                      "first,1\nsecond\n\nthird\n"));
     std::vector<std::string> lines{"kept"};
     mini::csv::ifstream in(path.toStdString());
     QVERIFY(CSVConvert::CSVImport(in, lines));
@@ -212,9 +220,8 @@ void TestImportFiles::templateWriteAndReadBack()
 {
     // The spreadsheet page's template steps: create, open, write A1:F2, save; then its import steps.
     const QString path = m_dir.filePath("template.xlsx");
-    const QList<QList<QVariant>> rows{
-        {"Ip", "Port", "Admin", "Password", "Device Mode", "Software version"},
-        {"10.19.151.100", "8000", "Admin", "user60871", "NR-0800", "1.0.0"}};
+    const QList<QList<QVariant>> rows{{"Ip", "Port", "Admin", "Password", "Device Mode", "Software version"},
+                                      {"10.19.151.100", "8000", "Admin", "user60871", "NR-0800", "1.0.0"}};
     {
         ExcelDeal excel;
         QVERIFY(excel.create(QString(path).replace('/', '\\')));
@@ -254,7 +261,7 @@ void TestImportFiles::sheetShapes()
     first.setCell(2, 2, QStringLiteral("Ip"));
     first.setCell(3, 2, QStringLiteral("1.1.1.1"));
     first.setCell(3, 3, 8000);
-    first.setCell(3, 5, QStringLiteral("pw & <x>"));   // a row with a gap: cell 4 is missing
+    first.setCell(3, 5, QStringLiteral("pw & <x>")); // a row with a gap: cell 4 is missing
     workbook.addSheet().setCell(4, 4, QStringLiteral("alone"));
     workbook.addSheet();
     const QString path = m_dir.filePath("shapes.xlsx");
@@ -321,7 +328,8 @@ void TestImportFiles::badWorkbooks_data()
     QTest::newRow("empty file") << QByteArray();
     QTest::newRow("truncated zip") << bytes.left(bytes.size() / 2);
     QTest::newRow("zip cut before its directory end") << bytes.left(bytes.size() - 10);
-    const QByteArray legacy = readAll(qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR") + "/tests/import/fixtures/devices.xls");
+    const QByteArray legacy = readAll(qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR")
+                                      + "/tests/import/fixtures/devices.xls");
     QVERIFY(!legacy.isEmpty());
     QTest::newRow("truncated legacy workbook") << legacy.left(2000);
     QTest::newRow("legacy workbook header only") << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1garbage", 15);
@@ -335,8 +343,8 @@ void TestImportFiles::badWorkbooks_data()
     QVERIFY(spread.save(spreadPath));
     QTest::newRow("cells far apart") << readAll(spreadPath);
     // Small file, parts that unpack to more than the reader takes in all.
-    const QByteArray large =
-        readAll(qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR") + "/tests/import/fixtures/large-parts.xlsx");
+    const QByteArray large = readAll(qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR")
+                                     + "/tests/import/fixtures/large-parts.xlsx");
     QVERIFY(!large.isEmpty());
     QTest::newRow("parts too large unpacked") << large;
 }

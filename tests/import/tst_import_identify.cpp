@@ -226,11 +226,16 @@ void TestImportIdentify::serialQualifier_data()
 {
     QTest::addColumn<QString>("serial");
     QTest::addColumn<QString>("qualifier");
-    QTest::newRow("long") << "ABC0123456789XYZ" << "123456789";
-    QTest::newRow("short") << "AB12CD" << "AB12CD";
-    QTest::newRow("no digits") << "ABCDEFGHIJKL" << "ABCDEFGHIJKL";
-    QTest::newRow("exactly nine") << "123456789" << "123456789";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("long") << "ABC0123456789XYZ"
+                          << "123456789";
+    QTest::newRow("short") << "AB12CD"
+                           << "AB12CD";
+    QTest::newRow("no digits") << "ABCDEFGHIJKL"
+                               << "ABCDEFGHIJKL";
+    QTest::newRow("exactly nine") << "123456789"
+                                  << "123456789";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestImportIdentify::serialQualifier()
@@ -245,24 +250,25 @@ void TestImportIdentify::firmwareCodeReply_data()
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<bool>("found");
     QTest::addColumn<QString>("code");
-    QTest::newRow("channel entry first")
-        << QByteArray("<FirmwareCodeList><FirmwareCode><channel>1</channel><code>C1</code></FirmwareCode>"
-                      "<FirmwareCode><code>DEV</code></FirmwareCode></FirmwareCodeList>")
-        << true << "DEV";
+    QTest::newRow("channel entry first") << QByteArray(
+        "<FirmwareCodeList><FirmwareCode><channel>1</channel><code>C1</code></FirmwareCode>"
+        "<FirmwareCode><code>DEV</code></FirmwareCode></FirmwareCodeList>")
+                                         << true << "DEV";
     QTest::newRow("no device-level code")
         << QByteArray("<FirmwareCodeList><FirmwareCode><channel>1</channel><code>C1</code></FirmwareCode>"
                       "<FirmwareCode><name>x</name></FirmwareCode></FirmwareCodeList>")
         << false << "";
-    QTest::newRow("other root") << QByteArray("<List><FirmwareCode><code>X</code></FirmwareCode></List>") << false << "";
+    QTest::newRow("other root") << QByteArray("<List><FirmwareCode><code>X</code></FirmwareCode></List>") << false
+                                << "";
     QTest::newRow("not XML") << QByteArray("<<<") << false << "";
     // Device replies are read tolerantly: faults around the code do not hide it.
     QTest::newRow("stray end tag after the code")
         << QByteArray("<?xml version=\"1.0\"?>\r\n<FirmwareCodeList version=\"2.0\"><FirmwareCode><code>DEV</code>"
                       "</FirmwareCode></Firmware></FirmwareCodeList>")
         << true << "DEV";
-    QTest::newRow("undeclared entity")
-        << QByteArray("<FirmwareCodeList><FirmwareCode><code>A&nbsp;B</code></FirmwareCode></FirmwareCodeList>")
-        << true << "A&nbsp;B";
+    QTest::newRow("undeclared entity") << QByteArray(
+        "<FirmwareCodeList><FirmwareCode><code>A&nbsp;B</code></FirmwareCode></FirmwareCodeList>")
+                                       << true << "A&nbsp;B";
 }
 
 void TestImportIdentify::firmwareCodeReply()
@@ -282,8 +288,8 @@ void TestImportIdentify::reflectTableLoader()
     QCOMPARE(int(exact.size()), 2);
     QVERIFY(exact.count("0000abcdXY-100"));
     QCOMPARE(exact.at("0000abcdXY-100").department, 9u);
-    QCOMPARE(names.at("CD-500").devType, 5u);   // the first of two entries wins
-    QCOMPARE(names.at("JK-2").devType, 0u);     // non-numeric reads as 0
+    QCOMPARE(names.at("CD-500").devType, 5u); // the first of two entries wins
+    QCOMPARE(names.at("JK-2").devType, 0u);   // non-numeric reads as 0
     QCOMPARE(names.at("GH-9").platformCode, std::string());
 
     const QString wrongRoot = m_dir.filePath("wrong.xml");
@@ -317,8 +323,9 @@ void TestImportIdentify::legacyCode()
     parts.buildWord = 0x00160319;
     const QString code = LegacyFirmwareCode::assemble(3, parts, 20001);
     QCOMPARE(code.size(), 88);
-    QCOMPARE(code, QStringLiteral("00000002000000030000000100a1b2c3000000020000000100000002ffffffff05040005001603190"
-                                  "0004e21"));
+    QCOMPARE(code,
+             QStringLiteral("00000002000000030000000100a1b2c3000000020000000100000002ffffffff05040005001603190"
+                            "0004e21"));
 }
 
 void TestImportIdentify::legacyLookup_data()
@@ -370,8 +377,8 @@ void TestImportIdentify::languageLists_data()
         << false << true << "en,fr";
     QTest::newRow("xml other root") << QByteArray("<Langs><Language><value>fr</value></Language></Langs>") << false
                                     << false << "";
-    QTest::newRow("json with a prefix")
-        << QByteArray("var x = {\"Languages\":[{\"value\":\"tr\"},{\"value\":\"en\"}]}") << true << true << "en,tr";
+    QTest::newRow("json with a prefix") << QByteArray("var x = {\"Languages\":[{\"value\":\"tr\"},{\"value\":\"en\"}]}")
+                                        << true << true << "en,tr";
     QTest::newRow("json brace too late") << QByteArray(40, ' ') + "{\"Languages\":[{\"value\":\"tr\"}]}" << true
                                          << false << "";
     QTest::newRow("json without member") << QByteArray("{\"Langs\":[]}") << true << false << "";
@@ -387,7 +394,8 @@ void TestImportIdentify::languageLists()
     QFETCH(bool, ok);
     QFETCH(QString, languages);
     std::set<std::string> set;
-    QCOMPARE(json ? LegacyFirmwareCode::parseJsonLanguages(body, set) : LegacyFirmwareCode::parseXmlLanguages(body, set),
+    QCOMPARE(json ? LegacyFirmwareCode::parseJsonLanguages(body, set)
+                  : LegacyFirmwareCode::parseXmlLanguages(body, set),
              ok);
     QCOMPARE(set, languageSet(languages));
 }
@@ -417,10 +425,17 @@ void TestImportIdentify::packageReply_data()
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("version");
     QTest::newRow("both") << R"({"version":"V1","packageUrl":"https://127.0.0.1/p/fw.dav"})"
-                          << "https://127.0.0.1/p/fw.dav}" << "V1";
-    QTest::newRow("version with a colon") << R"("version":"V1:2")" << "old-url" << "old-version";
-    QTest::newRow("neither") << R"({"status":"none"})" << "old-url" << "old-version";
-    QTest::newRow("later part wins") << R"("version":"V1","version":"V2")" << "old-url" << "V2";
+                          << "https://127.0.0.1/p/fw.dav}"
+                          << "V1";
+    QTest::newRow("version with a colon") << R"("version":"V1:2")"
+                                          << "old-url"
+                                          << "old-version";
+    QTest::newRow("neither") << R"({"status":"none"})"
+                             << "old-url"
+                             << "old-version";
+    QTest::newRow("later part wins") << R"("version":"V1","version":"V2")"
+                                     << "old-url"
+                                     << "V2";
 }
 
 void TestImportIdentify::packageReply()

@@ -177,12 +177,12 @@ private slots:
         QTest::addColumn<QByteArray>("row");
         QTest::addColumn<int>("cells");
         QTest::newRow("widest template row") << QByteArray(20, ',') << 21;
-        QTest::newRow("as many cells as allowed") << QByteArray(SettingsTemplateFile::MaxRowCells - 1, ',')
-                                                  << SettingsTemplateFile::MaxRowCells;
+        QTest::newRow("as many cells as allowed")
+            << QByteArray(SettingsTemplateFile::MaxRowCells - 1, ',') << SettingsTemplateFile::MaxRowCells;
         QTest::newRow("one cell more") << QByteArray(SettingsTemplateFile::MaxRowCells, ',') << -1;
         QTest::newRow("16 MiB of commas") << QByteArray(SettingsTemplateFile::MaxFileBytes - 64, ',') << -1;
-        QTest::newRow("one long quoted cell") << "\"" + QByteArray(SettingsTemplateFile::MaxLineBytes, 'a') + "\""
-                                              << -1;
+        QTest::newRow("one long quoted cell")
+            << "\"" + QByteArray(SettingsTemplateFile::MaxLineBytes, 'a') + "\"" << -1;
     }
     void templateLinesAreBounded()
     {

@@ -42,10 +42,18 @@ void TestImportPackage::query_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("version");
-    QTest::newRow("newer package") << "CODE1" << "https://127.0.0.1/fw/CODE1.dav}" << "V5.5.0";
-    QTest::newRow("names neither") << "CODE2" << "" << "";
-    QTest::newRow("error status is read too") << "CODE3" << "" << "V9}";
-    QTest::newRow("unknown code") << "CODE4" << "" << "";
+    QTest::newRow("newer package") << "CODE1"
+                                   << "https://127.0.0.1/fw/CODE1.dav}"
+                                   << "V5.5.0";
+    QTest::newRow("names neither") << "CODE2"
+                                   << ""
+                                   << "";
+    QTest::newRow("error status is read too") << "CODE3"
+                                              << ""
+                                              << "V9}";
+    QTest::newRow("unknown code") << "CODE4"
+                                  << ""
+                                  << "";
 }
 
 void TestImportPackage::query()
@@ -81,9 +89,12 @@ void TestImportPackage::deviceTextsStayOneSegment_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("qualifier");
     QTest::addColumn<QByteArray>("path");
-    QTest::newRow("slashes and dots") << "../../admin" << "1" << QByteArray("/v3/packages/..%2F..%2Fadmin/1");
-    QTest::newRow("query and fragment") << "C?x=1#y" << "q/r" << QByteArray("/v3/packages/C%3Fx%3D1%23y/q%2Fr");
-    QTest::newRow("blank") << "C D" << "1" << QByteArray("/v3/packages/C%20D/1");
+    QTest::newRow("slashes and dots") << "../../admin"
+                                      << "1" << QByteArray("/v3/packages/..%2F..%2Fadmin/1");
+    QTest::newRow("query and fragment") << "C?x=1#y"
+                                        << "q/r" << QByteArray("/v3/packages/C%3Fx%3D1%23y/q%2Fr");
+    QTest::newRow("blank") << "C D"
+                           << "1" << QByteArray("/v3/packages/C%20D/1");
 }
 
 void TestImportPackage::deviceTextsStayOneSegment()

@@ -90,8 +90,9 @@ private slots:
         qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "500");
         QVERIFY(PageFixture::prepareHome(m_home));
         // The Chinese edition: the national-standard entries show too.
-        QVERIFY(m_home.writeFile(QStringLiteral("Setup.xml"), "<Setup><Translator><Value>1</Value></Translator>"
-                                                              "<Thread><Value>8</Value></Thread></Setup>"));
+        QVERIFY(m_home.writeFile(QStringLiteral("Setup.xml"),
+                                 "<Setup><Translator><Value>1</Value></Translator>"
+                                 "<Thread><Value>8</Value></Thread></Setup>"));
         PageFixture::answerDialogs(1);
         m_window = std::make_unique<MainWindow>();
         m_window->resize(1400, 900);

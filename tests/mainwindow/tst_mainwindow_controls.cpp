@@ -69,24 +69,25 @@ struct Member
     const char *kind;
     const char *address;
 };
-const Member kFleet[] = {{"cam1", "camera", LoopbackSubnet::text(1)},          {"cam2", "camera", LoopbackSubnet::text(2)},
-                         {"nvr", "recorder", LoopbackSubnet::text(3)},         {"acs", "accessController", LoopbackSubnet::text(4)},
-                         {"door", "doorStation", LoopbackSubnet::text(5)},     {"indoor", "indoorStation", LoopbackSubnet::text(6)},
-                         {"spare", "camera", LoopbackSubnet::text(7)}};
+const Member kFleet[] = {
+    {"cam1", "camera", LoopbackSubnet::text(1)},      {"cam2", "camera", LoopbackSubnet::text(2)},
+    {"nvr", "recorder", LoopbackSubnet::text(3)},     {"acs", "accessController", LoopbackSubnet::text(4)},
+    {"door", "doorStation", LoopbackSubnet::text(5)}, {"indoor", "indoorStation", LoopbackSubnet::text(6)},
+    {"spare", "camera", LoopbackSubnet::text(7)}};
 
 // One command from its control to the devices.
 struct Chain
 {
     enum Step { Clicked, PanelOpened, Confirmed };
     int code = 0;
-    QStringList ticked;                         // the rows ticked before the click, by fleet name
-    QString panel;                              // the panel that slides in; empty: the command runs at once
-    std::function<void()> prepare;              // device state before the click
-    std::function<bool(QString *)> click;       // a control other than the tool bar's
-    std::function<void(QWidget *)> fill;        // the panel's values, and its confirmation
-    std::function<bool()> done;                 // what the devices (or the table) hold afterwards
-    std::function<void(QWidget *)> after;       // tidying up what the run leaves open
-    QString broken;                             // why the chain fails today, and at which step
+    QStringList ticked;                   // the rows ticked before the click, by fleet name
+    QString panel;                        // the panel that slides in; empty: the command runs at once
+    std::function<void()> prepare;        // device state before the click
+    std::function<bool(QString *)> click; // a control other than the tool bar's
+    std::function<void(QWidget *)> fill;  // the panel's values, and its confirmation
+    std::function<bool()> done;           // what the devices (or the table) hold afterwards
+    std::function<void(QWidget *)> after; // tidying up what the run leaves open
+    QString broken;                       // why the chain fails today, and at which step
     Step brokenAt = Clicked;
 };
 
@@ -99,9 +100,9 @@ class TestMainwindowControls : public QObject, public WindowFleet
 private:
     QMap<QString, Chain> m_chains;
     QStringList m_order;
-    QString m_plateRow;   // the licence-plate list names its device by address and HTTP port
+    QString m_plateRow; // the licence-plate list names its device by address and HTTP port
     QString m_image;
-    QString m_copyTarget;   // the template copy's target camera
+    QString m_copyTarget; // the template copy's target camera
 
     CorvexToolBar *toolBar() const { return page()->toolBar(); }
     static const char *address(const QString &name)
@@ -159,7 +160,8 @@ private:
     }
     int upgradeStatus(const QString &name)
     {
-        return model()->index(rowOf(name), DeviceListModel::ConfigStatusColumn)
+        return model()
+            ->index(rowOf(name), DeviceListModel::ConfigStatusColumn)
             .data(DeviceListModel::StatusCodeRole)
             .toInt();
     }
@@ -169,7 +171,7 @@ private:
                    .arg(QLatin1String(address))
                    .arg(sdkPort(address))
                    .arg(QLatin1String(kUser), QLatin1String(kPassword))
-               + rest;
+            + rest;
     }
 
     static void fillLine(QWidget *parent, const char *name, const QString &text)
@@ -279,22 +281,23 @@ private slots:
         // Every entry shows: the national-standard ones only in the Chinese edition. The package server and the
         // certificate folder come from the tool's settings.
         options.beforeHost = [this] {
-            QVERIFY(m_home.writeFile(QStringLiteral("Setup.xml"), "<Setup><Translator><Value>1</Value></Translator>"
-                                                                  "<Thread><Value>8</Value></Thread></Setup>"));
-            QVERIFY(m_home.writeFile(QStringLiteral("ConfigTool.xml"),
-                                     "<ConfigTool><UpgradeThread>16</UpgradeThread><Server>127.0.0.1:"
-                                         + QByteArray::number(m_simulator.packageServerPort())
-                                         + "</Server><ClientFolder>" + m_home.filePath(QStringLiteral("none")).toUtf8()
-                                         + "</ClientFolder><CertificateFolder>"
-                                         + m_home.filePath(QStringLiteral("certificates")).toUtf8()
-                                         + "</CertificateFolder></ConfigTool>"));
+            QVERIFY(m_home.writeFile(QStringLiteral("Setup.xml"),
+                                     "<Setup><Translator><Value>1</Value></Translator>"
+                                     "<Thread><Value>8</Value></Thread></Setup>"));
+            QVERIFY(m_home.writeFile(
+                QStringLiteral("ConfigTool.xml"),
+                "<ConfigTool><UpgradeThread>16</UpgradeThread><Server>127.0.0.1:"
+                    + QByteArray::number(m_simulator.packageServerPort()) + "</Server><ClientFolder>"
+                    + m_home.filePath(QStringLiteral("none")).toUtf8() + "</ClientFolder><CertificateFolder>"
+                    + m_home.filePath(QStringLiteral("certificates")).toUtf8() + "</CertificateFolder></ConfigTool>"));
             const std::string image = devsim::FirmwareImage::build(kCode, kNewVersion, 0, 64 * 1024);
             m_image = file(QStringLiteral("camera.dav"), QByteArray(image.data(), int(image.size())));
         };
         QVERIFY2(startFleet(addresses, QLatin1String(kPassword), options), qPrintable(m_fleetError));
         QVERIFY(!m_image.isEmpty());
         const int devices = addresses.size() - 1;
-        m_plateRow = QStringLiteral("%1:%2").arg(QLatin1String(kFleet[0].address))
+        m_plateRow = QStringLiteral("%1:%2")
+                         .arg(QLatin1String(kFleet[0].address))
                          .arg(m_simulator.device(kFleet[0].address)->httpPort());
         DeviceInfo plates = device(kFleet[0].address);
         plates.ip = m_plateRow;
@@ -456,8 +459,10 @@ void TestMainwindowControls::buildChains()
     // The serial number in the row is the one the device gave at login.
     addDevice.done = [this] {
         const int row = rowOf("spare");
-        return row >= 0 && PageFixture::text(model(), row, DeviceListModel::SerialColumn) == QString(QStringLiteral("SER") + LoopbackSubnet::address(7))
-               && model()->deviceInfoAt(row).online;
+        return row >= 0
+            && PageFixture::text(model(), row, DeviceListModel::SerialColumn)
+            == QString(QStringLiteral("SER") + LoopbackSubnet::address(7))
+            && model()->deviceInfoAt(row).online;
     };
     add(QStringLiteral("add device"), addDevice);
 
@@ -514,7 +519,7 @@ void TestMainwindowControls::buildChains()
         auto *panel = m_window->findChild<UpgradeReportDialog *>();
         const QString bytes = QString::fromLocal8Bit(panel->reportBytes());
         return bytes.contains(QLatin1String(address("cam2")))
-               && bytes.contains(PageFixture::text(model(), rowOf("cam2"), DeviceListModel::SoftwareColumn));
+            && bytes.contains(PageFixture::text(model(), rowOf("cam2"), DeviceListModel::SoftwareColumn));
     };
     report.after = [this](QWidget *panel) { closePanel(panel); };
     add(QStringLiteral("upgrade report"), report);
@@ -595,7 +600,8 @@ void TestMainwindowControls::buildChains()
     restore.code = RestoreDefault;
     restore.ticked = QStringList{"cam1"};
     restore.done = [this] {
-        return read(address("cam1"), [](devsim::DeviceState &d) { return d.restores + d.counters["basicRestores"]; }) >= 1;
+        return read(address("cam1"), [](devsim::DeviceState &d) { return d.restores + d.counters["basicRestores"]; })
+            >= 1;
     };
     add(QStringLiteral("restore"), restore);
 
@@ -632,7 +638,8 @@ void TestMainwindowControls::buildChains()
     cert.code = DownloadCert;
     cert.ticked = QStringList{"cam1"};
     cert.done = [this] {
-        return TestProgramFolder::readFrom(m_home.filePath(QStringLiteral("certificates/") + QLatin1String(address("cam1"))))
+        return TestProgramFolder::readFrom(
+                   m_home.filePath(QStringLiteral("certificates/") + QLatin1String(address("cam1"))))
             .contains("SER" + LoopbackSubnet::address(1).toLatin1());
     };
     add(QStringLiteral("certificates"), cert);
@@ -659,7 +666,8 @@ void TestMainwindowControls::buildChains()
 void TestMainwindowControls::buildParameterChains()
 {
     // Alignment byte 162 of the overlay record, with the device's codes; the question is answered yes.
-    const struct {
+    const struct
+    {
         const char *name;
         int code;
         char deviceCode;
@@ -672,7 +680,9 @@ void TestMainwindowControls::buildParameterChains()
         osd.prepare = [this, deviceCode] {
             setRecordByte(address("cam1"), OVRIN_GET_OSDPICTURECFG, 1, 162, deviceCode == 1 ? 2 : 1);
         };
-        osd.done = [this, deviceCode] { return record(address("cam1"), OVRIN_GET_OSDPICTURECFG, 1).at(162) == deviceCode; };
+        osd.done = [this, deviceCode] {
+            return record(address("cam1"), OVRIN_GET_OSDPICTURECFG, 1).at(162) == deviceCode;
+        };
         add(QLatin1String(alignment.name), osd);
     }
 
@@ -681,11 +691,14 @@ void TestMainwindowControls::buildParameterChains()
     osdTexts.ticked = QStringList{"cam1"};
     osdTexts.panel = QStringLiteral("CorvexPlugin::OsdConfigDialog");
     osdTexts.fill = [this](QWidget *panel) {
-        setPath(panel, file(QStringLiteral("osd.csv"),
-                            templateText({templateRow(address("cam1"), QStringLiteral("Yes,-1,Gate,North,,,,,,,,32*32"))})));
+        setPath(panel,
+                file(QStringLiteral("osd.csv"),
+                     templateText({templateRow(address("cam1"), QStringLiteral("Yes,-1,Gate,North,,,,,,,,32*32"))})));
         confirm(panel);
     };
-    osdTexts.done = [this] { return document(address("cam1"), kOverlays).contains("<displayText>North</displayText>"); };
+    osdTexts.done = [this] {
+        return document(address("cam1"), kOverlays).contains("<displayText>North</displayText>");
+    };
     // The device record the run reads back must keep the row's kind, or the menus grey out for that row; the
     // device logged in, so it shows on line.
     osdTexts.after = [this](QWidget *) {
@@ -705,7 +718,9 @@ void TestMainwindowControls::buildParameterChains()
         setPath(panel, file(QStringLiteral("video.csv"), templateText({QStringLiteral(",,,,12,4352,,")})));
         confirm(panel);
     };
-    video.done = [this] { return record(address("cam1"), OVRIN_GET_COMPRESSCFG, 1).mid(12, 4) == QByteArray("\14\0\0\0", 4); };
+    video.done = [this] {
+        return record(address("cam1"), OVRIN_GET_COMPRESSCFG, 1).mid(12, 4) == QByteArray("\14\0\0\0", 4);
+    };
     add(QStringLiteral("video parameters"), video);
 
     Chain plates;
@@ -784,18 +799,19 @@ void TestMainwindowControls::buildParameterChains()
     gb.ticked = QStringList{"cam1"};
     gb.panel = QStringLiteral("CorvexPlugin::GB28181ConfigDialog");
     gb.fill = [this](QWidget *panel) {
-        setPath(panel, file(QStringLiteral("gb28181.csv"),
-                            templateText({templateRow(address("cam1"),
-                                                      QStringLiteral("Enable,5070,0,2,34020000002000000099,3402000099,"
-                                                                     "127.0.9.9,5080,user,note,sip-secret,7200,30,2,5,"
-                                                                     "34020000001310000099,"))})));
+        setPath(panel,
+                file(QStringLiteral("gb28181.csv"),
+                     templateText({templateRow(address("cam1"),
+                                               QStringLiteral("Enable,5070,0,2,34020000002000000099,3402000099,"
+                                                              "127.0.9.9,5080,user,note,sip-secret,7200,30,2,5,"
+                                                              "34020000001310000099,"))})));
         confirm(panel);
     };
     gb.done = [this] {
         return read(address("cam1"), [](devsim::DeviceState &d) {
-                   const std::string *access = d.record(OVRIN_GET_GB28181_ACCESS, 1);
-                   return access && access->find("34020000002000000099") != std::string::npos;
-               });
+            const std::string *access = d.record(OVRIN_GET_GB28181_ACCESS, 1);
+            return access && access->find("34020000002000000099") != std::string::npos;
+        });
     };
     add(QStringLiteral("GB28181"), gb);
 
@@ -804,8 +820,10 @@ void TestMainwindowControls::buildParameterChains()
     parlo.ticked = QStringList{"cam1"};
     parlo.panel = QStringLiteral("CorvexPlugin::ParloConfigDialog");
     parlo.fill = [this](QWidget *panel) {
-        setPath(panel, file(QStringLiteral("parlo.csv"),
-                            templateText({templateRow(address("cam1"), QStringLiteral("Yes,127.0.0.9,7661,device-1,key-1"))})));
+        setPath(
+            panel,
+            file(QStringLiteral("parlo.csv"),
+                 templateText({templateRow(address("cam1"), QStringLiteral("Yes,127.0.0.9,7661,device-1,key-1"))})));
         confirm(panel);
     };
     parlo.done = [this] { return counter(address("cam1"), "parloWrites") >= 1; };
@@ -837,7 +855,9 @@ void TestMainwindowControls::buildDeviceParameterChains()
         mode->setCurrentIndex(mode->findData(QStringLiteral("open")));
         QTest::mouseClick(child<QAbstractButton>(panel, "WDRBtn"), Qt::LeftButton);
     };
-    intercom.done = [this] { return document(address("door"), "/ORDAL/Image/channels/1/WDR").contains("<mode>open</mode>"); };
+    intercom.done = [this] {
+        return document(address("door"), "/ORDAL/Image/channels/1/WDR").contains("<mode>open</mode>");
+    };
     intercom.after = [this](QWidget *panel) { closePanel(panel); };
     add(QStringLiteral("intercom"), intercom);
 

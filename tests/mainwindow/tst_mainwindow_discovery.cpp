@@ -32,10 +32,7 @@ private:
     static QString address(int i) { return LoopbackSubnet::address(i + 1); }
 
     QuarnFuncWidget *page() const { return m_window->quarnFuncWidget(); }
-    void tickRow(int row)
-    {
-        page()->model()->item(row, QuarnFuncModel::CheckColumn)->setCheckState(Qt::Checked);
-    }
+    void tickRow(int row) { page()->model()->item(row, QuarnFuncModel::CheckColumn)->setCheckState(Qt::Checked); }
 
 private slots:
     void initTestCase()
@@ -108,7 +105,7 @@ private slots:
         tickRow(2);
         QSet<QString> expected;
         for (const QUARN_DEVICE_INFO_V40 &record : page()->getCheckedDevices())
-            expected.insert(QString::fromLatin1(record.ipv4Address));   // NUL-terminated on loopback
+            expected.insert(QString::fromLatin1(record.ipv4Address)); // NUL-terminated on loopback
         emit page()->signalAddToDeviceList(QStringLiteral("admin"), QStringLiteral("Start12345"));
         DeviceListModel *list = m_window->corvexWidget()->deviceModel();
         QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 2, 15000);
@@ -117,10 +114,9 @@ private slots:
             added.insert(list->deviceInfoAt(row).ip);
             // Logged in just now: on line, not greyed.
             QVERIFY(list->deviceInfoAt(row).online);
-            QCOMPARE(list->index(row, DeviceListModel::DeviceStatusColumn)
-                         .data(DeviceListModel::OfflineShownRole)
-                         .toInt(),
-                     0);
+            QCOMPARE(
+                list->index(row, DeviceListModel::DeviceStatusColumn).data(DeviceListModel::OfflineShownRole).toInt(),
+                0);
         }
         QCOMPARE(added, expected);
     }

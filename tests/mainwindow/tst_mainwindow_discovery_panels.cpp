@@ -40,7 +40,8 @@ namespace {
 const char kFirst[] = "Start12345";
 const char kSecret[] = "panel-secret";
 
-struct Fleet {
+struct Fleet
+{
     const char *address;
     const char *serial;
     bool activated;
@@ -58,7 +59,7 @@ class TestMainwindowDiscoveryPanels : public QObject, public FleetFixture
 
 private:
     QStringList m_tips;
-    int m_answer = 1;  // what message boxes answer
+    int m_answer = 1; // what message boxes answer
 
     QuarnFuncWidget *page() const { return m_window->quarnFuncWidget(); }
     bool settled() const { return m_window->panelAnimation()->state() == QAbstractAnimation::Stopped; }
@@ -94,8 +95,7 @@ private:
         const devsim::Device *device = m_simulator.device(address.toStdString());
         if (!device)
             return false;
-        const int user = OVRIN_Login_V30(address.toLatin1().constData(), device->sdkPort(), "admin", password,
-                                         nullptr);
+        const int user = OVRIN_Login_V30(address.toLatin1().constData(), device->sdkPort(), "admin", password, nullptr);
         if (user >= 0)
             OVRIN_Logout(user);
         return user >= 0;
@@ -144,7 +144,7 @@ void TestMainwindowDiscoveryPanels::initTestCase()
             Json::Value discovery;
             discovery["resetKeySecret"] = kSecret;
             if (kFleet[i].serial == std::string("QP930004"))
-                discovery["supportFlags"] = 0x04;   // no key, GUID or question reset: the default password instead
+                discovery["supportFlags"] = 0x04; // no key, GUID or question reset: the default password instead
             entry.areaMembers["discovery"] = discovery;
         }
     };
@@ -216,12 +216,13 @@ void TestMainwindowDiscoveryPanels::networkChangeOfOneDevice()
     m_tips.clear();
     emit panel->signalConfirmButtonClicked();
     QCOMPARE(m_tips.size(), 1);
-    QVERIFY2(m_tips.first().contains(QLatin1String("Network parameters modified: 1 succeeded.")), qPrintable(m_tips.first()));
+    QVERIFY2(m_tips.first().contains(QLatin1String("Network parameters modified: 1 succeeded.")),
+             qPrintable(m_tips.first()));
     QTRY_VERIFY(settled());
     QVERIFY(!openPanel());
     // The device moved and discovery reports it at its new address.
-    QTRY_COMPARE_WITH_TIMEOUT(quarnText(page()->getDevice(rowOf("QP930003")).ipv4Address),
-                              LoopbackSubnet::address(13), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(quarnText(page()->getDevice(rowOf("QP930003")).ipv4Address), LoopbackSubnet::address(13),
+                              10000);
     QVERIFY(logsIn(LoopbackSubnet::address(13), kFirst));
     QVERIFY(panel->getAdminPassword().isEmpty());
 }
@@ -245,15 +246,15 @@ void TestMainwindowDiscoveryPanels::batchChangeGivesConsecutiveAddresses()
     m_tips.clear();
     emit panel->signalConfirmButtonClicked();
     QCOMPARE(m_tips.size(), 1);
-    QVERIFY2(m_tips.first().contains(QLatin1String("Network parameters modified: 2 succeeded.")), qPrintable(m_tips.first()));
+    QVERIFY2(m_tips.first().contains(QLatin1String("Network parameters modified: 2 succeeded.")),
+             qPrintable(m_tips.first()));
     QTRY_VERIFY(settled());
     QVERIFY(!openPanel());
     QSet<QString> moved;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (moved = {quarnText(page()->getDevice(rowOf("QP930001")).ipv4Address),
-                  quarnText(page()->getDevice(rowOf("QP930002")).ipv4Address)})
-            == (QSet<QString>{LoopbackSubnet::address(21), LoopbackSubnet::address(22)}),
-        10000);
+    QTRY_VERIFY_WITH_TIMEOUT((moved = {quarnText(page()->getDevice(rowOf("QP930001")).ipv4Address),
+                                       quarnText(page()->getDevice(rowOf("QP930002")).ipv4Address)})
+                                 == (QSet<QString>{LoopbackSubnet::address(21), LoopbackSubnet::address(22)}),
+                             10000);
     QTRY_COMPARE_WITH_TIMEOUT(page()->getDevice(rowOf("QP930001")).port, 18000, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(page()->getDevice(rowOf("QP930002")).port, 18000, 10000);
     QVERIFY(logsIn(LoopbackSubnet::address(21), "Activ12345"));
@@ -296,7 +297,8 @@ void TestMainwindowDiscoveryPanels::restoreWithWrongCodeNamesTheReason()
     m_tips.clear();
     emit panel->signalConfirmButtonClicked();
     QCOMPARE(m_tips.size(), 1);
-    QVERIFY2(m_tips.first().contains(QLatin1String("Restore password failed.\nDevice deny.")), qPrintable(m_tips.first()));
+    QVERIFY2(m_tips.first().contains(QLatin1String("Restore password failed.\nDevice deny.")),
+             qPrintable(m_tips.first()));
     QTRY_VERIFY(settled());
     QVERIFY(!openPanel());
     QVERIFY(logsIn(LoopbackSubnet::address(4), kFirst));

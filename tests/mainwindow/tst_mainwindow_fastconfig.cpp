@@ -147,7 +147,7 @@ void TestMainwindowFastconfig::operateAsksThenHandsTheSavedSettingsOn()
     QVERIFY(wizard()->isHidden());
     QVERIFY(!m_window->isBusy());
 
-    m_window->operateFastConfig({});  // answered No
+    m_window->operateFastConfig({}); // answered No
     QCOMPARE(m_shown.size(), 1);
     QVERIFY(m_shown.first().contains(kAskRun));
     QVERIFY(m_window->fastConfigManager()->settings().adminPassword.isEmpty());
@@ -171,7 +171,7 @@ void TestMainwindowFastconfig::progressAtExactlyHundredEndsThePagesRun()
     settings.adminPassword = kPassword;
     page->setFastConfigParam(settings);
     QVERIFY(page->fastConfigFlag());
-    m_window->onSaveData(12, 0, 100, 0, 0);  // the manager's start: 100 devices
+    m_window->onSaveData(12, 0, 100, 0, 0); // the manager's start: 100 devices
     for (int device = 0; device < 99; ++device)
         m_window->onParaConfigFinished(QStringLiteral("127.0.0.1"), 8000, device % 3 != 0);
     QCOMPARE(m_window->fastConfigProgress().succeeded() + m_window->fastConfigProgress().failed(), 99);

@@ -53,10 +53,7 @@ private:
     {
         return page()->deviceModel()->headerData(section, Qt::Horizontal, kalui::HeaderButtonImageRole).toString();
     }
-    QImage iconShot(int section) const
-    {
-        return header()->grab(header()->pixmapRect(section)).toImage();
-    }
+    QImage iconShot(int section) const { return header()->grab(header()->pixmapRect(section)).toImage(); }
     void clickIcon(int section)
     {
         const QRect icon = header()->pixmapRect(section);
@@ -114,11 +111,14 @@ private slots:
         QVERIFY(WindowFixture::show(m_window, QSize(1280, 800)));
         page()->onInitModel();
         QVector<DeviceInfo> devices;
-        const struct {
+        const struct
+        {
             const char *ip;
             const char *model;
             int deviceClass;
-        } fleet[] = {{"127.0.94.1", "CAM-A", 0}, {"127.0.94.2", "CAM-B", 0}, {"127.0.94.3", "ACS-1", 102},
+        } fleet[] = {{"127.0.94.1", "CAM-A", 0},
+                     {"127.0.94.2", "CAM-B", 0},
+                     {"127.0.94.3", "ACS-1", 102},
                      {"127.0.94.4", "CAM-A", 0}};
         for (const auto &entry : fleet) {
             DeviceInfo device = PageFixture::device(QString::fromLatin1(entry.ip), 8000,
@@ -143,8 +143,8 @@ private slots:
             << int(DeviceListModel::ModelColumn) << "CorvexPlugin::DeviceTypeFilterDialog" << 3 << "CAM-A"
             << QStringList{"127.0.94.1", "127.0.94.4"};
         QTest::newRow("DeviceType icon: class filter")
-            << int(DeviceListModel::TypeColumn) << "CorvexPlugin::DeviceClassFilterDialog" << 2
-            << "AccessController" << QStringList{"127.0.94.3"};
+            << int(DeviceListModel::TypeColumn) << "CorvexPlugin::DeviceClassFilterDialog" << 2 << "AccessController"
+            << QStringList{"127.0.94.3"};
     }
     void headerIconOpensFilterThatFiltersAndClears()
     {
@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(header()->sortIndicatorSection(), int(DeviceListModel::ModelColumn));
         QVERIFY(!openPanel());
         const QString first = header()->sortIndicatorOrder() == Qt::AscendingOrder ? QStringLiteral("ACS-1")
-                                                                                    : QStringLiteral("CAM-B");
+                                                                                   : QStringLiteral("CAM-B");
         QCOMPARE(page()->tableView()->GetTableView()->model()->index(0, DeviceListModel::ModelColumn).data().toString(),
                  first);
     }

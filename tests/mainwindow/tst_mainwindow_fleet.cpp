@@ -86,7 +86,7 @@ private slots:
         for (int i = 0; i < kDevices; ++i) {
             const int row = page->findDeviceRow(address(i), kSdkPort);
             QVERIFY(row >= 0);
-            QVERIFY2(model->deviceInfoAt(row).online, qPrintable(address(i)));   // logged in: not greyed
+            QVERIFY2(model->deviceInfoAt(row).online, qPrintable(address(i))); // logged in: not greyed
         }
 
         // One device stops answering; the others reboot.

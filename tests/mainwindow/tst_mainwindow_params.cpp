@@ -46,11 +46,11 @@ const char *const kOffline = LoopbackSubnet::text(9);
 struct Case
 {
     int code = 0;
-    QString panel;                         // the panel that slides in; empty: the command runs at once
-    std::function<void()> prepare;         // device state before the command
-    std::function<void(QWidget *)> fill;   // the panel's values
-    std::function<bool(const char *)> done;   // what a healthy device holds afterwards
-    std::function<void(QWidget *)> after;  // the panel after the run
+    QString panel;                          // the panel that slides in; empty: the command runs at once
+    std::function<void()> prepare;          // device state before the command
+    std::function<void(QWidget *)> fill;    // the panel's values
+    std::function<bool(const char *)> done; // what a healthy device holds afterwards
+    std::function<void(QWidget *)> after;   // the panel after the run
 };
 
 } // namespace
@@ -61,7 +61,7 @@ class TestMainwindowParams : public QObject, public WindowFleet
 
 private:
     QMap<QString, Case> m_cases;
-    QString m_plateRow;   // the address text of the plate-list row (address and HTTP port)
+    QString m_plateRow; // the address text of the plate-list row (address and HTTP port)
 
     int rowOf(const QString &ip, int port) const { return page()->findDeviceRow(ip, port); }
     int rowOf(const char *address) { return rowOf(QLatin1String(address), sdkPort(address)); }
@@ -96,7 +96,8 @@ private slots:
         };
         QVERIFY2(startFleet({kCameras[0], kCameras[1], kCameras[2], kOffline}, QLatin1String(kPassword), options),
                  qPrintable(m_fleetError));
-        m_plateRow = QStringLiteral("%1:%2").arg(QLatin1String(kCameras[0])).arg(m_simulator.device(kCameras[0])->httpPort());
+        m_plateRow =
+            QStringLiteral("%1:%2").arg(QLatin1String(kCameras[0])).arg(m_simulator.device(kCameras[0])->httpPort());
         DeviceInfo plates = PageFixture::device(m_plateRow, sdkPort(kCameras[0]));
         plates.offlineAdd = true;
         plates.userName = QLatin1String(kUser);
@@ -106,10 +107,7 @@ private slots:
         buildCases();
     }
     void cleanupTestCase() { stopWindow(); }
-    void init()
-    {
-        resetDevices();
-    }
+    void init() { resetDevices(); }
 
     void everyCommandIsOffered()
     {
@@ -123,7 +121,7 @@ private slots:
     void commandRunsOnTheDevices_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("offline");   // the unreachable device is ticked (or named) too
+        QTest::addColumn<bool>("offline"); // the unreachable device is ticked (or named) too
         for (const QString &name : m_cases.keys()) {
             QTest::newRow(qPrintable(name)) << name << false;
             if (name == QLatin1String("configuration file") || name == QLatin1String("CGI")
@@ -199,18 +197,18 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QByteArray>("block");
         QTest::addColumn<QString>("box");
-        QTest::addColumn<QVector<bool>>("enabled");   // per ticked device
+        QTest::addColumn<QVector<bool>>("enabled"); // per ticked device
         QTest::addColumn<int>("shown");
         QTest::newRow("CGI on everywhere") << int(CgiConfig) << QByteArray("CGI") << QStringLiteral("cgiCheckBox")
                                            << QVector<bool>{true, true} << int(Qt::Checked);
         QTest::newRow("CGI on one of two") << int(CgiConfig) << QByteArray("CGI") << QStringLiteral("cgiCheckBox")
                                            << QVector<bool>{true, false} << int(Qt::PartiallyChecked);
-        QTest::newRow("ONVIF on everywhere") << int(OnvifConfig) << QByteArray("ONVIF")
-                                             << QStringLiteral("onvifCheckBox") << QVector<bool>{true, true}
-                                             << int(Qt::Checked);
-        QTest::newRow("ONVIF on one of two") << int(OnvifConfig) << QByteArray("ONVIF")
-                                             << QStringLiteral("onvifCheckBox") << QVector<bool>{false, true}
-                                             << int(Qt::PartiallyChecked);
+        QTest::newRow("ONVIF on everywhere")
+            << int(OnvifConfig) << QByteArray("ONVIF") << QStringLiteral("onvifCheckBox") << QVector<bool>{true, true}
+            << int(Qt::Checked);
+        QTest::newRow("ONVIF on one of two")
+            << int(OnvifConfig) << QByteArray("ONVIF") << QStringLiteral("onvifCheckBox") << QVector<bool>{false, true}
+            << int(Qt::PartiallyChecked);
     }
     void panelsPresetFromTheDevices()
     {
@@ -302,13 +300,12 @@ void TestMainwindowParams::buildCases()
         return read(address, [](devsim::DeviceState &d) { return d.configFileImports; }) == 1;
     };
     // The key does not stay in the panel once the run has it.
-    bin.after = [](QWidget *panel) {
-        QVERIFY(static_cast<BinFileConfigDialog *>(panel)->getSecretKey().isEmpty());
-    };
+    bin.after = [](QWidget *panel) { QVERIFY(static_cast<BinFileConfigDialog *>(panel)->getSecretKey().isEmpty()); };
     m_cases.insert(QStringLiteral("configuration file"), bin);
 
     // Alignment byte 162 of the overlay record, with the device's codes.
-    const struct {
+    const struct
+    {
         const char *name;
         int code;
         char deviceCode;
@@ -333,7 +330,7 @@ void TestMainwindowParams::buildCases()
     osdTexts.fill = [this](QWidget *panel) { setPath(panel, m_home.filePath(QStringLiteral("osd.csv"))); };
     osdTexts.done = [this](const char *address) {
         return document(address, kOverlays).contains("<displayText>North</displayText>")
-               && record(address, OVRIN_GET_OSDPICTURECFG, 1).mid(4, 5) == QByteArray("Gate", 5);
+            && record(address, OVRIN_GET_OSDPICTURECFG, 1).mid(4, 5) == QByteArray("Gate", 5);
     };
     // The template rows hold device passwords: dropped after the run.
     osdTexts.after = [](QWidget *panel) {
@@ -350,7 +347,8 @@ void TestMainwindowParams::buildCases()
     // Frame rate at 12, bitrate at 8.
     video.done = [this](const char *address) {
         const QByteArray compression = record(address, OVRIN_GET_COMPRESSCFG, 1);
-        return compression.mid(12, 4) == QByteArray("\14\0\0\0", 4) && compression.mid(8, 4) == QByteArray("\0\21\0\0", 4);
+        return compression.mid(12, 4) == QByteArray("\14\0\0\0", 4)
+            && compression.mid(8, 4) == QByteArray("\0\21\0\0", 4);
     };
     m_cases.insert(QStringLiteral("video parameters"), video);
 
@@ -363,8 +361,9 @@ void TestMainwindowParams::buildCases()
         setPath(panel, path);
     };
     plates.done = [this](const char *address) {
-        return document(address, kPlateList) == TestProgramFolder::readFrom(m_home.filePath(QStringLiteral("plates.xlsx")))
-               && counter(address, "plateListUploads") == 1;
+        return document(address, kPlateList)
+            == TestProgramFolder::readFrom(m_home.filePath(QStringLiteral("plates.xlsx")))
+            && counter(address, "plateListUploads") == 1;
     };
     m_cases.insert(QStringLiteral("licence-plate list"), plates);
 
@@ -416,7 +415,7 @@ void TestMainwindowParams::buildCases()
     };
     onvif.done = [this](const char *address) {
         return document(address, kIntegrate).contains("<ONVIF>\r\n<enable>true</enable>")
-               && counter(address, "onvifUsersAdded") == 1;
+            && counter(address, "onvifUsersAdded") == 1;
     };
     onvif.after = [](QWidget *panel) {
         OnvifSettingInfo info;

@@ -69,7 +69,10 @@ private:
         info.offlineAdd = true;
         return info;
     }
-    int row(const char *address) { return page()->findDeviceRow(QLatin1String(address), m_simulator.device(address)->sdkPort()); }
+    int row(const char *address)
+    {
+        return page()->findDeviceRow(QLatin1String(address), m_simulator.device(address)->sdkPort());
+    }
     int state(const char *address) { return PageFixture::state(model(), row(address)); }
     void tickOnly(const QList<const char *> &addresses)
     {
@@ -98,10 +101,7 @@ private:
             return nullptr;
         return panel;
     }
-    void waitClosed(QWidget *panel)
-    {
-        QTRY_VERIFY(panel->isHidden() && !m_window->isBusy());
-    }
+    void waitClosed(QWidget *panel) { QTRY_VERIFY(panel->isHidden() && !m_window->isBusy()); }
 
     // The document as the device serves it ("Image/channels/1/WDR").
     QByteArray served(const char *address, const QByteArray &path)
@@ -157,16 +157,18 @@ private slots:
         tickOnly({kCamera, kSecondCamera});
         auto *panel = open<OrdalDialog>(OrdalConfig);
         QVERIFY(panel);
-        const QString body = QStringLiteral("<Integrate><CGI><enable>true</enable><certificateType>digest</certificateType>"
-                                            "</CGI><ONVIF><enable>true</enable></ONVIF></Integrate>");
+        const QString body = QStringLiteral(
+            "<Integrate><CGI><enable>true</enable><certificateType>digest</certificateType>"
+            "</CGI><ONVIF><enable>true</enable></ONVIF></Integrate>");
         panel->setOrdalConfig(body, QStringLiteral("PUT /ORDAL/System/Network/Integrate"), OrdalDialog::TypedXml);
         panel->confirmButton()->click();
 
         QCOMPARE(state(kCamera), int(CorvexWidget::StateSucceeded));
         QCOMPARE(state(kSecondCamera), int(CorvexWidget::StateFailed));
         QCOMPARE(stored(kCamera, [](devsim::DeviceState &d) { return d.counters["integrateWrites"]; }), 1);
-        QVERIFY(stored(kCamera, [](devsim::DeviceState &d) { return QString::fromStdString(*d.document(kIntegrate)); })
-                    .contains(body));
+        QVERIFY(stored(kCamera, [](devsim::DeviceState &d) {
+                    return QString::fromStdString(*d.document(kIntegrate));
+                }).contains(body));
         QCOMPARE(stored(kSecondCamera, [](devsim::DeviceState &d) { return d.counters["integrateWrites"]; }), 0);
         QCOMPARE(state(kController), int(CorvexWidget::StateIdle));
         QCOMPARE(errorRows(), 1);
@@ -231,7 +233,7 @@ private slots:
         auto *panel = open<class AcsParamConfig>(ToolBarOperateType::AcsParamConfig);
         QVERIFY(panel);
         panel->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->setCurrentIndex(3);
-        panel->findChild<QAbstractButton *>(QStringLiteral("wideDynaBtn"))->click();  // "auto" chosen at start
+        panel->findChild<QAbstractButton *>(QStringLiteral("wideDynaBtn"))->click(); // "auto" chosen at start
 
         QCOMPARE(state(kController), int(CorvexWidget::StateSucceeded));
         QVERIFY(served(kController, "Image/channels/1/WDR").contains("<mode>auto</mode>"));
@@ -413,7 +415,8 @@ private slots:
 
         QVERIFY(m_window->sheduleStateBar()->isVisible());
         const auto upgradeStatus = [this] {
-            return model()->index(row(kIndoorStation), DeviceListModel::ConfigStatusColumn)
+            return model()
+                ->index(row(kIndoorStation), DeviceListModel::ConfigStatusColumn)
                 .data(DeviceListModel::StatusCodeRole)
                 .toInt();
         };

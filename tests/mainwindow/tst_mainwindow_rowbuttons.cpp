@@ -24,8 +24,8 @@ namespace {
 const char *const kUser = "admin";
 const char *const kPassword = "Rows-Pass12";
 const char *const kCamera = LoopbackSubnet::text(1);
-const char *const kRefusing = LoopbackSubnet::text(2);  // stored with a wrong password: refuses every login
-const char *const kRecorder = LoopbackSubnet::text(3);  // three IP channels, the last one off line
+const char *const kRefusing = LoopbackSubnet::text(2); // stored with a wrong password: refuses every login
+const char *const kRecorder = LoopbackSubnet::text(3); // three IP channels, the last one off line
 
 } // namespace
 
@@ -65,8 +65,8 @@ private slots:
         QVERIFY2(startFleet({kCamera, kRefusing, kRecorder}, QLatin1String(kPassword), options),
                  qPrintable(m_fleetError));
         // Stored with a password the device no longer takes.
-        DeviceInfo refusing = page()->deviceModel()->deviceInfoAt(page()->findDeviceRow(
-            QLatin1String(kRefusing), m_simulator.device(kRefusing)->sdkPort()));
+        DeviceInfo refusing = page()->deviceModel()->deviceInfoAt(
+            page()->findDeviceRow(QLatin1String(kRefusing), m_simulator.device(kRefusing)->sdkPort()));
         refusing.password = QStringLiteral("Not-The-One1");
         page()->deviceModel()->updateDevice(refusing);
     }
@@ -79,7 +79,7 @@ private slots:
     void logInNetOpensTheReportedWebPort_data()
     {
         QTest::addColumn<QString>("address");
-        QTest::addColumn<int>("port");  // 0: the device's own web port
+        QTest::addColumn<int>("port"); // 0: the device's own web port
         QTest::newRow("answers") << QString::fromLatin1(kCamera) << 0;
         QTest::newRow("refuses the login") << QString::fromLatin1(kRefusing) << 80;
     }

@@ -36,10 +36,10 @@ using namespace CorvexPlugin;
 namespace {
 
 const char kUser[] = "admin";
-const char kDevicePassword[] = "Known-Pass71";   // the fleet's, typed when adding
-const char kSuperPassword[] = "Door9731";        // the access controller's door
-const char kResetPassword[] = "Reset-Pass72";    // given by the password reset
-const char kAdminPassword[] = "OneKey-Pass73";   // the one-key run's admin password for new devices
+const char kDevicePassword[] = "Known-Pass71"; // the fleet's, typed when adding
+const char kSuperPassword[] = "Door9731";      // the access controller's door
+const char kResetPassword[] = "Reset-Pass72";  // given by the password reset
+const char kAdminPassword[] = "OneKey-Pass73"; // the one-key run's admin password for new devices
 const char kSecret[] = "secrets-secret";
 constexpr int kSdkPort = 28095;
 
@@ -85,16 +85,13 @@ class TestMainwindowSecrets : public QObject, public FleetFixture
     Q_OBJECT
 
 private:
-    QTemporaryDir m_outside;   // home, configuration, data, cache, runtime and temporary folders of the run
-    std::unique_ptr<TestProgramFolder> m_home;   // made once the folders above stand in for the user's
+    QTemporaryDir m_outside; // home, configuration, data, cache, runtime and temporary folders of the run
+    std::unique_ptr<TestProgramFolder> m_home; // made once the folders above stand in for the user's
     QStringList m_asked;
 
     QuarnFuncWidget *discovery() const { return m_window->quarnFuncWidget(); }
     bool settled() const { return m_window->panelAnimation()->state() == QAbstractAnimation::Stopped; }
-    int deviceRow(const char *address)
-    {
-        return page()->findDeviceRow(QLatin1String(address), kSdkPort);
-    }
+    int deviceRow(const char *address) { return page()->findDeviceRow(QLatin1String(address), kSdkPort); }
     int discoveryRow(const char *serial)
     {
         for (int row = 0; row < discovery()->model()->rowCount(); ++row) {
@@ -176,7 +173,8 @@ private slots:
 void TestMainwindowSecrets::initTestCase()
 {
     QVERIFY(m_outside.isValid());
-    for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "TMPDIR"}) {
+    for (const char *name :
+         {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "TMPDIR"}) {
         const QString folder = m_outside.filePath(QLatin1String(name));
         QVERIFY(QDir().mkpath(folder));
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -288,7 +286,8 @@ void TestMainwindowSecrets::typicalUseLeavesNoClearPassword()
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->isFastConfigRunning(), 30000);
     QTRY_COMPARE_WITH_TIMEOUT(page()->deviceModel()->rowCount(), rowsBefore + 2, 10000);
     for (const char *serial : kNewSerials)
-        QVERIFY(logsIn(qPrintable(quarnText(discovery()->getDevice(discoveryRow(serial)).ipv4Address)), kAdminPassword));
+        QVERIFY(
+            logsIn(qPrintable(quarnText(discovery()->getDevice(discoveryRow(serial)).ipv4Address)), kAdminPassword));
 
     // Exports.
     PageFixture::tickAll(page()->deviceModel());
@@ -312,9 +311,9 @@ void TestMainwindowSecrets::typicalUseLeavesNoClearPassword()
     const QStringList found = findClearPasswords(places);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     // The search itself finds a password where one lies in clear.
-    QCOMPARE(findClearPasswords({{QStringLiteral("probe"), QByteArray("x") + QByteArray(kAdminPassword).toBase64()}})
-                 .size(),
-             1);
+    QCOMPARE(
+        findClearPasswords({{QStringLiteral("probe"), QByteArray("x") + QByteArray(kAdminPassword).toBase64()}}).size(),
+        1);
 }
 
 QTEST_MAIN(TestMainwindowSecrets)

@@ -37,9 +37,8 @@ QStringList cutTexts(const QWidget *root)
         if (!shown(label, root) || label->text().isEmpty() || label->textFormat() == Qt::RichText)
             continue;
         const QRect room = label->contentsRect();
-        const bool fits = label->wordWrap()
-            ? label->heightForWidth(room.width()) <= room.height() + 1
-            : label->fontMetrics().horizontalAdvance(label->text()) <= room.width();
+        const bool fits = label->wordWrap() ? label->heightForWidth(room.width()) <= room.height() + 1
+                                            : label->fontMetrics().horizontalAdvance(label->text()) <= room.width();
         if (!fits)
             cut << label->objectName() + QStringLiteral(": ") + label->text();
     }

@@ -51,7 +51,7 @@ const uint32_t kOldVersion = 0x05040005;
 const uint32_t kNewVersion = 0x05050001;
 const uint32_t kRepairedVersion = 0x05060000;
 constexpr int kCameras = 4;
-constexpr int kRefusing = 2;  // the camera whose device refuses every image
+constexpr int kRefusing = 2; // the camera whose device refuses every image
 
 QString address(int index)
 {
@@ -73,7 +73,8 @@ private:
     int row(int index) { return page()->findDeviceRow(address(index), sdkPort(index)); }
     int status(int index)
     {
-        return model()->index(row(index), DeviceListModel::ConfigStatusColumn)
+        return model()
+            ->index(row(index), DeviceListModel::ConfigStatusColumn)
             .data(DeviceListModel::StatusCodeRole)
             .toInt();
     }
@@ -145,7 +146,7 @@ private slots:
     {
         const quint16 ubootPort = freeUdpPort();
         FleetOptions options;
-        options.tableRows = kCameras;   // the boot-loader device is not in the table
+        options.tableRows = kCameras; // the boot-loader device is not in the table
         options.environment = {{"CORVEX_ROLVANE_POLL_MS", "50"},
                                {"CORVEX_ROLVANE_RETRY_MS", "100"},
                                {"CORVEX_ROLVANE_REBOOT_WAIT_MS", "2500"},
@@ -299,7 +300,8 @@ private slots:
         upgradeFromPanel("localUpgradeRadioButton", folder);
         QVERIFY(page()->isUpgrading());
         QTRY_VERIFY(stripText("sectionStateTitle").startsWith(QStringLiteral("Upgrade start time is")));
-        QVERIFY2(stripText("sectionStateTitle").contains(QStringLiteral("13:00")), qPrintable(stripText("sectionStateTitle")));
+        QVERIFY2(stripText("sectionStateTitle").contains(QStringLiteral("13:00")),
+                 qPrintable(stripText("sectionStateTitle")));
         QTest::qWait(1500);
         for (int i = 0; i < kCameras; ++i) {
             QCOMPARE(status(i), -30);

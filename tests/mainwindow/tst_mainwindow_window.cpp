@@ -69,9 +69,9 @@ private slots:
         QStringList steps;
         MainWindow::setStepTrace([&steps](const char *step) { steps << QString::fromLatin1(step); });
         m_window = std::make_unique<MainWindow>();
-        QCOMPARE(steps, (QStringList{"TULM_Init", "OVRIN_Init", "OVRIN_SetLogToFile", "SORVIK_Init",
-                                     "SORVIK_SetLanguageType", "initUi", "initConnection", "SORVIK_Cleanup",
-                                     "SORVIK_Init", "OVRIX_Init"}));
+        QCOMPARE(steps,
+                 (QStringList{"TULM_Init", "OVRIN_Init", "OVRIN_SetLogToFile", "SORVIK_Init", "SORVIK_SetLanguageType",
+                              "initUi", "initConnection", "SORVIK_Cleanup", "SORVIK_Init", "OVRIX_Init"}));
         steps.clear();
         m_window.reset();
         MainWindow::setStepTrace({});
@@ -160,8 +160,8 @@ private slots:
         QCOMPARE(panel->height(), 700);
         QCOMPARE(m_window->cover()->geometry(), QRect(0, 0, 1000, 700));
         ErrorMessageWidget *errors = m_window->errorWidget();
-        QCOMPARE(errors->geometry(), QRect(0, 700 - MainWindow::kErrorPanelLowered, 1000,
-                                           MainWindow::kErrorPanelHeight));
+        QCOMPARE(errors->geometry(),
+                 QRect(0, 700 - MainWindow::kErrorPanelLowered, 1000, MainWindow::kErrorPanelHeight));
         closePanel();
 
         // Raising the list moves it; a resize half-way puts it straight in its place.
@@ -177,7 +177,7 @@ private slots:
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<bool>("tick");
-        QTest::addColumn<QString>("panel");   // class of the panel that slides in; empty: none
+        QTest::addColumn<QString>("panel"); // class of the panel that slides in; empty: none
         QTest::addColumn<bool>("available");
 
         QTest::newRow("refresh") << int(Refresh) << false << QString() << true;
@@ -199,14 +199,14 @@ private slots:
         // General parameters: the template copy needs ticked rows; the alignment question is declined here; UPnP
         // over no ticked row starts nothing.
         QTest::newRow("template copy, none ticked") << int(ParamConfig) << false << QString() << true;
-        QTest::newRow("configuration file") << int(BinFileConfig) << false << "CorvexPlugin::BinFileConfigDialog"
-                                            << true;
+        QTest::newRow("configuration file")
+            << int(BinFileConfig) << false << "CorvexPlugin::BinFileConfigDialog" << true;
         QTest::newRow("OSD left, declined") << int(OsdAlignLeft) << false << QString() << true;
         QTest::newRow("OSD texts") << int(OsdInput) << false << "CorvexPlugin::OsdConfigDialog" << true;
-        QTest::newRow("video parameters") << int(VideoParam) << false << "CorvexPlugin::SetVideoParaByExcelDialog"
-                                          << true;
-        QTest::newRow("licence-plate list") << int(TrafficPlateList) << false
-                                            << "CorvexPlugin::TrafiicPlateListCfgDialog" << true;
+        QTest::newRow("video parameters")
+            << int(VideoParam) << false << "CorvexPlugin::SetVideoParaByExcelDialog" << true;
+        QTest::newRow("licence-plate list")
+            << int(TrafficPlateList) << false << "CorvexPlugin::TrafiicPlateListCfgDialog" << true;
         QTest::newRow("UPnP on, none ticked") << int(UpnpOpen) << false << QString() << true;
         QTest::newRow("CGI") << int(CgiConfig) << false << "CorvexPlugin::CGIDialog" << true;
         QTest::newRow("ONVIF") << int(OnvifConfig) << false << "CorvexPlugin::OnvifSettingDialog" << true;
@@ -216,10 +216,8 @@ private slots:
         QTest::newRow("GB28181") << int(GB28181Config) << false << "CorvexPlugin::GB28181ConfigDialog" << true;
         QTest::newRow("platform access") << int(ParloConfig) << false << "CorvexPlugin::ParloConfigDialog" << true;
         QTest::newRow("access control") << int(AcsParamConfig) << false << "CorvexPlugin::AcsParamConfig" << true;
-        QTest::newRow("intercom") << int(InterComParamConfig) << false << "CorvexPlugin::InterComParamDialog"
-                                  << true;
-        QTest::newRow("application package") << int(AppDownload) << false << "CorvexPlugin::APPDownloadDialog"
-                                             << true;
+        QTest::newRow("intercom") << int(InterComParamConfig) << false << "CorvexPlugin::InterComParamDialog" << true;
+        QTest::newRow("application package") << int(AppDownload) << false << "CorvexPlugin::APPDownloadDialog" << true;
         QTest::newRow("network addresses") << int(CusIpConfig) << false << "CorvexPlugin::IpConfigDialog" << true;
         // Numbers no control raises and the window does not answer: nothing opens, the window stays free.
         for (int code : {9, 29, 38})
@@ -256,9 +254,9 @@ private slots:
 
     void fastConfigProgress_data()
     {
-        QTest::addColumn<QList<int>>("events");   // 0 add ok, 1 add failed, 2 configured, 3 configuration failed
+        QTest::addColumn<QList<int>>("events"); // 0 add ok, 1 add failed, 2 configured, 3 configuration failed
         QTest::addColumn<int>("total");
-        QTest::addColumn<QList<int>>("shown");    // progress after each event; -1 nothing shown
+        QTest::addColumn<QList<int>>("shown"); // progress after each event; -1 nothing shown
 
         QTest::newRow("add ok moves nothing") << QList<int>{0, 1, 2} << 4 << QList<int>{-1, 25, 50};
         QTest::newRow("to exactly 100") << QList<int>{2, 3, 2} << 3 << QList<int>{33, 66, 100};

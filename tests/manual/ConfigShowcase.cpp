@@ -21,8 +21,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.addOption({QStringLiteral("screenshot"), QStringLiteral("Grab the window to FILE and exit."),
-                      QStringLiteral("FILE")});
+    parser.addOption(
+        {QStringLiteral("screenshot"), QStringLiteral("Grab the window to FILE and exit."), QStringLiteral("FILE")});
     parser.addOption({QStringLiteral("chinese"), QStringLiteral("Show the Chinese texts.")});
     parser.process(app);
     QTranslator translator;
@@ -45,7 +45,8 @@ int main(int argc, char *argv[])
     cgi->onConfirmBtnClicked();
     auto *onvif = new OnvifSettingDialog;
     auto *ordal = new OrdalDialog;
-    ordal->setOrdalConfig(QStringLiteral("<Time><timeMode>NTP</timeMode></Time>"), QStringLiteral("/ORDAL/System/time"), 0);
+    ordal->setOrdalConfig(QStringLiteral("<Time><timeMode>NTP</timeMode></Time>"), QStringLiteral("/ORDAL/System/time"),
+                          0);
     ordal->onOkButtonClicked();
     auto *parlo = new ParloConfigDialog;
     parlo->onOkButtonClicked();

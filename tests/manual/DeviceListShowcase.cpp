@@ -42,7 +42,8 @@ void raiseFileLimit()
     }
 }
 
-struct Added {
+struct Added
+{
     DeviceInfo device;
     int code = 0;
 };

@@ -42,8 +42,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.addOption({QStringLiteral("screenshot"), QStringLiteral("Grab the window to FILE and exit."),
-                      QStringLiteral("FILE")});
+    parser.addOption(
+        {QStringLiteral("screenshot"), QStringLiteral("Grab the window to FILE and exit."), QStringLiteral("FILE")});
     parser.addOption({QStringLiteral("chinese"), QStringLiteral("Show the Chinese texts.")});
     parser.process(app);
     QTranslator translator;

@@ -22,10 +22,10 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.addOption({QStringLiteral("screenshot"), QStringLiteral("Grab the window to FILE and exit."),
-                      QStringLiteral("FILE")});
-    parser.addOption({QStringLiteral("step"), QStringLiteral("Show step N (1 to 4)."), QStringLiteral("N"),
-                      QStringLiteral("1")});
+    parser.addOption(
+        {QStringLiteral("screenshot"), QStringLiteral("Grab the window to FILE and exit."), QStringLiteral("FILE")});
+    parser.addOption(
+        {QStringLiteral("step"), QStringLiteral("Show step N (1 to 4)."), QStringLiteral("N"), QStringLiteral("1")});
     parser.addOption({QStringLiteral("error"), QStringLiteral("Show the step's check failing.")});
     parser.addOption({QStringLiteral("chinese"), QStringLiteral("Show the Chinese texts.")});
     parser.process(app);
@@ -52,7 +52,9 @@ int main(int argc, char *argv[])
     if (step == 2) {
         wizard.networkPage()->findChild<QCheckBox *>(QStringLiteral("enableCheckBox"))->setChecked(true);
         if (error)
-            wizard.networkPage()->findChild<QLineEdit *>(QStringLiteral("m_lineEditStartIp"))->setText(QStringLiteral("0.0.0.0"));
+            wizard.networkPage()
+                ->findChild<QLineEdit *>(QStringLiteral("m_lineEditStartIp"))
+                ->setText(QStringLiteral("0.0.0.0"));
     }
     if (step == 3) {
         wizard.afterAddPage()->tabButton(FastConfigAterAddDialog::OnvifTab)->setChecked(true);

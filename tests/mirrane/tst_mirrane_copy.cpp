@@ -29,7 +29,8 @@ using Ranges = QVector<int>; // offset, length, offset, length, ...
 
 devsim::FleetEntry entry(const std::string &address, const std::string &kind, int analog, int ip)
 {
-    devsim::FleetEntry device = SimulatorFixture::entry(address, kind, {{kUser, kPassword}, {"operator", "Oper-Pass1"}});
+    devsim::FleetEntry device = SimulatorFixture::entry(address, kind,
+                                                        {{kUser, kPassword}, {"operator", "Oper-Pass1"}});
     device.mac = address == kTemplate ? "02:00:00:00:91:01" : "02:00:00:00:91:02";
     device.analogChannels = analog;
     device.ipChannels = ip;
@@ -74,7 +75,8 @@ QByteArray merged(QByteArray fromTemplate, const QByteArray &target, const Range
     return fromTemplate;
 }
 
-struct Result {
+struct Result
+{
     int type;
     int channel;
     int code;
@@ -174,7 +176,8 @@ private:
 
     void groupRows()
     {
-        struct Row {
+        struct Row
+        {
             const char *name;
             int type;
             uint32_t read;
@@ -256,7 +259,8 @@ private slots:
         QVERIFY(findCopyer(copyers, 2)->getCopyParaInfo().description.isEmpty());
         QCOMPARE(findCopyer(copyers, 16)->getCopyParaInfo().description, QStringLiteral("Includes Time param."));
         for (Mirrane::BaseCopyer *copyer : copyers)
-            QCOMPARE(copyer->getCopyerNumber(), 1 - (QVector<int>{1, 2, 9, 10, 11, 17}.contains(copyer->getCopyParaInfo().type) ? 1 : 0));
+            QCOMPARE(copyer->getCopyerNumber(),
+                     1 - (QVector<int>{1, 2, 9, 10, 11, 17}.contains(copyer->getCopyParaInfo().type) ? 1 : 0));
     }
 
     void cloneOutlivesManager()
@@ -530,10 +534,10 @@ private slots:
         OVRIN_OSDTEXTCFG ch2 = ch1;
         line(ch2.lines[0], 1, "CH2-A", 50);
         line(ch2.lines[1], 0, "CH2-B", 60);
-        QVERIFY(write(m_targetId, OVRIN_SET_OSDTEXTCFG, 1,
-                      QByteArray(reinterpret_cast<const char *>(&ch1), sizeof(ch1))));
-        QVERIFY(write(m_targetId, OVRIN_SET_OSDTEXTCFG, 2,
-                      QByteArray(reinterpret_cast<const char *>(&ch2), sizeof(ch2))));
+        QVERIFY(
+            write(m_targetId, OVRIN_SET_OSDTEXTCFG, 1, QByteArray(reinterpret_cast<const char *>(&ch1), sizeof(ch1))));
+        QVERIFY(
+            write(m_targetId, OVRIN_SET_OSDTEXTCFG, 2, QByteArray(reinterpret_cast<const char *>(&ch2), sizeof(ch2))));
         const QByteArray picture2 = read(m_targetId, OVRIN_GET_OSDPICTURECFG, 2, sizeof(OVRIN_OSDPICTURECFG));
 
         Mirrane::CopyerManager manager;
@@ -629,7 +633,6 @@ private slots:
         QCOMPARE(read(m_targetId, OVRIN_GET_OSDPICTURECFG, 1, sizeof(OVRIN_OSDPICTURECFG)), picture);
     }
 };
-
 
 QTEST_GUILESS_MAIN(TestMirraneCopy)
 #include "tst_mirrane_copy.moc"

@@ -77,7 +77,8 @@ void TestPageBackgroundJob::newerStartSupersedesOlderRun()
             return cancel.requested() ? -1 : 1;
         },
         [&continued](const int &value) { continued << value; });
-    job.start(&owner, [](const JobCancel &) { return 2; }, [&continued](const int &value) { continued << value; });
+    job.start(
+        &owner, [](const JobCancel &) { return 2; }, [&continued](const int &value) { continued << value; });
     QTRY_COMPARE(continued, QList<int>{2});
     // The older run ends after the newer one: its result is dropped, not handed on.
     releaseFirst.release();

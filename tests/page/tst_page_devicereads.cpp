@@ -130,7 +130,8 @@ private slots:
             fleet[1].ipChannelsUsed = 3;
             fleet[2].analogChannels = 4;
         };
-        QVERIFY2(startFleet({LoopbackSubnet::address(1), LoopbackSubnet::address(2), LoopbackSubnet::address(3)}, QLatin1String(kPassword), options),
+        QVERIFY2(startFleet({LoopbackSubnet::address(1), LoopbackSubnet::address(2), LoopbackSubnet::address(3)},
+                            QLatin1String(kPassword), options),
                  qPrintable(m_fleetError));
         m_camera = record(LoopbackSubnet::text(1));
         m_recorder = record(LoopbackSubnet::text(2));

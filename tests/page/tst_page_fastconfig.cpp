@@ -117,8 +117,8 @@ private slots:
             QVERIFY(!ok);
         QCOMPARE(errors.count(), kDevices);
         for (const QList<QVariant> &error : errors) {
-            QCOMPARE(error.at(2).toInt(), 6);     // upgrade
-            QCOMPARE(error.at(3).toInt(), 4);     // no package
+            QCOMPARE(error.at(2).toInt(), 6); // upgrade
+            QCOMPARE(error.at(3).toInt(), 4); // no package
             QCOMPARE(error.at(5).toInt(), int(CodeNoPackageServer));
         }
         QVERIFY(!m_page->fastConfigFlag());

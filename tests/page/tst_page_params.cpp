@@ -23,9 +23,9 @@ namespace {
 
 const char *const kUser = "admin";
 const char *const kPassword = "Params-Pass1";
-const char *const kNamed = LoopbackSubnet::text(1);     // in the table, ticked and named by the template
-const char *const kTicked = LoopbackSubnet::text(2);    // in the table, ticked, not named
-const char *const kNewcomer = LoopbackSubnet::text(3);  // named by the template, not in the table
+const char *const kNamed = LoopbackSubnet::text(1);    // in the table, ticked and named by the template
+const char *const kTicked = LoopbackSubnet::text(2);   // in the table, ticked, not named
+const char *const kNewcomer = LoopbackSubnet::text(3); // named by the template, not in the table
 
 } // namespace
 
@@ -34,7 +34,6 @@ class TestPageParams : public QObject, public FleetFixture
     Q_OBJECT
 
 private:
-
     DeviceListModel *model() const { return m_page->deviceModel(); }
     int port(const char *address) { return m_simulator.device(address)->sdkPort(); }
     int rowOf(const char *address) { return m_page->findDeviceRow(QLatin1String(address), port(address)); }
@@ -114,7 +113,7 @@ private slots:
         known.recorderType = 1;
         known.devicePort = {port(kNamed), 554, 23, 8080};
         known.serialNo = QStringLiteral("stale");
-        known.online = true;  // the recorder type is taken from on-line records only
+        known.online = true; // the recorder type is taken from on-line records only
         model()->updateDevice(known);
         known.online = false;
         model()->updateDevice(known);

@@ -54,8 +54,8 @@ private:
             page->onTemplateConfigResult(ip, port, KindItemFinished, ItemWiper, 1, 100, 0);
         } else if (path == QLatin1String("one-key")) {
             // The one-key engine's report reaches the page's hand-over through its private slot.
-            QMetaObject::invokeMethod(page->findChild<FastConfigHandover *>(), "onFastConfigFinished", Q_ARG(QString, ip),
-                                      Q_ARG(int, port), Q_ARG(bool, true));
+            QMetaObject::invokeMethod(page->findChild<FastConfigHandover *>(), "onFastConfigFinished",
+                                      Q_ARG(QString, ip), Q_ARG(int, port), Q_ARG(bool, true));
         } else {
             page->onUpgradeTaskStateInFastConfig(-1, ip, port, true);
             return model->index(row, DeviceListModel::ConfigStatusColumn).data(DeviceListModel::StatusCodeRole).toInt();
@@ -94,9 +94,9 @@ private slots:
                 if (other != row)
                     QVERIFY2(PageFixture::state(model, other) != 101
                                  && model->index(other, DeviceListModel::ConfigStatusColumn)
-                                            .data(DeviceListModel::StatusCodeRole)
-                                            .toInt()
-                                        != 101,
+                                         .data(DeviceListModel::StatusCodeRole)
+                                         .toInt()
+                                     != 101,
                              qPrintable(QStringLiteral("row %1").arg(other)));
             }
             page->resetCheckedRowStates();
@@ -109,7 +109,8 @@ private slots:
         // Sorted by address, last first, and searched: the view's order is not the table's.
         page->tableView()->GetTableView()->sortByColumn(DeviceListModel::IpColumn, Qt::DescendingOrder);
         page->onSearchTextChanged(QStringLiteral("127.1.0."));
-        QCOMPARE(page->searchProxy()->index(0, DeviceListModel::IpColumn).data().toString(), QStringLiteral("127.1.0.8"));
+        QCOMPARE(page->searchProxy()->index(0, DeviceListModel::IpColumn).data().toString(),
+                 QStringLiteral("127.1.0.8"));
         expectOnly(2, QStringLiteral("127.1.0.3"), 8000);
         page->setDeviceModelFilter({QStringLiteral("no such model")});
         expectOnly(5, QStringLiteral("127.1.0.6"), 8000);
@@ -179,9 +180,8 @@ private slots:
             QCOMPARE(page->findDeviceRow(kept.at(row), 8000), row);
         }
         QCOMPARE(page->findDeviceRow(devices.at(0).ip, 8000), -1);
-        QCOMPARE(page->findDeviceRow(devices.at(Count - 1).ip == kept.last() ? QStringLiteral("none")
-                                                                            : devices.at(Count - 1).ip,
-                                     8000),
+        QCOMPARE(page->findDeviceRow(
+                     devices.at(Count - 1).ip == kept.last() ? QStringLiteral("none") : devices.at(Count - 1).ip, 8000),
                  -1);
     }
 
@@ -205,8 +205,7 @@ private slots:
                 turnsSeen << turns;
                 QElapsedTimer clock;
                 clock.start();
-                while (clock.elapsed() <= SliceRunner::kSliceMs) {
-                }
+                while (clock.elapsed() <= SliceRunner::kSliceMs) { }
                 return ++*done < count;
             };
         };

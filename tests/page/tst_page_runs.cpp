@@ -39,14 +39,11 @@ class TestPageRuns : public QObject, public FleetFixture
     Q_OBJECT
 
 private:
-    QVector<DeviceInfo> m_fleet;   // the 300 of the mixed-fault runs
-    QVector<DeviceInfo> m_small;   // eight healthy devices for the families
+    QVector<DeviceInfo> m_fleet; // the 300 of the mixed-fault runs
+    QVector<DeviceInfo> m_small; // eight healthy devices for the families
     QStringList m_asked;
 
-    int openSessions()
-    {
-        return SimulatorFixture::openSessions(m_simulator);
-    }
+    int openSessions() { return SimulatorFixture::openSessions(m_simulator); }
     void tickOnly(const QVector<DeviceInfo> &devices) { PageFixture::tickOnly(m_page.get(), devices); }
     // After a whole run: every device's row ended in success or failure, and the failed rows are exactly the
     // devices of the error rows. Returns the failed addresses.
@@ -83,12 +80,23 @@ private slots:
             for (int i = 0; i < FleetSize; ++i) {
                 devsim::Faults &faults = fleet[size_t(i)].faults;
                 switch (faultOf(i)) {
-                case Offline: faults.offline = true; break;
-                case Slow: faults.slowMs = 150; break;
-                case LockedOut: faults.lockedOut = true; break;
-                case RefusesTime: faults.refuseCommands.insert(119); break;
-                case FailsWrites: faults.failAllWrites = true; break;
-                case Healthy: break;
+                case Offline:
+                    faults.offline = true;
+                    break;
+                case Slow:
+                    faults.slowMs = 150;
+                    break;
+                case LockedOut:
+                    faults.lockedOut = true;
+                    break;
+                case RefusesTime:
+                    faults.refuseCommands.insert(119);
+                    break;
+                case FailsWrites:
+                    faults.failAllWrites = true;
+                    break;
+                case Healthy:
+                    break;
                 }
             }
         };
@@ -271,7 +279,7 @@ private slots:
     {
         const QVector<DeviceInfo> stalled = holdBackReplies(30);
         QSignalSpy errors(m_page.get(), &CorvexWidget::signalShowError);
-        int liveTicks = 0;   // timer ticks after the click while the stopped calls were still in flight
+        int liveTicks = 0; // timer ticks after the click while the stopped calls were still in flight
         bool clicked = false;
         QTimer ticker;
         connect(&ticker, &QTimer::timeout, this, [&] { liveTicks += clicked && openSessions() > 0; });

@@ -56,10 +56,7 @@ private slots:
         QVERIFY(PageFixture::prepareHome(m_home));
         PageFixture::answerDialogs(1, &m_asked);
     }
-    void init()
-    {
-        m_asked.clear();
-    }
+    void init() { m_asked.clear(); }
     void cleanup()
     {
         DatabaseHandler::instance()->deleteAllDevices();
@@ -118,7 +115,7 @@ private slots:
 
     void resultStates_data()
     {
-        QTest::addColumn<QString>("script");  // per result: c<code> or t<percent>:<code> or l (login failed step)
+        QTest::addColumn<QString>("script"); // per result: c<code> or t<percent>:<code> or l (login failed step)
         QTest::addColumn<int>("finalState");
         QTest::addColumn<int>("errorRows");
         QTest::newRow("success") << "c0" << 101 << 0;
@@ -173,7 +170,8 @@ private slots:
         QCOMPARE(errors.count(), 0);
 
         // Two rows with one address and port: the lower row is the one.
-        model->setData(model->index(0, DeviceListModel::IpColumn), PageFixture::text(model, 1, DeviceListModel::IpColumn));
+        model->setData(model->index(0, DeviceListModel::IpColumn),
+                       PageFixture::text(model, 1, DeviceListModel::IpColumn));
         const QString ip = PageFixture::text(model, 1, DeviceListModel::IpColumn);
         QCOMPARE(page->findDeviceRow(ip, 8000), 1);
         QCOMPARE(page->findDeviceRow(ip, 8001), -1);
@@ -218,8 +216,7 @@ private slots:
         QCOMPARE(model->rowCount(), count - 2);
         QCOMPARE(storedCount(), count - 2);
         QCOMPARE(PageFixture::text(model, 0, DeviceListModel::IdColumn), QStringLiteral("000001"));
-        QCOMPARE(PageFixture::text(model, count - 3, DeviceListModel::IdColumn),
-                 QString::asprintf("%06d", count - 2));
+        QCOMPARE(PageFixture::text(model, count - 3, DeviceListModel::IdColumn), QString::asprintf("%06d", count - 2));
         QCOMPARE(page->findDeviceRow(QStringLiteral("127.1.0.2"), 8000), -1);
         QVERIFY(!DatabaseHandler::instance()->isDeviceExist(QStringLiteral("127.1.0.2"), 8000));
         Q_UNUSED(second);
@@ -329,7 +326,7 @@ private slots:
         PageFixture::tick(model, 3);
         m_asked.clear();
         QVERIFY(page->exportCsvTo(path));
-        QCOMPARE(m_asked.size(), 1);  // asked before replacing
+        QCOMPARE(m_asked.size(), 1); // asked before replacing
         QCOMPARE(TestProgramFolder::readFrom(path),
                  QByteArray("Index,DeviceModel,IP Address,Port,Software Version,Serial No\n"
                             "1,M1,127.1.0.1,8000,V5.4.5,SN127.1.0.1\n"
@@ -378,22 +375,34 @@ private slots:
     {
         QTest::addColumn<int>("column");
         QTest::addColumn<int>("state");
-        QTest::addColumn<bool>("flag");  // offline (column 11) or upload (column 9)
+        QTest::addColumn<bool>("flag"); // offline (column 11) or upload (column 9)
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("color");
-        QTest::addColumn<int>("percent");  // -999: no bar
-        QTest::newRow("online") << 11 << -4 << false << "Online" << "#797979" << -999;
-        QTest::newRow("offline keeps the pen") << 11 << -4 << true << "OffLine" << "" << -999;
-        QTest::newRow("wait") << 11 << -10 << false << "Wait config" << "#797979" << -999;
-        QTest::newRow("failure") << 11 << -1 << false << "Config Failure" << "#ff0e0e" << -999;
-        QTest::newRow("success") << 11 << 101 << false << "Config Success" << "#43b737" << -999;
-        QTest::newRow("bar") << 11 << 37 << false << "" << "" << 37;
-        QTest::newRow("upgrading") << 9 << 245 << false << "Upgrade" << "#333333" << 45;
-        QTest::newRow("downloading") << 9 << 45 << false << "Download" << "#333333" << 45;
-        QTest::newRow("uploading") << 9 << 245 << true << "App Upload" << "#333333" << 45;
-        QTest::newRow("upload failure") << 9 << -5 << true << "App Upload Failure" << "#ff0e0e" << -999;
-        QTest::newRow("not needed") << 9 << 102 << false << "Not Need Upgrade" << "#808080" << -999;
-        QTest::newRow("wait download") << 9 << -20 << false << "Wait Download" << "#797979" << -999;
+        QTest::addColumn<int>("percent"); // -999: no bar
+        QTest::newRow("online") << 11 << -4 << false << "Online"
+                                << "#797979" << -999;
+        QTest::newRow("offline keeps the pen") << 11 << -4 << true << "OffLine"
+                                               << "" << -999;
+        QTest::newRow("wait") << 11 << -10 << false << "Wait config"
+                              << "#797979" << -999;
+        QTest::newRow("failure") << 11 << -1 << false << "Config Failure"
+                                 << "#ff0e0e" << -999;
+        QTest::newRow("success") << 11 << 101 << false << "Config Success"
+                                 << "#43b737" << -999;
+        QTest::newRow("bar") << 11 << 37 << false << ""
+                             << "" << 37;
+        QTest::newRow("upgrading") << 9 << 245 << false << "Upgrade"
+                                   << "#333333" << 45;
+        QTest::newRow("downloading") << 9 << 45 << false << "Download"
+                                     << "#333333" << 45;
+        QTest::newRow("uploading") << 9 << 245 << true << "App Upload"
+                                   << "#333333" << 45;
+        QTest::newRow("upload failure") << 9 << -5 << true << "App Upload Failure"
+                                        << "#ff0e0e" << -999;
+        QTest::newRow("not needed") << 9 << 102 << false << "Not Need Upgrade"
+                                    << "#808080" << -999;
+        QTest::newRow("wait download") << 9 << -20 << false << "Wait Download"
+                                       << "#797979" << -999;
     }
     void statusLooks()
     {
@@ -403,8 +412,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, color);
         QFETCH(int, percent);
-        const CorvexDelegate::StatusLook look =
-            column == 11 ? CorvexDelegate::configLook(state, flag) : CorvexDelegate::upgradeLook(state, flag);
+        const CorvexDelegate::StatusLook look = column == 11 ? CorvexDelegate::configLook(state, flag)
+                                                             : CorvexDelegate::upgradeLook(state, flag);
         QCOMPARE(look.text, text);
         QCOMPARE(look.color.isValid() ? look.color.name() : QString(), color);
         QCOMPARE(look.progress, percent != -999);

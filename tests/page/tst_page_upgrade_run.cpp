@@ -23,7 +23,8 @@ namespace {
 enum { Idle = -4, WaitUpgrade = -30, Unknown = -2, Failure = -1, Success = 101, NotNeeded = 102 };
 enum { MethodFile = 1, MethodLocal = 4 };
 
-struct FakeRow {
+struct FakeRow
+{
     DeviceInfo device;
     bool checked = true;
     bool online = true;
@@ -56,11 +57,11 @@ public:
     }
     int upgradeStatus(int row) const override { return rows[row].status; }
     void setUpgradeStatus(int row, int status) override { rows[row].status = status; }
-    void setAppUpload(int, bool) override {}
+    void setAppUpload(int, bool) override { }
     void showCancelButton(int row) override { rows[row].cancelShown = true; }
     void clearCancelButton(int row) override { rows[row].cancelShown = false; }
     void lockRows(bool on) override { locked = on; }
-    void repaint() override {}
+    void repaint() override { }
     void setToolBarVisible(bool visible) override { toolBarVisible = visible; }
     bool checkForNewFirmware() override { return false; }
     QVector<DeviceInfo> oneKeyDevices() const override { return added; }
@@ -107,10 +108,7 @@ private:
     }
     void startLocalRun() { m_run->startUpgrade(MethodLocal, QString(), 0, false, false, 4, 0, 0); }
     Figures lastFigures() const { return m_figures->isEmpty() ? Figures() : m_figures->last(); }
-    void fail(int row, int code = 20003)
-    {
-        m_run->onUpgradeResult(row, deviceAt(row).ip, deviceAt(row).port, 2, code);
-    }
+    void fail(int row, int code = 20003) { m_run->onUpgradeResult(row, deviceAt(row).ip, deviceAt(row).port, 2, code); }
     void succeed(int row) { m_run->onUpgradeTaskState(row, deviceAt(row).ip, deviceAt(row).port, true); }
 
 private slots:

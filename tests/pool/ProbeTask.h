@@ -41,8 +41,11 @@ class ProbeTask : public Vornith::Task
     Q_OBJECT
 
 public:
-    ProbeTask(int id, ProbeLog* log, QSemaphore* hold = nullptr, bool honourStop = true)
-        : m_id(id), m_log(log), m_hold(hold), m_honourStop(honourStop)
+    ProbeTask(int id, ProbeLog *log, QSemaphore *hold = nullptr, bool honourStop = true)
+        : m_id(id)
+        , m_log(log)
+        , m_hold(hold)
+        , m_honourStop(honourStop)
     {
     }
 
@@ -52,8 +55,7 @@ public:
         if (m_log != nullptr) {
             const int now = ++m_log->running;
             int seen = m_log->maxRunning.load();
-            while (now > seen && !m_log->maxRunning.compare_exchange_weak(seen, now)) {
-            }
+            while (now > seen && !m_log->maxRunning.compare_exchange_weak(seen, now)) { }
             QMutexLocker locker(&m_log->mutex);
             m_log->starts.append(m_id);
             m_log->times.append(m_log->clock.elapsed());
@@ -62,8 +64,7 @@ public:
             QThread::msleep(static_cast<unsigned long>(m_sleepMs));
         }
         if (m_hold != nullptr) {
-            while (!(m_honourStop && stopped) && !m_hold->tryAcquire(1, 5)) {
-            }
+            while (!(m_honourStop && stopped) && !m_hold->tryAcquire(1, 5)) { }
         }
         if (m_log != nullptr) {
             --m_log->running;
@@ -91,8 +92,8 @@ signals:
 
 private:
     int m_id;
-    ProbeLog* m_log;
-    QSemaphore* m_hold;
+    ProbeLog *m_log;
+    QSemaphore *m_hold;
     bool m_honourStop;
     int m_sleepMs = 0;
 };

@@ -13,11 +13,11 @@ class FinishReceiver : public QObject
     Q_OBJECT
 
 public slots:
-    void onFinished(Task* task) { received.append(task); }
-    void onFinishedFull(Vornith::Task* task) { received.append(task); }
+    void onFinished(Task *task) { received.append(task); }
+    void onFinishedFull(Vornith::Task *task) { received.append(task); }
 
 public:
-    QList<Task*> received;
+    QList<Task *> received;
 };
 
 class TestPoolTaskThread : public QObject
@@ -39,7 +39,7 @@ void TestPoolTaskThread::startedWithoutTaskReportsNull()
     thread.start();
     QVERIFY(thread.wait(5000));
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.at(0).at(0).value<Task*>(), static_cast<Task*>(nullptr));
+    QCOMPARE(spy.at(0).at(0).value<Task *>(), static_cast<Task *>(nullptr));
 }
 
 void TestPoolTaskThread::nullTaskKeepsThePreviousOne()
@@ -53,7 +53,7 @@ void TestPoolTaskThread::nullTaskKeepsThePreviousOne()
     QVERIFY(thread.wait(5000));
     QCOMPARE(task.executions.load(), 1);
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.at(0).at(0).value<Task*>(), static_cast<Task*>(&task));
+    QCOMPARE(spy.at(0).at(0).value<Task *>(), static_cast<Task *>(&task));
 }
 
 void TestPoolTaskThread::runsTasksOneAfterAnother()
@@ -75,14 +75,14 @@ void TestPoolTaskThread::runsTasksOneAfterAnother()
     QCOMPARE(second.executions.load(), 1);
     QCOMPARE(log.startOrder(), QList<int>({1, 2}));
     QCOMPARE(spy.count(), 2);
-    QCOMPARE(spy.at(0).at(0).value<Task*>(), static_cast<Task*>(&first));
-    QCOMPARE(spy.at(1).at(0).value<Task*>(), static_cast<Task*>(&second));
+    QCOMPARE(spy.at(0).at(0).value<Task *>(), static_cast<Task *>(&first));
+    QCOMPARE(spy.at(1).at(0).value<Task *>(), static_cast<Task *>(&second));
 
     // The thread forgot the task once it ran: starting again runs nothing.
     thread.start();
     QVERIFY(thread.wait(5000));
     QCOMPARE(second.executions.load(), 1);
-    QCOMPARE(spy.at(2).at(0).value<Task*>(), static_cast<Task*>(nullptr));
+    QCOMPARE(spy.at(2).at(0).value<Task *>(), static_cast<Task *>(nullptr));
 }
 
 void TestPoolTaskThread::stopReachesTheRunningTaskOnly()
@@ -112,17 +112,17 @@ void TestPoolTaskThread::taskPointerCrossesThreadsQueued()
     FinishReceiver shortName;
     FinishReceiver fullName;
     // By name, as the plug-in subscribes; queued delivery needs both spellings of the type registered.
-    QVERIFY(connect(&thread, SIGNAL(signalTaskFinished(Task*)), &shortName, SLOT(onFinished(Task*)),
+    QVERIFY(connect(&thread, SIGNAL(signalTaskFinished(Task *)), &shortName, SLOT(onFinished(Task *)),
                     Qt::QueuedConnection));
-    QVERIFY(connect(&thread, SIGNAL(signalTaskFinished(Task*)), &fullName, SLOT(onFinishedFull(Vornith::Task*)),
+    QVERIFY(connect(&thread, SIGNAL(signalTaskFinished(Task *)), &fullName, SLOT(onFinishedFull(Vornith::Task *)),
                     Qt::QueuedConnection));
     thread.setTask(&task);
     thread.start();
     QVERIFY(thread.wait(5000));
     QTRY_COMPARE(shortName.received.size(), 1);
     QTRY_COMPARE(fullName.received.size(), 1);
-    QCOMPARE(shortName.received.first(), static_cast<Task*>(&task));
-    QCOMPARE(fullName.received.first(), static_cast<Task*>(&task));
+    QCOMPARE(shortName.received.first(), static_cast<Task *>(&task));
+    QCOMPARE(fullName.received.first(), static_cast<Task *>(&task));
 }
 
 QTEST_GUILESS_MAIN(TestPoolTaskThread)

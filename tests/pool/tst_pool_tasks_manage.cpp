@@ -19,23 +19,24 @@ class Recorder : public QObject
     Q_OBJECT
 
 public:
-    void watch(TasksManage* pool)
+    void watch(TasksManage *pool)
     {
         // By name and spelling, as the managers of the plug-in connect it.
-        QVERIFY(connect(pool, SIGNAL(siganlTaskFinished(Task*)), this, SLOT(onTaskFinished(Task*))));
-        QVERIFY(connect(pool, &TasksManage::signalTasksFinished, this, [this] { events.append(QStringLiteral("end")); }));
+        QVERIFY(connect(pool, SIGNAL(siganlTaskFinished(Task *)), this, SLOT(onTaskFinished(Task *))));
+        QVERIFY(
+            connect(pool, &TasksManage::signalTasksFinished, this, [this] { events.append(QStringLiteral("end")); }));
     }
-    void watch(ProbeTask* task)
+    void watch(ProbeTask *task)
     {
         QVERIFY(connect(task, &ProbeTask::signalResult, this,
                         [this](int id) { events.append(QStringLiteral("r%1").arg(id)); }));
     }
 
-    int count(const QString& event) const { return events.count(event); }
+    int count(const QString &event) const { return events.count(event); }
     int finishes() const
     {
         int total = 0;
-        for (const QString& event : events) {
+        for (const QString &event : events) {
             total += event.startsWith(QLatin1Char('f')) ? 1 : 0;
         }
         return total;
@@ -44,15 +45,12 @@ public:
     QStringList events;
 
 public slots:
-    void onTaskFinished(Task* task)
-    {
-        events.append(QStringLiteral("f%1").arg(static_cast<ProbeTask*>(task)->id()));
-    }
+    void onTaskFinished(Task *task) { events.append(QStringLiteral("f%1").arg(static_cast<ProbeTask *>(task)->id())); }
 };
 
 struct Batch
 {
-    Batch(int count, Recorder* recorder, QSemaphore* hold = nullptr, int sleepMs = 0)
+    Batch(int count, Recorder *recorder, QSemaphore *hold = nullptr, int sleepMs = 0)
     {
         for (int i = 0; i < count; ++i) {
             tasks.push_back(std::make_unique<ProbeTask>(i, &log, hold));
@@ -64,7 +62,7 @@ struct Batch
     int executions() const
     {
         int total = 0;
-        for (const auto& task : tasks) {
+        for (const auto &task : tasks) {
             total += task->executions;
         }
         return total;
@@ -72,7 +70,7 @@ struct Batch
 
     ProbeLog log;
     std::vector<std::unique_ptr<ProbeTask>> tasks;
-    QVector<Task*> list;
+    QVector<Task *> list;
 };
 
 } // namespace
@@ -107,7 +105,7 @@ void TestPoolTasksManage::refusals()
     // Null entries are skipped; a run with nothing to do is over at once.
     Recorder recorder;
     recorder.watch(&pool);
-    pool.addTask(QVector<Task*>{nullptr});
+    pool.addTask(QVector<Task *>{nullptr});
     QVERIFY(pool.startThreads());
     QTRY_COMPARE(recorder.count(QStringLiteral("end")), 1);
     QCOMPARE(recorder.finishes(), 0);
@@ -226,7 +224,7 @@ void TestPoolTasksManage::stopWaitsForATaskThatIgnoresIt()
     ProbeTask slow(7, &log, nullptr, false);
     slow.setSleepMs(200);
     recorder.watch(&slow);
-    pool.addTask(QVector<Task*>{&slow});
+    pool.addTask(QVector<Task *>{&slow});
     QVERIFY(pool.startThreads());
     QTRY_COMPARE(slow.executions.load(), 1);
     pool.stopThreads();
@@ -260,7 +258,7 @@ void TestPoolTasksManage::stopFromTheFinishSlot()
     Recorder recorder;
     Batch batch(5, &recorder);
     int notices = 0;
-    QVERIFY(connect(&pool, &TasksManage::siganlTaskFinished, this, [&pool, &notices](Task*) {
+    QVERIFY(connect(&pool, &TasksManage::siganlTaskFinished, this, [&pool, &notices](Task *) {
         if (++notices == 5) {
             pool.stopThreads();
         }
@@ -282,7 +280,7 @@ void TestPoolTasksManage::stopAgainWhileStopping()
     Recorder recorder;
     Batch batch(4, &recorder, &hold);
     int notices = 0;
-    QVERIFY(connect(&pool, &TasksManage::siganlTaskFinished, this, [&pool, &notices](Task*) {
+    QVERIFY(connect(&pool, &TasksManage::siganlTaskFinished, this, [&pool, &notices](Task *) {
         ++notices;
         pool.stopThreads();
     }));
@@ -304,7 +302,7 @@ void TestPoolTasksManage::destroyWhileRunning()
     int notices = 0;
     {
         TasksManage pool;
-        QVERIFY(connect(&pool, &TasksManage::siganlTaskFinished, this, [&notices](Task*) { ++notices; }));
+        QVERIFY(connect(&pool, &TasksManage::siganlTaskFinished, this, [&notices](Task *) { ++notices; }));
         pool.initThreads(2);
         pool.addTask(batch.list);
         QVERIFY(pool.startThreads());

@@ -28,7 +28,7 @@ void setUsedLogins(int count)
     Vornith::gUserIdEmpty.wakeAll();
 }
 
-QTime at(const char* text)
+QTime at(const char *text)
 {
     return QTime::fromString(QString::fromLatin1(text), QStringLiteral("HH:mm:ss.zzz"));
 }
@@ -37,7 +37,7 @@ QTime at(const char* text)
 struct ManualClock
 {
     std::atomic<int> msecs{0};
-    void set(const QTime& time) { msecs = time.msecsSinceStartOfDay(); }
+    void set(const QTime &time) { msecs = time.msecsSinceStartOfDay(); }
     ThreadManager::Clock source()
     {
         return [this] { return QTime::fromMSecsSinceStartOfDay(msecs.load()); };
@@ -111,13 +111,13 @@ void TestPoolThreadManager::nullAndClearedTasksNeverRun()
     ThreadManager manager;
     manager.init(1);
     ProbeTask cleared(1, nullptr);
-    manager.addTask(QVector<Task*>{&cleared, &cleared});
+    manager.addTask(QVector<Task *>{&cleared, &cleared});
     manager.clearTask();
 
     // A null task is refused, so it cannot stall the queue ahead of real ones.
     ProbeTask task(2, nullptr);
-    manager.addTask(static_cast<Task*>(nullptr));
-    manager.addTask(QVector<Task*>{nullptr, &task});
+    manager.addTask(static_cast<Task *>(nullptr));
+    manager.addTask(QVector<Task *>{nullptr, &task});
     QSignalSpy finished(&manager, &ThreadManager::signalOneTaskFinished);
     QVERIFY(manager.start());
     QTRY_COMPARE(finished.count(), 1);
@@ -200,7 +200,7 @@ void TestPoolThreadManager::oneFinishReleasesExactlyOneStart()
     ThreadManager first;
     ThreadManager second;
     ThreadManager third;
-    for (ThreadManager* manager : {&first, &second, &third}) {
+    for (ThreadManager *manager : {&first, &second, &third}) {
         manager->init(1);
     }
     QSemaphore holdFirst;
@@ -236,7 +236,7 @@ void TestPoolThreadManager::oneFinishReleasesExactlyOneStart()
     holdOthers.release();
     QTRY_COMPARE(secondDone.count() + thirdDone.count(), 2);
 
-    for (ThreadManager* manager : {&first, &second, &third}) {
+    for (ThreadManager *manager : {&first, &second, &third}) {
         manager->stop();
         manager->waitFinish();
     }
@@ -254,7 +254,7 @@ void TestPoolThreadManager::stopGivesBackOnlyItsOwnLogins()
     ProbeTask runningA(1, nullptr, &hold);
     ProbeTask runningB(2, nullptr, &hold);
     ProbeTask queued(3, nullptr);
-    manager.addTask(QVector<Task*>{&runningA, &runningB, &queued});
+    manager.addTask(QVector<Task *>{&runningA, &runningB, &queued});
     QVERIFY(manager.start());
     QTRY_COMPARE(runningA.executions + runningB.executions, 2);
     QCOMPARE(usedLogins(), 7);
@@ -297,10 +297,10 @@ void TestPoolThreadManager::windowBounds_data()
     QTest::newRow("exactly at the end") << ten << eleven << eleven << true;
     QTest::newRow("just before the start") << ten << eleven << at("09:59:59.999") << false;
     QTest::newRow("just after the end") << ten << eleven << at("11:00:00.001") << false;
-    QTest::newRow("start after end, late evening") << at("22:00:00.000") << at("06:00:00.000") << at("23:00:00.000")
-                                                   << false;
-    QTest::newRow("start after end, early morning") << at("22:00:00.000") << at("06:00:00.000")
-                                                    << at("05:00:00.000") << false;
+    QTest::newRow("start after end, late evening")
+        << at("22:00:00.000") << at("06:00:00.000") << at("23:00:00.000") << false;
+    QTest::newRow("start after end, early morning")
+        << at("22:00:00.000") << at("06:00:00.000") << at("05:00:00.000") << false;
 }
 
 void TestPoolThreadManager::windowBounds()
@@ -342,7 +342,7 @@ void TestPoolThreadManager::windowOpensAndCloses()
     QSemaphore hold;
     ProbeTask first(1, nullptr, &hold);
     ProbeTask second(2, nullptr);
-    manager.addTask(QVector<Task*>{&first, &second});
+    manager.addTask(QVector<Task *>{&first, &second});
     QVERIFY(manager.start());
     QTest::qWait(kCheckSettleMs);
     QCOMPARE(first.executions.load(), 0);

@@ -67,24 +67,30 @@ void TestResetPanel::checksStopAtTheFirstFault_data()
     QTest::newRow("key: file path empty") << 0 << Inputs{} << "filePathErrorFrame"
                                           << "The file path cannot be empty.";
     QTest::newRow("key: path 261") << 0 << Inputs{{QStringLiteral("m_lineEditFilePath"), QString(261, 'p')}}
-                                   << "filePathErrorFrame" << "The file path is too long.";
+                                   << "filePathErrorFrame"
+                                   << "The file path is too long.";
     const QStringList key = {QStringLiteral("inputPathEdit"), QStringLiteral("0123456789abcdef")};
     QTest::newRow("key: password empty") << 0 << Inputs{{QStringLiteral("@manual")}, key} << "pwdErrorFrame"
                                          << "The password can not be empty.";
     QTest::newRow("key: confirmation empty")
         << 0 << Inputs{{QStringLiteral("@manual")}, key, {QStringLiteral("m_lineEditNewPassword"), "Abc12345"}}
-        << "errorFrame" << "The password you typed do not match.";
-    QTest::newRow("key: weak")
-        << 0
-        << Inputs{{QStringLiteral("@manual")}, key, {QStringLiteral("m_lineEditNewPassword"), "abcdefgh"},
-                  {QStringLiteral("m_lineEditConfirmPassword"), "abcdefgh"}}
-        << "pwdErrorFrame" << twoKinds;
-    QTest::newRow("key: contains admin")
-        << 0
-        << Inputs{{QStringLiteral("@manual")}, key, {QStringLiteral("m_lineEditNewPassword"), "xADMIN123"},
-                  {QStringLiteral("m_lineEditConfirmPassword"), "xADMIN123"}}
-        << "pwdErrorFrame" << "The password can not contain username.";
-    QTest::newRow("guid: no file") << 1 << Inputs{} << "guidFilePathErrorFrame" << "Please import file.";
+        << "errorFrame"
+        << "The password you typed do not match.";
+    QTest::newRow("key: weak") << 0
+                               << Inputs{{QStringLiteral("@manual")},
+                                         key,
+                                         {QStringLiteral("m_lineEditNewPassword"), "abcdefgh"},
+                                         {QStringLiteral("m_lineEditConfirmPassword"), "abcdefgh"}}
+                               << "pwdErrorFrame" << twoKinds;
+    QTest::newRow("key: contains admin") << 0
+                                         << Inputs{{QStringLiteral("@manual")},
+                                                   key,
+                                                   {QStringLiteral("m_lineEditNewPassword"), "xADMIN123"},
+                                                   {QStringLiteral("m_lineEditConfirmPassword"), "xADMIN123"}}
+                                         << "pwdErrorFrame"
+                                         << "The password can not contain username.";
+    QTest::newRow("guid: no file") << 1 << Inputs{} << "guidFilePathErrorFrame"
+                                   << "Please import file.";
     const QStringList guidFile = {QStringLiteral("m_lineEditGuidFilePath"), QStringLiteral("/nonexistent/guid")};
     QTest::newRow("guid: password empty") << 1 << Inputs{guidFile} << "pwdErrorFrame_2"
                                           << "The password can not be empty.";
@@ -93,22 +99,26 @@ void TestResetPanel::checksStopAtTheFirstFault_data()
         << "The password can not be empty.";
     QTest::newRow("guid: blanks only differ") // the checked text is the sent, trimmed one
         << 1
-        << Inputs{guidFile, {QStringLiteral("m_lineEditNewPassword2"), " Abc12345"},
+        << Inputs{guidFile,
+                  {QStringLiteral("m_lineEditNewPassword2"), " Abc12345"},
                   {QStringLiteral("m_lineEditConfirmPassword2"), "Abc12345 "}}
-        << "guidFilePathErrorFrame" << "Open file failed.";
-    QTest::newRow("guid: short once trimmed")
-        << 1
-        << Inputs{guidFile, {QStringLiteral("m_lineEditNewPassword2"), " Abc1234"},
-                  {QStringLiteral("m_lineEditConfirmPassword2"), " Abc1234"}}
-        << "pwdErrorFrame_2" << twoKinds;
-    QTest::newRow("guid: mismatch")
-        << 1
-        << Inputs{guidFile, {QStringLiteral("m_lineEditNewPassword2"), "Abc12345"},
-                  {QStringLiteral("m_lineEditConfirmPassword2"), "Abc12346"}}
-        << "errorFrame_2" << "The password you typed do not match.";
+        << "guidFilePathErrorFrame"
+        << "Open file failed.";
+    QTest::newRow("guid: short once trimmed") << 1
+                                              << Inputs{guidFile,
+                                                        {QStringLiteral("m_lineEditNewPassword2"), " Abc1234"},
+                                                        {QStringLiteral("m_lineEditConfirmPassword2"), " Abc1234"}}
+                                              << "pwdErrorFrame_2" << twoKinds;
+    QTest::newRow("guid: mismatch") << 1
+                                    << Inputs{guidFile,
+                                              {QStringLiteral("m_lineEditNewPassword2"), "Abc12345"},
+                                              {QStringLiteral("m_lineEditConfirmPassword2"), "Abc12346"}}
+                                    << "errorFrame_2"
+                                    << "The password you typed do not match.";
     QTest::newRow("guid: character outside ASCII")
         << 1
-        << Inputs{guidFile, {QStringLiteral("m_lineEditNewPassword2"), QString::fromUtf8("Abc12345\xc3\xa9")},
+        << Inputs{guidFile,
+                  {QStringLiteral("m_lineEditNewPassword2"), QString::fromUtf8("Abc12345\xc3\xa9")},
                   {QStringLiteral("m_lineEditConfirmPassword2"), QString::fromUtf8("Abc12345\xc3\xa9")}}
         << "pwdErrorFrame_2" << QString();
 }
@@ -194,11 +204,11 @@ void TestResetPanel::restoreRefusesWhatCannotBeSent()
     auto *hint = restore.findChild<QLabel *>(QStringLiteral("m_labelHintSecurityCode"));
     emit restore.signalConfirmButtonClicked();
     QCOMPARE(hint->text(), QStringLiteral("Please input security code."));
-    code->setText(QString::fromUtf8("CODE-\xe2\x82\xac"));   // no Latin-1 form: would arrive as '?'
+    code->setText(QString::fromUtf8("CODE-\xe2\x82\xac")); // no Latin-1 form: would arrive as '?'
     emit restore.signalConfirmButtonClicked();
     QVERIFY(hint->text().contains(QLatin1String("cannot be sent")));
     QCOMPARE(success.count() + failure.count(), 0);
-    code->setText(QStringLiteral("  "));   // blanks are a code, sent as typed; no device answers here
+    code->setText(QStringLiteral("  ")); // blanks are a code, sent as typed; no device answers here
     emit restore.signalConfirmButtonClicked();
     QCOMPARE(failure.count(), 1);
     QVERIFY(restore.lastError() != 0);

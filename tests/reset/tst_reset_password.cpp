@@ -29,7 +29,7 @@ const char *const kAddress = "127.0.91.1";
 const char *const kSerial = "QR910001";
 const char *const kFirst = "First12345";
 
-void noteReport(const QUARN_DEVICE_INFO_V40 *, void *) {}
+void noteReport(const QUARN_DEVICE_INFO_V40 *, void *) { }
 
 std::unique_ptr<QuarnResetParam> resetBlock(uint8_t mode, const char *password)
 {
@@ -157,7 +157,8 @@ void TestResetPassword::eachModeProvesItselfAndChangesTheLogin()
     std::strcpy(questions.password, "Third12345");
     char out[256] = {};
     QCOMPARE(QUARN_SetDeviceConfig(kSerial, QUARN_COMMAND_SECURITY_QUESTIONS, &questions, sizeof(questions), out,
-                                   sizeof(out)), 1);
+                                   sizeof(out)),
+             1);
     block = resetBlock(QUARN_RESET_QUESTIONS, "Fourth12345");
     for (int i = 0; i < 3; ++i) {
         QuarnSecurityQuestionEntry entry{};
@@ -238,11 +239,11 @@ void TestResetPassword::restoreLocksOutAfterWrongCodes()
 {
     QCOMPARE(QUARN_ResetDefaultPasswd(kSerial, "WRONG-1"), -1);
     QCOMPARE(QUARN_ResetDefaultPasswd(kSerial, "WRONG-2"), -1);
-    QCOMPARE(QUARN_ResetDefaultPasswd(kSerial, "WRONG-3"), -1);   // the third wrong code locks the restore
+    QCOMPARE(QUARN_ResetDefaultPasswd(kSerial, "WRONG-3"), -1); // the third wrong code locks the restore
     QCOMPARE(QUARN_ResetDefaultPasswd(kSerial, "RESET-CODE"), -1);
     QCOMPARE(QUARN_GetLastError(), static_cast<int>(QUARN_ERROR_DEVICE_DENY));
     QVERIFY(logsIn("Fifth12345"));
-    QTest::qWait(2200);   // the lock-out ends
+    QTest::qWait(2200); // the lock-out ends
     QCOMPARE(QUARN_ResetDefaultPasswd(kSerial, "RESET-CODE"), 1);
     QVERIFY(!logsIn("Fifth12345"));
 }

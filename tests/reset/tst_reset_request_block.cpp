@@ -37,7 +37,7 @@ void TestResetRequestBlock::eachModeWritesOnlyItsFields()
 {
     {
         ResetRequestBlock block(QUARN_RESET_TYPED_KEY);
-        QVERIFY(block.setNewPassword(QStringLiteral("Abcdefgh12345678")));   // 16 bytes: no terminator
+        QVERIFY(block.setNewPassword(QStringLiteral("Abcdefgh12345678"))); // 16 bytes: no terminator
         QVERIFY(block.setTypedKey(QString(256, QLatin1Char('k'))));
         block.setSyncCameras(true);
         const QByteArray bytes = block.bytes();
@@ -82,7 +82,7 @@ void TestResetRequestBlock::answersLandAtTheirQuestionsEntries()
     const int entries[3] = {1852, 3420, 4988};
     for (int entry : entries)
         QCOMPARE(qFromLittleEndian<qint32>(bytes.constData() + entry), (entry - 676) / 392);
-    QCOMPARE(bytes.mid(1852 + 4, 4), QByteArray(" a \0", 4));   // answers as typed
+    QCOMPARE(bytes.mid(1852 + 4, 4), QByteArray(" a \0", 4)); // answers as typed
     QCOMPARE(bytes.mid(4988 + 4, 256), QByteArray(256, 'c'));
     for (int entry : entries)
         QCOMPARE(int(bytes.at(entry + 260)), 1);
@@ -122,21 +122,29 @@ void TestResetRequestBlock::tooLongOrUnrepresentableTextsAreRefused()
     ResetRequestBlock block(QUARN_RESET_TYPED_KEY);
     bool result = false;
     switch (field) {
-    case 0: result = block.setNewPassword(text); break;
-    case 1: result = block.setTypedKey(text); break;
-    case 2: result = block.setKeyFilePath(text); break;
-    default: result = block.setAnswers({{1, text}}); break;
+    case 0:
+        result = block.setNewPassword(text);
+        break;
+    case 1:
+        result = block.setTypedKey(text);
+        break;
+    case 2:
+        result = block.setKeyFilePath(text);
+        break;
+    default:
+        result = block.setAnswers({{1, text}});
+        break;
     }
     QCOMPARE(result, accepted);
     if (!accepted)
-        QCOMPARE(nonZero(block.bytes().mid(8)), QList<int>());   // nothing of a refused text is written
+        QCOMPARE(nonZero(block.bytes().mid(8)), QList<int>()); // nothing of a refused text is written
 }
 
 void TestResetRequestBlock::guidDataStopsAtZeroAndAtItsWidth()
 {
     ResetRequestBlock block(QUARN_RESET_GUID);
     block.setGuidData(QByteArray("\0abc", 4));
-    QCOMPARE(nonZero(block.bytes()).last(), 4);   // only size and mode
+    QCOMPARE(nonZero(block.bytes()).last(), 4); // only size and mode
     block.setGuidData(QByteArray(20000, 'g'));
     const QByteArray bytes = block.bytes();
     QCOMPARE(bytes.mid(540), QByteArray(13716, 'g'));

@@ -25,7 +25,7 @@ const char *const kSerial = "QR920001";
 const char *const kFirst = "First12345";
 const char *const kSecond = "Second12345";
 
-void noteReport(const QUARN_DEVICE_INFO_V40 *, void *) {}
+void noteReport(const QUARN_DEVICE_INFO_V40 *, void *) { }
 
 } // namespace
 

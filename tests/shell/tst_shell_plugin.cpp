@@ -23,9 +23,18 @@ CallRecord g_flagFirst;
 CallRecord g_flagSecond;
 CallRecord g_plain;
 
-void flagFirst(bool flag, void *user) { g_flagFirst = {g_flagFirst.calls + 1, flag, user}; }
-void flagSecond(bool flag, void *user) { g_flagSecond = {g_flagSecond.calls + 1, flag, user}; }
-void plain(void *user) { g_plain = {g_plain.calls + 1, false, user}; }
+void flagFirst(bool flag, void *user)
+{
+    g_flagFirst = {g_flagFirst.calls + 1, flag, user};
+}
+void flagSecond(bool flag, void *user)
+{
+    g_flagSecond = {g_flagSecond.calls + 1, flag, user};
+}
+void plain(void *user)
+{
+    g_plain = {g_plain.calls + 1, false, user};
+}
 
 QString pluginFile()
 {
@@ -167,8 +176,8 @@ void TestShellPlugin::languageGroups_data()
     QTest::newRow("en and tr") << QList<QByteArray>{"en", "tr"} << 7;
     QTest::newRow("en alone") << QList<QByteArray>{"en"} << -1;
     QTest::newRow("en, ja, ko") << QList<QByteArray>{"en", "ja", "ko"} << -1;
-    QTest::newRow("group 2 shuffled") << QList<QByteArray>{"es", "pt", "nl", "pl", "fr", "sk", "cs", "it", "de", "el",
-                                                           "hu", "bg", "en"}
+    QTest::newRow("group 2 shuffled") << QList<QByteArray>{"es", "pt", "nl", "pl", "fr", "sk", "cs",
+                                                           "it", "de", "el", "hu", "bg", "en"}
                                       << 5;
     QTest::newRow("group 1") << QList<QByteArray>{"zh_TW", "vi", "th", "ko", "ja", "en"} << 4;
     QTest::newRow("vi and en") << QList<QByteArray>{"vi", "en"} << 12;

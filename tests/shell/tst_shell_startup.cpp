@@ -28,7 +28,8 @@ namespace {
 
 QObject *pluginObject()
 {
-    return dynamic_cast<QObject *>(kalui::UiSingleton<PluginManager>::instance()->getPlugin(QStringLiteral("CorvexPlugin")));
+    return dynamic_cast<QObject *>(
+        kalui::UiSingleton<PluginManager>::instance()->getPlugin(QStringLiteral("CorvexPlugin")));
 }
 
 } // namespace
@@ -166,12 +167,12 @@ void TestShellStartup::windowPlacement_data()
 
     QTest::newRow("1366x768 fills") << QSize(1366, 768) << QSize(1278, 765) << true << QSize(1361, 763)
                                     << QSize(1364, 766) << QPoint(1, 1);
-    QTest::newRow("1920x1040 centred by widget") << QSize(1920, 1040) << QSize(1278, 765) << false << QSize()
-                                                 << QSize(1280, 800) << QPoint(321, 137);
+    QTest::newRow("1920x1040 centred by widget")
+        << QSize(1920, 1040) << QSize(1278, 765) << false << QSize() << QSize(1280, 800) << QPoint(321, 137);
     QTest::newRow("exactly 800 high") << QSize(1024, 800) << QSize(1278, 765) << false << QSize() << QSize(1280, 800)
                                       << QPoint(-127, 17);
-    QTest::newRow("799 wide fills") << QSize(799, 1000) << QSize(100, 100) << true << QSize(794, 995)
-                                    << QSize(797, 998) << QPoint(1, 1);
+    QTest::newRow("799 wide fills") << QSize(799, 1000) << QSize(100, 100) << true << QSize(794, 995) << QSize(797, 998)
+                                    << QPoint(1, 1);
     QTest::newRow("odd halves truncate") << QSize(1921, 1041) << QSize(1280, 800) << false << QSize()
                                          << QSize(1280, 800) << QPoint(320, 120);
 }
@@ -285,7 +286,7 @@ void TestShellStartup::buildDate()
 void TestShellStartup::editionRule_data()
 {
     QTest::addColumn<int>("edition");
-    QTest::addColumn<QByteArray>("file");   // empty: no file
+    QTest::addColumn<QByteArray>("file"); // empty: no file
     QTest::addColumn<int>("answer");
     QTest::addColumn<int>("questions");
     QTest::addColumn<QString>("firstLoading");
@@ -296,16 +297,22 @@ void TestShellStartup::editionRule_data()
         return QByteArray("<Upgrade><IsFirstLoading><Value>") + first + "</Value></IsFirstLoading><Prompt><Value>"
             + prompt + "</Value></Prompt><ServerAddressEn><Value/></ServerAddressEn></Upgrade>";
     };
-    QTest::newRow("edition 0, first run, Enable") << 0 << upgrade("1", "0") << 1 << 1 << "0" << "1" << false;
-    QTest::newRow("edition 0, first run, Disable") << 0 << upgrade("1", "1") << 0 << 1 << "0" << "0" << false;
-    QTest::newRow("edition 0, not first run") << 0 << upgrade("0", "1") << 1 << 0 << "0" << "1" << true;
-    QTest::newRow("edition 0, first-run text not a number") << 0 << upgrade("yes", "1") << 1 << 0 << "yes" << "1"
-                                                            << true;
-    QTest::newRow("edition 1 switches the prompt off") << 1 << upgrade("1", "1") << 1 << 0 << "1" << "0" << false;
-    QTest::newRow("edition 2 after the user cleared No Prompt") << 2 << upgrade("0", "1") << 1 << 0 << "0" << "0"
-                                                                << false;
-    QTest::newRow("edition 0, file missing") << 0 << QByteArray() << 1 << 0 << "<unreadable>" << "<unreadable>" << true;
-    QTest::newRow("edition 1, file missing") << 1 << QByteArray() << 1 << 0 << "<unreadable>" << "<unreadable>" << true;
+    QTest::newRow("edition 0, first run, Enable") << 0 << upgrade("1", "0") << 1 << 1 << "0"
+                                                  << "1" << false;
+    QTest::newRow("edition 0, first run, Disable") << 0 << upgrade("1", "1") << 0 << 1 << "0"
+                                                   << "0" << false;
+    QTest::newRow("edition 0, not first run") << 0 << upgrade("0", "1") << 1 << 0 << "0"
+                                              << "1" << true;
+    QTest::newRow("edition 0, first-run text not a number") << 0 << upgrade("yes", "1") << 1 << 0 << "yes"
+                                                            << "1" << true;
+    QTest::newRow("edition 1 switches the prompt off") << 1 << upgrade("1", "1") << 1 << 0 << "1"
+                                                       << "0" << false;
+    QTest::newRow("edition 2 after the user cleared No Prompt") << 2 << upgrade("0", "1") << 1 << 0 << "0"
+                                                                << "0" << false;
+    QTest::newRow("edition 0, file missing") << 0 << QByteArray() << 1 << 0 << "<unreadable>"
+                                             << "<unreadable>" << true;
+    QTest::newRow("edition 1, file missing") << 1 << QByteArray() << 1 << 0 << "<unreadable>"
+                                             << "<unreadable>" << true;
     QTest::newRow("edition 1, corrupt file kept") << 1 << QByteArray("<Upgrade><Prompt>") << 1 << 0 << "<unreadable>"
                                                   << "<unreadable>" << true;
 }
@@ -467,7 +474,7 @@ void TestShellStartup::userManual_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<int>("edition");
-    QTest::addColumn<QString>("stored");     // file put in the program folder, empty for none
+    QTest::addColumn<QString>("stored"); // file put in the program folder, empty for none
     QTest::addColumn<bool>("openerResult");
     QTest::addColumn<bool>("result");
     QTest::addColumn<QString>("message");
@@ -475,13 +482,14 @@ void TestShellStartup::userManual_data()
     QTest::newRow("English, edition 0") << 0 << 0 << "Standard/Bp/En/Corvex User Manual B.PDF" << true << true << "";
     QTest::newRow("Chinese, edition 0") << 1 << 0 << "Standard/Bp/Ch/Corvex用户手册B.PDF" << true << true << "";
     QTest::newRow("Chinese, other edition") << 1 << 2 << "Standard/Nu/Ch/Corvex工具N.PDF" << true << true << "";
-    QTest::newRow("English, other edition") << 0 << 1 << "Standard/Nu/En/Corvex User Manual N.PDF" << true << true << "";
-    QTest::newRow("system cannot open it") << 0 << 0 << "Standard/Bp/En/Corvex User Manual B.PDF" << false << false
-                                           << "Open User's Manual fail.";
-    QTest::newRow("manual of another edition only") << 0 << 1 << "Standard/Bp/En/Corvex User Manual B.PDF" << true
-                                                    << false << "No user manual found.";
-    QTest::newRow("folder instead of file") << 0 << 0 << "Standard/Bp/En/Corvex User Manual B.PDF/" << true << false
-                                            << "No user manual found.";
+    QTest::newRow("English, other edition")
+        << 0 << 1 << "Standard/Nu/En/Corvex User Manual N.PDF" << true << true << "";
+    QTest::newRow("system cannot open it")
+        << 0 << 0 << "Standard/Bp/En/Corvex User Manual B.PDF" << false << false << "Open User's Manual fail.";
+    QTest::newRow("manual of another edition only")
+        << 0 << 1 << "Standard/Bp/En/Corvex User Manual B.PDF" << true << false << "No user manual found.";
+    QTest::newRow("folder instead of file")
+        << 0 << 0 << "Standard/Bp/En/Corvex User Manual B.PDF/" << true << false << "No user manual found.";
 }
 
 void TestShellStartup::userManual()
@@ -551,8 +559,10 @@ void TestShellStartup::programEndsCleanly_data()
     QTest::addColumn<QString>("logged");
     QTest::addColumn<QString>("prompt");
     // Edition 1 switches the prompt off before the plug-in is looked for; a refused start touches nothing.
-    QTest::newRow("no plug-in folder") << false << "Corvex stops: plug-in" << "0";
-    QTest::newRow("second instance") << true << "another instance is running" << "1";
+    QTest::newRow("no plug-in folder") << false << "Corvex stops: plug-in"
+                                       << "0";
+    QTest::newRow("second instance") << true << "another instance is running"
+                                     << "1";
 }
 
 void TestShellStartup::programEndsCleanly()
@@ -646,7 +656,7 @@ QStringList unprivileged(const QStringList &command)
         return command;
     return QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
                        QStringLiteral("--clear-groups"), QStringLiteral("--")}
-        + command;
+    + command;
 }
 
 // Whether another process of the same user may read the environment (and so the memory) of process pid.
@@ -669,8 +679,9 @@ void TestShellStartup::runningProgramKeepsItsMemoryPrivate()
     QVERIFY(home.installPlugin(QStringLiteral("WidgetPlugin.so")));
     // The unprivileged program writes its lock into its folder.
     for (const QString &folder : {QFileInfo(home.path()).path(), home.path()})
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                          | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+        QFile::setPermissions(folder,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                  | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
 
     // The check itself can see a process that does not protect itself.
     QProcess plain;
@@ -697,12 +708,14 @@ void TestShellStartup::runningProgramKeepsItsMemoryPrivate()
     program.start(command.first(), command.mid(1));
     QVERIFY(program.waitForStarted());
     // Holding its instance lock, it is past its first steps.
-    const bool started = QTest::qWaitFor([&] {
-        const QStringList locks{QStringLiteral("*.lock")};
-        return program.state() != QProcess::Running
-            || !QDir(home.path()).entryList(locks, QDir::Hidden | QDir::Files).isEmpty()
-            || !QDir(runtime.path()).entryList(locks, QDir::Hidden | QDir::Files).isEmpty();
-    }, 15000);
+    const bool started = QTest::qWaitFor(
+        [&] {
+            const QStringList locks{QStringLiteral("*.lock")};
+            return program.state() != QProcess::Running
+                || !QDir(home.path()).entryList(locks, QDir::Hidden | QDir::Files).isEmpty()
+                || !QDir(runtime.path()).entryList(locks, QDir::Hidden | QDir::Files).isEmpty();
+        },
+        15000);
     QVERIFY2(started && program.state() == QProcess::Running, program.readAllStandardError().constData());
 
     QFile limits(QStringLiteral("/proc/%1/limits").arg(program.processId()));

@@ -91,8 +91,9 @@ void TestShellToolkit::tipDialogAnswers()
         (pressOk ? dialog->okButton() : dialog->cancelButton())->click();
     });
     const QString icon = QStringLiteral(":/CorvexFunc/Public/Image/Public/hint.png");
-    const int answer = question ? kalui::TipDialogWithButtom::showMessageInfo(icon, QStringLiteral("Sure?"), nullptr)
-                                : kalui::TipDialogWithButtom::showWarnMessageInfo(icon, QStringLiteral("Note"), nullptr);
+    const int answer = question
+        ? kalui::TipDialogWithButtom::showMessageInfo(icon, QStringLiteral("Sure?"), nullptr)
+        : kalui::TipDialogWithButtom::showWarnMessageInfo(icon, QStringLiteral("Note"), nullptr);
     QCOMPARE(answer, result);
     QCOMPARE(cancelShown, question);
 }
@@ -226,7 +227,7 @@ void TestShellToolkit::headerButtonClick()
 // without text keep the width the view gave them.
 void TestShellToolkit::headerWidensCutSections()
 {
-    QStandardItemModel model(1, 5);  // the last section stretches
+    QStandardItemModel model(1, 5); // the last section stretches
     model.setHeaderData(0, Qt::Horizontal, QString());
     model.setHeaderData(1, Qt::Horizontal, QStringLiteral("A rather long header text"));
     model.setHeaderData(2, Qt::Horizontal, QStringLiteral("Type"));
@@ -248,8 +249,8 @@ void TestShellToolkit::headerWidensCutSections()
     QVERIFY(header->sectionSize(1) > view.fontMetrics().horizontalAdvance(QStringLiteral("A rather long header text")));
     QCOMPARE(header->sectionSize(1), header->sectionSizeHint(1));
     // The button's room counts: the icon never covers the text.
-    QVERIFY(header->pixmapRect(2).left() > header->sectionViewportPosition(2) + 8
-                                               + view.fontMetrics().horizontalAdvance(QStringLiteral("Type")));
+    QVERIFY(header->pixmapRect(2).left()
+            > header->sectionViewportPosition(2) + 8 + view.fontMetrics().horizontalAdvance(QStringLiteral("Type")));
 }
 
 void TestShellToolkit::addressSorting()
@@ -320,14 +321,24 @@ void TestShellToolkit::ipRange_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
-    QTest::newRow("one address") << "10.1.2.3" << "10.1.2.3" << true << 1 << "10.1.2.3" << "10.1.2.3";
-    QTest::newRow("within one third octet") << "10.1.2.250" << "10.1.2.255" << true << 6 << "10.1.2.250"
+    QTest::newRow("one address") << "10.1.2.3"
+                                 << "10.1.2.3" << true << 1 << "10.1.2.3"
+                                 << "10.1.2.3";
+    QTest::newRow("within one third octet") << "10.1.2.250"
+                                            << "10.1.2.255" << true << 6 << "10.1.2.250"
                                             << "10.1.2.255";
-    QTest::newRow("across third octets skips .0 and .255") << "10.1.2.254" << "10.1.3.1" << true << 2 << "10.1.2.254"
+    QTest::newRow("across third octets skips .0 and .255") << "10.1.2.254"
+                                                           << "10.1.3.1" << true << 2 << "10.1.2.254"
                                                            << "10.1.3.1";
-    QTest::newRow("end below start") << "10.1.2.9" << "10.1.2.3" << false << 0 << "" << "";
-    QTest::newRow("different second octet") << "10.1.2.3" << "10.2.2.3" << false << 0 << "" << "";
-    QTest::newRow("not an address") << "10.1.2" << "10.1.2.3" << false << 0 << "" << "";
+    QTest::newRow("end below start") << "10.1.2.9"
+                                     << "10.1.2.3" << false << 0 << ""
+                                     << "";
+    QTest::newRow("different second octet") << "10.1.2.3"
+                                            << "10.2.2.3" << false << 0 << ""
+                                            << "";
+    QTest::newRow("not an address") << "10.1.2"
+                                    << "10.1.2.3" << false << 0 << ""
+                                    << "";
 }
 
 void TestShellToolkit::ipRange()
@@ -490,7 +501,7 @@ void TestShellToolkit::qrCode()
     QVERIFY2(edge >= 4 * module, "quiet zone narrower than four modules");
     for (int at = edge + module; at < edge + 2 * module; ++at)
         QVERIFY(!dark(at));
-    QVERIFY(dark(edge + 2 * module));   // modules of whole pixels: the core starts on the next module
+    QVERIFY(dark(edge + 2 * module)); // modules of whole pixels: the core starts on the next module
 }
 
 void TestShellToolkit::skinResources()

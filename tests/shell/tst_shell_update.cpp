@@ -22,8 +22,9 @@ namespace {
 // "Class:text" of the first modal dialog, empty when none was shown.
 void verifyShown(const QStringList &kinds, const QStringList &texts, const QString &expected)
 {
-    const QString seen = kinds.isEmpty() ? QString()
-                                         : kinds.first().section(QLatin1String("::"), -1) + QLatin1Char(':') + texts.first();
+    const QString seen = kinds.isEmpty()
+        ? QString()
+        : kinds.first().section(QLatin1String("::"), -1) + QLatin1Char(':') + texts.first();
     QCOMPARE(seen, expected);
 }
 
@@ -133,23 +134,47 @@ void TestShellUpdate::checkFinished_data()
     QTest::addColumn<bool>("needUpdate");
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("version");
-    QTest::addColumn<QString>("server");  // "" none, "same" answers the running version, "gone" nobody listens
+    QTest::addColumn<QString>("server"); // "" none, "same" answers the running version, "gone" nobody listens
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("manual, latest") << true << false << "1" << "" << "same"
+    QTest::newRow("manual, latest") << true << false << "1"
+                                    << ""
+                                    << "same"
                                     << "WarningDialog:Currently the latest version.";
     QTest::newRow("manual, no server")
-        << true << false << "1" << "" << ""
+        << true << false << "1"
+        << ""
+        << ""
         << "WarningDialog:The update check could not be made: no update server is configured.";
     QTest::newRow("manual, server gone")
-        << true << false << "1" << "" << "gone"
+        << true << false << "1"
+        << ""
+        << "gone"
         << "WarningDialog:The update check could not be made: the update server did not answer.";
-    QTest::newRow("automatic, latest") << false << false << "1" << "" << "same" << "";
-    QTest::newRow("automatic, no server") << false << false << "1" << "" << "" << "";
-    QTest::newRow("manual, newer, No Prompt ticked") << true << true << "0" << "3.2.0.0" << "" << "UpgradeTool:";
-    QTest::newRow("automatic, newer, No Prompt ticked") << false << true << "0" << "3.2.0.0" << "" << "";
-    QTest::newRow("automatic, newer") << false << true << "1" << "3.2.0.0" << "" << "UpgradeTool:";
-    QTest::newRow("newer without version text") << true << true << "1" << "" << "" << "";
+    QTest::newRow("automatic, latest") << false << false << "1"
+                                       << ""
+                                       << "same"
+                                       << "";
+    QTest::newRow("automatic, no server") << false << false << "1"
+                                          << ""
+                                          << ""
+                                          << "";
+    QTest::newRow("manual, newer, No Prompt ticked") << true << true << "0"
+                                                     << "3.2.0.0"
+                                                     << ""
+                                                     << "UpgradeTool:";
+    QTest::newRow("automatic, newer, No Prompt ticked") << false << true << "0"
+                                                        << "3.2.0.0"
+                                                        << ""
+                                                        << "";
+    QTest::newRow("automatic, newer") << false << true << "1"
+                                      << "3.2.0.0"
+                                      << ""
+                                      << "UpgradeTool:";
+    QTest::newRow("newer without version text") << true << true << "1"
+                                                << ""
+                                                << ""
+                                                << "";
 }
 
 void TestShellUpdate::checkFinished()
@@ -306,8 +331,8 @@ void TestShellUpdate::clientOverHttps_data()
         << QByteArray(R"({"version":"3.2.0.1","packageUrl":["https://127.0.0.1:1/p.pkg"]})") << true << true
         << "3.2.0.1";
     QTest::newRow("untrusted certificate") << QByteArray(R"({"version":"9.0.0.0"})") << false << false << "";
-    QTest::newRow("nested 1,000 deep")
-        << R"({"version":"9.0.0.0","x":)" + QByteArray(1000, '[') + QByteArray(1000, ']') + "}" << true << false << "";
+    QTest::newRow("nested 1,000 deep") << R"({"version":"9.0.0.0","x":)" + QByteArray(1000, '[') + QByteArray(1000, ']')
+            + "}" << true << false << "";
 }
 
 void TestShellUpdate::clientOverHttps()
@@ -339,11 +364,16 @@ void TestShellUpdate::versionComparison_data()
     QTest::addColumn<QString>("offered");
     QTest::addColumn<QString>("running");
     QTest::addColumn<bool>("newer");
-    QTest::newRow("higher build") << "3.1.2.9" << "3.1.2.8" << true;
-    QTest::newRow("same") << "3.1.2.8" << "3.1.2.8" << false;
-    QTest::newRow("older") << "3.1.1.20" << "3.1.2.8" << false;
-    QTest::newRow("numeric not textual") << "3.1.10.0" << "3.1.9.0" << true;
-    QTest::newRow("extra part") << "3.1.2.8.1" << "3.1.2.8" << true;
+    QTest::newRow("higher build") << "3.1.2.9"
+                                  << "3.1.2.8" << true;
+    QTest::newRow("same") << "3.1.2.8"
+                          << "3.1.2.8" << false;
+    QTest::newRow("older") << "3.1.1.20"
+                           << "3.1.2.8" << false;
+    QTest::newRow("numeric not textual") << "3.1.10.0"
+                                         << "3.1.9.0" << true;
+    QTest::newRow("extra part") << "3.1.2.8.1"
+                                << "3.1.2.8" << true;
 }
 
 void TestShellUpdate::versionComparison()

@@ -9,7 +9,6 @@
 
 #include <QVector>
 
-
 class StateCheckFleet
 {
 public:

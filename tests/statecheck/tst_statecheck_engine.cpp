@@ -101,13 +101,15 @@ void TestStatecheckEngine::fleetMembersAreChecked_data()
 {
     QTest::addColumn<QString>("members");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("every disk kind") << R"("stateCheck": {"disks": ["healthy", "abnormal", "sleeping", "full"]})" << true;
+    QTest::newRow("every disk kind") << R"("stateCheck": {"disks": ["healthy", "abnormal", "sleeping", "full"]})"
+                                     << true;
     QTest::newRow("channel states") << R"("stateCheck": {"signalLost": [1], "bitRates": {"1": 512}})" << true;
     QTest::newRow("device state") << R"("stateCheck": {"deviceState": "hardwareError"})" << true;
     QTest::newRow("unknown disk") << R"("stateCheck": {"disks": ["melted"]})" << false;
     QTest::newRow("unknown state") << R"("stateCheck": {"deviceState": "tired"})" << false;
-    QTest::newRow("too many disks") << QStringLiteral("\"stateCheck\": {\"disks\": [%1\"full\"]}")
-                                           .arg(QStringLiteral("\"full\", ").repeated(33)) << false;
+    QTest::newRow("too many disks")
+        << QStringLiteral("\"stateCheck\": {\"disks\": [%1\"full\"]}").arg(QStringLiteral("\"full\", ").repeated(33))
+        << false;
     QTest::newRow("closed ports") << R"("closedPorts": [554, "telnet"])" << true;
     QTest::newRow("bad port") << R"("closedPorts": [70000])" << false;
     QTest::newRow("bad port name") << R"("closedPorts": ["ftp"])" << false;
@@ -117,7 +119,8 @@ void TestStatecheckEngine::fleetMembersAreChecked()
 {
     QFETCH(QString, members);
     QFETCH(bool, accepted);
-    const std::string text = QStringLiteral(R"({"devices": [{"address": "127.0.33.1", %1}]})").arg(members).toStdString();
+    const std::string text =
+        QStringLiteral(R"({"devices": [{"address": "127.0.33.1", %1}]})").arg(members).toStdString();
     std::vector<devsim::FleetEntry> devices;
     std::string error;
     QCOMPARE(devsim::parseFleet(text, devices, error), accepted);

@@ -101,8 +101,8 @@ void TestStatecheckModels::disksSkipEmptySlotsAndCountByState()
 {
     HDDModel model;
     auto first = disks(6);
-    setDisk(*first, 2, 1536, 512, 0);   // entries 0 and 1 are empty slots: the first disk shown is number 3
-    setDisk(*first, 3, 0, 0, 2);        // no capacity but a state: listed
+    setDisk(*first, 2, 1536, 512, 0); // entries 0 and 1 are empty slots: the first disk shown is number 3
+    setDisk(*first, 3, 0, 0, 2);      // no capacity but a state: listed
     setDisk(*first, 4, 2048, 0, 5);
     setDisk(*first, 5, 4096, 10, 1);
     model.onAddHddInformation(device(7, "127.0.0.7", 8001), *first);
@@ -178,12 +178,12 @@ void TestStatecheckModels::channelsEndAtMarkerAndReadClientsWithinFields()
     auto record = workState(0);
     channel(*record, 0, 1).bitRate = 2048;
     OVRIN_CHANNELSTATE_V40 &second = channel(*record, 1, 2);
-    second.recordState = 2;    // no text, no count
+    second.recordState = 2; // no text, no count
     second.signalState = 3;
     std::strcpy(second.clients[0].address, "10.0.0.5");
     std::strcpy(second.clients[2].address, "10.0.0.7");
-    std::memset(second.clients[3].address, 'A', sizeof second.clients[3].address);  // no end in its field
-    second.clients[4].address[0] = '\0';                                                // empty: a client
+    std::memset(second.clients[3].address, 'A', sizeof second.clients[3].address); // no end in its field
+    second.clients[4].address[0] = '\0';                                           // empty: a client
     OVRIN_CHANNELSTATE_V40 &third = channel(*record, 2, 33);
     third.recordState = 0;
     third.signalState = 1;
@@ -191,7 +191,7 @@ void TestStatecheckModels::channelsEndAtMarkerAndReadClientsWithinFields()
     third.exceedMaxLink = 1;
     third.ipcLinkCount = 3;
     record->channels[3].channelNo = 0xFFFFFFFFu;
-    channel(*record, 4, 5);    // after the end marker: never read
+    channel(*record, 4, 5); // after the end marker: never read
     model.onAddChannelInformation(device(4, "127.0.0.4"), *record);
 
     QCOMPARE(model.rowCount(), 3);
@@ -251,8 +251,7 @@ void TestStatecheckModels::pingRowsByAddress()
     for (const auto &counts : {qMakePair(0, 1), qMakePair(1, 2), qMakePair(1, 3), qMakePair(2, 4)})
         model.onShowResult(QStringLiteral("127.0.0.1"), counts.first, counts.second);
     model.onShowResult(QStringLiteral("127.0.0.99"), 1, 1);
-    QCOMPARE(model.getPingResult().mid(0, 2),
-             QStringList({"127.0.0.1,2,4,50.00%", "127.0.0.1,2,4,50.00%"}));
+    QCOMPARE(model.getPingResult().mid(0, 2), QStringList({"127.0.0.1,2,4,50.00%", "127.0.0.1,2,4,50.00%"}));
     model.onShowResult(device(9, "127.0.0.3"), 0, 0);
     QCOMPARE(model.getPingResult().at(2), QStringLiteral("127.0.0.3,0,0,0.00%"));
     model.onShowError(device(9, "127.0.0.3"), QStringLiteral("ICMP echo is not permitted"));
@@ -268,13 +267,27 @@ void TestStatecheckModels::portMarking_data()
     QTest::addColumn<QString>("working");
     QTest::addColumn<QString>("shown");
     const QVector<int> normal{8000, 554, 23, 80};
-    QTest::newRow("one failed") << normal << "554" << "8000,23,80" << "8000,[554],23,80";
-    QTest::newRow("all failed") << normal << "8000,554,23,80" << "" << "[8000],[554],[23],[80]";
-    QTest::newRow("none failed") << normal << "" << "8000,554,23,80" << "8000,554,23,80";
-    QTest::newRow("same port twice") << QVector<int>{8000, 80, 23, 80} << "80,80" << "8000,23" << "8000,[80],23,[80]";
-    QTest::newRow("three entries") << normal << "554" << "8000,23" << "Not detected";
-    QTest::newRow("five entries") << normal << "554,1" << "8000,23,80" << "Not detected";
-    QTest::newRow("three ports") << QVector<int>{8000, 554, 23} << "554" << "8000,23,80" << "Not detected";
+    QTest::newRow("one failed") << normal << "554"
+                                << "8000,23,80"
+                                << "8000,[554],23,80";
+    QTest::newRow("all failed") << normal << "8000,554,23,80"
+                                << ""
+                                << "[8000],[554],[23],[80]";
+    QTest::newRow("none failed") << normal << ""
+                                 << "8000,554,23,80"
+                                 << "8000,554,23,80";
+    QTest::newRow("same port twice") << QVector<int>{8000, 80, 23, 80} << "80,80"
+                                     << "8000,23"
+                                     << "8000,[80],23,[80]";
+    QTest::newRow("three entries") << normal << "554"
+                                   << "8000,23"
+                                   << "Not detected";
+    QTest::newRow("five entries") << normal << "554,1"
+                                  << "8000,23,80"
+                                  << "Not detected";
+    QTest::newRow("three ports") << QVector<int>{8000, 554, 23} << "554"
+                                 << "8000,23,80"
+                                 << "Not detected";
 }
 
 void TestStatecheckModels::portMarking()

@@ -109,12 +109,18 @@ void TestStatecheckPages::networkParameters_data()
     QTest::addColumn<int>("periodResult");
     QTest::addColumn<int>("sizeResult");
     QTest::addColumn<QString>("tip");
-    QTest::newRow("blanks around") << "  30 " << "65500" << 30 << 65500 << "";
-    QTest::newRow("largest") << "1440" << "1" << 1440 << 1 << "";
-    QTest::newRow("empty period") << "" << "100" << -1 << 100 << "continue time ranges [1~1440].";
-    QTest::newRow("zero period") << "0" << "100" << -1 << 100 << "continue time ranges [1~1440].";
-    QTest::newRow("empty size") << "5" << "" << 5 << -1 << "package size ranges [1~65500].";
-    QTest::newRow("both bad") << "" << "0" << -1 << -1 << "package size ranges [1~65500].";
+    QTest::newRow("blanks around") << "  30 "
+                                   << "65500" << 30 << 65500 << "";
+    QTest::newRow("largest") << "1440"
+                             << "1" << 1440 << 1 << "";
+    QTest::newRow("empty period") << ""
+                                  << "100" << -1 << 100 << "continue time ranges [1~1440].";
+    QTest::newRow("zero period") << "0"
+                                 << "100" << -1 << 100 << "continue time ranges [1~1440].";
+    QTest::newRow("empty size") << "5"
+                                << "" << 5 << -1 << "package size ranges [1~65500].";
+    QTest::newRow("both bad") << ""
+                              << "0" << -1 << -1 << "package size ranges [1~65500].";
 }
 
 void TestStatecheckPages::networkParameters()
@@ -144,8 +150,8 @@ void TestStatecheckPages::pingFailureShowsInRows()
     page.setDeviceInfo({device(1, "127.0.0.1"), device(2, "127.0.0.2")});
     emit page.signalCheckNetworkError(device(1, "127.0.0.1"), QStringLiteral("ICMP echo is not permitted"));
     emit page.signalCheckNetworkSuccess(device(2, "127.0.0.2"), 0, 3);
-    QCOMPARE(page.getPingResult(), QStringList({"127.0.0.1,Detection failed,Detection failed,Detection failed",
-                                                "127.0.0.2,0,3,0.00%"}));
+    QCOMPARE(page.getPingResult(),
+             QStringList({"127.0.0.1,Detection failed,Detection failed,Detection failed", "127.0.0.2,0,3,0.00%"}));
 }
 
 void TestStatecheckPages::portForm()
@@ -203,12 +209,20 @@ void TestStatecheckPages::reportPath_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("ending");
     QTest::addColumn<QString>("tip");
-    QTest::newRow("default") << QString() << "/report.csv" << "";
-    QTest::newRow("blanks") << "   " << "" << "The name is invalid";
-    QTest::newRow("extension kept") << "report.csv" << "/report.csv.csv" << "";
-    QTest::newRow("trimmed") << "  daily " << "/daily.csv" << "";
+    QTest::newRow("default") << QString() << "/report.csv"
+                             << "";
+    QTest::newRow("blanks") << "   "
+                            << ""
+                            << "The name is invalid";
+    QTest::newRow("extension kept") << "report.csv"
+                                    << "/report.csv.csv"
+                                    << "";
+    QTest::newRow("trimmed") << "  daily "
+                             << "/daily.csv"
+                             << "";
     for (const char *bad : {"a/b", "a\\b", "a:b", "a*b", "a?b", "a\"b", "a<b", "a>b", "a|b"})
-        QTest::newRow(bad) << bad << "" << "The name contains illegal character";
+        QTest::newRow(bad) << bad << ""
+                           << "The name contains illegal character";
 }
 
 void TestStatecheckPages::reportPath()
@@ -369,27 +383,28 @@ void TestStatecheckPages::reportFileBytes()
 
     const QString path = dir.filePath(QStringLiteral("report.csv"));
     QVERIFY(panel.writeReport(path));
-    QCOMPARE(readAll(path), QByteArray("Device Information\r\n"
-                                       "Device Name,IP Address,Port,Software Version,Serial No\r\n"
-                                       "NVR,127.0.0.2,8001,V4.0.0,SER2\r\n"
-                                       "\"Cam, \"\"lobby\"\"\",127.0.0.1,8000,V5.4.5,SER1\r\n"
-                                       "\r\n"
-                                       "Resource State\r\n"
-                                       "IP Address,Port,Device State\r\n"
-                                       "127.0.0.2,8001\r\n"
-                                       "127.0.0.1,8000\r\n"
-                                       "\r\n"
-                                       "Disk State\r\n"
-                                       "IP Address,Port,Disk No.,Volume,Free Space,Disk State\r\n"
-                                       "\r\n"
-                                       "Channel State\r\n"
-                                       "IP Address,Port,Channel No.,Signal,Record,Hardware,Bit Rate,Client Number,"
-                                       "IPC Number,Exceed Max Number\r\n"
-                                       "\r\n"
-                                       "Network State\r\n"
-                                       "IP Address,Lost Package Number,Total Package Number,Proportion\r\n"
-                                       "127.0.0.2,To be detected,To be detected,To be detected\r\n"
-                                       "127.0.0.1,To be detected,To be detected,To be detected\r\n"));
+    QCOMPARE(readAll(path),
+             QByteArray("Device Information\r\n"
+                        "Device Name,IP Address,Port,Software Version,Serial No\r\n"
+                        "NVR,127.0.0.2,8001,V4.0.0,SER2\r\n"
+                        "\"Cam, \"\"lobby\"\"\",127.0.0.1,8000,V5.4.5,SER1\r\n"
+                        "\r\n"
+                        "Resource State\r\n"
+                        "IP Address,Port,Device State\r\n"
+                        "127.0.0.2,8001\r\n"
+                        "127.0.0.1,8000\r\n"
+                        "\r\n"
+                        "Disk State\r\n"
+                        "IP Address,Port,Disk No.,Volume,Free Space,Disk State\r\n"
+                        "\r\n"
+                        "Channel State\r\n"
+                        "IP Address,Port,Channel No.,Signal,Record,Hardware,Bit Rate,Client Number,"
+                        "IPC Number,Exceed Max Number\r\n"
+                        "\r\n"
+                        "Network State\r\n"
+                        "IP Address,Lost Package Number,Total Package Number,Proportion\r\n"
+                        "127.0.0.2,To be detected,To be detected,To be detected\r\n"
+                        "127.0.0.1,To be detected,To be detected,To be detected\r\n"));
 
     // After a state check of the camera (the recorder failed) and a ping of the camera.
     auto disks = StateRecords::disks(1);

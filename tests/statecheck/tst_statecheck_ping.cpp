@@ -230,7 +230,8 @@ void TestStatecheckPing::period()
 
 void TestStatecheckPing::packetSizeBounds()
 {
-    const struct {
+    const struct
+    {
         int size;
         bool runs;
     } cases[] = {{0, false}, {65501, false}, {1, true}, {65500, true}};

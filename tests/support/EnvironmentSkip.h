@@ -24,21 +24,21 @@ inline int exitCode(int failures)
 
 } // namespace EnvironmentSkip
 
-#define CORVEX_SKIP_HERE(message)                                                                                  \
-    do {                                                                                                           \
-        EnvironmentSkip::happened() = true;                                                                        \
-        QSKIP(message);                                                                                            \
+#define CORVEX_SKIP_HERE(message)                                                                                      \
+    do {                                                                                                               \
+        EnvironmentSkip::happened() = true;                                                                            \
+        QSKIP(message);                                                                                                \
     } while (false)
 
 // QTEST_MAIN and QTEST_GUILESS_MAIN with the exit code above.
-#define CORVEX_TEST_MAIN_APP(TestObject, Application)                                                              \
-    int main(int argc, char *argv[])                                                                               \
-    {                                                                                                              \
-        Application app(argc, argv);                                                                               \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                   \
-        TestObject tc;                                                                                             \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                                 \
-        return EnvironmentSkip::exitCode(QTest::qExec(&tc, argc, argv));                                           \
+#define CORVEX_TEST_MAIN_APP(TestObject, Application)                                                                  \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        Application app(argc, argv);                                                                                   \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
+        TestObject tc;                                                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return EnvironmentSkip::exitCode(QTest::qExec(&tc, argc, argv));                                               \
     }
 #define CORVEX_TEST_MAIN(TestObject) CORVEX_TEST_MAIN_APP(TestObject, QApplication)
 #define CORVEX_TEST_GUILESS_MAIN(TestObject) CORVEX_TEST_MAIN_APP(TestObject, QCoreApplication)

@@ -57,17 +57,16 @@ inline QByteArray childScenario()
 inline void startChild(QProcess &process, const QByteArray &scenario, const QString &folder, bool ownMounts)
 {
     // Settings the caller gave the process stay.
-    QProcessEnvironment environment = process.processEnvironment().isEmpty()
-                                          ? QProcessEnvironment::systemEnvironment()
-                                          : process.processEnvironment();
+    QProcessEnvironment environment = process.processEnvironment().isEmpty() ? QProcessEnvironment::systemEnvironment()
+                                                                             : process.processEnvironment();
     environment.insert(QStringLiteral("CORVEX_TEST_CHILD"), QString::fromLatin1(scenario));
     environment.insert(QStringLiteral("CORVEX_TEST_FOLDER"), folder);
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const QString self = QCoreApplication::applicationFilePath();
     if (ownMounts)
-        process.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("--propagation"),
-                                                   QStringLiteral("private"), self});
+        process.start(QStringLiteral("unshare"),
+                      {QStringLiteral("-m"), QStringLiteral("--propagation"), QStringLiteral("private"), self});
     else
         process.start(self, QStringList{});
 }

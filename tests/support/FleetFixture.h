@@ -30,31 +30,30 @@ struct FleetOptions
 
     Host host = Host::Window;
     Rows rows = Rows::LoggedIn;
-    int tableRows = -1;                    // only the first addresses go into the table; -1: all of them
-    std::vector<std::string> kinds;        // by address; the missing ones are cameras
+    int tableRows = -1;             // only the first addresses go into the table; -1: all of them
+    std::vector<std::string> kinds; // by address; the missing ones are cameras
     std::string user = "admin";
-    bool discovery = false;                // the discovery library finds the fleet on loopback
-    int threads = 8;                       // the page's task and upgrade threads
+    bool discovery = false; // the discovery library finds the fleet on loopback
+    int threads = 8;        // the page's task and upgrade threads
     int upgradeThreads = 16;
-    bool answerDialogs = true;             // message boxes answer 1, recorded into `asked`
+    bool answerDialogs = true; // message boxes answer 1, recorded into `asked`
     QStringList *asked = nullptr;
-    TestProgramFolder *home = nullptr;     // instead of m_home, for a test that makes its own later
+    TestProgramFolder *home = nullptr; // instead of m_home, for a test that makes its own later
     // Set before anything starts, after the device library's short time-outs (which they may replace).
     std::vector<std::pair<const char *, QByteArray>> environment;
-    std::function<void(std::vector<devsim::FleetEntry> &)> adjust;   // the entries before the start
-    std::function<void()> beforeHost;                                 // runs with the fleet up, before the window
-    std::function<void(CorvexPlugin::DeviceInfo &)> adjustRow;       // each record before it goes into the table
+    std::function<void(std::vector<devsim::FleetEntry> &)> adjust; // the entries before the start
+    std::function<void()> beforeHost;                              // runs with the fleet up, before the window
+    std::function<void(CorvexPlugin::DeviceInfo &)> adjustRow;     // each record before it goes into the table
 };
 
 class FleetFixture
 {
 public:
     // The record the table keeps of a simulated device (a login the device takes, stored on line).
-    CorvexPlugin::DeviceInfo row(const QString &address, const QString &password,
-                                 const std::string &user = "admin")
+    CorvexPlugin::DeviceInfo row(const QString &address, const QString &password, const std::string &user = "admin")
     {
-        CorvexPlugin::DeviceInfo info =
-            PageFixture::device(address, m_simulator.device(address.toStdString())->sdkPort());
+        CorvexPlugin::DeviceInfo info = PageFixture::device(address,
+                                                            m_simulator.device(address.toStdString())->sdkPort());
         info.userName = QString::fromStdString(user);
         info.password = password;
         return info;
@@ -83,7 +82,7 @@ protected:
     TestProgramFolder m_home;
     devsim::Simulator m_simulator;
     std::unique_ptr<CorvexPlugin::MainWindow> m_window;
-    std::unique_ptr<CorvexPlugin::CorvexWidget> m_page;   // with Host::Page
+    std::unique_ptr<CorvexPlugin::CorvexWidget> m_page; // with Host::Page
     QString m_fleetError;
 
     // The program folder, the simulator with one device an address (the password for `user`), the window shown
@@ -150,8 +149,8 @@ private:
         std::vector<devsim::FleetEntry> fleet;
         for (int i = 0; i < addresses.size(); ++i) {
             const std::string kind = size_t(i) < options.kinds.size() ? options.kinds[size_t(i)] : "camera";
-            fleet.push_back(SimulatorFixture::entry(addresses.at(i).toStdString(), kind,
-                                                    {{options.user, password.toStdString()}}));
+            fleet.push_back(
+                SimulatorFixture::entry(addresses.at(i).toStdString(), kind, {{options.user, password.toStdString()}}));
         }
         if (options.adjust)
             options.adjust(fleet);

@@ -23,7 +23,9 @@ bool sendAll(int connection, const std::string &bytes)
 
 } // namespace
 
-LoopbackHttpPeer::LoopbackHttpPeer(Handler handler, Mode mode) : m_handler(std::move(handler)), m_mode(mode)
+LoopbackHttpPeer::LoopbackHttpPeer(Handler handler, Mode mode)
+    : m_handler(std::move(handler))
+    , m_mode(mode)
 {
     m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};

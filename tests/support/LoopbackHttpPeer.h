@@ -14,11 +14,12 @@
 class LoopbackHttpPeer
 {
 public:
-    struct Request {
-        std::string line;  // "POST /ovrin/v1/login HTTP/1.1"
-        std::string path;  // "/ovrin/v1/login", without the query
-        std::string head;  // the request line and every header line, each ending in CR LF
-        int connection = 0;  // 1 for the first accepted connection, 2 for the next, ...
+    struct Request
+    {
+        std::string line;   // "POST /ovrin/v1/login HTTP/1.1"
+        std::string path;   // "/ovrin/v1/login", without the query
+        std::string head;   // the request line and every header line, each ending in CR LF
+        int connection = 0; // 1 for the first accepted connection, 2 for the next, ...
     };
     using Handler = std::function<std::string(const Request &request)>;
     enum Mode { KeepAlive, CloseAfterReply };
@@ -46,7 +47,7 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_connectionCount{0};
     std::thread m_acceptor;
-    std::vector<std::thread> m_connections;  // touched by the acceptor only, joined after it
+    std::vector<std::thread> m_connections; // touched by the acceptor only, joined after it
     mutable std::mutex m_mutex;
     std::vector<Request> m_requests;
 };

@@ -30,7 +30,8 @@ LoopbackHttpsServer::~LoopbackHttpsServer()
 {
     // Before a successful start the server still lives on the caller's thread.
     if (thread() == &m_thread)
-        QMetaObject::invokeMethod(this, [this] { close(); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { close(); }, Qt::BlockingQueuedConnection);
     else
         close();
     m_thread.quit();
@@ -55,10 +56,13 @@ bool LoopbackHttpsServer::start()
         return false;
     moveToThread(&m_thread);
     bool listening = false;
-    QMetaObject::invokeMethod(this, [this, &listening] {
-        listening = listen(QHostAddress::LocalHost, 0);
-        m_port = QTcpServer::serverPort();
-    }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, &listening] {
+            listening = listen(QHostAddress::LocalHost, 0);
+            m_port = QTcpServer::serverPort();
+        },
+        Qt::BlockingQueuedConnection);
     return listening;
 }
 
@@ -133,8 +137,9 @@ void LoopbackHttpsServer::answer(QObject *object, QByteArray &buffer)
         m_requests.append(request);
         reply = m_replies.value(request.path, m_fallback);
     }
-    socket->write("HTTP/1.1 " + QByteArray::number(reply.first) + " X\r\nContent-Type: application/json\r\n"
-                  "Connection: close\r\nContent-Length: " + QByteArray::number(reply.second.size()) + "\r\n\r\n"
-                  + reply.second);
+    socket->write("HTTP/1.1 " + QByteArray::number(reply.first)
+                  + " X\r\nContent-Type: application/json\r\n"
+                    "Connection: close\r\nContent-Length: "
+                  + QByteArray::number(reply.second.size()) + "\r\n\r\n" + reply.second);
     socket->disconnectFromHost();
 }

@@ -14,9 +14,9 @@ inline uint16_t freeUdpPort()
     sockaddr_in local{};
     local.sin_family = AF_INET;
     local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(probe, reinterpret_cast<sockaddr*>(&local), sizeof(local));
+    bind(probe, reinterpret_cast<sockaddr *>(&local), sizeof(local));
     socklen_t length = sizeof(local);
-    getsockname(probe, reinterpret_cast<sockaddr*>(&local), &length);
+    getsockname(probe, reinterpret_cast<sockaddr *>(&local), &length);
     close(probe);
     return ntohs(local.sin_port);
 }

@@ -32,9 +32,9 @@ public:
             && home.writeFile(QStringLiteral("Setup.xml"),
                               "<Setup><Translator><Value>0</Value></Translator><Thread><Value>"
                                   + QByteArray::number(threads) + "</Value></Thread></Setup>")
-            && home.writeFile(QStringLiteral("ConfigTool.xml"), "<ConfigTool><UpgradeThread>"
-                                                                    + QByteArray::number(upgradeThreads)
-                                                                    + "</UpgradeThread></ConfigTool>");
+            && home.writeFile(QStringLiteral("ConfigTool.xml"),
+                              "<ConfigTool><UpgradeThread>" + QByteArray::number(upgradeThreads)
+                                  + "</UpgradeThread></ConfigTool>");
     }
 
     // Message boxes answer `answer` (and are recorded by their text); spinners run modally.
@@ -98,9 +98,8 @@ public:
     {
         QVector<CorvexPlugin::DeviceInfo> devices;
         for (int i = 0; i < count; ++i) {
-            CorvexPlugin::DeviceInfo record = device(prefix + QString::number(i / 250) + QLatin1Char('.')
-                                                         + QString::number(i % 250 + 1),
-                                                     8000);
+            CorvexPlugin::DeviceInfo record = device(
+                prefix + QString::number(i / 250) + QLatin1Char('.') + QString::number(i % 250 + 1), 8000);
             record.offlineAdd = true;
             devices.append(record);
         }

@@ -12,7 +12,8 @@
 
 namespace TranslationCoverage {
 
-struct Entry {
+struct Entry
+{
     QString context;
     QString source;
     bool finished = false;
@@ -79,7 +80,7 @@ inline QStringList missingTexts(const QString &lupdate, const QStringList &sourc
         }
         const QString name = tsFile.section(QLatin1Char('/'), -1);
         const QString language = name.endsWith(QLatin1String("_zh_CN.ts")) ? QStringLiteral("zh_CN")
-                                                                            : name.section(QLatin1Char('_'), -1);
+                                                                           : name.section(QLatin1Char('_'), -1);
         if (!firstFile.contains(language))
             firstFile.insert(language, name);
         QSet<QPair<QString, QString>> &finished = finishedByLanguage[language];

@@ -17,13 +17,13 @@ public:
     {
         return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Integrate version=\"2.0\" "
                "xmlns=\"urn:corvex:ordal:ver20\">\n"
-               + blocks + "</Integrate>\n";
+            + blocks + "</Integrate>\n";
     }
     // A settings template as the panels read it: title, header, a blank line, then the rows.
     static QByteArray templateText(const QStringList &rows)
     {
         return (QStringList{QStringLiteral("title"), QStringLiteral("a,b,c"), QString()} + rows).join('\n').toUtf8()
-               + '\n';
+            + '\n';
     }
 
 protected:

@@ -36,7 +36,9 @@ public:
 
 protected:
     TaskFleet(const char *camera, const char *recorder, const char *offline)
-        : m_camera(camera), m_recorder(recorder), m_offline(offline)
+        : m_camera(camera)
+        , m_recorder(recorder)
+        , m_offline(offline)
     {
     }
 
@@ -88,7 +90,6 @@ protected:
             m_simulator.resetDevice(*m_simulator.device(address));
         }
     }
-
 
     CorvexPlugin::DeviceInfo device(const char *address, const char *password = kPassword)
     {

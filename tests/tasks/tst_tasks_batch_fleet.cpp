@@ -29,17 +29,13 @@ private:
     devsim::Simulator m_simulator;
     QVector<DeviceInfo> m_devices;
 
-    int openSessions()
-    {
-        return SimulatorFixture::openSessions(m_simulator);
-    }
+    int openSessions() { return SimulatorFixture::openSessions(m_simulator); }
     void setSlow(int milliseconds)
     {
         const std::string faults = "{\"slowMs\": " + std::to_string(milliseconds) + "}";
         for (const auto &device : m_simulator.devices()) {
             std::string error;
-            QVERIFY2(SimulatorFixture::setFaults(m_simulator, device->address(), faults.c_str(), error),
-                     error.c_str());
+            QVERIFY2(SimulatorFixture::setFaults(m_simulator, device->address(), faults.c_str(), error), error.c_str());
         }
     }
 
@@ -51,8 +47,8 @@ private slots:
         devsim::Simulator::raiseOpenFileLimit();
         std::vector<devsim::FleetEntry> fleet;
         for (int i = 0; i < DeviceCount; ++i)
-            fleet.push_back(SimulatorFixture::entry("127.0.82." + std::to_string(i + 1), "camera",
-                                                    {{kUser, kPassword}}));
+            fleet.push_back(
+                SimulatorFixture::entry("127.0.82." + std::to_string(i + 1), "camera", {{kUser, kPassword}}));
         std::string error;
         QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
         QVERIFY(OVRIN_Init());

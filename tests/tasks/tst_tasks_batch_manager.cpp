@@ -21,7 +21,8 @@ using namespace CorvexPlugin;
 
 namespace {
 
-struct Counters {
+struct Counters
+{
     std::atomic_int created{0};
     std::atomic_int executed{0};
     std::atomic_int destroyed{0};
@@ -43,7 +44,9 @@ enum Block { NoBlock, UntilStopped, UntilReleased };
 class CountingTask : public DeviceTask
 {
 public:
-    explicit CountingTask(int rows = 1, Block block = NoBlock) : m_rows(rows), m_block(block)
+    explicit CountingTask(int rows = 1, Block block = NoBlock)
+        : m_rows(rows)
+        , m_block(block)
     {
         ++g_counters.created;
     }
@@ -54,8 +57,7 @@ public:
         ++g_counters.executed;
         for (int row = 0; row < m_rows; ++row)
             reportItem(ItemReboot, row);
-        while (m_block != NoBlock && !(m_block == UntilStopped && isStopped()) && !g_gate.tryAcquire(1, 5)) {
-        }
+        while (m_block != NoBlock && !(m_block == UntilStopped && isStopped()) && !g_gate.tryAcquire(1, 5)) { }
         if (m_block == UntilReleased)
             reportItem(ItemReboot, m_rows);
     }
@@ -71,7 +73,7 @@ QVector<DeviceInfo> devices(int count)
     for (int i = 0; i < count; ++i) {
         DeviceInfo device;
         device.ip = QStringLiteral("127.0.0.1");
-        device.port = 1;  // nothing listens: a login fails at once
+        device.port = 1; // nothing listens: a login fails at once
         device.userName = QStringLiteral("admin");
         list.append(device);
     }
@@ -179,7 +181,7 @@ private slots:
         QCOMPARE(g_counters.destroyed.load() + m_manager->stoppedRunningCount(), 5);
         QCOMPARE(g_counters.executed.load(), 2);
         QCOMPARE(m_manager->pendingCount(), 0);
-        QCOMPARE(rows.count(), 2);  // the results of the tasks that ran still arrive
+        QCOMPARE(rows.count(), 2); // the results of the tasks that ran still arrive
         QTRY_COMPARE(g_counters.destroyed.load(), 5);
         QCOMPARE(m_manager->stoppedRunningCount(), 0);
 
@@ -228,7 +230,7 @@ private slots:
         QTRY_COMPARE(g_counters.destroyed.load(), 5);
         QCOMPARE(m_manager->stoppedRunningCount(), 0);
         QTest::qWait(20);
-        QCOMPARE(rows.count(), 2);  // the rows after the calls are not relayed
+        QCOMPARE(rows.count(), 2); // the rows after the calls are not relayed
         QCOMPARE(finished.count(), 1);
     }
 

@@ -42,12 +42,13 @@ const char *const kOffline = "127.0.81.3";
 const char *const kIntegrate = "/ORDAL/System/Network/Integrate";
 
 // One result row in either form; percent is -1 for the six-argument form.
-struct Row {
+struct Row
+{
     int kind, item, channel, percent, code;
     bool operator==(const Row &other) const
     {
         return kind == other.kind && item == other.item && channel == other.channel && percent == other.percent
-               && code == other.code;
+            && code == other.code;
     }
 };
 
@@ -79,7 +80,7 @@ Task *rowTask(const DeviceInfo &device, std::function<void(Row &)> fill = nullpt
 QByteArray integrateDocument(const QByteArray &blocks)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Integrate version=\"2.0\" xmlns=\"urn:corvex:ordal:ver20\">\n"
-           + blocks + "<SNMP><enable>true</enable></SNMP>\n</Integrate>\n";
+        + blocks + "<SNMP><enable>true</enable></SNMP>\n</Integrate>\n";
 }
 
 } // namespace
@@ -93,7 +94,10 @@ class TestTasksDevice : public QObject, public TaskFleet
     Q_OBJECT
 
 public:
-    TestTasksDevice() : TaskFleet(kCamera, kRecorder, kOffline) {}
+    TestTasksDevice()
+        : TaskFleet(kCamera, kRecorder, kOffline)
+    {
+    }
 
 private:
     // Runs the task on this thread and collects its rows in order.
@@ -126,23 +130,42 @@ private slots:
         QTest::addColumn<int>("item");
         QTest::addColumn<bool>("progressForm");
         const auto with = [](auto make) { return TaskFactory(make); };
-        const struct {
+        const struct
+        {
             const char *name;
             TaskFactory factory;
             int kind, item;
             bool progress;
         } tasks[] = {
-            {"reboot", with([](const DeviceInfo &d) { auto *t = new RebootTask; t->setDeviceInfo(d); return t; }),
+            {"reboot", with([](const DeviceInfo &d) {
+                 auto *t = new RebootTask;
+                 t->setDeviceInfo(d);
+                 return t;
+             }),
              KindLoginFailed, ItemWholeDevice, false},
-            {"time", with([](const DeviceInfo &d) { auto *t = new SchoolTimeTask; t->setDeviceInfo(d); return t; }),
+            {"time", with([](const DeviceInfo &d) {
+                 auto *t = new SchoolTimeTask;
+                 t->setDeviceInfo(d);
+                 return t;
+             }),
              KindLoginFailed, ItemWholeDevice, false},
-            {"simple restore",
-             with([](const DeviceInfo &d) { auto *t = new RestoreTask; t->setRestoreInfo(d, 1, true); return t; }),
+            {"simple restore", with([](const DeviceInfo &d) {
+                 auto *t = new RestoreTask;
+                 t->setRestoreInfo(d, 1, true);
+                 return t;
+             }),
              KindItemFinished, ItemRestore, false},
-            {"complete restore",
-             with([](const DeviceInfo &d) { auto *t = new RestoreTask; t->setRestoreInfo(d, 2, true); return t; }),
+            {"complete restore", with([](const DeviceInfo &d) {
+                 auto *t = new RestoreTask;
+                 t->setRestoreInfo(d, 2, true);
+                 return t;
+             }),
              KindItemFinished, ItemRestore, false},
-            {"wiper", with([](const DeviceInfo &d) { auto *t = new WiperTask; t->setWiperInfo(d, true); return t; }),
+            {"wiper", with([](const DeviceInfo &d) {
+                 auto *t = new WiperTask;
+                 t->setWiperInfo(d, true);
+                 return t;
+             }),
              KindLoginFailed, ItemWholeDevice, true},
             {"configuration file", with([](const DeviceInfo &d) {
                  auto *t = new SetConfigFileTask;
@@ -158,7 +181,11 @@ private slots:
                  return t;
              }),
              KindLoginFailed, ItemWholeDevice, false},
-            {"CGI", with([](const DeviceInfo &d) { auto *t = new CgiConfigTask; t->setDeviceInfo(d); return t; }),
+            {"CGI", with([](const DeviceInfo &d) {
+                 auto *t = new CgiConfigTask;
+                 t->setDeviceInfo(d);
+                 return t;
+             }),
              KindLoginFailed, ItemWholeDevice, false},
             {"ONVIF", with([](const DeviceInfo &d) {
                  auto *t = new OnvifConfigTask;
@@ -169,7 +196,11 @@ private slots:
              KindLoginFailed, ItemWholeDevice, false},
             {"platform access", with([](const DeviceInfo &d) { return rowTask<ParloParaCfgTask, ParloTaskInfo>(d); }),
              KindLoginFailed, ItemWholeDevice, false},
-            {"certificate", with([](const DeviceInfo &d) { auto *t = new CertDownloadTask; t->setDeviceInfo(d); return t; }),
+            {"certificate", with([](const DeviceInfo &d) {
+                 auto *t = new CertDownloadTask;
+                 t->setDeviceInfo(d);
+                 return t;
+             }),
              KindLoginFailed, ItemWholeDevice, false},
             {"network address", with([](const DeviceInfo &d) {
                  auto *t = rowTask<IpConfigTask, IPTaskInfo>(d, [](IPTaskInfo &row) { row.targetIp = "127.0.81.9"; });
@@ -178,15 +209,27 @@ private slots:
              KindLoginFailed, ItemWholeDevice, false},
             {"GB28181", with([](const DeviceInfo &d) { return rowTask<GB28181ParaCfgTask, GB28181TaskInfo>(d); }),
              KindLoginFailed, ItemWholeDevice, false},
-            {"OSD alignment", with([](const DeviceInfo &d) { auto *t = new OsdAlignTask; t->setDeviceInfo(d); return t; }),
+            {"OSD alignment", with([](const DeviceInfo &d) {
+                 auto *t = new OsdAlignTask;
+                 t->setDeviceInfo(d);
+                 return t;
+             }),
              KindLoginFailed, ItemWholeDevice, false},
             {"OSD configuration", with([](const DeviceInfo &d) {
                  return rowTask<OsdConfigTask, OsdTaskInfo>(d, [](OsdTaskInfo &row) { row.configOsd = 1; });
              }),
              KindLoginFailed, ItemWholeDevice, false},
-            {"video parameters", with([](const DeviceInfo &d) { auto *t = new SetVideoParaTask; t->setDeviceInfo(d); return t; }),
+            {"video parameters", with([](const DeviceInfo &d) {
+                 auto *t = new SetVideoParaTask;
+                 t->setDeviceInfo(d);
+                 return t;
+             }),
              KindItemFinished, ItemVideoParameter, false},
-            {"UPnP", with([](const DeviceInfo &d) { auto *t = new UpnpConfigTask; t->setDeviceInfo(d); return t; }),
+            {"UPnP", with([](const DeviceInfo &d) {
+                 auto *t = new UpnpConfigTask;
+                 t->setDeviceInfo(d);
+                 return t;
+             }),
              KindItemFinished, ItemUpnp, false},
         };
         for (const auto &task : tasks)
@@ -248,20 +291,20 @@ private slots:
         QTest::newRow("complete, reboot flag ignored") << 2 << true << QString() << 0 << 1 << 0;
         QTest::newRow("simple refused by the device")
             << 1 << true << QStringLiteral(R"({"refuseResources": ["/ORDAL/System/factoryReset"]})") << 23 << 0 << 0;
-        QTest::newRow("complete refused") << 2 << false << QStringLiteral(R"({"refuseCommands": [3420]})") << 23 << 0
-                                          << 0;
+        QTest::newRow("complete refused")
+            << 2 << false << QStringLiteral(R"({"refuseCommands": [3420]})") << 23 << 0 << 0;
         // A device too busy restoring to answer in time has restored all the same.
         QTest::newRow("simple, time-out counts as done")
-            << 1 << true << QStringLiteral(R"({"failCalls": {"ordal:PUT /ORDAL/System/factoryReset": 10}})") << 0
-            << 0 << 0;
+            << 1 << true << QStringLiteral(R"({"failCalls": {"ordal:PUT /ORDAL/System/factoryReset": 10}})") << 0 << 0
+            << 0;
         QTest::newRow("simple, cannot connect")
-            << 1 << true << QStringLiteral(R"({"failCalls": {"ordal:PUT /ORDAL/System/factoryReset": 7}})") << 7
-            << 0 << 0;
+            << 1 << true << QStringLiteral(R"({"failCalls": {"ordal:PUT /ORDAL/System/factoryReset": 7}})") << 7 << 0
+            << 0;
         QTest::newRow("simple, the reboot fails")
             << 1 << true << QStringLiteral(R"({"failCalls": {"reboot": 29}})") << 29 << 1 << 0;
         QTest::newRow("simple, refused by a ResponseStatus")
-            << 1 << true << QStringLiteral(R"({"ordalStatus": {"PUT /ORDAL/System/factoryReset": 4}})") << 30004
-            << 0 << 0;
+            << 1 << true << QStringLiteral(R"({"ordalStatus": {"PUT /ORDAL/System/factoryReset": 4}})") << 30004 << 0
+            << 0;
         QTest::newRow("complete, time-out counts as done")
             << 2 << false << QStringLiteral(R"({"failCalls": {"remote-control": 10}})") << 0 << 0 << 0;
     }
@@ -287,8 +330,10 @@ private slots:
         QTest::addColumn<int>("commands");
         QTest::newRow("analog 1 and 3 of 4, IP entries 0 and 2 from 33")
             << true
-            << QVector<Row>{{KindItemFinished, ItemWiper, 1, 25, 0}, {KindItemFinished, ItemWiper, 3, 50, 0},
-                            {KindItemFinished, ItemWiper, 33, 75, 0}, {KindItemFinished, ItemWiper, 35, 100, 0}}
+            << QVector<Row>{{KindItemFinished, ItemWiper, 1, 25, 0},
+                            {KindItemFinished, ItemWiper, 3, 50, 0},
+                            {KindItemFinished, ItemWiper, 33, 75, 0},
+                            {KindItemFinished, ItemWiper, 35, 100, 0}}
             << 4;
         // A camera has no IP-channel record: the wiper of channel 1.
         QTest::newRow("no channel record") << false << QVector<Row>{{KindItemFinished, ItemWiper, 1, 100, 0}} << 1;
@@ -335,13 +380,14 @@ private slots:
         record->ipChannelCount = 16;
         record->startIpChannel = 33;
         record->analogChannelEnable[1] = 1;
-        record->streams[15].slotLow = 16;  // channel 48: beyond the recorder's 8 IP channels
+        record->streams[15].slotLow = 16; // channel 48: beyond the recorder's 8 IP channels
         setRecord(kRecorder, OVRIN_GET_IPPARACFG, 0,
                   QByteArray(reinterpret_cast<const char *>(record.get()), sizeof(OVRIN_IPPARACFG)));
         WiperTask task;
         task.setWiperInfo(device(kRecorder), false);
-        QCOMPARE(run(task), (QVector<Row>{{KindItemFinished, ItemWiper, 2, 50, 0},
-                                          {KindItemFinished, ItemWiper, 48, 100, OVRIN_ERROR_CHANNEL}}));
+        QCOMPARE(run(task),
+                 (QVector<Row>{{KindItemFinished, ItemWiper, 2, 50, 0},
+                               {KindItemFinished, ItemWiper, 48, 100, OVRIN_ERROR_CHANNEL}}));
     }
 
     // Configuration file: the upload's end state decides the row; a device without the upload takes the file
@@ -422,8 +468,8 @@ private slots:
         QTest::newRow("package: not supported")
             << true << script("[[2, 10], [10, 10]]") << QVector<int>{CodeNotSupported, 10};
         QTest::newRow("package: failed") << true << script("[[2, 10], [3, 10]]") << QVector<int>{3};
-        QTest::newRow("package: stalls after some progress") << true << script("[[2, 5], [2, 10]]")
-                                                             << QVector<int>{CodeUploadFailed};
+        QTest::newRow("package: stalls after some progress")
+            << true << script("[[2, 5], [2, 10]]") << QVector<int>{CodeUploadFailed};
     }
     void scriptedUploads()
     {
@@ -487,8 +533,9 @@ private slots:
         QFuture<void> running = QtConcurrent::run([&] { rows = run(*task); });
         QTRY_VERIFY_WITH_TIMEOUT(running.isFinished(), 10000);
         QVERIFY(clock.elapsed() < TestTime::bound(5000));
-        QCOMPARE(rows, QVector<Row>{(Row{KindItemFinished, package ? ItemAppUpload : ItemConfigFile, -1, -1,
-                                         CodeUploadFailed})});
+        QCOMPARE(
+            rows,
+            QVector<Row>{(Row{KindItemFinished, package ? ItemAppUpload : ItemConfigFile, -1, -1, CodeUploadFailed})});
     }
 
     void cgiWritesOnlyItsSwitch_data()
@@ -501,14 +548,15 @@ private slots:
         const QByteArray both = "<CGI><enable>false</enable><certificateType>basic</certificateType></CGI>\n"
                                 "<ONVIF><enable>true</enable></ONVIF>\n";
         QTest::newRow("digest") << both << 0 << 0
-                                << head + "<CGI>\r\n<enable>true</enable>\r\n<certificateType>digest</certificateType>"
-                                          "\r\n</CGI>\r\n<ONVIF>\r\n<enable>true</enable>\r\n</ONVIF>\r\n</Integrate>";
-        QTest::newRow("keep the certificate type")
-            << both << 2 << 0
-            << head + "<CGI>\r\n<enable>true</enable>\r\n<certificateType>basic</certificateType>\r\n</CGI>\r\n"
-                      "<ONVIF>\r\n<enable>true</enable>\r\n</ONVIF>\r\n</Integrate>";
-        QTest::newRow("no CGI on the device") << QByteArray("<ONVIF><enable>true</enable></ONVIF>\n") << 0
-                                              << int(CodeNotSupported) << QByteArray();
+                                << head
+                + "<CGI>\r\n<enable>true</enable>\r\n<certificateType>digest</certificateType>"
+                  "\r\n</CGI>\r\n<ONVIF>\r\n<enable>true</enable>\r\n</ONVIF>\r\n</Integrate>";
+        QTest::newRow("keep the certificate type") << both << 2 << 0
+                                                   << head
+                + "<CGI>\r\n<enable>true</enable>\r\n<certificateType>basic</certificateType>\r\n</CGI>\r\n"
+                  "<ONVIF>\r\n<enable>true</enable>\r\n</ONVIF>\r\n</Integrate>";
+        QTest::newRow("no CGI on the device")
+            << QByteArray("<ONVIF><enable>true</enable></ONVIF>\n") << 0 << int(CodeNotSupported) << QByteArray();
         // A write the device answers with a ResponseStatus other than OK has failed.
         QTest::newRow("write refused with status 6") << both << 0 << 30006 << QByteArray("ordalStatus");
     }
@@ -546,18 +594,18 @@ private slots:
                                      << Row{KindItemFinished, ItemOnvifSwitch, -1, -1, 0} << 1 << 0;
         QTest::newRow("switch and user") << onvifOnly << true << QString()
                                          << Row{KindItemFinished, ItemOnvifSwitch, -1, -1, 0} << 1 << 1;
-        QTest::newRow("user refused")
-            << onvifOnly << true << QStringLiteral(R"({"refuseResources": ["/ORDAL/Security/ONVIF"]})")
-            << Row{KindItemFinished, ItemOnvifUser, -1, -1, 23} << 1 << 0;
-        QTest::newRow("no ONVIF on the device") << QByteArray("<CGI><enable>true</enable></CGI>\n") << true
-                                                << QString() << Row{KindItemFinished, ItemOnvifSwitch, -1, -1, 8000}
-                                                << 0 << 0;
+        QTest::newRow("user refused") << onvifOnly << true
+                                      << QStringLiteral(R"({"refuseResources": ["/ORDAL/Security/ONVIF"]})")
+                                      << Row{KindItemFinished, ItemOnvifUser, -1, -1, 23} << 1 << 0;
+        QTest::newRow("no ONVIF on the device") << QByteArray("<CGI><enable>true</enable></CGI>\n") << true << QString()
+                                                << Row{KindItemFinished, ItemOnvifSwitch, -1, -1, 8000} << 0 << 0;
         QTest::newRow("user refused with a ResponseStatus")
             << onvifOnly << true << QStringLiteral(R"({"ordalStatus": {"POST /ORDAL/Security/ONVIF/users": 7}})")
             << Row{KindItemFinished, ItemOnvifUser, -1, -1, 30007} << 1 << 0;
-        QTest::newRow("switch write fails") << onvifOnly << true
-                                            << QStringLiteral(R"({"failCalls": {"ordal:PUT /ORDAL/System/Network/Integrate": 29}})")
-                                            << Row{KindItemFinished, ItemOnvifSwitch, -1, -1, 29} << 0 << 0;
+        QTest::newRow("switch write fails")
+            << onvifOnly << true
+            << QStringLiteral(R"({"failCalls": {"ordal:PUT /ORDAL/System/Network/Integrate": 29}})")
+            << Row{KindItemFinished, ItemOnvifSwitch, -1, -1, 29} << 0 << 0;
         QTest::newRow("read refused") << onvifOnly << false
                                       << QStringLiteral(R"({"refuseResources": ["/ORDAL/System/Network"]})")
                                       << Row{KindItemFinished, ItemOnvifSwitch, -1, -1, 23} << 0 << 0;

@@ -77,10 +77,11 @@ private slots:
         QFETCH(int, level);
         QFETCH(QByteArray, typeLine);
         const OnvifUserInfo user{"viewer", "Pass-1234", level};
-        QCOMPARE(NetworkIntegrate::buildOnvifUser(user),
-                 "<User version=\"2.0\" xmlns=\"urn:corvex:ordal:ver20\">\r\n<id>1</id>\r\n<userName>viewer</userName>\r\n"
-                 "<password>Pass-1234</password>\r\n"
-                     + typeLine + "</User>");
+        QCOMPARE(
+            NetworkIntegrate::buildOnvifUser(user),
+            "<User version=\"2.0\" xmlns=\"urn:corvex:ordal:ver20\">\r\n<id>1</id>\r\n<userName>viewer</userName>\r\n"
+            "<password>Pass-1234</password>\r\n"
+                + typeLine + "</User>");
     }
 
     // Inserted texts cannot change the document's structure, and read back as they were.
@@ -236,7 +237,8 @@ private slots:
         QTest::addColumn<QByteArray>("stored");
         QTest::newRow("three characters") << QStringLiteral("k3y") << QByteArray("k3y");
         QTest::newRow("200 bytes cut to 128") << QString(200, QLatin1Char('x')) << QByteArray(128, 'x');
-        QTest::newRow("multi-byte key cut by bytes") << QString(100, QChar(0x00e9)) << QString(100, QChar(0x00e9)).toUtf8().left(128);
+        QTest::newRow("multi-byte key cut by bytes")
+            << QString(100, QChar(0x00e9)) << QString(100, QChar(0x00e9)).toUtf8().left(128);
     }
     void keyRecordBytes()
     {

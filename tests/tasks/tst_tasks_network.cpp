@@ -38,7 +38,8 @@ const char *const kOffline = "127.0.82.3";
 const char *const kParlo = "/ORDAL/System/Network/Parlo";
 const char *const kIntegrate = "/ORDAL/System/Network/Integrate";
 
-struct Row {
+struct Row
+{
     int kind, item, channel, code;
     bool operator==(const Row &other) const
     {
@@ -93,10 +94,13 @@ class TestTasksNetwork : public QObject, public TaskFleet
     Q_OBJECT
 
 public:
-    TestTasksNetwork() : TaskFleet(kCamera, kRecorder, kOffline) {}
+    TestTasksNetwork()
+        : TaskFleet(kCamera, kRecorder, kOffline)
+    {
+    }
 
 private:
-    QVector<DeviceInfo> m_facts;  // device records refreshed by the last run
+    QVector<DeviceInfo> m_facts; // device records refreshed by the last run
 
     QVector<Row> run(DeviceTask &task)
     {
@@ -135,7 +139,7 @@ private slots:
         const QDomElement root = written.documentElement();
         QCOMPARE(root.firstChildElement("ipAddress").text(), QStringLiteral("127.0.0.9"));
         QCOMPARE(root.firstChildElement("key").text(), row.encryptKey);
-        QCOMPARE(root.firstChildElement("enabled").text(), QStringLiteral("false"));  // empty cell: kept
+        QCOMPARE(root.firstChildElement("enabled").text(), QStringLiteral("false")); // empty cell: kept
         QCOMPARE(root.firstChildElement("portNo").text(), QStringLiteral("7660"));
         QCOMPARE(root.firstChildElement("registerStatus").text(), QStringLiteral("false"));
     }
@@ -144,8 +148,9 @@ private slots:
     void parloReplyWithTrailingBytes()
     {
         read(kCamera, [](devsim::DeviceState &d) {
-            d.setDocument(kParlo, "<Parlo><enabled>true</enabled><ipAddress>1.2.3.4</ipAddress><portNo>7660</portNo>"
-                                  "</Parlo>\r\ntrailing text");
+            d.setDocument(kParlo,
+                          "<Parlo><enabled>true</enabled><ipAddress>1.2.3.4</ipAddress><portNo>7660</portNo>"
+                          "</Parlo>\r\ntrailing text");
             return 0;
         });
         ParloTaskInfo row = templateRow<ParloTaskInfo>(kCamera);
@@ -184,7 +189,7 @@ private slots:
         ParloParaCfgTask task;
         task.setTaskInfo(row);
         QCOMPARE(run(task), QVector<Row>{(Row{KindItemFinished, ItemWholeDevice, -1, code})});
-        QCOMPARE(m_facts.size(), 1);  // the device row is refreshed all the same
+        QCOMPARE(m_facts.size(), 1); // the device row is refreshed all the same
         QCOMPARE(counter(kCamera, "parloWrites"), writes);
     }
 
@@ -203,8 +208,9 @@ private slots:
         QStringList children;
         for (QDomElement child = root.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
             children << child.tagName() + "=" + child.text();
-        QCOMPARE(children, (QStringList{"enabled=true", "addressingFormatType=ipaddress", "ipAddress=a<b",
-                                        "portNo=7661", "deviceID=", "key="}));
+        QCOMPARE(children,
+                 (QStringList{"enabled=true", "addressingFormatType=ipaddress", "ipAddress=a<b", "portNo=7661",
+                              "deviceID=", "key="}));
     }
 
     // Network address: only the address, port and gateway bytes change; the change is recorded before the
@@ -247,12 +253,18 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("gateway");
         QTest::addColumn<int>("port");
-        QTest::newRow("three parts") << "127.0.1" << "" << 8000;
-        QTest::newRow("part above 255") << "127.0.0.256" << "" << 8000;
-        QTest::newRow("longer than its field") << "127.000.000.0001" << "" << 8000;
-        QTest::newRow("empty address") << "" << "" << 8000;
-        QTest::newRow("gateway not an address") << "127.0.0.5" << "gateway" << 8000;
-        QTest::newRow("port above 65535") << "127.0.0.5" << "" << 70000;
+        QTest::newRow("three parts") << "127.0.1"
+                                     << "" << 8000;
+        QTest::newRow("part above 255") << "127.0.0.256"
+                                        << "" << 8000;
+        QTest::newRow("longer than its field") << "127.000.000.0001"
+                                               << "" << 8000;
+        QTest::newRow("empty address") << ""
+                                       << "" << 8000;
+        QTest::newRow("gateway not an address") << "127.0.0.5"
+                                                << "gateway" << 8000;
+        QTest::newRow("port above 65535") << "127.0.0.5"
+                                          << "" << 70000;
     }
     void networkInvalidRows()
     {
@@ -278,7 +290,8 @@ private slots:
         row.targetIp = QStringLiteral("127.0.82.98");
         IpConfigTask refusedLogin;
         refusedLogin.setTaskInfo(row);
-        QCOMPARE(run(refusedLogin), QVector<Row>{(Row{KindLoginFailed, ItemWholeDevice, -1, OVRIN_ERROR_WRONG_PASSWORD})});
+        QCOMPARE(run(refusedLogin),
+                 QVector<Row>{(Row{KindLoginFailed, ItemWholeDevice, -1, OVRIN_ERROR_WRONG_PASSWORD})});
         QCOMPARE(m_facts.size(), 1);
         QVERIFY(m_facts[0].offlineAdd && !m_facts[0].online);
 
@@ -286,7 +299,8 @@ private slots:
         row.password = QString::fromLatin1(kPassword);
         IpConfigTask refusedWrite;
         refusedWrite.setTaskInfo(row);
-        QCOMPARE(run(refusedWrite), QVector<Row>{(Row{KindItemFinished, ItemWholeDevice, -1, OVRIN_ERROR_OPERATION_FAILED})});
+        QCOMPARE(run(refusedWrite),
+                 QVector<Row>{(Row{KindItemFinished, ItemWholeDevice, -1, OVRIN_ERROR_OPERATION_FAILED})});
         QVERIFY(IPModifyRecord::instance()->getRecord(QString::fromLatin1(kCamera)).isEmpty());
     }
 
@@ -297,10 +311,9 @@ private slots:
         QTest::addColumn<bool>("full");
         QTest::addColumn<QStringList>("ranges");
         QTest::newRow("every cell empty") << false << QStringList{"504-504"};
-        QTest::newRow("every cell set") << true
-                                        << QStringList{"4-4", "6-6", "26-27", "80-81", "206-206", "208-208", "328-328",
-                                                       "330-330", "332-351", "396-399", "460-469", "492-493",
-                                                       "496-498", "504-504"};
+        QTest::newRow("every cell set") << true << QStringList{"4-4",     "6-6",     "26-27",   "80-81",   "206-206",
+                                                               "208-208", "328-328", "330-330", "332-351", "396-399",
+                                                               "460-469", "492-493", "496-498", "504-504"};
     }
     void gb28181RecordDiff()
     {
@@ -310,7 +323,7 @@ private slots:
         GB28181TaskInfo row = templateRow<GB28181TaskInfo>(kCamera);
         if (full) {
             row.enable = 1;
-            row.transProtocol = 0;  // as the device has it
+            row.transProtocol = 0; // as the device has it
             row.localSipPort = 5070;
             row.protocolVersion = 2;
             row.sipServerId = QStringLiteral("34020000002000000099");
@@ -328,7 +341,9 @@ private slots:
         }
         GB28181ParaCfgTask task;
         task.setTaskInfo(row);
-        QCOMPARE(run(task), (QVector<Row>{{KindItemFinished, ItemWholeDevice, -1, 0}, {KindItemFinished, ItemWholeDevice, -1, 0}}));
+        QCOMPARE(
+            run(task),
+            (QVector<Row>{{KindItemFinished, ItemWholeDevice, -1, 0}, {KindItemFinished, ItemWholeDevice, -1, 0}}));
         QCOMPARE(m_facts.size(), 1);
         QVERIFY(m_facts[0].deviceClass >= 0);
         QCOMPARE(changedRanges(before, record(kCamera, OVRIN_GET_GB28181_ACCESS, 1)), ranges);
@@ -349,7 +364,8 @@ private slots:
         channels.startIpChannel = 33;
         channels.streams[0].slotLow = 1;
         channels.streams[2].slotLow = 3;
-        setRecord(kRecorder, OVRIN_GET_IPPARACFG, 0, QByteArray(reinterpret_cast<const char *>(&channels), sizeof channels));
+        setRecord(kRecorder, OVRIN_GET_IPPARACFG, 0,
+                  QByteArray(reinterpret_cast<const char *>(&channels), sizeof channels));
         GB28181TaskInfo row = templateRow<GB28181TaskInfo>(kRecorder);
         row.enable = 1;
         GB28181ParaCfgTask task;
@@ -376,7 +392,7 @@ private slots:
         QFETCH(int, alignment);
         QFETCH(int, code);
         QByteArray before = record(kCamera, OVRIN_GET_OSDPICTURECFG, 1);
-        before[162] = char(code == 1 ? 2 : 1);  // so that the byte changes
+        before[162] = char(code == 1 ? 2 : 1); // so that the byte changes
         setRecord(kCamera, OVRIN_GET_OSDPICTURECFG, 1, before);
         OsdAlignTask task;
         task.setDeviceInfo(device(kCamera));
@@ -389,9 +405,9 @@ private slots:
 
     void osdFontCodes()
     {
-        const QPair<const char *, int> table[] = {{"16*16", 0}, {"32*32", 1}, {"64*64", 2}, {"48*48", 3},
-                                                  {"24*24", 4}, {"96*96", 5}, {"Font 32X32", 255},
-                                                  {"20*20", 255}, {"", 255}};
+        const QPair<const char *, int> table[] = {{"16*16", 0},        {"32*32", 1},   {"64*64", 2},
+                                                  {"48*48", 3},        {"24*24", 4},   {"96*96", 5},
+                                                  {"Font 32X32", 255}, {"20*20", 255}, {"", 255}};
         for (const auto &entry : table)
             QCOMPARE(int(OsdConfigTask::fontCode(QString::fromLatin1(entry.first))), entry.second);
     }
@@ -408,11 +424,11 @@ private slots:
         for (int line = 1; line <= 8; ++line) {
             const QByteArray text = line == 1 ? "Gate 1" : line == 3 ? "50% &lt;east> &amp; \"west\"" : "";
             expected += " <TextOverlay>\n  <id>" + QByteArray::number(line) + "</id>\n  <enabled>"
-                        + (text.isEmpty() ? "false" : "true") + "</enabled>\n  <positionX>"
-                        + (text.isEmpty() ? "0" : "200") + "</positionX>\n  <positionY>"
-                        + QByteArray::number(text.isEmpty() ? 0 : 50 * line) + "</positionY>\n  "
-                        + (text.isEmpty() ? QByteArray("<displayText/>") : "<displayText>" + text + "</displayText>")
-                        + "\n </TextOverlay>\n";
+                + (text.isEmpty() ? "false" : "true") + "</enabled>\n  <positionX>" + (text.isEmpty() ? "0" : "200")
+                + "</positionX>\n  <positionY>" + QByteArray::number(text.isEmpty() ? 0 : 50 * line)
+                + "</positionY>\n  "
+                + (text.isEmpty() ? QByteArray("<displayText/>") : "<displayText>" + text + "</displayText>")
+                + "\n </TextOverlay>\n";
         }
         expected += "</TextOverlayList>";
         QCOMPARE(task.buildTextOverlayList(), expected);
@@ -487,7 +503,8 @@ private slots:
         // A document without an overlay list is left alone and reported.
         setFaults(kCamera, R"({"ordalStatus": {}})");
         read(kCamera, [](devsim::DeviceState &d) {
-            d.setDocument("/ORDAL/System/Video/inputs/channels/1/overlays", "<VideoOverlay><DateTimeOverlay/></VideoOverlay>");
+            d.setDocument("/ORDAL/System/Video/inputs/channels/1/overlays",
+                          "<VideoOverlay><DateTimeOverlay/></VideoOverlay>");
             return 0;
         });
         OsdConfigTask noList;
@@ -503,7 +520,7 @@ private slots:
         VideoParaInfo info;
         info.videoFrameRate = 12;
         info.videoBitrate = 4096 + 256;
-        info.smartCodec = 0x101;  // low byte only
+        info.smartCodec = 0x101; // low byte only
         SetVideoParaTask task;
         task.setDeviceInfo(device(kCamera));
         task.setVideoParaInfo(info);
@@ -683,7 +700,7 @@ private slots:
         HttpConfigTask writeRefused;
         writeRefused.setTaskInfo(row);
         QCOMPARE(run(writeRefused), QVector<Row>{(Row{KindItemFinished, ItemHttpConfig, 0, 30006})});
-        QCOMPARE(counter(kCamera, "onvifUsersAdded"), 2);  // the user request goes out all the same
+        QCOMPARE(counter(kCamera, "onvifUsersAdded"), 2); // the user request goes out all the same
     }
 
     // Platform keys, SIP passwords, ONVIF user passwords and tokens reach neither the debug output nor the SDK log.
@@ -723,8 +740,8 @@ private slots:
             logged += file.readAll();
         }
         QVERIFY(!token.isEmpty());
-        for (const QByteArray &secret : {QByteArray("Parlo-Key-7731"), QByteArray("Sip-Secret-5519"), token,
-                                         QByteArray(kPassword)})
+        for (const QByteArray &secret :
+             {QByteArray("Parlo-Key-7731"), QByteArray("Sip-Secret-5519"), token, QByteArray(kPassword)})
             QVERIFY2(!logged.contains(secret), secret.constData());
     }
 
@@ -768,11 +785,12 @@ private slots:
 
         finished.clear();
         manager.addIPTaskInfo({});
-        QVERIFY(finished.wait(2000));  // a batch without rows still ends
+        QVERIFY(finished.wait(2000)); // a batch without rows still ends
 
         // Code 16: certificates of a client folder that is not the client's go to the configured folder.
-        QVERIFY(m_folder->writeFile("ConfigTool.xml", "<ConfigTool><CertificateFolder>" + m_folder->path().toUtf8()
-                                                          + "/batch-cert</CertificateFolder></ConfigTool>"));
+        QVERIFY(m_folder->writeFile("ConfigTool.xml",
+                                    "<ConfigTool><CertificateFolder>" + m_folder->path().toUtf8()
+                                        + "/batch-cert</CertificateFolder></ConfigTool>"));
         finished.clear();
         rows.clear();
         manager.setCertPath(m_folder->path() + "/NoClient");

@@ -27,8 +27,8 @@ Q_DECLARE_METATYPE(QVector<int>)
 
 namespace {
 
-const QStringList kButtons{"Refresh", "Add", "Delete", "Check upgrade", "Upgrade", "Upgrade report", "Corvex",
-                           "Device Check", "Export CSV", "Add IPC", "System Config", "More"};
+const QStringList kButtons{"Refresh", "Add",          "Delete",     "Check upgrade", "Upgrade",       "Upgrade report",
+                           "Corvex",  "Device Check", "Export CSV", "Add IPC",       "System Config", "More"};
 
 BaseConfigButon *button(CorvexToolBar &bar, const QString &text)
 {
@@ -60,9 +60,9 @@ QStringList without(QStringList texts, const QStringList &removed)
 bool writeSetup(const TestProgramFolder &folder, int translator)
 {
     const QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Config><Translator><Value>"
-                           + QByteArray::number(translator) + "</Value></Translator></Config>\n";
+        + QByteArray::number(translator) + "</Value></Translator></Config>\n";
     return folder.writeFile(QStringLiteral("setup.xml"), xml)
-           && ConfigureManager::instance()->load(folder.filePath(QStringLiteral("setup.xml")));
+        && ConfigureManager::instance()->load(folder.filePath(QStringLiteral("setup.xml")));
 }
 
 QVector<DeviceCategory> categories(const QVector<int> &values)
@@ -143,9 +143,9 @@ void TestToolbarBar::buttonsRaiseTheirCommands()
     bar.setAddIpcEnabled(true);
     bar.setSelectedRows(3, categories({0}));
     QSignalSpy commands(&bar, &CorvexToolBar::signalOperateBtnClicked);
-    const QVector<QPair<QString, int>> expected{{"Refresh", 0},        {"Add", 1},          {"Delete", 2},
-                                                {"Check upgrade", 3},  {"Upgrade", 4},      {"Upgrade report", 5},
-                                                {"Corvex", 6},         {"Device Check", 7}, {"Add IPC", 8}};
+    const QVector<QPair<QString, int>> expected{{"Refresh", 0},       {"Add", 1},          {"Delete", 2},
+                                                {"Check upgrade", 3}, {"Upgrade", 4},      {"Upgrade report", 5},
+                                                {"Corvex", 6},        {"Device Check", 7}, {"Add IPC", 8}};
     for (const auto &entry : expected) {
         button(bar, entry.first)->click();
         QCOMPARE(commands.count(), 1);
@@ -174,11 +174,13 @@ void TestToolbarBar::menuEntriesReachTheToolBar_data()
                               << QVector<int>{0} << 18;
     QTest::newRow("osd right") << false << QStringList{"General Parameter Config", "OSD Alignment", "Right Align"}
                                << QVector<int>{0} << 19;
-    QTest::newRow("osd input") << false << QStringList{"General Parameter Config", "OSD Input"} << QVector<int>{0} << 21;
+    QTest::newRow("osd input") << false << QStringList{"General Parameter Config", "OSD Input"} << QVector<int>{0}
+                               << 21;
     QTest::newRow("video") << false << QStringList{"General Parameter Config", "video param"} << QVector<int>{0} << 22;
-    QTest::newRow("plates") << false << QStringList{"General Parameter Config", "traffic Plate List"}
-                            << QVector<int>{0} << 23;
-    QTest::newRow("upnp on") << false << QStringList{"Network Protocal Config", "Upnp", "Open"} << QVector<int>{0} << 24;
+    QTest::newRow("plates") << false << QStringList{"General Parameter Config", "traffic Plate List"} << QVector<int>{0}
+                            << 23;
+    QTest::newRow("upnp on") << false << QStringList{"Network Protocal Config", "Upnp", "Open"} << QVector<int>{0}
+                             << 24;
     QTest::newRow("upnp off") << false << QStringList{"Network Protocal Config", "Upnp", "Close"} << QVector<int>{0}
                               << 25;
     QTest::newRow("cgi") << false << QStringList{"Network Protocal Config", "CGI"} << QVector<int>{0} << 26;

@@ -15,9 +15,11 @@ using namespace CorvexPlugin;
 
 namespace {
 
-struct Panel {
+struct Panel
+{
     ExportCsvWidget widget{nullptr};
-    kalui::MultiStateLineEdit *name = widget.findChild<kalui::MultiStateLineEdit *>(QStringLiteral("m_lineEditFilename"));
+    kalui::MultiStateLineEdit *name = widget.findChild<kalui::MultiStateLineEdit *>(
+        QStringLiteral("m_lineEditFilename"));
     kalui::PathComboBox *folder = widget.findChild<kalui::PathComboBox *>(QStringLiteral("m_lineEditFilepath"));
     TipMessageItem *nameError = widget.findChild<TipMessageItem *>(QStringLiteral("nameErrorFrame"));
     TipMessageItem *pathError = widget.findChild<TipMessageItem *>(QStringLiteral("pathErrorFrame"));
@@ -66,7 +68,8 @@ void TestToolbarExport::panelChecks_data()
     QTest::addColumn<QString>("pathMessage");
     const QString exists = QDir::tempPath();
     QTest::newRow("empty name and folder") << QString() << QString() << "Please input file name." << QString();
-    QTest::newRow("root folder") << "devices" << "/" << QString() << "Please input file path.";
+    QTest::newRow("root folder") << "devices"
+                                 << "/" << QString() << "Please input file path.";
     QTest::newRow("empty folder") << "devices" << QString() << QString() << "The file path is incorrect.";
     QTest::newRow("missing folder") << "devices" << exists + "/no-such-folder-here" << QString()
                                     << "The file path is incorrect.";

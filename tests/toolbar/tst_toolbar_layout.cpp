@@ -17,7 +17,11 @@ namespace {
 class Box : public QWidget
 {
 public:
-    Box(int width, int height, QWidget *parent) : QWidget(parent), m_hint(width, height) {}
+    Box(int width, int height, QWidget *parent)
+        : QWidget(parent)
+        , m_hint(width, height)
+    {
+    }
     QSize sizeHint() const override { return m_hint; }
     QSize minimumSizeHint() const override { return m_hint; }
 
@@ -26,7 +30,8 @@ private:
 };
 
 // A flow layout on a host widget holding boxes of the given widths, each 32 high.
-struct Flow {
+struct Flow
+{
     QWidget host;
     QFlowLayout *layout = nullptr;
     QList<Box *> boxes;

@@ -43,7 +43,8 @@ QWidget *child(SheduleStateBar &bar, const char *name)
 }
 
 // A clock the test sets; it remembers whether it was ever read on the GUI thread.
-struct TestClock {
+struct TestClock
+{
     std::atomic<int> msecs{12 * 3600 * 1000};
     std::atomic<bool> readOnGuiThread{false};
     QThread *guiThread = QThread::currentThread();
@@ -112,7 +113,8 @@ void TestToolbarSchedule::readsTheWindowFile()
 {
     TestProgramFolder folder;
     QVERIFY(folder.writeFile(QStringLiteral("UpdateTimeConfig.xml"), kTwoWindows));
-    const QVector<UpdateTimeConfigItem> items = readUpdateTimeConfig(folder.filePath(QStringLiteral("UpdateTimeConfig.xml")));
+    const QVector<UpdateTimeConfigItem> items = readUpdateTimeConfig(
+        folder.filePath(QStringLiteral("UpdateTimeConfig.xml")));
     QCOMPARE(items.size(), 2);
     QCOMPARE(items.at(1).id, 2);
     QCOMPARE(items.at(1).beginTime, QTime(22, 0));
@@ -199,12 +201,18 @@ void TestToolbarSchedule::results_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("state");
     QTest::addColumn<bool>("closeShown");
-    QTest::newRow("upload done") << 6 << 1 << 100 << "Issued progress" << "Issued finish" << true;
-    QTest::newRow("upgrade done") << 1 << 1 << 100 << "Upgrade progress" << "Upgrade finish" << true;
-    QTest::newRow("upgrade running") << 1 << 1 << 40 << "Upgrade progress" << "Upgrading" << false;
-    QTest::newRow("upload running") << 6 << 1 << 40 << "Issued progress" << "Issueding" << false;
-    QTest::newRow("fast config running") << 1 << 12 << 50 << "Fast Config" << "Configing" << false;
-    QTest::newRow("fast config done") << 1 << 12 << 100 << "Fast Config" << "Config finish" << true;
+    QTest::newRow("upload done") << 6 << 1 << 100 << "Issued progress"
+                                 << "Issued finish" << true;
+    QTest::newRow("upgrade done") << 1 << 1 << 100 << "Upgrade progress"
+                                  << "Upgrade finish" << true;
+    QTest::newRow("upgrade running") << 1 << 1 << 40 << "Upgrade progress"
+                                     << "Upgrading" << false;
+    QTest::newRow("upload running") << 6 << 1 << 40 << "Issued progress"
+                                    << "Issueding" << false;
+    QTest::newRow("fast config running") << 1 << 12 << 50 << "Fast Config"
+                                         << "Configing" << false;
+    QTest::newRow("fast config done") << 1 << 12 << 100 << "Fast Config"
+                                      << "Config finish" << true;
 }
 
 void TestToolbarSchedule::results()

@@ -108,9 +108,9 @@ void TestToolbarSorvik::showsTheDeviceSettings()
     QCOMPARE(sessions(kCamera), 0);
     QCOMPARE(m_windows, 1);
     QCOMPARE(m_title, QStringLiteral("Remote Configuration - Gate Camera"));
-    for (const QString &expected : {QStringLiteral("Gate Camera"), QStringLiteral("NC-C2143-I"),
-                                    QStringLiteral("SER127.0.114.1"), QStringLiteral("V5.4.5 build 220325"),
-                                    QStringLiteral("127.0.114.1"), QStringLiteral("0a:1b:2c:3d:4e:5f")})
+    for (const QString &expected :
+         {QStringLiteral("Gate Camera"), QStringLiteral("NC-C2143-I"), QStringLiteral("SER127.0.114.1"),
+          QStringLiteral("V5.4.5 build 220325"), QStringLiteral("127.0.114.1"), QStringLiteral("0a:1b:2c:3d:4e:5f")})
         QVERIFY2(m_shown.contains(expected), qPrintable(expected + " not in " + m_shown.join(" | ")));
     QVERIFY(!m_shown.join(QLatin1Char(' ')).contains(QLatin1String(kPassword)));
 }
@@ -125,8 +125,8 @@ void TestToolbarSorvik::partThatCannotBeReadSaysSo()
     QCOMPARE(sessions(kNoNetwork), 0);
     QCOMPARE(m_windows, 1);
     QVERIFY(m_shown.contains(QStringLiteral("SER127.0.114.2")));
-    QVERIFY2(m_shown.contains(QStringLiteral("This part cannot be read from the device (error %1).")
-                                  .arg(OVRIN_ERROR_NOT_SUPPORTED)),
+    QVERIFY2(m_shown.contains(
+                 QStringLiteral("This part cannot be read from the device (error %1).").arg(OVRIN_ERROR_NOT_SUPPORTED)),
              qPrintable(m_shown.join(" | ")));
 }
 

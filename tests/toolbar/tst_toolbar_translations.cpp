@@ -36,8 +36,8 @@ void TestToolbarTranslations::everyTextTranslated()
     QFETCH(QStringList, includes);
     QFETCH(QStringList, tsFiles);
     QString error;
-    const QStringList missing =
-        TranslationCoverage::missingTexts(QStringLiteral(CORVEX_LUPDATE), sources, includes, tsFiles, &error);
+    const QStringList missing = TranslationCoverage::missingTexts(QStringLiteral(CORVEX_LUPDATE), sources, includes,
+                                                                  tsFiles, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
 }

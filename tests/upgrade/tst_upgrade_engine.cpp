@@ -30,7 +30,7 @@ struct Reports
 {
     struct Report
     {
-        QString kind;  // "progress", "result", "state"
+        QString kind; // "progress", "result", "state"
         int row;
         QString ip;
         int port;
@@ -39,7 +39,7 @@ struct Reports
     };
     QList<Report> all;
 
-    void watch(UpgradeManager& manager)
+    void watch(UpgradeManager &manager)
     {
         QObject::connect(&manager, &UpgradeManager::signalUpgradeProgress,
                          [this](int row, QString ip, int port, int percent) {
@@ -49,22 +49,21 @@ struct Reports
                          [this](int row, QString ip, int port, int step, int code) {
                              all.append({"result", row, ip, port, step, code});
                          });
-        QObject::connect(&manager, &UpgradeManager::signalTaskState,
-                         [this](int row, QString ip, int port, bool ok) {
-                             all.append({"state", row, ip, port, ok ? 1 : 0, 0});
-                         });
+        QObject::connect(&manager, &UpgradeManager::signalTaskState, [this](int row, QString ip, int port, bool ok) {
+            all.append({"state", row, ip, port, ok ? 1 : 0, 0});
+        });
     }
     int terminal() const
     {
         int count = 0;
-        for (const Report& report : all)
+        for (const Report &report : all)
             count += report.kind != "progress";
         return count;
     }
-    QList<Report> of(const QString& ip) const
+    QList<Report> of(const QString &ip) const
     {
         QList<Report> found;
-        for (const Report& report : all) {
+        for (const Report &report : all) {
             if (report.ip == ip)
                 found.append(report);
         }
@@ -78,7 +77,7 @@ struct Run
     UpgradeManager manager;
     Reports reports;
 
-    explicit Run(Rolvane::UpgradeMode& mode, int atOnce = 8)
+    explicit Run(Rolvane::UpgradeMode &mode, int atOnce = 8)
     {
         manager.init(atOnce);
         manager.setExecUpgradeNumber(atOnce);
@@ -96,36 +95,36 @@ class TestUpgradeEngine : public QObject
 private:
     devsim::Simulator m_simulator;
     QTemporaryDir m_dir;
-    QString m_image;     // firmware for the cameras' code, version kNewVersion
-    std::string m_code;  // the cameras' firmware code
+    QString m_image;    // firmware for the cameras' code, version kNewVersion
+    std::string m_code; // the cameras' firmware code
 
-    devsim::DeviceState& state(const QString& ip) { return m_simulator.device(ip.toStdString())->state(); }
-    uint32_t version(const QString& ip)
+    devsim::DeviceState &state(const QString &ip) { return m_simulator.device(ip.toStdString())->state(); }
+    uint32_t version(const QString &ip)
     {
         std::lock_guard<std::mutex> lock(state(ip).mutex());
         return state(ip).entry().versionWord;
     }
-    int reboots(const QString& ip)
+    int reboots(const QString &ip)
     {
         std::lock_guard<std::mutex> lock(state(ip).mutex());
         return state(ip).reboots;
     }
-    void setFaults(const QString& ip, const char* json)
+    void setFaults(const QString &ip, const char *json)
     {
         std::string error;
         QVERIFY2(SimulatorFixture::setFaults(m_simulator, ip.toStdString(), json, error), error.c_str());
     }
-    int sdkPort(const QString& ip) { return m_simulator.device(ip.toStdString())->sdkPort(); }
-    QString writeImage(const QString& name, const std::string& bytes)
+    int sdkPort(const QString &ip) { return m_simulator.device(ip.toStdString())->sdkPort(); }
+    QString writeImage(const QString &name, const std::string &bytes)
     {
         const QString path = m_dir.filePath(name);
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), static_cast<qint64>(bytes.size()))
-                                                    != static_cast<qint64>(bytes.size()))
+        if (!file.open(QIODevice::WriteOnly)
+            || file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
             return QString();
         return path;
     }
-    FileUpgradeMode::FileUpgradeInfo info(const QString& ip, int row, const QString& file)
+    FileUpgradeMode::FileUpgradeInfo info(const QString &ip, int row, const QString &file)
     {
         FileUpgradeMode::FileUpgradeInfo device;
         device.id = row;
@@ -149,11 +148,11 @@ private slots:
         QVERIFY(m_dir.isValid());
         std::vector<devsim::FleetEntry> fleet;
         for (int i = 1; i <= 16; ++i) {
-            fleet.push_back(SimulatorFixture::entry("127.0.61." + std::to_string(i), "camera",
-                                                    {{"admin", "Admin12345"}}));
+            fleet.push_back(
+                SimulatorFixture::entry("127.0.61." + std::to_string(i), "camera", {{"admin", "Admin12345"}}));
             fleet.back().versionWord = kOldVersion;
             fleet.back().firmwareCode = "CAMCODE-A";
-            fleet.back().faults.areaFaults["flashKBps"] = 1024;   // 128 KiB image: about 130 ms of writing
+            fleet.back().faults.areaFaults["flashKBps"] = 1024; // 128 KiB image: about 130 ms of writing
             fleet.back().faults.areaFaults["rebootMs"] = 300;
         }
         m_simulator.setPackageServer("127.0.0.1", 0, LoopbackHttpsServer::certificatePath().toStdString(),
@@ -169,7 +168,7 @@ private slots:
 
     void init()
     {
-        for (const auto& device : m_simulator.devices())
+        for (const auto &device : m_simulator.devices())
             m_simulator.resetDevice(*device);
     }
 
@@ -190,7 +189,7 @@ private slots:
             const auto mine = run.reports.of(ips[i]);
             QVERIFY(!mine.isEmpty());
             int last = 0;
-            for (const auto& report : mine) {
+            for (const auto &report : mine) {
                 QCOMPARE(report.row, 10 + i);
                 QCOMPARE(report.port, sdkPort(ips[i]));
                 if (report.kind == "progress") {
@@ -208,7 +207,7 @@ private slots:
         QSet<QString> started;
         int ended = 0;
         int most = 0;
-        for (const auto& report : run.reports.all) {
+        for (const auto &report : run.reports.all) {
             started.insert(report.ip);
             ended += report.kind != "progress";
             most = std::max(most, started.size() - ended);
@@ -251,24 +250,38 @@ private slots:
     void failures_data()
     {
         QTest::addColumn<QString>("faults");
-        QTest::addColumn<QString>("image");     // "good", "wrongCode", "corrupt", "missing"
+        QTest::addColumn<QString>("image"); // "good", "wrongCode", "corrupt", "missing"
         QTest::addColumn<QString>("password");
         QTest::addColumn<int>("step");
         QTest::addColumn<int>("code");
 
-        QTest::newRow("image for another code") << "{}" << "wrongCode" << "Admin12345" << 1 << 20007;
-        QTest::newRow("corrupt image") << "{}" << "corrupt" << "Admin12345" << 1 << 20003;
-        QTest::newRow("device refuses the image") << R"({"upgradeFault":"refuseImage"})" << "good" << "Admin12345"
-                                                   << 1 << 20003;
-        QTest::newRow("low flash") << R"({"upgradeFault":"lowFlash"})" << "good" << "Admin12345" << 1 << 20006;
-        QTest::newRow("upload broken midway") << R"({"upgradeFault":"brokenUpload"})" << "good" << "Admin12345" << 1
-                                              << 20004;
-        QTest::newRow("never returns") << R"({"upgradeFault":"neverReturns"})" << "good" << "Admin12345" << 3
-                                       << 20004;
-        QTest::newRow("old firmware after the reboot") << R"({"upgradeFault":"oldFirmwareBack"})" << "good"
+        QTest::newRow("image for another code") << "{}"
+                                                << "wrongCode"
+                                                << "Admin12345" << 1 << 20007;
+        QTest::newRow("corrupt image") << "{}"
+                                       << "corrupt"
+                                       << "Admin12345" << 1 << 20003;
+        QTest::newRow("device refuses the image") << R"({"upgradeFault":"refuseImage"})"
+                                                  << "good"
+                                                  << "Admin12345" << 1 << 20003;
+        QTest::newRow("low flash") << R"({"upgradeFault":"lowFlash"})"
+                                   << "good"
+                                   << "Admin12345" << 1 << 20006;
+        QTest::newRow("upload broken midway") << R"({"upgradeFault":"brokenUpload"})"
+                                              << "good"
+                                              << "Admin12345" << 1 << 20004;
+        QTest::newRow("never returns") << R"({"upgradeFault":"neverReturns"})"
+                                       << "good"
+                                       << "Admin12345" << 3 << 20004;
+        QTest::newRow("old firmware after the reboot") << R"({"upgradeFault":"oldFirmwareBack"})"
+                                                       << "good"
                                                        << "Admin12345" << 1 << 20011;
-        QTest::newRow("wrong password") << "{}" << "good" << "wrong" << 0 << 1;
-        QTest::newRow("no such file") << "{}" << "missing" << "Admin12345" << 4 << 20009;
+        QTest::newRow("wrong password") << "{}"
+                                        << "good"
+                                        << "wrong" << 0 << 1;
+        QTest::newRow("no such file") << "{}"
+                                      << "missing"
+                                      << "Admin12345" << 4 << 20009;
     }
 
     void failures()
@@ -316,8 +329,9 @@ private slots:
         QVector<FileUpgradeMode::FileUpgradeInfo> devices;
         for (int type = 1; type <= 5; ++type) {
             const QString ip = QString("127.0.61.%1").arg(4 + type);
-            auto device = info(ip, type, writeImage(QString("module%1.bin").arg(type),
-                                                    devsim::FirmwareImage::build("", kNewVersion, type, 2048)));
+            auto device = info(ip, type,
+                               writeImage(QString("module%1.bin").arg(type),
+                                          devsim::FirmwareImage::build("", kNewVersion, type, 2048)));
             device.moduleType = type;
             device.moduleNumber = type == 2 ? 3 : 0;
             device.reboot = type == 5;
@@ -344,7 +358,7 @@ private slots:
         FileUpgradeMode mode;
         QVector<FileUpgradeMode::FileUpgradeInfo> devices;
         for (int i = 0; i < ips.size(); ++i) {
-            setFaults(ips[i], R"({"flashKBps":64})");  // two seconds of writing
+            setFaults(ips[i], R"({"flashKBps":64})"); // two seconds of writing
             devices.append(info(ips[i], i, m_image));
         }
         mode.setDeviceInfo(devices);
@@ -355,7 +369,7 @@ private slots:
         const int seen = run.reports.all.size();
         const auto started = [&] {
             int count = 0;
-            for (const QString& ip : ips) {
+            for (const QString &ip : ips) {
                 std::lock_guard<std::mutex> lock(state(ip).mutex());
                 count += static_cast<int>(state(ip).uploads.size());
             }
@@ -399,8 +413,8 @@ private slots:
         QTest::newRow("at the end") << QTime(11, 0) << QVector<Period>{morning} << true;
         QTest::newRow("outside") << QTime(12, 0) << QVector<Period>{morning} << false;
         QTest::newRow("no window") << QTime(12, 0) << QVector<Period>{} << true;
-        QTest::newRow("passing midnight never holds") << QTime(23, 0)
-                                                      << QVector<Period>{{QTime(22, 0), QTime(6, 0)}} << false;
+        QTest::newRow("passing midnight never holds")
+            << QTime(23, 0) << QVector<Period>{{QTime(22, 0), QTime(6, 0)}} << false;
     }
 
     void localWindows()
@@ -414,7 +428,7 @@ private slots:
         // A local run names no file: the lookup finds the package.
         mode.setDeviceInfo({info(ip, 3, QString())});
         const QString image = m_image;
-        mode.setLocalLookup([image](const FileUpgradeMode::FileUpgradeInfo& device) {
+        mode.setLocalLookup([image](const FileUpgradeMode::FileUpgradeInfo &device) {
             return device.rowIndex == 3 ? image : QString();
         });
         Run run(mode);
@@ -469,13 +483,13 @@ private slots:
         QList<QPair<DownloadInfo, int>> failed;
         int progressReports = 0;
         connect(&mode, &DownLoadUpgradeMode::signalDownloadSuccess,
-                [&](const QString&, const QString&, const DownloadInfo& info) { succeeded.append(info); });
+                [&](const QString &, const QString &, const DownloadInfo &info) { succeeded.append(info); });
         connect(&mode, &DownLoadUpgradeMode::signalDownloadError,
-                [&](const QString&, const QString&, const DownloadInfo& info, int error) {
+                [&](const QString &, const QString &, const DownloadInfo &info, int error) {
                     failed.append({info, error});
                 });
         connect(&mode, &DownLoadUpgradeMode::signalDownloadProgress,
-                [&](const QString&, const QString&, const DownloadInfo& info, qint64 received, qint64 total) {
+                [&](const QString &, const QString &, const DownloadInfo &info, qint64 received, qint64 total) {
                     QCOMPARE(info.code, QString("CAMCODE-A"));
                     QVERIFY(received > 0 && received <= total);
                     ++progressReports;
@@ -501,7 +515,7 @@ private slots:
         // One download for both devices, complete, and nothing left half-written.
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"cam-5.5.1.dav"});
         int packageRequests = 0;
-        for (const auto& request : server.requests())
+        for (const auto &request : server.requests())
             packageRequests += request.path == "/packages/cam-5.5.1.dav";
         QCOMPARE(packageRequests, 1);
     }
@@ -511,12 +525,12 @@ private slots:
         // The package server's table names a newer package; its address serves the image itself.
         qputenv("CORVEX_OVRIX_CA_FILE", LoopbackHttpsServer::certificatePath().toUtf8());
         const std::string url = "https://127.0.0.1:" + std::to_string(m_simulator.packageServerPort())
-                                + "/fw/camera-5.6.0.dav";
+            + "/fw/camera-5.6.0.dav";
         m_simulator.setPackages({{m_code, "", "V5.6.0", url}});
         QTemporaryDir folder;
         DownLoadUpgradeMode mode;
         QVector<DownLoadUpgradeMode::DownLoadUpgradeInfo> devices;
-        for (const QString& ip : {QString("127.0.61.5"), QString("127.0.61.6")}) {
+        for (const QString &ip : {QString("127.0.61.5"), QString("127.0.61.6")}) {
             DownLoadUpgradeMode::DownLoadUpgradeInfo device;
             device.ip = ip;
             device.port = sdkPort(ip);
@@ -532,7 +546,7 @@ private slots:
         Run run(mode);
         QVERIFY(run.manager.start());
         QTRY_COMPARE_WITH_TIMEOUT(run.reports.terminal(), 2, 15000);
-        for (const QString& ip : {QString("127.0.61.5"), QString("127.0.61.6")}) {
+        for (const QString &ip : {QString("127.0.61.5"), QString("127.0.61.6")}) {
             QCOMPARE(run.reports.of(ip).last().kind, QString("state"));
             QCOMPARE(version(ip), 0x05060000u);
         }
@@ -542,7 +556,7 @@ private slots:
     {
         LoopbackHttpsServer server;
         QVERIFY(server.start());
-        qunsetenv("CORVEX_OVRIX_CA_FILE");  // the fixture's own authority is not trusted then
+        qunsetenv("CORVEX_OVRIX_CA_FILE"); // the fixture's own authority is not trusted then
         server.setReply("/p.dav", 200, "x");
         QTemporaryDir folder;
         DownLoadUpgradeMode mode;
@@ -554,7 +568,7 @@ private slots:
         mode.setDeviceInfo({device}, folder.path());
         int error = 0;
         connect(&mode, &DownLoadUpgradeMode::signalDownloadError,
-                [&](const QString&, const QString&, const DownloadInfo&, int code) { error = code; });
+                [&](const QString &, const QString &, const DownloadInfo &, int code) { error = code; });
         Run run(mode);
         QVERIFY(run.manager.start());
         QTRY_COMPARE_WITH_TIMEOUT(error, 12, 10000);
@@ -575,9 +589,9 @@ private slots:
         QCOMPARE(sent.code, QString("C"));
         DownLoadUpgradeMode mode;
         DownloadInfo received;
-        connect(&mode, &DownLoadUpgradeMode::signalDownloadSuccess, &mode,
-                [&](const QString&, const QString&, const DownloadInfo& info) { received = info; },
-                Qt::QueuedConnection);
+        connect(
+            &mode, &DownLoadUpgradeMode::signalDownloadSuccess, &mode,
+            [&](const QString &, const QString &, const DownloadInfo &info) { received = info; }, Qt::QueuedConnection);
         QThread thread;
         QObject emitter;
         emitter.moveToThread(&thread);

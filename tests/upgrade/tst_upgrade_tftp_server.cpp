@@ -28,19 +28,19 @@ public:
         sockaddr_in local{};
         local.sin_family = AF_INET;
         local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(m_socket, reinterpret_cast<sockaddr*>(&local), sizeof(local));
+        bind(m_socket, reinterpret_cast<sockaddr *>(&local), sizeof(local));
     }
     ~Peer() { close(m_socket); }
-    void sendTo(quint16 port, const QByteArray& data)
+    void sendTo(quint16 port, const QByteArray &data)
     {
         sockaddr_in to{};
         to.sin_family = AF_INET;
         to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         to.sin_port = htons(port);
-        sendto(m_socket, data.constData(), static_cast<size_t>(data.size()), 0, reinterpret_cast<sockaddr*>(&to),
+        sendto(m_socket, data.constData(), static_cast<size_t>(data.size()), 0, reinterpret_cast<sockaddr *>(&to),
                sizeof(to));
     }
-    QByteArray receive(int timeoutMs, quint16* fromPort = nullptr)
+    QByteArray receive(int timeoutMs, quint16 *fromPort = nullptr)
     {
         pollfd descriptor{m_socket, POLLIN, 0};
         if (poll(&descriptor, 1, timeoutMs) <= 0)
@@ -48,7 +48,8 @@ public:
         char buffer[70000];
         sockaddr_in from{};
         socklen_t length = sizeof(from);
-        const ssize_t size = recvfrom(m_socket, buffer, sizeof(buffer), 0, reinterpret_cast<sockaddr*>(&from), &length);
+        const ssize_t size = recvfrom(m_socket, buffer, sizeof(buffer), 0, reinterpret_cast<sockaddr *>(&from),
+                                      &length);
         if (fromPort)
             *fromPort = ntohs(from.sin_port);
         return size > 0 ? QByteArray(buffer, static_cast<int>(size)) : QByteArray();
@@ -66,14 +67,14 @@ QByteArray pattern(int size)
     return bytes;
 }
 
-QByteArray readRequest(const char* name, const QList<QByteArray>& options = {})
+QByteArray readRequest(const char *name, const QList<QByteArray> &options = {})
 {
     QByteArray packet("\x00\x01", 2);
     packet += name;
     packet += '\0';
     packet += "octet";
     packet += '\0';
-    for (const QByteArray& option : options) {
+    for (const QByteArray &option : options) {
         packet += option;
         packet += '\0';
     }
@@ -99,9 +100,9 @@ struct Seen
     UBootRequest last{};
 };
 
-int onRequest(int, const UBootRequest* request, void* user)
+int onRequest(int, const UBootRequest *request, void *user)
 {
-    Seen* seen = static_cast<Seen*>(user);
+    Seen *seen = static_cast<Seen *>(user);
     seen->last = *request;
     ++seen->count;
     return 1;
@@ -116,14 +117,14 @@ class TestUpgradeTftpServer : public QObject
 private:
     QTemporaryDir m_dir;
 
-    QString writeFile(const QString& name, const QByteArray& bytes)
+    QString writeFile(const QString &name, const QByteArray &bytes)
     {
         QFile file(m_dir.filePath(name));
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
         return file.fileName();
     }
-    static bool run(const QString& program, const QStringList& arguments, const QString& folder)
+    static bool run(const QString &program, const QStringList &arguments, const QString &folder)
     {
         QProcess process;
         process.setWorkingDirectory(folder);
@@ -168,17 +169,18 @@ private slots:
         const quint16 port = freeUdpPort();
         const int handle = OVRIX_StartTFTPServer("127.0.0.1", port, QFile::encodeName(file).constData());
         QVERIFY(handle >= 0);
-        QCOMPARE(poll(handle).state, 2);  // waiting for the request counts as sending
+        QCOMPARE(poll(handle).state, 2); // waiting for the request counts as sending
         QTemporaryDir out;
         const QString target = out.filePath("fetched.bin");
         if (client == "tftp") {
             // The server answers with its one file, whatever name is asked for.
-            QVERIFY(run("tftp", {"-m", "binary", "127.0.0.1", QString::number(port), "-c", "get", "any/name.dav",
-                                 target},
+            QVERIFY(run("tftp",
+                        {"-m", "binary", "127.0.0.1", QString::number(port), "-c", "get", "any/name.dav", target},
                         out.path()));
         } else {
-            QVERIFY(run("curl", {"-sS", "--tftp-blksize", QString::number(blockSize),
-                                 QString("tftp://127.0.0.1:%1/whatever").arg(port), "-o", target},
+            QVERIFY(run("curl",
+                        {"-sS", "--tftp-blksize", QString::number(blockSize),
+                         QString("tftp://127.0.0.1:%1/whatever").arg(port), "-o", target},
                         out.path()));
         }
         QFile fetched(target);
@@ -211,7 +213,9 @@ private slots:
         quint16 transferPort = 0;
         const QByteArray oack = peer.receive(2000, &transferPort);
         QCOMPARE(oack.left(2), QByteArray("\x00\x06", 2));
-        QVERIFY(oack.contains(QByteArray("tsize\0" "5000\0", 11)));
+        QVERIFY(oack.contains(QByteArray("tsize\0"
+                                         "5000\0",
+                                         11)));
         QVERIFY(transferPort != port);
         peer.sendTo(transferPort, QByteArray("\x00\x04\x00\x00", 4));
         const QByteArray first = peer.receive(2000);
@@ -235,7 +239,13 @@ private slots:
         peer.sendTo(port, readRequest("x", {"blksize", "1000", "tsize", "0", "BLKSIZE", "600", "tsize", "0"}));
         quint16 transferPort = 0;
         const QByteArray oack = peer.receive(2000, &transferPort);
-        QCOMPARE(oack, QByteArray("\x00\x06" "blksize\0" "1000\0" "tsize\0" "3000\0", 2 + 8 + 5 + 6 + 5));
+        QCOMPARE(oack,
+                 QByteArray("\x00\x06"
+                            "blksize\0"
+                            "1000\0"
+                            "tsize\0"
+                            "3000\0",
+                            2 + 8 + 5 + 6 + 5));
         peer.sendTo(transferPort, QByteArray("\x00\x04\x00\x00", 4));
         QCOMPARE(peer.receive(2000).size(), 4 + 1000);
         OVRIX_StopTFTPServer(handle);
@@ -267,7 +277,7 @@ private slots:
         param.user = &seen;
         const int server = OVRIX_StartUBootServer(&param);
         QVERIFY(server >= 0);
-        QCOMPARE(OVRIX_StartUBootServer(&param), -1);  // one at a time
+        QCOMPARE(OVRIX_StartUBootServer(&param), -1); // one at a time
         QCOMPARE(OVRIX_GetLastError(), int(OVRIX_ERROR_RUNNING));
 
         Peer device;
@@ -275,13 +285,13 @@ private slots:
         const uint8_t mac[6] = {0x0a, 0x1b, 0x2c, 0x3d, 0x4e, 0x5f};
         std::memcpy(request.mac, mac, 6);
         std::strcpy(request.deviceName, "BL-CAM");
-        std::memset(request.serialNumber, 'S', sizeof(request.serialNumber));  // unterminated on the wire
+        std::memset(request.serialNumber, 'S', sizeof(request.serialNumber)); // unterminated on the wire
         std::strcpy(request.ip, "127.0.0.1");
         std::strcpy(request.deviceCode, "CODE-1");
         request.multicast = 1;
         QByteArray datagram(sizeof(UBootDatagramHeader) + sizeof(UBootRequest), '\0');
-        ubootEncode(OVRIX_UBOOT_REQUEST, request, reinterpret_cast<unsigned char*>(datagram.data()));
-        device.sendTo(port, datagram.left(20));  // malformed: ignored
+        ubootEncode(OVRIX_UBOOT_REQUEST, request, reinterpret_cast<unsigned char *>(datagram.data()));
+        device.sendTo(port, datagram.left(20)); // malformed: ignored
         device.sendTo(port, datagram);
         QTRY_COMPARE(seen.count.load(), 1);
         QCOMPARE(QByteArray(seen.last.deviceName), QByteArray("BL-CAM"));
@@ -296,10 +306,10 @@ private slots:
         QVERIFY(OVRIX_ReplyUBoot(server, &reply));
         const QByteArray answer = device.receive(2000);
         UBootReply received{};
-        QVERIFY(ubootDecode(OVRIX_UBOOT_REPLY, reinterpret_cast<const unsigned char*>(answer.constData()),
+        QVERIFY(ubootDecode(OVRIX_UBOOT_REPLY, reinterpret_cast<const unsigned char *>(answer.constData()),
                             static_cast<size_t>(answer.size()), received));
         QCOMPARE(received.tftpPort, uint16_t(20001));
-        QCOMPARE(answer.at(sizeof(UBootDatagramHeader) + 102), char(0x21));  // little-endian port
+        QCOMPARE(answer.at(sizeof(UBootDatagramHeader) + 102), char(0x21)); // little-endian port
         // A MAC that never asked gets nothing.
         reply.mac[5] = 0x60;
         QVERIFY(!OVRIX_ReplyUBoot(server, &reply));
@@ -317,15 +327,15 @@ private slots:
     void initIsCounted()
     {
         const QString file = writeFile("count.bin", pattern(10));
-        QVERIFY(OVRIX_Init());  // a second holder
+        QVERIFY(OVRIX_Init()); // a second holder
         const int handle = OVRIX_StartTFTPServer("127.0.0.1", freeUdpPort(), QFile::encodeName(file).constData());
         QVERIFY(handle >= 0);
-        QVERIFY(OVRIX_Fini());  // the first holder is still there
+        QVERIFY(OVRIX_Fini()); // the first holder is still there
         QVERIFY(poll(handle).state == 2);
-        QVERIFY(OVRIX_Fini());  // the last one stops every server
+        QVERIFY(OVRIX_Fini()); // the last one stops every server
         Poll after;
         QVERIFY(!OVRIX_GetSendFileProgress(handle, &after.progress, &after.state));
-        QVERIFY(OVRIX_Init());  // for cleanupTestCase
+        QVERIFY(OVRIX_Init()); // for cleanupTestCase
     }
 };
 

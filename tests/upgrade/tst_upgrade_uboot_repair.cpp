@@ -41,7 +41,8 @@ class BootLoaderPeer
 public:
     enum class Mode { Fetch, NeverFetch, SlowFetch };
 
-    BootLoaderPeer(uint8_t lastMacByte, Mode mode) : m_mode(mode)
+    BootLoaderPeer(uint8_t lastMacByte, Mode mode)
+        : m_mode(mode)
     {
         const uint8_t mac[6] = {0x0a, 0x1b, 0x2c, 0x3d, 0x4e, lastMacByte};
         std::memcpy(m_mac, mac, 6);
@@ -74,20 +75,20 @@ private:
         address.sin_port = htons(port);
         return address;
     }
-    static ssize_t receive(int socket, unsigned char* buffer, size_t size, int timeoutMs, sockaddr_in* from)
+    static ssize_t receive(int socket, unsigned char *buffer, size_t size, int timeoutMs, sockaddr_in *from)
     {
         pollfd descriptor{socket, POLLIN, 0};
         if (poll(&descriptor, 1, timeoutMs) <= 0)
             return 0;
         socklen_t length = sizeof(sockaddr_in);
-        return recvfrom(socket, buffer, size, 0, reinterpret_cast<sockaddr*>(from), &length);
+        return recvfrom(socket, buffer, size, 0, reinterpret_cast<sockaddr *>(from), &length);
     }
 
     void run()
     {
         const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
         sockaddr_in local = loopback(0);
-        bind(socket, reinterpret_cast<sockaddr*>(&local), sizeof(local));
+        bind(socket, reinterpret_cast<sockaddr *>(&local), sizeof(local));
         UBootRequest request{};
         std::memcpy(request.mac, m_mac, 6);
         std::strcpy(request.deviceName, "BL-CAM");
@@ -98,7 +99,7 @@ private:
         UBootReply reply{};
         const sockaddr_in server = loopback(g_ubootPort);
         while (!m_stop) {
-            sendto(socket, datagram, sizeof(datagram), 0, reinterpret_cast<const sockaddr*>(&server), sizeof(server));
+            sendto(socket, datagram, sizeof(datagram), 0, reinterpret_cast<const sockaddr *>(&server), sizeof(server));
             unsigned char buffer[1024];
             sockaddr_in from{};
             const ssize_t size = receive(socket, buffer, sizeof(buffer), 200, &from);
@@ -112,7 +113,7 @@ private:
         close(socket);
     }
 
-    void fetch(int socket, const UBootReply& reply)
+    void fetch(int socket, const UBootReply &reply)
     {
         QByteArray rrq("\x00\x01", 2);
         rrq += "firmware.dav";
@@ -123,7 +124,7 @@ private:
         server.sin_family = AF_INET;
         inet_pton(AF_INET, reply.serverAddress, &server.sin_addr);
         server.sin_port = htons(reply.tftpPort);
-        sendto(socket, rrq.constData(), static_cast<size_t>(rrq.size()), 0, reinterpret_cast<sockaddr*>(&server),
+        sendto(socket, rrq.constData(), static_cast<size_t>(rrq.size()), 0, reinterpret_cast<sockaddr *>(&server),
                sizeof(server));
         unsigned expected = 1;
         while (!m_stop) {
@@ -135,13 +136,13 @@ private:
             const unsigned block = (buffer[2] << 8) | buffer[3];
             if (block == expected) {
                 std::lock_guard<std::mutex> lock(m_mutex);
-                m_image.append(reinterpret_cast<const char*>(buffer + 4), static_cast<int>(size - 4));
+                m_image.append(reinterpret_cast<const char *>(buffer + 4), static_cast<int>(size - 4));
                 ++expected;
             }
             if (m_mode == Mode::SlowFetch)
                 QThread::msleep(100);
             const unsigned char ack[4] = {0, 4, buffer[2], buffer[3]};
-            sendto(socket, ack, sizeof(ack), 0, reinterpret_cast<sockaddr*>(&from), sizeof(from));
+            sendto(socket, ack, sizeof(ack), 0, reinterpret_cast<sockaddr *>(&from), sizeof(from));
             if (size < 4 + 512) {
                 m_done = true;
                 return;
@@ -165,11 +166,11 @@ struct Requests
     QStringList macs;
 };
 
-int onRequest(int, const UBootRequest* request, void* user)
+int onRequest(int, const UBootRequest *request, void *user)
 {
     if (!request || !user)
         return 0;
-    Requests* requests = static_cast<Requests*>(user);
+    Requests *requests = static_cast<Requests *>(user);
     const QString mac = QString::asprintf("%02x:%02x:%02x:%02x:%02x:%02x", request->mac[0], request->mac[1],
                                           request->mac[2], request->mac[3], request->mac[4], request->mac[5]);
     std::lock_guard<std::mutex> lock(requests->mutex);
@@ -190,7 +191,7 @@ private:
     QByteArray m_bytes;
     Requests m_requests;
 
-    bool waitForRequest(const QString& mac)
+    bool waitForRequest(const QString &mac)
     {
         for (int i = 0; i < 100; ++i) {
             {
@@ -202,7 +203,7 @@ private:
         }
         return false;
     }
-    UBootUpgradeInfo order(const BootLoaderPeer& peer)
+    UBootUpgradeInfo order(const BootLoaderPeer &peer)
     {
         UBootUpgradeInfo info;
         info.ip = "127.0.0.1";
@@ -227,9 +228,9 @@ private slots:
         QFile file(m_dir.filePath("firmware.dav"));
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(m_bytes) == m_bytes.size());
         m_image = file.fileName();
-        QVERIFY(UBootUpgrade::instance()->stop());  // nothing runs yet
+        QVERIFY(UBootUpgrade::instance()->stop()); // nothing runs yet
         QVERIFY(UBootUpgrade::instance()->startServer(onRequest, &m_requests));
-        QVERIFY(UBootUpgrade::instance()->startServer(nullptr, nullptr));  // running: kept as it is
+        QVERIFY(UBootUpgrade::instance()->startServer(nullptr, nullptr)); // running: kept as it is
     }
 
     void cleanupTestCase() { QVERIFY(UBootUpgrade::instance()->stop()); }
@@ -245,17 +246,17 @@ private slots:
         QTest::addColumn<QVector<Interface>>("interfaces");
         QTest::addColumn<QString>("chosen");
         QTest::newRow("none") << QVector<Interface>{} << QString();
-        QTest::newRow("loopback only")
-            << QVector<Interface>{up({QHostAddress("127.0.0.1"), QHostAddress("::1")}, true)} << QString();
+        QTest::newRow("loopback only") << QVector<Interface>{up({QHostAddress("127.0.0.1"), QHostAddress("::1")}, true)}
+                                       << QString();
         QTest::newRow("down interface skipped")
             << QVector<Interface>{Interface{false, false, {QHostAddress("10.0.0.5")}}, up({QHostAddress("10.0.0.6")})}
             << QStringLiteral("10.0.0.6");
         QTest::newRow("IPv4 on a later interface first")
             << QVector<Interface>{up({QHostAddress("2001:db8::5")}), up({QHostAddress("192.0.2.7")})}
             << QStringLiteral("192.0.2.7");
-        QTest::newRow("link-local skipped")
-            << QVector<Interface>{up({QHostAddress("fe80::1"), QHostAddress("169.254.3.4"), QHostAddress("2001:db8::9")})}
-            << QStringLiteral("2001:db8::9");
+        QTest::newRow("link-local skipped") << QVector<Interface>{up(
+            {QHostAddress("fe80::1"), QHostAddress("169.254.3.4"), QHostAddress("2001:db8::9")})}
+                                            << QStringLiteral("2001:db8::9");
         QTest::newRow("loopback address on another interface")
             << QVector<Interface>{up({QHostAddress("127.0.0.2")})} << QString();
     }
@@ -305,9 +306,9 @@ private slots:
         // each device's last report says sent.
         QVERIFY2(second.tftpPort() > first.tftpPort(),
                  qPrintable(QStringLiteral("%1 then %2").arg(first.tftpPort()).arg(second.tftpPort())));
-        for (const QString& mac : {first.mac(), second.mac()}) {
+        for (const QString &mac : {first.mac(), second.mac()}) {
             QList<QVariant> last;
-            for (const auto& report : progress) {
+            for (const auto &report : progress) {
                 if (report.at(0).toString() == mac)
                     last = report;
             }
@@ -346,7 +347,7 @@ private slots:
         QSignalSpy results(&manager, &UBootUpgradeManager::signalResult);
         QSignalSpy finished(&manager, &UBootUpgradeManager::signalFinish);
         manager.addUpgradeInfo(order(peer));
-        manager.addUpgradeInfo(order(peer));  // a second, still queued behind the first
+        manager.addUpgradeInfo(order(peer)); // a second, still queued behind the first
         manager.setRunNumber(1);
         QVERIFY(manager.start());
         QTRY_VERIFY_WITH_TIMEOUT(progress.count() >= 1, 5000);
@@ -374,7 +375,8 @@ private slots:
         file.close();
         std::vector<devsim::FleetEntry> fleet;
         for (int i = 1; i <= 3; ++i) {
-            fleet.push_back(SimulatorFixture::entry("127.0.62." + std::to_string(i), "camera", {{"admin", "Admin12345"}}));
+            fleet.push_back(
+                SimulatorFixture::entry("127.0.62." + std::to_string(i), "camera", {{"admin", "Admin12345"}}));
             fleet.back().mac = "0a:1b:2c:00:00:0" + std::to_string(i);
             fleet.back().firmwareCode = "BL-CODE";
             fleet.back().areaMembers["bootLoaderTo"] = "127.0.0.1:" + std::to_string(g_ubootPort);
@@ -384,18 +386,18 @@ private slots:
         devsim::Simulator simulator;
         std::string error;
         QVERIFY2(SimulatorFixture::start(simulator, fleet, -1, error), error.c_str());
-        for (const auto& entry : fleet)
+        for (const auto &entry : fleet)
             QVERIFY(waitForRequest(QString::fromStdString(entry.mac)));
         // In its boot loader a device does not answer the SDK.
-        QCOMPARE(OVRIN_Login_V30("127.0.62.1", simulator.device("127.0.62.1")->sdkPort(), "admin", "Admin12345",
-                                 nullptr),
-                 -1);
+        QCOMPARE(
+            OVRIN_Login_V30("127.0.62.1", simulator.device("127.0.62.1")->sdkPort(), "admin", "Admin12345", nullptr),
+            -1);
         UBootUpgradeManager manager;
         manager.init(10);
         manager.setRunNumber(3);
         QSignalSpy results(&manager, &UBootUpgradeManager::signalResult);
         QSignalSpy finished(&manager, &UBootUpgradeManager::signalFinish);
-        for (const auto& entry : fleet) {
+        for (const auto &entry : fleet) {
             UBootUpgradeInfo info;
             info.ip = QString::fromStdString(entry.address);
             info.mac = QString::fromStdString(entry.mac);
@@ -406,13 +408,11 @@ private slots:
         QVERIFY(manager.start());
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 15000);
         QCOMPARE(results.count(), 0);
-        for (const auto& entry : fleet) {
-            const devsim::Device* device = simulator.device(entry.address);
-            QTRY_VERIFY_WITH_TIMEOUT(OVRIN_Login_V30(entry.address.c_str(), device->sdkPort(), "admin", "Admin12345",
-                                                     nullptr)
-                                         >= 0,
-                                     5000);
-            devsim::DeviceState& state = simulator.device(entry.address)->state();
+        for (const auto &entry : fleet) {
+            const devsim::Device *device = simulator.device(entry.address);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                OVRIN_Login_V30(entry.address.c_str(), device->sdkPort(), "admin", "Admin12345", nullptr) >= 0, 5000);
+            devsim::DeviceState &state = simulator.device(entry.address)->state();
             std::lock_guard<std::mutex> lock(state.mutex());
             QCOMPARE(state.entry().versionWord, 0x05060000u);
         }
@@ -429,7 +429,7 @@ private slots:
         info.mac = "0a:1b:2c:3d:4e:0a";
         info.filePath = m_image;
         manager.addUpgradeInfo(info);
-        QVERIFY(!manager.start());  // no init
+        QVERIFY(!manager.start()); // no init
         QCOMPARE(manager.taskCount(), 0);
         manager.init(2);
         QVERIFY(manager.start());

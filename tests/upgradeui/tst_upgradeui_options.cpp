@@ -77,8 +77,9 @@ private:
             db.open();
             QSqlQuery query(QStringLiteral("SELECT firmWareCode, firmWareVersion, path FROM UpdateFileInfo_Table"), db);
             while (query.next())
-                result += QStringLiteral("%1=%2@%3;").arg(query.value(0).toString(), query.value(1).toString(),
-                                                          QFileInfo(query.value(2).toString()).dir().dirName());
+                result += QStringLiteral("%1=%2@%3;")
+                              .arg(query.value(0).toString(), query.value(1).toString(),
+                                   QFileInfo(query.value(2).toString()).dir().dirName());
         }
         QSqlDatabase::removeDatabase(QStringLiteral("check"));
         return result;
@@ -115,13 +116,13 @@ void TestUpgradeuiOptions::localFolderCheck_data()
     QTest::addColumn<QString>("stored");
     QTest::newRow("valid A and B") << QStringList{"A", "B", "A__dst_dev_codes.xlsx", "B__dst_dev_codes.xlsx"}
                                    << QString() << QStringLiteral("FW1=A__dst_dev_codes.xlsx@A;");
-    QTest::newRow("no sub-folder") << QStringList{} << QStringLiteral("Update Dav file does not exists.")
-                                   << QString();
+    QTest::newRow("no sub-folder") << QStringList{} << QStringLiteral("Update Dav file does not exists.") << QString();
     QTest::newRow("two dav files") << QStringList{"A/2", "A__dst_dev_codes.xlsx"}
                                    << QStringLiteral("One folder can only have one Dav file.") << QString();
-    QTest::newRow("extra spreadsheet")
-        << QStringList{"A", "B", "A__dst_dev_codes.xlsx", "B__dst_dev_codes.xlsx", "other.xlsx"}
-        << QStringLiteral("The number of Dav files and excel files does not match ! ") << QString();
+    QTest::newRow("extra spreadsheet") << QStringList{"A", "B", "A__dst_dev_codes.xlsx", "B__dst_dev_codes.xlsx",
+                                                      "other.xlsx"}
+                                       << QStringLiteral("The number of Dav files and excel files does not match ! ")
+                                       << QString();
     QTest::newRow("name case differs") << QStringList{"A", "B", "a__dst_dev_codes.xlsx", "B__dst_dev_codes.xlsx"}
                                        << QStringLiteral("The file name of Dav files and excel files does not match ! ")
                                        << QString();
@@ -151,19 +152,22 @@ void TestUpgradeuiOptions::localFolderCheck()
 
 void TestUpgradeuiOptions::laterPackageDateWins()
 {
-    const QString root = makeFolder(QStringLiteral("dated"), {"X_200101", "Y_200102", "Z", "X_200101__dst_dev_codes.xlsx",
-                                                               "Y_200102__dst_dev_codes.xlsx", "Z__dst_dev_codes.xlsx"});
+    const QString root = makeFolder(QStringLiteral("dated"),
+                                    {"X_200101", "Y_200102", "Z", "X_200101__dst_dev_codes.xlsx",
+                                     "Y_200102__dst_dev_codes.xlsx", "Z__dst_dev_codes.xlsx"});
     UpgradeDialog panel;
     chooseLocal(panel, root);
     QVERIFY(panel.isInputValid());
-    QCOMPARE(storedPackages(m_folder.filePath(QStringLiteral("DeviceInfoDB.db"))), QStringLiteral("FW1=200102@Y_200102;"));
+    QCOMPARE(storedPackages(m_folder.filePath(QStringLiteral("DeviceInfoDB.db"))),
+             QStringLiteral("FW1=200102@Y_200102;"));
 }
 
 void TestUpgradeuiOptions::pathAndModuleChecks()
 {
     UpgradeDialog panel;
     auto *path = panel.findChild<kalui::PathComboBox *>(QStringLiteral("pathComboBox"));
-    const struct {
+    const struct
+    {
         const char *method;
         const char *kind;
         QString path;

@@ -146,8 +146,9 @@ void TestUpgradeuiRepairPanel::repairsSimulatedBootLoaderDevices()
     QVERIFY(shown.contains(QStringLiteral("please stop update at first.")));
     QTRY_VERIFY_WITH_TIMEOUT(!panel.isUpgrading(), 15000);
     for (int row = 0; row < 2; ++row)
-        QVERIFY2(cell(model, row, RepairModel::UpgradeStateColumn).startsWith(QStringLiteral("Upgrade file downloaded")),
-                 qPrintable(cell(model, row, RepairModel::UpgradeStateColumn)));
+        QVERIFY2(
+            cell(model, row, RepairModel::UpgradeStateColumn).startsWith(QStringLiteral("Upgrade file downloaded")),
+            qPrintable(cell(model, row, RepairModel::UpgradeStateColumn)));
     for (const auto &entry : fleet) {
         const devsim::Device *device = simulator.device(entry.address);
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -170,7 +171,8 @@ void TestUpgradeuiRepairPanel::checksInputInOrder()
     auto *pathTip = panel.findChild<QWidget *>(QStringLiteral("errorFrame"));
     auto *deviceTip = panel.findChild<QWidget *>(QStringLiteral("devErrorFrame"));
     panel.show();
-    const struct {
+    const struct
+    {
         QString path;
         bool pathError;
         bool deviceError;
@@ -189,12 +191,12 @@ void TestUpgradeuiRepairPanel::checksInputInOrder()
     }
     // A device that calls in arrives ticked: the model tells the panel, which clears the device tip.
     int changed = 0;
-    const QMetaObject::Connection watch =
-        QObject::connect(panel.model(), &QStandardItemModel::itemChanged, &panel, [&](QStandardItem *item) {
-        QCOMPARE(item->column(), int(RepairModel::CheckColumn));
-        QCOMPARE(item->checkState(), Qt::Checked);
-        ++changed;
-    });
+    const QMetaObject::Connection watch = QObject::connect(panel.model(), &QStandardItemModel::itemChanged, &panel,
+                                                           [&](QStandardItem *item) {
+                                                               QCOMPARE(item->column(), int(RepairModel::CheckColumn));
+                                                               QCOMPARE(item->checkState(), Qt::Checked);
+                                                               ++changed;
+                                                           });
     UBootRequest device = request(0x33, "127.0.0.5", "C", 0);
     QVERIFY(panel.model()->addDevice(device));
     QCOMPARE(changed, 1);

@@ -41,10 +41,10 @@ private:
     }
     static QVector<UpgradeReportInfo> threeDevices()
     {
-        UpgradeReportInfo ok{1, QStringLiteral("127.0.3.1"), 8000, QStringLiteral("CAM-1"), QStringLiteral("V5.1.0"),
-                             true, 0};
-        UpgradeReportInfo failed{2, QStringLiteral("127.0.3.2"), 8001, QStringLiteral("NVR-2"), QStringLiteral("V4.0"),
-                                 false, 20004};
+        UpgradeReportInfo ok{
+            1, QStringLiteral("127.0.3.1"), 8000, QStringLiteral("CAM-1"), QStringLiteral("V5.1.0"), true, 0};
+        UpgradeReportInfo failed{
+            2, QStringLiteral("127.0.3.2"), 8001, QStringLiteral("NVR-2"), QStringLiteral("V4.0"), false, 20004};
         // No stored result: the row as the page leaves it.
         UpgradeReportInfo never;
         never.id = 3;
@@ -83,10 +83,11 @@ void TestUpgradeuiReport::countsAndExportsThreeDevices()
     dialog.findChild<QPushButton *>(QStringLiteral("exportBtn"))->click();
     QFile file(m_dir.filePath(QStringLiteral("report.csv")));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray(",Ip,Port,Device model,Software version,Upgrade result,Error information\n"
-                                        "1,127.0.3.1,8000,CAM-1,V5.1.0,Upgrade succeed, \n"
-                                        "2,127.0.3.2,8001,NVR-2,V4.0,Upgrade failed,Disconnected from the network\n"
-                                        "3,127.0.3.3,8000,CAM-1,V5.0, , \n"));
+    QCOMPARE(file.readAll(),
+             QByteArray(",Ip,Port,Device model,Software version,Upgrade result,Error information\n"
+                        "1,127.0.3.1,8000,CAM-1,V5.1.0,Upgrade succeed, \n"
+                        "2,127.0.3.2,8001,NVR-2,V4.0,Upgrade failed,Disconnected from the network\n"
+                        "3,127.0.3.3,8000,CAM-1,V5.0, , \n"));
     QCOMPARE(cleared.count(), 1);
     QVERIFY(m_messages.last().contains(QStringLiteral("Export succeed.")));
 }

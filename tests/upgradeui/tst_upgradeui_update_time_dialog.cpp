@@ -96,17 +96,24 @@ void TestUpgradeuiUpdateTimeDialog::checksOnOk_data()
     const Period off{false, "00:00:00", "00:00:00"};
     QTest::newRow("start equals end") << QList<Period>{{true, "10:00:00", "10:00:00"}, off, off} << false << order
                                       << QList<int>{1};
-    QTest::newRow("period 3 reversed")
-        << QList<Period>{off, off, {true, "18:00:00", "08:00:00"}} << false << order << QList<int>{3};
-    QTest::newRow("shared end point") << QList<Period>{{true, "08:00:00", "12:00:00"}, {true, "12:00:00", "14:00:00"}, off}
+    QTest::newRow("period 3 reversed") << QList<Period>{off, off, {true, "18:00:00", "08:00:00"}} << false << order
+                                       << QList<int>{3};
+    QTest::newRow("shared end point") << QList<Period>{{true, "08:00:00", "12:00:00"},
+                                                       {true, "12:00:00", "14:00:00"},
+                                                       off}
                                       << false << overlap << QList<int>{1, 2};
-    QTest::newRow("one second apart") << QList<Period>{{true, "08:00:00", "12:00:00"}, {true, "12:00:01", "14:00:00"}, off}
+    QTest::newRow("one second apart") << QList<Period>{{true, "08:00:00", "12:00:00"},
+                                                       {true, "12:00:01", "14:00:00"},
+                                                       off}
                                       << true << QString() << QList<int>{};
-    QTest::newRow("2 and 3 overlap") << QList<Period>{off, {true, "10:00:00", "11:00:00"}, {true, "10:30:00", "12:00:00"}}
+    QTest::newRow("2 and 3 overlap") << QList<Period>{off,
+                                                      {true, "10:00:00", "11:00:00"},
+                                                      {true, "10:30:00", "12:00:00"}}
                                      << false << overlap << QList<int>{2, 3};
-    QTest::newRow("3 overlaps 1 first")
-        << QList<Period>{{true, "08:00:00", "09:00:00"}, {true, "10:00:00", "11:00:00"}, {true, "07:00:00", "12:00:00"}}
-        << false << overlap << QList<int>{1, 3};
+    QTest::newRow("3 overlaps 1 first") << QList<Period>{{true, "08:00:00", "09:00:00"},
+                                                         {true, "10:00:00", "11:00:00"},
+                                                         {true, "07:00:00", "12:00:00"}}
+                                        << false << overlap << QList<int>{1, 3};
     QTest::newRow("unchecked reversed ignored")
         << QList<Period>{{true, "08:00:00", "09:00:00"}, {false, "18:00:00", "08:00:00"}, off} << true << QString()
         << QList<int>{};
@@ -133,12 +140,13 @@ void TestUpgradeuiUpdateTimeDialog::writesTheFileByteForByte()
     fill(dialog, {{true, "08:00:00", "12:00:00"}, {false, "00:00:00", "00:00:00"}, {true, "13:30:00", "18:00:00"}});
     dialog.confirmButton()->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(m_folder.readFile(QStringLiteral("UpdateTimeConfig.xml")),
-             QByteArray("<UpdateTimeConfig>\r\n<TimeConfig>\r\n<ID>1</ID>\r\n"
-                        "<BeginTime hour=\"8\" minute=\"0\" second=\"0\"/>\r\n"
-                        "<EndTime hour=\"12\" minute=\"0\" second=\"0\"/>\r\n</TimeConfig>\r\n<TimeConfig>\r\n"
-                        "<ID>3</ID>\r\n<BeginTime hour=\"13\" minute=\"30\" second=\"0\"/>\r\n"
-                        "<EndTime hour=\"18\" minute=\"0\" second=\"0\"/>\r\n</TimeConfig>\r\n</UpdateTimeConfig>\r\n"));
+    QCOMPARE(
+        m_folder.readFile(QStringLiteral("UpdateTimeConfig.xml")),
+        QByteArray("<UpdateTimeConfig>\r\n<TimeConfig>\r\n<ID>1</ID>\r\n"
+                   "<BeginTime hour=\"8\" minute=\"0\" second=\"0\"/>\r\n"
+                   "<EndTime hour=\"12\" minute=\"0\" second=\"0\"/>\r\n</TimeConfig>\r\n<TimeConfig>\r\n"
+                   "<ID>3</ID>\r\n<BeginTime hour=\"13\" minute=\"30\" second=\"0\"/>\r\n"
+                   "<EndTime hour=\"18\" minute=\"0\" second=\"0\"/>\r\n</TimeConfig>\r\n</UpdateTimeConfig>\r\n"));
     const QVector<UpdateTimeConfigItem> periods = dialog.getTimePeriods();
     QCOMPARE(periods.size(), 2);
     QCOMPARE(periods[1].id, 3);
@@ -155,12 +163,13 @@ void TestUpgradeuiUpdateTimeDialog::noPeriodWritesTheRootAlone()
 
 void TestUpgradeuiUpdateTimeDialog::readsAHandEditedFile()
 {
-    QVERIFY(m_folder.writeFile(QStringLiteral("UpdateTimeConfig.xml"),
-                               "<UpdateTimeConfig><TimeConfig><ID>2</ID><BeginTime hour=\"25\" minute=\"0\" second=\"0\"/>"
-                               "<EndTime hour=\"9\" minute=\"30\" second=\"5\"/></TimeConfig>"
-                               "<TimeConfig><ID>7</ID><BeginTime hour=\"1\"/><EndTime hour=\"2\"/></TimeConfig>"
-                               "<TimeConfig><ID>3</ID><EndTime hour=\"6\"/><BeginTime hour=\"5\"/></TimeConfig>"
-                               "</UpdateTimeConfig>"));
+    QVERIFY(
+        m_folder.writeFile(QStringLiteral("UpdateTimeConfig.xml"),
+                           "<UpdateTimeConfig><TimeConfig><ID>2</ID><BeginTime hour=\"25\" minute=\"0\" second=\"0\"/>"
+                           "<EndTime hour=\"9\" minute=\"30\" second=\"5\"/></TimeConfig>"
+                           "<TimeConfig><ID>7</ID><BeginTime hour=\"1\"/><EndTime hour=\"2\"/></TimeConfig>"
+                           "<TimeConfig><ID>3</ID><EndTime hour=\"6\"/><BeginTime hour=\"5\"/></TimeConfig>"
+                           "</UpdateTimeConfig>"));
     UpdateTimeDialog dialog;
     const QVector<UpdateTimeConfigItem> items = dialog.getTimePeriods();
     QCOMPARE(items.size(), 3);

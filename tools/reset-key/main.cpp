@@ -30,7 +30,7 @@ bool readSmallFile(const char *path, std::string &text)
         text.pop_back();
     const size_t zero = text.find('\0');
     if (zero != std::string::npos)
-        text.resize(zero);   // a key-request file holds the request text up to its first zero byte
+        text.resize(zero); // a key-request file holds the request text up to its first zero byte
     return true;
 }
 

@@ -31,7 +31,7 @@ bool sha256(const QByteArray &input, unsigned char *out)
 {
     unsigned int length = 0;
     return EVP_Digest(input.constData(), static_cast<size_t>(input.size()), out, &length, EVP_sha256(), nullptr) == 1
-           && length == kDigestBytes;
+        && length == kDigestBytes;
 }
 
 // Every child of every root child named "Segments", in document order (handles into the document).
@@ -75,7 +75,9 @@ QString DESetupKeyManager::readKeyFile(const QString &path) const
     const QByteArray stored = kalui::ConvertFromUnicode(text);
     std::string inner;
     std::string plain;
-    if (CredentialCipher::instance()->decrypt(std::string(stored.constData(), static_cast<size_t>(stored.size())), inner) != 0
+    if (CredentialCipher::instance()->decrypt(std::string(stored.constData(), static_cast<size_t>(stored.size())),
+                                              inner)
+            != 0
         || !base64Decode(plain, inner))
         return QString();
     return kalui::ConvertToUnicode(plain.c_str());
@@ -200,9 +202,8 @@ bool DESetupKeyManager::iteratedDigest(unsigned char *out, std::size_t size, con
 QString DESetupKeyManager::guidText()
 {
     const QUuid id = QUuid::createUuid();
-    return QString::asprintf("%08X%04X%04X%02X%02X%02X%02X%02X%02X%02X%02X", id.data1, id.data2, id.data3,
-                             id.data4[0], id.data4[1], id.data4[2], id.data4[3], id.data4[4], id.data4[5],
-                             id.data4[6], id.data4[7]);
+    return QString::asprintf("%08X%04X%04X%02X%02X%02X%02X%02X%02X%02X%02X", id.data1, id.data2, id.data3, id.data4[0],
+                             id.data4[1], id.data4[2], id.data4[3], id.data4[4], id.data4[5], id.data4[6], id.data4[7]);
 }
 
 QString DESetupKeyManager::hexText(const unsigned char *bytes, std::size_t count)

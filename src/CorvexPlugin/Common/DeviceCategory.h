@@ -7,8 +7,8 @@ namespace CorvexPlugin {
 
 // The kind of a ticked device as the tool bar and its menus see it.
 enum DeviceCategory {
-    DeviceCategoryUnknown = -1,          // no class recorded
-    DeviceCategoryEncoding = 0,          // cameras and recorders
+    DeviceCategoryUnknown = -1, // no class recorded
+    DeviceCategoryEncoding = 0, // cameras and recorders
     DeviceCategoryMasterStation = 14,
     DeviceCategoryDoorStation = 15,
     DeviceCategoryIndoorStation = 16,

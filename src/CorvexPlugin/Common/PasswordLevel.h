@@ -7,10 +7,10 @@ namespace CorvexPlugin {
 // Strength of a new device password, rated on the bytes of its UTF-8 form over four classes: ASCII digits, ASCII
 // upper case, ASCII lower case and every other byte.
 enum PasswordLevel {
-    PasswordInvalid = 0,   // fewer than 8 bytes, the user name or the user name reversed, or a single class
-    PasswordWeak = 1,      // digits with exactly one letter case
-    PasswordMedium = 2,    // any other two classes
-    PasswordStrong = 3,    // three classes (or four outside the four-class variant)
+    PasswordInvalid = 0, // fewer than 8 bytes, the user name or the user name reversed, or a single class
+    PasswordWeak = 1,    // digits with exactly one letter case
+    PasswordMedium = 2,  // any other two classes
+    PasswordStrong = 3,  // three classes (or four outside the four-class variant)
     PasswordFourClasses = 4
 };
 

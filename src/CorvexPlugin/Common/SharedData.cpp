@@ -5,14 +5,10 @@
 namespace CorvexPlugin {
 
 const char *const FastConfigStepImages[kWizardStepImageCount] = {
-    ":/CorvexFunc/Public/Image/Public/1_click.png",
-    ":/CorvexFunc/Public/Image/Public/2_click.png",
-    ":/CorvexFunc/Public/Image/Public/3_click.png",
-    ":/CorvexFunc/Public/Image/Public/4_click.png",
-    ":/CorvexFunc/Public/Image/Public/success.png",
-    ":/CorvexFunc/Public/Image/Public/2_nor.png",
-    ":/CorvexFunc/Public/Image/Public/3_nor.png",
-    ":/CorvexFunc/Public/Image/Public/4_nor.png",
+    ":/CorvexFunc/Public/Image/Public/1_click.png", ":/CorvexFunc/Public/Image/Public/2_click.png",
+    ":/CorvexFunc/Public/Image/Public/3_click.png", ":/CorvexFunc/Public/Image/Public/4_click.png",
+    ":/CorvexFunc/Public/Image/Public/success.png", ":/CorvexFunc/Public/Image/Public/2_nor.png",
+    ":/CorvexFunc/Public/Image/Public/3_nor.png",   ":/CorvexFunc/Public/Image/Public/4_nor.png",
 };
 
 namespace {

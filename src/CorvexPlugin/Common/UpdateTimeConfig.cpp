@@ -23,7 +23,6 @@ QTime childTime(const XmlDocument &document)
     return QTime(intAttribute(document, "hour"), intAttribute(document, "minute"), intAttribute(document, "second"));
 }
 
-
 bool addTime(XmlDocument &document, const char *name, const QTime &time)
 {
     return document.addChildElement(name, nullptr, 0) && document.setChildIntAttribute("hour", time.hour())

@@ -100,7 +100,8 @@ QString ConfigToolSettings::getClientFolder() const
 QString ConfigToolSettings::getDefaultClientFolder() const
 {
     return folder(QStringLiteral("DefaultClientFolder"),
-                  QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Norv/Devices"));
+                  QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                      + QStringLiteral("/Norv/Devices"));
 }
 
 QString ConfigToolSettings::getCertificateFolder() const

@@ -3,8 +3,7 @@
 namespace CorvexPlugin {
 
 // Keys of "setup.xml" held by ConfigureManager; the key text is the enumerator's name.
-enum ConfigureType
-{
+enum ConfigureType {
     Translator = 0,
     Languages = 1,
     LogLevel = 2,

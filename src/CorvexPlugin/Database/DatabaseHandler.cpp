@@ -183,11 +183,11 @@ void DatabaseHandler::createSchema()
     if (!runLocked(kCreateDeviceTable, {}))
         return;
     bool hasDeviceClass = false;
-    const bool listed = runLocked(QStringLiteral("PRAGMA table_info(DeviceInfo_Table)"), {},
-                                  [&](const QSqlQuery &query) {
-                                      if (query.value(QStringLiteral("name")).toString() == QLatin1String("DeviceClass"))
-                                          hasDeviceClass = true;
-                                  });
+    const bool listed = runLocked(
+        QStringLiteral("PRAGMA table_info(DeviceInfo_Table)"), {}, [&](const QSqlQuery &query) {
+            if (query.value(QStringLiteral("name")).toString() == QLatin1String("DeviceClass"))
+                hasDeviceClass = true;
+        });
     if (!listed || !hasDeviceClass)
         runLocked(kAddDeviceClass, {});
 }
@@ -335,10 +335,10 @@ bool DatabaseHandler::updateDevice(const DeviceRecord &device)
     QString password;
     if (!credentialTexts(device, userName, password))
         return false;
-    return run(QStringLiteral("UPDATE DeviceInfo_Table SET UserName = ?, Password = ?, SerialNo = ?, DeviceName = ?, "
-                              "Software = ? WHERE IP = ? AND Port = ?"),
-               {userName, password, device.serialNo, device.deviceName, device.software, device.ip,
-                number(device.port)});
+    return run(
+        QStringLiteral("UPDATE DeviceInfo_Table SET UserName = ?, Password = ?, SerialNo = ?, DeviceName = ?, "
+                       "Software = ? WHERE IP = ? AND Port = ?"),
+        {userName, password, device.serialNo, device.deviceName, device.software, device.ip, number(device.port)});
 }
 
 bool DatabaseHandler::updateDeviceAddress(const DeviceRecord &device, const QString &oldAddress)
@@ -349,8 +349,8 @@ bool DatabaseHandler::updateDeviceAddress(const DeviceRecord &device, const QStr
         return false;
     return run(QStringLiteral("UPDATE DeviceInfo_Table SET IP = ?, Port = ?, UserName = ?, Password = ?, SerialNo = ?, "
                               "DeviceName = ?, Software = ? WHERE IP = ? AND Port = ?"),
-               {device.ip, number(device.port), userName, password, device.serialNo, device.deviceName,
-                device.software, oldAddress, number(device.port)});
+               {device.ip, number(device.port), userName, password, device.serialNo, device.deviceName, device.software,
+                oldAddress, number(device.port)});
 }
 
 bool DatabaseHandler::updateDevicePort(int id, const QVector<int> &ports)
@@ -588,8 +588,9 @@ bool DatabaseHandler::getDeviceClassCount(QMap<int, int> &counts)
 
 bool DatabaseHandler::getUpdateFilePaths(QMap<QString, QString> &paths)
 {
-    return run(QStringLiteral("select firmWareCode, path from UpdateFileInfo_Table"), {},
-               [&paths](const QSqlQuery &query) { paths.insert(query.value(0).toString(), query.value(1).toString()); });
+    return run(
+        QStringLiteral("select firmWareCode, path from UpdateFileInfo_Table"), {},
+        [&paths](const QSqlQuery &query) { paths.insert(query.value(0).toString(), query.value(1).toString()); });
 }
 
 bool DatabaseHandler::saveUpdateFileInfo(const QMap<QString, UpdateFileInfo> &rows)
@@ -604,7 +605,7 @@ bool DatabaseHandler::saveUpdateFileInfo(const QMap<QString, UpdateFileInfo> &ro
     if (!runLocked(QStringLiteral("SAVEPOINT saveUpdateFileInfo"), {}))
         return false;
     bool ok = runLocked(kCreateUpdateFileTable, {})
-              && runLocked(QStringLiteral("DELETE FROM UpdateFileInfo_Table"), {});
+        && runLocked(QStringLiteral("DELETE FROM UpdateFileInfo_Table"), {});
     for (auto it = rows.cbegin(); ok && it != rows.cend(); ++it) {
         const UpdateFileInfo &r = it.value();
         ok = runLocked(QStringLiteral("INSERT INTO UpdateFileInfo_Table (firmWareCode, deviceType, deviceTypeIndex, "
@@ -612,8 +613,8 @@ bool DatabaseHandler::saveUpdateFileInfo(const QMap<QString, UpdateFileInfo> &ro
                                       "frimWareBuildTime, customCode, updateType, codeVersion, flag, path) "
                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                        {r.firmWareCode, r.deviceType, r.deviceTypeIndex, r.devicePlatformIndex, r.departmentNo,
-                        r.languageType, r.property, r.firmWareVersion, r.frimWareBuildTime, r.customCode,
-                        r.updateType, r.codeVersion, r.flag, r.path});
+                        r.languageType, r.property, r.firmWareVersion, r.frimWareBuildTime, r.customCode, r.updateType,
+                        r.codeVersion, r.flag, r.path});
     }
     if (!ok) {
         const QString error = lastError();

@@ -19,7 +19,6 @@
 
 #include <functional>
 
-
 namespace CorvexPlugin {
 
 // The device database "DeviceInfoDB.db": the device table with enciphered credentials and the table of

@@ -11,17 +11,17 @@ namespace CorvexPlugin {
 // devicePort, upgradeState, deviceClass).
 struct DeviceRecord
 {
-    int id = -1;                 // ID; -1 (or 0) lets insertDevice choose a new unique one
-    QString ip;                  // IP
-    int port = 8000;             // Port (SDK port), stored as decimal text
-    QString userName;            // UserName, stored enciphered
-    QString password;            // Password, stored enciphered
-    QString serialNo;            // SerialNo
-    QString deviceName;          // DeviceName (device model)
-    QString software;            // Software (firmware version text)
+    int id = -1;                                // ID; -1 (or 0) lets insertDevice choose a new unique one
+    QString ip;                                 // IP
+    int port = 8000;                            // Port (SDK port), stored as decimal text
+    QString userName;                           // UserName, stored enciphered
+    QString password;                           // Password, stored enciphered
+    QString serialNo;                           // SerialNo
+    QString deviceName;                         // DeviceName (device model)
+    QString software;                           // Software (firmware version text)
     QVector<int> devicePort{8000, 554, 23, 80}; // DevicePort, stored ","-joined
-    int upgradeState = 4;        // UpgradeState; 4 when not set (never written by insertDevice)
-    int deviceClass = -1;        // DeviceClass; -1 when not set
+    int upgradeState = 4;                       // UpgradeState; 4 when not set (never written by insertDevice)
+    int deviceClass = -1;                       // DeviceClass; -1 when not set
 
     template <class Device>
     static DeviceRecord fromDevice(const Device &device)

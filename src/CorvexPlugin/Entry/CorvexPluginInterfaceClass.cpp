@@ -6,7 +6,6 @@
 #include "kalui/ShareTools.h"
 #include "kalui/Skin.h"
 
-
 CorvexPluginInterfaceClass::CorvexPluginInterfaceClass(QObject *parent)
     : QObject(parent)
 {
@@ -14,7 +13,8 @@ CorvexPluginInterfaceClass::CorvexPluginInterfaceClass(QObject *parent)
     m_mainWindow = new CorvexPlugin::MainWindow(nullptr);
 
     bool opened = false;
-    const QString sheet = kalui::ReadStyleSheet(QStringLiteral(":/PluginSkin/Qss/CorvexPlugin/CorvexPlugin.qss"), &opened);
+    const QString sheet = kalui::ReadStyleSheet(QStringLiteral(":/PluginSkin/Qss/CorvexPlugin/CorvexPlugin.qss"),
+                                                &opened);
     if (opened)
         m_mainWindow->setStyleSheet(sheet);
     else

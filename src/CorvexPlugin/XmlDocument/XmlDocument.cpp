@@ -46,8 +46,7 @@ bool endsTagName(char c)
 // An element name for finding ends at these.
 bool endsFindName(char c)
 {
-    return isSpace(c) || c == '<' || c == '>' || c == '=' || c == '\\' || c == '/' || c == '?' || c == '!'
-           || c == '\0';
+    return isSpace(c) || c == '<' || c == '>' || c == '=' || c == '\\' || c == '/' || c == '?' || c == '!' || c == '\0';
 }
 
 // True when the "/" before a start tag's ">" belongs to an unquoted attribute value (the run it ends
@@ -534,7 +533,7 @@ bool XmlDocument::isWellFormed() const
 {
     const ElementRecord &document = m_elements[0];
     return !(document.flags & kFlagNotWellFormed) && document.firstChild
-           && !m_elements[document.firstChild].nextSibling;
+        && !m_elements[document.firstChild].nextSibling;
 }
 
 // ---- names and cursor ----
@@ -767,7 +766,9 @@ XmlDocument::AttributeScan XmlDocument::scanAttributes(int position, const char 
     int pendingStart = -1;
     int pendingEnd = -1;
     int lastItemEnd = i;
-    auto pendingMatches = [&]() { return pendingStart >= 0 && nameMatchesAt(name, pendingStart, pendingEnd - pendingStart); };
+    auto pendingMatches = [&]() {
+        return pendingStart >= 0 && nameMatchesAt(name, pendingStart, pendingEnd - pendingStart);
+    };
     auto foundWithoutValue = [&]() {
         scan.found = true;
         scan.hasValue = false;
@@ -969,7 +970,7 @@ bool XmlDocument::addElement(const char *name, const char *text, int flags)
     const bool parentNotEnded = parent && (p.flags & kFlagNotEnded);
     const bool noContentMarkup = parentEmptyTag || parentNotEnded;
     const bool emptyContent = parent && !noContentMarkup
-                              && p.length == static_cast<int>(p.startTagLength + p.endTagLength);
+        && p.length == static_cast<int>(p.startTagLength + p.endTagLength);
     const bool breaks = !(flags & AddNoBreaks);
     const bool before = flags & AddBefore;
 
@@ -1124,7 +1125,9 @@ bool XmlDocument::setAttributeAt(int position, const char *name, const char *val
     if (static_cast<long long>(e.startTagLength) + delta > kMaxStartTagLength
         || static_cast<long long>(m_document.size()) + delta > kMaxDocumentSize)
         return false;
-    const std::size_t replaced = (scan.found && scan.hasValue) ? static_cast<std::size_t>(scan.valueEnd - scan.valueStart) : 0;
+    const std::size_t replaced = (scan.found && scan.hasValue)
+        ? static_cast<std::size_t>(scan.valueEnd - scan.valueStart)
+        : 0;
     m_document.replace(static_cast<std::size_t>(editOffset), replaced, inserted);
     e.startTagLength = static_cast<unsigned>(static_cast<int>(e.startTagLength) + delta);
     e.length += delta;

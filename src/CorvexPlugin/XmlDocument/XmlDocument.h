@@ -14,8 +14,7 @@ class XmlDocument
 {
 public:
     // Token and node types.
-    enum NodeType
-    {
+    enum NodeType {
         EndTag = 0,
         Element = 1,
         Text = 2,
@@ -29,8 +28,7 @@ public:
     };
 
     // Flags of the add operations.
-    enum AddFlags
-    {
+    enum AddFlags {
         AddCData = 0x1,
         AddNoBreaks = 0x2,
         AddSpaceBeforeSlash = 0x4,

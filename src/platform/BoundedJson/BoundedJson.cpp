@@ -72,8 +72,7 @@ int BoundedJson::depth(const char *begin, const char *end, int limit)
     return deepest;
 }
 
-bool BoundedJson::parse(const char *begin, const char *end, Json::Value &root, std::string *error,
-                        const Limits &limits)
+bool BoundedJson::parse(const char *begin, const char *end, Json::Value &root, std::string *error, const Limits &limits)
 {
     root = Json::Value();
     const size_t size = size_t(end - begin);

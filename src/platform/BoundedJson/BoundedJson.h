@@ -12,17 +12,17 @@
 class BoundedJson
 {
 public:
-    struct Limits {
+    struct Limits
+    {
         size_t maxBytes = 4u * 1024u * 1024u;
-        int maxDepth = 64;           // arrays and objects within each other
-        bool collectComments = false;  // kept for a document that is written back
+        int maxDepth = 64;            // arrays and objects within each other
+        bool collectComments = false; // kept for a document that is written back
     };
 
     // With the default limits.
     static bool parse(const char *begin, const char *end, Json::Value &root, std::string *error = nullptr);
     static bool parse(const std::string &text, Json::Value &root, std::string *error = nullptr);
-    static bool parse(const char *begin, const char *end, Json::Value &root, std::string *error,
-                      const Limits &limits);
+    static bool parse(const char *begin, const char *end, Json::Value &root, std::string *error, const Limits &limits);
     static bool parse(const std::string &text, Json::Value &root, std::string *error, const Limits &limits);
 
     // How deep arrays and objects nest, outside strings and comments; counting stops once past limit.

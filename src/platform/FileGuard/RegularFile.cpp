@@ -28,7 +28,8 @@ RegularFile::~RegularFile()
 }
 
 RegularFile::RegularFile(RegularFile &&other) noexcept
-    : m_descriptor(std::exchange(other.m_descriptor, -1)), m_size(std::exchange(other.m_size, 0))
+    : m_descriptor(std::exchange(other.m_descriptor, -1))
+    , m_size(std::exchange(other.m_size, 0))
 {
 }
 
@@ -44,7 +45,8 @@ RegularFile &RegularFile::operator=(RegularFile &&other) noexcept
 
 FileCheck RegularFile::check(const std::string &path, uint64_t maxBytes, uint64_t *size)
 {
-    struct stat info {};
+    struct stat info
+    { };
     if (path.empty() || ::stat(path.c_str(), &info) != 0)
         return path.empty() || errno == ENOENT || errno == ENOTDIR ? FileCheck::Missing : FileCheck::Unreadable;
     if (size)
@@ -62,7 +64,8 @@ FileCheck RegularFile::open(const std::string &path, uint64_t maxBytes)
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (descriptor < 0)
         return errno == ENOENT ? FileCheck::Missing : FileCheck::Unreadable;
-    struct stat info {};
+    struct stat info
+    { };
     FileCheck opened = ::fstat(descriptor, &info) == 0 ? judge(info, maxBytes) : FileCheck::Unreadable;
     const int flags = opened == FileCheck::Ok ? ::fcntl(descriptor, F_GETFL) : -1;
     if (opened == FileCheck::Ok && (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0))

@@ -7,10 +7,10 @@ namespace FileGuard {
 
 enum class FileCheck {
     Ok,
-    Missing,     // nothing of that name
-    NotRegular,  // a folder, a named pipe, a device, a socket
-    TooLarge,    // larger than the reader's limit
-    Unreadable,  // no right to read it, or another failure of the system
+    Missing,    // nothing of that name
+    NotRegular, // a folder, a named pipe, a device, a socket
+    TooLarge,   // larger than the reader's limit
+    Unreadable, // no right to read it, or another failure of the system
 };
 
 // An input file picked by a user, opened for reading only when it is a regular file no larger than the reader's

@@ -9,7 +9,11 @@
 
 namespace FileGuard {
 
-SafeFileWriter::SafeFileWriter(const QString &path, Access access) : m_file(path), m_access(access) {}
+SafeFileWriter::SafeFileWriter(const QString &path, Access access)
+    : m_file(path)
+    , m_access(access)
+{
+}
 
 SafeFileWriter::~SafeFileWriter()
 {
@@ -29,7 +33,8 @@ bool SafeFileWriter::open()
     m_failed = false;
     m_error.clear();
     // Only a regular file is replaced: a device or a pipe in its place would be swapped for a plain file.
-    struct stat info {};
+    struct stat info
+    { };
     if (::stat(QFile::encodeName(m_file.fileName()).constData(), &info) == 0 && !S_ISREG(info.st_mode))
         return fail(QStringLiteral("Not a regular file"));
     if (!m_file.open(QIODevice::WriteOnly))

@@ -3,7 +3,6 @@
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 
-
 #include <chrono>
 
 namespace ICMP {

@@ -233,13 +233,13 @@ void PingGroup::State::finishHost(int id, Host &host, bool ran, const QString &w
     if (host.waiting)
         inFlight.erase(echoKey(host.destination, host.sequence));
     if (host.finish)
-        calls.push_back([finish = host.finish, ran, lost = host.lost, total = host.total, why] {
-            finish(ran, lost, total, why);
-        });
+        calls.push_back(
+            [finish = host.finish, ran, lost = host.lost, total = host.total, why] { finish(ran, lost, total, why); });
     hosts.erase(id);
 }
 
-PingGroup::PingGroup() : m_state(std::make_shared<State>())
+PingGroup::PingGroup()
+    : m_state(std::make_shared<State>())
 {
 }
 

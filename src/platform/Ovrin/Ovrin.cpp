@@ -23,22 +23,25 @@ thread_local int t_lastError = 0;
 constexpr size_t kMaxUploadBytes = 256u * 1024u * 1024u;
 constexpr long kMaxReceiveTimeoutMs = 120000;
 
-struct Upload {
+struct Upload
+{
     std::mutex mutex;
     int state = OVRIN_UPLOAD_FAILED;
     uint32_t progress = 0;
     int userId = -1;
-    std::string deviceId;       // non-empty: the device reports the state while the upload runs
+    std::string deviceId; // non-empty: the device reports the state while the upload runs
 };
 
-struct UpgradeJob {
+struct UpgradeJob
+{
     int userId = -1;
     std::mutex mutex;
     int state = OVRIN_UPGRADE_RUNNING;
     uint32_t progress = 0;
 };
 
-struct Preview {
+struct Preview
+{
     int userId = -1;
     int channel = 0;
     std::unique_ptr<OvrinPreviewPump> pump;
@@ -144,7 +147,7 @@ std::string loginFailure(int error)
     switch (error) {
     case OVRIN_ERROR_TIMEOUT:
         return "timed out: no answer to the challenge and the login within "
-               + std::to_string(OvrinTransport::totalTimeoutMs()) + " ms" + code;
+            + std::to_string(OvrinTransport::totalTimeoutMs()) + " ms" + code;
     case OVRIN_ERROR_CONNECT:
         return "failed: cannot connect" + code;
     case OVRIN_ERROR_WRONG_PASSWORD:
@@ -211,8 +214,8 @@ int logout(int userId)
     HttpTransfer::Reply reply;
     // The login is released here whatever the device answers; a device that missed it lets the session expire.
     const int error = OvrinTransport::call(session->connection, session->baseUrl, session->token, call, reply);
-    OVRIN_LOG(2, "logout " + describe(*session) + " user id " + std::to_string(userId) + " error "
-                     + std::to_string(error));
+    OVRIN_LOG(
+        2, "logout " + describe(*session) + " user id " + std::to_string(userId) + " error " + std::to_string(error));
     return succeed();
 }
 
@@ -234,7 +237,7 @@ OVRIN_API int OVRIN_Cleanup(void)
 {
     g_cleanedUp = true;
     for (auto &entry : g_sessions.takeAll())
-        (void)entry;  // sessions close their handles; devices expire them
+        (void)entry; // sessions close their handles; devices expire them
     g_uploads.takeAll();
     g_upgrades.takeAll();
     g_previews.takeAll();
@@ -245,7 +248,7 @@ OVRIN_API int OVRIN_Cleanup(void)
 OVRIN_API int OVRIN_SetLogToFile(int logLevel, const char *logDirectory, int autoDelete)
 {
     return PlatformLog::named("Ovrin").open(logLevel, logDirectory, autoDelete != 0) ? succeed()
-                                                                               : failWith(OVRIN_ERROR_OPEN_FILE);
+                                                                                     : failWith(OVRIN_ERROR_OPEN_FILE);
 }
 
 OVRIN_API int OVRIN_GetLastError(void)
@@ -320,8 +323,7 @@ OVRIN_API int OVRIN_GetDVRConfig(int userId, uint32_t command, int channel, void
     return succeed();
 }
 
-OVRIN_API int OVRIN_SetDVRConfig(int userId, uint32_t command, int channel, const void *inBuffer,
-                                 uint32_t inBufferSize)
+OVRIN_API int OVRIN_SetDVRConfig(int userId, uint32_t command, int channel, const void *inBuffer, uint32_t inBufferSize)
 {
     if (cleanedUp())
         return failWith(OVRIN_ERROR_NOT_INITIALISED);
@@ -332,9 +334,8 @@ OVRIN_API int OVRIN_SetDVRConfig(int userId, uint32_t command, int channel, cons
 
 namespace {
 
-int deviceConfig(bool get, int userId, uint32_t command, uint32_t count, const void *condition,
-                 uint32_t conditionSize, void *statusList, const void *inBuffer, uint32_t inSize, void *outBuffer,
-                 uint32_t outSize)
+int deviceConfig(bool get, int userId, uint32_t command, uint32_t count, const void *condition, uint32_t conditionSize,
+                 void *statusList, const void *inBuffer, uint32_t inSize, void *outBuffer, uint32_t outSize)
 {
     if ((!condition && conditionSize) || (!inBuffer && inSize) || (get && (!outBuffer || !outSize)))
         return failWith(OVRIN_ERROR_PARAMETER);
@@ -347,7 +348,7 @@ int deviceConfig(bool get, int userId, uint32_t command, uint32_t count, const v
     OvrinCall call;
     call.method = "POST";
     call.path = std::string("/ovrin/v1/device-config?direction=") + (get ? "get" : "set")
-                + "&command=" + std::to_string(command) + "&count=" + std::to_string(count);
+        + "&command=" + std::to_string(command) + "&count=" + std::to_string(count);
     call.headers.push_back("X-Ovrin-Condition-Size: " + std::to_string(conditionSize));
     call.headers.push_back("X-Ovrin-Buffer-Size: " + std::to_string(outSize));
     call.body = body.data();
@@ -703,7 +704,8 @@ OVRIN_API int OVRIN_RealPlay_V40(int userId, const OVRIN_PREVIEWINFO *previewInf
     preview->userId = userId;
     preview->channel = previewInfo->channel;
     // The device serves the channel's picture as a device-API resource over the login's own connection.
-    const std::string request = "GET /ORDAL/Streaming/channels/" + std::to_string(previewInfo->channel) + "/picture\r\n";
+    const std::string request = "GET /ORDAL/Streaming/channels/" + std::to_string(previewInfo->channel)
+        + "/picture\r\n";
     preview->pump = OvrinPreviewPump::start(previewInfo->playWindow, [userId, request](std::string &frame) {
         OvrinCall call;
         call.method = "POST";
@@ -729,8 +731,8 @@ OVRIN_API int OVRIN_StopRealPlay(int playHandle)
         return failWith(OVRIN_ERROR_ORDER);
     preview->pump.reset();
     // The device may already be gone; stopping the view locally is what counts.
-    simpleCall(preview->userId, "POST", "/ovrin/v1/preview-stop?channel=" + std::to_string(preview->channel),
-               nullptr, 0, "preview stop");
+    simpleCall(preview->userId, "POST", "/ovrin/v1/preview-stop?channel=" + std::to_string(preview->channel), nullptr,
+               0, "preview stop");
     return succeed();
 }
 
@@ -769,16 +771,15 @@ std::string escaped(const char *text, uint16_t length)
 } // namespace
 
 OVRIN_API int OVRIN_GetDVRIPByResolveSvr_EX(const char *serverAddress, uint16_t serverPort, const char *deviceName,
-                                            uint16_t deviceNameLength, const char *serialNumber,
-                                            uint16_t serialLength, char *deviceAddress, uint32_t *devicePort)
+                                            uint16_t deviceNameLength, const char *serialNumber, uint16_t serialLength,
+                                            char *deviceAddress, uint32_t *devicePort)
 {
     if (cleanedUp())
         return failWith(OVRIN_ERROR_NOT_INITIALISED);
     OvrinTransport::configure();
     const bool byName = deviceName && deviceNameLength > 0 && deviceName[0] != '\0';
     const bool bySerial = serialNumber && serialLength > 0 && serialNumber[0] != '\0';
-    if (!serverAddress || !*serverAddress || serverPort == 0 || (!byName && !bySerial) || !deviceAddress
-        || !devicePort)
+    if (!serverAddress || !*serverAddress || serverPort == 0 || (!byName && !bySerial) || !deviceAddress || !devicePort)
         return failWith(OVRIN_ERROR_PARAMETER);
     // A connection of its own for the one exchange, closed when it ends.
     HttpShare connection;
@@ -786,7 +787,7 @@ OVRIN_API int OVRIN_GetDVRIPByResolveSvr_EX(const char *serverAddress, uint16_t 
         return failWith(OVRIN_ERROR_RESOURCE);
     OvrinCall call;
     call.path = "/resolve?name=" + escaped(deviceName, byName ? deviceNameLength : 0)
-                + "&serial=" + escaped(serialNumber, bySerial ? serialLength : 0);
+        + "&serial=" + escaped(serialNumber, bySerial ? serialLength : 0);
     call.maxReply = 1024;
     HttpTransfer::Reply reply;
     int error = OvrinTransport::call(connection, OvrinTransport::baseUrl(serverAddress, serverPort), std::string(),
@@ -795,8 +796,9 @@ OVRIN_API int OVRIN_GetDVRIPByResolveSvr_EX(const char *serverAddress, uint16_t 
     long port = 0;
     if (error == OVRIN_ERROR_NONE && !readResolveReply(reply.body, address, port))
         error = OVRIN_ERROR_BAD_REPLY;
-    OVRIN_LOG(2, std::string("resolve through ") + serverAddress + ":" + std::to_string(serverPort) + " error "
-                     + std::to_string(error));
+    OVRIN_LOG(2,
+              std::string("resolve through ") + serverAddress + ":" + std::to_string(serverPort) + " error "
+                  + std::to_string(error));
     if (error != OVRIN_ERROR_NONE)
         return failWith(error);
     // The caller's buffer holds 65 bytes.

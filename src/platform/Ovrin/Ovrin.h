@@ -19,8 +19,7 @@
 
 #include <stdint.h>
 
-typedef void (*OVRIN_RealDataCallBack)(int playHandle, uint32_t dataType, uint8_t *buffer, uint32_t size,
-                                       void *user);
+typedef void (*OVRIN_RealDataCallBack)(int playHandle, uint32_t dataType, uint8_t *buffer, uint32_t size, void *user);
 
 /* Reads the time-out settings and prepares the transport; call once before the first login. */
 OVRIN_API int OVRIN_Init(void);
@@ -99,7 +98,7 @@ OVRIN_API int OVRIN_StopRealPlay(int playHandle);
    text of at most 64 characters (a 65-byte buffer). Fails with OVRIN_ERROR_NOT_REGISTERED when the server knows no
    such device, with the connection errors when it cannot be reached. */
 OVRIN_API int OVRIN_GetDVRIPByResolveSvr_EX(const char *serverAddress, uint16_t serverPort, const char *deviceName,
-                                            uint16_t deviceNameLength, const char *serialNumber,
-                                            uint16_t serialLength, char *deviceAddress, uint32_t *devicePort);
+                                            uint16_t deviceNameLength, const char *serialNumber, uint16_t serialLength,
+                                            char *deviceAddress, uint32_t *devicePort);
 
 #endif

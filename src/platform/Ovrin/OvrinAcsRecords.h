@@ -7,10 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-enum OvrinAcsCommand : uint32_t {
-    OVRIN_GET_DOORCFG = 2108,
-    OVRIN_SET_DOORCFG = 2109
-};
+enum OvrinAcsCommand : uint32_t { OVRIN_GET_DOORCFG = 2108, OVRIN_SET_DOORCFG = 2109 };
 
 // Door states of OVRIN_DOOR_CFG::magneticState and exitButtonState.
 enum OvrinDoorState : uint8_t { OVRIN_DOOR_ALWAYS_CLOSED = 0, OVRIN_DOOR_ALWAYS_OPEN = 1 };
@@ -20,16 +17,17 @@ enum { OVRIN_SUPER_PASSWORD_LENGTH = 8 };
 #pragma pack(push, 1)
 
 // One door's parameters. 128 bytes; bytes not named here belong to the device and go back as read.
-struct OVRIN_DOOR_CFG {
+struct OVRIN_DOOR_CFG
+{
     uint32_t size;
     char doorName[32];
-    uint8_t magneticState;        // door contact: OvrinDoorState
-    uint8_t exitButtonState;      // exit button: OvrinDoorState
-    uint8_t openDuration;         // seconds the lock stays open
+    uint8_t magneticState;   // door contact: OvrinDoorState
+    uint8_t exitButtonState; // exit button: OvrinDoorState
+    uint8_t openDuration;    // seconds the lock stays open
     uint8_t reserved39;
-    uint8_t openAlarmTimeout;     // seconds before the door-open-too-long alarm
+    uint8_t openAlarmTimeout; // seconds before the door-open-too-long alarm
     uint8_t reserved41[15];
-    char superPassword[OVRIN_SUPER_PASSWORD_LENGTH];  // zero-filled after a shorter text, no terminator at 8
+    char superPassword[OVRIN_SUPER_PASSWORD_LENGTH]; // zero-filled after a shorter text, no terminator at 8
     uint8_t reserved64[64];
 };
 

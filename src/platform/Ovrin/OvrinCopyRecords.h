@@ -12,62 +12,111 @@
 
 /* Read and write command of each group; both address one stored record. */
 enum OvrinCopyCommand {
-    OVRIN_GET_TIMECFG = 118,         /* device clock */
+    OVRIN_GET_TIMECFG = 118, /* device clock */
     OVRIN_SET_TIMECFG = 119,
-    OVRIN_GET_DSTCFG = 128,          /* daylight saving time */
+    OVRIN_GET_DSTCFG = 128, /* daylight saving time */
     OVRIN_SET_DSTCFG = 129,
     OVRIN_GET_FTPCFG = 134,
     OVRIN_SET_FTPCFG = 135,
     OVRIN_GET_NTPCFG = 224,
     OVRIN_SET_NTPCFG = 225,
-    OVRIN_SET_WIFICFG = 306,         /* the write is the lower number */
+    OVRIN_SET_WIFICFG = 306, /* the write is the lower number */
     OVRIN_GET_WIFICFG = 307,
     OVRIN_GET_NETCFG = 1000,
     OVRIN_SET_NETCFG = 1001,
-    OVRIN_GET_PICCFG = 1002,         /* picture of one channel */
+    OVRIN_GET_PICCFG = 1002, /* picture of one channel */
     OVRIN_SET_PICCFG = 1003,
-    OVRIN_GET_RECORDCFG = 1004,      /* recording schedule of one channel */
+    OVRIN_GET_RECORDCFG = 1004, /* recording schedule of one channel */
     OVRIN_SET_RECORDCFG = 1005,
     OVRIN_GET_USERCFG = 1006,
     OVRIN_SET_USERCFG = 1007,
-    OVRIN_GET_OSDTEXTCFG = 1030,     /* text overlays of one channel */
+    OVRIN_GET_OSDTEXTCFG = 1030, /* text overlays of one channel */
     OVRIN_SET_OSDTEXTCFG = 1031,
     OVRIN_GET_EXCEPTIONCFG = 1034,
     OVRIN_SET_EXCEPTIONCFG = 1035,
     OVRIN_GET_RS232CFG = 1036,
     OVRIN_SET_RS232CFG = 1037,
-    OVRIN_GET_COMPRESSCFG = 1040,    /* compression of one channel */
+    OVRIN_GET_COMPRESSCFG = 1040, /* compression of one channel */
     OVRIN_SET_COMPRESSCFG = 1041,
-    OVRIN_GET_DECODERCFG = 1042,     /* decoder serial settings of one channel */
+    OVRIN_GET_DECODERCFG = 1042, /* decoder serial settings of one channel */
     OVRIN_SET_DECODERCFG = 1043,
-    OVRIN_GET_CCDCFG = 1067,         /* camera image of one channel */
+    OVRIN_GET_CCDCFG = 1067, /* camera image of one channel */
     OVRIN_SET_CCDCFG = 1068,
     OVRIN_GET_SNMPCFG = 1114,
     OVRIN_SET_SNMPCFG = 1115,
     OVRIN_GET_NATCFG = 6111,
     OVRIN_SET_NATCFG = 6112,
-    OVRIN_GET_OSDPICTURECFG = 6179,  /* overlay picture settings of one channel */
+    OVRIN_GET_OSDPICTURECFG = 6179, /* overlay picture settings of one channel */
     OVRIN_SET_OSDPICTURECFG = 6180
 };
 
 #pragma pack(push, 1)
 
 /* Groups moved unchanged: the byte count first, then the device's own data. */
-typedef struct OVRIN_CCDCFG { uint32_t size; uint8_t data[148]; } OVRIN_CCDCFG;                /* 152 bytes */
-typedef struct OVRIN_COMPRESSCFG { uint32_t size; uint8_t data[112]; } OVRIN_COMPRESSCFG;      /* 116 bytes */
-typedef struct OVRIN_DSTCFG { uint32_t size; uint8_t data[64]; } OVRIN_DSTCFG;                 /* 68 bytes */
-typedef struct OVRIN_EXCEPTIONCFG { uint32_t size; uint8_t data[3200]; } OVRIN_EXCEPTIONCFG;   /* 3,204 bytes */
-typedef struct OVRIN_FTPCFG { uint32_t size; uint8_t data[104]; } OVRIN_FTPCFG;                /* 108 bytes */
-typedef struct OVRIN_NATCFG { uint32_t size; uint8_t data[356]; } OVRIN_NATCFG;                /* 360 bytes */
-typedef struct OVRIN_NTPCFG { uint32_t size; uint8_t data[76]; } OVRIN_NTPCFG;                 /* 80 bytes */
-typedef struct OVRIN_DECODERCFG { uint32_t size; uint8_t data[780]; } OVRIN_DECODERCFG;        /* 784 bytes */
-typedef struct OVRIN_RECORDCFG { uint32_t size; uint8_t data[504]; } OVRIN_RECORDCFG;          /* 508 bytes */
-typedef struct OVRIN_RS232CFG { uint32_t size; uint8_t data[488]; } OVRIN_RS232CFG;            /* 492 bytes */
-typedef struct OVRIN_SNMPCFG { uint32_t size; uint8_t data[316]; } OVRIN_SNMPCFG;              /* 320 bytes */
-typedef struct OVRIN_WIFICFG { uint32_t size; uint8_t data[292]; } OVRIN_WIFICFG;              /* 296 bytes */
+typedef struct OVRIN_CCDCFG
+{
+    uint32_t size;
+    uint8_t data[148];
+} OVRIN_CCDCFG; /* 152 bytes */
+typedef struct OVRIN_COMPRESSCFG
+{
+    uint32_t size;
+    uint8_t data[112];
+} OVRIN_COMPRESSCFG; /* 116 bytes */
+typedef struct OVRIN_DSTCFG
+{
+    uint32_t size;
+    uint8_t data[64];
+} OVRIN_DSTCFG; /* 68 bytes */
+typedef struct OVRIN_EXCEPTIONCFG
+{
+    uint32_t size;
+    uint8_t data[3200];
+} OVRIN_EXCEPTIONCFG; /* 3,204 bytes */
+typedef struct OVRIN_FTPCFG
+{
+    uint32_t size;
+    uint8_t data[104];
+} OVRIN_FTPCFG; /* 108 bytes */
+typedef struct OVRIN_NATCFG
+{
+    uint32_t size;
+    uint8_t data[356];
+} OVRIN_NATCFG; /* 360 bytes */
+typedef struct OVRIN_NTPCFG
+{
+    uint32_t size;
+    uint8_t data[76];
+} OVRIN_NTPCFG; /* 80 bytes */
+typedef struct OVRIN_DECODERCFG
+{
+    uint32_t size;
+    uint8_t data[780];
+} OVRIN_DECODERCFG; /* 784 bytes */
+typedef struct OVRIN_RECORDCFG
+{
+    uint32_t size;
+    uint8_t data[504];
+} OVRIN_RECORDCFG; /* 508 bytes */
+typedef struct OVRIN_RS232CFG
+{
+    uint32_t size;
+    uint8_t data[488];
+} OVRIN_RS232CFG; /* 492 bytes */
+typedef struct OVRIN_SNMPCFG
+{
+    uint32_t size;
+    uint8_t data[316];
+} OVRIN_SNMPCFG; /* 320 bytes */
+typedef struct OVRIN_WIFICFG
+{
+    uint32_t size;
+    uint8_t data[292];
+} OVRIN_WIFICFG; /* 296 bytes */
 
 /* Device clock: six 32-bit values. 24 bytes. */
-typedef struct OVRIN_TIMECFG {
+typedef struct OVRIN_TIMECFG
+{
     uint32_t year;
     uint32_t month;
     uint32_t day;
@@ -77,7 +126,8 @@ typedef struct OVRIN_TIMECFG {
 } OVRIN_TIMECFG;
 
 /* One network interface of OVRIN_NETCFG. 304 bytes. */
-typedef struct OVRIN_NET_INTERFACE {
+typedef struct OVRIN_NET_INTERFACE
+{
     char ip[144];
     char mask[144];
     uint8_t gatewayOrder[8];
@@ -86,14 +136,16 @@ typedef struct OVRIN_NET_INTERFACE {
 } OVRIN_NET_INTERFACE;
 
 /* Network settings. 1,956 bytes. */
-typedef struct OVRIN_NETCFG {
+typedef struct OVRIN_NETCFG
+{
     uint32_t size;
     OVRIN_NET_INTERFACE iface[2];
     uint8_t settings[1956 - 4 - 2 * 304]; /* ports, DHCP, PPPoE and the rest */
 } OVRIN_NETCFG;
 
 /* One privacy mask area of OVRIN_PICCFG. 8 bytes. */
-typedef struct OVRIN_PRIVACY_MASK {
+typedef struct OVRIN_PRIVACY_MASK
+{
     uint16_t x;
     uint16_t y;
     uint16_t width;
@@ -101,7 +153,8 @@ typedef struct OVRIN_PRIVACY_MASK {
 } OVRIN_PRIVACY_MASK;
 
 /* Picture of one channel: name, detection, tamper and mask areas, overlay positions. 7,752 bytes. */
-typedef struct OVRIN_PICCFG {
+typedef struct OVRIN_PICCFG
+{
     uint32_t size;
     char channelName[32];
     uint8_t videoFormat[72];
@@ -125,7 +178,8 @@ typedef struct OVRIN_PICCFG {
 } OVRIN_PICCFG;
 
 /* One user of OVRIN_USERCFG. 792 bytes. */
-typedef struct OVRIN_USER_ENTRY {
+typedef struct OVRIN_USER_ENTRY
+{
     char name[32];
     char password[16];
     uint8_t rights[576];
@@ -135,13 +189,15 @@ typedef struct OVRIN_USER_ENTRY {
 } OVRIN_USER_ENTRY;
 
 /* The device's users. 25,348 bytes. */
-typedef struct OVRIN_USERCFG {
+typedef struct OVRIN_USERCFG
+{
     uint32_t size;
     OVRIN_USER_ENTRY users[32];
 } OVRIN_USERCFG;
 
 /* Overlay picture settings of one channel. 77,140 bytes. */
-typedef struct OVRIN_OSDPICTURECFG {
+typedef struct OVRIN_OSDPICTURECFG
+{
     uint32_t size;
     uint8_t display[158];
     uint8_t alignment;
@@ -149,8 +205,9 @@ typedef struct OVRIN_OSDPICTURECFG {
 } OVRIN_OSDPICTURECFG;
 
 /* One text overlay line of OVRIN_OSDTEXTCFG. 52 bytes. */
-typedef struct OVRIN_OSDTEXT_LINE {
-    uint16_t show;  /* 1: the line is shown */
+typedef struct OVRIN_OSDTEXT_LINE
+{
+    uint16_t show; /* 1: the line is shown */
     uint16_t length;
     uint16_t x;
     uint16_t y;
@@ -158,7 +215,8 @@ typedef struct OVRIN_OSDTEXT_LINE {
 } OVRIN_OSDTEXT_LINE;
 
 /* Text overlays of one channel. 420 bytes. */
-typedef struct OVRIN_OSDTEXTCFG {
+typedef struct OVRIN_OSDTEXTCFG
+{
     uint32_t size;
     OVRIN_OSDTEXT_LINE lines[8];
 } OVRIN_OSDTEXTCFG;

@@ -35,14 +35,15 @@ enum OvrinUpgradeState {
 };
 
 #pragma pack(push, 1)
-typedef struct OVRIN_FIRMWARE_HEADER {
-    char magic[8];              /* OVRIN_FIRMWARE_MAGIC, NUL-padded */
-    uint32_t headerSize;        /* sizeof(OVRIN_FIRMWARE_HEADER) */
-    uint32_t moduleType;        /* OvrinModuleType */
-    uint32_t versionWord;       /* V5.4.5 = 0x05040005 */
-    uint32_t payloadSize;       /* bytes after the header */
-    char firmwareCode[128];     /* target firmware code, NUL-padded */
-    uint8_t digest[32];         /* SHA-256 of the payload */
+typedef struct OVRIN_FIRMWARE_HEADER
+{
+    char magic[8];          /* OVRIN_FIRMWARE_MAGIC, NUL-padded */
+    uint32_t headerSize;    /* sizeof(OVRIN_FIRMWARE_HEADER) */
+    uint32_t moduleType;    /* OvrinModuleType */
+    uint32_t versionWord;   /* V5.4.5 = 0x05040005 */
+    uint32_t payloadSize;   /* bytes after the header */
+    char firmwareCode[128]; /* target firmware code, NUL-padded */
+    uint8_t digest[32];     /* SHA-256 of the payload */
     uint8_t reserved[72];
 } OVRIN_FIRMWARE_HEADER;
 #pragma pack(pop)

@@ -15,14 +15,16 @@ enum OvrinIdentityCommand {
 
 /* Command 3239: legacy identity of older recorders. 116 bytes. The text holds decimal fields of three digits at
  * text offsets 0, 9, 12 and 15 (e.g. "001.002.003.004.005..."; see the simulator's builder). */
-typedef struct OVRIN_LEGACY_IDENTITY {
+typedef struct OVRIN_LEGACY_IDENTITY
+{
     uint32_t size;
     char identityText[64];
     uint8_t reserved68[48];
 } OVRIN_LEGACY_IDENTITY;
 
 /* Command 6779: language kind and platform word. 64 bytes. */
-typedef struct OVRIN_PLATFORM_INFO {
+typedef struct OVRIN_PLATFORM_INFO
+{
     uint32_t size;
     uint8_t reserved4[12];
     uint32_t languageKind;

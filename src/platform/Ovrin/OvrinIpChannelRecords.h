@@ -7,15 +7,16 @@
 #include <stdint.h>
 
 enum OvrinIpChannelCommand {
-    OVRIN_GET_IPPARACFG = 1062,       /* IP-channel parameter block, channel 0 */
+    OVRIN_GET_IPPARACFG = 1062, /* IP-channel parameter block, channel 0 */
     OVRIN_SET_IPPARACFG = 1063
 };
 
 #pragma pack(push, 1)
 
 /* One IP device (camera) feeding a recorder's IP channel. 296 bytes. */
-typedef struct OVRIN_IPDEVINFO {
-    uint8_t enable;             /* 0 = free slot */
+typedef struct OVRIN_IPDEVINFO
+{
+    uint8_t enable; /* 0 = free slot */
     uint8_t protocol;
     uint8_t reserved2[2];
     char userName[32];
@@ -28,10 +29,11 @@ typedef struct OVRIN_IPDEVINFO {
 } OVRIN_IPDEVINFO;
 
 /* Stream source of one IP channel. 496 bytes. */
-typedef struct OVRIN_IPCHANNEL_STREAM {
-    uint8_t online;             /* the recorder's view of the channel: not 0 = on line (read only) */
-    uint8_t slotLow;            /* IP-device slot number (1-based), low byte */
-    uint8_t channel;            /* channel on that IP device */
+typedef struct OVRIN_IPCHANNEL_STREAM
+{
+    uint8_t online;  /* the recorder's view of the channel: not 0 = on line (read only) */
+    uint8_t slotLow; /* IP-device slot number (1-based), low byte */
+    uint8_t channel; /* channel on that IP device */
     uint8_t slotHigh;
     uint32_t streamFlags;
     uint8_t reserved8[488];
@@ -41,12 +43,13 @@ enum { OVRIN_MAX_IP_DEVICES = 64, OVRIN_MAX_IP_CHANNELS = 64, OVRIN_MAX_ANALOG_C
 
 /* Commands 1062 / 1063: IP-channel parameters. 50,792 bytes. An IP channel is in use when the slot of its stream
  * entry (slotLow) is not 0. */
-typedef struct OVRIN_IPPARACFG {
+typedef struct OVRIN_IPPARACFG
+{
     uint32_t size;
     uint32_t reserved4;
     int32_t analogChannelCount;
     int32_t ipChannelCount;
-    int32_t startIpChannel;     /* number of the first IP channel */
+    int32_t startIpChannel;                                 /* number of the first IP channel */
     uint8_t analogChannelEnable[OVRIN_MAX_ANALOG_CHANNELS]; /* channel i (from 1) at index i - 1 */
     OVRIN_IPDEVINFO devices[OVRIN_MAX_IP_DEVICES];
     uint8_t reserved19028[4];

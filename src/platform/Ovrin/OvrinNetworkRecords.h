@@ -13,19 +13,20 @@
 #include <stdint.h>
 
 enum OvrinNetworkCommand {
-    OVRIN_GET_WEBPORTCFG = 102,       /* short network configuration (the web port), channel 0 */
-    OVRIN_GET_NETCFG_V30 = 1015,      /* network configuration, channel 1 */
+    OVRIN_GET_WEBPORTCFG = 102,  /* short network configuration (the web port), channel 0 */
+    OVRIN_GET_NETCFG_V30 = 1015, /* network configuration, channel 1 */
     OVRIN_SET_NETCFG_V30 = 1016,
-    OVRIN_GET_GB28181_ACCESS = 3249,  /* per channel */
+    OVRIN_GET_GB28181_ACCESS = 3249, /* per channel */
     OVRIN_SET_GB28181_ACCESS = 3250,
-    OVRIN_GET_ENCODING_IDS = 3251,    /* device config: N conditions, N records */
+    OVRIN_GET_ENCODING_IDS = 3251, /* device config: N conditions, N records */
     OVRIN_SET_ENCODING_IDS = 3252
 };
 
 #pragma pack(push, 1)
 
 /* One network interface of OVRIN_NETCFG_V30. 304 bytes. */
-typedef struct OVRIN_ETHERNET_V30 {
+typedef struct OVRIN_ETHERNET_V30
+{
     char ipv4Address[16];
     char ipv6Address[128];
     char ipv4Mask[16];
@@ -38,7 +39,8 @@ typedef struct OVRIN_ETHERNET_V30 {
 } OVRIN_ETHERNET_V30;
 
 /* Commands 1015 / 1016: network configuration. 2,640 bytes; texts zero-terminated within their fields. */
-typedef struct OVRIN_NETCFG_V30 {
+typedef struct OVRIN_NETCFG_V30
+{
     uint32_t size;
     OVRIN_ETHERNET_V30 ethernet[2];
     char dnsServer1[16];
@@ -49,7 +51,8 @@ typedef struct OVRIN_NETCFG_V30 {
 } OVRIN_NETCFG_V30;
 
 /* Command 102: short network configuration. 376 bytes; only the device's web (HTTP) port is named. */
-typedef struct OVRIN_WEBPORTCFG {
+typedef struct OVRIN_WEBPORTCFG
+{
     uint32_t size;
     uint8_t reserved4[368];
     uint16_t httpPort;
@@ -57,7 +60,8 @@ typedef struct OVRIN_WEBPORTCFG {
 } OVRIN_WEBPORTCFG;
 
 /* Commands 3249 / 3250: GB28181 access of one channel. 752 bytes; texts fill their fields without terminator. */
-typedef struct OVRIN_GB28181_ACCESS {
+typedef struct OVRIN_GB28181_ACCESS
+{
     uint32_t size;
     uint8_t enable;
     uint8_t transProtocol;
@@ -76,12 +80,13 @@ typedef struct OVRIN_GB28181_ACCESS {
     uint8_t maxHeartbeat;
     uint8_t streamType;
     uint8_t reserved499[5];
-    uint32_t accessFlag;        /* written as 1 */
+    uint32_t accessFlag; /* written as 1 */
     uint8_t reserved508[244];
 } OVRIN_GB28181_ACCESS;
 
 /* Condition of commands 3251 / 3252: one per record. 72 bytes. */
-typedef struct OVRIN_ENCODING_ID_COND {
+typedef struct OVRIN_ENCODING_ID_COND
+{
     uint32_t size;
     uint8_t reserved4[32];
     uint32_t channel;
@@ -89,29 +94,32 @@ typedef struct OVRIN_ENCODING_ID_COND {
 } OVRIN_ENCODING_ID_COND;
 
 /* Record of commands 3251 / 3252: the video channel encoding ID. 324 bytes. */
-typedef struct OVRIN_ENCODING_ID {
+typedef struct OVRIN_ENCODING_ID
+{
     uint32_t size;
     char encodingId[64];
     uint8_t reserved68[256];
 } OVRIN_ENCODING_ID;
 
 /* Commands 6179 / 6180 (OVRIN_GET_OSDPICTURECFG): OSD of one channel. 77,140 bytes. */
-typedef struct OVRIN_OSD_CHANNEL {
+typedef struct OVRIN_OSD_CHANNEL
+{
     uint32_t size;
     char channelName[32];
     uint8_t reserved36[68];
     uint32_t showChannelName;
     uint8_t reserved108[40];
-    uint32_t osdFlag;           /* written as 1 */
+    uint32_t osdFlag; /* written as 1 */
     uint8_t reserved152[8];
-    uint8_t fontSize;           /* 0 16*16, 1 32*32, 2 64*64, 3 48*48, 4 24*24, 5 96*96, 255 other */
+    uint8_t fontSize; /* 0 16*16, 1 32*32, 2 64*64, 3 48*48, 4 24*24, 5 96*96, 255 other */
     uint8_t reserved161;
-    uint8_t alignment;          /* 1 right, 2 left, 3 national standard */
+    uint8_t alignment; /* 1 right, 2 left, 3 national standard */
     uint8_t reserved163[76977];
 } OVRIN_OSD_CHANNEL;
 
 /* Commands 1040 / 1041 (OVRIN_GET_COMPRESSCFG): compression of one channel. 116 bytes. */
-typedef struct OVRIN_COMPRESSION {
+typedef struct OVRIN_COMPRESSION
+{
     uint32_t size;
     uint8_t streamType;
     uint8_t resolution;
@@ -127,9 +135,10 @@ typedef struct OVRIN_COMPRESSION {
 } OVRIN_COMPRESSION;
 
 /* Commands 6111 / 6112 (OVRIN_GET_NATCFG): port mapping. 360 bytes. */
-typedef struct OVRIN_PORT_MAPPING {
+typedef struct OVRIN_PORT_MAPPING
+{
     uint32_t size;
-    uint16_t upnpEnabled;       /* 1 on, 0 off */
+    uint16_t upnpEnabled; /* 1 on, 0 off */
     uint8_t reserved6[354];
 } OVRIN_PORT_MAPPING;
 

@@ -21,7 +21,11 @@ constexpr auto kFrameInterval = std::chrono::milliseconds(250);
 class FrameSurface : public QObject
 {
 public:
-    explicit FrameSurface(QWidget *target) : m_target(target) { target->installEventFilter(this); }
+    explicit FrameSurface(QWidget *target)
+        : m_target(target)
+    {
+        target->installEventFilter(this);
+    }
     ~FrameSurface() override
     {
         if (m_target) {
@@ -62,7 +66,8 @@ private:
 
 } // namespace
 
-struct OvrinPreviewPump::Private {
+struct OvrinPreviewPump::Private
+{
     FetchFrame fetch;
     QPointer<FrameSurface> surface;
     std::thread worker;
@@ -82,10 +87,13 @@ struct OvrinPreviewPump::Private {
             if (!frame.isNull()) {
                 // The surface may go with its widget at any time: it is looked at on the GUI thread only.
                 QPointer<FrameSurface> target = surface;
-                QMetaObject::invokeMethod(QCoreApplication::instance(), [target, frame]() {
-                    if (target)
-                        target->show(frame);
-                }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(),
+                    [target, frame]() {
+                        if (target)
+                            target->show(frame);
+                    },
+                    Qt::QueuedConnection);
             }
             lock.lock();
             wake.wait_for(lock, kFrameInterval, [this] { return stopping; });
@@ -93,7 +101,8 @@ struct OvrinPreviewPump::Private {
     }
 };
 
-OvrinPreviewPump::OvrinPreviewPump(std::unique_ptr<Private> p) : d(std::move(p))
+OvrinPreviewPump::OvrinPreviewPump(std::unique_ptr<Private> p)
+    : d(std::move(p))
 {
 }
 

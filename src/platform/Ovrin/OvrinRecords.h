@@ -14,23 +14,21 @@
 
 /* Command numbers of OVRIN_GetDVRConfig / OVRIN_SetDVRConfig that every area reads. */
 enum OvrinCommand {
-    OVRIN_GET_DEVICECFG = 1100        /* device configuration (identity, channels, versions) */
+    OVRIN_GET_DEVICECFG = 1100 /* device configuration (identity, channels, versions) */
 };
 
 /* Commands of OVRIN_GetSTDConfig. */
 enum OvrinStdCommand {
-    OVRIN_GET_FIRMWARE_CODE = 9303    /* condition OVRIN_FIRMWARE_CODE_COND, output OVRIN_FIRMWARE_CODE */
+    OVRIN_GET_FIRMWARE_CODE = 9303 /* condition OVRIN_FIRMWARE_CODE_COND, output OVRIN_FIRMWARE_CODE */
 };
 
 /* OVRIN_PTZControl_Other commands. */
 enum OvrinPtzCommand {
-    OVRIN_PTZ_WIPER = 3               /* stop 0 starts the wiper, 1 stops it */
+    OVRIN_PTZ_WIPER = 3 /* stop 0 starts the wiper, 1 stops it */
 };
 
 /* OVRIN_RemoteControl commands. */
-enum OvrinRemoteCommand {
-    OVRIN_REMOTE_COMPLETE_RESTORE = 3420
-};
+enum OvrinRemoteCommand { OVRIN_REMOTE_COMPLETE_RESTORE = 3420 };
 
 /* OVRIN_UploadFile types and OVRIN_GetUploadState states. */
 enum OvrinUploadType {
@@ -48,16 +46,13 @@ enum OvrinUploadState {
 };
 
 /* Language byte of OVRIN_DEVICEINFO_V30::language. */
-enum OvrinDeviceLanguage {
-    OVRIN_LANGUAGE_UNKNOWN = 0,
-    OVRIN_LANGUAGE_ENGLISH = 1,
-    OVRIN_LANGUAGE_CHINESE = 2
-};
+enum OvrinDeviceLanguage { OVRIN_LANGUAGE_UNKNOWN = 0, OVRIN_LANGUAGE_ENGLISH = 1, OVRIN_LANGUAGE_CHINESE = 2 };
 
 #pragma pack(push, 1)
 
 /* Device facts returned by a login (OVRIN_Login_V30, and the head of OVRIN_DEVICEINFO_V40). 80 bytes. */
-typedef struct OVRIN_DEVICEINFO_V30 {
+typedef struct OVRIN_DEVICEINFO_V30
+{
     char serialNumber[48];
     uint8_t alarmInCount;
     uint8_t alarmOutCount;
@@ -79,16 +74,17 @@ typedef struct OVRIN_DEVICEINFO_V30 {
     uint16_t startIpChannel;
     uint8_t support4;
     uint8_t support5;
-    uint8_t language;           /* OvrinDeviceLanguage */
+    uint8_t language; /* OvrinDeviceLanguage */
     uint8_t ipChannelCountHigh;
     uint8_t reserved72[8];
 } OVRIN_DEVICEINFO_V30;
 
 /* Login result of OVRIN_Login_V40. 344 bytes. */
-typedef struct OVRIN_DEVICEINFO_V40 {
+typedef struct OVRIN_DEVICEINFO_V40
+{
     OVRIN_DEVICEINFO_V30 device;
     uint8_t supportLock;
-    uint8_t retryLoginTimes;    /* login attempts left before the user is locked */
+    uint8_t retryLoginTimes; /* login attempts left before the user is locked */
     uint8_t passwordLevel;
     uint8_t reserved83;
     uint32_t remainingLockSeconds;
@@ -97,7 +93,8 @@ typedef struct OVRIN_DEVICEINFO_V40 {
 } OVRIN_DEVICEINFO_V40;
 
 /* Login input of OVRIN_Login_V40. 400 bytes; texts zero-terminated. */
-typedef struct OVRIN_USER_LOGIN_INFO {
+typedef struct OVRIN_USER_LOGIN_INFO
+{
     char deviceAddress[129];
     uint8_t useTransport;
     uint16_t port;
@@ -109,7 +106,8 @@ typedef struct OVRIN_USER_LOGIN_INFO {
 } OVRIN_USER_LOGIN_INFO;
 
 /* Command 1100: device configuration. 180 bytes. */
-typedef struct OVRIN_DEVICECFG {
+typedef struct OVRIN_DEVICECFG
+{
     uint32_t size;
     char deviceName[32];
     uint32_t deviceId;
@@ -143,19 +141,19 @@ typedef struct OVRIN_DEVICECFG {
     uint8_t ipcPlug;
     uint8_t storageMode;
     uint8_t support2;
-    uint16_t deviceType;        /* type word */
+    uint16_t deviceType; /* type word */
     char deviceTypeName[24];
     uint8_t support3;
     uint8_t reserved165[5];
     uint8_t ipChannelCountHigh;
     uint8_t reserved171;
-    uint16_t deviceClass;       /* class word */
+    uint16_t deviceClass; /* class word */
     uint8_t reserved174[6];
 } OVRIN_DEVICECFG;
 
-
 /* Condition of OVRIN_GET_FIRMWARE_CODE. 64 bytes: the words 64, 1 and 32. */
-typedef struct OVRIN_FIRMWARE_CODE_COND {
+typedef struct OVRIN_FIRMWARE_CODE_COND
+{
     uint32_t size;
     uint32_t one;
     uint32_t codeLength;
@@ -163,20 +161,23 @@ typedef struct OVRIN_FIRMWARE_CODE_COND {
 } OVRIN_FIRMWARE_CODE_COND;
 
 /* Output of OVRIN_GET_FIRMWARE_CODE. 6,728 bytes; the code is zero-terminated text. */
-typedef struct OVRIN_FIRMWARE_CODE {
+typedef struct OVRIN_FIRMWARE_CODE
+{
     uint32_t size;
     uint8_t reserved4[8];
     char code[6716];
 } OVRIN_FIRMWARE_CODE;
 
 /* Key record of a configuration-file upload with a file key (upload type 41). 260 bytes. */
-typedef struct OVRIN_CONFIGFILE_KEY {
+typedef struct OVRIN_CONFIGFILE_KEY
+{
     uint32_t size;
     char key[256];
 } OVRIN_CONFIGFILE_KEY;
 
 /* Input of OVRIN_RemoteControl with OVRIN_REMOTE_COMPLETE_RESTORE. 72 bytes. */
-typedef struct OVRIN_COMPLETE_RESTORE {
+typedef struct OVRIN_COMPLETE_RESTORE
+{
     uint32_t size;
     uint32_t mode;
     uint8_t reserved8[64];
@@ -185,30 +186,33 @@ typedef struct OVRIN_COMPLETE_RESTORE {
 #pragma pack(pop)
 
 /* Input of OVRIN_STDXMLConfig: one device-API request ("GET /ORDAL/...\r\n" plus an optional body). */
-typedef struct OVRIN_XML_CONFIG_INPUT {
-    uint32_t size;              /* sizeof(OVRIN_XML_CONFIG_INPUT) */
-    void *requestUrl;           /* request line: method, blank, URL, CR LF */
+typedef struct OVRIN_XML_CONFIG_INPUT
+{
+    uint32_t size;    /* sizeof(OVRIN_XML_CONFIG_INPUT) */
+    void *requestUrl; /* request line: method, blank, URL, CR LF */
     uint32_t requestUrlLength;
-    void *inBuffer;             /* body, may be null */
+    void *inBuffer; /* body, may be null */
     uint32_t inBufferSize;
-    uint32_t receiveTimeout;    /* milliseconds; 0 = the library's default */
+    uint32_t receiveTimeout; /* milliseconds; 0 = the library's default */
     uint8_t forceEncrypt;
     uint8_t reserved[15];
 } OVRIN_XML_CONFIG_INPUT;
 
 /* Output of OVRIN_STDXMLConfig. */
-typedef struct OVRIN_XML_CONFIG_OUTPUT {
-    uint32_t size;              /* sizeof(OVRIN_XML_CONFIG_OUTPUT) */
-    void *outBuffer;            /* reply document, zero-terminated when it fits */
+typedef struct OVRIN_XML_CONFIG_OUTPUT
+{
+    uint32_t size;   /* sizeof(OVRIN_XML_CONFIG_OUTPUT) */
+    void *outBuffer; /* reply document, zero-terminated when it fits */
     uint32_t outBufferSize;
-    uint32_t returnedXmlSize;   /* bytes of the reply */
-    void *statusBuffer;         /* status document of the device API, may be null */
+    uint32_t returnedXmlSize; /* bytes of the reply */
+    void *statusBuffer;       /* status document of the device API, may be null */
     uint32_t statusBufferSize;
     uint8_t reserved[20];
 } OVRIN_XML_CONFIG_OUTPUT;
 
 /* Configuration record of OVRIN_GetSTDConfig. */
-typedef struct OVRIN_STD_CONFIG {
+typedef struct OVRIN_STD_CONFIG
+{
     void *condBuffer;
     uint32_t condBufferSize;
     void *inBuffer;
@@ -224,11 +228,12 @@ typedef struct OVRIN_STD_CONFIG {
 } OVRIN_STD_CONFIG;
 
 /* Input of OVRIN_RealPlay_V40. */
-typedef struct OVRIN_PREVIEWINFO {
+typedef struct OVRIN_PREVIEWINFO
+{
     int32_t channel;
     uint32_t streamType;
     uint32_t linkMode;
-    uintptr_t playWindow;       /* native window handle (WId) */
+    uintptr_t playWindow; /* native window handle (WId) */
     uint32_t blocked;
     uint8_t reserved[236];
 } OVRIN_PREVIEWINFO;

@@ -10,8 +10,8 @@
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the records are little-endian byte images");
 
 enum OvrinStateCommand : uint32_t {
-    OVRIN_GET_HDCFG = 4153,     // OVRIN_GetDVRConfig, channel 0: OVRIN_HDCFG_V50
-    OVRIN_GET_WORKSTATE = 6189  // OVRIN_GetDeviceConfig, count 0: OVRIN_WORKSTATE_COND in, OVRIN_WORKSTATE_V40 out
+    OVRIN_GET_HDCFG = 4153,    // OVRIN_GetDVRConfig, channel 0: OVRIN_HDCFG_V50
+    OVRIN_GET_WORKSTATE = 6189 // OVRIN_GetDeviceConfig, count 0: OVRIN_WORKSTATE_COND in, OVRIN_WORKSTATE_V40 out
 };
 
 enum { OVRIN_MAX_WORKSTATE_CHANNELS = 512, OVRIN_MAX_CHANNEL_CLIENTS = 6, OVRIN_MAX_DISKS = 33 };
@@ -31,53 +31,59 @@ enum OvrinDiskStatus {
 #pragma pack(push, 1)
 
 // Condition of command 6189: its own size, then zeros. 2252 bytes.
-struct OVRIN_WORKSTATE_COND {
+struct OVRIN_WORKSTATE_COND
+{
     uint32_t size;
     uint8_t reserved4[2248];
 };
 
 // A client connected to a channel: its address as zero-terminated text ("0.0.0.0" for an unused entry).
-struct OVRIN_CHANNEL_CLIENT {
+struct OVRIN_CHANNEL_CLIENT
+{
     char address[144];
 };
 
 // One channel of the work state. 892 bytes.
-struct OVRIN_CHANNELSTATE_V40 {
-    uint8_t recordState;        // 1 recording, 0 not
-    uint8_t signalState;        // 0 normal, 1 signal lost
-    uint8_t hardwareState;      // 0 normal, 1 abnormal
+struct OVRIN_CHANNELSTATE_V40
+{
+    uint8_t recordState;   // 1 recording, 0 not
+    uint8_t signalState;   // 0 normal, 1 signal lost
+    uint8_t hardwareState; // 0 normal, 1 abnormal
     uint8_t reserved3;
-    int32_t bitRate;            // bits per second
+    int32_t bitRate; // bits per second
     uint32_t reserved8;
     OVRIN_CHANNEL_CLIENT clients[OVRIN_MAX_CHANNEL_CLIENTS];
     int32_t ipcLinkCount;
-    uint8_t exceedMaxLink;      // 1 more connections than allowed
+    uint8_t exceedMaxLink; // 1 more connections than allowed
     uint8_t reserved881[7];
-    uint32_t channelNo;         // 0 or 0xFFFFFFFF: no further channel
+    uint32_t channelNo; // 0 or 0xFFFFFFFF: no further channel
 };
 
 // Work state of a device. 490,264 bytes.
-struct OVRIN_WORKSTATE_V40 {
+struct OVRIN_WORKSTATE_V40
+{
     uint32_t size;
-    uint32_t deviceState;       // OvrinDeviceState
+    uint32_t deviceState; // OvrinDeviceState
     uint8_t reserved8[396];
     OVRIN_CHANNELSTATE_V40 channels[OVRIN_MAX_WORKSTATE_CHANNELS];
     uint8_t reserved457108[33156];
 };
 
 // One disk of the disk configuration. 280 bytes.
-struct OVRIN_SINGLE_HD {
+struct OVRIN_SINGLE_HD
+{
     uint32_t hdNo;
-    int32_t capacity;           // MB
-    int32_t freeSpace;          // MB
-    int32_t status;             // OvrinDiskStatus
+    int32_t capacity;  // MB
+    int32_t freeSpace; // MB
+    int32_t status;    // OvrinDiskStatus
     uint8_t reserved16[264];
 };
 
 // Disk configuration. 9376 bytes.
-struct OVRIN_HDCFG_V50 {
+struct OVRIN_HDCFG_V50
+{
     uint32_t size;
-    uint32_t diskCount;         // entries in use
+    uint32_t diskCount; // entries in use
     OVRIN_SINGLE_HD disks[OVRIN_MAX_DISKS];
     uint8_t reserved9248[128];
 };

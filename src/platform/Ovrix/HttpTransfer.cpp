@@ -10,13 +10,14 @@ namespace HttpTransfer {
 
 namespace {
 
-struct Sink {
+struct Sink
+{
     Reply *reply;
     size_t maxReply;
     bool overflow = false;
     bool connected = false;
     bool statusSeen = false;
-    std::string lastHeader = std::string();  // name of the header a folded line continues
+    std::string lastHeader = std::string(); // name of the header a folded line continues
 };
 
 constexpr size_t kMaxHeaderValue = 4096;
@@ -45,7 +46,7 @@ size_t onBody(char *data, size_t size, size_t count, void *user)
     const size_t length = size * count;
     if (sink->reply->body.size() + length > sink->maxReply) {
         sink->overflow = true;
-        return 0;  // aborts the transfer
+        return 0; // aborts the transfer
     }
     sink->reply->body.append(data, length);
     return length;
@@ -57,7 +58,7 @@ size_t onHeader(char *data, size_t size, size_t count, void *user)
     const size_t length = size * count;
     const std::string line(data, length);
     if (line.rfind("HTTP/", 0) == 0) {
-        sink->reply->headers.clear();  // a new response (after an authentication challenge)
+        sink->reply->headers.clear(); // a new response (after an authentication challenge)
         sink->lastHeader.clear();
         sink->statusSeen = true;
         return length;

@@ -13,7 +13,8 @@
 
 namespace HttpTransfer {
 
-struct Request {
+struct Request
+{
     std::string method = "GET";
     std::string url;
     const char *body = nullptr;
@@ -21,21 +22,22 @@ struct Request {
     // Instead of `body`: the first `bodyLength` bytes of this open file, read as they are sent, so a large
     // image never sits in memory whole.
     int bodyFile = -1;
-    std::vector<std::string> headers;  // "Name: value"
+    std::vector<std::string> headers; // "Name: value"
     long connectTimeoutMs = 2500;
     long totalTimeoutMs = 8000;
     size_t maxReply = 4 * 1024 * 1024;
-    long authMethods = CURLAUTH_NONE;     // CURLAUTH_* with the credentials below
+    long authMethods = CURLAUTH_NONE; // CURLAUTH_* with the credentials below
     const char *userName = nullptr;
     const char *password = nullptr;
-    bool forbidReuse = false;             // close the connection after this exchange
-    const char *caFile = nullptr;         // extra CA bundle, null for the system's
+    bool forbidReuse = false;     // close the connection after this exchange
+    const char *caFile = nullptr; // extra CA bundle, null for the system's
 };
 
-struct Reply {
+struct Reply
+{
     long status = 0;
     std::string body;
-    std::map<std::string, std::string> headers;  // lower-case names
+    std::map<std::string, std::string> headers; // lower-case names
 
     std::string header(const std::string &lowerName) const;
 };

@@ -23,9 +23,10 @@ constexpr long kMaxTimeoutMs = 120000;
 constexpr size_t kMaxUrl = 8192;
 constexpr size_t kMaxHeaders = 64;
 
-struct Client {
+struct Client
+{
     std::mutex mutex;
-    HttpShare connection;  // name and TLS session caches between this client's exchanges
+    HttpShare connection; // name and TLS session caches between this client's exchanges
     std::string caFile;
     std::string userName;
     std::string password;
@@ -236,7 +237,7 @@ OVRIX_API int OVRIXWEB_ShortLinkExchange(int handle, OVRIXWEB_EXCHANGE_PARAM *ex
         return fail(errorOf(error));
     }
     client->reply = std::move(reply.body);
-    exchange->reply = client->reply.data();  // std::string keeps a terminating zero
+    exchange->reply = client->reply.data(); // std::string keeps a terminating zero
     exchange->replyLength = static_cast<uint32_t>(client->reply.size());
     exchange->status = static_cast<uint32_t>(reply.status);
     t_lastError = OVRIX_ERROR_NONE;
@@ -254,6 +255,6 @@ OVRIX_API int OVRIXWEB_Destroy(int handle)
         client = it->second;
         g_clients.erase(it);
     }
-    std::lock_guard<std::mutex> lock(client->mutex);  // waits for an exchange still running on another thread
+    std::lock_guard<std::mutex> lock(client->mutex); // waits for an exchange still running on another thread
     return 1;
 }

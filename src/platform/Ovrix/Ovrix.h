@@ -21,22 +21,22 @@ enum OvrixError {
     OVRIX_ERROR_SEND = 8,
     OVRIX_ERROR_RECEIVE = 9,
     OVRIX_ERROR_TIMEOUT = 10,
-    OVRIX_ERROR_BAD_REPLY = 11,     /* malformed or larger than the reply limit */
-    OVRIX_ERROR_TLS = 12,           /* certificate or TLS failure */
+    OVRIX_ERROR_BAD_REPLY = 11, /* malformed or larger than the reply limit */
+    OVRIX_ERROR_TLS = 12,       /* certificate or TLS failure */
     OVRIX_ERROR_PARAMETER = 17,
-    OVRIX_ERROR_FILE = 35,          /* the file cannot be opened or read */
+    OVRIX_ERROR_FILE = 35, /* the file cannot be opened or read */
     OVRIX_ERROR_RESOURCE = 41,
     OVRIX_ERROR_BAD_HANDLE = 47,
-    OVRIX_ERROR_BIND = 72,          /* the address or port cannot be bound */
-    OVRIX_ERROR_RUNNING = 73        /* a U-Boot server already runs */
+    OVRIX_ERROR_BIND = 72,   /* the address or port cannot be bound */
+    OVRIX_ERROR_RUNNING = 73 /* a U-Boot server already runs */
 };
 
 /* OVRIXWEB_SetParam kinds. */
 enum OvrixWebParam {
-    OVRIXWEB_PARAM_CREDENTIALS = 1,  /* name = user name, value = password */
-    OVRIXWEB_PARAM_BODY = 2,         /* value = body of the next exchange */
-    OVRIXWEB_PARAM_HEADER = 3,       /* name, value: one more header of the next exchange */
-    OVRIXWEB_PARAM_TIMEOUT = 11      /* value = pointer to a 32-bit total time-out in ms, length 4 */
+    OVRIXWEB_PARAM_CREDENTIALS = 1, /* name = user name, value = password */
+    OVRIXWEB_PARAM_BODY = 2,        /* value = body of the next exchange */
+    OVRIXWEB_PARAM_HEADER = 3,      /* name, value: one more header of the next exchange */
+    OVRIXWEB_PARAM_TIMEOUT = 11     /* value = pointer to a 32-bit total time-out in ms, length 4 */
 };
 
 /* Methods of OVRIXWEB_EXCHANGE_PARAM::method. */
@@ -46,13 +46,14 @@ enum { OVRIXWEB_MAX_REPLY = 16 * 1024 * 1024 };
 
 /* One exchange (natural alignment; zero it before use). The reply stays owned by the client until its next
  * exchange or OVRIXWEB_Destroy; it is always followed by one zero byte. */
-typedef struct OVRIXWEB_EXCHANGE_PARAM {
+typedef struct OVRIXWEB_EXCHANGE_PARAM
+{
     const char *url;
     uint32_t urlLength;
-    char *reply;              /* out */
-    uint32_t replyLength;     /* out */
-    uint32_t status;          /* out: HTTP status code */
-    uint8_t method;           /* OvrixWebMethod */
+    char *reply;          /* out */
+    uint32_t replyLength; /* out */
+    uint32_t status;      /* out: HTTP status code */
+    uint8_t method;       /* OvrixWebMethod */
     uint8_t reserved[15];
 } OVRIXWEB_EXCHANGE_PARAM;
 

@@ -50,7 +50,8 @@ int succeeded()
     return 1;
 }
 
-struct Log {
+struct Log
+{
     std::mutex mutex;
     int level = 0;
     std::ofstream file;
@@ -101,8 +102,8 @@ OVRIX_API int OVRIX_SetLogToFile(int level, const char *path, int autoDelete)
 
 OVRIX_API int OVRIX_StartUBootServer(const UBootServerParam *param)
 {
-    if (!param || !param->callback || strnlen(param->localAddress, sizeof(param->localAddress))
-                                          >= sizeof(param->localAddress))
+    if (!param || !param->callback
+        || strnlen(param->localAddress, sizeof(param->localAddress)) >= sizeof(param->localAddress))
         return failedHandle(OVRIX_ERROR_PARAMETER);
     std::lock_guard<std::mutex> lock(g_ubootStart);
     if (!g_uboot.empty())
@@ -149,8 +150,9 @@ OVRIX_API int OVRIX_StartTFTPServer(const char *localAddress, uint16_t port, con
     auto server = std::make_shared<TftpServer>();
     const int error = server->start(localAddress, port, filePath, timing);
     if (error != OVRIX_ERROR_NONE) {
-        ovrixLog(1, std::string("TFTP server ") + localAddress + ":" + std::to_string(port) + " failed, error "
-                        + std::to_string(error));
+        ovrixLog(1,
+                 std::string("TFTP server ") + localAddress + ":" + std::to_string(port) + " failed, error "
+                     + std::to_string(error));
         return failedHandle(error);
     }
     ovrixLog(2, std::string("TFTP server ") + localAddress + ":" + std::to_string(port) + " started");

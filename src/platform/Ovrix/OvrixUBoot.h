@@ -17,9 +17,10 @@
 /* The callback gets every request on the server's own thread; the record is valid only during the call. */
 typedef int (*UBootRequestCallback)(int reserved, const UBootRequest *request, void *user);
 
-typedef struct UBootServerParam {
+typedef struct UBootServerParam
+{
     UBootRequestCallback callback;
-    char localAddress[48];        /* the address the servers serve; IPv6 text makes the server listen on IPv6 */
+    char localAddress[48]; /* the address the servers serve; IPv6 text makes the server listen on IPv6 */
     void *user;
     uint8_t reserved[32];
 } UBootServerParam;

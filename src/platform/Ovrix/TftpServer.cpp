@@ -154,8 +154,7 @@ void TftpServer::run()
 }
 
 // Answers one read request. False when the request was refused and the server keeps waiting.
-bool TftpServer::serve(const sockaddr_storage &client, unsigned clientLength, const unsigned char *request,
-                       size_t size)
+bool TftpServer::serve(const sockaddr_storage &client, unsigned clientLength, const unsigned char *request, size_t size)
 {
     const sockaddr *to = reinterpret_cast<const sockaddr *>(&client);
     // filename NUL mode NUL [option NUL value NUL]...
@@ -223,7 +222,7 @@ bool TftpServer::serve(const sockaddr_storage &client, unsigned clientLength, co
     }
 
     std::vector<unsigned char> packet;
-    uint64_t blockIndex = 0;        // the block the packet holds; 0 for the option acknowledgement
+    uint64_t blockIndex = 0; // the block the packet holds; 0 for the option acknowledgement
     size_t payload = 0;
     if (oack.size() > 2) {
         packet = oack;
@@ -241,8 +240,9 @@ bool TftpServer::serve(const sockaddr_storage &client, unsigned clientLength, co
             packet[1] = DATA;
             packet[2] = static_cast<unsigned char>((blockIndex >> 8) & 0xFF);
             packet[3] = static_cast<unsigned char>(blockIndex & 0xFF);
-            if (payload && pread(m_file, packet.data() + 4, payload, static_cast<off_t>(offset))
-                                   != static_cast<ssize_t>(payload)) {
+            if (payload
+                && pread(m_file, packet.data() + 4, payload, static_cast<off_t>(offset))
+                    != static_cast<ssize_t>(payload)) {
                 sendError(transfer, to, clientLength, 0, "Read error");
                 fail(OVRIX_ERROR_FILE);
                 break;
@@ -260,10 +260,10 @@ bool TftpServer::serve(const sockaddr_storage &client, unsigned clientLength, co
             send(transfer, packet.data(), packet.size(), 0);
             const auto resendAt = Clock::now() + std::chrono::milliseconds(m_timing.retryMs);
             while (!acknowledged && !m_stop && Clock::now() < resendAt) {
-                const int waitMs = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                        resendAt - Clock::now()).count());
-                const ssize_t got = receive(transfer, reply.data(), reply.size(), std::min(waitMs, 100) + 1,
-                                            nullptr, nullptr);
+                const int waitMs = static_cast<int>(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(resendAt - Clock::now()).count());
+                const ssize_t got = receive(transfer, reply.data(), reply.size(), std::min(waitMs, 100) + 1, nullptr,
+                                            nullptr);
                 if (got < 4)
                     continue;
                 const unsigned opcode = get16(reply.data());

@@ -15,9 +15,10 @@ class TftpServer
 public:
     enum State { Sent = 1, Sending = 2, Failed = 3 };
 
-    struct Timing {
-        int idleMs = 60000;       // no request, or no acknowledgement, for this long: failed
-        int retryMs = 1000;       // retransmission interval
+    struct Timing
+    {
+        int idleMs = 60000; // no request, or no acknowledgement, for this long: failed
+        int retryMs = 1000; // retransmission interval
     };
 
     TftpServer();
@@ -33,8 +34,7 @@ public:
 
 private:
     void run();
-    bool serve(const struct sockaddr_storage &client, unsigned clientLength, const unsigned char *request,
-               size_t size);
+    bool serve(const struct sockaddr_storage &client, unsigned clientLength, const unsigned char *request, size_t size);
     void fail(int error);
 
     int m_socket = -1;

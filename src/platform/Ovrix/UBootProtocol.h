@@ -17,29 +17,32 @@
 enum OvrixUBootKind { OVRIX_UBOOT_REQUEST = 1, OVRIX_UBOOT_REPLY = 2 };
 
 #pragma pack(push, 1)
-typedef struct UBootDatagramHeader {
-    char magic[8];              /* OVRIX_UBOOT_MAGIC, NUL-padded */
-    uint16_t kind;              /* OvrixUBootKind */
-    uint16_t recordSize;        /* sizeof the record that follows */
+typedef struct UBootDatagramHeader
+{
+    char magic[8];       /* OVRIX_UBOOT_MAGIC, NUL-padded */
+    uint16_t kind;       /* OvrixUBootKind */
+    uint16_t recordSize; /* sizeof the record that follows */
     uint32_t reserved;
 } UBootDatagramHeader;
 
 /* A device's request, handed to the server's callback (read-only, valid during the call). */
-typedef struct UBootRequest {
+typedef struct UBootRequest
+{
     uint8_t mac[6];
     char deviceName[24];
     char serialNumber[48];
-    char ip[50];                /* may be empty */
+    char ip[50]; /* may be empty */
     char deviceCode[128];
-    uint8_t multicast;          /* 1: can take the image by multicast */
+    uint8_t multicast; /* 1: can take the image by multicast */
     uint8_t reserved[123];
 } UBootRequest;
 
 /* The answer to one device. */
-typedef struct UBootReply {
+typedef struct UBootReply
+{
     uint8_t mac[6];
     char ip[48];
-    char serverAddress[48];     /* the TFTP server's address */
+    char serverAddress[48]; /* the TFTP server's address */
     uint16_t tftpPort;
     uint8_t multicast;
     uint8_t reserved[127];

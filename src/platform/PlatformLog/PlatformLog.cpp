@@ -12,7 +12,8 @@
 #include <mutex>
 #include <string>
 
-struct PlatformLog::Impl {
+struct PlatformLog::Impl
+{
     std::string name;
     std::mutex mutex;
     FILE *file = nullptr;
@@ -69,7 +70,8 @@ void removeOldLogs(const std::string &folder, const std::string &prefix)
 
 } // namespace
 
-PlatformLog::PlatformLog(const std::string &name) : m_impl(new Impl)  // never freed, so writes during process exit stay safe
+PlatformLog::PlatformLog(const std::string &name)
+    : m_impl(new Impl) // never freed, so writes during process exit stay safe
 {
     m_impl->name = name;
 }
@@ -95,7 +97,8 @@ bool PlatformLog::open(int level, const char *directory, bool autoDelete)
     m_impl->level = level;
     if (level <= 0)
         return true;
-    const std::string folder = directory && *directory ? std::string(directory) : programFolder() + "/log/" + m_impl->name;
+    const std::string folder = directory && *directory ? std::string(directory)
+                                                       : programFolder() + "/log/" + m_impl->name;
     if (!makeFolders(folder))
         return false;
     if (autoDelete)

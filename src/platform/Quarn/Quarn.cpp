@@ -57,8 +57,9 @@ int request(const char *call, bool bySerial, const char *target, Operation opera
 {
     const int error = QuarnClient::transact(bySerial, target, operation, arguments, reply);
     const int code = error ? error : (reply.result >= 1 ? 0 : (reply.error ? reply.error : QUARN_ERROR_DEVICE_DENY));
-    QUARN_LOG(code ? 1 : 3, std::string(call) + (bySerial ? " serial=" : " mac=") + target + " result=" +
-                                std::to_string(error ? -1 : reply.result) + " error=" + std::to_string(code));
+    QUARN_LOG(code ? 1 : 3,
+              std::string(call) + (bySerial ? " serial=" : " mac=") + target
+                  + " result=" + std::to_string(error ? -1 : reply.result) + " error=" + std::to_string(code));
     if (code)
         return fail(code);
     return succeed(reply.result);
@@ -79,8 +80,8 @@ bool readKeyFile(const QuarnResetParam &param, std::string &content)
 int configCall(const char *call, Operation operation, const char *serial, unsigned number, const void *input,
                unsigned inputSize, void *output, unsigned outputSize)
 {
-    if (!validText(serial) || (inputSize && !input) || (outputSize && !output) || inputSize > kMaxRecord ||
-        outputSize > kMaxRecord)
+    if (!validText(serial) || (inputSize && !input) || (outputSize && !output) || inputSize > kMaxRecord
+        || outputSize > kMaxRecord)
         return finish(QUARN_ERROR_PARAMETER, call);
     std::vector<Field> arguments{QuarnWire::u32Field(QuarnWire::TagConfigNumber, number),
                                  QuarnWire::u32Field(QuarnWire::TagOutputSize, outputSize)};
@@ -138,9 +139,9 @@ QUARN_API int QUARN_ModifyDeviceNetParam_V40(const char *mac, const char *passwo
 {
     if (!validText(mac) || !password || !param || (replySize && !reply))
         return finish(QUARN_ERROR_PARAMETER, "ModifyDeviceNetParam_V40");
-    std::vector<Field> arguments{textField(QuarnWire::TagPassword, password),
-                                 Field{QuarnWire::TagNetParam,
-                                       std::string(reinterpret_cast<const char *>(param), sizeof(*param))}};
+    std::vector<Field> arguments{
+        textField(QuarnWire::TagPassword, password),
+        Field{QuarnWire::TagNetParam, std::string(reinterpret_cast<const char *>(param), sizeof(*param))}};
     QuarnClient::Reply answer;
     const int result = request("ModifyDeviceNetParam_V40", false, mac, Operation::ModifyNetParam, arguments, answer);
     if (result >= 1 && reply && replySize)

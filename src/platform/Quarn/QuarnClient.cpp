@@ -14,15 +14,14 @@ namespace {
 
 bool matchesTarget(const QUARN_DEVICE_INFO_V40 &record, bool bySerial, const std::string &target)
 {
-    return (bySerial ? QuarnWire::fieldText(record.serialNumber) : QuarnWire::fieldText(record.macAddress)) ==
-           target;
+    return (bySerial ? QuarnWire::fieldText(record.serialNumber) : QuarnWire::fieldText(record.macAddress)) == target;
 }
 
 bool decodeFrom(const QuarnSocket &socket, QuarnWire::Message &message, QuarnEndpoint &from)
 {
     std::string datagram;
-    return socket.receive(datagram, from) &&
-           QuarnWire::Message::decode(reinterpret_cast<const uint8_t *>(datagram.data()), datagram.size(), message);
+    return socket.receive(datagram, from)
+        && QuarnWire::Message::decode(reinterpret_cast<const uint8_t *>(datagram.data()), datagram.size(), message);
 }
 
 // Asks the inquiry targets for one device and waits for its answer.
@@ -37,8 +36,7 @@ bool locate(const QuarnSocket &socket, const QuarnSettings &settings, bool bySer
         QuarnEndpoint from;
         QUARN_DEVICE_INFO_V40 record;
         while (decodeFrom(socket, message, from)) {
-            if (QuarnDiscovery::readAnnounce(message, from, record, contact) &&
-                matchesTarget(record, bySerial, target))
+            if (QuarnDiscovery::readAnnounce(message, from, record, contact) && matchesTarget(record, bySerial, target))
                 return true;
         }
     }
@@ -70,15 +68,15 @@ int QuarnClient::transact(bool bySerial, const std::string &target, QuarnWire::O
         return QUARN_ERROR_SOCKET;
 
     QuarnContact contact;
-    if (!QuarnDiscovery::instance().findContact(bySerial, target, contact) &&
-        !locate(socket, settings, bySerial, target, deadline, contact))
+    if (!QuarnDiscovery::instance().findContact(bySerial, target, contact)
+        && !locate(socket, settings, bySerial, target, deadline, contact))
         return QUARN_ERROR_TIMEOUT;
 
     QuarnWire::KeyPair ephemeral;
     std::string shared;
     QuarnWire::SessionKeys keys;
-    if (!ephemeral.generate() || !ephemeral.agree(contact.publicKey, shared) ||
-        !QuarnWire::deriveSessionKeys(shared, ephemeral.publicKey(), contact.publicKey, keys)) {
+    if (!ephemeral.generate() || !ephemeral.agree(contact.publicKey, shared)
+        || !QuarnWire::deriveSessionKeys(shared, ephemeral.publicKey(), contact.publicKey, keys)) {
         QuarnWire::wipe(shared);
         return QUARN_ERROR_BAD_REPLY;
     }
@@ -107,19 +105,19 @@ int QuarnClient::transact(bool bySerial, const std::string &target, QuarnWire::O
     for (int attempt = 0; attempt < settings.attempts; ++attempt) {
         if (!socket.sendTo(contact.endpoint, datagram))
             return QUARN_ERROR_SOCKET;
-        const Clock::time_point attemptEnd =
-            attempt + 1 == settings.attempts ? deadline
-                                             : Clock::now() + remaining / settings.attempts;
+        const Clock::time_point attemptEnd = attempt + 1 == settings.attempts
+            ? deadline
+            : Clock::now() + remaining / settings.attempts;
         while (socket.waitReadable(attemptEnd)) {
             QuarnWire::Message message;
             QuarnEndpoint from;
             while (decodeFrom(socket, message, from)) {
-                if (message.type != QuarnWire::MessageType::Reply ||
-                    message.transactionId != request.transactionId || !(from == contact.endpoint))
+                if (message.type != QuarnWire::MessageType::Reply || message.transactionId != request.transactionId
+                    || !(from == contact.endpoint))
                     continue;
                 std::string content;
                 if (!QuarnWire::open(message, keys.reply, content))
-                    continue;   // not from the device we sealed for
+                    continue; // not from the device we sealed for
                 // Sealed with this request's key, so the device's answer: one that cannot be read ends the call.
                 std::vector<QuarnWire::Field> fields;
                 const bool readable = QuarnWire::decodeFields(reinterpret_cast<const uint8_t *>(content.data()),

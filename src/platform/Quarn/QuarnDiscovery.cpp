@@ -30,7 +30,7 @@ bool sameReport(const QUARN_DEVICE_INFO_V40 &a, const QUARN_DEVICE_INFO_V40 &b)
 
 QuarnDiscovery &QuarnDiscovery::instance()
 {
-    static QuarnDiscovery *discovery = new QuarnDiscovery;   // never destroyed: callers may outlive static teardown
+    static QuarnDiscovery *discovery = new QuarnDiscovery; // never destroyed: callers may outlive static teardown
     return *discovery;
 }
 
@@ -190,8 +190,8 @@ void QuarnDiscovery::handleDatagram(const std::string &datagram, const QuarnEndp
     QuarnWire::Message message;
     QUARN_DEVICE_INFO_V40 record;
     QuarnContact contact;
-    if (!QuarnWire::Message::decode(reinterpret_cast<const uint8_t *>(datagram.data()), datagram.size(), message) ||
-        !readAnnounce(message, from, record, contact))
+    if (!QuarnWire::Message::decode(reinterpret_cast<const uint8_t *>(datagram.data()), datagram.size(), message)
+        || !readAnnounce(message, from, record, contact))
         return;
     const std::string mac = QuarnWire::fieldText(record.macAddress);
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -60,9 +60,9 @@ private:
     void deliver(Reports &reports);
     int sendInquiryLocked();
 
-    std::mutex m_lifecycle;                // start, stop
-    std::mutex m_mutex;                    // m_known, m_settings
-    std::map<std::string, Known> m_known;  // by MAC text
+    std::mutex m_lifecycle;               // start, stop
+    std::mutex m_mutex;                   // m_known, m_settings
+    std::map<std::string, Known> m_known; // by MAC text
     QuarnSettings m_settings;
     QuarnSocket m_socket;
     int m_wake[2] = {-1, -1};

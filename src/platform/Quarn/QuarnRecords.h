@@ -29,96 +29,96 @@ enum QuarnResetMode {
 // Network parameters of one device, the input of QUARN_ModifyDeviceNetParam_V40. 440 bytes.
 struct QuarnNetParam
 {
-    char ipv4Address[16];       //   0
-    char ipv4SubnetMask[16];    //  16
-    char ipv4Gateway[16];       //  32
-    char ipv6Address[128];      //  48
-    char ipv6Gateway[128];      // 176
-    uint16_t port;              // 304
-    uint8_t ipv6PrefixLength;   // 306
-    uint8_t dhcpEnabled;        // 307
-    uint16_t httpPort;          // 308
-    uint8_t reserved310[2];     // 310
-    int32_t passThroughValue;   // 312
-    uint8_t reserved316[124];   // 316
+    char ipv4Address[16];     //   0
+    char ipv4SubnetMask[16];  //  16
+    char ipv4Gateway[16];     //  32
+    char ipv6Address[128];    //  48
+    char ipv6Gateway[128];    // 176
+    uint16_t port;            // 304
+    uint8_t ipv6PrefixLength; // 306
+    uint8_t dhcpEnabled;      // 307
+    uint16_t httpPort;        // 308
+    uint8_t reserved310[2];   // 310
+    int32_t passThroughValue; // 312
+    uint8_t reserved316[124]; // 316
 };
 
 // Command 8: switch the cloud service. 152 bytes.
 struct QuarnTessioEnableParam
 {
-    int32_t size;               //   0, 152
-    uint8_t enable;             //   4, 1 on, 2 off
-    uint8_t reserved5[3];       //   5
-    char password[144];         //   8
+    int32_t size;         //   0, 152
+    uint8_t enable;       //   4, 1 on, 2 off
+    uint8_t reserved5[3]; //   5
+    char password[144];   //   8
 };
 
 // Command 9: the cloud-service verification code. 160 bytes.
 struct QuarnTessioCodeParam
 {
-    int32_t size;               //   0, 160
-    char verificationCode[12];  //   4
-    char password[144];         //  16
+    int32_t size;              //   0, 160
+    char verificationCode[12]; //   4
+    char password[144];        //  16
 };
 
 // One security question with its answer, 392 bytes; also the answered-question entry of QuarnResetParam.
 struct QuarnSecurityQuestionEntry
 {
-    int32_t questionId;         //   0, 1 to 15
-    char answer[256];           //   4
-    uint8_t isSet;              // 260, 1 when the entry holds a question
-    uint8_t reserved261[131];   // 261
+    int32_t questionId;       //   0, 1 to 15
+    char answer[256];         //   4
+    uint8_t isSet;            // 260, 1 when the entry holds a question
+    uint8_t reserved261[131]; // 261
 };
 
 // Command 7 input and configuration type 6 output. 13076 bytes.
 struct QuarnSecurityQuestionParam
 {
-    int32_t size;                                //     0, 13076
-    uint8_t reserved4[4];                        //     4
-    QuarnSecurityQuestionEntry entries[31];      //     8; readers look at the first 15
-    uint8_t reserved12160[388];                  // 12160
-    char password[528];                          // 12548, command 7 only
+    int32_t size;                           //     0, 13076
+    uint8_t reserved4[4];                   //     4
+    QuarnSecurityQuestionEntry entries[31]; //     8; readers look at the first 15
+    uint8_t reserved12160[388];             // 12160
+    char password[528];                     // 12548, command 7 only
 };
 
 // Configuration type 5 input (144 bytes) and output (388 bytes).
 struct QuarnGuidExportParam
 {
-    char password[144];         //   0
+    char password[144]; //   0
 };
 
 struct QuarnGuidExportReply
 {
-    int32_t size;               //   0, 388
-    uint8_t data[384];          //   4, the first 128 bytes form the GUID file
+    int32_t size;      //   0, 388
+    uint8_t data[384]; //   4, the first 128 bytes form the GUID file
 };
 
 // Key request: configuration type 2 (384-byte data) or 1 (256-byte data).
 struct QuarnKeyRequest
 {
-    int32_t length;             //   0, valid bytes of data, written by the library
-    char data[384];             //   4
+    int32_t length; //   0, valid bytes of data, written by the library
+    char data[384]; //   4
 };
 
 struct QuarnKeyRequestShort
 {
-    int32_t length;             //   0
-    char data[256];             //   4
+    int32_t length; //   0
+    char data[256]; //   4
 };
 
 // Input of QUARN_ResetPasswd_V40. 14256 bytes. The GUID area and the answered-question entries overlap and are
 // never filled together.
 struct QuarnResetParam
 {
-    int32_t size;               //     0, 14256
-    uint8_t resetMode;          //     4, QuarnResetMode
-    uint8_t byEnableSyncIPCPW;  //     5
-    uint8_t reserved6[2];       //     6
-    char newPassword[16];       //     8
-    char key[256];              //    24
-    char keyFilePath[260];      //   280
-    uint8_t guidData[13716];    //   540; entry of question q (1..15) at 676 + 392 * q
+    int32_t size;              //     0, 14256
+    uint8_t resetMode;         //     4, QuarnResetMode
+    uint8_t byEnableSyncIPCPW; //     5
+    uint8_t reserved6[2];      //     6
+    char newPassword[16];      //     8
+    char key[256];             //    24
+    char keyFilePath[260];     //   280
+    uint8_t guidData[13716];   //   540; entry of question q (1..15) at 676 + 392 * q
 };
 
-#define QUARN_CHECK_RECORD_OFFSET(type, field, offset) \
+#define QUARN_CHECK_RECORD_OFFSET(type, field, offset)                                                                 \
     static_assert(offsetof(type, field) == (offset), #type "::" #field " must sit at offset " #offset)
 
 static_assert(sizeof(QuarnNetParam) == 440, "QuarnNetParam must be 440 bytes");

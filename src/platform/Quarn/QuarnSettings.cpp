@@ -62,8 +62,8 @@ bool QuarnEndpoint::parse(const std::string &text, uint16_t defaultPort, QuarnEn
 QuarnSettings QuarnSettings::current()
 {
     QuarnSettings settings;
-    const std::string defaultTarget =
-        std::string(QuarnWire::kMulticastGroup) + ":" + std::to_string(QuarnWire::kDiscoveryPort);
+    const std::string defaultTarget = std::string(QuarnWire::kMulticastGroup) + ":"
+        + std::to_string(QuarnWire::kDiscoveryPort);
     std::stringstream targets(readText("CORVEX_QUARN_TARGETS", defaultTarget.c_str()));
     std::string item;
     while (std::getline(targets, item, ',')) {

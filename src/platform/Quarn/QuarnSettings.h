@@ -32,7 +32,7 @@ struct QuarnSettings
     int inquiryMs = 5000;
     int offlineMs = 17500;
     int spreadMs = 500;
-    bool valid = true;   // false when a target or the bind address does not parse
+    bool valid = true; // false when a target or the bind address does not parse
 
     static QuarnSettings current();
 };

@@ -37,7 +37,7 @@ bool QuarnSocket::open(const QuarnEndpoint &bind)
     // Room for the burst of answers of a large fleet.
     const int bufferSize = 4 * 1024 * 1024;
     setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &bufferSize, sizeof(bufferSize));
-    const unsigned char ttl = 1;   // inquiries stay on the local network
+    const unsigned char ttl = 1; // inquiries stay on the local network
     setsockopt(m_fd, IPPROTO_IP, IP_MULTICAST_TTL, &ttl, sizeof(ttl));
     const sockaddr_in address = toAddress(bind);
     if (::bind(m_fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0) {
@@ -91,8 +91,8 @@ bool QuarnSocket::receive(std::string &datagram, QuarnEndpoint &from) const
 bool QuarnSocket::waitReadable(std::chrono::steady_clock::time_point deadline) const
 {
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
-                                                                                std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline
+                                                                                - std::chrono::steady_clock::now());
         if (left.count() < 0)
             return false;
         pollfd item{m_fd, POLLIN, 0};

@@ -10,7 +10,8 @@
 
 namespace Rolvane {
 
-DownLoadUpgradeMode::DownLoadUpgradeMode(QObject* parent) : UpgradeMode(parent)
+DownLoadUpgradeMode::DownLoadUpgradeMode(QObject *parent)
+    : UpgradeMode(parent)
 {
     registerDownloadInfo();
     m_pool.setMaxThreadCount(EngineSettings::get().downloadThreads);
@@ -22,18 +23,18 @@ DownLoadUpgradeMode::~DownLoadUpgradeMode()
     m_pool.waitForDone();
 }
 
-void DownLoadUpgradeMode::setPackageServerAdd(const QString& host)
+void DownLoadUpgradeMode::setPackageServerAdd(const QString &host)
 {
     m_server = host;
 }
 
-void DownLoadUpgradeMode::setDeviceInfo(const QVector<DownLoadUpgradeInfo>& devices, const QString& path)
+void DownLoadUpgradeMode::setDeviceInfo(const QVector<DownLoadUpgradeInfo> &devices, const QString &path)
 {
     m_devices = devices;
     m_folder = path;
 }
 
-QString DownLoadUpgradeMode::targetFile(const QString& url, const QString& code) const
+QString DownLoadUpgradeMode::targetFile(const QString &url, const QString &code) const
 {
     QString name = QUrl(url).fileName();
     QString safe;
@@ -54,14 +55,14 @@ QString DownLoadUpgradeMode::targetFile(const QString& url, const QString& code)
     return QDir(m_folder).filePath(safe);
 }
 
-QVector<UpgradeTask*> DownLoadUpgradeMode::takeTasks()
+QVector<UpgradeTask *> DownLoadUpgradeMode::takeTasks()
 {
     ++m_run;
     QDir().mkpath(m_folder);
     QMap<QString, std::shared_ptr<PackageDownload>> byCode;
-    QVector<UpgradeTask*> tasks;
-    for (const DownLoadUpgradeInfo& device : qAsConst(m_devices)) {
-        std::shared_ptr<PackageDownload>& download = byCode[device.firmwareCode];
+    QVector<UpgradeTask *> tasks;
+    for (const DownLoadUpgradeInfo &device : qAsConst(m_devices)) {
+        std::shared_ptr<PackageDownload> &download = byCode[device.firmwareCode];
         if (!download) {
             DownloadInfo info;
             info.url = device.packageUrl;
@@ -73,14 +74,14 @@ QVector<UpgradeTask*> DownLoadUpgradeMode::takeTasks()
         tasks.append(new UpgradeTask(orderOf(device), download, nullptr));
     }
     m_devices.clear();
-    for (const auto& download : qAsConst(byCode)) {
+    for (const auto &download : qAsConst(byCode)) {
         m_downloads.append(download);
         startDownload(download);
     }
     return tasks;
 }
 
-void DownLoadUpgradeMode::startDownload(const std::shared_ptr<PackageDownload>& download)
+void DownLoadUpgradeMode::startDownload(const std::shared_ptr<PackageDownload> &download)
 {
     const quint64 run = m_run;
     m_pool.start([this, run, download] {
@@ -102,7 +103,7 @@ void DownLoadUpgradeMode::startDownload(const std::shared_ptr<PackageDownload>& 
     });
 }
 
-void DownLoadUpgradeMode::report(quint64 run, const std::function<void()>& emitter)
+void DownLoadUpgradeMode::report(quint64 run, const std::function<void()> &emitter)
 {
     QMetaObject::invokeMethod(
         this,
@@ -116,7 +117,7 @@ void DownLoadUpgradeMode::report(quint64 run, const std::function<void()>& emitt
 void DownLoadUpgradeMode::stop()
 {
     ++m_run;
-    for (const auto& download : qAsConst(m_downloads))
+    for (const auto &download : qAsConst(m_downloads))
         download->cancel();
     m_downloads.clear();
 }

@@ -37,32 +37,32 @@ public:
         int rowIndex = -1;
     };
 
-    explicit DownLoadUpgradeMode(QObject* parent = nullptr);
+    explicit DownLoadUpgradeMode(QObject *parent = nullptr);
     ~DownLoadUpgradeMode() override;
 
     // The package server host; the devices' records carry the full package address, so this names only where
     // the packages were found.
-    void setPackageServerAdd(const QString& host);
+    void setPackageServerAdd(const QString &host);
     QString packageServerAdd() const { return m_server; }
-    void setDeviceInfo(const QVector<DownLoadUpgradeInfo>& devices, const QString& path);
+    void setDeviceInfo(const QVector<DownLoadUpgradeInfo> &devices, const QString &path);
 
 signals:
     // The two texts: the package address and the file it is written to.
-    void signalDownloadProgress(const QString& url, const QString& filePath, const DownloadInfo& info,
-                                qint64 received, qint64 total);
-    void signalDownloadError(const QString& url, const QString& filePath, const DownloadInfo& info, int error);
-    void signalDownloadSuccess(const QString& url, const QString& filePath, const DownloadInfo& info);
+    void signalDownloadProgress(const QString &url, const QString &filePath, const DownloadInfo &info, qint64 received,
+                                qint64 total);
+    void signalDownloadError(const QString &url, const QString &filePath, const DownloadInfo &info, int error);
+    void signalDownloadSuccess(const QString &url, const QString &filePath, const DownloadInfo &info);
 
 protected:
-    QVector<UpgradeTask*> takeTasks() override;
+    QVector<UpgradeTask *> takeTasks() override;
     void stop() override;
 
 private:
     // The file a package is written to: its address's last segment, reduced to safe characters, in the folder.
-    QString targetFile(const QString& url, const QString& code) const;
-    void startDownload(const std::shared_ptr<PackageDownload>& download);
+    QString targetFile(const QString &url, const QString &code) const;
+    void startDownload(const std::shared_ptr<PackageDownload> &download);
     // Called on the mode's thread; drops reports of a stopped run.
-    void report(quint64 run, const std::function<void()>& emitter);
+    void report(quint64 run, const std::function<void()> &emitter);
 
     QString m_server;
     QString m_folder;

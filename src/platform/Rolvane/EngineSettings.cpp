@@ -8,7 +8,7 @@ namespace Rolvane {
 
 namespace {
 
-int readSetting(const char* name, int fallback, int low, int high)
+int readSetting(const char *name, int fallback, int low, int high)
 {
     bool ok = false;
     const int value = qEnvironmentVariableIntValue(name, &ok);
@@ -17,7 +17,7 @@ int readSetting(const char* name, int fallback, int low, int high)
 
 } // namespace
 
-const EngineSettings& EngineSettings::get()
+const EngineSettings &EngineSettings::get()
 {
     static const EngineSettings settings = [] {
         EngineSettings s;

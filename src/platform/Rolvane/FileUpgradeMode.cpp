@@ -4,24 +4,27 @@
 
 namespace Rolvane {
 
-FileUpgradeMode::FileUpgradeMode(QObject* parent) : UpgradeMode(parent) {}
+FileUpgradeMode::FileUpgradeMode(QObject *parent)
+    : UpgradeMode(parent)
+{
+}
 
 FileUpgradeMode::~FileUpgradeMode() = default;
 
-void FileUpgradeMode::setDeviceInfo(const QVector<FileUpgradeInfo>& devices)
+void FileUpgradeMode::setDeviceInfo(const QVector<FileUpgradeInfo> &devices)
 {
     m_devices = devices;
 }
 
-void FileUpgradeMode::setLocalLookup(const LocalLookup& lookup)
+void FileUpgradeMode::setLocalLookup(const LocalLookup &lookup)
 {
     m_lookup = lookup;
 }
 
-QVector<UpgradeTask*> FileUpgradeMode::takeTasks()
+QVector<UpgradeTask *> FileUpgradeMode::takeTasks()
 {
-    QVector<UpgradeTask*> tasks;
-    for (const FileUpgradeInfo& device : qAsConst(m_devices)) {
+    QVector<UpgradeTask *> tasks;
+    for (const FileUpgradeInfo &device : qAsConst(m_devices)) {
         DeviceOrder order = orderOf(device);
         order.filePath = device.filePath;
         order.moduleType = device.moduleType;

@@ -33,16 +33,16 @@ public:
 
     // The package of a device of a local run (its filePath empty); called on an engine thread, so it must be
     // safe there. An empty answer fails the device with step 4 (no matching package).
-    using LocalLookup = std::function<QString(const FileUpgradeInfo&)>;
+    using LocalLookup = std::function<QString(const FileUpgradeInfo &)>;
 
-    explicit FileUpgradeMode(QObject* parent = nullptr);
+    explicit FileUpgradeMode(QObject *parent = nullptr);
     ~FileUpgradeMode() override;
 
-    void setDeviceInfo(const QVector<FileUpgradeInfo>& devices);
-    void setLocalLookup(const LocalLookup& lookup);
+    void setDeviceInfo(const QVector<FileUpgradeInfo> &devices);
+    void setLocalLookup(const LocalLookup &lookup);
 
 protected:
-    QVector<UpgradeTask*> takeTasks() override;
+    QVector<UpgradeTask *> takeTasks() override;
 
 private:
     QVector<FileUpgradeInfo> m_devices;

@@ -24,16 +24,16 @@ const qint64 cMaxPackageBytes = 2LL * 1024 * 1024 * 1024;
 
 struct Transfer
 {
-    FileGuard::SafeFileWriter* file = nullptr;
+    FileGuard::SafeFileWriter *file = nullptr;
     bool writeFailed = false;
-    const std::atomic<bool>* cancel = nullptr;
-    const PackageDownload::ProgressFunction* progress = nullptr;
+    const std::atomic<bool> *cancel = nullptr;
+    const PackageDownload::ProgressFunction *progress = nullptr;
     qint64 lastReported = -1;
 };
 
-size_t onData(char* data, size_t size, size_t count, void* user)
+size_t onData(char *data, size_t size, size_t count, void *user)
 {
-    Transfer* transfer = static_cast<Transfer*>(user);
+    Transfer *transfer = static_cast<Transfer *>(user);
     const qint64 bytes = static_cast<qint64>(size * count);
     if (!transfer->file->write(data, bytes)) {
         transfer->writeFailed = true;
@@ -42,9 +42,9 @@ size_t onData(char* data, size_t size, size_t count, void* user)
     return size * count;
 }
 
-int onProgress(void* user, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t)
+int onProgress(void *user, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t)
 {
-    Transfer* transfer = static_cast<Transfer*>(user);
+    Transfer *transfer = static_cast<Transfer *>(user);
     if (*transfer->cancel)
         return 1;
     if (received != transfer->lastReported && received > 0 && *transfer->progress) {
@@ -76,9 +76,12 @@ int transportError(CURLcode code)
 
 } // namespace
 
-PackageDownload::PackageDownload(const DownloadInfo& info) : m_info(info) {}
+PackageDownload::PackageDownload(const DownloadInfo &info)
+    : m_info(info)
+{
+}
 
-int PackageDownload::run(const ProgressFunction& progress)
+int PackageDownload::run(const ProgressFunction &progress)
 {
     {
         QMutexLocker locker(&m_mutex);
@@ -95,7 +98,7 @@ int PackageDownload::run(const ProgressFunction& progress)
         qWarning() << "package download: cannot open" << m_info.filePath << file.errorString();
         return cOpenFileFailed;
     }
-    CURL* curl = curl_easy_init();
+    CURL *curl = curl_easy_init();
     if (!curl)
         return cReceive;
     Transfer transfer;
@@ -107,7 +110,7 @@ int PackageDownload::run(const ProgressFunction& progress)
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (const char* caFile = std::getenv("CORVEX_OVRIX_CA_FILE"))
+    if (const char *caFile = std::getenv("CORVEX_OVRIX_CA_FILE"))
         curl_easy_setopt(curl, CURLOPT_CAINFO, caFile);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
@@ -155,7 +158,7 @@ void PackageDownload::cancel()
     }
 }
 
-bool PackageDownload::waitDone(const std::function<bool()>& stopRequested)
+bool PackageDownload::waitDone(const std::function<bool()> &stopRequested)
 {
     QMutexLocker locker(&m_mutex);
     while (m_state == State::Pending || m_state == State::Running) {

@@ -24,16 +24,16 @@ public:
 
     using ProgressFunction = std::function<void(qint64 received, qint64 total)>;
 
-    explicit PackageDownload(const DownloadInfo& info);
+    explicit PackageDownload(const DownloadInfo &info);
 
-    const DownloadInfo& info() const { return m_info; }
+    const DownloadInfo &info() const { return m_info; }
     // Runs the download on the calling thread; returns 0 or an error code. Progress is called on this thread.
     // The waiting devices go on only after end(), so the caller can report the outcome first.
-    int run(const ProgressFunction& progress);
+    int run(const ProgressFunction &progress);
     void end(int error);
     void cancel();
     // Waits until the download has ended or stopRequested() says so (polled); true when the file is there.
-    bool waitDone(const std::function<bool()>& stopRequested);
+    bool waitDone(const std::function<bool()> &stopRequested);
 
 private:
     void finish(State state);

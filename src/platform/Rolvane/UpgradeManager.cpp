@@ -12,7 +12,7 @@ namespace {
 const int cDefaultExecNumber = 10;
 
 template <typename Sender, typename Signal, typename Receiver, typename Slot>
-void connectChecked(Sender* sender, Signal signal, Receiver* receiver, Slot slot,
+void connectChecked(Sender *sender, Signal signal, Receiver *receiver, Slot slot,
                     Qt::ConnectionType type = Qt::AutoConnection)
 {
     if (!QObject::connect(sender, signal, receiver, slot, type))
@@ -21,7 +21,8 @@ void connectChecked(Sender* sender, Signal signal, Receiver* receiver, Slot slot
 
 } // namespace
 
-UpgradeManager::UpgradeManager(QObject* parent) : QObject(parent)
+UpgradeManager::UpgradeManager(QObject *parent)
+    : QObject(parent)
 {
     connectChecked(&m_pool, &Vornith::ThreadManager::signalOneTaskFinished, this, &UpgradeManager::onTaskFinished);
     connectChecked(&m_pool, &QThread::finished, this, &UpgradeManager::onPoolFinished, Qt::QueuedConnection);
@@ -45,7 +46,7 @@ void UpgradeManager::setExecUpgradeNumber(int count)
     m_pool.setRunNumber(m_execNumber);
 }
 
-void UpgradeManager::loadExactReflectTable(const DeviceReflectEntryMap& byTypeName, const DeviceReflectEntryMap& exact)
+void UpgradeManager::loadExactReflectTable(const DeviceReflectEntryMap &byTypeName, const DeviceReflectEntryMap &exact)
 {
     m_byTypeName = byTypeName;
     m_exact = exact;
@@ -57,13 +58,13 @@ void UpgradeManager::setLocalUpgrade(bool local)
     applyWindows();
 }
 
-void UpgradeManager::setUpgradeTimePeriod(const QVector<Vornith::ThreadManager::UpgradePeriodTime>& periods)
+void UpgradeManager::setUpgradeTimePeriod(const QVector<Vornith::ThreadManager::UpgradePeriodTime> &periods)
 {
     m_periods = periods;
     applyWindows();
 }
 
-void UpgradeManager::setClock(const Vornith::ThreadManager::Clock& clock)
+void UpgradeManager::setClock(const Vornith::ThreadManager::Clock &clock)
 {
     m_pool.setClock(clock);
 }
@@ -73,7 +74,7 @@ void UpgradeManager::applyWindows()
     m_pool.setUpgradePeriodTime(m_local ? m_periods : QVector<Vornith::ThreadManager::UpgradePeriodTime>());
 }
 
-void UpgradeManager::addUpgradeMode(UpgradeMode* mode)
+void UpgradeManager::addUpgradeMode(UpgradeMode *mode)
 {
     if (mode && !m_modes.contains(mode))
         m_modes.append(mode);
@@ -83,13 +84,12 @@ bool UpgradeManager::start()
 {
     if (!m_pool.isInit())
         return false;
-    QVector<Vornith::Task*> added;
-    for (UpgradeMode* mode : qAsConst(m_modes)) {
-        for (UpgradeTask* task : mode->takeTasks()) {
+    QVector<Vornith::Task *> added;
+    for (UpgradeMode *mode : qAsConst(m_modes)) {
+        for (UpgradeTask *task : mode->takeTasks()) {
             connectChecked(task, &UpgradeTask::signalProgress, this, &UpgradeManager::onTaskProgress,
                            Qt::QueuedConnection);
-            connectChecked(task, &UpgradeTask::signalFailed, this, &UpgradeManager::onTaskFailed,
-                           Qt::QueuedConnection);
+            connectChecked(task, &UpgradeTask::signalFailed, this, &UpgradeManager::onTaskFailed, Qt::QueuedConnection);
             connectChecked(task, &UpgradeTask::signalSucceeded, this, &UpgradeManager::onTaskSucceeded,
                            Qt::QueuedConnection);
             m_tasks.append(task);
@@ -116,25 +116,25 @@ void UpgradeManager::onPoolFinished()
 void UpgradeManager::stop()
 {
     m_restartWhenIdle = false;
-    for (UpgradeTask* task : qAsConst(m_tasks))
+    for (UpgradeTask *task : qAsConst(m_tasks))
         task->stop();
-    for (UpgradeMode* mode : qAsConst(m_modes))
+    for (UpgradeMode *mode : qAsConst(m_modes))
         mode->stop();
     m_modes.clear();
     m_pool.stop();
     m_pool.waitFinish();
     m_pool.clearTask();
     // Finish notices of these tasks may still be queued: they arrive before the deferred deletes and find nothing.
-    for (UpgradeTask* task : qAsConst(m_tasks))
+    for (UpgradeTask *task : qAsConst(m_tasks))
         task->deleteLater();
     m_tasks.clear();
     m_ended.clear();
     m_finished.clear();
 }
 
-void UpgradeManager::stop(const QString& ip, int port)
+void UpgradeManager::stop(const QString &ip, int port)
 {
-    for (UpgradeTask* task : qAsConst(m_tasks)) {
+    for (UpgradeTask *task : qAsConst(m_tasks)) {
         if (task->order().ip == ip && task->order().port == port && !m_ended.contains(task)) {
             task->stop();
             m_ended.append(task);
@@ -144,7 +144,7 @@ void UpgradeManager::stop(const QString& ip, int port)
 
 void UpgradeManager::deleteTasks()
 {
-    for (UpgradeTask* task : qAsConst(m_finished)) {
+    for (UpgradeTask *task : qAsConst(m_finished)) {
         m_tasks.removeOne(task);
         m_ended.removeOne(task);
         task->deleteLater();
@@ -157,9 +157,9 @@ int UpgradeManager::pendingCount() const
     return m_tasks.size() - m_ended.size();
 }
 
-UpgradeTask* UpgradeManager::reportingTask() const
+UpgradeTask *UpgradeManager::reportingTask() const
 {
-    UpgradeTask* task = static_cast<UpgradeTask*>(sender());
+    UpgradeTask *task = static_cast<UpgradeTask *>(sender());
     if (!m_tasks.contains(task) || m_ended.contains(task) || task->stopped())
         return nullptr;
     return task;
@@ -167,14 +167,14 @@ UpgradeTask* UpgradeManager::reportingTask() const
 
 void UpgradeManager::onTaskProgress(int percent)
 {
-    UpgradeTask* task = reportingTask();
+    UpgradeTask *task = reportingTask();
     if (task && percent > 0)
         emit signalUpgradeProgress(task->order().row, task->order().ip, task->order().port, percent);
 }
 
 void UpgradeManager::onTaskFailed(int step, int code)
 {
-    UpgradeTask* task = reportingTask();
+    UpgradeTask *task = reportingTask();
     if (!task)
         return;
     m_ended.append(task);
@@ -183,16 +183,16 @@ void UpgradeManager::onTaskFailed(int step, int code)
 
 void UpgradeManager::onTaskSucceeded()
 {
-    UpgradeTask* task = reportingTask();
+    UpgradeTask *task = reportingTask();
     if (!task)
         return;
     m_ended.append(task);
     emit signalTaskState(task->order().row, task->order().ip, task->order().port, true);
 }
 
-void UpgradeManager::onTaskFinished(Vornith::Task* task)
+void UpgradeManager::onTaskFinished(Vornith::Task *task)
 {
-    UpgradeTask* upgrade = static_cast<UpgradeTask*>(task);
+    UpgradeTask *upgrade = static_cast<UpgradeTask *>(task);
     if (!m_tasks.contains(upgrade) || m_finished.contains(upgrade))
         return;
     // A device whose download failed ends here without a report of its own.

@@ -34,27 +34,27 @@ public:
     // 20011 the device runs another version than the image's after its reboot).
     static const int cCanceled = 20010;
 
-    explicit UpgradeManager(QObject* parent = nullptr);
+    explicit UpgradeManager(QObject *parent = nullptr);
     ~UpgradeManager() override;
 
     // Worker threads.
     void init(int threads);
     // Devices upgraded at once; below 1 counts as 10.
     void setExecUpgradeNumber(int count);
-    void loadExactReflectTable(const DeviceReflectEntryMap& byTypeName, const DeviceReflectEntryMap& exact);
+    void loadExactReflectTable(const DeviceReflectEntryMap &byTypeName, const DeviceReflectEntryMap &exact);
 
     void setLocalUpgrade(bool local);
-    void setUpgradeTimePeriod(const QVector<Vornith::ThreadManager::UpgradePeriodTime>& periods);
+    void setUpgradeTimePeriod(const QVector<Vornith::ThreadManager::UpgradePeriodTime> &periods);
     // The time of day the windows are checked against (tests).
-    void setClock(const Vornith::ThreadManager::Clock& clock);
+    void setClock(const Vornith::ThreadManager::Clock &clock);
 
-    void addUpgradeMode(UpgradeMode* mode);
+    void addUpgradeMode(UpgradeMode *mode);
     // Takes the devices of every added mode and starts them. False when there is nothing to run or no init.
     bool start();
     // Stops every device of this manager and forgets the modes; waits for running devices to let go.
     void stop();
     // Stops one device (the row's cancel); it reports nothing more.
-    void stop(const QString& ip, int port);
+    void stop(const QString &ip, int port);
     // Releases the tasks that have ended. Safe inside a report slot.
     void deleteTasks();
 
@@ -70,19 +70,19 @@ private slots:
     void onTaskProgress(int percent);
     void onTaskFailed(int step, int code);
     void onTaskSucceeded();
-    void onTaskFinished(Vornith::Task* task);
+    void onTaskFinished(Vornith::Task *task);
     void onPoolFinished();
 
 private:
     // The sending task when it may still report, else null.
-    UpgradeTask* reportingTask() const;
+    UpgradeTask *reportingTask() const;
     void applyWindows();
 
     Vornith::ThreadManager m_pool;
-    QList<UpgradeMode*> m_modes;
-    QList<UpgradeTask*> m_tasks;        // every task not yet released
-    QList<UpgradeTask*> m_ended;        // tasks that have reported or were stopped
-    QList<UpgradeTask*> m_finished;     // tasks whose worker has let go
+    QList<UpgradeMode *> m_modes;
+    QList<UpgradeTask *> m_tasks;    // every task not yet released
+    QList<UpgradeTask *> m_ended;    // tasks that have reported or were stopped
+    QList<UpgradeTask *> m_finished; // tasks whose worker has let go
     bool m_local = false;
     bool m_restartWhenIdle = false;
     int m_execNumber = 0;

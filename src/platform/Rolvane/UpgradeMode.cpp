@@ -2,10 +2,13 @@
 
 namespace Rolvane {
 
-UpgradeMode::UpgradeMode(QObject* parent) : QObject(parent) {}
+UpgradeMode::UpgradeMode(QObject *parent)
+    : QObject(parent)
+{
+}
 
 UpgradeMode::~UpgradeMode() = default;
 
-void UpgradeMode::stop() {}
+void UpgradeMode::stop() { }
 
 } // namespace Rolvane

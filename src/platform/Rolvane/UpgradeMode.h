@@ -16,13 +16,13 @@ class ROLVANE_EXPORT UpgradeMode : public QObject
     Q_OBJECT
 
 public:
-    explicit UpgradeMode(QObject* parent = nullptr);
+    explicit UpgradeMode(QObject *parent = nullptr);
     ~UpgradeMode() override;
 
 protected:
     friend class UpgradeManager;
     // One new task per device set since the last call (the list is then empty); the manager owns them.
-    virtual QVector<UpgradeTask*> takeTasks() = 0;
+    virtual QVector<UpgradeTask *> takeTasks() = 0;
     // Ends the mode's own work (downloads) at once; nothing of it reports afterwards.
     virtual void stop();
 };

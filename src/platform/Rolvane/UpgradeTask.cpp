@@ -21,12 +21,12 @@ namespace {
 // The write takes the first 90 percent; reboot and restore the rest.
 const int cWriteShare = 90;
 
-bool readImageVersion(const QString& path, uint32_t& versionWord)
+bool readImageVersion(const QString &path, uint32_t &versionWord)
 {
     QFile file;
     OVRIN_FIRMWARE_HEADER header;
     if (FileGuard::RegularQFile::open(file, path, std::numeric_limits<qint64>::max()) != FileGuard::FileCheck::Ok
-        || file.read(reinterpret_cast<char*>(&header), sizeof(header)) != static_cast<qint64>(sizeof(header))
+        || file.read(reinterpret_cast<char *>(&header), sizeof(header)) != static_cast<qint64>(sizeof(header))
         || std::memcmp(header.magic, OVRIN_FIRMWARE_MAGIC, sizeof(OVRIN_FIRMWARE_MAGIC)) != 0)
         return false;
     versionWord = header.versionWord;
@@ -35,8 +35,10 @@ bool readImageVersion(const QString& path, uint32_t& versionWord)
 
 } // namespace
 
-UpgradeTask::UpgradeTask(const DeviceOrder& order, std::shared_ptr<PackageDownload> download, LocalLookup lookup)
-    : m_order(order), m_download(std::move(download)), m_lookup(std::move(lookup))
+UpgradeTask::UpgradeTask(const DeviceOrder &order, std::shared_ptr<PackageDownload> download, LocalLookup lookup)
+    : m_order(order)
+    , m_download(std::move(download))
+    , m_lookup(std::move(lookup))
 {
 }
 
@@ -69,7 +71,8 @@ int UpgradeTask::login()
     const QByteArray ip = m_order.ip.toUtf8();
     const QByteArray user = m_order.userName.toUtf8();
     const QByteArray password = m_order.password.toUtf8();
-    if (ip.size() >= static_cast<int>(sizeof(info.deviceAddress)) || user.size() >= static_cast<int>(sizeof(info.userName))
+    if (ip.size() >= static_cast<int>(sizeof(info.deviceAddress))
+        || user.size() >= static_cast<int>(sizeof(info.userName))
         || password.size() >= static_cast<int>(sizeof(info.password)))
         return -1;
     std::memcpy(info.deviceAddress, ip.constData(), static_cast<size_t>(ip.size()));
@@ -80,7 +83,7 @@ int UpgradeTask::login()
     return OVRIN_Login_V40(&info, &device);
 }
 
-void UpgradeTask::logout(int& userId)
+void UpgradeTask::logout(int &userId)
 {
     if (userId >= 0)
         OVRIN_Logout_V30(userId);
@@ -110,7 +113,7 @@ int UpgradeTask::followWrite(int userId, int handle)
 
 int UpgradeTask::waitForReturn()
 {
-    const EngineSettings& settings = EngineSettings::get();
+    const EngineSettings &settings = EngineSettings::get();
     QElapsedTimer timer;
     timer.start();
     // Give the device time to go down before the first try.
@@ -199,8 +202,8 @@ void UpgradeTask::execute()
         complete.size = sizeof(complete);
         complete.mode = 1;
         const int ok = m_order.restoreType == 1
-                           ? OVRIN_RestoreConfig(userId)
-                           : OVRIN_RemoteControl(userId, OVRIN_REMOTE_COMPLETE_RESTORE, &complete, sizeof(complete));
+            ? OVRIN_RestoreConfig(userId)
+            : OVRIN_RemoteControl(userId, OVRIN_REMOTE_COMPLETE_RESTORE, &complete, sizeof(complete));
         if (!ok) {
             const int error = OVRIN_GetLastError();
             logout(userId);

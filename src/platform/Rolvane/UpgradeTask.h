@@ -20,16 +20,16 @@ struct DeviceOrder
     int port = 8000;
     QString userName;
     QString password;
-    QString filePath;                 // empty: asked of the local lookup, or the download's file
+    QString filePath; // empty: asked of the local lookup, or the download's file
     bool reboot = false;
-    int restoreType = 0;              // 0 none, 1 simple, 2 complete
-    int moduleType = 0;               // 0 firmware ... 5 application package
+    int restoreType = 0; // 0 none, 1 simple, 2 complete
+    int moduleType = 0;  // 0 firmware ... 5 application package
     int moduleNumber = 0;
 };
 
 // The order of a mode's device record: the fields both records share.
 template <typename Info>
-DeviceOrder orderOf(const Info& device)
+DeviceOrder orderOf(const Info &device)
 {
     DeviceOrder order;
     order.row = device.rowIndex;
@@ -60,10 +60,10 @@ public:
 
     using LocalLookup = std::function<QString()>;
 
-    UpgradeTask(const DeviceOrder& order, std::shared_ptr<PackageDownload> download, LocalLookup lookup);
+    UpgradeTask(const DeviceOrder &order, std::shared_ptr<PackageDownload> download, LocalLookup lookup);
     ~UpgradeTask() override;
 
-    const DeviceOrder& order() const { return m_order; }
+    const DeviceOrder &order() const { return m_order; }
     void execute() override;
     void stop() override;
     bool stopped() const { return m_stop; }
@@ -75,7 +75,7 @@ signals:
 
 private:
     int login();
-    void logout(int& userId);
+    void logout(int &userId);
     // Polls the write; returns its final state, or 0 when stopped.
     int followWrite(int userId, int handle);
     // Waits until the device answers a login again; -1 when it stays away or the task is stopped.

@@ -46,8 +46,8 @@ QString DeviceSettingsReader::versionText(uint32_t version, uint32_t buildDate)
                               .arg((buildDate >> 8) & 0xFF, 2, 10, QLatin1Char('0'))
                               .arg(buildDate & 0xFF, 2, 10, QLatin1Char('0'));
     const QString number = (version >> 24)
-                               ? QStringLiteral("V%1.%2.%3").arg(version >> 24).arg((version >> 16) & 0xFF).arg(version & 0xFFFF)
-                               : QStringLiteral("V%1.%2").arg((version >> 16) & 0xFFFF).arg(version & 0xFFFF);
+        ? QStringLiteral("V%1.%2.%3").arg(version >> 24).arg((version >> 16) & 0xFF).arg(version & 0xFFFF)
+        : QStringLiteral("V%1.%2").arg((version >> 16) & 0xFFFF).arg(version & 0xFFFF);
     return tr("%1 build %2").arg(number, build);
 }
 
@@ -116,8 +116,8 @@ void DeviceSettingsReader::readClock(int userId, SettingGroup &group)
         return;
     const QDateTime when(QDate(int(time.year), int(time.month), int(time.day)),
                          QTime(int(time.hour), int(time.minute), int(time.second)));
-    group.lines << SettingLine{tr("Device time"), when.isValid() ? when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
-                                                                : tr("not set")};
+    group.lines << SettingLine{tr("Device time"),
+                               when.isValid() ? when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) : tr("not set")};
 }
 
 } // namespace Sorvik

@@ -31,8 +31,8 @@ RemoteConfigLogin::RemoteConfigLogin(const QString &address, quint16 port, const
     // The same conversion as every other device login of the program.
     QByteArray secret = kalui::ConvertFromUnicode(password);
     const bool fits = putField(login.deviceAddress, sizeof login.deviceAddress, address.toLatin1())
-                      && putField(login.userName, sizeof login.userName, m_userName)
-                      && putField(login.password, sizeof login.password, secret);
+        && putField(login.userName, sizeof login.userName, m_userName)
+        && putField(login.password, sizeof login.password, secret);
     OPENSSL_cleanse(secret.data(), static_cast<size_t>(secret.size()));
     login.port = port;
     if (!fits) {

@@ -11,7 +11,8 @@
 namespace Sorvik {
 
 RemoteConfigWindow::RemoteConfigWindow(const QVector<SettingGroup> &groups, const QString &userName, QWidget *parent)
-    : QDialog(parent), m_ui(new Ui::RemoteConfigWindow)
+    : QDialog(parent)
+    , m_ui(new Ui::RemoteConfigWindow)
 {
     m_ui->setupUi(this);
     const QString deviceName = groups.isEmpty() || groups.first().lines.isEmpty() ? QString()

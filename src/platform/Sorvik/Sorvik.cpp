@@ -35,7 +35,7 @@ int fail(int error)
 bool onGuiThread()
 {
     return qobject_cast<QApplication *>(QCoreApplication::instance())
-           && QThread::currentThread() == QCoreApplication::instance()->thread();
+        && QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
 } // namespace
@@ -64,7 +64,7 @@ SORVIK_API int SORVIK_SetLanguageType(int language)
     SORVIK_Cleanup();
     auto next = std::make_unique<QTranslator>();
     const QString file = kalui::GetTargetPath() + QStringLiteral("translations/Sorvik_")
-                         + (language == 1 ? QStringLiteral("zh_CN.qm") : QStringLiteral("en.qm"));
+        + (language == 1 ? QStringLiteral("zh_CN.qm") : QStringLiteral("en.qm"));
     if (!next->load(file))
         return fail(OVRIN_ERROR_OPEN_FILE);
     QCoreApplication::installTranslator(next.get());
@@ -82,8 +82,8 @@ SORVIK_API int SORVIK_ShowDeviceConfig(int userId, SORVIK_DEVICE_CONFIG_PARAM *p
     int error = 0;
     if (!Sorvik::DeviceSettingsReader::read(userId, groups, error))
         return fail(error);
-    const QString userName =
-        QString::fromLocal8Bit(param->userName, static_cast<int>(strnlen(param->userName, sizeof(param->userName))));
+    const QString userName = QString::fromLocal8Bit(
+        param->userName, static_cast<int>(strnlen(param->userName, sizeof(param->userName))));
     Sorvik::RemoteConfigWindow window(groups, userName, static_cast<QWidget *>(param->ownerWindow));
     kalui::ExecModal(&window);
     t_lastError = 0;

@@ -7,15 +7,16 @@
 #include <stddef.h>
 #include <stdint.h>
 
-typedef struct SORVIK_DEVICE_CONFIG_PARAM {
-    char userName[32];          /* the logged-in user, local 8-bit code page, zero-terminated */
-    void *ownerWindow;          /* the QWidget the window belongs to, or null */
+typedef struct SORVIK_DEVICE_CONFIG_PARAM
+{
+    char userName[32]; /* the logged-in user, local 8-bit code page, zero-terminated */
+    void *ownerWindow; /* the QWidget the window belongs to, or null */
     uint8_t reserved40[60];
-    uint8_t showSettings;       /* 1: show the settings pages */
-    uint8_t startPage;          /* 0: the first page */
-    uint8_t charEncodeType;     /* copied from the login's device record (OVRIN_DEVICEINFO_V40::charEncodeType) */
+    uint8_t showSettings;   /* 1: show the settings pages */
+    uint8_t startPage;      /* 0: the first page */
+    uint8_t charEncodeType; /* copied from the login's device record (OVRIN_DEVICEINFO_V40::charEncodeType) */
     uint8_t reserved103[5];
-    char password[64];          /* not used by the window; callers may leave it zero */
+    char password[64]; /* not used by the window; callers may leave it zero */
 } SORVIK_DEVICE_CONFIG_PARAM;
 
 #ifdef __cplusplus

@@ -4,7 +4,10 @@
 
 namespace Spreadsheet {
 
-Sheet::Sheet(const QString &name) : m_name(name) {}
+Sheet::Sheet(const QString &name)
+    : m_name(name)
+{
+}
 
 QString Sheet::columnLetters(int column)
 {

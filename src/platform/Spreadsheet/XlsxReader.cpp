@@ -55,10 +55,7 @@ public:
         return true;
     }
 
-    bool has(const QString &name) const
-    {
-        return zip_name_locate(m_archive.get(), name.toUtf8().constData(), 0) >= 0;
-    }
+    bool has(const QString &name) const { return zip_name_locate(m_archive.get(), name.toUtf8().constData(), 0) >= 0; }
 
     bool read(const QString &name, QByteArray &content, QString &error)
     {
@@ -236,8 +233,8 @@ bool parseReference(const QStringRef &reference, int &row, int &column)
     return true;
 }
 
-QVariant cellValue(const QString &type, const QString &value, const QString &inlineText,
-                   const QStringList &strings, bool &ok)
+QVariant cellValue(const QString &type, const QString &value, const QString &inlineText, const QStringList &strings,
+                   bool &ok)
 {
     ok = true;
     if (type == QLatin1String("s")) {

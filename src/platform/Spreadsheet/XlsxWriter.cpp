@@ -114,8 +114,9 @@ QByteArray sheetPart(const Sheet &sheet)
     int lastColumn = 0;
     if (sheet.usedRange(firstRow, firstColumn, lastRow, lastColumn)) {
         xml.writeEmptyElement(QStringLiteral("dimension"));
-        xml.writeAttribute(QStringLiteral("ref"), Sheet::columnLetters(firstColumn) + QString::number(firstRow) + QLatin1Char(':')
-                                                      + Sheet::columnLetters(lastColumn) + QString::number(lastRow));
+        xml.writeAttribute(QStringLiteral("ref"),
+                           Sheet::columnLetters(firstColumn) + QString::number(firstRow) + QLatin1Char(':')
+                               + Sheet::columnLetters(lastColumn) + QString::number(lastRow));
     }
     xml.writeStartElement(QStringLiteral("sheetData"));
     int openRow = 0;
@@ -170,7 +171,7 @@ bool XlsxWriter::write(const Workbook &workbook, QByteArray &data, QString &erro
         source = &oneSheet;
     }
     const int sheets = source->sheetCount();
-    std::list<QByteArray> parts;   // libzip reads the buffers at zip_close
+    std::list<QByteArray> parts; // libzip reads the buffers at zip_close
     QList<QPair<QString, QString>> sheetTargets;
     const QString sheetType = QStringLiteral(
         "http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet");
@@ -207,7 +208,8 @@ bool XlsxWriter::write(const Workbook &workbook, QByteArray &data, QString &erro
         if (!ok)
             break;
         parts.push_back(entry.second);
-        zip_source_t *content = zip_source_buffer(archive, parts.back().constData(), zip_uint64_t(parts.back().size()), 0);
+        zip_source_t *content = zip_source_buffer(archive, parts.back().constData(), zip_uint64_t(parts.back().size()),
+                                                  0);
         ok = content && zip_file_add(archive, entry.first.toUtf8().constData(), content, ZIP_FL_ENC_UTF_8) >= 0;
         if (!ok && content)
             zip_source_free(content);

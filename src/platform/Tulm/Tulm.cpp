@@ -55,15 +55,23 @@ socklen_t toNative(const TULM_ADDR *address, sockaddr_storage *out)
 
 } // namespace
 
-TULM_API int TULM_Init(void) { return 0; }
-TULM_API int TULM_Fini(void) { return 0; }
-TULM_API int TULM_GetLastError(void) { return t_lastError; }
+TULM_API int TULM_Init(void)
+{
+    return 0;
+}
+TULM_API int TULM_Fini(void)
+{
+    return 0;
+}
+TULM_API int TULM_GetLastError(void)
+{
+    return t_lastError;
+}
 
 TULM_API void TULM_Sleep(uint32_t milliseconds)
 {
     timespec ts{static_cast<time_t>(milliseconds / 1000), static_cast<long>(milliseconds % 1000) * 1000000L};
-    while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {
-    }
+    while (nanosleep(&ts, &ts) != 0 && errno == EINTR) { }
 }
 
 TULM_API TULM_SOCKET TULM_CreateSocket(int family, int type, int protocol)

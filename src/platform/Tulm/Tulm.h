@@ -28,15 +28,18 @@ typedef int TULM_SOCKET;
 
 #pragma pack(push, 1)
 /* Socket address: 28 bytes, network byte order in port and address. */
-typedef struct TULM_ADDR {
-    uint16_t family;          /* TULM_AF_INET or TULM_AF_INET6 */
-    uint16_t port;            /* network byte order */
+typedef struct TULM_ADDR
+{
+    uint16_t family; /* TULM_AF_INET or TULM_AF_INET6 */
+    uint16_t port;   /* network byte order */
     union {
-        struct {
+        struct
+        {
             uint8_t address[4];
             uint8_t zero[20];
         } v4;
-        struct {
+        struct
+        {
             uint32_t flowInfo;
             uint8_t address[16];
             uint32_t scopeId;
@@ -46,7 +49,8 @@ typedef struct TULM_ADDR {
 #pragma pack(pop)
 
 /* One entry of the address list of TULM_GetAddressInfo (natural alignment). */
-typedef struct TULM_ADDRINFO {
+typedef struct TULM_ADDRINFO
+{
     int32_t flags;
     int32_t family;
     int32_t sockType;

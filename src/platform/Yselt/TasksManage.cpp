@@ -23,13 +23,13 @@ TasksManage::TasksManage()
 
 TasksManage::~TasksManage()
 {
-    QList<QThread*> workers;
+    QList<QThread *> workers;
     {
         QMutexLocker locker(&m_mutex);
         m_quit = true;
         m_runActive = false;
         m_queue.clear();
-        for (Task* task : qAsConst(m_executing)) {
+        for (Task *task : qAsConst(m_executing)) {
             task->stop();
         }
         m_workAvailable.wakeAll();
@@ -37,7 +37,7 @@ TasksManage::~TasksManage()
         m_workers.clear();
     }
     // A worker leaves only after its task has returned, so no notice is posted to this object afterwards.
-    for (QThread* worker : qAsConst(workers)) {
+    for (QThread *worker : qAsConst(workers)) {
         worker->wait();
         delete worker;
     }
@@ -69,10 +69,10 @@ void TasksManage::setThreadsRunNumber(int number)
     }
 }
 
-void TasksManage::addTask(const QVector<Task*>& tasks)
+void TasksManage::addTask(const QVector<Task *> &tasks)
 {
     QMutexLocker locker(&m_mutex);
-    for (Task* task : tasks) {
+    for (Task *task : tasks) {
         if (task == nullptr) {
             qWarning() << "TasksManage::addTask: null task skipped";
             continue;
@@ -89,7 +89,8 @@ void TasksManage::clearTask()
     QMutexLocker locker(&m_mutex);
     m_queue.clear();
     if (m_runActive && isRunOverLocked()) {
-        QMetaObject::invokeMethod(this, [this] { onRunMaybeOver(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { onRunMaybeOver(); }, Qt::QueuedConnection);
     }
 }
 
@@ -104,7 +105,8 @@ bool TasksManage::startThreads()
     m_workAvailable.wakeAll();
     if (isRunOverLocked()) {
         // Nothing to run: the run is over as soon as the owner's thread gets there.
-        QMetaObject::invokeMethod(this, [this] { onRunMaybeOver(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { onRunMaybeOver(); }, Qt::QueuedConnection);
     }
     return true;
 }
@@ -116,7 +118,7 @@ void TasksManage::stopThreads()
         m_runActive = false;
         m_queue.clear();
         // Under the lock each of these tasks is still executing, so none can have been deleted by its owner.
-        for (Task* task : qAsConst(m_executing)) {
+        for (Task *task : qAsConst(m_executing)) {
             task->stop();
         }
         while (!m_executing.isEmpty()) {
@@ -126,13 +128,13 @@ void TasksManage::stopThreads()
     deliverFinishNotices();
 }
 
-QList<TasksManage::Task*> TasksManage::cancelThreads()
+QList<TasksManage::Task *> TasksManage::cancelThreads()
 {
     {
         QMutexLocker locker(&m_mutex);
         m_runActive = false;
         m_queue.clear();
-        for (Task* task : qAsConst(m_executing)) {
+        for (Task *task : qAsConst(m_executing)) {
             task->stop();
         }
     }
@@ -143,8 +145,8 @@ QList<TasksManage::Task*> TasksManage::cancelThreads()
     deliverFinishNotices();
     // Whatever ends from here on has its notice posted, not delivered: the owner gets it later.
     QMutexLocker locker(&m_mutex);
-    QList<Task*> unreported = m_executing;
-    for (Task* task : qAsConst(m_notices)) {
+    QList<Task *> unreported = m_executing;
+    for (Task *task : qAsConst(m_notices)) {
         unreported.append(task);
     }
     return unreported;
@@ -152,7 +154,7 @@ QList<TasksManage::Task*> TasksManage::cancelThreads()
 
 void TasksManage::onTaskDone(quint64 id)
 {
-    Task* task = nullptr;
+    Task *task = nullptr;
     bool runOver = false;
     {
         QMutexLocker locker(&m_mutex);
@@ -195,7 +197,7 @@ void TasksManage::workerLoop()
         if (m_quit) {
             return;
         }
-        Task* task = m_queue.takeFirst();
+        Task *task = m_queue.takeFirst();
         m_executing.append(task);
         locker.unlock();
 
@@ -206,7 +208,8 @@ void TasksManage::workerLoop()
         const quint64 id = ++m_nextId;
         m_notices.insert(id, task);
         // Posted after whatever the task emitted from execute(), so its results reach the owner's thread first.
-        QMetaObject::invokeMethod(this, [this, id] { onTaskDone(id); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, id] { onTaskDone(id); }, Qt::QueuedConnection);
         m_taskEnded.wakeAll();
         m_workAvailable.wakeOne();
     }
@@ -216,7 +219,7 @@ void TasksManage::ensureWorkers()
 {
     const int wanted = effectiveRunNumber();
     while (m_workers.size() < wanted) {
-        QThread* worker = QThread::create([this] { workerLoop(); });
+        QThread *worker = QThread::create([this] { workerLoop(); });
         worker->setObjectName(QStringLiteral("TasksManage worker %1").arg(m_workers.size() + 1));
         m_workers.append(worker);
         worker->start();
@@ -253,7 +256,7 @@ void TasksManage::deliverFinishNotices()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     }
     for (;;) {
-        Task* task = nullptr;
+        Task *task = nullptr;
         {
             QMutexLocker locker(&m_mutex);
             if (m_notices.isEmpty()) {

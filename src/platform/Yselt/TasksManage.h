@@ -64,18 +64,18 @@ public:
     void setThreadsRunNumber(int number);
 
     // Queues the tasks in vector order; null entries are skipped.
-    void addTask(const QVector<Task*>& tasks);
+    void addTask(const QVector<Task *> &tasks);
     // Drops every task not yet started; they stay their owner's.
     void clearTask();
 
     // False when the pool is not initialised; otherwise starts (or continues) a run and returns true.
     bool startThreads();
     void stopThreads();
-    QList<Task*> cancelThreads();
+    QList<Task *> cancelThreads();
 
 signals:
     // Spelled so: callers connect to it by this name.
-    void siganlTaskFinished(Task* task);
+    void siganlTaskFinished(Task *task);
     void signalTasksFinished();
 
 private:
@@ -90,11 +90,11 @@ private:
     mutable QMutex m_mutex;
     QWaitCondition m_workAvailable;
     QWaitCondition m_taskEnded;
-    QList<Task*> m_queue;
-    QList<Task*> m_executing;
+    QList<Task *> m_queue;
+    QList<Task *> m_executing;
     // Executed tasks whose finish notice has not been sent, keyed by a number given at finish (so in finish order).
-    QMap<quint64, Task*> m_notices;
-    QList<QThread*> m_workers;
+    QMap<quint64, Task *> m_notices;
+    QList<QThread *> m_workers;
     quint64 m_nextId;
     int m_threadCount;
     int m_runNumber;

@@ -22,7 +22,10 @@ void closeAtOnce(tcp::socket socket)
 }
 } // namespace
 
-Device::Device(asio::io_context &io, const FleetEntry &entry) : m_io(io), m_state(entry), m_timers(io)
+Device::Device(asio::io_context &io, const FleetEntry &entry)
+    : m_io(io)
+    , m_state(entry)
+    , m_timers(io)
 {
     m_state.setWebPortSource([this] { return httpPort(); });
 }
@@ -127,8 +130,9 @@ bool Device::open(std::vector<std::string> &failures, SharedPorts *shared)
         std::string error;
         if (servesShared(port.which)) {
             const Port which = port.which;
-            m_sharedPorts[which] = shared->add(entry.address, static_cast<uint16_t>(port.port), port.name,
-                                               serves[which], [this, which] { return isServing(which); }, error);
+            m_sharedPorts[which] = shared->add(
+                entry.address, static_cast<uint16_t>(port.port), port.name, serves[which],
+                [this, which] { return isServing(which); }, error);
             if (m_sharedPorts[which] != 0) {
                 any = true;
                 continue;
@@ -218,6 +222,5 @@ HttpOutcome Device::onSdkRequest(HttpRequest &request)
 {
     return SdkService::handle(m_state, request);
 }
-
 
 } // namespace devsim

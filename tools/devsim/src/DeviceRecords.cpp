@@ -105,8 +105,8 @@ OVRIN_LEGACY_IDENTITY DeviceRecords::legacyIdentity(const FleetEntry &entry)
     const unsigned b = (entry.platformWord >> 10) & 0x3FF;
     const unsigned c = entry.platformWord & 0x3FF;
     char text[64];
-    std::snprintf(text, sizeof(text), "%03u.00000%03u%03u%03u", std::min(a, 999u), std::min(b, 999u),
-                  std::min(c, 999u), static_cast<unsigned>(std::min(entry.languageKind, 999)));
+    std::snprintf(text, sizeof(text), "%03u.00000%03u%03u%03u", std::min(a, 999u), std::min(b, 999u), std::min(c, 999u),
+                  static_cast<unsigned>(std::min(entry.languageKind, 999)));
     copyText(identity.identityText, sizeof(identity.identityText), text);
     return identity;
 }
@@ -125,8 +125,16 @@ std::string DeviceRecords::firmwareCode(const FleetEntry &entry)
 {
     if (!entry.firmwareCode.empty())
         return entry.firmwareCode;
-    const uint32_t values[11] = {2u, 3u, 1u, entry.platformWord, static_cast<uint32_t>(entry.languageKind), 1u, 2u,
-                                 0xFFFFFFFFu, entry.versionWord, entry.buildWord,
+    const uint32_t values[11] = {2u,
+                                 3u,
+                                 1u,
+                                 entry.platformWord,
+                                 static_cast<uint32_t>(entry.languageKind),
+                                 1u,
+                                 2u,
+                                 0xFFFFFFFFu,
+                                 entry.versionWord,
+                                 entry.buildWord,
                                  static_cast<uint32_t>(entry.typeWord)};
     std::string code;
     char part[9];

@@ -28,7 +28,10 @@ std::string randomHex(size_t bytes)
     return text;
 }
 
-DeviceState::DeviceState(const FleetEntry &entry) : m_entry(entry), m_initial(entry), m_faults(entry.faults)
+DeviceState::DeviceState(const FleetEntry &entry)
+    : m_entry(entry)
+    , m_initial(entry)
+    , m_faults(entry.faults)
 {
 }
 

@@ -51,7 +51,7 @@ public:
     void setDocument(const std::string &path, std::string text);
 
     // Logins.
-    bool checkPassword(const std::string &user, std::string &password) const;  // password of a known user
+    bool checkPassword(const std::string &user, std::string &password) const; // password of a known user
     bool locked(Clock::time_point now) const;
     int remainingLockSeconds(Clock::time_point now) const;
     int loginsLeft() const;
@@ -70,8 +70,8 @@ public:
     int reboots = 0;
     int restores = 0;
     int configFileImports = 0;
-    int lastLoginMode = -1;             // login mode of the last good login (-1: none yet; 0 when not sent)
-    std::vector<std::pair<std::string, size_t>> uploads;  // file name, size
+    int lastLoginMode = -1; // login mode of the last good login (-1: none yet; 0 when not sent)
+    std::vector<std::pair<std::string, size_t>> uploads; // file name, size
     std::map<std::string, int> counters;                 // free use by handlers ("ptz", "preview", ...)
     // State an area keeps for itself, by area name (cast back by that area only).
     std::map<std::string, std::shared_ptr<void>> areaData;

@@ -74,7 +74,7 @@ constexpr size_t kMaxReplayEntries = 1u << 20;
 bool acceptOnce(const std::string &key, long long issued, unsigned long count)
 {
     static std::mutex mutex;
-    static std::map<std::string, std::pair<long long, unsigned long>> seen;  // issue time, highest count
+    static std::map<std::string, std::pair<long long, unsigned long>> seen; // issue time, highest count
     static long long lastPrune = 0;
     std::lock_guard<std::mutex> lock(mutex);
     const long long now = nowSeconds();
@@ -177,7 +177,7 @@ std::string DigestAuth::md5Hex(const std::string &text)
 std::string DigestAuth::challenge(const std::string &realm, bool stale)
 {
     return "Digest realm=\"" + realm + "\", qop=\"auth\", nonce=\"" + makeNonce() + "\", algorithm=MD5"
-           + (stale ? ", stale=true" : "");
+        + (stale ? ", stale=true" : "");
 }
 
 DigestAuth::Result DigestAuth::check(const std::string &authorization, const std::string &method,
@@ -228,9 +228,9 @@ DigestAuth::Result DigestAuth::check(const std::string &authorization, const std
         return Result::UnknownUser;
     const std::string ha1 = md5Hex(user + ":" + realm + ":" + password);
     const std::string ha2 = md5Hex(method + ":" + uri);
-    const std::string expected =
-        withQop ? md5Hex(ha1 + ":" + nonce + ":" + params["nc"] + ":" + params["cnonce"] + ":auth:" + ha2)
-                : md5Hex(ha1 + ":" + nonce + ":" + ha2);
+    const std::string expected = withQop
+        ? md5Hex(ha1 + ":" + nonce + ":" + params["nc"] + ":" + params["cnonce"] + ":auth:" + ha2)
+        : md5Hex(ha1 + ":" + nonce + ":" + ha2);
     if (!sameText(expected, response))
         return Result::WrongPassword;
     // A repeated answer is a replay: the sender gets a fresh challenge, as for an expired nonce.

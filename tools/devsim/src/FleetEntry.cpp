@@ -49,7 +49,7 @@ bool readInt(const Json::Value &value, const char *name, int &out, std::string &
     const Json::Value &member = value[name];
     if (!member.isInt() || member.asInt() < low || member.asInt() > high) {
         error = std::string("member \"") + name + "\" must be an integer from " + std::to_string(low) + " to "
-                + std::to_string(high);
+            + std::to_string(high);
         return false;
     }
     out = member.asInt();
@@ -85,7 +85,7 @@ bool readString(const Json::Value &value, const char *name, std::string &out, st
         return true;
     if (!value[name].isString() || value[name].asString().size() > maxLength) {
         error = std::string("member \"") + name + "\" must be a text of at most " + std::to_string(maxLength)
-                + " bytes";
+            + " bytes";
         return false;
     }
     out = value[name].asString();
@@ -219,20 +219,21 @@ Json::Value commandList(const std::set<uint32_t> &commands)
 const std::set<std::string> &coreMembers()
 {
     static const std::set<std::string> names = {
-        "address", "sdkPort", "httpPort", "rtspPort", "telnetPort", "kind", "classWord", "typeWord", "typeName",
-        "deviceName", "serial", "mac", "versionWord", "buildWord", "analogChannels", "ipChannels", "ipChannelsUsed",
-        "ipChannelsOffline",
-        "firmwareCodeV2", "firmwareCode", "language", "languageKind", "platformWord", "languages", "languageFiles",
-        "webComponents", "gb28181", "activated", "maxSessions", "lockAfterFailures", "lockSeconds",
-        "firmwareVersion", "firmwareBuild", "user", "password", "users", "faults"};
+        "address",        "sdkPort",         "httpPort",       "rtspPort",     "telnetPort",     "kind",
+        "classWord",      "typeWord",        "typeName",       "deviceName",   "serial",         "mac",
+        "versionWord",    "buildWord",       "analogChannels", "ipChannels",   "ipChannelsUsed", "ipChannelsOffline",
+        "firmwareCodeV2", "firmwareCode",    "language",       "languageKind", "platformWord",   "languages",
+        "languageFiles",  "webComponents",   "gb28181",        "activated",    "maxSessions",    "lockAfterFailures",
+        "lockSeconds",    "firmwareVersion", "firmwareBuild",  "user",         "password",       "users",
+        "faults"};
     return names;
 }
 
 const std::set<std::string> &coreFaults()
 {
-    static const std::set<std::string> names = {"offline", "silent", "slowMs", "lockedOut", "failAllWrites",
-                                                "refuseCommands", "failWriteCommands", "refuseResources",
-                                                "uploadState"};
+    static const std::set<std::string> names = {"offline",           "silent",          "slowMs",
+                                                "lockedOut",         "failAllWrites",   "refuseCommands",
+                                                "failWriteCommands", "refuseResources", "uploadState"};
     return names;
 }
 
@@ -364,15 +365,14 @@ Json::Value FleetEntry::toJson() const
     value["lockSeconds"] = lockSeconds;
     for (const std::string &name : areaMembers.getMemberNames())
         value[name] = areaMembers[name];
-    return value;  // credentials stay out of every report
+    return value; // credentials stay out of every report
 }
 
 bool parseVersionText(const std::string &text, uint32_t &word)
 {
     unsigned a = 0, b = 0, c = 0;
     char tail = 0;
-    if (std::sscanf(text.c_str(), "V%u.%u.%u%c", &a, &b, &c, &tail) == 3 && a > 0 && a < 256 && b < 256
-        && c < 65536) {
+    if (std::sscanf(text.c_str(), "V%u.%u.%u%c", &a, &b, &c, &tail) == 3 && a > 0 && a < 256 && b < 256 && c < 65536) {
         word = (a << 24) | (b << 16) | c;
         return true;
     }
@@ -420,7 +420,8 @@ bool applyFleetMembers(const Json::Value &value, FleetEntry &entry, std::string 
         entry.analogChannels = it->second.analogChannels;
         entry.ipChannels = it->second.ipChannels;
     }
-    if (!readString(value, "address", entry.address, error, 64) || !readInt(value, "sdkPort", entry.sdkPort, error, 0, 65535)
+    if (!readString(value, "address", entry.address, error, 64)
+        || !readInt(value, "sdkPort", entry.sdkPort, error, 0, 65535)
         || !readInt(value, "httpPort", entry.httpPort, error, 0, 65535)
         || !readInt(value, "rtspPort", entry.rtspPort, error, 0, 65535)
         || !readInt(value, "telnetPort", entry.telnetPort, error, 0, 65535)
@@ -448,7 +449,8 @@ bool applyFleetMembers(const Json::Value &value, FleetEntry &entry, std::string 
         || !readInt(value, "lockAfterFailures", entry.lockAfterFailures, error, 0, 1000)
         || !readInt(value, "lockSeconds", entry.lockSeconds, error, 0, 86400))
         return false;
-    if (value.isMember("firmwareVersion") && !parseVersionText(value["firmwareVersion"].asString(), entry.versionWord)) {
+    if (value.isMember("firmwareVersion")
+        && !parseVersionText(value["firmwareVersion"].asString(), entry.versionWord)) {
         error = "member \"firmwareVersion\" must read like V5.4.5 or V3.2";
         return false;
     }
@@ -458,7 +460,8 @@ bool applyFleetMembers(const Json::Value &value, FleetEntry &entry, std::string 
     }
     if (value.isMember("user") || value.isMember("password")) {
         UserAccount account{"admin", ""};
-        if (!readString(value, "user", account.name, error, 63) || !readString(value, "password", account.password, error, 63))
+        if (!readString(value, "user", account.name, error, 63)
+            || !readString(value, "password", account.password, error, 63))
             return false;
         entry.users = {account};
     }
@@ -541,7 +544,7 @@ bool parseFleet(const std::string &text, std::vector<FleetEntry> &devices, std::
         if (!applyMembersSafely(item, entry, error)) {
             const bool named = item.isObject() && item["address"].isString();
             error = "device " + std::to_string(index) + (named ? " (" + item["address"].asString() + ")" : "") + ": "
-                    + error;
+                + error;
             return false;
         }
         if (entry.address.empty()) {

@@ -12,16 +12,16 @@ namespace devsim {
 
 // Injected faults of one device; also changed at run time through the control interface.
 struct Faults {
-    bool offline = false;               // listeners closed: connects are refused
-    bool silent = false;                // requests are read and never answered
-    int slowMs = 0;                     // every reply is held back this long
-    bool lockedOut = false;             // every login answers "user locked"
-    bool failAllWrites = false;         // every configuration write fails
-    std::set<uint32_t> refuseCommands;  // these commands answer "not supported" (23)
+    bool offline = false;              // listeners closed: connects are refused
+    bool silent = false;               // requests are read and never answered
+    int slowMs = 0;                    // every reply is held back this long
+    bool lockedOut = false;            // every login answers "user locked"
+    bool failAllWrites = false;        // every configuration write fails
+    std::set<uint32_t> refuseCommands; // these commands answer "not supported" (23)
     std::set<uint32_t> failWriteCommands;
     std::vector<std::string> refuseResources;  // device-API path prefixes answering "not supported"
-    int uploadState = 0;                // 0: uploads end in state 1; otherwise this state
-    Json::Value areaFaults{Json::objectValue};  // faults the areas registered (DEVSIM_REGISTER_FAULT), checked
+    int uploadState = 0;                       // 0: uploads end in state 1; otherwise this state
+    Json::Value areaFaults{Json::objectValue}; // faults the areas registered (DEVSIM_REGISTER_FAULT), checked
 
     // An area's fault; null when not set.
     const Json::Value &areaFault(const std::string &name) const;
@@ -37,12 +37,12 @@ struct UserAccount {
 
 // One device of the fleet file.
 struct FleetEntry {
-    std::string address;                // 127.x.y.z (or ::1 style literal)
-    int sdkPort = 8000;                 // 0: any free port
+    std::string address; // 127.x.y.z (or ::1 style literal)
+    int sdkPort = 8000;  // 0: any free port
     int httpPort = 80;
-    int rtspPort = -1;                  // -1: 554, or a free port when the SDK port is free (0)
-    int telnetPort = -1;                // -1: 23, likewise
-    std::string kind = "camera";        // camera, recorder, dvr, decoder, accessController, doorStation, ...
+    int rtspPort = -1;           // -1: 554, or a free port when the SDK port is free (0)
+    int telnetPort = -1;         // -1: 23, likewise
+    std::string kind = "camera"; // camera, recorder, dvr, decoder, accessController, doorStation, ...
     int classWord = 31;
     int typeWord = 31;
     std::string typeName = "NC-C2143-I";
@@ -53,24 +53,24 @@ struct FleetEntry {
     uint32_t buildWord = 0x00160319;
     std::vector<UserAccount> users{{"admin", "Admin12345"}};
     int analogChannels = 1;
-    int ipChannels = 0;                 // IP-channel slots (recorders)
-    int ipChannelsUsed = 0;             // slots enabled at start
-    int ipChannelsOffline = 0;          // of those, the last this many channels are off line
+    int ipChannels = 0;        // IP-channel slots (recorders)
+    int ipChannelsUsed = 0;    // slots enabled at start
+    int ipChannelsOffline = 0; // of those, the last this many channels are off line
     bool firmwareCodeV2 = true;
-    std::string firmwareCode;           // empty: derived from the identity
-    int language = 1;                   // login record: 1 English, 2 Chinese
-    int languageKind = 2;               // command 6779 / 3239
+    std::string firmwareCode; // empty: derived from the identity
+    int language = 1;         // login record: 1 English, 2 Chinese
+    int languageKind = 2;     // command 6779 / 3239
     uint32_t platformWord = 0x00a1b2c3;
     std::vector<std::string> languages{"en"};
-    std::string languageFiles = "both"; // xml, json, both, none
-    std::string webComponents = "norvale";  // norvale, other, dravo, none
+    std::string languageFiles = "both";    // xml, json, both, none
+    std::string webComponents = "norvale"; // norvale, other, dravo, none
     bool gb28181 = false;
     bool activated = true;
     int maxSessions = 64;
     int lockAfterFailures = 5;
     int lockSeconds = 1800;
     Faults faults;
-    Json::Value areaMembers{Json::objectValue};  // members the areas registered (DEVSIM_REGISTER_FLEET_MEMBER), checked
+    Json::Value areaMembers{Json::objectValue}; // members the areas registered (DEVSIM_REGISTER_FLEET_MEMBER), checked
 
     // An area's member; null when the fleet file does not give it.
     const Json::Value &areaMember(const std::string &name) const;
@@ -83,7 +83,7 @@ struct FleetEntry {
 // One row of the package server's table: the newest package for a firmware code (and serial qualifier).
 struct FirmwarePackage {
     std::string firmwareCode;
-    std::string qualifier;              // empty: any qualifier
+    std::string qualifier; // empty: any qualifier
     std::string version;
     std::string packageUrl;
 };

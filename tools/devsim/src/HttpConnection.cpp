@@ -21,9 +21,9 @@ constexpr auto kDrainTimeout = std::chrono::seconds(2);
 bool isMalformed(const beast::error_code &error)
 {
     return error.category() == http::make_error_code(http::error::bad_method).category()
-           && error != http::error::end_of_stream && error != http::error::partial_message
-           && error != http::error::need_more && error != http::error::body_limit
-           && error != http::error::header_limit && error != http::error::buffer_overflow;
+        && error != http::error::end_of_stream && error != http::error::partial_message
+        && error != http::error::need_more && error != http::error::body_limit && error != http::error::header_limit
+        && error != http::error::buffer_overflow;
 }
 
 HttpOutcome closingOutcome(http::status status, const char *text)
@@ -44,8 +44,10 @@ constexpr bool isTls()
 
 template <class Stream>
 BasicHttpConnection<Stream>::BasicHttpConnection(Stream stream, HttpAdmit admit, HttpAdmittedHandler handler)
-    : m_stream(std::move(stream)), m_admit(std::move(admit)), m_handler(std::move(handler)),
-      m_timer(m_stream.get_executor())
+    : m_stream(std::move(stream))
+    , m_admit(std::move(admit))
+    , m_handler(std::move(handler))
+    , m_timer(m_stream.get_executor())
 {
 }
 
@@ -72,7 +74,7 @@ void BasicHttpConnection<Stream>::read()
     m_parser = makeRequestParser();
     m_unreadBody = false;
     if (m_buffer.size() > 0) {
-        readHeader();  // the next request has begun already (pipelined)
+        readHeader(); // the next request has begun already (pipelined)
         return;
     }
     // Waiting for a request may take the idle time; once it begins, its header has kHeaderTimeout.
@@ -147,7 +149,8 @@ template <class Stream>
 void BasicHttpConnection<Stream>::readBody()
 {
     auto self = this->shared_from_this();
-    http::async_read(m_stream, m_buffer, *m_parser, [self](beast::error_code error, std::size_t) { self->onRead(error); });
+    http::async_read(m_stream, m_buffer, *m_parser,
+                     [self](beast::error_code error, std::size_t) { self->onRead(error); });
 }
 
 template <class Stream>
@@ -188,7 +191,7 @@ void BasicHttpConnection<Stream>::onRead(beast::error_code error)
         closeSocket();
         return;
     case HttpOutcome::Mode::Silent:
-        read();  // never answers; the idle time-out ends the connection
+        read(); // never answers; the idle time-out ends the connection
         return;
     case HttpOutcome::Mode::Reply:
         break;
@@ -214,9 +217,8 @@ void BasicHttpConnection<Stream>::write()
     const bool closeAfter = !m_outcome.response.keep_alive();
     beast::get_lowest_layer(m_stream).expires_after(kIdleTimeout);
     auto self = this->shared_from_this();
-    http::async_write(m_stream, m_outcome.response, [self, closeAfter](beast::error_code error, std::size_t) {
-        self->onWrite(error, closeAfter);
-    });
+    http::async_write(m_stream, m_outcome.response,
+                      [self, closeAfter](beast::error_code error, std::size_t) { self->onWrite(error, closeAfter); });
 }
 
 template <class Stream>
@@ -248,7 +250,7 @@ void BasicHttpConnection<Stream>::drainAndClose()
         beast::error_code ignored;
         tcp::socket &socket = beast::get_lowest_layer(m_stream).socket();
         socket.shutdown(tcp::socket::shutdown_send, ignored);
-        beast::get_lowest_layer(m_stream).expires_after(kDrainTimeout);  // one deadline for the whole drain
+        beast::get_lowest_layer(m_stream).expires_after(kDrainTimeout); // one deadline for the whole drain
         m_sink = std::make_unique<std::array<char, 16384>>();
         drain();
     }
@@ -321,8 +323,8 @@ Listener::Serve serveHttp(HttpHandler handler, size_t bodyLimit)
 
 Listener::Serve serveHttps(const std::shared_ptr<ssl::context> &context, HttpHandler handler, size_t bodyLimit)
 {
-    return [context, admit = admitWithLimit(bodyLimit), handler = ignoringAdmission(std::move(handler))](
-               tcp::socket socket) {
+    return [context, admit = admitWithLimit(bodyLimit),
+            handler = ignoringAdmission(std::move(handler))](tcp::socket socket) {
         using Stream = beast::ssl_stream<beast::tcp_stream>;
         std::make_shared<HttpsConnection>(Stream(beast::tcp_stream(std::move(socket)), *context), admit, handler)
             ->start();

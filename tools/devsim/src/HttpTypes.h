@@ -32,8 +32,8 @@ using HttpHandler = std::function<HttpOutcome(HttpRequest &request)>;
 struct HttpAdmission {
     size_t bodyLimit = 0;
     bool refused = false;
-    HttpOutcome refusal;                // answered at once when refused; the connection closes if a body follows
-    std::string user;                   // who authenticated here, for the handler
+    HttpOutcome refusal; // answered at once when refused; the connection closes if a body follows
+    std::string user;    // who authenticated here, for the handler
 };
 // head: the request with its header only (empty body).
 using HttpAdmit = std::function<HttpAdmission(const HttpRequest &head)>;

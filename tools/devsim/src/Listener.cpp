@@ -8,7 +8,11 @@
 namespace devsim {
 
 Listener::Listener(asio::io_context &io, Serve serve)
-    : m_io(io), m_strand(asio::make_strand(io)), m_acceptor(m_strand), m_retryTimer(m_strand), m_serve(std::move(serve))
+    : m_io(io)
+    , m_strand(asio::make_strand(io))
+    , m_acceptor(m_strand)
+    , m_retryTimer(m_strand)
+    , m_serve(std::move(serve))
 {
 }
 
@@ -17,7 +21,7 @@ bool Listener::open(const std::string &address, uint16_t port, std::string &erro
     m_address = address;
     m_port = port;
     if (!bind(error)) {
-        m_port = 0;  // reads as "not listening"
+        m_port = 0; // reads as "not listening"
         return false;
     }
     accept();
@@ -70,19 +74,18 @@ bool Listener::bind(std::string &error)
 void Listener::accept()
 {
     auto self = shared_from_this();
-    m_acceptor.async_accept(asio::make_strand(m_io),
-                            [self](beast::error_code error, tcp::socket socket) {
-                                if (error) {
-                                    if (error == asio::error::operation_aborted || !self->m_acceptor.is_open())
-                                        return;
-                                    self->acceptLater();  // e.g. too many open files
-                                    return;
-                                }
-                                beast::error_code ignored;
-                                socket.set_option(tcp::no_delay(true), ignored);
-                                self->m_serve(std::move(socket));
-                                self->accept();
-                            });
+    m_acceptor.async_accept(asio::make_strand(m_io), [self](beast::error_code error, tcp::socket socket) {
+        if (error) {
+            if (error == asio::error::operation_aborted || !self->m_acceptor.is_open())
+                return;
+            self->acceptLater(); // e.g. too many open files
+            return;
+        }
+        beast::error_code ignored;
+        socket.set_option(tcp::no_delay(true), ignored);
+        self->m_serve(std::move(socket));
+        self->accept();
+    });
 }
 
 void Listener::acceptLater()
@@ -133,7 +136,7 @@ void Listener::moveAsync(const std::string &address, uint16_t port)
         if (port)
             self->m_port = port;
         if (!wasOpen)
-            return;   // offline: reopenAsync() opens it at the new place
+            return; // offline: reopenAsync() opens it at the new place
         std::string error;
         if (!self->bind(error)) {
             std::cerr << "corvex-devsim: cannot move to " << error << std::endl;

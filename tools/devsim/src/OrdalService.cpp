@@ -36,8 +36,13 @@ ResourceReply OrdalService::dispatch(DeviceState &device, const std::string &met
         }
     }
     if (const int status = TaskFaults::ordalStatus(device, method, request.path)) {
-        static const char *const texts[] = {"OK", "Device Busy", "Device Error", "Invalid Operation",
-                                            "Invalid XML Format", "Invalid XML Content", "Reboot Required"};
+        static const char *const texts[] = {"OK",
+                                            "Device Busy",
+                                            "Device Error",
+                                            "Invalid Operation",
+                                            "Invalid XML Format",
+                                            "Invalid XML Content",
+                                            "Reboot Required"};
         ResourceReply reply;
         reply.body = responseStatus(request.path, status, texts[status - 1], status == 1 ? "ok" : "injected");
         return reply;

@@ -20,12 +20,13 @@ HttpOutcome packageOutcome(const HttpRequest &request, http::status status, cons
                            const std::string &packageUrl, const char *state)
 {
     const std::string body = "{\"version\":\"" + version + "\",\"packageUrl\":\"" + packageUrl + "\",\"status\":\""
-                             + state + "\"}";
+        + state + "\"}";
     return makeOutcome(request, status, body, "application/json");
 }
 } // namespace
 
-PackageServer::PackageServer(asio::io_context &io) : m_io(io)
+PackageServer::PackageServer(asio::io_context &io)
+    : m_io(io)
 {
 }
 
@@ -50,7 +51,9 @@ bool PackageServer::open(const std::string &address, uint16_t port, const std::s
         return false;
     }
     m_listener = std::make_shared<Listener>(
-        m_io, serveHttps(m_context, [this](HttpRequest &request) { return handle(request); }, kBodyLimit));
+        m_io,
+        serveHttps(
+            m_context, [this](HttpRequest &request) { return handle(request); }, kBodyLimit));
     if (!m_listener->open(address, port, error)) {
         m_listener.reset();
         return false;
@@ -97,8 +100,7 @@ HttpOutcome PackageServer::handle(const HttpRequest &request) const
         std::lock_guard<std::mutex> lock(m_mutex);
         for (const FirmwarePackage &package : m_packages) {
             if (path == PackageFiles::pathOf(package.packageUrl))
-                return makeOutcome(request, http::status::ok, PackageFiles::image(package),
-                                   "application/octet-stream");
+                return makeOutcome(request, http::status::ok, PackageFiles::image(package), "application/octet-stream");
         }
     }
     const size_t prefixLength = sizeof(kPrefix) - 1;

@@ -9,7 +9,13 @@
 #include <string>
 #include <vector>
 
-namespace boost { namespace asio { namespace ssl { class context; } } }
+namespace boost {
+namespace asio {
+namespace ssl {
+class context;
+}
+} // namespace asio
+} // namespace boost
 
 namespace devsim {
 
@@ -25,8 +31,8 @@ public:
 
     // Loads the certificate chain and private key (PEM files) and listens on a loopback address; port 0 takes a
     // free port. False with a message.
-    bool open(const std::string &address, uint16_t port, const std::string &certificateFile,
-              const std::string &keyFile, std::string &error);
+    bool open(const std::string &address, uint16_t port, const std::string &certificateFile, const std::string &keyFile,
+              std::string &error);
     uint16_t port() const;
 
     // May change while the server runs.

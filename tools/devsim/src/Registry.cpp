@@ -30,10 +30,9 @@ std::vector<std::string> splitPath(const std::string &path)
 
 bool equalsNoCase(const std::string &a, const std::string &b)
 {
-    return a.size() == b.size()
-           && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-                  return std::tolower(x) == std::tolower(y);
-              });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
 }
 
 // Returns the number of wildcards used, or -1 when the pattern does not match.
@@ -279,9 +278,9 @@ std::string responseStatus(const std::string &requestUrl, int statusCode, const 
                            const std::string &subStatus)
 {
     return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ResponseStatus version=\"2.0\" xmlns=\"")
-           + kOrdalNamespace + "\">\n<requestURL>" + requestUrl + "</requestURL>\n<statusCode>"
-           + std::to_string(statusCode) + "</statusCode>\n<statusString>" + statusString
-           + "</statusString>\n<subStatusCode>" + subStatus + "</subStatusCode>\n</ResponseStatus>\n";
+        + kOrdalNamespace + "\">\n<requestURL>" + requestUrl + "</requestURL>\n<statusCode>"
+        + std::to_string(statusCode) + "</statusCode>\n<statusString>" + statusString
+        + "</statusString>\n<subStatusCode>" + subStatus + "</subStatusCode>\n</ResponseStatus>\n";
 }
 
 bool registerDocument(const std::string &path, std::function<std::string(const DeviceState &)> build,

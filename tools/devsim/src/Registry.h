@@ -22,7 +22,7 @@ class DeviceState;
 struct SourcePlace {
     const char *file = nullptr;
     int line = 0;
-    std::string text() const;  // "areas/copy/CopyCommands.cpp:42"
+    std::string text() const; // "areas/copy/CopyCommands.cpp:42"
 };
 
 // Every second registration of a command number, resource, fleet member or fault is refused and listed here as
@@ -88,24 +88,24 @@ using RemoteControlHandler = std::function<int(DeviceState &, const std::string 
 // A device-API or HTTP-port request and its answer.
 struct ResourceRequest {
     std::string method;
-    std::string path;                   // without the query
-    std::string query;                  // after "?", undecoded
+    std::string path;  // without the query
+    std::string query; // after "?", undecoded
     std::string body;
-    std::vector<std::string> captures;  // the segments matched by "*" in the pattern
+    std::vector<std::string> captures; // the segments matched by "*" in the pattern
 };
 struct ResourceReply {
     int status = 200;
     std::string contentType = "application/xml";
     std::string body;
-    int sdkError = 0;                   // carried by the SDK when status is not 200 (0: derived from status)
+    int sdkError = 0; // carried by the SDK when status is not 200 (0: derived from status)
 };
 using ResourceHandler = std::function<ResourceReply(DeviceState &, const ResourceRequest &)>;
 
 struct ResourceSpec {
-    std::string method;                 // "GET", "PUT", "POST", "DELETE" or "*"
-    std::string pattern;                // "/ORDAL/System/Video/inputs/channels/*"; a final "**" matches the rest
+    std::string method;  // "GET", "PUT", "POST", "DELETE" or "*"
+    std::string pattern; // "/ORDAL/System/Video/inputs/channels/*"; a final "**" matches the rest
     ResourceHandler handler;
-    size_t bodyLimit = 0;               // longest request body taken (0: the port's default)
+    size_t bodyLimit = 0; // longest request body taken (0: the port's default)
 };
 
 class CommandRegistry
@@ -147,8 +147,8 @@ private:
 class ResourceRegistry
 {
 public:
-    static ResourceRegistry &ordal();   // device-API resources, over the SDK and the HTTP port
-    static ResourceRegistry &web();     // plain files and pages of the HTTP port (no authentication)
+    static ResourceRegistry &ordal(); // device-API resources, over the SDK and the HTTP port
+    static ResourceRegistry &web();   // plain files and pages of the HTTP port (no authentication)
 
     // False (and the conflict noted) when the same method and pattern are registered already.
     bool add(const ResourceSpec &spec, SourcePlace where = SourcePlace());
@@ -159,7 +159,10 @@ public:
     bool knowsPath(const std::string &path) const;
 
 private:
-    explicit ResourceRegistry(const char *name) : m_name(name) {}
+    explicit ResourceRegistry(const char *name)
+        : m_name(name)
+    {
+    }
 
     const char *m_name;
     std::vector<ResourceSpec> m_specs;

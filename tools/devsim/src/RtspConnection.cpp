@@ -20,7 +20,8 @@ std::string headerValue(const std::string &head, const std::string &name)
         if (colon == name.size()) {
             bool same = true;
             for (size_t i = 0; i < colon && same; ++i)
-                same = std::tolower(static_cast<unsigned char>(line[i])) == std::tolower(static_cast<unsigned char>(name[i]));
+                same = std::tolower(static_cast<unsigned char>(line[i]))
+                    == std::tolower(static_cast<unsigned char>(name[i]));
             if (same) {
                 const size_t value = line.find_first_not_of(" \t", colon + 1);
                 return value == std::string::npos ? std::string() : line.substr(value);
@@ -43,7 +44,8 @@ bool isDigits(const std::string &text)
 }
 } // namespace
 
-RtspConnection::RtspConnection(tcp::socket socket) : m_stream(std::move(socket))
+RtspConnection::RtspConnection(tcp::socket socket)
+    : m_stream(std::move(socket))
 {
 }
 

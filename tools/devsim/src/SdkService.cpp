@@ -19,7 +19,7 @@ namespace devsim {
 namespace {
 
 const char *const kRealm = "ovrin-device";
-constexpr size_t kFileBodyLimit = 320u * 1024u * 1024u;  // uploads and configuration files
+constexpr size_t kFileBodyLimit = 320u * 1024u * 1024u; // uploads and configuration files
 constexpr size_t kCallBodyLimit = 32u * 1024u * 1024u;
 constexpr size_t kLoginBodyLimit = 64u * 1024u;
 
@@ -82,8 +82,9 @@ HttpOutcome login(DeviceState &device, const HttpRequest &request)
 {
     const auto now = DeviceState::Clock::now();
     const auto header = request.find(http::field::authorization);
-    const std::string authorization = header == request.end() ? std::string()
-                                                              : std::string(header->value().data(), header->value().size());
+    const std::string authorization = header == request.end()
+        ? std::string()
+        : std::string(header->value().data(), header->value().size());
     std::string user;
     const DigestAuth::Result result = DigestAuth::check(
         authorization, std::string(request.method_string().data(), request.method_string().size()),
@@ -134,7 +135,8 @@ bool resolveCommand(DeviceState &device, const HttpRequest &request, const Query
                     const CommandSpec *&spec, int &key, HttpOutcome &failure)
 {
     long long command = 0, channel = 0;
-    if (!queryNumber(query, "command", command, 0, 0xFFFFFFFFLL) || !queryNumber(query, "channel", channel, -1, 65535)) {
+    if (!queryNumber(query, "command", command, 0, 0xFFFFFFFFLL)
+        || !queryNumber(query, "channel", channel, -1, 65535)) {
         failure = fail(request, OVRIN_ERROR_PARAMETER);
         return false;
     }
@@ -269,7 +271,8 @@ HttpOutcome ordal(DeviceState &device, const HttpRequest &request)
         target.pop_back();
     if (target.compare(0, 7, "/ORDAL/") != 0)
         return fail(request, OVRIN_ERROR_NOT_SUPPORTED, http::status::not_found);
-    if (const int injected = TaskFaults::callError(device, "ordal:" + method + " " + target.substr(0, target.find('?'))))
+    if (const int injected = TaskFaults::callError(device,
+                                                   "ordal:" + method + " " + target.substr(0, target.find('?'))))
         return fail(request, injected);
     const ResourceReply reply = OrdalService::dispatch(device, method, target, body.substr(lineEnd + 2));
     if (reply.status != 200)
@@ -286,7 +289,8 @@ HttpOutcome upload(DeviceState &device, HttpRequest &request, const Query &query
     const long long recordSize = headerNumber(request, "X-Ovrin-Record-Size", 0);
     if (name == query.end() || static_cast<size_t>(recordSize) > request.body().size())
         return fail(request, OVRIN_ERROR_PARAMETER);
-    if (type != OVRIN_UPLOAD_CONFIG_FILE && type != OVRIN_UPLOAD_CONFIG_FILE_WITH_KEY && type != OVRIN_UPLOAD_APP_PACKAGE)
+    if (type != OVRIN_UPLOAD_CONFIG_FILE && type != OVRIN_UPLOAD_CONFIG_FILE_WITH_KEY
+        && type != OVRIN_UPLOAD_APP_PACKAGE)
         return fail(request, OVRIN_ERROR_NOT_SUPPORTED, http::status::not_found);
     if (device.faults().refuseCommands.count(static_cast<uint32_t>(type)))
         return fail(request, OVRIN_ERROR_NOT_SUPPORTED, http::status::not_found);
@@ -462,7 +466,7 @@ HttpOutcome SdkService::handle(DeviceState &device, HttpRequest &request)
             }
         } else if (path == "/ovrin/v1/reboot") {
             ++device.reboots;
-            device.closeAllSessions();  // a rebooting device forgets its logins
+            device.closeAllSessions(); // a rebooting device forgets its logins
             FirmwareUpgrade::onReboot(device, now);
             outcome = ok(request);
         } else if (path == "/ovrin/v1/restore") {

@@ -26,9 +26,8 @@ std::shared_ptr<Listener> SharedPorts::listenerFor(uint16_t port, const std::str
         return found->second;
     // The serve function needs the port, known only once the listener is open.
     auto opened = std::make_shared<uint16_t>(0);
-    auto listener = std::make_shared<Listener>(m_io, [this, opened](tcp::socket socket) {
-        dispatch(*opened, std::move(socket));
-    });
+    auto listener = std::make_shared<Listener>(
+        m_io, [this, opened](tcp::socket socket) { dispatch(*opened, std::move(socket)); });
     if (!listener->openOnLoopback(port, error)) {
         error = "shared " + kind + " port " + error;
         return nullptr;

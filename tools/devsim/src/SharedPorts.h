@@ -21,20 +21,22 @@ class SharedPorts
 public:
     using Gate = std::function<bool()>;
 
-    explicit SharedPorts(asio::io_context &io) : m_io(io) {}
+    explicit SharedPorts(asio::io_context &io)
+        : m_io(io)
+    {
+    }
 
     // Serves address:port with serve while gate() holds. Port 0 takes the one free port that all devices share
     // for this kind of service. Returns the port, or 0 with a message.
-    uint16_t add(const std::string &address, uint16_t port, const std::string &kind, Listener::Serve serve,
-                 Gate gate, std::string &error);
+    uint16_t add(const std::string &address, uint16_t port, const std::string &kind, Listener::Serve serve, Gate gate,
+                 std::string &error);
     // The service at address:port moves to another address (a network change).
     void move(const std::string &from, uint16_t port, const std::string &to);
     // Listeners that are open.
     size_t listenerCount() const;
 
 private:
-    struct Route
-    {
+    struct Route {
         Listener::Serve serve;
         Gate gate;
     };

@@ -39,7 +39,8 @@ bool bytesOf(const std::string &hex, std::string &bytes)
         return false;
     bytes.clear();
     for (size_t i = 0; i < hex.size(); i += 2) {
-        if (!std::isxdigit(static_cast<unsigned char>(hex[i])) || !std::isxdigit(static_cast<unsigned char>(hex[i + 1])))
+        if (!std::isxdigit(static_cast<unsigned char>(hex[i]))
+            || !std::isxdigit(static_cast<unsigned char>(hex[i + 1])))
             return false;
         bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
     }
@@ -178,7 +179,8 @@ bool Simulator::start(int threads, std::string &error)
     if (m_resolveEndpoint.enabled) {
         m_resolveServer = std::make_unique<ResolveService>(m_io, m_devices);
         if (m_resolveEndpoint.port < 0 || m_resolveEndpoint.port > 65535
-            || !m_resolveServer->open(m_resolveEndpoint.address, static_cast<uint16_t>(m_resolveEndpoint.port), error)) {
+            || !m_resolveServer->open(m_resolveEndpoint.address, static_cast<uint16_t>(m_resolveEndpoint.port),
+                                      error)) {
             error = "resolve server " + (error.empty() ? "port out of range" : error);
             m_resolveServer.reset();
             m_io.stop();
@@ -188,7 +190,7 @@ bool Simulator::start(int threads, std::string &error)
     const unsigned long openFiles = raiseOpenFileLimit();
     // Four listeners and a discovery endpoint per device when each has its own.
     const bool share = m_portSharing == PortSharing::On
-                       || (m_portSharing == PortSharing::Auto && m_devices.size() * 5 > openFiles / 4 * 3);
+        || (m_portSharing == PortSharing::Auto && m_devices.size() * 5 > openFiles / 4 * 3);
     if (share)
         m_sharedPorts = std::make_unique<SharedPorts>(m_io);
     size_t opened = 0;

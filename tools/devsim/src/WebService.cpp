@@ -11,7 +11,7 @@ namespace {
 
 const char *const kRealm = "device-web";
 constexpr size_t kApiBodyLimit = 32u * 1024u * 1024u;
-constexpr size_t kFileBodyLimit = 64u * 1024u;  // the web files take no uploads
+constexpr size_t kFileBodyLimit = 64u * 1024u; // the web files take no uploads
 
 std::string pathOf(const HttpRequest &request)
 {
@@ -32,8 +32,7 @@ HttpOutcome fromReply(const HttpRequest &request, const ResourceReply &reply)
 HttpOutcome unauthorized(const HttpRequest &request, const std::string &path, bool stale)
 {
     HttpOutcome outcome = makeOutcome(request, http::status::unauthorized,
-                                      responseStatus(path, 4, "Invalid Operation", "unauthorized"),
-                                      "application/xml");
+                                      responseStatus(path, 4, "Invalid Operation", "unauthorized"), "application/xml");
     outcome.response.set(http::field::www_authenticate, DigestAuth::challenge(kRealm, stale));
     return outcome;
 }
@@ -47,7 +46,8 @@ HttpAdmission WebService::admit(DeviceState &device, const HttpRequest &head)
     admission.bodyLimit = isApi(path) ? kApiBodyLimit : kFileBodyLimit;
     std::vector<std::string> captures;
     const std::string method(head.method_string().data(), head.method_string().size());
-    const ResourceSpec *spec = (isApi(path) ? ResourceRegistry::ordal() : ResourceRegistry::web()).match(method, path, captures);
+    const ResourceSpec *spec = (isApi(path) ? ResourceRegistry::ordal() : ResourceRegistry::web())
+                                   .match(method, path, captures);
     if (spec && spec->bodyLimit)
         admission.bodyLimit = spec->bodyLimit;
     std::lock_guard<std::mutex> lock(device.mutex());
@@ -55,8 +55,9 @@ HttpAdmission WebService::admit(DeviceState &device, const HttpRequest &head)
     if (faults.offline || faults.silent || !isApi(path))
         return admission;
     const auto header = head.find(http::field::authorization);
-    const std::string authorization = header == head.end() ? std::string()
-                                                           : std::string(header->value().data(), header->value().size());
+    const std::string authorization = header == head.end()
+        ? std::string()
+        : std::string(header->value().data(), header->value().size());
     const std::string target(head.target().data(), head.target().size());
     std::string user;
     const auto now = DeviceState::Clock::now();

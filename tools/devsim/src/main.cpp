@@ -207,16 +207,15 @@ int main(int argc, char **argv)
                      "--rtsp-port and --telnet-port\n";
     // With shared listeners each device still has its SDK listener, and each connection takes one more.
     if (files < entries.size() + 256)
-        std::cerr << "corvex-devsim: the open-file limit " << files << " is low for " << entries.size()
-                  << " devices\n";
+        std::cerr << "corvex-devsim: the open-file limit " << files << " is low for " << entries.size() << " devices\n";
     std::cout << "corvex-devsim: " << entries.size() << " devices";
     if (simulator.portsShared())
         std::cout << " (HTTP, RTSP and telnet ports shared)";
     if (simulator.controlPort())
         std::cout << ", control http://" << controlAddress << ":" << simulator.controlPort() << "/devices";
     if (simulator.packageServerPort())
-        std::cout << ", packages https://" << packageAddress << ":" << simulator.packageServerPort() << "/v3/packages/ ("
-                  << packages.size() << " listed)";
+        std::cout << ", packages https://" << packageAddress << ":" << simulator.packageServerPort()
+                  << "/v3/packages/ (" << packages.size() << " listed)";
     if (simulator.resolveServerPort())
         std::cout << ", resolve http://" << resolveAddress << ":" << simulator.resolveServerPort() << "/resolve";
     if (const uint16_t group = devsim::DiscoveryArea::groupPort(simulator))

@@ -9,8 +9,8 @@ namespace CorvexPlugin {
 // The channels a device task works on, read from the device's IP-channel configuration.
 struct DeviceChannels
 {
-    QVector<int> analog;  // enabled analog channels, from 1
-    QVector<int> ip;      // IP channels in use, from the first IP channel number
+    QVector<int> analog; // enabled analog channels, from 1
+    QVector<int> ip;     // IP channels in use, from the first IP channel number
 
     int count() const { return analog.size() + ip.size(); }
     // Analog channels first, then IP channels.

@@ -17,6 +17,6 @@ int registerDeviceInfoMetaType()
 namespace {
 // Registered when the plug-in loads, so queued signals work before any manager is built.
 const int g_deviceInfoTypeId = registerDeviceInfoMetaType();
-}
+} // namespace
 
 } // namespace CorvexPlugin

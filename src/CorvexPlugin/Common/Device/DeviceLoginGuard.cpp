@@ -73,7 +73,8 @@ DeviceLoginGuard::~DeviceLoginGuard()
 }
 
 DeviceLoginGuard::DeviceLoginGuard(DeviceLoginGuard &&other) noexcept
-    : m_userId(std::exchange(other.m_userId, -1)), m_error(std::exchange(other.m_error, 0))
+    : m_userId(std::exchange(other.m_userId, -1))
+    , m_error(std::exchange(other.m_error, 0))
 {
 }
 

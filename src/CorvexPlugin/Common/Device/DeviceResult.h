@@ -4,10 +4,10 @@ namespace CorvexPlugin {
 
 // Result kinds of a device result row (ip, port, kind, item, channel, code).
 enum ErrorOperationType {
-    KindReadTemplateParameter = 1,   // item: parameter group
-    KindCopyParameter = 2,           // item: parameter group
-    KindLoginFailed = 3,             // item and channel -1, code: the SDK's error
-    KindItemFinished = 4,            // item: ControlItemType
+    KindReadTemplateParameter = 1, // item: parameter group
+    KindCopyParameter = 2,         // item: parameter group
+    KindLoginFailed = 3,           // item and channel -1, code: the SDK's error
+    KindItemFinished = 4,          // item: ControlItemType
     KindFileStage = 5,
     KindUpgradeStep = 6,
     KindOpenFailed = 7,
@@ -37,12 +37,12 @@ enum ControlItemType {
     ItemCertificate = 16,
     ItemOsd = 17,
     // Access controllers.
-    ItemAcsConfig = 18,              // voice prompt, captured pictures; also the closing row after the doors
+    ItemAcsConfig = 18, // voice prompt, captured pictures; also the closing row after the doors
     ItemAcsFaceMode = 19,
     ItemAcsNfc = 20,
     ItemAcsCardTypes = 21,
     ItemAcsSectorCheck = 22,
-    ItemAcsDoor = 23,                // a door's record (channel: the door number)
+    ItemAcsDoor = 23, // a door's record (channel: the door number)
     ItemAcsWdr = 24,
     ItemAcsSupplementLight = 25,
     ItemAcsCardReader = 26,
@@ -53,7 +53,7 @@ enum ControlItemType {
     // Intercom units.
     ItemInterComDoor = 31,
     ItemInterComImage = 33,
-    ItemInterComWdr = 34,            // also the video standard of the same task
+    ItemInterComWdr = 34, // also the video standard of the same task
     ItemInterComCardReader = 35,
     ItemInterComFaceRule = 36,
     ItemInterComIdentityTerminal = 37,
@@ -75,23 +75,23 @@ enum ProgramErrorCode {
     CodeNoFreeIpChannel = 8004,
     CodeUploadFailed = 8006,
     CodeOpenFileFailed = 8007,
-    CodeDatabaseFailed = 8008,       // the device database refused a store; the row is not shown as stored
-    CodeRequestTooLarge = 8010,      // a device-API body over the request's limit; nothing was sent
-    CodeBadReply = 8011,             // a device document that could not be read or patched; nothing was written
-    CodeNoNewerPackage = 8012,       // the package server knows no newer firmware for the device
-    CodePackageNotChecked = 8013,    // the device could not be checked for a package (server or firmware code)
-    CodeNoPackageServer = 8014,      // no package server is configured
-    CodePackageServerRefused = 8015  // the package server's certificate was refused; no newer firmware was asked
+    CodeDatabaseFailed = 8008,      // the device database refused a store; the row is not shown as stored
+    CodeRequestTooLarge = 8010,     // a device-API body over the request's limit; nothing was sent
+    CodeBadReply = 8011,            // a device document that could not be read or patched; nothing was written
+    CodeNoNewerPackage = 8012,      // the package server knows no newer firmware for the device
+    CodePackageNotChecked = 8013,   // the device could not be checked for a package (server or firmware code)
+    CodeNoPackageServer = 8014,     // no package server is configured
+    CodePackageServerRefused = 8015 // the package server's certificate was refused; no newer firmware was asked
 };
 
 // Codes of kind-5 rows (a file or download stage).
 enum FileStageCode {
     FileStageDownloadCancelled = 5,
-    FileStageConnectFailed = 7,      // the package server could not be reached
-    FileStageReceiveFailed = 9,      // the transfer broke off
+    FileStageConnectFailed = 7, // the package server could not be reached
+    FileStageReceiveFailed = 9, // the transfer broke off
     FileStageTimedOut = 10,
-    FileStageBadReply = 11,          // the server refused the request or the package is too large
-    FileStageUntrusted = 12,         // the server's certificate is not trusted
+    FileStageBadReply = 11,  // the server refused the request or the package is too large
+    FileStageUntrusted = 12, // the server's certificate is not trusted
     FileStageOpenFailed = 1000,
     FileStageWriteFailed = 1001
 };

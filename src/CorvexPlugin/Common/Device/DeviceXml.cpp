@@ -75,7 +75,7 @@ QByteArray DeviceXml::toLines(const QDomDocument &document, const QByteArray &li
 
 QString DeviceXml::escape(const QString &text)
 {
-    QString escaped = text.toHtmlEscaped();  // & < > "
+    QString escaped = text.toHtmlEscaped(); // & < > "
     escaped.replace(QLatin1Char('\''), QStringLiteral("&apos;"));
     return escaped;
 }

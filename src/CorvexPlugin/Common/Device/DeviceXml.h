@@ -20,8 +20,8 @@ public:
     static QDomElement appendText(QDomElement parent, const QString &name, const QString &text);
 
     // The document as UTF-8 text without declaration or indentation: the root's start and end tags and those of
-    // every element with child elements on lines of their own, any other element on one line, attributes in name order, lines separated by
-    // lineEnd and none after the last.
+    // every element with child elements on lines of their own, any other element on one line, attributes in name order,
+    // lines separated by lineEnd and none after the last.
     static QByteArray toLines(const QDomDocument &document, const QByteArray &lineEnd);
     static QString escape(const QString &text);
 

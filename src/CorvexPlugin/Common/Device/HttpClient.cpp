@@ -6,7 +6,8 @@
 
 namespace CorvexPlugin {
 
-HttpClient::HttpClient(int timeoutMs) : m_handle(OVRIXWEB_Create())
+HttpClient::HttpClient(int timeoutMs)
+    : m_handle(OVRIXWEB_Create())
 {
     if (m_handle < 0)
         return;
@@ -25,23 +26,23 @@ bool HttpClient::setCredentials(const QString &userName, const QString &password
     const QByteArray name = userName.toUtf8();
     const QByteArray secret = password.toUtf8();
     return isValid()
-           && OVRIXWEB_SetParam(m_handle, OVRIXWEB_PARAM_CREDENTIALS, name.constData(), uint32_t(name.size()),
-                                secret.constData(), uint32_t(secret.size()))
-                  != 0;
+        && OVRIXWEB_SetParam(m_handle, OVRIXWEB_PARAM_CREDENTIALS, name.constData(), uint32_t(name.size()),
+                             secret.constData(), uint32_t(secret.size()))
+        != 0;
 }
 
 bool HttpClient::addHeader(const QByteArray &name, const QByteArray &value)
 {
     return isValid()
-           && OVRIXWEB_SetParam(m_handle, OVRIXWEB_PARAM_HEADER, name.constData(), uint32_t(name.size()),
-                                value.constData(), uint32_t(value.size())) != 0;
+        && OVRIXWEB_SetParam(m_handle, OVRIXWEB_PARAM_HEADER, name.constData(), uint32_t(name.size()),
+                             value.constData(), uint32_t(value.size()))
+        != 0;
 }
 
 bool HttpClient::setBody(const QByteArray &body)
 {
     return isValid()
-           && OVRIXWEB_SetParam(m_handle, OVRIXWEB_PARAM_BODY, nullptr, 0, body.constData(), uint32_t(body.size()))
-                  != 0;
+        && OVRIXWEB_SetParam(m_handle, OVRIXWEB_PARAM_BODY, nullptr, 0, body.constData(), uint32_t(body.size())) != 0;
 }
 
 bool HttpClient::exchange(const QByteArray &url, Method method, QByteArray &body, uint32_t &status)

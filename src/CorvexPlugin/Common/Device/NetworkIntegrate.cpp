@@ -109,8 +109,10 @@ NetworkIntegrateInfo NetworkIntegrate::parse(const QByteArray &reply)
     }
     if (document.hasChild(QStringLiteral("ONVIF"))) {
         info.onvifPresent = true;
-        info.onvifEnable =
-            document.GetChildByName(QStringLiteral("ONVIF")).GetChildByName(QStringLiteral("enable")).GetValue().toUtf8();
+        info.onvifEnable = document.GetChildByName(QStringLiteral("ONVIF"))
+                               .GetChildByName(QStringLiteral("enable"))
+                               .GetValue()
+                               .toUtf8();
     }
     return info;
 }

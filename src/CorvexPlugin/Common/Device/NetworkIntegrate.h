@@ -8,9 +8,9 @@ namespace CorvexPlugin {
 // The device's network-integration (Integrate) document as the CGI and ONVIF switches use it.
 struct NetworkIntegrateInfo
 {
-    bool cgiPresent = false;    // the document has a CGI element
-    bool onvifPresent = false;  // the document has an ONVIF element
-    QByteArray onvifEnable;     // texts as the device sent them (UTF-8)
+    bool cgiPresent = false;   // the document has a CGI element
+    bool onvifPresent = false; // the document has an ONVIF element
+    QByteArray onvifEnable;    // texts as the device sent them (UTF-8)
     QByteArray cgiEnable;
     QByteArray certificateType;
 };
@@ -18,8 +18,8 @@ struct NetworkIntegrateInfo
 // An ONVIF user to create; level 0 media user, 1 operator, 2 administrator, any other value no user type.
 struct OnvifUserInfo
 {
-    QByteArray userName;  // UTF-8
-    QByteArray password;  // UTF-8
+    QByteArray userName; // UTF-8
+    QByteArray password; // UTF-8
     int level = 0;
 };
 

@@ -22,8 +22,8 @@ QVector<PreviewChannelInfo> RecorderChannels::fromRecord(const DeviceInfo &recor
         const OVRIN_IPDEVINFO &camera = record.devices[slot - 1];
         PreviewChannelInfo channel;
         channel.deviceInfo = recorder;
-        channel.ipAddress = QString::fromLatin1(camera.ipv4Address, int(qstrnlen(camera.ipv4Address,
-                                                                                  sizeof camera.ipv4Address)));
+        channel.ipAddress = QString::fromLatin1(camera.ipv4Address,
+                                                int(qstrnlen(camera.ipv4Address, sizeof camera.ipv4Address)));
         channel.port = camera.port;
         channel.online = stream.online != 0;
         channel.channelNo = record.startIpChannel + k;

@@ -8,7 +8,8 @@
 namespace CorvexPlugin {
 
 UploadWatch::UploadWatch(std::function<bool()> stopRequested, int stallLimitMs)
-    : m_stopRequested(std::move(stopRequested)), m_stallLimitMs(stallLimitMs)
+    : m_stopRequested(std::move(stopRequested))
+    , m_stallLimitMs(stallLimitMs)
 {
 }
 

@@ -11,10 +11,11 @@ class UploadWatch
 public:
     enum class End { Finished, Stalled, Stopped };
 
-    struct Outcome {
+    struct Outcome
+    {
         End end = End::Finished;
-        int state = 0;          // the last state read
-        unsigned progress = 0;  // the last progress read, in percent
+        int state = 0;         // the last state read
+        unsigned progress = 0; // the last progress read, in percent
     };
 
     static constexpr int PollIntervalMs = 100;

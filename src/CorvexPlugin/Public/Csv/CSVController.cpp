@@ -27,7 +27,8 @@ constexpr int FieldBegun = 2;
 
 } // namespace
 
-CSVController::CSVController(QObject *user) : QObject(nullptr)
+CSVController::CSVController(QObject *user)
+    : QObject(nullptr)
 {
     csv_init(&m_parser, 0);
 }

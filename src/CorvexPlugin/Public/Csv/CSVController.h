@@ -54,7 +54,7 @@ private:
         QList<QStringList> records;
         qint64 rowBytes = 0;
         bool tooLong = false;
-        bool badHeader = false;  // known as soon as the first record has too many fields or ends
+        bool badHeader = false; // known as soon as the first record has too many fields or ends
     };
 
     static void fieldToList(void *field, size_t size, void *data);

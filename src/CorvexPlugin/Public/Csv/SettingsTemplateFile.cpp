@@ -105,8 +105,7 @@ QStringList SettingsTemplateFile::splitCells(const QString &line, int maxCells, 
     return collector.cells;
 }
 
-SettingsTemplateFile::ReadState SettingsTemplateFile::rowsOfText(const QString &text, QVector<Row> &rows,
-                                                                 int *badLine)
+SettingsTemplateFile::ReadState SettingsTemplateFile::rowsOfText(const QString &text, QVector<Row> &rows, int *badLine)
 {
     // Line by line, each held to its bounds before its cells are kept.
     QVector<Row> read;

@@ -32,7 +32,7 @@ public:
 
     struct Row
     {
-        int line = 0;  // 1-based line of the file
+        int line = 0; // 1-based line of the file
         QStringList cells;
     };
     enum ReadState { ReadOk, ReadOpenFailed, ReadTooLarge, ReadNotFile, ReadLineTooLong };

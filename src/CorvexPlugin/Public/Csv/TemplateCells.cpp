@@ -3,7 +3,8 @@
 namespace CorvexPlugin {
 
 TemplateCells::TemplateCells(const SettingsTemplateFile::Row &row, bool blankTextIsEmpty)
-    : m_row(row), m_blankTextIsEmpty(blankTextIsEmpty)
+    : m_row(row)
+    , m_blankTextIsEmpty(blankTextIsEmpty)
 {
 }
 
@@ -46,14 +47,14 @@ void TemplateCells::number(int column, int &field, int minimum, int maximum)
 
 int TemplateCells::yesNoValue(const QString &cell)
 {
-    static const QStringList yes{QStringLiteral("yes"), QStringLiteral("y"), QStringLiteral("enable"),
-                                 QStringLiteral("enabled"), QStringLiteral("on"), QStringLiteral("true"),
-                                 QStringLiteral("1"), QString::fromUtf8("是"), QString::fromUtf8("启用"),
+    static const QStringList yes{QStringLiteral("yes"),     QStringLiteral("y"),     QStringLiteral("enable"),
+                                 QStringLiteral("enabled"), QStringLiteral("on"),    QStringLiteral("true"),
+                                 QStringLiteral("1"),       QString::fromUtf8("是"), QString::fromUtf8("启用"),
                                  QString::fromUtf8("开启"), QString::fromUtf8("开")};
-    static const QStringList no{QStringLiteral("no"), QStringLiteral("n"), QStringLiteral("disable"),
-                                QStringLiteral("disabled"), QStringLiteral("off"), QStringLiteral("false"),
-                                QStringLiteral("0"), QString::fromUtf8("否"), QString::fromUtf8("禁用"),
-                                QString::fromUtf8("关闭"), QString::fromUtf8("关")};
+    static const QStringList no{QStringLiteral("no"),       QStringLiteral("n"),     QStringLiteral("disable"),
+                                QStringLiteral("disabled"), QStringLiteral("off"),   QStringLiteral("false"),
+                                QStringLiteral("0"),        QString::fromUtf8("否"), QString::fromUtf8("禁用"),
+                                QString::fromUtf8("关闭"),  QString::fromUtf8("关")};
     const QString word = cell.trimmed().toLower();
     if (yes.contains(word))
         return 1;

@@ -19,13 +19,15 @@ namespace {
 constexpr int kMaxWorkers = 1000;
 } // namespace
 
-DeviceStateManage::DeviceStateManage() : m_pool(new Vornith::ThreadManager), m_networkRun(new NetworkCheckRun)
+DeviceStateManage::DeviceStateManage()
+    : m_pool(new Vornith::ThreadManager)
+    , m_networkRun(new NetworkCheckRun)
 {
     registerStateRecordMetaTypes();
-    CORVEX_CHECK_CONNECT(connect(m_pool, &Vornith::ThreadManager::signalOneTaskFinished, this,
-                                 &DeviceStateManage::onTaskFinished));
-    CORVEX_CHECK_CONNECT(connect(m_networkRun, &NetworkCheckRun::signalTaskFinished, this,
-                                 &DeviceStateManage::onTaskFinished));
+    CORVEX_CHECK_CONNECT(
+        connect(m_pool, &Vornith::ThreadManager::signalOneTaskFinished, this, &DeviceStateManage::onTaskFinished));
+    CORVEX_CHECK_CONNECT(
+        connect(m_networkRun, &NetworkCheckRun::signalTaskFinished, this, &DeviceStateManage::onTaskFinished));
 }
 
 DeviceStateManage::~DeviceStateManage()
@@ -89,17 +91,18 @@ void DeviceStateManage::connectTask(Inspection::DeviceTask *task)
 {
     CORVEX_CHECK_CONNECT(connect(task, &Inspection::DeviceTask::signalCheckStateSuccess, this,
                                  &DeviceStateManage::signalCheckStateSuccess));
-    CORVEX_CHECK_CONNECT(connect(task, &Inspection::DeviceTask::signalCheckStateError, this,
-                                 &DeviceStateManage::signalCheckStateError));
-    CORVEX_CHECK_CONNECT(connect(task, &Inspection::DeviceTask::signalHddStateSuccess, this,
-                                 &DeviceStateManage::signalHddStateSuccess));
+    CORVEX_CHECK_CONNECT(
+        connect(task, &Inspection::DeviceTask::signalCheckStateError, this, &DeviceStateManage::signalCheckStateError));
+    CORVEX_CHECK_CONNECT(
+        connect(task, &Inspection::DeviceTask::signalHddStateSuccess, this, &DeviceStateManage::signalHddStateSuccess));
     CORVEX_CHECK_CONNECT(connect(task, &Inspection::DeviceTask::signalCheckNetworkSuccess, this,
                                  &DeviceStateManage::signalCheckNetworkSuccess));
     CORVEX_CHECK_CONNECT(connect(task, &Inspection::DeviceTask::signalCheckNetworkError, this,
                                  &DeviceStateManage::signalCheckNetworkError));
-    CORVEX_CHECK_CONNECT(connect(task, &Inspection::DeviceTask::signalSendPingResult, this,
-                                 &DeviceStateManage::signalSendPingResult));
-    CORVEX_CHECK_CONNECT(connect(task, &Inspection::DeviceTask::signalCheckPort, this, &DeviceStateManage::signalCheckPort));
+    CORVEX_CHECK_CONNECT(
+        connect(task, &Inspection::DeviceTask::signalSendPingResult, this, &DeviceStateManage::signalSendPingResult));
+    CORVEX_CHECK_CONNECT(
+        connect(task, &Inspection::DeviceTask::signalCheckPort, this, &DeviceStateManage::signalCheckPort));
 }
 
 void DeviceStateManage::setCheckType(int checkType)

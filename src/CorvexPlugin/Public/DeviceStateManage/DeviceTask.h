@@ -12,7 +12,7 @@
 namespace ICMP {
 class Ping;
 class PingGroup;
-}
+} // namespace ICMP
 
 namespace CorvexPlugin {
 // Apart from the device-task base of the shared device layer, which has the same name.

@@ -13,7 +13,8 @@ namespace {
 constexpr int kStartPauseMs = 100;
 } // namespace
 
-NetworkCheckRun::NetworkCheckRun(QObject *parent) : QObject(parent)
+NetworkCheckRun::NetworkCheckRun(QObject *parent)
+    : QObject(parent)
 {
     m_pacing.setInterval(kStartPauseMs);
     CORVEX_CHECK_CONNECT(connect(&m_pacing, &QTimer::timeout, this, &NetworkCheckRun::onStartNext));
@@ -52,7 +53,8 @@ void NetworkCheckRun::onStartNext()
     Inspection::DeviceTask *task = m_queue.takeFirst();
     m_running.insert(task);
     task->beginNetworkCheck(m_group, [this, task] {
-        QMetaObject::invokeMethod(this, [this, task] { onTestEnded(task); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, task] { onTestEnded(task); }, Qt::QueuedConnection);
     });
 }
 

@@ -102,7 +102,9 @@ bool PortChecker::GetAddressByName(const QString &name, QString &address)
                 const uint8_t *b = entry->address.u.v6.address;
                 QStringList groups;
                 for (int i = 0; i < 16; i += 2)
-                    groups << QStringLiteral("%1%2").arg(b[i], 2, 16, QLatin1Char('0')).arg(b[i + 1], 2, 16, QLatin1Char('0'));
+                    groups << QStringLiteral("%1%2")
+                                  .arg(b[i], 2, 16, QLatin1Char('0'))
+                                  .arg(b[i + 1], 2, 16, QLatin1Char('0'));
                 address = groups.join(QLatin1Char(':'));
             }
         }

@@ -16,7 +16,7 @@ const int cSending = 2;
 
 RepairTask::RepairTask() = default;
 
-void RepairTask::setUpgradeInfo(const UBootUpgradeInfo& info)
+void RepairTask::setUpgradeInfo(const UBootUpgradeInfo &info)
 {
     m_info = info;
 }
@@ -34,7 +34,7 @@ int RepairTask::errorCode() const
 
 void RepairTask::execute()
 {
-    UBootUpgrade* engine = UBootUpgrade::instance();
+    UBootUpgrade *engine = UBootUpgrade::instance();
     if (m_stop)
         return;
     if (!engine->replyUBoot(m_info)) {

@@ -19,8 +19,8 @@ public:
     static const int NoErrorNumber = 1000;
 
     RepairTask();
-    void setUpgradeInfo(const UBootUpgradeInfo& info);
-    const UBootUpgradeInfo& upgradeInfo() const { return m_info; }
+    void setUpgradeInfo(const UBootUpgradeInfo &info);
+    const UBootUpgradeInfo &upgradeInfo() const { return m_info; }
     void execute() override;
     void stop() override;
 

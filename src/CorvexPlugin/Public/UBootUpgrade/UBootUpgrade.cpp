@@ -17,17 +17,17 @@ const int cPortAttempts = 16;
 // The error of a failed reply, kept past the clean-up calls that follow it on this thread.
 thread_local int t_replyError = 0;
 
-void copyText(char* field, size_t size, const QByteArray& text)
+void copyText(char *field, size_t size, const QByteArray &text)
 {
     std::memset(field, 0, size);
     std::memcpy(field, text.constData(), std::min<size_t>(static_cast<size_t>(text.size()), size - 1));
 }
 
-void parseMac(const QString& mac, uint8_t (&bytes)[6])
+void parseMac(const QString &mac, uint8_t (&bytes)[6])
 {
     unsigned values[6] = {0, 0, 0, 0, 0, 0};
-    std::sscanf(mac.toLatin1().constData(), "%2x:%2x:%2x:%2x:%2x:%2x", &values[0], &values[1], &values[2],
-                &values[3], &values[4], &values[5]);
+    std::sscanf(mac.toLatin1().constData(), "%2x:%2x:%2x:%2x:%2x:%2x", &values[0], &values[1], &values[2], &values[3],
+                &values[4], &values[5]);
     for (int i = 0; i < 6; ++i)
         bytes[i] = static_cast<uint8_t>(values[i]);
 }
@@ -52,25 +52,25 @@ UBootUpgrade::~UBootUpgrade()
 QString UBootUpgrade::chooseLocalAddress()
 {
     QVector<InterfaceAddresses> interfaces;
-    for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
+    for (const QNetworkInterface &interface : QNetworkInterface::allInterfaces()) {
         const auto flags = interface.flags();
         InterfaceAddresses entry;
         entry.running = (flags & QNetworkInterface::IsUp) && (flags & QNetworkInterface::IsRunning);
         entry.loopback = flags & QNetworkInterface::IsLoopBack;
-        for (const QNetworkAddressEntry& address : interface.addressEntries())
+        for (const QNetworkAddressEntry &address : interface.addressEntries())
             entry.addresses.append(address.ip());
         interfaces.append(entry);
     }
     return chooseLocalAddress(interfaces);
 }
 
-QString UBootUpgrade::chooseLocalAddress(const QVector<InterfaceAddresses>& interfaces)
+QString UBootUpgrade::chooseLocalAddress(const QVector<InterfaceAddresses> &interfaces)
 {
     QString ipv6;
-    for (const InterfaceAddresses& interface : interfaces) {
+    for (const InterfaceAddresses &interface : interfaces) {
         if (!interface.running || interface.loopback)
             continue;
-        for (const QHostAddress& address : interface.addresses) {
+        for (const QHostAddress &address : interface.addresses) {
             if (address.isLoopback() || address.isLinkLocal())
                 continue;
             if (address.protocol() == QAbstractSocket::IPv4Protocol)
@@ -88,7 +88,7 @@ bool UBootUpgrade::serverRunning() const
     return m_serverHandle >= 0;
 }
 
-bool UBootUpgrade::startServer(UBootRequestCallback callback, void* user)
+bool UBootUpgrade::startServer(UBootRequestCallback callback, void *user)
 {
     QMutexLocker locker(&m_mutex);
     if (m_serverHandle >= 0)
@@ -139,7 +139,7 @@ int UBootUpgrade::takePort()
     return port;
 }
 
-bool UBootUpgrade::replyUBoot(const UBootUpgradeInfo& info)
+bool UBootUpgrade::replyUBoot(const UBootUpgradeInfo &info)
 {
     QMutexLocker locker(&m_mutex);
     t_replyError = 0;
@@ -178,7 +178,7 @@ bool UBootUpgrade::replyUBoot(const UBootUpgradeInfo& info)
     return true;
 }
 
-int UBootUpgrade::findHandle(const QString& mac, const QString& ip) const
+int UBootUpgrade::findHandle(const QString &mac, const QString &ip) const
 {
     for (auto it = m_tftpServers.constBegin(); it != m_tftpServers.constEnd(); ++it) {
         if (it.value().mac == mac && it.value().ip == ip)
@@ -187,7 +187,7 @@ int UBootUpgrade::findHandle(const QString& mac, const QString& ip) const
     return -1;
 }
 
-bool UBootUpgrade::getProgress(const QString& mac, const QString& ip, int& progress, int& state)
+bool UBootUpgrade::getProgress(const QString &mac, const QString &ip, int &progress, int &state)
 {
     QMutexLocker locker(&m_mutex);
     const int handle = findHandle(mac, ip);
@@ -201,7 +201,7 @@ bool UBootUpgrade::getProgress(const QString& mac, const QString& ip, int& progr
     return true;
 }
 
-bool UBootUpgrade::stopTftpServer(const QString& mac, const QString& ip)
+bool UBootUpgrade::stopTftpServer(const QString &mac, const QString &ip)
 {
     QMutexLocker locker(&m_mutex);
     const int handle = findHandle(mac, ip);

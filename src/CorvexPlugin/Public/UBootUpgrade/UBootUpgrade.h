@@ -25,26 +25,27 @@ public:
 
     virtual ~UBootUpgrade();
 
-    bool startServer(UBootRequestCallback callback, void* user);
+    bool startServer(UBootRequestCallback callback, void *user);
     // Stops every TFTP server, then the U-Boot server.
     bool stop();
     // Starts the device's TFTP server, then tells the device to fetch from it.
-    bool replyUBoot(const UBootUpgradeInfo& info);
-    bool getProgress(const QString& mac, const QString& ip, int& progress, int& state);
-    bool stopTftpServer(const QString& mac, const QString& ip);
+    bool replyUBoot(const UBootUpgradeInfo &info);
+    bool getProgress(const QString &mac, const QString &ip, int &progress, int &state);
+    bool stopTftpServer(const QString &mac, const QString &ip);
     int lastError() const;
 
     QString localAddress() const { return m_localAddress; }
     bool serverRunning() const;
     // One network interface as the choice of the local address sees it.
-    struct InterfaceAddresses {
-        bool running = false;   // up and running
+    struct InterfaceAddresses
+    {
+        bool running = false; // up and running
         bool loopback = false;
         QList<QHostAddress> addresses;
     };
     // The first address of an up, non-loopback, non-link-local interface (IPv4 first); empty when none.
     static QString chooseLocalAddress();
-    static QString chooseLocalAddress(const QVector<InterfaceAddresses>& interfaces);
+    static QString chooseLocalAddress(const QVector<InterfaceAddresses> &interfaces);
     // The TFTP port after this one: the counter wraps to the first port instead of running past 65535.
     static int nextTftpPort(int port);
 
@@ -53,7 +54,7 @@ private:
     UBootUpgrade();
 
     int takePort();
-    int findHandle(const QString& mac, const QString& ip) const;
+    int findHandle(const QString &mac, const QString &ip) const;
 
     mutable QMutex m_mutex;
     int m_serverHandle = -1;

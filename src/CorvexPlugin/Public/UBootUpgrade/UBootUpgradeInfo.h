@@ -11,7 +11,7 @@ struct UBootUpgradeInfo
     QString ip;
     QString filePath;
     int multicast = -1;
-    QString mac;  // "0a:1b:2c:3d:4e:5f"
+    QString mac; // "0a:1b:2c:3d:4e:5f"
 };
 
 } // namespace CorvexPlugin

@@ -9,10 +9,11 @@
 
 namespace CorvexPlugin {
 
-UBootUpgradeManager::UBootUpgradeManager() : m_pool(new Vornith::ThreadManager)
+UBootUpgradeManager::UBootUpgradeManager()
+    : m_pool(new Vornith::ThreadManager)
 {
-    CORVEX_CHECK_CONNECT(connect(m_pool, &Vornith::ThreadManager::signalOneTaskFinished, this,
-                                 &UBootUpgradeManager::slotTaskFinished));
+    CORVEX_CHECK_CONNECT(
+        connect(m_pool, &Vornith::ThreadManager::signalOneTaskFinished, this, &UBootUpgradeManager::slotTaskFinished));
 }
 
 UBootUpgradeManager::~UBootUpgradeManager()
@@ -31,9 +32,9 @@ void UBootUpgradeManager::setRunNumber(int n)
     m_pool->setRunNumber(n);
 }
 
-void UBootUpgradeManager::addUpgradeInfo(const UBootUpgradeInfo& info)
+void UBootUpgradeManager::addUpgradeInfo(const UBootUpgradeInfo &info)
 {
-    RepairTask* task = new RepairTask;
+    RepairTask *task = new RepairTask;
     task->setUpgradeInfo(info);
     {
         QMutexLocker locker(&m_mutex);
@@ -65,14 +66,14 @@ void UBootUpgradeManager::stop()
 
 void UBootUpgradeManager::dropAll()
 {
-    QList<RepairTask*> tasks;
+    QList<RepairTask *> tasks;
     {
         QMutexLocker locker(&m_mutex);
         tasks.swap(m_tasks);
         m_unfinished = 0;
     }
     // Finish notices still queued for these arrive before the deferred deletes and find nothing.
-    for (RepairTask* task : tasks) {
+    for (RepairTask *task : tasks) {
         disconnect(task, nullptr, this, nullptr);
         task->deleteLater();
     }
@@ -89,12 +90,12 @@ int UBootUpgradeManager::taskCount() const
     return m_unfinished;
 }
 
-void UBootUpgradeManager::slotTaskFinished(Vornith::Task* task)
+void UBootUpgradeManager::slotTaskFinished(Vornith::Task *task)
 {
     bool finished = false;
     {
         QMutexLocker locker(&m_mutex);
-        RepairTask* repair = static_cast<RepairTask*>(task);
+        RepairTask *repair = static_cast<RepairTask *>(task);
         if (!task || !m_tasks.removeOne(repair))
             return;
         m_unfinished = std::max(0, m_unfinished - 1);

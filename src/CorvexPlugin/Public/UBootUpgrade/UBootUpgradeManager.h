@@ -27,7 +27,7 @@ public:
 
     void init(int n);
     void setRunNumber(int n);
-    void addUpgradeInfo(const UBootUpgradeInfo& info);
+    void addUpgradeInfo(const UBootUpgradeInfo &info);
     // False while an earlier start still runs, or before init; the queued repairs are then dropped.
     bool start();
     void stop();
@@ -40,13 +40,13 @@ signals:
     void signalFinish();
 
 public slots:
-    void slotTaskFinished(Vornith::Task* task);
+    void slotTaskFinished(Vornith::Task *task);
 
 private:
     void dropAll();
 
-    Vornith::ThreadManager* m_pool;
-    QList<RepairTask*> m_tasks;
+    Vornith::ThreadManager *m_pool;
+    QList<RepairTask *> m_tasks;
     int m_unfinished = 0;
     mutable QMutex m_mutex;
 };

@@ -12,7 +12,10 @@ namespace CorvexPlugin {
 // No package server is built in: until the settings name one, nothing is asked.
 const char *const UpgradePackageQuery::DefaultHost = "";
 
-UpgradePackageQuery::UpgradePackageQuery() : m_host(QString::fromLatin1(DefaultHost)) {}
+UpgradePackageQuery::UpgradePackageQuery()
+    : m_host(QString::fromLatin1(DefaultHost))
+{
+}
 
 void UpgradePackageQuery::setServer(const QString &host)
 {
@@ -33,7 +36,7 @@ int UpgradePackageQuery::queryPackageV3(const QString &code, const QString &qual
     const QString key = nul >= 0 ? code.left(nul) : code;
     // The code and the qualifier come from the device: each stays one path segment.
     const QByteArray url = "https://" + m_host.toUtf8() + "/v3/packages/" + QUrl::toPercentEncoding(key) + '/'
-                           + QUrl::toPercentEncoding(qualifier);
+        + QUrl::toPercentEncoding(qualifier);
     QByteArray body;
     uint32_t status = 0;
     if (!client.exchange(url, HttpClient::Get, body, status))

@@ -20,7 +20,8 @@
 
 namespace CorvexPlugin {
 
-DeviceAddTask::DeviceAddTask() : m_packageQuery(std::make_unique<UpgradePackageQuery>())
+DeviceAddTask::DeviceAddTask()
+    : m_packageQuery(std::make_unique<UpgradePackageQuery>())
 {
     ConfigToolSettings settings;
     settings.load(kalui::GetTargetPathFile(QStringLiteral("ConfigTool.xml")));
@@ -88,8 +89,8 @@ void DeviceAddTask::loginByResolveServer()
     char address[65];
     memset(address, 0, sizeof address);
     uint32_t port = 0;
-    if (!OVRIN_GetDVRIPByResolveSvr_EX(server.constData(), 80, name.constData(), uint16_t(name.size()), "", 0,
-                                       address, &port)) {
+    if (!OVRIN_GetDVRIPByResolveSvr_EX(server.constData(), 80, name.constData(), uint16_t(name.size()), "", 0, address,
+                                       &port)) {
         m_device.ip = m_device.deviceName;
         m_errorCode = OVRIN_GetLastError();
         return;

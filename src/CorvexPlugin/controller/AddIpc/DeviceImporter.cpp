@@ -17,7 +17,8 @@ namespace {
 constexpr int kSliceMs = 20;
 } // namespace
 
-DeviceImporter::DeviceImporter() : m_pool(std::make_unique<Yselt::TasksManage>())
+DeviceImporter::DeviceImporter()
+    : m_pool(std::make_unique<Yselt::TasksManage>())
 {
     registerDeviceInfoMetaType();
     CORVEX_CHECK_CONNECT(

@@ -60,7 +60,7 @@ int DeviceReflectTable::load(const QString &path)
         entry.platformCode = document.attribute("PlatformCode");
         entry.operateCode = document.attribute("OperateCode");
         if (entry.operateCode == "1")
-            exactEntries.emplace(entry.platformCode + entry.devTypeName, entry);   // first entry wins
+            exactEntries.emplace(entry.platformCode + entry.devTypeName, entry); // first entry wins
         else
             names.emplace(entry.devTypeName, entry);
     }

@@ -4,7 +4,10 @@
 
 #include <QDebug>
 
-ExcelDeal::ExcelDeal(QObject *parent) : QObject(parent) {}
+ExcelDeal::ExcelDeal(QObject *parent)
+    : QObject(parent)
+{
+}
 
 ExcelDeal::~ExcelDeal() = default;
 

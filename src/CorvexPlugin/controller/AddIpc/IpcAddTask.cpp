@@ -29,14 +29,16 @@ void IpcAddTask::setData(const DeviceInfo &recorder, const QVector<DeviceInfo> &
 
 void IpcAddTask::reportCamera(const DeviceInfo &camera, int code)
 {
-    emit signalChannelControlResult(camera.ip, camera.port, KindAddIpChannel, ItemWholeDevice, WholeDeviceChannel, code);
+    emit signalChannelControlResult(camera.ip, camera.port, KindAddIpChannel, ItemWholeDevice, WholeDeviceChannel,
+                                    code);
 }
 
 bool IpcAddTask::fillSlot(OVRIN_IPPARACFG &block, int slot, const DeviceInfo &camera)
 {
     OVRIN_IPDEVINFO &entry = block.devices[slot - 1];
     QByteArray ip, user, password;
-    if (!fieldBytes(camera.ip, sizeof entry.ipv4Address, ip) || !fieldBytes(camera.userName, sizeof entry.userName, user)
+    if (!fieldBytes(camera.ip, sizeof entry.ipv4Address, ip)
+        || !fieldBytes(camera.userName, sizeof entry.userName, user)
         || !fieldBytes(camera.password, sizeof entry.password, password))
         return false;
     entry.enable = 1;

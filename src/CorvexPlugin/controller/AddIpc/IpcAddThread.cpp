@@ -7,7 +7,10 @@
 
 namespace CorvexPlugin {
 
-IpcAddThread::IpcAddThread(QObject *parent) : QThread(parent) {}
+IpcAddThread::IpcAddThread(QObject *parent)
+    : QThread(parent)
+{
+}
 
 IpcAddThread::~IpcAddThread()
 {

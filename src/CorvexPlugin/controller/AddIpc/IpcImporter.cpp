@@ -7,7 +7,8 @@
 
 namespace CorvexPlugin {
 
-IpcImporter::IpcImporter() : m_thread(new IpcAddThread(this))
+IpcImporter::IpcImporter()
+    : m_thread(new IpcAddThread(this))
 {
     registerDeviceInfoMetaType();
     CORVEX_CHECK_CONNECT(

@@ -58,7 +58,9 @@ std::string exactKey(uint32_t platformWord, const std::string &name)
 } // namespace
 
 LegacyFirmwareCode::LegacyFirmwareCode(int userId, const DeviceInfo &device, LegacyCodeParts &parts)
-    : m_userId(userId), m_device(device), m_parts(parts)
+    : m_userId(userId)
+    , m_device(device)
+    , m_parts(parts)
 {
 }
 
@@ -204,7 +206,8 @@ void LegacyFirmwareCode::probeGb28181()
 {
     DeviceApiOptions options;
     options.replyBufferSize = CapabilitiesBufferSize;
-    const DeviceApiReply reply = DeviceApiRequest::send(m_userId, "GET /ORDAL/System/Network/capabilities", {}, options);
+    const DeviceApiReply reply = DeviceApiRequest::send(m_userId, "GET /ORDAL/System/Network/capabilities", {},
+                                                        options);
     if (reply.ok() && parseGb28181Capability(reply.document))
         m_parts.variantCode = 4;
 }
@@ -214,8 +217,8 @@ bool LegacyFirmwareCode::parseGb28181Capability(const QByteArray &reply)
     XmlDocument document;
     document.setDocument(reply.constData(), size_t(reply.size()));
     return document.findElement("NetworkCap", true) && document.enterElement()
-           && document.findElement("GB28181Cap", true) && document.enterElement()
-           && document.findElement("isSupportGB28181Service", true) && document.elementText() == "true";
+        && document.findElement("GB28181Cap", true) && document.enterElement()
+        && document.findElement("isSupportGB28181Service", true) && document.elementText() == "true";
 }
 
 bool LegacyFirmwareCode::readIdentity()

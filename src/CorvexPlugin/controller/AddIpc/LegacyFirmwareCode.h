@@ -44,8 +44,7 @@ public:
     static QString assemble(uint32_t department, const LegacyCodeParts &parts, uint32_t deviceType);
     // Exact table by platform word and type name, then the type-name table, each also with the type name
     // cut shorter from its end (not into the part before its first "-").
-    static bool lookup(const std::string &typeName, uint32_t platformWord, uint32_t &department,
-                       uint32_t &deviceType);
+    static bool lookup(const std::string &typeName, uint32_t platformWord, uint32_t &department, uint32_t &deviceType);
     // 4 plus the position of the language group with exactly these members; 0 when none matches.
     static int languageGroupCode(const std::set<std::string> &languages);
     // Language lists of the device's web service; false when they name no language besides zh.

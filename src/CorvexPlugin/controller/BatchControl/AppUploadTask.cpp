@@ -19,8 +19,8 @@ int AppUploadTask::uploadFile(int userId)
     const int handle = OVRIN_UploadFile(userId, OVRIN_UPLOAD_APP_PACKAGE, nullptr, 0, path.constData());
     if (handle < 0)
         return OVRIN_GetLastError();
-    const UploadWatch::Outcome outcome =
-        UploadWatch([this] { return isStopped(); }, m_stallLimitMs).watch(handle, true);
+    const UploadWatch::Outcome outcome = UploadWatch([this] { return isStopped(); }, m_stallLimitMs)
+                                             .watch(handle, true);
     OVRIN_UploadClose(handle);
     if (outcome.end != UploadWatch::End::Finished)
         return CodeUploadFailed;

@@ -13,11 +13,13 @@
 
 namespace CorvexPlugin {
 
-BatchControlManager::BatchControlManager(QObject *parent) : QObject(parent), m_pool(std::make_unique<Yselt::TasksManage>())
+BatchControlManager::BatchControlManager(QObject *parent)
+    : QObject(parent)
+    , m_pool(std::make_unique<Yselt::TasksManage>())
 {
     registerDeviceInfoMetaType();
-    CORVEX_CHECK_CONNECT(connect(m_pool.get(), &Yselt::TasksManage::siganlTaskFinished, this,
-                                 &BatchControlManager::onFinishTask));
+    CORVEX_CHECK_CONNECT(
+        connect(m_pool.get(), &Yselt::TasksManage::siganlTaskFinished, this, &BatchControlManager::onFinishTask));
 }
 
 // The pool stops (waiting for running tasks) before the tasks it may still report go away.
@@ -97,7 +99,8 @@ void BatchControlManager::queueBatch()
     m_building.clear();
     // Nobody would end an empty batch: announce it once the caller's busy dialog runs.
     if (m_pending.isEmpty())
-        QMetaObject::invokeMethod(this, [this, batch] { onEmptyBatchChecked(batch); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, batch] { onEmptyBatchChecked(batch); }, Qt::QueuedConnection);
 }
 
 void BatchControlManager::onEmptyBatchChecked(quint64 batch)
@@ -136,7 +139,7 @@ void BatchControlManager::onStop()
         if (running.contains(task)) {
             m_stopped.insert(task);
         } else {
-            delete task;  // never started
+            delete task; // never started
         }
     }
     m_pending.clear();

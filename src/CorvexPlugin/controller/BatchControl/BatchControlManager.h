@@ -159,9 +159,9 @@ private:
 
     std::unique_ptr<Yselt::TasksManage> m_pool;
     QVector<DeviceInfo> m_devices;
-    QVector<Vornith::Task *> m_building;  // added since the last queueBatch()
-    QHash<Vornith::Task *, QPair<QString, int>> m_pending;  // with the device's address and port
-    QSet<Vornith::Task *> m_stopped;  // stopped in a device call: deleted when the pool reports them
+    QVector<Vornith::Task *> m_building;                   // added since the last queueBatch()
+    QHash<Vornith::Task *, QPair<QString, int>> m_pending; // with the device's address and port
+    QSet<Vornith::Task *> m_stopped; // stopped in a device call: deleted when the pool reports them
     quint64 m_batch = 0;
     bool m_stopping = false;
     QString m_certificateFolder;

@@ -63,8 +63,7 @@ void BatchControlManager::addACSDevConfigToDevice(const QVector<DeviceInfo> &dev
     }
 }
 
-void BatchControlManager::addPlatformCfg2Device(const QVector<DeviceInfo> &devices,
-                                                const struPlatformAccessCfg &config)
+void BatchControlManager::addPlatformCfg2Device(const QVector<DeviceInfo> &devices, const struPlatformAccessCfg &config)
 {
     queueWithRecord(*this, devices, config, &OrdalIntercomPlatfoemCfgTask::setPlatformAccessCfg);
 }

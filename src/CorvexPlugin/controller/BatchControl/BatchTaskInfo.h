@@ -16,7 +16,7 @@ struct ParloTaskInfo
     int port = -1;
     QString userName;
     QString password;
-    int enable = -1;  // 1 yes, 0 no, -1 empty cell
+    int enable = -1; // 1 yes, 0 no, -1 empty cell
     QString serverAddress;
     int serverPort = -1;
     QString deviceId;
@@ -31,8 +31,8 @@ struct IPTaskInfo
     QString userName;
     QString password;
     QString targetIp;
-    QString targetGateway;  // empty: keep the device's gateway
-    int targetPort = 0;     // 0 or -1: keep the device's SDK port
+    QString targetGateway; // empty: keep the device's gateway
+    int targetPort = 0;    // 0 or -1: keep the device's SDK port
 };
 
 // One row of the GB28181 template.
@@ -44,8 +44,8 @@ struct GB28181TaskInfo
     QString password;
     int enable = -1;
     int localSipPort = -1;
-    int transProtocol = -1;    // 0 UDP, 1 TCP
-    int protocolVersion = -1;  // 0 2011, 1 2015, 2 2016
+    int transProtocol = -1;   // 0 UDP, 1 TCP
+    int protocolVersion = -1; // 0 2011, 1 2015, 2 2016
     QString sipServerId;
     QString sipServerDomain;
     QString sipServerIp;
@@ -55,9 +55,9 @@ struct GB28181TaskInfo
     QString sipPassword;
     int registrationValidity = -1;
     int heartbeatTime = -1;
-    int streamType = -1;  // 1 main, 2 sub, 3 third stream
+    int streamType = -1; // 1 main, 2 sub, 3 third stream
     int maxHeartbeat = -1;
-    QString encodingId[2];  // encoding IDs of channels 1 and 2
+    QString encodingId[2]; // encoding IDs of channels 1 and 2
 };
 
 // One row of the OSD template.
@@ -69,12 +69,12 @@ struct OsdTaskInfo
     QString password;
     QString ip;
     int port = 0;
-    int configOsd = 0;  // 0: only re-read the device facts
-    int channel = -1;   // -1: every channel
+    int configOsd = 0; // 0: only re-read the device facts
+    int channel = -1;  // -1: every channel
     int spare = -1;
     QString channelName;
     QString line[LineCount];
-    QString font;  // "32*32"
+    QString font; // "32*32"
 };
 
 // One row of the HTTP configuration file.
@@ -83,16 +83,16 @@ struct HttpTaskInfo
     QString userName;
     QString password;
     QString ip;
-    int port = 0;  // HTTP port
+    int port = 0; // HTTP port
     bool configOnvif = false;
     bool enableOnvif = false;
     bool addOnvifUser = false;
-    QString onvifUserType;  // the translated "Media", "Admin" or "Operator"
+    QString onvifUserType; // the translated "Media", "Admin" or "Operator"
     QString onvifUserName;
     QString onvifUserPassword;
     bool configCgi = false;
     bool enableCgi = false;
-    QString cgiType;  // certificate type, written as given
+    QString cgiType; // certificate type, written as given
 };
 
 } // namespace CorvexPlugin

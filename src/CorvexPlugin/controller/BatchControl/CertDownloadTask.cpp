@@ -19,8 +19,7 @@ const char *const kClientName = "Velora";
 bool CertDownloadTask::isSafeFileName(const QString &address)
 {
     static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9.:-]{1,253}$"));
-    return pattern.match(address).hasMatch() && !address.contains(QLatin1String(".."))
-           && address != QLatin1String(".");
+    return pattern.match(address).hasMatch() && !address.contains(QLatin1String("..")) && address != QLatin1String(".");
 }
 
 QString CertDownloadTask::certificateFile() const
@@ -50,8 +49,8 @@ void CertDownloadTask::execute()
     DeviceApiOptions options;
     options.replyBufferSize = BufferSize;
     options.statusBufferSize = BufferSize;
-    const DeviceApiReply reply =
-        DeviceApiRequest::send(login.userId(), "GET /ORDAL/Security/deviceCertificate/selfSignCert", {}, options);
+    const DeviceApiReply reply = DeviceApiRequest::send(
+        login.userId(), "GET /ORDAL/Security/deviceCertificate/selfSignCert", {}, options);
     if (!reply.ok()) {
         reportItem(ItemCertificate, reply.error);
         return;

@@ -6,7 +6,7 @@ namespace CorvexPlugin {
 struct CgiSettingInfo
 {
     bool enable = false;
-    int authType = 0;  // 0 "digest", 1 "digest/basic", 2 CGI off (no type)
+    int authType = 0; // 0 "digest", 1 "digest/basic", 2 CGI off (no type)
 };
 
 } // namespace CorvexPlugin

@@ -41,7 +41,7 @@ void IpConfigTask::setTaskInfo(const IPTaskInfo &info)
 bool IpConfigTask::isValidRow(const IPTaskInfo &info)
 {
     return isDottedQuad(info.targetIp) && (info.targetGateway.isEmpty() || isDottedQuad(info.targetGateway))
-           && info.targetPort >= -1 && info.targetPort <= 65535;
+        && info.targetPort >= -1 && info.targetPort <= 65535;
 }
 
 void IpConfigTask::applyTaskInfo(OVRIN_NETCFG_V30 &record, const IPTaskInfo &info)

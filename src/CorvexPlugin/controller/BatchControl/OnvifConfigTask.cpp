@@ -37,7 +37,7 @@ bool OnvifConfigTask::isOnvifEnabled() const
     const DeviceLoginGuard login(m_device);
     NetworkIntegrateInfo info;
     return login && NetworkIntegrate::read(login.userId(), info) == 0 && info.onvifPresent
-           && info.onvifEnable == "true";
+        && info.onvifEnable == "true";
 }
 
 } // namespace CorvexPlugin

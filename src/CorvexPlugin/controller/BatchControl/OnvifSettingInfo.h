@@ -8,11 +8,11 @@ namespace CorvexPlugin {
 struct OnvifSettingInfo
 {
     bool enable = false;
-    int second = 3;     // the panel writes 3; the tasks act on nothing in it
+    int second = 3; // the panel writes 3; the tasks act on nothing in it
     bool addUser = false;
-    int userType = 0;   // 0 video user, 1 operator, 2 administrator, 3 none
-    QString userName;   // trimmed; empty without addUser
-    QString password;   // trimmed; empty without addUser
+    int userType = 0; // 0 video user, 1 operator, 2 administrator, 3 none
+    QString userName; // trimmed; empty without addUser
+    QString password; // trimmed; empty without addUser
 };
 
 } // namespace CorvexPlugin

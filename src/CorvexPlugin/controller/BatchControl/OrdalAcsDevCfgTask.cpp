@@ -40,15 +40,20 @@ void OrdalAcsDevCfgTask::execute()
         return;
     const int user = login.userId();
     bool allOk = rewriteJson(user, "AccessControl/AcsCfg?format=json", ItemAcsConfig,
-                             [this](Json::Value &root) { return patchAcsCfg(root); }) == 0;
+                             [this](Json::Value &root) { return patchAcsCfg(root); })
+        == 0;
     allOk &= rewriteJson(user, "AccessControl/FaceRecognizeMode?format=json", ItemAcsFaceMode,
-                         [this](Json::Value &root) { return patchFaceRecognizeMode(root); }) == 0;
+                         [this](Json::Value &root) { return patchFaceRecognizeMode(root); })
+        == 0;
     allOk &= rewriteJson(user, "AccessControl/Configuration/NFCCfg?format=json", ItemAcsNfc,
-                         [this](Json::Value &root) { return patchNfcCfg(root); }) == 0;
+                         [this](Json::Value &root) { return patchNfcCfg(root); })
+        == 0;
     allOk &= rewriteJson(user, "AccessControl/Configuration/RFCardCfg?format=json", ItemAcsCardTypes,
-                         [this](Json::Value &root) { return patchRfCardCfg(root); }) == 0;
+                         [this](Json::Value &root) { return patchRfCardCfg(root); })
+        == 0;
     allOk &= rewriteXml(user, "AccessControl/M1CardEncryptCfg", ItemAcsSectorCheck,
-                        [this](kalui::GenericDS &root) { patchM1CardEncryptCfg(root); }) == 0;
+                        [this](kalui::GenericDS &root) { patchM1CardEncryptCfg(root); })
+        == 0;
 
     const int doors = getDoorCount(user);
     // Door settings asked for on a device that names no door were not applied: said in a row of their own.
@@ -188,7 +193,7 @@ int OrdalAcsDevCfgTask::setDoorParam(int userId, int door) const
 bool OrdalAcsDevCfgTask::anyDoorFlag() const
 {
     return m_config.magneticTypeFlag || m_config.openButtonTypeFlag || m_config.openDurationFlag
-           || m_config.magneticAlarmTimeoutFlag || m_config.superPasswordFlag;
+        || m_config.magneticAlarmTimeoutFlag || m_config.superPasswordFlag;
 }
 
 } // namespace CorvexPlugin

@@ -2,7 +2,8 @@
 
 namespace CorvexPlugin {
 
-OrdalDoorAndlayCfgTask::OrdalDoorAndlayCfgTask() : OrdalConfigTask(DeviceApiOptions::DefaultBufferSize, 8000)
+OrdalDoorAndlayCfgTask::OrdalDoorAndlayCfgTask()
+    : OrdalConfigTask(DeviceApiOptions::DefaultBufferSize, 8000)
 {
 }
 

@@ -43,8 +43,7 @@ void OrdalIntellCfgTask::execute()
 
 void OrdalIntellCfgTask::getCardReaderRange(int userId)
 {
-    const DeviceApiReply reply =
-        request(userId, "GET /ORDAL/AccessControl/CardReaderCfg/capabilities?format=json");
+    const DeviceApiReply reply = request(userId, "GET /ORDAL/AccessControl/CardReaderCfg/capabilities?format=json");
     if (!reply.ok() || !parseCardReaderRange(reply.document, m_firstReader, m_lastReader))
         qDebug() << "get Card cap failed";
 }

@@ -7,7 +7,8 @@ constexpr int IntelligentLimit = 5120;
 constexpr int IntelligentTimeoutMs = 100000;
 } // namespace
 
-OrdalInterComInterllCfgTask::OrdalInterComInterllCfgTask() : OrdalConfigTask(IntelligentLimit, IntelligentTimeoutMs)
+OrdalInterComInterllCfgTask::OrdalInterComInterllCfgTask()
+    : OrdalConfigTask(IntelligentLimit, IntelligentTimeoutMs)
 {
 }
 
@@ -34,19 +35,17 @@ void OrdalInterComInterllCfgTask::execute()
                               c.fingerPrintModuleSensitive);
                     return true;
                 });
-    rewriteXml(login.userId(), "Intelligent/channels/1/faceRule", ItemInterComFaceRule,
-               [&c](kalui::GenericDS &root) {
-                   setLeafText(root, "InterPupileRegion", "width", c.pupilDistanceWidthFlag,
-                               QString::number(c.pupilDistanceWidth));
-               });
-    rewriteXml(login.userId(), "AccessControl/IdentityTerminal", ItemInterComIdentityTerminal,
-               [&c](kalui::GenericDS &root) {
-                   setLeafText(root, "ecoMode", "eco", c.ecoFlag, c.eco ? "enable" : "disable");
-                   setLeafText(root, "ecoMode", "faceMatchThresholdN", c.ecoFaceMatchThresholdNFlag,
-                               QString::number(c.ecoFaceMatchThresholdN));
-                   setLeafText(root, "ecoMode", "changeThreshold", c.changeThresholdFlag,
-                               QString::number(c.changeThreshold));
-               });
+    rewriteXml(login.userId(), "Intelligent/channels/1/faceRule", ItemInterComFaceRule, [&c](kalui::GenericDS &root) {
+        setLeafText(root, "InterPupileRegion", "width", c.pupilDistanceWidthFlag,
+                    QString::number(c.pupilDistanceWidth));
+    });
+    rewriteXml(
+        login.userId(), "AccessControl/IdentityTerminal", ItemInterComIdentityTerminal, [&c](kalui::GenericDS &root) {
+            setLeafText(root, "ecoMode", "eco", c.ecoFlag, c.eco ? "enable" : "disable");
+            setLeafText(root, "ecoMode", "faceMatchThresholdN", c.ecoFaceMatchThresholdNFlag,
+                        QString::number(c.ecoFaceMatchThresholdN));
+            setLeafText(root, "ecoMode", "changeThreshold", c.changeThresholdFlag, QString::number(c.changeThreshold));
+        });
 }
 
 } // namespace CorvexPlugin

@@ -2,7 +2,8 @@
 
 namespace CorvexPlugin {
 
-OrdalMobileDeteCfgTask::OrdalMobileDeteCfgTask() : OrdalConfigTask(DeviceApiOptions::DefaultBufferSize, 5000)
+OrdalMobileDeteCfgTask::OrdalMobileDeteCfgTask()
+    : OrdalConfigTask(DeviceApiOptions::DefaultBufferSize, 5000)
 {
 }
 

@@ -35,7 +35,7 @@ void OsdAlignTask::alignChannels(int userId, const QVector<int> &channels)
     auto record = DeviceRecord::make<OVRIN_OSD_CHANNEL>();
     for (int channel : channels) {
         if (DeviceRecord::read(userId, OVRIN_GET_OSDPICTURECFG, channel, *record) != 0)
-            continue;  // a channel without OSD is left alone
+            continue; // a channel without OSD is left alone
         record->alignment = alignmentCode(m_alignment);
         reportItem(ItemOsd, DeviceRecord::write(userId, OVRIN_SET_OSDPICTURECFG, channel, *record));
     }

@@ -151,7 +151,7 @@ int OsdConfigTask::setOverlays(int userId, int channel) const
         return reply.error;
     const QByteArray changed = replaceTextOverlayList(reply.document);
     if (changed.isEmpty())
-        return CodeNotSupported;  // no overlay list to replace: nothing is sent
+        return CodeNotSupported; // no overlay list to replace: nothing is sent
     if (changed.size() > DeviceApiOptions::DefaultBufferSize)
         return CodeUploadFailed;
     // The device takes the whole zero-padded request buffer.

@@ -94,7 +94,8 @@ QByteArray ParloParaCfgTask::updateParloConfig(const QByteArray &document) const
     kalui::GenericDS tree;
     if (tree.loadXmlString(QString::fromUtf8(document))) {
         if (m_info.enable != -1)
-            setChild(tree, QStringLiteral("enabled"), m_info.enable == 1 ? QStringLiteral("true") : QStringLiteral("false"));
+            setChild(tree, QStringLiteral("enabled"),
+                     m_info.enable == 1 ? QStringLiteral("true") : QStringLiteral("false"));
         if (!m_info.serverAddress.isEmpty())
             setChild(tree, QStringLiteral("ipAddress"), m_info.serverAddress);
         if (m_info.serverPort != -1)

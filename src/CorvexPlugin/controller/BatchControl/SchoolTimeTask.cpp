@@ -4,7 +4,10 @@
 
 namespace CorvexPlugin {
 
-SchoolTimeTask::SchoolTimeTask() : m_clock([] { return QDateTime::currentDateTime(); }) {}
+SchoolTimeTask::SchoolTimeTask()
+    : m_clock([] { return QDateTime::currentDateTime(); })
+{
+}
 
 void SchoolTimeTask::setClock(Clock clock)
 {
@@ -15,8 +18,8 @@ QByteArray SchoolTimeTask::timeRecord(const QDateTime &time)
 {
     const QDate date = time.date();
     const QTime clock = time.time();
-    const OVRIN_TIMECFG record{uint32_t(date.year()), uint32_t(date.month()), uint32_t(date.day()),
-                                       uint32_t(clock.hour()),  uint32_t(clock.minute()), uint32_t(clock.second())};
+    const OVRIN_TIMECFG record{uint32_t(date.year()),  uint32_t(date.month()),   uint32_t(date.day()),
+                               uint32_t(clock.hour()), uint32_t(clock.minute()), uint32_t(clock.second())};
     return QByteArray(reinterpret_cast<const char *>(&record), sizeof record);
 }
 

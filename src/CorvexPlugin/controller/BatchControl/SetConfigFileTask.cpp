@@ -56,8 +56,8 @@ int SetConfigFileTask::upload(int userId, const QByteArray &path) const
 
 int SetConfigFileTask::waitUploadState(int uploadHandle) const
 {
-    const UploadWatch::Outcome outcome =
-        UploadWatch([this] { return isStopped(); }, m_stallLimitMs).watch(uploadHandle, false);
+    const UploadWatch::Outcome outcome = UploadWatch([this] { return isStopped(); }, m_stallLimitMs)
+                                             .watch(uploadHandle, false);
     OVRIN_UploadClose(uploadHandle);
     if (outcome.end != UploadWatch::End::Finished) {
         qDebug() << "--------upload ended without an answer-------";

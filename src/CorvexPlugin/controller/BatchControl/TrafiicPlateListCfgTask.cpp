@@ -69,14 +69,14 @@ int TrafiicPlateListCfgTask::uploadPlateList(HttpClient &client, int channel, co
                                .arg(m_device.ip)
                                .arg(channel)
                                .toUtf8()
-                           + QUrl::toPercentEncoding(token);
+        + QUrl::toPercentEncoding(token);
     QByteArray reply;
     uint32_t httpStatus = 0;
     if (!client.exchange(url, HttpClient::Put, reply, httpStatus))
         return HttpClient::lastError();
     // Only a reply that confirms the upload counts; a mere "ok" inside an error text does not.
     const bool accepted = HttpReplyStatus::refusal(httpStatus, reply, CodeUploadFailed) == 0
-                          && HttpReplyStatus::confirmsOk(reply);
+        && HttpReplyStatus::confirmsOk(reply);
     return accepted ? 0 : CodeUploadFailed;
 }
 

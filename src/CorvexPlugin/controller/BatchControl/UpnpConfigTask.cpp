@@ -28,8 +28,7 @@ bool UpnpConfigTask::isUpnpEnabled() const
 {
     const DeviceLoginGuard login(m_device);
     OVRIN_PORT_MAPPING record;
-    return login && DeviceRecord::read(login.userId(), OVRIN_GET_NATCFG, -1, record) == 0
-           && record.upnpEnabled == 1;
+    return login && DeviceRecord::read(login.userId(), OVRIN_GET_NATCFG, -1, record) == 0 && record.upnpEnabled == 1;
 }
 
 } // namespace CorvexPlugin

@@ -29,7 +29,10 @@ QString loginAddress(const QString &entered)
 
 } // namespace
 
-ConfigParamTask::ConfigParamTask() : m_cloner(new Mirrane::CopyerManager) {}
+ConfigParamTask::ConfigParamTask()
+    : m_cloner(new Mirrane::CopyerManager)
+{
+}
 
 ConfigParamTask::~ConfigParamTask()
 {

@@ -10,7 +10,8 @@
 
 namespace CorvexPlugin {
 
-ParameterCorvexer::ParameterCorvexer() : m_pool(new Yselt::TasksManage)
+ParameterCorvexer::ParameterCorvexer()
+    : m_pool(new Yselt::TasksManage)
 {
     qRegisterMetaType<Vornith::Task *>("Task*");
     qRegisterMetaType<Vornith::Task *>("Vornith::Task*");
@@ -52,8 +53,8 @@ bool ParameterCorvexer::add(const QVector<DeviceInfo> &devices, const QVector<Mi
     for (const DeviceInfo &device : devices) {
         auto *task = new ConfigParamTask;
         task->setTaskInfo(device, copyers);
-        CORVEX_CHECK_CONNECT(connect(task, &ConfigParamTask::signalCorvexParaResult, this,
-                                     &ParameterCorvexer::signalCorvexParaResult));
+        CORVEX_CHECK_CONNECT(
+            connect(task, &ConfigParamTask::signalCorvexParaResult, this, &ParameterCorvexer::signalCorvexParaResult));
         m_tasks.append(task);
     }
     m_pending = m_tasks.size();

@@ -7,7 +7,8 @@
 
 namespace CorvexPlugin {
 
-QuarnActiveTask::QuarnActiveTask() : m_handler(new QuarnHandler)
+QuarnActiveTask::QuarnActiveTask()
+    : m_handler(new QuarnHandler)
 {
     registerQuarnOperateInfoMetaType();
 }

@@ -11,8 +11,8 @@ struct QuarnActiveTaskInfo
     QString ip;
     int port = -1;
     QString password;
-    int tessioValue = -1;        // -1 leaves the cloud service alone; otherwise the value of command 8 (1 on)
-    QString verificationCode;    // empty: no command 9 before command 8
+    int tessioValue = -1;     // -1 leaves the cloud service alone; otherwise the value of command 8 (1 on)
+    QString verificationCode; // empty: no command 9 before command 8
 };
 
 } // namespace CorvexPlugin

@@ -6,7 +6,8 @@
 
 namespace CorvexPlugin {
 
-QuarnActiveThread::QuarnActiveThread(QObject *parent) : QuarnTaskThread(parent)
+QuarnActiveThread::QuarnActiveThread(QObject *parent)
+    : QuarnTaskThread(parent)
 {
 }
 
@@ -14,10 +15,10 @@ void QuarnActiveThread::addActiveTaskInfo(const QuarnActiveTaskInfo &info)
 {
     auto *task = new QuarnActiveTask;
     task->setActiveTaskInfo(info);
-    CORVEX_CHECK_CONNECT(connect(task, &QuarnActiveTask::signalActiveResult, this,
-                                 &QuarnActiveThread::signalActiveResult));
-    CORVEX_CHECK_CONNECT(connect(task, &QuarnActiveTask::signalActiveSuccess, this,
-                                 &QuarnActiveThread::signalActiveSuccess));
+    CORVEX_CHECK_CONNECT(
+        connect(task, &QuarnActiveTask::signalActiveResult, this, &QuarnActiveThread::signalActiveResult));
+    CORVEX_CHECK_CONNECT(
+        connect(task, &QuarnActiveTask::signalActiveSuccess, this, &QuarnActiveThread::signalActiveSuccess));
     addTask(task);
 }
 

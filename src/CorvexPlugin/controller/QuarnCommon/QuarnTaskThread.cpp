@@ -4,7 +4,8 @@
 
 namespace CorvexPlugin {
 
-QuarnTaskThread::QuarnTaskThread(QObject *parent) : QThread(parent)
+QuarnTaskThread::QuarnTaskThread(QObject *parent)
+    : QThread(parent)
 {
 }
 

@@ -117,9 +117,8 @@ bool QuarnHandler::getDeviceConfig(const char *serial, int type, void *input, in
                                    int outputSize)
 {
     beforeCall();
-    return succeeded(QUARN_GetDeviceConfig(serial, static_cast<unsigned>(type), input,
-                                           static_cast<unsigned>(inputSize), output,
-                                           static_cast<unsigned>(outputSize)));
+    return succeeded(QUARN_GetDeviceConfig(serial, static_cast<unsigned>(type), input, static_cast<unsigned>(inputSize),
+                                           output, static_cast<unsigned>(outputSize)));
 }
 
 bool QuarnHandler::setDeviceConfig(const char *serial, int command, void *input, int inputSize, void *output,
@@ -153,8 +152,8 @@ bool QuarnHandler::setTessioVerificationCode(const QString &serial, const QStrin
     QuarnTessioCodeParam block{};
     block.size = sizeof(block);
     const QByteArray serialBytes = kalui::ConvertFromUnicode(serial);
-    const bool fits = putBytes(block.verificationCode, kalui::ConvertFromUnicode(code)) &&
-                      putBytes(block.password, kalui::ConvertFromUnicode(password));
+    const bool fits = putBytes(block.verificationCode, kalui::ConvertFromUnicode(code))
+        && putBytes(block.password, kalui::ConvertFromUnicode(password));
     const int result = fits ? QUARN_SetDeviceConfig(serialBytes.constData(), QUARN_COMMAND_TESSIO_CODE, &block,
                                                     sizeof(block), reply128, 128)
                             : 0;

@@ -39,8 +39,7 @@ public:
     // Cloud-service commands 8 and 9: build their blocks; true only when the library returned exactly 1. A text
     // that does not fit its field is refused (last error QUARN_ERROR_PARAMETER), never cut.
     bool setTessioEnable(const QString &serial, int value, const QString &password, char *reply128);
-    bool setTessioVerificationCode(const QString &serial, const QString &code, const QString &password,
-                                   char *reply128);
+    bool setTessioVerificationCode(const QString &serial, const QString &code, const QString &password, char *reply128);
 
     // Command 9 with the code (when there is one), then command 8 with the value; stops at the first failure.
     bool switchTessio(const QString &serial, int value, const QString &code, const QString &password);

@@ -14,8 +14,8 @@ struct QuarnOperateInfo
 {
     DeviceInfo deviceInfo;
     int operateKind = 0;
-    int activeState = -1;            // 1 when the device is now activated
-    QuarnNetParam netParam{};        // the block written by a network change; all zero for an activation
+    int activeState = -1;     // 1 when the device is now activated
+    QuarnNetParam netParam{}; // the block written by a network change; all zero for an activation
 };
 
 // Registers "CorvexPlugin::QuarnOperateInfo" once; safe from any thread.

@@ -43,9 +43,9 @@ QuarnPasswordReset::QuestionState QuarnPasswordReset::readQuestions(QList<int> &
     questions->size = sizeof(QuarnSecurityQuestionParam);
     const QByteArray serial = serialBytes(false);
     QuestionState state = QuestionsUnread;
-    if (!serial.isEmpty() &&
-        m_handler.getDeviceConfig(serial.constData(), QUARN_CONFIG_SECURITY_QUESTIONS, nullptr, 0, questions.get(),
-                                  sizeof(QuarnSecurityQuestionParam))) {
+    if (!serial.isEmpty()
+        && m_handler.getDeviceConfig(serial.constData(), QUARN_CONFIG_SECURITY_QUESTIONS, nullptr, 0, questions.get(),
+                                     sizeof(QuarnSecurityQuestionParam))) {
         QList<int> numbers;
         for (int i = 0; i < kQuestionEntries; ++i) {
             if (questions->entries[i].isSet == 1)

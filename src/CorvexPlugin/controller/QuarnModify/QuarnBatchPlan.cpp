@@ -84,7 +84,7 @@ bool QuarnBatchPlan::check(const QuarnBatchValues &values, const QVector<QUARN_D
     }
     for (int i = 0; i < devices.size(); ++i) {
         if (quarnText(devices[i].macAddress).isEmpty())
-            continue;   // no record: it fails on its own and gets no address
+            continue; // no record: it fails on its own and gets no address
         quint32 subnet = 0;
         if (!maskOf(values, devices[i], subnet)) {
             error = tr("A device has no valid subnet mask; please give one.");

@@ -7,7 +7,8 @@
 
 namespace CorvexPlugin {
 
-QuarnModifyTask::QuarnModifyTask() : m_handler(new QuarnHandler)
+QuarnModifyTask::QuarnModifyTask()
+    : m_handler(new QuarnHandler)
 {
     registerQuarnOperateInfoMetaType();
 }

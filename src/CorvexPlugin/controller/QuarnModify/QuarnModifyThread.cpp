@@ -6,7 +6,8 @@
 
 namespace CorvexPlugin {
 
-QuarnModifyThread::QuarnModifyThread(QObject *parent) : QuarnTaskThread(parent)
+QuarnModifyThread::QuarnModifyThread(QObject *parent)
+    : QuarnTaskThread(parent)
 {
 }
 
@@ -14,10 +15,10 @@ void QuarnModifyThread::addModifyTaskInfo(const QuarnModifyTaskInfo &info)
 {
     auto *task = new QuarnModifyTask;
     task->setModifyTaskInfo(info);
-    CORVEX_CHECK_CONNECT(connect(task, &QuarnModifyTask::signalModifyResult, this,
-                                 &QuarnModifyThread::signalModifyResult));
-    CORVEX_CHECK_CONNECT(connect(task, &QuarnModifyTask::signalModifySuccess, this,
-                                 &QuarnModifyThread::signalModifySuccess));
+    CORVEX_CHECK_CONNECT(
+        connect(task, &QuarnModifyTask::signalModifyResult, this, &QuarnModifyThread::signalModifyResult));
+    CORVEX_CHECK_CONNECT(
+        connect(task, &QuarnModifyTask::signalModifySuccess, this, &QuarnModifyThread::signalModifySuccess));
     addTask(task);
 }
 

@@ -34,8 +34,8 @@ QString QuarnGuidExporter::fileName(const QString &serial, const QDateTime &now)
 {
     QString name = serial;
     name.replace(QLatin1Char('\\'), QLatin1Char('_')).replace(QLatin1Char('/'), QLatin1Char('_'));
-    return name + QLatin1Char('-') + now.toString(QStringLiteral("yyyyMMdd")) +
-           now.toString(QStringLiteral("hhmm")) + QStringLiteral(".xml");
+    return name + QLatin1Char('-') + now.toString(QStringLiteral("yyyyMMdd")) + now.toString(QStringLiteral("hhmm"))
+        + QStringLiteral(".xml");
 }
 
 void QuarnGuidExporter::run(const QVector<QUARN_DEVICE_INFO_V40> &devices, const QString &folder,
@@ -58,8 +58,8 @@ void QuarnGuidExporter::run(const QVector<QUARN_DEVICE_INFO_V40> &devices, const
         if (device.notActivated)
             continue;
         if (!folderUsable || !passwordFits) {
-            emit signalExportGuidFileResult(ip, device.port, 1, 0, folderUsable ? QUARN_ERROR_PARAMETER
-                                                                                : kFileNotOpened);
+            emit signalExportGuidFileResult(ip, device.port, 1, 0,
+                                            folderUsable ? QUARN_ERROR_PARAMETER : kFileNotOpened);
             continue;
         }
         const QString serial = quarnText(device.serialNumber);

@@ -56,8 +56,8 @@ void QuarnQuestionWriter::run(const QVector<QUARN_DEVICE_INFO_V40> &devices, con
         }
         const QByteArray serial = kalui::ConvertFromUnicode(quarnText(device.serialNumber));
         char reply[256] = {};
-        if (!handler.setDeviceConfig(serial.constData(), QUARN_COMMAND_SECURITY_QUESTIONS, block.get(),
-                                     sizeof(*block), reply, sizeof(reply)))
+        if (!handler.setDeviceConfig(serial.constData(), QUARN_COMMAND_SECURITY_QUESTIONS, block.get(), sizeof(*block),
+                                     reply, sizeof(reply)))
             emit signalExportGuidFileResult(ip, device.port, 2, 0, handler.getLastError());
     }
     OPENSSL_cleanse(block.get(), sizeof(*block));

@@ -18,11 +18,14 @@ BaseWidget::BaseWidget(QWidget *parent)
 {
     ui->setupUi(this);
 
-    CORVEX_CHECK_CONNECT(connect(ui->confirmButton, &QPushButton::clicked, this, &BaseWidget::signalConfirmButtonClicked));
-    CORVEX_CHECK_CONNECT(connect(ui->cancelButton, &QPushButton::clicked, this, &BaseWidget::signalCancelButtonClicked));
+    CORVEX_CHECK_CONNECT(
+        connect(ui->confirmButton, &QPushButton::clicked, this, &BaseWidget::signalConfirmButtonClicked));
+    CORVEX_CHECK_CONNECT(
+        connect(ui->cancelButton, &QPushButton::clicked, this, &BaseWidget::signalCancelButtonClicked));
     CORVEX_CHECK_CONNECT(connect(ui->closeBtn, &QPushButton::clicked, this, &BaseWidget::signalCloseButtonClicked));
     CORVEX_CHECK_CONNECT(connect(ui->backBtn, &QPushButton::clicked, this, &BaseWidget::signalBackButtonClicked));
-    CORVEX_CHECK_CONNECT(connect(ui->refreshToolButton, &QToolButton::clicked, this, &BaseWidget::siganlRefreshButtonClicked));
+    CORVEX_CHECK_CONNECT(
+        connect(ui->refreshToolButton, &QToolButton::clicked, this, &BaseWidget::siganlRefreshButtonClicked));
     // The confirm button's loss of keyboard focus is relayed as a signal of the frame.
     ui->confirmButton->installEventFilter(this);
 
@@ -199,9 +202,7 @@ void BaseWidget::resetAndShow()
     show();
 }
 
-void BaseWidget::resetTips()
-{
-}
+void BaseWidget::resetTips() { }
 
 void BaseWidget::paintEvent(QPaintEvent *event)
 {

@@ -40,13 +40,14 @@ public:
     // The result as the continuation and the discard function see it (a stand-in for work without one).
     using Value = std::conditional_t<std::is_void<Result>::value, int, Result>;
     using Work = std::function<Result(const JobCancel &)>;
-    using Continuation = std::conditional_t<std::is_void<Result>::value, std::function<void()>,
-                                            std::function<void(const Value &)>>;
+    using Continuation =
+        std::conditional_t<std::is_void<Result>::value, std::function<void()>, std::function<void(const Value &)>>;
     using Discard = std::function<void(Value &)>;
 
     BackgroundJob() = default;
     template <typename R = Result, typename = std::enable_if_t<!std::is_void<R>::value>>
-    explicit BackgroundJob(Discard discard) : m_discard(std::move(discard))
+    explicit BackgroundJob(Discard discard)
+        : m_discard(std::move(discard))
     {
     }
     BackgroundJob(const BackgroundJob &) = delete;

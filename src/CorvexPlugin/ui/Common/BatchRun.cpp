@@ -10,7 +10,8 @@ const char *const kLoadingImage = ":/CommonSkin/Loading/Images/Public/Control/Lo
 } // namespace
 
 BatchRun::BatchRun(QWidget *parent, const char *operation, CancelButton cancel)
-    : m_operation(operation), m_spinner(createSpinner(parent, cancel))
+    : m_operation(operation)
+    , m_spinner(createSpinner(parent, cancel))
 {
 }
 

@@ -34,8 +34,8 @@ public:
     template <typename Sender, typename Signal>
     void endOn(const Sender *sender, Signal signal, Qt::ConnectionType type = Qt::AutoConnection)
     {
-        logConnect(QObject::connect(sender, signal, m_spinner.data(), &kalui::ChaseImageDialog::OnImmediatelyStopChase,
-                                    type));
+        logConnect(
+            QObject::connect(sender, signal, m_spinner.data(), &kalui::ChaseImageDialog::OnImmediatelyStopChase, type));
     }
 
     // Cancel asks `receiver` to stop; the run still ends with its end signal.

@@ -10,7 +10,10 @@
 namespace CorvexPlugin {
 
 CgiChoice::CgiChoice(QCheckBox *box, QRadioButton *digest, QRadioButton *digestAndBasic, TipMessageItem *errorLine)
-    : m_box(box), m_digest(digest), m_digestAndBasic(digestAndBasic), m_errorLine(errorLine)
+    : m_box(box)
+    , m_digest(digest)
+    , m_digestAndBasic(digestAndBasic)
+    , m_errorLine(errorLine)
 {
     enableType(false);
     m_errorLine->hide();

@@ -10,8 +10,8 @@ namespace PasswordMeter {
 namespace {
 QPixmap bar(const char *colour)
 {
-    return QPixmap(QStringLiteral(":/CommonSkin/Password/Images/Public/Control/Password/%1.png")
-                       .arg(QLatin1String(colour)));
+    return QPixmap(
+        QStringLiteral(":/CommonSkin/Password/Images/Public/Control/Password/%1.png").arg(QLatin1String(colour)));
 }
 } // namespace
 
@@ -31,10 +31,8 @@ QString levelWord(int level)
 
 void show(int level, QLabel *bar1, QLabel *bar2, QLabel *bar3, QLabel *word)
 {
-    const char *colours[4][3] = {{"grey", "grey", "grey"},
-                                 {"red", "grey", "grey"},
-                                 {"yellow", "yellow", "grey"},
-                                 {"green", "green", "green"}};
+    const char *colours[4][3] = {
+        {"grey", "grey", "grey"}, {"red", "grey", "grey"}, {"yellow", "yellow", "grey"}, {"green", "green", "green"}};
     const int row = level < 0 || level > 3 ? 0 : level;
     bar1->setPixmap(bar(colours[row][0]));
     bar2->setPixmap(bar(colours[row][1]));

@@ -17,11 +17,15 @@ namespace {
 constexpr int kInset = 8;
 }
 
-SimpleWidget::SimpleWidget(QWidget *parent) : SimpleWidget(true, parent)
+SimpleWidget::SimpleWidget(QWidget *parent)
+    : SimpleWidget(true, parent)
 {
 }
 
-SimpleWidget::SimpleWidget(bool shadow, QWidget *parent) : QDialog(parent), m_ui(new Ui::SimpleWidget), m_shadow(shadow)
+SimpleWidget::SimpleWidget(bool shadow, QWidget *parent)
+    : QDialog(parent)
+    , m_ui(new Ui::SimpleWidget)
+    , m_shadow(shadow)
 {
     setUp();
 }
@@ -39,8 +43,8 @@ void SimpleWidget::setUp()
     setWindowFlags(Qt::FramelessWindowHint);
     if (m_shadow)
         setAttribute(Qt::WA_TranslucentBackground);
-    CORVEX_CHECK_CONNECT(connect(m_ui->confirmBtn, &QPushButton::clicked, this,
-                                 &SimpleWidget::signalConfirmButtonClicked));
+    CORVEX_CHECK_CONNECT(
+        connect(m_ui->confirmBtn, &QPushButton::clicked, this, &SimpleWidget::signalConfirmButtonClicked));
     QFile style(QStringLiteral(":/PluginSkin/Qss/CorvexPlugin/CorvexFun.qss"));
     if (style.open(QIODevice::ReadOnly))
         setStyleSheet(QString::fromUtf8(style.readAll()));
@@ -82,9 +86,7 @@ void SimpleWidget::resetAndShow()
     show();
 }
 
-void SimpleWidget::clearErrorState()
-{
-}
+void SimpleWidget::clearErrorState() { }
 
 void SimpleWidget::paintEvent(QPaintEvent *event)
 {

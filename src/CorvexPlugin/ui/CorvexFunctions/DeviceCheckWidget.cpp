@@ -25,7 +25,9 @@ constexpr int kSlideMs = 250;
 const char kHintIcon[] = ":/CorvexFunc/Public/Image/Public/hint.png";
 } // namespace
 
-DeviceCheckWidget::DeviceCheckWidget(QWidget *parent) : BaseWidget(parent), ui(new Ui::DeviceCheckWidget)
+DeviceCheckWidget::DeviceCheckWidget(QWidget *parent)
+    : BaseWidget(parent)
+    , ui(new Ui::DeviceCheckWidget)
 {
     setTitle(tr("Device Inspection"));
     setConfirmButtonText(tr("Check"));
@@ -73,8 +75,7 @@ void DeviceCheckWidget::initUi()
     m_tabButtons->addButton(ui->networkCheckBtn, 1);
     m_tabButtons->addButton(ui->portCheckBtn, 2);
     m_tabButtons->addButton(ui->reoprtBtn, 3);
-    CORVEX_CHECK_CONNECT(connect(m_tabButtons, &QButtonGroup::idClicked, this,
-                                 &DeviceCheckWidget::onCheckPageChanged));
+    CORVEX_CHECK_CONNECT(connect(m_tabButtons, &QButtonGroup::idClicked, this, &DeviceCheckWidget::onCheckPageChanged));
 
     m_animation = new QPropertyAnimation(this);
     m_animationGroup = new QParallelAnimationGroup;
@@ -92,16 +93,16 @@ void DeviceCheckWidget::initConnection()
 {
     CORVEX_CHECK_CONNECT(connect(m_statePage, &StateCheckWidget::signalShowDetailsWidget, this,
                                  &DeviceCheckWidget::onShowStateCheckDetails));
-    CORVEX_CHECK_CONNECT(connect(m_details, &BaseWidget::signalBackButtonClicked, this,
-                                 &DeviceCheckWidget::onCloseDetailsWidget));
-    CORVEX_CHECK_CONNECT(connect(this, &BaseWidget::signalCloseButtonClicked, this,
-                                 &DeviceCheckWidget::onCloseDeviceCheckWidget));
+    CORVEX_CHECK_CONNECT(
+        connect(m_details, &BaseWidget::signalBackButtonClicked, this, &DeviceCheckWidget::onCloseDetailsWidget));
+    CORVEX_CHECK_CONNECT(
+        connect(this, &BaseWidget::signalCloseButtonClicked, this, &DeviceCheckWidget::onCloseDeviceCheckWidget));
     CORVEX_CHECK_CONNECT(connect(this, &DeviceCheckWidget::signalCheckingStateChanged, m_details,
                                  &DetailsWidget::signalCheckingStateChanged));
-    CORVEX_CHECK_CONNECT(connect(this, &BaseWidget::signalConfirmButtonClicked, this,
-                                 &DeviceCheckWidget::onCheckButtonClicked));
-    CORVEX_CHECK_CONNECT(connect(m_details, &DetailsWidget::signalStateCheck, this,
-                                 &DeviceCheckWidget::onCheckButtonClicked));
+    CORVEX_CHECK_CONNECT(
+        connect(this, &BaseWidget::signalConfirmButtonClicked, this, &DeviceCheckWidget::onCheckButtonClicked));
+    CORVEX_CHECK_CONNECT(
+        connect(m_details, &DetailsWidget::signalStateCheck, this, &DeviceCheckWidget::onCheckButtonClicked));
     CORVEX_CHECK_CONNECT(connect(m_stateManage, &DeviceStateManage::signalCheckStateSuccess, m_details,
                                  &DetailsWidget::signalCheckStateSuccess));
     CORVEX_CHECK_CONNECT(connect(m_stateManage, &DeviceStateManage::signalCheckStateError, m_details,
@@ -114,16 +115,16 @@ void DeviceCheckWidget::initConnection()
                                  &NetworkCheckWidget::signalCheckNetworkError));
     CORVEX_CHECK_CONNECT(connect(m_stateManage, &DeviceStateManage::signalSendPingResult, m_networkPage,
                                  &NetworkCheckWidget::signalSendPingResult));
-    CORVEX_CHECK_CONNECT(connect(m_stateManage, &DeviceStateManage::signalCheckPort, m_portPage,
-                                 &PortCheckWidget::signalCheckPort));
-    CORVEX_CHECK_CONNECT(connect(m_portPage, &PortCheckWidget::signalRefreshDevice, this,
-                                 &DeviceCheckWidget::onCheckPort));
-    CORVEX_CHECK_CONNECT(connect(m_portPage, &PortCheckWidget::signalConfigPort, this,
-                                 &DeviceCheckWidget::onConfigPort));
-    CORVEX_CHECK_CONNECT(connect(m_stateManage, &DeviceStateManage::signalFinish, this,
-                                 &DeviceCheckWidget::onCheckFinished));
-    CORVEX_CHECK_CONNECT(connect(this, &BaseWidget::signalConfirmBtnFocusOut, this,
-                                 &DeviceCheckWidget::onSetFirstFocus));
+    CORVEX_CHECK_CONNECT(
+        connect(m_stateManage, &DeviceStateManage::signalCheckPort, m_portPage, &PortCheckWidget::signalCheckPort));
+    CORVEX_CHECK_CONNECT(
+        connect(m_portPage, &PortCheckWidget::signalRefreshDevice, this, &DeviceCheckWidget::onCheckPort));
+    CORVEX_CHECK_CONNECT(
+        connect(m_portPage, &PortCheckWidget::signalConfigPort, this, &DeviceCheckWidget::onConfigPort));
+    CORVEX_CHECK_CONNECT(
+        connect(m_stateManage, &DeviceStateManage::signalFinish, this, &DeviceCheckWidget::onCheckFinished));
+    CORVEX_CHECK_CONNECT(
+        connect(this, &BaseWidget::signalConfirmBtnFocusOut, this, &DeviceCheckWidget::onSetFirstFocus));
 }
 
 void DeviceCheckWidget::resetPages()
@@ -275,8 +276,8 @@ void DeviceCheckWidget::toggleNetworkCheck()
     m_networkPage->setChecking(true);
     setOtherTabsEnabled(false);
     setCheckInfoVisible(true);
-    setWaitingState(tr("Testing equipment loss rate and packet loss ratio, a total of %1 units selected")
-                        .arg(m_devices.size()));
+    setWaitingState(
+        tr("Testing equipment loss rate and packet loss ratio, a total of %1 units selected").arg(m_devices.size()));
     m_stateManage->addDeviceInformation(m_devices, NetworkCheck);
     m_stateManage->setPingParameters(period, packetSize);
     setConfirmButtonEnabled(true);

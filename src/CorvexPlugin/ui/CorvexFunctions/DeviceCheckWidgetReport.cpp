@@ -24,7 +24,8 @@ void DeviceCheckWidget::buildDeviceInformation(std::vector<std::string> &lines)
     appendLine(lines, {tr("Device Information")});
     appendLine(lines, {tr("Device Name"), tr("IP Address"), tr("Port"), tr("Software Version"), tr("Serial No")});
     for (const DeviceInfo &device : qAsConst(m_devices))
-        appendLine(lines, {device.deviceName, device.ip, QString::number(device.port), device.software, device.serialNo});
+        appendLine(lines,
+                   {device.deviceName, device.ip, QString::number(device.port), device.software, device.serialNo});
 }
 
 void DeviceCheckWidget::buildResourceState(std::vector<std::string> &lines)
@@ -45,20 +46,22 @@ void DeviceCheckWidget::buildDiskState(std::vector<std::string> &lines)
     appendLine(lines, {tr("Disk State")});
     appendLine(lines, {tr("IP Address"), tr("Port"), tr("Disk No."), tr("Volume"), tr("Free Space"), tr("Disk State")});
     for (const HddStateInfo &disk : m_details->hddStateList())
-        appendLine(lines, {disk.ip, QString::number(disk.port), QString::number(disk.hddNo), disk.capacity,
-                           disk.freeSpace, disk.status});
+        appendLine(lines,
+                   {disk.ip, QString::number(disk.port), QString::number(disk.hddNo), disk.capacity, disk.freeSpace,
+                    disk.status});
 }
 
 void DeviceCheckWidget::buildChannelState(std::vector<std::string> &lines)
 {
     appendLine(lines, {tr("Channel State")});
-    appendLine(lines, {tr("IP Address"), tr("Port"), tr("Channel No."), tr("Signal"), tr("Record"), tr("Hardware"),
-                       tr("Bit Rate"), tr("Client Number"), tr("IPC Number"), tr("Exceed Max Number")});
+    appendLine(lines,
+               {tr("IP Address"), tr("Port"), tr("Channel No."), tr("Signal"), tr("Record"), tr("Hardware"),
+                tr("Bit Rate"), tr("Client Number"), tr("IPC Number"), tr("Exceed Max Number")});
     for (const ChannelStateInfo &channel : m_details->channelStateList())
-        appendLine(lines, {channel.ip, QString::number(channel.port), QString::number(channel.channelNo),
-                           channel.signalState, channel.recordState, channel.hardwareState, channel.bitRate,
-                           QString::number(channel.clientCount), QString::number(channel.ipcLinkCount),
-                           channel.exceedMaxConnection});
+        appendLine(lines,
+                   {channel.ip, QString::number(channel.port), QString::number(channel.channelNo), channel.signalState,
+                    channel.recordState, channel.hardwareState, channel.bitRate, QString::number(channel.clientCount),
+                    QString::number(channel.ipcLinkCount), channel.exceedMaxConnection});
 }
 
 void DeviceCheckWidget::buildNetworkState(std::vector<std::string> &lines)

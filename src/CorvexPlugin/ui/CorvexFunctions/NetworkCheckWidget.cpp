@@ -11,7 +11,9 @@
 namespace CorvexPlugin {
 
 NetworkCheckWidget::NetworkCheckWidget(QWidget *parent)
-    : QWidget(parent), ui(new Ui::NetworkCheckWidget), m_model(new PingModel)
+    : QWidget(parent)
+    , ui(new Ui::NetworkCheckWidget)
+    , m_model(new PingModel)
 {
     ui->setupUi(this);
     ui->networkTableView->setModel(m_model);
@@ -37,7 +39,8 @@ void NetworkCheckWidget::initConnect()
                                  qOverload<const DeviceInfo &, int, int>(&PingModel::onShowResult)));
     // A device that could not be pinged at all says so in its row (and so in the report).
     CORVEX_CHECK_CONNECT(connect(this, &NetworkCheckWidget::signalCheckNetworkError, m_model, &PingModel::onShowError));
-    CORVEX_CHECK_CONNECT(connect(ui->edtTestTime, &kalui::LineEdit::SignalFocusIn, ui->edtTestTime, &QLineEdit::selectAll));
+    CORVEX_CHECK_CONNECT(
+        connect(ui->edtTestTime, &kalui::LineEdit::SignalFocusIn, ui->edtTestTime, &QLineEdit::selectAll));
 }
 
 void NetworkCheckWidget::setDeviceInfo(const QVector<DeviceInfo> &devices)

@@ -16,8 +16,8 @@ PingModel::~PingModel() = default;
 
 void PingModel::initHeader()
 {
-    CheckTableItems::setHeaders(this, {tr("IP Address"), tr("Lost packet number"), tr("Total packet number"),
-                                       tr("Proportion")});
+    CheckTableItems::setHeaders(
+        this, {tr("IP Address"), tr("Lost packet number"), tr("Total packet number"), tr("Proportion")});
 }
 
 void PingModel::addDevices(const QVector<DeviceInfo> &devices)

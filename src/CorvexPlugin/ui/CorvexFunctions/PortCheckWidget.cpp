@@ -13,7 +13,10 @@
 namespace CorvexPlugin {
 
 PortCheckWidget::PortCheckWidget(QWidget *parent)
-    : QWidget(parent), ui(new Ui::PortCheckWidget), m_model(new PortModel), m_configWidget(nullptr)
+    : QWidget(parent)
+    , ui(new Ui::PortCheckWidget)
+    , m_model(new PortModel)
+    , m_configWidget(nullptr)
 {
     ui->setupUi(this);
     ui->portTableView->setModel(m_model);
@@ -32,12 +35,12 @@ PortCheckWidget::~PortCheckWidget()
 void PortCheckWidget::initConnect()
 {
     CORVEX_CHECK_CONNECT(connect(this, &PortCheckWidget::signalCheckPort, m_model, &PortModel::onCheckPort));
-    CORVEX_CHECK_CONNECT(connect(ui->portTableView, &kalui::TableView::SignalClicked, this,
-                                 &PortCheckWidget::onConfigPort));
-    CORVEX_CHECK_CONNECT(connect(m_configWidget, &PortConfigWidget::signalConfigPort, this,
-                                 &PortCheckWidget::signalConfigPort));
-    CORVEX_CHECK_CONNECT(connect(m_configWidget, &PortConfigWidget::signalConfigPort, m_model,
-                                 &PortModel::onConfigPort));
+    CORVEX_CHECK_CONNECT(
+        connect(ui->portTableView, &kalui::TableView::SignalClicked, this, &PortCheckWidget::onConfigPort));
+    CORVEX_CHECK_CONNECT(
+        connect(m_configWidget, &PortConfigWidget::signalConfigPort, this, &PortCheckWidget::signalConfigPort));
+    CORVEX_CHECK_CONNECT(
+        connect(m_configWidget, &PortConfigWidget::signalConfigPort, m_model, &PortModel::onConfigPort));
 }
 
 void PortCheckWidget::setDeviceInfo(const QVector<DeviceInfo> &devices)

@@ -10,7 +10,9 @@
 
 namespace CorvexPlugin {
 
-PortConfigWidget::PortConfigWidget(QWidget *parent) : SimpleWidget(parent), ui(new Ui::PortConfigWidget)
+PortConfigWidget::PortConfigWidget(QWidget *parent)
+    : SimpleWidget(parent)
+    , ui(new Ui::PortConfigWidget)
 {
     ui->setupUi(getSetupUiWidget());
     for (QLineEdit *field : portFields())
@@ -33,8 +35,8 @@ QList<QLineEdit *> PortConfigWidget::portFields() const
 
 void PortConfigWidget::initConnect()
 {
-    CORVEX_CHECK_CONNECT(connect(this, &SimpleWidget::signalConfirmButtonClicked, this,
-                                 &PortConfigWidget::onConfimBtnClicked));
+    CORVEX_CHECK_CONNECT(
+        connect(this, &SimpleWidget::signalConfirmButtonClicked, this, &PortConfigWidget::onConfimBtnClicked));
 }
 
 bool PortConfigWidget::setPorts(int deviceId, const QStringList &ports)

@@ -11,7 +11,9 @@
 
 namespace CorvexPlugin {
 
-ReportWidget::ReportWidget(QWidget *parent) : QWidget(parent), ui(new Ui::ReportWidget)
+ReportWidget::ReportWidget(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::ReportWidget)
 {
     ui->setupUi(this);
     ui->warmLabel->setPixmap(QPixmap(QStringLiteral(":/CorvexFunc/Public/Image/Public/ic_remind_nor.png")));

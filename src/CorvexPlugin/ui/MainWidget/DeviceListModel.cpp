@@ -43,7 +43,7 @@ const char *const kOperationImages[kOperationButtons] = {
 bool isButtonRole(int role)
 {
     return role >= kalui::PixmapButtonRole1 && role <= kalui::PixmapTextRole4
-           && (role <= kalui::PixmapButtonRole4 || role >= kalui::PixmapTextRole1);
+        && (role <= kalui::PixmapButtonRole4 || role >= kalui::PixmapTextRole1);
 }
 
 } // namespace
@@ -59,9 +59,10 @@ DeviceListModel::DeviceListModel(QObject *parent)
 
 void DeviceListModel::initHeader()
 {
-    const QStringList headers = {QString(), tr("ID"), tr("DeviceType"), tr("DeviceModel"), tr("IP Address"),
-                                 tr("Port"), tr("Channel"), tr("Software Version"), tr("Serial No"),
-                                 tr("ConfigurationStatus"), tr("Operation"), tr("DeviceStatus")};
+    const QStringList headers = {
+        QString(),       tr("ID"),          tr("DeviceType"),       tr("DeviceModel"), tr("IP Address"),
+        tr("Port"),      tr("Channel"),     tr("Software Version"), tr("Serial No"),   tr("ConfigurationStatus"),
+        tr("Operation"), tr("DeviceStatus")};
     for (int column = 0; column < ColumnCount; ++column) {
         if (column != CheckColumn)
             m_header.set(column, Qt::DisplayRole, headers.at(column));
@@ -296,7 +297,9 @@ bool DeviceListModel::writeField(DeviceRow &row, int rowNumber, int column, int 
     case SerialColumn: {
         if (!display)
             return false;
-        QString &field = column == ModelColumn ? row.deviceName : column == SoftwareColumn ? row.software : row.serialNo;
+        QString &field = column == ModelColumn ? row.deviceName
+            : column == SoftwareColumn         ? row.software
+                                               : row.serialNo;
         field = value.toString();
         return true;
     }

@@ -23,9 +23,21 @@ class DeviceListModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    enum Column { CheckColumn, IdColumn, TypeColumn, ModelColumn, IpColumn, PortColumn, ChannelColumn,
-                  SoftwareColumn, SerialColumn, ConfigStatusColumn, OperationColumn, DeviceStatusColumn,
-                  ColumnCount };
+    enum Column {
+        CheckColumn,
+        IdColumn,
+        TypeColumn,
+        ModelColumn,
+        IpColumn,
+        PortColumn,
+        ChannelColumn,
+        SoftwareColumn,
+        SerialColumn,
+        ConfigStatusColumn,
+        OperationColumn,
+        DeviceStatusColumn,
+        ColumnCount
+    };
     enum Role {
         DatabaseIdRole = 257,
         UserNameRole = 3257,
@@ -46,8 +58,15 @@ public:
         SortKeyRole = 3290,
     };
     // Status codes the model writes.
-    enum StatusCode { StatusNone = -4, WaitUpgrade = -30, UpgradeFailure = -1, UnknownUpgrade = -2,
-                      NeedUpgrade = -3, NotNeedUpgrade = 102, UpgradeSuccess = 101 };
+    enum StatusCode {
+        StatusNone = -4,
+        WaitUpgrade = -30,
+        UpgradeFailure = -1,
+        UnknownUpgrade = -2,
+        NeedUpgrade = -3,
+        NotNeedUpgrade = 102,
+        UpgradeSuccess = 101
+    };
     using Rows = std::vector<DeviceRow>;
 
     // Header images of the filter icons (header role 1257 holds the path): no filter set, a filter set.

@@ -25,14 +25,14 @@ struct DeviceRow
     QVector<int> devicePort;
     int id = -1;
     int port = 0;
-    int number = 0;              // the running number the ID column shows
+    int number = 0; // the running number the ID column shows
     int deviceClass = -1;
     int recorderType = 3;
-    int configStatus = kUnset;   // status code of the configuration column; kUnset when none was written
-    int deviceStatus = -4;       // status code of the device-status column
-    qint8 numberWidth = 6;       // digits of the running number
+    int configStatus = kUnset; // status code of the configuration column; kUnset when none was written
+    int deviceStatus = -4;     // status code of the device-status column
+    qint8 numberWidth = 6;     // digits of the running number
     qint8 checkState = Qt::Unchecked;
-    qint8 copyRun = -1;          // the step flag of a copy run: -1 unset, 0 failed, 1 ok
+    qint8 copyRun = -1; // the step flag of a copy run: -1 unset, 0 failed, 1 ok
     bool online = false;
     bool hasIpChannel = false;
     bool checkEnabled = true;

@@ -38,7 +38,7 @@ private:
     static void add(QHash<Key, Span> &spans, const DeviceRow &row, int rowNumber, int &shared);
 
     mutable QHash<Key, Span> m_spans;
-    mutable int m_shared = 0;   // rows whose address another row shows too
+    mutable int m_shared = 0; // rows whose address another row shows too
     mutable bool m_stale = false;
 };
 

@@ -8,10 +8,11 @@ namespace CorvexPlugin {
 class FastConfigProgress
 {
 public:
-    struct Step {
-        bool show = false;      // the strip is to show the counters
-        int progress = 0;       // percentage, 0 to 100
-        bool finished = false;  // this result completed the run
+    struct Step
+    {
+        bool show = false;     // the strip is to show the counters
+        int progress = 0;      // percentage, 0 to 100
+        bool finished = false; // this result completed the run
     };
 
     // The manager's own report of its counters; opens the run while devices remain.

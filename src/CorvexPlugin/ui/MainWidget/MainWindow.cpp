@@ -29,7 +29,6 @@
 #include "kalui/WidgetStyle.h"
 #include "kalui/TargetPath.h"
 
-
 namespace CorvexPlugin {
 
 namespace {
@@ -109,7 +108,7 @@ void MainWindow::stopDeviceWork()
     m_panels.destroy(DeviceCheck);
     // Its template read runs on a thread of its own.
     m_panels.destroy(ParamConfig);
-    delete m_fastConfigManager;  // ends its run's worker before discovery is cleaned up
+    delete m_fastConfigManager; // ends its run's worker before discovery is cleaned up
     m_fastConfigManager = nullptr;
     delete m_corvexWidget;
     m_corvexWidget = nullptr;
@@ -161,10 +160,10 @@ void MainWindow::initUi()
 
 void MainWindow::connectPanelClosing(BaseWidget *panel)
 {
-    CORVEX_CHECK_CONNECT(connect(panel, &BaseWidget::signalCancelButtonClicked, this,
-                                 &MainWindow::onCancelButtonClicked));
-    CORVEX_CHECK_CONNECT(connect(panel, &BaseWidget::signalCloseButtonClicked, this,
-                                 &MainWindow::onCancelButtonClicked));
+    CORVEX_CHECK_CONNECT(
+        connect(panel, &BaseWidget::signalCancelButtonClicked, this, &MainWindow::onCancelButtonClicked));
+    CORVEX_CHECK_CONNECT(
+        connect(panel, &BaseWidget::signalCloseButtonClicked, this, &MainWindow::onCancelButtonClicked));
 }
 
 void MainWindow::initConnection()
@@ -185,16 +184,15 @@ void MainWindow::initConnection()
                                  &MainWindow::onOperateBtnClickedShowDlg));
     CORVEX_CHECK_CONNECT(connect(typeFilter, &DeviceTypeFilterDialog::signalDeviceVersionBtnClicked, this,
                                  &MainWindow::onDeviceVersionClicked));
-    CORVEX_CHECK_CONNECT(connect(m_panelAnimation, &QPropertyAnimation::finished, this,
-                                 &MainWindow::onAnimationFinishedToHide));
-    CORVEX_CHECK_CONNECT(connect(m_errorWidget, &ErrorMessageWidget::signalSpreadChanged, this,
-                                 &MainWindow::onErrorPageSpread));
-    CORVEX_CHECK_CONNECT(connect(&m_errorAnimation, &QPropertyAnimation::finished, this,
-                                 &MainWindow::onAnimationFinished));
-    CORVEX_CHECK_CONNECT(connect(m_corvexWidget, &CorvexWidget::signalShowError, m_errorWidget,
-                                 &ErrorMessageWidget::onError));
-    CORVEX_CHECK_CONNECT(connect(m_corvexWidget, &CorvexWidget::signalDeviceAdded, this,
-                                 &MainWindow::onDeviceAdded));
+    CORVEX_CHECK_CONNECT(
+        connect(m_panelAnimation, &QPropertyAnimation::finished, this, &MainWindow::onAnimationFinishedToHide));
+    CORVEX_CHECK_CONNECT(
+        connect(m_errorWidget, &ErrorMessageWidget::signalSpreadChanged, this, &MainWindow::onErrorPageSpread));
+    CORVEX_CHECK_CONNECT(
+        connect(&m_errorAnimation, &QPropertyAnimation::finished, this, &MainWindow::onAnimationFinished));
+    CORVEX_CHECK_CONNECT(
+        connect(m_corvexWidget, &CorvexWidget::signalShowError, m_errorWidget, &ErrorMessageWidget::onError));
+    CORVEX_CHECK_CONNECT(connect(m_corvexWidget, &CorvexWidget::signalDeviceAdded, this, &MainWindow::onDeviceAdded));
 
     // Side panels: closing slides out, confirming goes to the panel's own slot.
     connectPanelClosing(addDevice);
@@ -214,8 +212,8 @@ void MainWindow::initConnection()
                                  &MainWindow::onShowHideProgressWidget));
     CORVEX_CHECK_CONNECT(connect(m_corvexWidget, &CorvexWidget::signalBatchProgressResult, m_sheduleStateBar,
                                  &SheduleStateBar::onShowResult));
-    CORVEX_CHECK_CONNECT(connect(m_sheduleStateBar, &SheduleStateBar::signalCloseClicked, this,
-                                 &MainWindow::onHideProgressWidget));
+    CORVEX_CHECK_CONNECT(
+        connect(m_sheduleStateBar, &SheduleStateBar::signalCloseClicked, this, &MainWindow::onHideProgressWidget));
     CORVEX_CHECK_CONNECT(connect(m_corvexWidget, &CorvexWidget::signalViewClicked, this, &MainWindow::onViewClicked));
 
     // The state checks: closing, and the port lists they find relayed to the page, which stores them.

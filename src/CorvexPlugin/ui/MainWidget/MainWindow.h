@@ -155,17 +155,17 @@ private:
     // Each area creates its panels hidden, connects them and registers its commands in its own file.
     // The window's handler of a tool-bar code, in the page's command table.
     void registerCommand(ToolBarOperateType code, CommandHandler handler);
-    void initDevicePanels();     // MainWindowDispatch.cpp
-    void initUpgradePanels();    // MainWindowUpgrade.cpp
-    void initDiscovery();        // MainWindowDiscovery.cpp
+    void initDevicePanels();  // MainWindowDispatch.cpp
+    void initUpgradePanels(); // MainWindowUpgrade.cpp
+    void initDiscovery();     // MainWindowDiscovery.cpp
     void offerDiscoveryCommands();
-    void initDiscoveryPanels();  // MainWindowDiscoveryPanels.cpp
+    void initDiscoveryPanels(); // MainWindowDiscoveryPanels.cpp
     void showModifyNetParamPanel();
     void showActivePanel();
     void showResetPanel();
     QVector<DeviceInfo> discoveredCameras();
-    void initParams();           // MainWindowParams.cpp
-    void initPlatformPanels();   // MainWindowPlatform.cpp
+    void initParams();         // MainWindowParams.cpp
+    void initPlatformPanels(); // MainWindowPlatform.cpp
     void offerCommands();
     void stopDeviceWork();
     static void trace(const char *step);

@@ -20,13 +20,13 @@ void MainWindow::initDiscovery()
     CORVEX_CHECK_CONNECT(connect(page, &QuarnFuncWidget::signalDisCover, this, &MainWindow::onDisableCover));
     CORVEX_CHECK_CONNECT(connect(page, &QuarnFuncWidget::signalQuarnOperateBtnClickedShowDlg, this,
                                  &MainWindow::onQuarnOperateBtnClickedShowDlg));
-    CORVEX_CHECK_CONNECT(connect(page, &QuarnFuncWidget::signalActiveResult, m_errorWidget,
-                                 &ErrorMessageWidget::onQuarnError));
-    CORVEX_CHECK_CONNECT(connect(page, &QuarnFuncWidget::signalModifyResult, m_errorWidget,
-                                 &ErrorMessageWidget::onQuarnError));
+    CORVEX_CHECK_CONNECT(
+        connect(page, &QuarnFuncWidget::signalActiveResult, m_errorWidget, &ErrorMessageWidget::onQuarnError));
+    CORVEX_CHECK_CONNECT(
+        connect(page, &QuarnFuncWidget::signalModifyResult, m_errorWidget, &ErrorMessageWidget::onQuarnError));
     CORVEX_CHECK_CONNECT(connect(page, &QuarnFuncWidget::siganlHideDialog, page, [this] { onCancelButtonClicked(); }));
-    CORVEX_CHECK_CONNECT(connect(page, &QuarnFuncWidget::signalExportGuidFileResult, m_errorWidget,
-                                 &ErrorMessageWidget::onQuarnError));
+    CORVEX_CHECK_CONNECT(
+        connect(page, &QuarnFuncWidget::signalExportGuidFileResult, m_errorWidget, &ErrorMessageWidget::onQuarnError));
     CORVEX_CHECK_CONNECT(connect(page, &QuarnFuncWidget::signalAddToDeviceList, this, &MainWindow::onAddToDeviceList));
     CORVEX_CHECK_CONNECT(connect(m_corvexWidget, &CorvexWidget::signalIsUpgrade, page, &QuarnFuncWidget::onIsUpgrade));
 }
@@ -44,12 +44,10 @@ bool MainWindow::confirmTickedDevices()
     if (hidden == 0)
         return true;
     const int ticked = m_quarnFuncWidget->checkedCount();
-    return TipDialogWithButtom::showConfirm(QStringLiteral(":/CorvexFunc/Public/Image/Public/hint.png"),
-                                            tr("%1 devices are ticked, %2 of them out of sight. Go on with all %1?")
-                                                .arg(ticked)
-                                                .arg(hidden),
-                                            this)
-           == 1;
+    return TipDialogWithButtom::showConfirm(
+               QStringLiteral(":/CorvexFunc/Public/Image/Public/hint.png"),
+               tr("%1 devices are ticked, %2 of them out of sight. Go on with all %1?").arg(ticked).arg(hidden), this)
+        == 1;
 }
 
 bool MainWindow::isQuarnCommandAvailable(QuarnOperateType code) const

@@ -24,7 +24,7 @@ namespace {
 
 // The cloud-service switch value that turns the service on.
 constexpr int kTessioOn = 1;
-constexpr uint8_t kTakesReset = 0x40;   // supportFlags: reset by key, GUID file or questions
+constexpr uint8_t kTakesReset = 0x40; // supportFlags: reset by key, GUID file or questions
 
 bool cloudServiceOffered()
 {

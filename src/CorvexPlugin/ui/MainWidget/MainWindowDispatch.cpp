@@ -64,7 +64,7 @@ QWidget *MainWindow::shownPanel() const
     if (!panel || !panel->isVisible())
         return nullptr;
     const bool slidingOut = m_panelAnimation->state() == QAbstractAnimation::Running
-                            && m_panelAnimation->startValue().toPoint().x() < m_panelAnimation->endValue().toPoint().x();
+        && m_panelAnimation->startValue().toPoint().x() < m_panelAnimation->endValue().toPoint().x();
     return slidingOut ? nullptr : panel;
 }
 
@@ -171,7 +171,7 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     auto *panel = qobject_cast<QWidget *>(m_panelAnimation->targetObject());
     if (panel && panel->isVisible()) {
         if (panel == m_panels.widget(PanelRegistry::WizardPanel))
-            panel->setFixedWidth(event->size().width());  // the one-key wizard covers the whole window
+            panel->setFixedWidth(event->size().width()); // the one-key wizard covers the whole window
         panel->move(event->size().width() - panel->width(), 0);
         panel->setFixedHeight(event->size().height());
     }

@@ -38,20 +38,20 @@ void MainWindow::initFastConfig()
                                  &ErrorMessageWidget::onQuarnError));
     CORVEX_CHECK_CONNECT(connect(m_fastConfigManager, &FastConfigManager::signalModifyFailed, m_errorWidget,
                                  &ErrorMessageWidget::onQuarnError));
-    CORVEX_CHECK_CONNECT(connect(m_fastConfigManager, &FastConfigManager::signalBatchProgressResult, this,
-                                 &MainWindow::onSaveData));
-    CORVEX_CHECK_CONNECT(connect(m_fastConfigManager, &FastConfigManager::signalQuarnTaskFinished, this,
-                                 &MainWindow::onAddWiatToAdd));
+    CORVEX_CHECK_CONNECT(
+        connect(m_fastConfigManager, &FastConfigManager::signalBatchProgressResult, this, &MainWindow::onSaveData));
+    CORVEX_CHECK_CONNECT(
+        connect(m_fastConfigManager, &FastConfigManager::signalQuarnTaskFinished, this, &MainWindow::onAddWiatToAdd));
     CORVEX_CHECK_CONNECT(connect(m_fastConfigManager, &FastConfigManager::signalAllTaskFinished, this,
                                  &MainWindow::onAllQuarnTaskFinished));
-    CORVEX_CHECK_CONNECT(connect(m_corvexWidget, &CorvexWidget::signalFastConfigFinished, this,
-                                 &MainWindow::onParaConfigFinished));
+    CORVEX_CHECK_CONNECT(
+        connect(m_corvexWidget, &CorvexWidget::signalFastConfigFinished, this, &MainWindow::onParaConfigFinished));
 
     auto *wizard = m_panels.create<FastConfigSettingDialog>(PanelRegistry::WizardPanel);
     // Save ends like Cancel: the wizard only keeps its settings, One Key Operate starts the run.
-    for (auto closing : {&FastConfigSettingDialog::signalCancelButtonClicked,
-                         &FastConfigSettingDialog::signalCloseButtonClicked,
-                         &FastConfigSettingDialog::signalCofirmButtonClicked})
+    for (auto closing :
+         {&FastConfigSettingDialog::signalCancelButtonClicked, &FastConfigSettingDialog::signalCloseButtonClicked,
+          &FastConfigSettingDialog::signalCofirmButtonClicked})
         CORVEX_CHECK_CONNECT(connect(wizard, closing, this, &MainWindow::onCancelButtonClicked));
     registerQuarnCommand(QuarnOperateType::OneKeyConfig, [this] { showFastConfigDialog(); });
     registerQuarnCommand(QuarnOperateType::OneKeyOperate, [this] {
@@ -75,9 +75,8 @@ void MainWindow::operateFastConfig(const QVector<QUARN_DEVICE_INFO> &devices)
 {
     auto *wizard = panel<FastConfigSettingDialog>(PanelRegistry::WizardPanel);
     if (!wizard->hasPassword()) {
-        if (TipDialogWithButtom::showConfirmWithButtonText(QLatin1String(kHintIcon),
-                                                           tr("please config onekey configuration first."),
-                                                           tr("One Key Config"), this)
+        if (TipDialogWithButtom::showConfirmWithButtonText(
+                QLatin1String(kHintIcon), tr("please config onekey configuration first."), tr("One Key Config"), this)
             == 1)
             showFastConfigDialog();
         return;
@@ -92,14 +91,13 @@ void MainWindow::operateFastConfig(const QVector<QUARN_DEVICE_INFO> &devices)
 bool MainWindow::isFastConfigRunning() const
 {
     return (m_fastConfigManager && m_fastConfigManager->isRunning()) || m_fastConfigProgress.isRunning()
-           || (m_corvexWidget && m_corvexWidget->fastConfigFlag());
+        || (m_corvexWidget && m_corvexWidget->fastConfigFlag());
 }
 
 bool MainWindow::startFastConfig(const FastConfigSettings &settings, const QVector<QUARN_DEVICE_INFO> &devices)
 {
     if (!settings.hasPassword()) {
-        TipDialogWithButtom::showInfo(QLatin1String(kHintIcon), tr("please config onekey configuration first."),
-                                      this);
+        TipDialogWithButtom::showInfo(QLatin1String(kHintIcon), tr("please config onekey configuration first."), this);
         return false;
     }
     if (isFastConfigRunning()) {

@@ -1,5 +1,6 @@
 // The platform and device-parameter panels of the window: the device-API request, GB28181, network addresses from
-// a file, platform access, the application package, the access-control and intercom parameter panels; each confirmation hands its values to one run of the page.
+// a file, platform access, the application package, the access-control and intercom parameter panels; each confirmation
+// hands its values to one run of the page.
 #include "MainWindow.h"
 
 #include "ui/BaseWidget/APPissued/APPDownload.h"
@@ -123,8 +124,8 @@ void MainWindow::onAcsParamConfig(int index, struAcsDevCfgInfo, struIntelligentC
     }
 }
 
-void MainWindow::onInterComParmConfig(int index, struPlatformAccessCfg, struInterComDisplayCfg,
-                                      struMobileDetectionCfg, struDoorAndLayCfg, struInterComIntellCfg)
+void MainWindow::onInterComParmConfig(int index, struPlatformAccessCfg, struInterComDisplayCfg, struMobileDetectionCfg,
+                                      struDoorAndLayCfg, struInterComIntellCfg)
 {
     auto *intercom = panel<InterComParamDialog>(InterComParamConfig);
     switch (index) {

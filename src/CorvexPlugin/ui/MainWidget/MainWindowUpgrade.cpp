@@ -50,10 +50,10 @@ void MainWindow::initUpgradePanels()
                                  &CorvexWidget::onStopUpgrade));
     CORVEX_CHECK_CONNECT(connect(m_sheduleStateBar, &SheduleStateBar::signalCloseClicked, m_corvexWidget,
                                  &CorvexWidget::onCloseUpgrade));
-    CORVEX_CHECK_CONNECT(connect(m_sheduleStateBar, &SheduleStateBar::signalContinueUpgrade, this,
-                                 &MainWindow::onContinueUpgrade));
-    CORVEX_CHECK_CONNECT(connect(m_corvexWidget, &CorvexWidget::signalSetContinueUpgradeBtnVisible,
-                                 m_sheduleStateBar, &SheduleStateBar::setContinueVisible));
+    CORVEX_CHECK_CONNECT(
+        connect(m_sheduleStateBar, &SheduleStateBar::signalContinueUpgrade, this, &MainWindow::onContinueUpgrade));
+    CORVEX_CHECK_CONNECT(connect(m_corvexWidget, &CorvexWidget::signalSetContinueUpgradeBtnVisible, m_sheduleStateBar,
+                                 &SheduleStateBar::setContinueVisible));
 
     registerCommand(Upgrade, [this, upgrade] {
         slideIn(upgrade, [upgrade] {
@@ -87,8 +87,7 @@ void MainWindow::onStartUpgrade()
     // A local run finds each device's package itself.
     if (method == kLocalMethod)
         path.clear();
-    m_corvexWidget->startUpgrade(method, path, restoreType, reserved, deleteAfter, maxNumber, moduleType,
-                                 moduleNumber);
+    m_corvexWidget->startUpgrade(method, path, restoreType, reserved, deleteAfter, maxNumber, moduleType, moduleNumber);
 }
 
 void MainWindow::onContinueUpgrade()

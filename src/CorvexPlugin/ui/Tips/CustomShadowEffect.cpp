@@ -5,8 +5,8 @@
 
 QT_BEGIN_NAMESPACE
 // Exported by the Qt widgets library; the same blur QGraphicsDropShadowEffect uses.
-extern Q_WIDGETS_EXPORT void qt_blurImage(QPainter *p, QImage &blurImage, qreal radius, bool quality,
-                                          bool alphaOnly, int transposed = 0);
+extern Q_WIDGETS_EXPORT void qt_blurImage(QPainter *p, QImage &blurImage, qreal radius, bool quality, bool alphaOnly,
+                                          int transposed = 0);
 QT_END_NAMESPACE
 
 namespace CorvexPlugin {

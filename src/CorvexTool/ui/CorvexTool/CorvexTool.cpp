@@ -81,7 +81,8 @@ void CorvexTool::initUi()
     setScrollBarWidgetVerticalPolicy(Qt::ScrollBarAlwaysOff);
 
     bool opened = false;
-    const QString sheet = kalui::ReadStyleSheet(QStringLiteral(":/PluginSkin/Qss/CorvexPlugin/CorvexTool.qss"), &opened);
+    const QString sheet = kalui::ReadStyleSheet(QStringLiteral(":/PluginSkin/Qss/CorvexPlugin/CorvexTool.qss"),
+                                                &opened);
     if (opened)
         setStyleSheet(sheet);
 
@@ -157,7 +158,8 @@ void CorvexTool::timerEvent(QTimerEvent *event)
 {
     if (event->timerId() == m_alarmTimerId && m_fixUpdateBtn) {
         const bool active = m_fixUpdateBtn->objectName() == QLatin1String("m_fixUpdateBtn_active");
-        m_fixUpdateBtn->setObjectName(active ? QStringLiteral("m_fixUpdateBtn") : QStringLiteral("m_fixUpdateBtn_active"));
+        m_fixUpdateBtn->setObjectName(active ? QStringLiteral("m_fixUpdateBtn")
+                                             : QStringLiteral("m_fixUpdateBtn_active"));
         ShareTools::reloadStyle(m_fixUpdateBtn);
     }
     kalui::ToolMainWindow::timerEvent(event);

@@ -19,7 +19,8 @@ QString PluginManager::pluginSuffix()
 
 QString PluginManager::pluginPath()
 {
-    return QDir::cleanPath(kalui::GetTargetPath() + QStringLiteral("CorvexToolPlugins/") + kPluginName + pluginSuffix());
+    return QDir::cleanPath(kalui::GetTargetPath() + QStringLiteral("CorvexToolPlugins/") + kPluginName
+                           + pluginSuffix());
 }
 
 bool PluginManager::loadPlugin()

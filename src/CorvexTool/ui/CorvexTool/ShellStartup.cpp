@@ -86,10 +86,10 @@ bool ShellStartup::start(int *exitCode)
 
     m_updateTool = new UpgradeTool(appProperty(), nullptr);
     m_handlers = new UpdateCheckHandlers(m_updateTool, m_window, this);
-    CORVEX_CHECK_CONNECT(connect(m_updateTool, &UpgradeTool::signalUpdateCheckOver, m_handlers,
-                                 &UpdateCheckHandlers::onCheckFinished));
-    CORVEX_CHECK_CONNECT(connect(m_window, &CorvexTool::signalShowInquiryIfDialog, m_handlers,
-                                 &UpdateCheckHandlers::onAutomaticCheck));
+    CORVEX_CHECK_CONNECT(
+        connect(m_updateTool, &UpgradeTool::signalUpdateCheckOver, m_handlers, &UpdateCheckHandlers::onCheckFinished));
+    CORVEX_CHECK_CONNECT(
+        connect(m_window, &CorvexTool::signalShowInquiryIfDialog, m_handlers, &UpdateCheckHandlers::onAutomaticCheck));
     CORVEX_CHECK_CONNECT(
         connect(m_window, &CorvexTool::signalCheckUpdate, m_handlers, &UpdateCheckHandlers::onManualCheck));
     return true;

@@ -45,7 +45,8 @@ void UpdateCheckHandlers::onCheckFinished(bool isNeedUpdate)
         if (m_manualCheck) {
             QPoint point;
             if (m_window)
-                point = QPoint(m_window->x() + m_window->width() / 2 - 155, m_window->y() + m_window->height() / 2 - 60);
+                point = QPoint(m_window->x() + m_window->width() / 2 - 155,
+                               m_window->y() + m_window->height() / 2 - 60);
             kalui::WarningDialog::showWarningDialog(point, 1, noUpdateText(), m_window, false, false);
             m_manualCheck = false;
         }

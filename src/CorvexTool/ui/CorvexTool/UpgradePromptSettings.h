@@ -13,11 +13,11 @@ class UpgradePromptSettings
 {
 public:
     enum class Outcome {
-        Unchanged,       // nothing to do (edition 0, first run already handled)
-        Asked,           // edition 0, first run: the question was asked and the answer stored
-        PromptOff,       // another edition: the prompt was switched off
-        NotRead,         // the file is missing or unreadable: left as it is
-        NotSaved,        // the file could not be written
+        Unchanged, // nothing to do (edition 0, first run already handled)
+        Asked,     // edition 0, first run: the question was asked and the answer stored
+        PromptOff, // another edition: the prompt was switched off
+        NotRead,   // the file is missing or unreadable: left as it is
+        NotSaved,  // the file could not be written
     };
 
     // Asks the first-run question; 1 means Enable.

@@ -37,12 +37,13 @@ void UpgradeTool::init()
     root.loadXML(UpgradePromptSettings::filePath());
     const int language = kal::ToolApplicationHull::instance()->language();
     const QString serverElement = language == 0 ? QStringLiteral("ServerAddressEn")
-                                : language == 1 ? QStringLiteral("ServerAddressZh") : QString();
+        : language == 1                         ? QStringLiteral("ServerAddressZh")
+                                                : QString();
     if (!serverElement.isEmpty() && root.hasChild(serverElement))
         m_serverAddress = UpgradePromptSettings::valueOf(root, serverElement).trimmed();
     // Without a Prompt element the dialog prompts.
     m_noPrompt = root.hasChild(QStringLiteral("Prompt"))
-                 && UpgradePromptSettings::numberOf(root, QStringLiteral("Prompt")) == 0;
+        && UpgradePromptSettings::numberOf(root, QStringLiteral("Prompt")) == 0;
     ui->checkBox->setChecked(m_noPrompt);
 
     m_upgrade = QSharedPointer<upgrade::Upgrade>::create();
@@ -117,7 +118,8 @@ void UpgradeTool::savePrompt(bool prompt)
     const bool loaded = root.loadXML(path);
     m_noPrompt = !prompt;
     if (loaded) {
-        UpgradePromptSettings::setValue(root, QStringLiteral("Prompt"), prompt ? QStringLiteral("1") : QStringLiteral("0"));
+        UpgradePromptSettings::setValue(root, QStringLiteral("Prompt"),
+                                        prompt ? QStringLiteral("1") : QStringLiteral("0"));
         if (!root.SaveXML(path))
             ShareTools::debugMessage(QStringLiteral("Upgrade.xml not saved: %1").arg(path));
     } else {

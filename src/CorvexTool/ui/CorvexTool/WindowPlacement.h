@@ -9,7 +9,7 @@
 struct WindowPlacement
 {
     bool fillScreen = false;
-    QSize minimumSize;   // only set when filling the screen
+    QSize minimumSize; // only set when filling the screen
     QSize size;
     QPoint position;
 

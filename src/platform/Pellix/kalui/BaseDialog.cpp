@@ -66,7 +66,8 @@ BaseDialog::BaseDialog(bool showMinimize, bool showMaximize, bool resizable, boo
     }
     if (showMaximize) {
         QPushButton *button = titleButton(m_titleBar, "BaseDialog_MaxBtn", tr("Maximize"));
-        CORVEX_CHECK_CONNECT(connect(button, &QPushButton::clicked, this, [this] { isMaximized() ? showNormal() : showMaximized(); }));
+        CORVEX_CHECK_CONNECT(
+            connect(button, &QPushButton::clicked, this, [this] { isMaximized() ? showNormal() : showMaximized(); }));
         titleLayout->addWidget(button);
     }
     m_closeButton = titleButton(m_titleBar, "BaseDialog_CloseBtn", tr("Close"));

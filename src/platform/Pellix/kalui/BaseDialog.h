@@ -19,8 +19,8 @@ class PELLIX_EXPORT BaseDialog : public QDialog
 {
     Q_OBJECT
 public:
-    BaseDialog(bool showMinimize, bool showMaximize, bool resizable, bool showHelp, bool showClose,
-               bool showConfirm, bool showCancel, QWidget *parent = nullptr);
+    BaseDialog(bool showMinimize, bool showMaximize, bool resizable, bool showHelp, bool showClose, bool showConfirm,
+               bool showCancel, QWidget *parent = nullptr);
 
     // The content widget on which a form is set up.
     QWidget *getSetupUiWidget() const;

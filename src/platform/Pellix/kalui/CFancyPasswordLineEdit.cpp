@@ -13,9 +13,8 @@ CFancyPasswordLineEdit::CFancyPasswordLineEdit(QWidget *parent)
     m_revealAction = addAction(QIcon(QStringLiteral(":/CommonSkin/Password/Images/Public/Control/Password/eye.png")),
                                QLineEdit::TrailingPosition);
     m_revealAction->setCheckable(true);
-    CORVEX_CHECK_CONNECT(connect(m_revealAction, &QAction::toggled, this, [this](bool shown) {
-        setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
-    }));
+    CORVEX_CHECK_CONNECT(connect(m_revealAction, &QAction::toggled, this,
+                                 [this](bool shown) { setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password); }));
 }
 
 } // namespace kalui

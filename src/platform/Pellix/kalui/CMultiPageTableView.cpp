@@ -62,13 +62,17 @@ CMultiPageTableView::CMultiPageTableView(QWidget *parent)
     layout->addWidget(bar);
 
     CORVEX_CHECK_CONNECT(connect(m_firstButton, &QPushButton::clicked, this, [this] { SetCurrentPage(0); }));
-    CORVEX_CHECK_CONNECT(connect(m_previousButton, &QPushButton::clicked, this, [this] { SetCurrentPage(currentPage() - 1); }));
-    CORVEX_CHECK_CONNECT(connect(m_nextButton, &QPushButton::clicked, this, [this] { SetCurrentPage(currentPage() + 1); }));
-    CORVEX_CHECK_CONNECT(connect(m_lastButton, &QPushButton::clicked, this, [this] { SetCurrentPage(pageCount() - 1); }));
+    CORVEX_CHECK_CONNECT(
+        connect(m_previousButton, &QPushButton::clicked, this, [this] { SetCurrentPage(currentPage() - 1); }));
+    CORVEX_CHECK_CONNECT(
+        connect(m_nextButton, &QPushButton::clicked, this, [this] { SetCurrentPage(currentPage() + 1); }));
+    CORVEX_CHECK_CONNECT(
+        connect(m_lastButton, &QPushButton::clicked, this, [this] { SetCurrentPage(pageCount() - 1); }));
     CORVEX_CHECK_CONNECT(connect(m_sizeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this] { SetPageSize(m_sizeBox->currentData().toInt()); }));
-    CORVEX_CHECK_CONNECT(connect(m_view, &TableView::SignalClicked, this,
-            [this](const QModelIndex &index, int role) { emit signalClicked(mapToModel(index), role); }));
+                                 [this] { SetPageSize(m_sizeBox->currentData().toInt()); }));
+    CORVEX_CHECK_CONNECT(connect(m_view, &TableView::SignalClicked, this, [this](const QModelIndex &index, int role) {
+        emit signalClicked(mapToModel(index), role);
+    }));
     refreshBar();
 }
 

@@ -56,16 +56,20 @@ void HeaderView::setModel(QAbstractItemModel *newModel)
         if (m_refreshPending)
             return;
         m_refreshPending = true;
-        QMetaObject::invokeMethod(this, [this] {
-            m_refreshPending = false;
-            refreshCheckState();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_refreshPending = false;
+                refreshCheckState();
+            },
+            Qt::QueuedConnection);
     };
     CORVEX_CHECK_CONNECT(connect(newModel, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex &topLeft, const QModelIndex &, const QVector<int> &roles) {
-                if (topLeft.column() == 0 && (roles.isEmpty() || roles.contains(Qt::CheckStateRole)))
-                    refreshCheckState();
-            }));
+                                 [this](const QModelIndex &topLeft, const QModelIndex &, const QVector<int> &roles) {
+                                     if (topLeft.column() == 0
+                                         && (roles.isEmpty() || roles.contains(Qt::CheckStateRole)))
+                                         refreshCheckState();
+                                 }));
     CORVEX_CHECK_CONNECT(connect(newModel, &QAbstractItemModel::rowsInserted, this, refresh));
     CORVEX_CHECK_CONNECT(connect(newModel, &QAbstractItemModel::rowsRemoved, this, refresh));
     CORVEX_CHECK_CONNECT(connect(newModel, &QAbstractItemModel::modelReset, this, refresh));
@@ -135,7 +139,7 @@ QRect HeaderView::pixmapRect(int section, const QRect &sectionRect, const QSize 
         option.section = section;
         option.orientation = orientation();
         option.sortIndicator = sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
-                                                                           : QStyleOptionHeader::SortUp;
+                                                                          : QStyleOptionHeader::SortUp;
         const QRect arrow = style()->subElementRect(QStyle::SE_HeaderArrow, &option, this);
         if (arrow.isValid() && arrow.left() > sectionRect.center().x())
             right = qMin(right, arrow.left() - kPixmapMargin);
@@ -210,7 +214,8 @@ void HeaderView::paintSection(QPainter *painter, const QRect &rect, int logicalI
     option.state = QStyle::State_Enabled;
     const Qt::CheckState state = checkState();
     option.state |= state == Qt::Checked ? QStyle::State_On
-                  : state == Qt::PartiallyChecked ? QStyle::State_NoChange : QStyle::State_Off;
+        : state == Qt::PartiallyChecked  ? QStyle::State_NoChange
+                                         : QStyle::State_Off;
     style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, painter, this);
 }
 

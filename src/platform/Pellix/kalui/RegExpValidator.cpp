@@ -24,7 +24,8 @@ QString RegExpValidator::patternOf(int kind)
     case UserName:
         return QStringLiteral("[A-Za-z0-9_.@\\-]{0,32}");
     case Address:
-        return QStringLiteral("((25[0-5]|2[0-4][0-9]|1[0-9]{2}|[1-9]?[0-9])\\.){0,3}(25[0-5]|2[0-4][0-9]|1[0-9]{2}|[1-9]?[0-9])?");
+        return QStringLiteral(
+            "((25[0-5]|2[0-4][0-9]|1[0-9]{2}|[1-9]?[0-9])\\.){0,3}(25[0-5]|2[0-4][0-9]|1[0-9]{2}|[1-9]?[0-9])?");
     default:
         return QStringLiteral(".*");
     }

@@ -28,8 +28,10 @@ SearchEdit::SearchEdit(QWidget *parent)
     layout->addWidget(m_lineEdit);
     layout->addWidget(m_searchButton);
     CORVEX_CHECK_CONNECT(connect(m_lineEdit, &QLineEdit::textChanged, this, &SearchEdit::textChanged));
-    CORVEX_CHECK_CONNECT(connect(m_searchButton, &QPushButton::clicked, this, [this] { emit searchClicked(m_lineEdit->text()); }));
-    CORVEX_CHECK_CONNECT(connect(m_lineEdit, &QLineEdit::returnPressed, this, [this] { emit searchClicked(m_lineEdit->text()); }));
+    CORVEX_CHECK_CONNECT(
+        connect(m_searchButton, &QPushButton::clicked, this, [this] { emit searchClicked(m_lineEdit->text()); }));
+    CORVEX_CHECK_CONNECT(
+        connect(m_lineEdit, &QLineEdit::returnPressed, this, [this] { emit searchClicked(m_lineEdit->text()); }));
 }
 
 QString SearchEdit::text() const

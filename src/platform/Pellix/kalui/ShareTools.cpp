@@ -22,7 +22,7 @@ void logConnectFailure(const char *file, int line, const char *function)
 bool rectIn(const QRectF &rect, const QPointF &point)
 {
     return point.x() >= rect.left() && point.x() <= rect.right() && point.y() >= rect.top()
-           && point.y() <= rect.bottom();
+        && point.y() <= rect.bottom();
 }
 
 } // namespace ShareTools

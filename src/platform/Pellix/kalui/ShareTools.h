@@ -21,8 +21,8 @@ PELLIX_EXPORT void logConnectFailure(const char *file, int line, const char *fun
 } // namespace ShareTools
 
 // Logs a failed QObject::connect result in the common form; usage: CORVEX_CHECK_CONNECT(connect(...));
-#define CORVEX_CHECK_CONNECT(result)                                                                               \
-    do {                                                                                                           \
-        if (!(result))                                                                                             \
-            ShareTools::logConnectFailure(__FILE__, __LINE__, Q_FUNC_INFO);                                        \
+#define CORVEX_CHECK_CONNECT(result)                                                                                   \
+    do {                                                                                                               \
+        if (!(result))                                                                                                 \
+            ShareTools::logConnectFailure(__FILE__, __LINE__, Q_FUNC_INFO);                                            \
     } while (false)

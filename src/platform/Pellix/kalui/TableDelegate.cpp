@@ -54,8 +54,7 @@ QRect TableDelegate::buttonRect(const QRect &cellRect, const QModelIndex &index,
     return QRect(x, cellRect.center().y() - kButtonSize / 2, kButtonSize, kButtonSize);
 }
 
-void TableDelegate::paintButtons(QPainter *painter, const QStyleOptionViewItem &option,
-                                 const QModelIndex &index) const
+void TableDelegate::paintButtons(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     for (int role : buttonRoles(index)) {
         const QRect rect = buttonRect(option.rect, index, role);
@@ -139,8 +138,9 @@ void TreeViewWithLeftPixmapDelegate::paint(QPainter *painter, const QStyleOption
     textOption.state &= ~QStyle::State_HasFocus;
     QStyledItemDelegate::paint(painter, textOption, index);
     if (!image.isEmpty())
-        painter->drawPixmap(image, pixmapOf(index.data(PixmapButtonRole1))
-                                       .scaled(image.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        painter->drawPixmap(image,
+                            pixmapOf(index.data(PixmapButtonRole1))
+                                .scaled(image.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 MoreRightPixmapDelegate::MoreRightPixmapDelegate(QObject *parent)
@@ -148,8 +148,7 @@ MoreRightPixmapDelegate::MoreRightPixmapDelegate(QObject *parent)
 {
 }
 
-QList<QRect> MoreRightPixmapDelegate::buttonAreas(const QRect &cellRect, const QModelIndex &index,
-                                                  bool *withText) const
+QList<QRect> MoreRightPixmapDelegate::buttonAreas(const QRect &cellRect, const QModelIndex &index, bool *withText) const
 {
     const QList<int> roles = buttonRoles(index);
     const QFontMetrics metrics(QApplication::font());
@@ -205,8 +204,9 @@ void MoreRightPixmapDelegate::paint(QPainter *painter, const QStyleOptionViewIte
             painter->drawRoundedRect(area.adjusted(-2, -2, 2, 2), 3, 3);
             painter->restore();
         }
-        painter->drawPixmap(image, pixmapOf(index.data(roles.at(k)))
-                                       .scaled(image.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        painter->drawPixmap(
+            image,
+            pixmapOf(index.data(roles.at(k))).scaled(image.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
         if (withText)
             painter->drawText(QRect(image.right() + 4, area.top(), area.width() - kButtonSize - 4, area.height()),
                               Qt::AlignLeft | Qt::AlignVCenter, index.data(roles.at(k) + kTextRoleOffset).toString());
@@ -214,8 +214,8 @@ void MoreRightPixmapDelegate::paint(QPainter *painter, const QStyleOptionViewIte
     painter->restore();
 }
 
-bool MoreRightPixmapDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
-                                        const QStyleOptionViewItem &option, const QModelIndex &index)
+bool MoreRightPixmapDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                                        const QModelIndex &index)
 {
     // A button drawn without its caption names itself in a tool tip.
     if (event && event->type() == QEvent::ToolTip && index.isValid()) {

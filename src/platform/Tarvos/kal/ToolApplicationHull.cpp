@@ -84,7 +84,7 @@ void ToolApplicationHull::setAppName(const QString &name)
 QString ToolApplicationHull::lockFilePath() const
 {
     const QString name = QCoreApplication::applicationName().isEmpty() ? QStringLiteral("Tarvos")
-                                                                        : QCoreApplication::applicationName();
+                                                                       : QCoreApplication::applicationName();
     // One instance per program folder: its settings and database belong to one running program, however the
     // folder is reached (a symbolic link, a relative path) and whatever runtime folder the session has.
     const QString target = kalui::GetTargetPath();

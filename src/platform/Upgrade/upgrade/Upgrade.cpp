@@ -141,8 +141,7 @@ std::string Upgrade::checkUrl(const tagAppProperty &property) const
     if (!handle)
         return std::string();
     return base + "/api/update/check?app=" + escape(handle.get(), property.appName)
-        + "&version=" + escape(handle.get(), property.version)
-        + "&language=" + std::to_string(property.language)
+        + "&version=" + escape(handle.get(), property.version) + "&language=" + std::to_string(property.language)
         + "&edition=" + std::to_string(property.versionType);
 }
 
@@ -202,7 +201,8 @@ bool Upgrade::dowmloadPackage()
 {
     m_downloadedFile.clear();
     const QUrl url(QString::fromStdString(m_packageUrl));
-    if (m_newVersion.empty() || !url.isValid() || url.scheme().compare(QStringLiteral("https"), Qt::CaseInsensitive) != 0)
+    if (m_newVersion.empty() || !url.isValid()
+        || url.scheme().compare(QStringLiteral("https"), Qt::CaseInsensitive) != 0)
         return false;
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     if (folder.isEmpty())

@@ -9,10 +9,10 @@ namespace upgrade {
 // Which program asks the update server.
 struct tagAppProperty
 {
-    int language = 0;        // 0 English, 1 Chinese
-    int versionType = 0;     // the edition
-    std::string appName;     // e.g. "corvex"
-    std::string version;     // dotted digits of the running version
+    int language = 0;    // 0 English, 1 Chinese
+    int versionType = 0; // the edition
+    std::string appName; // e.g. "corvex"
+    std::string version; // dotted digits of the running version
 };
 
 // The self-update client. It asks the configured update server over HTTPS (certificate verified) whether a

@@ -2,7 +2,8 @@
 
 namespace devsim {
 
-DeviceTimers::DeviceTimers(asio::io_context &io) : m_strand(asio::make_strand(io))
+DeviceTimers::DeviceTimers(asio::io_context &io)
+    : m_strand(asio::make_strand(io))
 {
 }
 
@@ -30,7 +31,7 @@ DeviceTimers::Id DeviceTimers::schedule(std::chrono::milliseconds delay, std::fu
         {
             std::lock_guard<std::mutex> lock(owner->mutex);
             if (owner->timers.erase(id) == 0)
-                return;  // cancelled after it fell due
+                return; // cancelled after it fell due
         }
         work();
     });

@@ -12,7 +12,10 @@ std::shared_ptr<UdpEndpoint> UdpEndpoint::create(asio::io_context &io, Receive r
 }
 
 UdpEndpoint::UdpEndpoint(asio::io_context &io, Receive receive)
-    : m_strand(asio::make_strand(io)), m_socket(m_strand), m_periodicTimer(m_strand), m_receive(std::move(receive))
+    : m_strand(asio::make_strand(io))
+    , m_socket(m_strand)
+    , m_periodicTimer(m_strand)
+    , m_receive(std::move(receive))
 {
 }
 

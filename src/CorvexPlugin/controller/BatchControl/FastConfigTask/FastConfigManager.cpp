@@ -6,25 +6,26 @@
 
 namespace CorvexPlugin {
 
-FastConfigManager::FastConfigManager() : m_thread(new QuarnTasKThread(this))
+FastConfigManager::FastConfigManager()
+    : m_thread(new QuarnTasKThread(this))
 {
-    CORVEX_CHECK_CONNECT(connect(m_thread, &QuarnTasKThread::signalActiveFailed, this,
-                                 &FastConfigManager::onQuarnOperationFailed));
-    CORVEX_CHECK_CONNECT(connect(m_thread, &QuarnTasKThread::signalModifyFailed, this,
-                                 &FastConfigManager::onQuarnOperationFailed));
+    CORVEX_CHECK_CONNECT(
+        connect(m_thread, &QuarnTasKThread::signalActiveFailed, this, &FastConfigManager::onQuarnOperationFailed));
+    CORVEX_CHECK_CONNECT(
+        connect(m_thread, &QuarnTasKThread::signalModifyFailed, this, &FastConfigManager::onQuarnOperationFailed));
     CORVEX_CHECK_CONNECT(connect(m_thread, &QuarnTasKThread::signalQuarnTaskFinished, this,
                                  &FastConfigManager::onQuarnOperationSucceed));
     CORVEX_CHECK_CONNECT(connect(m_thread, &QThread::finished, this, &FastConfigManager::signalAllTaskFinished));
-    CORVEX_CHECK_CONNECT(connect(m_thread, &QuarnTasKThread::signalActiveFailed, this,
-                                 &FastConfigManager::signalActiveFailed));
-    CORVEX_CHECK_CONNECT(connect(m_thread, &QuarnTasKThread::signalModifyFailed, this,
-                                 &FastConfigManager::signalModifyFailed));
+    CORVEX_CHECK_CONNECT(
+        connect(m_thread, &QuarnTasKThread::signalActiveFailed, this, &FastConfigManager::signalActiveFailed));
+    CORVEX_CHECK_CONNECT(
+        connect(m_thread, &QuarnTasKThread::signalModifyFailed, this, &FastConfigManager::signalModifyFailed));
 }
 
 FastConfigManager::~FastConfigManager()
 {
-    m_thread->stop();  // devices not begun yet are skipped
-    delete m_thread;   // waits for the device in hand, then deletes the tasks
+    m_thread->stop(); // devices not begun yet are skipped
+    delete m_thread;  // waits for the device in hand, then deletes the tasks
 }
 
 bool FastConfigManager::isRunning() const
@@ -69,8 +70,8 @@ void FastConfigManager::onQuarnOperationFailed(QString ip, int port, int stage, 
     Q_UNUSED(error)
     ++m_failed;
     if (m_total > 0)
-        emit signalBatchProgressResult(kProgressKind, (m_failed + m_succeeded) * 100 / m_total, m_total,
-                                       m_succeeded, m_failed);
+        emit signalBatchProgressResult(kProgressKind, (m_failed + m_succeeded) * 100 / m_total, m_total, m_succeeded,
+                                       m_failed);
 }
 
 void FastConfigManager::onQuarnOperationSucceed(QString ip, int port)

@@ -12,49 +12,49 @@ namespace CorvexPlugin {
 struct FastConfigNetworkSettings
 {
     bool modifyNetParam = false;
-    QString startIp = QStringLiteral("10.17.138.200");  // device n of the run gets this address plus n
+    QString startIp = QStringLiteral("10.17.138.200"); // device n of the run gets this address plus n
     QString subnetMask = QStringLiteral("255.255.255.0");
     QString gateway = QStringLiteral("10.17.138.254");
-    int port = 8000;     // SDK port, sent as 16 bits
-    int httpPort = 80;   // sent as 16 bits
+    int port = 8000;   // SDK port, sent as 16 bits
+    int httpPort = 80; // sent as 16 bits
 };
 
 // Upgrade instead of configuring; carried out by the page's upgrade run.
 struct FastConfigUpgradeSettings
 {
     bool enabled = false;
-    int method = 1;              // 0 online, 1 file, 2 directory, 3 placeholder, 4 local, 5 module
-    QString path;                // package file or folder
-    int maxUpgradeNumber = 30;   // upgrades at once
-    int moduleType = 0;          // 0 none, 1 MCU, 2 card reader, 3 fingerprint module, 4 lane controller
+    int method = 1;            // 0 online, 1 file, 2 directory, 3 placeholder, 4 local, 5 module
+    QString path;              // package file or folder
+    int maxUpgradeNumber = 30; // upgrades at once
+    int moduleType = 0;        // 0 none, 1 MCU, 2 card reader, 3 fingerprint module, 4 lane controller
     int moduleNumber = 0;
 };
 
 struct FastConfigRestoreSettings
 {
     bool enabled = false;
-    int restoreType = 0;  // 1 simple, 2 complete
+    int restoreType = 0; // 1 simple, 2 complete
 };
 
 // One device-API request sent to every device.
 struct FastConfigOrdalRequestSettings
 {
     bool enabled = false;
-    int bodySource = 0;   // 0 typed, 1 file; only restores the wizard page
+    int bodySource = 0; // 0 typed, 1 file; only restores the wizard page
     QString body;
-    QString requestLine;  // method, a blank and the path
+    QString requestLine; // method, a blank and the path
 };
 
 struct FastConfigVideoParaSettings
 {
     bool enabled = false;
-    VideoParaInfo info;  // -1 keeps the device's value
+    VideoParaInfo info; // -1 keeps the device's value
 };
 
 struct FastConfigWiperSettings
 {
     bool enabled = false;
-    bool open = false;  // start the wiper; off stops it
+    bool open = false; // start the wiper; off stops it
 };
 
 struct FastConfigOnvifSettings
@@ -91,11 +91,11 @@ struct FastConfigAfterAddSettings
 // Every choice of the one-key wizard; each holder keeps its own copy.
 struct FastConfigSettings
 {
-    QString adminPassword;  // activation password and the password of the "admin" login afterwards
+    QString adminPassword; // activation password and the password of the "admin" login afterwards
     FastConfigNetworkSettings network;
     FastConfigAfterAddSettings afterAdd;
-    bool deleteDevice = false;  // remove a device from the list and database once configured
-    bool rebootDevice = false;  // reboot as the last step; also handed to upgrades
+    bool deleteDevice = false; // remove a device from the list and database once configured
+    bool rebootDevice = false; // reboot as the last step; also handed to upgrades
 
     // The wizard's password check: a password of blanks only counts as none.
     bool hasPassword() const { return !adminPassword.trimmed().isEmpty(); }

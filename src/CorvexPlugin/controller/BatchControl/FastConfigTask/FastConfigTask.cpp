@@ -27,13 +27,15 @@ void putLatin1(char (&field)[N], const QString &text)
 
 } // namespace
 
-FastConfigTask::FastConfigTask() : m_activeTask(new QuarnActiveTask), m_modifyTask(new QuarnModifyTask)
+FastConfigTask::FastConfigTask()
+    : m_activeTask(new QuarnActiveTask)
+    , m_modifyTask(new QuarnModifyTask)
 {
     // Failures leave through this task; successes are read from the tasks' results on the worker thread.
-    CORVEX_CHECK_CONNECT(connect(m_activeTask, &QuarnActiveTask::signalActiveResult, this,
-                                 &FastConfigTask::signalActiveFailed));
-    CORVEX_CHECK_CONNECT(connect(m_modifyTask, &QuarnModifyTask::signalModifyResult, this,
-                                 &FastConfigTask::signalModifyFailed));
+    CORVEX_CHECK_CONNECT(
+        connect(m_activeTask, &QuarnActiveTask::signalActiveResult, this, &FastConfigTask::signalActiveFailed));
+    CORVEX_CHECK_CONNECT(
+        connect(m_modifyTask, &QuarnModifyTask::signalModifyResult, this, &FastConfigTask::signalModifyFailed));
 }
 
 FastConfigTask::~FastConfigTask()
@@ -69,7 +71,7 @@ void FastConfigTask::execute()
         m_activeTask->setActiveTaskInfo(info);
         m_activeTask->execute();
         if (m_activeTask->result() != 1)
-            return;  // reported through signalActiveFailed
+            return; // reported through signalActiveFailed
     }
     modifyNetParam();
 }

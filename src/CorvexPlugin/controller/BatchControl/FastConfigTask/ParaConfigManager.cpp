@@ -8,18 +8,19 @@
 
 namespace CorvexPlugin {
 
-ParaConfigManager::ParaConfigManager() : m_pool(new Yselt::TasksManage)
+ParaConfigManager::ParaConfigManager()
+    : m_pool(new Yselt::TasksManage)
 {
     m_pool->initThreads(kThreadCount);
-    CORVEX_CHECK_CONNECT(connect(m_pool, &Yselt::TasksManage::siganlTaskFinished, this,
-                                 &ParaConfigManager::onFinishTask));
-    CORVEX_CHECK_CONNECT(connect(m_pool, &Yselt::TasksManage::signalTasksFinished, this,
-                                 &ParaConfigManager::signalAllTaskFinished));
+    CORVEX_CHECK_CONNECT(
+        connect(m_pool, &Yselt::TasksManage::siganlTaskFinished, this, &ParaConfigManager::onFinishTask));
+    CORVEX_CHECK_CONNECT(
+        connect(m_pool, &Yselt::TasksManage::signalTasksFinished, this, &ParaConfigManager::signalAllTaskFinished));
 }
 
 ParaConfigManager::~ParaConfigManager()
 {
-    delete m_pool;  // waits for running tasks; the pool deletes none
+    delete m_pool; // waits for running tasks; the pool deletes none
     qDeleteAll(m_tasks);
 }
 
@@ -44,8 +45,8 @@ bool ParaConfigManager::addDevice(const QVector<DeviceInfo> &devices)
         task->setDeviceInfo(device);
         CORVEX_CHECK_CONNECT(connect(task, &ParaConfigTask::signalFastConfigFinished, this,
                                      &ParaConfigManager::signalFastConfigFinished));
-        CORVEX_CHECK_CONNECT(connect(task, &ParaConfigTask::signalChannelControlResult, this,
-                                     &ParaConfigManager::signalShowError));
+        CORVEX_CHECK_CONNECT(
+            connect(task, &ParaConfigTask::signalChannelControlResult, this, &ParaConfigManager::signalShowError));
         m_tasks.append(task);
         queue.append(task);
     }

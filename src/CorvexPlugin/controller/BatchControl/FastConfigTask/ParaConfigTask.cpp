@@ -75,8 +75,8 @@ void ParaConfigTask::setVideoPara(int userId, const QVector<int> &channels)
 {
     for (const int channel : channels) {
         bool readFailed = false;
-        const int error =
-            SetVideoParaTask::setChannelVideoPara(userId, channel, m_settings.afterAdd.videoPara.info, readFailed);
+        const int error = SetVideoParaTask::setChannelVideoPara(userId, channel, m_settings.afterAdd.videoPara.info,
+                                                                readFailed);
         if (error)
             fail(ItemVideoParameter, error, readFailed ? WholeDeviceChannel : channel);
     }

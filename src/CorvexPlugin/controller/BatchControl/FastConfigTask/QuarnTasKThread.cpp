@@ -6,7 +6,8 @@
 
 namespace CorvexPlugin {
 
-QuarnTasKThread::QuarnTasKThread(QObject *parent) : QuarnTaskThread(parent)
+QuarnTasKThread::QuarnTasKThread(QObject *parent)
+    : QuarnTaskThread(parent)
 {
 }
 
@@ -24,12 +25,12 @@ bool QuarnTasKThread::addDevice(const QVector<QUARN_DEVICE_INFO> &devices)
         auto *task = new FastConfigTask;
         task->setFastConfigSettings(m_settings);
         task->setDeviceInfo(devices[index], index);
-        CORVEX_CHECK_CONNECT(connect(task, &FastConfigTask::signalActiveFailed, this,
-                                     &QuarnTasKThread::signalActiveFailed));
-        CORVEX_CHECK_CONNECT(connect(task, &FastConfigTask::signalModifyFailed, this,
-                                     &QuarnTasKThread::signalModifyFailed));
-        CORVEX_CHECK_CONNECT(connect(task, &FastConfigTask::signalQuarnTaskFinished, this,
-                                     &QuarnTasKThread::signalQuarnTaskFinished));
+        CORVEX_CHECK_CONNECT(
+            connect(task, &FastConfigTask::signalActiveFailed, this, &QuarnTasKThread::signalActiveFailed));
+        CORVEX_CHECK_CONNECT(
+            connect(task, &FastConfigTask::signalModifyFailed, this, &QuarnTasKThread::signalModifyFailed));
+        CORVEX_CHECK_CONNECT(
+            connect(task, &FastConfigTask::signalQuarnTaskFinished, this, &QuarnTasKThread::signalQuarnTaskFinished));
         addTask(task);
     }
     return true;

@@ -29,7 +29,7 @@ signals:
 
 protected:
     // QThread::finished() is the run's end notice.
-    void notifyFinished() override {}
+    void notifyFinished() override { }
 
 private:
     FastConfigSettings m_settings;

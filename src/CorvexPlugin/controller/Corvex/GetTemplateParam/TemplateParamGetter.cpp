@@ -8,7 +8,8 @@
 
 namespace CorvexPlugin {
 
-TemplateParamGetter::TemplateParamGetter() : m_thread(new Vornith::TaskThread)
+TemplateParamGetter::TemplateParamGetter()
+    : m_thread(new Vornith::TaskThread)
 {
     CORVEX_CHECK_CONNECT(
         connect(m_thread, &QThread::finished, this, &TemplateParamGetter::signalGetTemplateParamFinished));

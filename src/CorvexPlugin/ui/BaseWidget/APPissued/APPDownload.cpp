@@ -13,7 +13,8 @@
 
 namespace CorvexPlugin {
 
-APPDownloadDialog::APPDownloadDialog(QWidget *parent) : BaseWidget(parent)
+APPDownloadDialog::APPDownloadDialog(QWidget *parent)
+    : BaseWidget(parent)
 {
     m_part = TemplateFilePart::fill(contentWidget());
     m_part->setExportVisible(false);

@@ -20,7 +20,9 @@ using FlagRow = ParamPanelTools::FlagRow<Record>;
 
 } // namespace
 
-AcsParamConfig::AcsParamConfig(QWidget *parent) : BaseWidget(parent), ui(new Ui::AcsParamConfigUI)
+AcsParamConfig::AcsParamConfig(QWidget *parent)
+    : BaseWidget(parent)
+    , ui(new Ui::AcsParamConfigUI)
 {
     ui->setupUi(contentWidget());
     setTitle(tr("DeviceParametersSettings"));
@@ -44,8 +46,8 @@ void AcsParamConfig::initForm()
     ui->VoicePromptCheckBox->setChecked(dev.voicePrompt);
     ui->snapPicCheckBox->setChecked(dev.uploadCapPic);
     ui->SaveSnapPicCheckBox->setChecked(dev.saveCapPic);
-    ParamPanelTools::addOptions(ui->FaceReModeComboBox, {{tr("NormalMode"), "normalMode"},
-                                                         {tr("TheDepthOfThePattern"), "deepMode"}});
+    ParamPanelTools::addOptions(ui->FaceReModeComboBox,
+                                {{tr("NormalMode"), "normalMode"}, {tr("TheDepthOfThePattern"), "deepMode"}});
     ui->FaceReModeComboBox->setCurrentIndex(0);
     ui->snapPicCheckBox_2->setChecked(dev.nfcEnabled);
     ui->M1CardCheckBox->setChecked(dev.m1CardEnabled);
@@ -66,8 +68,9 @@ void AcsParamConfig::initForm()
     ParamPanelTools::addOptions(ui->SafeLevelOfHuComboBox,
                                 {{tr("Common"), "low"}, {tr("High"), "middle"}, {tr("Highest"), "high"}});
     ui->SafeLevelOfHuComboBox->setCurrentIndex(0);
-    ParamPanelTools::addOptions(ui->DetectionDistanceComboBox, {{tr("0.5"), 0.5}, {tr("1.0"), 1.0}, {tr("1.5"), 1.5},
-                                                                {tr("2.0"), 2.0}, {tr("Auto"), "auto"}});
+    ParamPanelTools::addOptions(
+        ui->DetectionDistanceComboBox,
+        {{tr("0.5"), 0.5}, {tr("1.0"), 1.0}, {tr("1.5"), 1.5}, {tr("2.0"), 2.0}, {tr("Auto"), "auto"}});
     ui->DetectionDistanceComboBox->setCurrentIndex(0);
     ParamPanelTools::addOptions(ui->EnvironModeComboBox, {{tr("Mode1"), "indoor"}, {tr("Others"), "other"}});
     ui->EnvironModeComboBox->setCurrentIndex(0);
@@ -80,10 +83,13 @@ void AcsParamConfig::initForm()
     ParamPanelTools::setSlider(ui->Envir1ValueSlider, 0, 100, m_intelligentCfg.ecoFaceMatchThreshold1);
     ParamPanelTools::setSlider(ui->EnvirNValueSlider, 0, 100, m_intelligentCfg.ecoFaceMatchThresholdN);
 
-    const QVector<QPair<QString, QVariant>> unitTypes = {
-        {tr("DoorStation"), "outdoor"}, {tr("OuterDoorStation"), "fence"}, {tr("TheDoorbellMachine"), "doorbell"},
-        {tr("MasterStation"), "manage"}, {tr("Access"), "acs"}, {tr("DoorStationVSerie"), "villa"},
-        {tr("Doorphone"), "confirm"}};
+    const QVector<QPair<QString, QVariant>> unitTypes = {{tr("DoorStation"), "outdoor"},
+                                                         {tr("OuterDoorStation"), "fence"},
+                                                         {tr("TheDoorbellMachine"), "doorbell"},
+                                                         {tr("MasterStation"), "manage"},
+                                                         {tr("Access"), "acs"},
+                                                         {tr("DoorStationVSerie"), "villa"},
+                                                         {tr("Doorphone"), "confirm"}};
     ParamPanelTools::addOptions(ui->IssueNumComboBox, unitTypes);
     ParamPanelTools::addOptions(ui->DevTypeComboBox, unitTypes);
     ui->IssueNumComboBox->setCurrentIndex(0);
@@ -99,8 +105,8 @@ void AcsParamConfig::initForm()
     connect(ui->IssueNumComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &AcsParamConfig::onInterComCfgChanged);
 
-    ParamPanelTools::addOptions(ui->wideDyna_combox, {{tr("OpenCUMN5SS7"), "open"}, {tr("Close"), "close"},
-                                                      {tr("Auto"), "auto"}});
+    ParamPanelTools::addOptions(ui->wideDyna_combox,
+                                {{tr("OpenCUMN5SS7"), "open"}, {tr("Close"), "close"}, {tr("Auto"), "auto"}});
     ui->wideDyna_combox->setCurrentIndex(2);
     ParamPanelTools::addOptions(ui->LightMode_ComboBox, {{tr("Off"), "off"}, {tr("On"), "on"}, {tr("Auto"), "auto"}});
     ui->LightMode_ComboBox->setCurrentIndex(1);
@@ -111,8 +117,7 @@ void AcsParamConfig::initForm()
 
 void AcsParamConfig::connectButtons()
 {
-    const QList<QAbstractButton *> buttons = ui->tabWidget->findChildren<QAbstractButton *>(
-        QRegularExpression("Btn$"));
+    const QList<QAbstractButton *> buttons = ui->tabWidget->findChildren<QAbstractButton *>(QRegularExpression("Btn$"));
     for (QAbstractButton *button : buttons)
         CORVEX_CHECK_CONNECT(connect(button, &QAbstractButton::clicked, this, &AcsParamConfig::onFlagBtnClicked));
     CORVEX_CHECK_CONNECT(connect(this, &AcsParamConfig::signalFlagClicked, this, &AcsParamConfig::onOkButtonClicked,
@@ -154,15 +159,14 @@ void AcsParamConfig::onFlagBtnClicked()
         {ui->EnviProtectionModeBtn, &struIntelligentCfg::changeThresholdFlag},
         {ui->Envir1ValueBtn, &struIntelligentCfg::ecoFaceMatchThreshold1Flag},
         {ui->EnvirNValueBtn, &struIntelligentCfg::ecoFaceMatchThresholdNFlag}};
-    const FlagRow<struInterComCfg> interComRows[] = {
-        {ui->IssueNumTypeBtn, &struInterComCfg::unitTypeFlag},
-        {ui->IssueNumBtn, &struInterComCfg::periodNumberFlag},
-        {ui->BulidingNumBtn, &struInterComCfg::buildingNumberFlag},
-        {ui->UnitNunBtn, &struInterComCfg::unitNumberFlag},
-        {ui->LayerNumBtn, &struInterComCfg::floorNumberFlag},
-        {ui->NumberBtn, &struInterComCfg::deviceIndexFlag},
-        {ui->SipIpBtn, &struInterComCfg::sipServerAddressFlag},
-        {ui->ManagerIpBtn, &struInterComCfg::manageAddressFlag}};
+    const FlagRow<struInterComCfg> interComRows[] = {{ui->IssueNumTypeBtn, &struInterComCfg::unitTypeFlag},
+                                                     {ui->IssueNumBtn, &struInterComCfg::periodNumberFlag},
+                                                     {ui->BulidingNumBtn, &struInterComCfg::buildingNumberFlag},
+                                                     {ui->UnitNunBtn, &struInterComCfg::unitNumberFlag},
+                                                     {ui->LayerNumBtn, &struInterComCfg::floorNumberFlag},
+                                                     {ui->NumberBtn, &struInterComCfg::deviceIndexFlag},
+                                                     {ui->SipIpBtn, &struInterComCfg::sipServerAddressFlag},
+                                                     {ui->ManagerIpBtn, &struInterComCfg::manageAddressFlag}};
     const FlagRow<struImageCfg> imageRows[] = {{ui->wideDynaBtn, &struImageCfg::wdrModeFlag},
                                                {ui->LightModeBtn, &struImageCfg::supplementLightModeFlag},
                                                {ui->brightnessBtn, &struImageCfg::brightnessLimitFlag}};
@@ -208,7 +212,7 @@ void AcsParamConfig::clearSuperPassword()
 bool AcsParamConfig::readDeviceTab(const struAcsDevCfgInfo &flags)
 {
     struAcsDevCfgInfo &dev = m_acsDevCfgInfo;
-    dev = flags;  // the clicked flag alone; every value is read below
+    dev = flags; // the clicked flag alone; every value is read below
     dev.voicePrompt = ui->VoicePromptCheckBox->isChecked();
     dev.uploadCapPic = ui->snapPicCheckBox->isChecked();
     dev.saveCapPic = ui->SaveSnapPicCheckBox->isChecked();
@@ -225,15 +229,16 @@ bool AcsParamConfig::readDeviceTab(const struAcsDevCfgInfo &flags)
         return false;
     }
     // Only the row being sent must hold a number; the others are not sent.
-    const struct {
+    const struct
+    {
         QLineEdit *edit;
         int high;
         int &value;
         bool flag;
-    } numbers[] = {{ui->DoorLockedTimelineEdit, MaxDoorSeconds, dev.openDuration, dev.openDurationFlag},
-                   {ui->TheDoorOpenOvertimeAlarmlineEdit, MaxDoorSeconds, dev.magneticAlarmTimeout,
-                    dev.magneticAlarmTimeoutFlag},
-                   {ui->SectorlineEdit, INT_MAX, dev.sectionID, dev.sectionIDFlag}};
+    } numbers[] = {
+        {ui->DoorLockedTimelineEdit, MaxDoorSeconds, dev.openDuration, dev.openDurationFlag},
+        {ui->TheDoorOpenOvertimeAlarmlineEdit, MaxDoorSeconds, dev.magneticAlarmTimeout, dev.magneticAlarmTimeoutFlag},
+        {ui->SectorlineEdit, INT_MAX, dev.sectionID, dev.sectionIDFlag}};
     for (const auto &number : numbers) {
         if (!readNumber(number.edit, 0, number.high, number.value) && number.flag)
             return false;
@@ -244,7 +249,7 @@ bool AcsParamConfig::readDeviceTab(const struAcsDevCfgInfo &flags)
 void AcsParamConfig::readIntelligentTab(const struIntelligentCfg &flags)
 {
     struIntelligentCfg &c = m_intelligentCfg;
-    c = flags;  // the clicked flag alone; every value is read below
+    c = flags; // the clicked flag alone; every value is read below
     c.livingBodyDetect = ui->HumanDeCheckBox->isChecked();
     c.liveDetLevelSet = ParamPanelTools::optionText(ui->SafeLevelOfHuComboBox);
     c.maxDistance = ParamPanelTools::optionText(ui->DetectionDistanceComboBox);
@@ -262,12 +267,13 @@ void AcsParamConfig::readIntelligentTab(const struIntelligentCfg &flags)
 bool AcsParamConfig::readInterComTab(const struInterComCfg &flags)
 {
     struInterComCfg &c = m_interComCfg;
-    c = flags;  // the clicked flag alone; every value is read below
+    c = flags; // the clicked flag alone; every value is read below
     c.unitType = ParamPanelTools::optionText(ui->IssueNumComboBox);
     c.relatedUnitType = ParamPanelTools::optionText(ui->DevTypeComboBox);
     c.sipServerAddress = ui->SipIplineEdit->text().trimmed();
     c.manageAddress = ui->ManagerIplineEdit->text().trimmed();
-    const struct {
+    const struct
+    {
         QLineEdit *edit;
         int &value;
         bool flag;
@@ -285,7 +291,7 @@ bool AcsParamConfig::readInterComTab(const struInterComCfg &flags)
 
 void AcsParamConfig::readImageTab(const struImageCfg &flags)
 {
-    m_imageCfg = flags;  // the clicked flag alone; every value is read below
+    m_imageCfg = flags; // the clicked flag alone; every value is read below
     m_imageCfg.wdrMode = ParamPanelTools::optionText(ui->wideDyna_combox);
     m_imageCfg.supplementLightMode = ParamPanelTools::optionText(ui->LightMode_ComboBox);
     m_imageCfg.brightnessLimit = ui->brightnessSlider->GetValue();

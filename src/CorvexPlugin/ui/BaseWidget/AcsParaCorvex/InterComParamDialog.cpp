@@ -20,7 +20,9 @@ using FlagRow = ParamPanelTools::FlagRow<Record>;
 
 } // namespace
 
-InterComParamDialog::InterComParamDialog(QWidget *parent) : BaseWidget(parent), ui(new Ui::InterComParamConfigUI)
+InterComParamDialog::InterComParamDialog(QWidget *parent)
+    : BaseWidget(parent)
+    , ui(new Ui::InterComParamConfigUI)
 {
     ui->setupUi(contentWidget());
     setTitle(tr("DeviceParametersSettings"));
@@ -75,7 +77,8 @@ void InterComParamDialog::initForm()
     ParamPanelTools::addOptions(ui->detectionLevelComboBox,
                                 {{tr("Low"), "low"}, {tr("Medium"), "middle"}, {tr("High"), "high"}});
     ParamPanelTools::addOptions(ui->FaceDeteModeComboBox, {{tr("Mode1"), "indoor"}, {tr("Others"), "other"}});
-    const struct {
+    const struct
+    {
         QLineEdit *edit;
         int low;
         int high;
@@ -91,8 +94,7 @@ void InterComParamDialog::initForm()
     }
     ParamPanelTools::setSlider(ui->FaceRecogniDistanceSlider, 20, 60, i.pupilDistanceWidth);
     ui->EnvirModeEnableCheckBox->setChecked(i.eco);
-    ParamPanelTools::addOptions(ui->SensitivityFingerComboBox,
-                                {{tr("Low"), 1}, {tr("Medium"), 2}, {tr("High"), 3}});
+    ParamPanelTools::addOptions(ui->SensitivityFingerComboBox, {{tr("Low"), 1}, {tr("Medium"), 2}, {tr("High"), 3}});
 }
 
 void InterComParamDialog::clearVerificationCode()
@@ -103,15 +105,14 @@ void InterComParamDialog::clearVerificationCode()
 
 void InterComParamDialog::connectSignals()
 {
-    CORVEX_CHECK_CONNECT(connect(ui->Restore_PushButton, &QPushButton::clicked, this,
-                                 &InterComParamDialog::onRestoreParam));
+    CORVEX_CHECK_CONNECT(
+        connect(ui->Restore_PushButton, &QPushButton::clicked, this, &InterComParamDialog::onRestoreParam));
     CORVEX_CHECK_CONNECT(connect(ui->WDRComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                                  &InterComParamDialog::onWDRModeChanged));
-    CORVEX_CHECK_CONNECT(connect(ui->FileLightModeComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged),
-                                 this, &InterComParamDialog::onLightModeChanged));
+    CORVEX_CHECK_CONNECT(connect(ui->FileLightModeComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                                 &InterComParamDialog::onLightModeChanged));
     for (QAbstractButton *button : ui->tabWidget->findChildren<QAbstractButton *>(QRegularExpression("Btn$")))
-        CORVEX_CHECK_CONNECT(
-            connect(button, &QAbstractButton::clicked, this, &InterComParamDialog::onFlagBtnClicked));
+        CORVEX_CHECK_CONNECT(connect(button, &QAbstractButton::clicked, this, &InterComParamDialog::onFlagBtnClicked));
     CORVEX_CHECK_CONNECT(connect(this, &InterComParamDialog::signalInterComFlagClicked, this,
                                  &InterComParamDialog::onOkButtonClicked, Qt::DirectConnection));
 }
@@ -144,10 +145,9 @@ void InterComParamDialog::onFlagBtnClicked()
     const FlagRow<struMobileDetectionCfg> motionRows[] = {
         {ui->MobileDetectBtn, &struMobileDetectionCfg::enabledFlag},
         {ui->SensitivityBtn, &struMobileDetectionCfg::sensitivityLevelFlag}};
-    const FlagRow<struDoorAndLayCfg> doorRows[] = {
-        {ui->DoorNameBtn, &struDoorAndLayCfg::doorNameFlag},
-        {ui->RegisterStatusBtn, &struDoorAndLayCfg::openDurationFlag},
-        {ui->CardparamEncryBtn, &struDoorAndLayCfg::sectorCheckEnabledFlag}};
+    const FlagRow<struDoorAndLayCfg> doorRows[] = {{ui->DoorNameBtn, &struDoorAndLayCfg::doorNameFlag},
+                                                   {ui->RegisterStatusBtn, &struDoorAndLayCfg::openDurationFlag},
+                                                   {ui->CardparamEncryBtn, &struDoorAndLayCfg::sectorCheckEnabledFlag}};
     const FlagRow<struInterComIntellCfg> intellRows[] = {
         {ui->HumanDeteBtn, &struInterComIntellCfg::livingBodyDetectFlag},
         {ui->detectionBtn, &struInterComIntellCfg::liveDetLevelSetFlag},
@@ -237,11 +237,10 @@ bool InterComParamDialog::readIntellTab()
     i.eco = ui->EnvirModeEnableCheckBox->isChecked();
     i.fingerPrintModuleSensitive = ui->SensitivityFingerComboBox->currentData(Qt::UserRole).toInt();
     return readNumber(ui->Face1NValuelineEdit, 1, 99, i.faceMatchThresholdN, i.faceMatchThresholdNFlag)
-           && readNumber(ui->FaceRecogTimeoutlineEdit, 1, 10, i.faceRecogizeTimeOut, i.faceRecogizeTimeOutFlag)
-           && readNumber(ui->FaceRecogniIntervallineEdit, 1, 20, i.faceRecogizeInterval, i.faceRecogizeIntervalFlag)
-           && readNumber(ui->EnvirModeValuelineEdit, 0, 8, i.changeThreshold, i.changeThresholdFlag)
-           && readNumber(ui->EnvirMode1NValuelineEdit, 1, 99, i.ecoFaceMatchThresholdN,
-                         i.ecoFaceMatchThresholdNFlag);
+        && readNumber(ui->FaceRecogTimeoutlineEdit, 1, 10, i.faceRecogizeTimeOut, i.faceRecogizeTimeOutFlag)
+        && readNumber(ui->FaceRecogniIntervallineEdit, 1, 20, i.faceRecogizeInterval, i.faceRecogizeIntervalFlag)
+        && readNumber(ui->EnvirModeValuelineEdit, 0, 8, i.changeThreshold, i.changeThresholdFlag)
+        && readNumber(ui->EnvirMode1NValuelineEdit, 1, 99, i.ecoFaceMatchThresholdN, i.ecoFaceMatchThresholdNFlag);
 }
 
 // Only the row being sent must hold a number; another row's text is not sent and does not stop the send.
@@ -273,8 +272,8 @@ void InterComParamDialog::onLightModeChanged()
 
 void InterComParamDialog::onRestoreParam()
 {
-    for (kalui::SliderLineEdit *slider : {ui->Brightness_Slider, ui->ContrastRatio_Slider, ui->Saturation_Slider,
-                                          ui->Sharpness_Slider})
+    for (kalui::SliderLineEdit *slider :
+         {ui->Brightness_Slider, ui->ContrastRatio_Slider, ui->Saturation_Slider, ui->Sharpness_Slider})
         slider->SetValue(50);
     ui->SystemComboBox->setCurrentIndex(1);
 }

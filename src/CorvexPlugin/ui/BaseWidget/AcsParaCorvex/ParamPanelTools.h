@@ -24,7 +24,8 @@ class ParamPanelTools
 public:
     // A row's Set button and the apply flag it raises.
     template <typename Record>
-    struct FlagRow {
+    struct FlagRow
+    {
         QAbstractButton *button;
         bool Record::*flag;
     };

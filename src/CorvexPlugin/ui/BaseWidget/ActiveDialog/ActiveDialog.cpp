@@ -36,7 +36,9 @@ bool isClipboardKey(QEvent *event)
 }
 } // namespace
 
-ActiveDialog::ActiveDialog(QWidget *parent) : BaseWidget(parent), m_ui(new Ui::ActiveDialog)
+ActiveDialog::ActiveDialog(QWidget *parent)
+    : BaseWidget(parent)
+    , m_ui(new Ui::ActiveDialog)
 {
     m_ui->setupUi(contentWidget());
     setTitle(tr("Active"));
@@ -47,11 +49,11 @@ ActiveDialog::ActiveDialog(QWidget *parent) : BaseWidget(parent), m_ui(new Ui::A
         field->installEventFilter(this);
         field->setContextMenuPolicy(Qt::NoContextMenu);
         field->setAttribute(Qt::WA_InputMethodEnabled, false);
-        field->setAcceptDrops(false);   // a drop would bypass the paste block
+        field->setAcceptDrops(false); // a drop would bypass the paste block
     }
     m_ui->m_lineEditNewPassword->setFocus();
-    CORVEX_CHECK_CONNECT(connect(m_ui->m_lineEditNewPassword, &QLineEdit::textChanged, this,
-                                 &ActiveDialog::onNewPasswordTextChanged));
+    CORVEX_CHECK_CONNECT(
+        connect(m_ui->m_lineEditNewPassword, &QLineEdit::textChanged, this, &ActiveDialog::onNewPasswordTextChanged));
     CORVEX_CHECK_CONNECT(
         connect(this, &BaseWidget::signalConfirmButtonClicked, this, &ActiveDialog::onConfirmButtonClicked));
     // The code hint lines carry the same mark as the password ones.
@@ -71,8 +73,8 @@ ActiveDialog::ActiveDialog(QWidget *parent) : BaseWidget(parent), m_ui(new Ui::A
         field->setContextMenuPolicy(Qt::NoContextMenu);
         field->setAcceptDrops(false);
     }
-    CORVEX_CHECK_CONNECT(connect(m_ui->checkBoxTessio, &QCheckBox::stateChanged, this,
-                                 &ActiveDialog::onTessioCheckedStateChanged));
+    CORVEX_CHECK_CONNECT(
+        connect(m_ui->checkBoxTessio, &QCheckBox::stateChanged, this, &ActiveDialog::onTessioCheckedStateChanged));
     initCloudWording();
     CORVEX_CHECK_CONNECT(connect(m_ui->m_lableTipWarn, &QLabel::linkActivated, this, &ActiveDialog::onOpenUrl));
     initSecurityPage();
@@ -113,9 +115,9 @@ void ActiveDialog::initSecurityPage()
             boxes[row]->addItem(SecurityQuestions::text(id), id);
         boxes[row]->setCurrentIndex(row);
     }
-    for (QLineEdit *answer : {static_cast<QLineEdit *>(m_ui->m_lineEditAnswer1),
-                              static_cast<QLineEdit *>(m_ui->m_lineEditAnswer2),
-                              static_cast<QLineEdit *>(m_ui->m_lineEditAnswer3)}) {
+    for (QLineEdit *answer :
+         {static_cast<QLineEdit *>(m_ui->m_lineEditAnswer1), static_cast<QLineEdit *>(m_ui->m_lineEditAnswer2),
+          static_cast<QLineEdit *>(m_ui->m_lineEditAnswer3)}) {
         answer->setValidator(new kalui::RegExpValidator(128, this));
         answer->installEventFilter(this);
     }
@@ -140,10 +142,19 @@ void ActiveDialog::getTessioInfo(bool &shown, bool &checked, QString &code) cons
 
 QList<QWidget *> ActiveDialog::tessioBlock() const
 {
-    return {m_ui->checkBoxTessio, m_ui->m_labelTiPCode, m_ui->verifyicationCodeLabel, m_ui->m_lineEditVerCode,
-            m_ui->m_labelHintVerCode, m_ui->iconLabel2_2, m_ui->verificationCodeLabel,
-            m_ui->verificationCodeEditHintLabel, m_ui->confirmVerificationLabel, m_ui->m_lineEditConfirmVerCode,
-            m_ui->m_labelHintConfirmVerCode, m_ui->iconLabel2_3, m_ui->confirmVerificationCodeLabel,
+    return {m_ui->checkBoxTessio,
+            m_ui->m_labelTiPCode,
+            m_ui->verifyicationCodeLabel,
+            m_ui->m_lineEditVerCode,
+            m_ui->m_labelHintVerCode,
+            m_ui->iconLabel2_2,
+            m_ui->verificationCodeLabel,
+            m_ui->verificationCodeEditHintLabel,
+            m_ui->confirmVerificationLabel,
+            m_ui->m_lineEditConfirmVerCode,
+            m_ui->m_labelHintConfirmVerCode,
+            m_ui->iconLabel2_3,
+            m_ui->confirmVerificationCodeLabel,
             m_ui->m_lableTipWarn};
 }
 
@@ -188,9 +199,9 @@ void ActiveDialog::setSecurityModes(bool guid, bool question, bool email)
     m_ui->pathComboBox->clear();
     m_ui->pathComboBox->setEditText(QString());
     m_ui->pathComboBox->setErrorState(false);
-    for (QLineEdit *answer : {static_cast<QLineEdit *>(m_ui->m_lineEditAnswer1),
-                              static_cast<QLineEdit *>(m_ui->m_lineEditAnswer2),
-                              static_cast<QLineEdit *>(m_ui->m_lineEditAnswer3)})
+    for (QLineEdit *answer :
+         {static_cast<QLineEdit *>(m_ui->m_lineEditAnswer1), static_cast<QLineEdit *>(m_ui->m_lineEditAnswer2),
+          static_cast<QLineEdit *>(m_ui->m_lineEditAnswer3)})
         answer->clear();
     m_ui->m_cmbQuestion1->setCurrentIndex(0);
     m_ui->m_cmbQuestion2->setCurrentIndex(1);
@@ -210,8 +221,8 @@ void ActiveDialog::onSecurityModeChanged(int index)
 
 void ActiveDialog::onNewPasswordTextChanged(const QString &text)
 {
-    PasswordMeter::show(checkPasswordLevel(QLatin1String(kUserName), text), m_ui->m_labelLevel1,
-                        m_ui->m_labelLevel2, m_ui->m_labelLevel3, m_ui->m_labelLevel);
+    PasswordMeter::show(checkPasswordLevel(QLatin1String(kUserName), text), m_ui->m_labelLevel1, m_ui->m_labelLevel2,
+                        m_ui->m_labelLevel3, m_ui->m_labelLevel);
 }
 
 void ActiveDialog::showPasswordError(const QString &text)
@@ -303,7 +314,8 @@ void ActiveDialog::confirmGuidExport()
 
 void ActiveDialog::confirmQuestions()
 {
-    struct Row {
+    struct Row
+    {
         kalui::MultiStateLineEdit *answer;
         TipMessageItem *tip;
         QComboBox *question;
@@ -369,7 +381,8 @@ bool ActiveDialog::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
-        struct Mark {
+        struct Mark
+        {
             QObject *field;
             QLabel *icon;
             QWidget *tip;
@@ -414,13 +427,11 @@ bool ActiveDialog::eventFilter(QObject *watched, QEvent *event)
 
 void ActiveDialog::clearSecrets()
 {
-    for (QLineEdit *field : {static_cast<QLineEdit *>(m_ui->m_lineEditNewPassword),
-                             static_cast<QLineEdit *>(m_ui->m_lineEditConfirmPassword),
-                             static_cast<QLineEdit *>(m_ui->m_lineEditVerCode),
-                             static_cast<QLineEdit *>(m_ui->m_lineEditConfirmVerCode),
-                             static_cast<QLineEdit *>(m_ui->m_lineEditAnswer1),
-                             static_cast<QLineEdit *>(m_ui->m_lineEditAnswer2),
-                             static_cast<QLineEdit *>(m_ui->m_lineEditAnswer3)})
+    for (QLineEdit *field :
+         {static_cast<QLineEdit *>(m_ui->m_lineEditNewPassword),
+          static_cast<QLineEdit *>(m_ui->m_lineEditConfirmPassword), static_cast<QLineEdit *>(m_ui->m_lineEditVerCode),
+          static_cast<QLineEdit *>(m_ui->m_lineEditConfirmVerCode), static_cast<QLineEdit *>(m_ui->m_lineEditAnswer1),
+          static_cast<QLineEdit *>(m_ui->m_lineEditAnswer2), static_cast<QLineEdit *>(m_ui->m_lineEditAnswer3)})
         field->clear();
 }
 

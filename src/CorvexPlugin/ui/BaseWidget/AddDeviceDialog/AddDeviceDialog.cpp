@@ -42,12 +42,13 @@ void AddDeviceDialog::createPages()
     m_csvDeviceWidget = new CsvDeviceWidget(this);
     m_importClientWidget = new ImportClientWidget(this);
     m_excelDeviceWidget = new ExcelDeviceWidget(this);
-    setPages(ui->widgetMain, {{SingleIPMode, m_singleIPWidget},
-                              {IPSegmentMode, m_ipSegmentWidget},
-                              {PortSegmentMode, m_portSegmentWidget},
-                              {CsvMode, m_csvDeviceWidget},
-                              {ClientDatabaseMode, m_importClientWidget},
-                              {ExcelMode, m_excelDeviceWidget}});
+    setPages(ui->widgetMain,
+             {{SingleIPMode, m_singleIPWidget},
+              {IPSegmentMode, m_ipSegmentWidget},
+              {PortSegmentMode, m_portSegmentWidget},
+              {CsvMode, m_csvDeviceWidget},
+              {ClientDatabaseMode, m_importClientWidget},
+              {ExcelMode, m_excelDeviceWidget}});
 }
 
 void AddDeviceDialog::initConnection()

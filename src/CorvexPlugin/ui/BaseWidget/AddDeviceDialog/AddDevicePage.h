@@ -20,12 +20,12 @@ public:
     // Appends the page's records (the CSV page empties the vector first); false: nothing to import.
     virtual bool getDeviceList(QVector<DeviceInfo> &devices) = 0;
     // Empties what must not carry over to the next opening and clears the "OffLine add" box.
-    virtual void clearInput() {}
+    virtual void clearInput() { }
     // Hides every inline tip and returns the fields to their normal look.
     virtual void resetTips() = 0;
     // Keyboard focus to the first field.
-    virtual void setInputFocus() {}
-    virtual void hideOfflineAddBox() {}
+    virtual void setInputFocus() { }
+    virtual void hideOfflineAddBox() { }
 };
 
 } // namespace CorvexPlugin

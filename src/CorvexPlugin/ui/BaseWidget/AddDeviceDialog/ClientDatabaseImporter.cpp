@@ -14,8 +14,8 @@ const QString kConnectionName = QStringLiteral("CorvexClientDatabase");
 // Base64 text (standard alphabet) of UTF-8 bytes; text that does not decode gives an empty text.
 QString decodeBase64Text(const QString &text)
 {
-    const QByteArray::FromBase64Result result =
-        QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const QByteArray::FromBase64Result result = QByteArray::fromBase64Encoding(text.toLatin1(),
+                                                                               QByteArray::AbortOnBase64DecodingErrors);
     if (result.decodingStatus != QByteArray::Base64DecodingStatus::Ok)
         return QString();
     return QString::fromUtf8(result.decoded);
@@ -36,9 +36,9 @@ bool ClientDatabaseImporter::openDatabase(const QString &path)
 {
     if (m_open)
         return false;
-    m_database = QSqlDatabase::contains(kConnectionName) ? QSqlDatabase::database(kConnectionName, false)
-                                                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                                                      kConnectionName);
+    m_database = QSqlDatabase::contains(kConnectionName)
+        ? QSqlDatabase::database(kConnectionName, false)
+        : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnectionName);
     m_database.setHostName(QStringLiteral("localhost"));
     m_database.setDatabaseName(path);
     m_database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
@@ -74,8 +74,8 @@ bool ClientDatabaseImporter::importCurrentLayout(QVector<DeviceInfo> &devices)
     if (!query.exec(QStringLiteral("select* from TInfo_Device")))
         return false;
     while (query.next()) {
-        devices.append(deviceFromRow(query.value(2).toString(), query.value(5).toString(),
-                                     query.value(3).toString(), query.value(4).toString()));
+        devices.append(deviceFromRow(query.value(2).toString(), query.value(5).toString(), query.value(3).toString(),
+                                     query.value(4).toString()));
     }
     return true;
 }

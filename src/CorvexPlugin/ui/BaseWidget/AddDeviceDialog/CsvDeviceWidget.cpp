@@ -77,10 +77,10 @@ bool CsvDeviceWidget::exportTemplateTo(const QString &fileName)
     if (!TemplateFileWriter::confirmReplace(fileName, tr("The file name has been used; replace it?"), this))
         return false;
 
-    const QString text =
-        tr("Ip,Port,Admin,Password\n") + tr("10.17.137.113,8000,admin,guest98760\n") + QLatin1Char('\n');
-    const bool written =
-        FileGuard::SafeFileWriter::writeFile(fileName, QTextCodec::codecForLocale()->fromUnicode(text));
+    const QString text = tr("Ip,Port,Admin,Password\n") + tr("10.17.137.113,8000,admin,guest98760\n")
+        + QLatin1Char('\n');
+    const bool written = FileGuard::SafeFileWriter::writeFile(fileName,
+                                                              QTextCodec::codecForLocale()->fromUnicode(text));
     if (!written)
         TemplateFileWriter::showWarning(tr("Export failed."), this);
     return written;

@@ -21,8 +21,7 @@ ExcelDeviceWidget::ExcelDeviceWidget(QWidget *parent)
     ui->pathComboBox->SetFileMode(QFileDialog::ExistingFiles);
     ui->pathComboBox->SetFilter(QStringLiteral("*.xlsx;;*.xls"));
     setPathBox(ui->pathComboBox, ui->hintLabel, ui->errorFrame, nullptr);
-    CORVEX_CHECK_CONNECT(
-        connect(ui->exportButton, &QPushButton::clicked, this, &ExcelDeviceWidget::onExportTemplate));
+    CORVEX_CHECK_CONNECT(connect(ui->exportButton, &QPushButton::clicked, this, &ExcelDeviceWidget::onExportTemplate));
 }
 
 ExcelDeviceWidget::~ExcelDeviceWidget()

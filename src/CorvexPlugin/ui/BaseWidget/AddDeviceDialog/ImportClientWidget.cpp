@@ -55,7 +55,8 @@ bool ImportClientWidget::openCandidate(const QString &fileName)
 {
     if (ClientDatabaseImporter::instance()->openDatabase(fileName))
         return true;
-    TipDialogWithButtom::showInfo(QStringLiteral(":/CorvexFunc/Public/Image/Public/hint.png"), tr("Load failed."), this);
+    TipDialogWithButtom::showInfo(QStringLiteral(":/CorvexFunc/Public/Image/Public/hint.png"), tr("Load failed."),
+                                  this);
     return false;
 }
 

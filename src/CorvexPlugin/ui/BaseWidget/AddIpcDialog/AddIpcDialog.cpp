@@ -42,12 +42,13 @@ void AddIpcDialog::initUi()
     m_deviceListWidget = new DeviceListWidget(this);
     m_quarnListWidget = new QuarnListWidget(this);
 
-    setPages(ui->widgetMain, {{SingleIPMode, m_singleIPWidget},
-                              {IPSegmentMode, m_ipSegmentWidget},
-                              {PortSegmentMode, m_portSegmentWidget},
-                              {CsvMode, m_csvDeviceWidget},
-                              {DeviceListMode, m_deviceListWidget},
-                              {QuarnListMode, m_quarnListWidget}});
+    setPages(ui->widgetMain,
+             {{SingleIPMode, m_singleIPWidget},
+              {IPSegmentMode, m_ipSegmentWidget},
+              {PortSegmentMode, m_portSegmentWidget},
+              {CsvMode, m_csvDeviceWidget},
+              {DeviceListMode, m_deviceListWidget},
+              {QuarnListMode, m_quarnListWidget}});
     singleIPMode();
     loadStyleSheet();
 }

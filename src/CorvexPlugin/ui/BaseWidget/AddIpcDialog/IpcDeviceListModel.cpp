@@ -26,8 +26,8 @@ IpcDeviceListModel::IpcDeviceListModel(QObject *parent)
 void IpcDeviceListModel::initHeader(QStandardItemModel *model)
 {
     model->setColumnCount(ColumnCount);
-    const QStringList titles = {QString(), tr("Device Type"), tr("IP Address"), tr("Port"), tr("Software Version"),
-                                tr("Serial No")};
+    const QStringList titles = {QString(),  tr("Device Type"),      tr("IP Address"),
+                                tr("Port"), tr("Software Version"), tr("Serial No")};
     for (int column = 0; column < ColumnCount; ++column) {
         model->setHeaderData(column, Qt::Horizontal, titles.at(column));
         model->setHeaderData(column, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
@@ -54,8 +54,12 @@ QList<QStandardItem *> IpcDeviceListModel::buildRow(const DeviceInfo &device, bo
     auto *serial = readOnlyItem(device.serialNo);
     serial->setData(kSerialKind, SerialKindRole);
 
-    return {check, readOnlyItem(device.deviceName), address, readOnlyItem(QString::number(device.port)),
-            readOnlyItem(device.software), serial};
+    return {check,
+            readOnlyItem(device.deviceName),
+            address,
+            readOnlyItem(QString::number(device.port)),
+            readOnlyItem(device.software),
+            serial};
 }
 
 void IpcDeviceListModel::setDeviceList(const QVector<DeviceInfo> &devices)

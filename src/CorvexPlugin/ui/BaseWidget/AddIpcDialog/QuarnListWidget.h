@@ -32,7 +32,11 @@ public:
     // "Please select a device at least." when no row is ticked.
     bool checkInput();
     // The page contract's check; the point is not used.
-    bool checkInput(const QPoint &pos) override { Q_UNUSED(pos) return checkInput(); }
+    bool checkInput(const QPoint &pos) override
+    {
+        Q_UNUSED(pos)
+        return checkInput();
+    }
     void resetTips() override;
     void clearInput() override;
 

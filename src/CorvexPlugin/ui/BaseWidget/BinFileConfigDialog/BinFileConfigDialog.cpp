@@ -10,7 +10,9 @@
 
 namespace CorvexPlugin {
 
-BinFileConfigDialog::BinFileConfigDialog(QWidget *parent) : BaseWidget(parent), m_ui(new Ui::BinFileConfigDialog)
+BinFileConfigDialog::BinFileConfigDialog(QWidget *parent)
+    : BaseWidget(parent)
+    , m_ui(new Ui::BinFileConfigDialog)
 {
     m_ui->setupUi(contentWidget());
     setTitle(tr("Bin File Config"));
@@ -33,8 +35,8 @@ BinFileConfigDialog::~BinFileConfigDialog()
 
 bool BinFileConfigDialog::checkFilePath()
 {
-    const SettingsTemplateFile::PathState state =
-        SettingsTemplateFile::checkPath(m_ui->pathComboBox->currentText(), MaxPathLength);
+    const SettingsTemplateFile::PathState state = SettingsTemplateFile::checkPath(m_ui->pathComboBox->currentText(),
+                                                                                  MaxPathLength);
     if (state == SettingsTemplateFile::PathOk)
         return true;
     m_ui->errorFrame->setText(SettingsTemplateFile::pathMessage(state));

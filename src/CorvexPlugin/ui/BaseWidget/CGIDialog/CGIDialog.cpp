@@ -8,7 +8,9 @@
 
 namespace CorvexPlugin {
 
-CGIDialog::CGIDialog(QWidget *parent) : BaseWidget(parent), m_ui(new Ui::CGIDialog)
+CGIDialog::CGIDialog(QWidget *parent)
+    : BaseWidget(parent)
+    , m_ui(new Ui::CGIDialog)
 {
     m_ui->setupUi(contentWidget());
     m_choice = new CgiChoice(m_ui->cgiCheckBox, m_ui->digestRadioButton, m_ui->digesrAndBaiscRadioButton,

@@ -40,8 +40,7 @@ CorvexDialog::CorvexDialog(QWidget *parent)
     if (style.open(QIODevice::ReadOnly))
         setStyleSheet(QString::fromUtf8(style.readAll()));
 
-    CORVEX_CHECK_CONNECT(
-        connect(this, &BaseWidget::signalConfirmButtonClicked, this, &CorvexDialog::onConfirmConfig));
+    CORVEX_CHECK_CONNECT(connect(this, &BaseWidget::signalConfirmButtonClicked, this, &CorvexDialog::onConfirmConfig));
     connectSelectAll(true);
     CORVEX_CHECK_CONNECT(connect(m_templateReader, &TemplateParamGetter::signalGetTemplateParaResult, this,
                                  &CorvexDialog::onGetTemplateParaResult));
@@ -151,7 +150,8 @@ void CorvexDialog::onCurrentTemplate(int index)
         return;
     run.waitUnscripted();
     if (m_templateLoginError != 0)
-        showError(tr("Failed to log in to the template device: %1").arg(ErrorMessage::sdkErrorText(m_templateLoginError)));
+        showError(
+            tr("Failed to log in to the template device: %1").arg(ErrorMessage::sdkErrorText(m_templateLoginError)));
 }
 
 void CorvexDialog::onGetTemplateParaResult(QString ip, int port, int kind, int group, int channel, int error)
@@ -211,7 +211,8 @@ void CorvexDialog::onRemoteConfig()
         return;
     const DeviceInfo &device = m_rows.at(index).device;
     if (device.port <= 0 || device.port > 65535) {
-        showError(tr("Failed to log in to the template device: %1").arg(ErrorMessage::sdkErrorText(OVRIN_ERROR_PARAMETER)));
+        showError(
+            tr("Failed to log in to the template device: %1").arg(ErrorMessage::sdkErrorText(OVRIN_ERROR_PARAMETER)));
         return;
     }
     Sorvik::RemoteConfigLogin login(device.ip, quint16(device.port), device.userName, device.password);

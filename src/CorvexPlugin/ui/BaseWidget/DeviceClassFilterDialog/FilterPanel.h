@@ -7,7 +7,7 @@ class DeviceTypeFilterView;
 namespace kalui {
 class SearchEdit;
 class TreeViewModel;
-}
+} // namespace kalui
 
 namespace CorvexPlugin {
 

@@ -29,7 +29,8 @@ void FilterPanelDialog::setUpPanel(kalui::SearchEdit *search, DeviceTypeFilterVi
     CORVEX_CHECK_CONNECT(connect(view, &DeviceTypeFilterView::signalClicked, this, &FilterPanelDialog::onViewClicked));
     CORVEX_CHECK_CONNECT(connect(view->headerView(), &kalui::HeaderView::SiganlHeaderSectionClicked, this,
                                  &FilterPanelDialog::onSortTable));
-    CORVEX_CHECK_CONNECT(connect(search, &kalui::SearchEdit::textChanged, this, &FilterPanelDialog::onSearchTextChanged));
+    CORVEX_CHECK_CONNECT(
+        connect(search, &kalui::SearchEdit::textChanged, this, &FilterPanelDialog::onSearchTextChanged));
     CORVEX_CHECK_CONNECT(connect(reset, &QPushButton::clicked, this, &FilterPanelDialog::onResetButtonClicked));
 }
 

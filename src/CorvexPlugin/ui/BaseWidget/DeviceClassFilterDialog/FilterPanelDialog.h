@@ -8,7 +8,7 @@ class QPushButton;
 namespace kalui {
 class SearchEdit;
 class TreeViewModel;
-}
+} // namespace kalui
 
 namespace CorvexPlugin {
 

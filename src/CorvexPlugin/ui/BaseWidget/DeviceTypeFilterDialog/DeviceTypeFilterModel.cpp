@@ -47,8 +47,7 @@ void DeviceTypeFilterModel::refreshData()
 }
 
 FilterTableModel::RowList DeviceTypeFilterModel::fillRows(const QMap<QString, int> &modelCounts,
-                                                          const QMap<QString, int> &checkStates,
-                                                          const QString &caption)
+                                                          const QMap<QString, int> &checkStates, const QString &caption)
 {
     const QBrush text(QColor(0x66, 0x66, 0x66));
     RowList rows;

@@ -33,7 +33,9 @@ void embed(QWidget *form, QLayout *layout)
 
 } // namespace
 
-FastConfigAterAddDialog::FastConfigAterAddDialog(QWidget *parent) : QWidget(parent), m_ui(new Ui::FastConfigAterAddDialog)
+FastConfigAterAddDialog::FastConfigAterAddDialog(QWidget *parent)
+    : QWidget(parent)
+    , m_ui(new Ui::FastConfigAterAddDialog)
 {
     m_ui->setupUi(this);
     initUi();
@@ -128,13 +130,13 @@ void FastConfigAterAddDialog::embedForms()
 void FastConfigAterAddDialog::initConnection()
 {
     for (TabButton *tab : m_tabs) {
-        CORVEX_CHECK_CONNECT(connect(tab, &TabButton::signalTabButtonClicked, this,
-                                     &FastConfigAterAddDialog::onTabButtonClicked));
+        CORVEX_CHECK_CONNECT(
+            connect(tab, &TabButton::signalTabButtonClicked, this, &FastConfigAterAddDialog::onTabButtonClicked));
         CORVEX_CHECK_CONNECT(connect(tab, &TabButton::signalCheckBoxStateChanged, this,
                                      &FastConfigAterAddDialog::onCheckBoxStateChanged));
     }
-    CORVEX_CHECK_CONNECT(connect(m_ui->stackedWidget, &QStackedWidget::currentChanged, this,
-                                 &FastConfigAterAddDialog::onResetTabOrder));
+    CORVEX_CHECK_CONNECT(
+        connect(m_ui->stackedWidget, &QStackedWidget::currentChanged, this, &FastConfigAterAddDialog::onResetTabOrder));
 }
 
 QList<QWidget *> FastConfigAterAddDialog::formsOf(int tab) const

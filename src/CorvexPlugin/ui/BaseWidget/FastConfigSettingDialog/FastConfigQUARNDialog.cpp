@@ -21,7 +21,9 @@ constexpr int kMinDevicePort = 2000;
 constexpr int kMaxPort = 65535;
 } // namespace
 
-FastConfigQUARNDialog::FastConfigQUARNDialog(QWidget *parent) : QWidget(parent), m_ui(new Ui::FastConfigQUARNDialog)
+FastConfigQUARNDialog::FastConfigQUARNDialog(QWidget *parent)
+    : QWidget(parent)
+    , m_ui(new Ui::FastConfigQUARNDialog)
 {
     m_ui->setupUi(this);
     initUi();
@@ -47,7 +49,8 @@ void FastConfigQUARNDialog::initUi()
     m_ui->m_lineEditPort->setToolTip(tr("Device port ranges [2000~65535]."));
     m_ui->m_lineEditHttpPort->setValidator(new QIntValidator(1, kMaxPort, this));
     const QRegExp ipv4{QLatin1String(kIpv4Pattern)};
-    for (kalui::MultiStateLineEdit *field : {m_ui->m_lineEditStartIp, m_ui->m_lineEditGateway, m_ui->m_lineEditSubnetMask})
+    for (kalui::MultiStateLineEdit *field :
+         {m_ui->m_lineEditStartIp, m_ui->m_lineEditGateway, m_ui->m_lineEditSubnetMask})
         field->setValidator(new QRegExpValidator(ipv4, this));
 
     m_ui->startIpTipLabel->setToolTip(tr("Please set the start Ip address,then add one"));
@@ -62,8 +65,8 @@ void FastConfigQUARNDialog::initUi()
     clearErrorState();
 
     onCheckBoxStateChanged(Qt::Unchecked);
-    CORVEX_CHECK_CONNECT(connect(m_ui->enableCheckBox, &QCheckBox::stateChanged, this,
-                                 &FastConfigQUARNDialog::onCheckBoxStateChanged));
+    CORVEX_CHECK_CONNECT(
+        connect(m_ui->enableCheckBox, &QCheckBox::stateChanged, this, &FastConfigQUARNDialog::onCheckBoxStateChanged));
 }
 
 bool FastConfigQUARNDialog::isModifyChecked() const

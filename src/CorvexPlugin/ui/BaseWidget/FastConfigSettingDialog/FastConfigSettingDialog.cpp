@@ -25,7 +25,7 @@ constexpr int kFirstPendingImage = 5;
 
 // The caption names the plug-in style sheet gives their look, in step order.
 const char *const kCaptionNames[FastConfigSettingDialog::StepCount] = {"PwdLabel", "QUARNConfigLabel",
-                                                                        "AfterAddDevLabel", "FollowUpLabel"};
+                                                                       "AfterAddDevLabel", "FollowUpLabel"};
 
 QPixmap stepImage(int index)
 {
@@ -41,7 +41,8 @@ QPixmap pendingImage(int step)
 } // namespace
 
 FastConfigSettingDialog::FastConfigSettingDialog(QWidget *parent)
-    : QWidget(parent), m_ui(new Ui::FastConfigSettingDialog)
+    : QWidget(parent)
+    , m_ui(new Ui::FastConfigSettingDialog)
 {
     m_ui->setupUi(this);
     QFile style{QLatin1String(kStyleSheet)};
@@ -109,14 +110,14 @@ void FastConfigSettingDialog::initConnection()
 {
     CORVEX_CHECK_CONNECT(connect(m_ui->backBtn, &QPushButton::clicked, this, &FastConfigSettingDialog::onClickBackBtn));
     CORVEX_CHECK_CONNECT(connect(m_ui->nextBtn, &QPushButton::clicked, this, &FastConfigSettingDialog::onClickNextBtn));
-    CORVEX_CHECK_CONNECT(connect(m_ui->cancelBtn, &QPushButton::clicked, this,
-                                 &FastConfigSettingDialog::signalCancelButtonClicked));
-    CORVEX_CHECK_CONNECT(connect(m_ui->closeButton, &QPushButton::clicked, this,
-                                 &FastConfigSettingDialog::signalCloseButtonClicked));
-    CORVEX_CHECK_CONNECT(connect(m_ui->cancelBtn, &kalui::PushButton::SignalFocusOut, this,
-                                 &FastConfigSettingDialog::onSetFirstFocus));
-    CORVEX_CHECK_CONNECT(connect(m_ui->stackedWidget, &QStackedWidget::currentChanged, this,
-                                 &FastConfigSettingDialog::onResetTabOrder));
+    CORVEX_CHECK_CONNECT(
+        connect(m_ui->cancelBtn, &QPushButton::clicked, this, &FastConfigSettingDialog::signalCancelButtonClicked));
+    CORVEX_CHECK_CONNECT(
+        connect(m_ui->closeButton, &QPushButton::clicked, this, &FastConfigSettingDialog::signalCloseButtonClicked));
+    CORVEX_CHECK_CONNECT(
+        connect(m_ui->cancelBtn, &kalui::PushButton::SignalFocusOut, this, &FastConfigSettingDialog::onSetFirstFocus));
+    CORVEX_CHECK_CONNECT(
+        connect(m_ui->stackedWidget, &QStackedWidget::currentChanged, this, &FastConfigSettingDialog::onResetTabOrder));
     CORVEX_CHECK_CONNECT(connect(m_ui->afterAddDevPage, &FastConfigAterAddDialog::signalLastTabFocusWidget, this,
                                  &FastConfigSettingDialog::setTabFocusOrder));
 }
@@ -138,8 +139,8 @@ QLabel *FastConfigSettingDialog::captionLabel(int step) const
 void FastConfigSettingDialog::setCaptionChecked(int step, bool checked)
 {
     QLabel *caption = captionLabel(step);
-    caption->setObjectName(QLatin1String(kCaptionNames[step]) + (checked ? QLatin1String("_Checked")
-                                                                          : QLatin1String("_UnChecked")));
+    caption->setObjectName(QLatin1String(kCaptionNames[step])
+                           + (checked ? QLatin1String("_Checked") : QLatin1String("_UnChecked")));
     caption->setStyleSheet(QString());
 }
 

@@ -17,7 +17,9 @@ const char kTipImage[] = ":/CorvexFunc/Public/Image/Public/ic_tips_16x16.png";
 constexpr int kTitleWidth = 240 - 13 - 14 - 10 - 10 - 16 - 12;
 } // namespace
 
-TabButton::TabButton(QWidget *parent) : kalui::Widget(parent), m_ui(new Ui::TabButton)
+TabButton::TabButton(QWidget *parent)
+    : kalui::Widget(parent)
+    , m_ui(new Ui::TabButton)
 {
     m_ui->setupUi(this);
     setFixedSize(240, 32);

@@ -69,8 +69,7 @@ void FixUpdateDialog::initUi()
     ui->setupUi(contentWidget());
     repairModel = new RepairModel;
     ui->deviceListView->setModel(repairModel);
-    CORVEX_CHECK_CONNECT(
-        connect(repairModel, &RepairModel::itemChanged, this, &FixUpdateDialog::onItemCheckChanged));
+    CORVEX_CHECK_CONNECT(connect(repairModel, &RepairModel::itemChanged, this, &FixUpdateDialog::onItemCheckChanged));
     errorMessage = new ErrorMessage(this);
 
     ui->devErrorFrame->hide();
@@ -121,8 +120,8 @@ void FixUpdateDialog::initConnection()
     CORVEX_CHECK_CONNECT(connect(this, &BaseWidget::signalCloseButtonClicked, this, &FixUpdateDialog::onClose));
     CORVEX_CHECK_CONNECT(
         connect(this, &BaseWidget::signalConfirmButtonClicked, this, &FixUpdateDialog::onStartOrStopUpgrade));
-    CORVEX_CHECK_CONNECT(connect(repairManager, &UBootUpgradeManager::signalUpgradeProgress, this,
-                                 &FixUpdateDialog::onUpgradeProgress));
+    CORVEX_CHECK_CONNECT(
+        connect(repairManager, &UBootUpgradeManager::signalUpgradeProgress, this, &FixUpdateDialog::onUpgradeProgress));
     CORVEX_CHECK_CONNECT(
         connect(repairManager, &UBootUpgradeManager::signalResult, this, &FixUpdateDialog::onUpgradeResult));
     CORVEX_CHECK_CONNECT(
@@ -172,7 +171,8 @@ int FixUpdateDialog::fixDeviceCallback(int, const UBootRequest *request, void *u
     // Runs on the utilities' thread: copy the request and let the GUI thread list it.
     FixUpdateDialog *panel = static_cast<FixUpdateDialog *>(user);
     const UBootRequest copy = *request;
-    QMetaObject::invokeMethod(panel, [panel, copy] { panel->addFixDevice(copy); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        panel, [panel, copy] { panel->addFixDevice(copy); }, Qt::QueuedConnection);
     return 1;
 }
 

@@ -4,7 +4,8 @@
 
 namespace CorvexPlugin {
 
-GB28181ConfigDialog::GB28181ConfigDialog(QWidget *parent) : SettingsTemplateDialog(parent)
+GB28181ConfigDialog::GB28181ConfigDialog(QWidget *parent)
+    : SettingsTemplateDialog(parent)
 {
     setUpTemplate(
         tr("GB28181 Config"),

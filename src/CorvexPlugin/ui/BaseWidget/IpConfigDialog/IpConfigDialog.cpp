@@ -4,12 +4,12 @@
 
 namespace CorvexPlugin {
 
-IpConfigDialog::IpConfigDialog(QWidget *parent) : SettingsTemplateDialog(parent)
+IpConfigDialog::IpConfigDialog(QWidget *parent)
+    : SettingsTemplateDialog(parent)
 {
     setUpTemplate(tr("Network Config"),
-                  {tr("Network Parameters Configuration"),
-                   tr("Ip,Port,user name,password,New Ip,New Gateway,New Port"), tr("Export Template"),
-                   QStringLiteral("Template.csv")});
+                  {tr("Network Parameters Configuration"), tr("Ip,Port,user name,password,New Ip,New Gateway,New Port"),
+                   tr("Export Template"), QStringLiteral("Template.csv")});
 }
 
 IpConfigDialog::~IpConfigDialog() = default;

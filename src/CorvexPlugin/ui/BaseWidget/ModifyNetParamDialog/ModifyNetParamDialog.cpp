@@ -63,16 +63,16 @@ ModifyNetParamDialog::ModifyNetParamDialog(QWidget *parent)
     ui->setupUi(contentWidget());
     setTitle(tr("Modify Network parameters"));
     initPage();
-    CORVEX_CHECK_CONNECT(connect(ui->m_checkBoxDHCP, &QCheckBox::stateChanged, this,
-                                 &ModifyNetParamDialog::onDhcpStateChanged));
+    CORVEX_CHECK_CONNECT(
+        connect(ui->m_checkBoxDHCP, &QCheckBox::stateChanged, this, &ModifyNetParamDialog::onDhcpStateChanged));
     CORVEX_CHECK_CONNECT(connect(ui->m_checkBoxBatchDHCP, &QCheckBox::stateChanged, this,
                                  &ModifyNetParamDialog::onBatchDhcpStateChanged));
-    CORVEX_CHECK_CONNECT(connect(this, &BaseWidget::signalConfirmButtonClicked, this,
-                                 &ModifyNetParamDialog::onConfirmButtonClicked));
-    CORVEX_CHECK_CONNECT(connect(this, &BaseWidget::signalCancelButtonClicked, this,
-                                 &ModifyNetParamDialog::onCancelButtonClicked));
-    CORVEX_CHECK_CONNECT(connect(this, &BaseWidget::signalCloseButtonClicked, this,
-                                 &ModifyNetParamDialog::onCancelButtonClicked));
+    CORVEX_CHECK_CONNECT(
+        connect(this, &BaseWidget::signalConfirmButtonClicked, this, &ModifyNetParamDialog::onConfirmButtonClicked));
+    CORVEX_CHECK_CONNECT(
+        connect(this, &BaseWidget::signalCancelButtonClicked, this, &ModifyNetParamDialog::onCancelButtonClicked));
+    CORVEX_CHECK_CONNECT(
+        connect(this, &BaseWidget::signalCloseButtonClicked, this, &ModifyNetParamDialog::onCancelButtonClicked));
     initFields();
     initCloudWording();
     CORVEX_CHECK_CONNECT(connect(ui->checkBoxTessio, &QCheckBox::stateChanged, this,
@@ -89,17 +89,16 @@ ModifyNetParamDialog::~ModifyNetParamDialog()
 
 void ModifyNetParamDialog::initFields()
 {
-    for (QLineEdit *field : {ui->m_lineEditStartIp, ui->m_lineEditIpAddress, ui->m_lineEditSerialNumber,
-                             ui->m_lineEditPort, ui->m_lineEditSubnetMask, ui->m_lineEditGateway,
-                             ui->m_lineEditIPV6Address, ui->m_lineEditIPV6Gateway, ui->m_lineEditIPV6SubnetMaskLen,
-                             ui->m_lineEditHttpPort, ui->m_lineEditAdminPassword, ui->m_lineEditVerCode,
-                             ui->m_lineEditConfirmVerCode})
+    for (QLineEdit *field :
+         {ui->m_lineEditStartIp, ui->m_lineEditIpAddress, ui->m_lineEditSerialNumber, ui->m_lineEditPort,
+          ui->m_lineEditSubnetMask, ui->m_lineEditGateway, ui->m_lineEditIPV6Address, ui->m_lineEditIPV6Gateway,
+          ui->m_lineEditIPV6SubnetMaskLen, ui->m_lineEditHttpPort, ui->m_lineEditAdminPassword, ui->m_lineEditVerCode,
+          ui->m_lineEditConfirmVerCode})
         static_cast<QWidget *>(field)->installEventFilter(this);
     const QRegExp ipv4(QLatin1String(kIpv4Pattern), Qt::CaseSensitive, QRegExp::RegExp);
-    for (QLineEdit *field : {static_cast<QLineEdit *>(ui->m_lineEditStartIp),
-                             static_cast<QLineEdit *>(ui->m_lineEditIpAddress),
-                             static_cast<QLineEdit *>(ui->m_lineEditGateway),
-                             static_cast<QLineEdit *>(ui->m_lineEditSubnetMask)}) {
+    for (QLineEdit *field :
+         {static_cast<QLineEdit *>(ui->m_lineEditStartIp), static_cast<QLineEdit *>(ui->m_lineEditIpAddress),
+          static_cast<QLineEdit *>(ui->m_lineEditGateway), static_cast<QLineEdit *>(ui->m_lineEditSubnetMask)}) {
         field->setValidator(new QRegExpValidator(ipv4, this));
         field->setMaxLength(15);
     }
@@ -115,14 +114,14 @@ void ModifyNetParamDialog::initFields()
     ui->startIpTipLabel->setPixmap(QPixmap(QStringLiteral(":/CorvexFunc/Public/Image/Public/ic_tips_16x16.png")));
     ui->startIpTipLabel->setToolTip(tr("Please set the start Ip address,then add one"));
     auto *codeValidator = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[a-zA-Z0-9]+$")), this);
-    for (QLineEdit *field : {static_cast<QLineEdit *>(ui->m_lineEditAdminPassword),
-                             static_cast<QLineEdit *>(ui->m_lineEditVerCode),
-                             static_cast<QLineEdit *>(ui->m_lineEditConfirmVerCode)}) {
+    for (QLineEdit *field :
+         {static_cast<QLineEdit *>(ui->m_lineEditAdminPassword), static_cast<QLineEdit *>(ui->m_lineEditVerCode),
+          static_cast<QLineEdit *>(ui->m_lineEditConfirmVerCode)}) {
         field->setAttribute(Qt::WA_InputMethodEnabled, false);
         field->setAcceptDrops(false);
     }
-    for (QLineEdit *field : {static_cast<QLineEdit *>(ui->m_lineEditVerCode),
-                             static_cast<QLineEdit *>(ui->m_lineEditConfirmVerCode)}) {
+    for (QLineEdit *field :
+         {static_cast<QLineEdit *>(ui->m_lineEditVerCode), static_cast<QLineEdit *>(ui->m_lineEditConfirmVerCode)}) {
         field->setMaxLength(12);
         field->setValidator(codeValidator);
     }
@@ -149,8 +148,13 @@ void ModifyNetParamDialog::initCloudWording()
 
 QList<QWidget *> ModifyNetParamDialog::codeBlock() const
 {
-    return {ui->m_labelTiPCode, ui->verifyicationCodeLabel, ui->m_lineEditVerCode, ui->verificationCodeEditHintLabel,
-            ui->confirmVerificationLabel, ui->m_lineEditConfirmVerCode, ui->m_lableTipWarn};
+    return {ui->m_labelTiPCode,
+            ui->verifyicationCodeLabel,
+            ui->m_lineEditVerCode,
+            ui->verificationCodeEditHintLabel,
+            ui->confirmVerificationLabel,
+            ui->m_lineEditConfirmVerCode,
+            ui->m_lableTipWarn};
 }
 
 void ModifyNetParamDialog::setDeviceList(const QVector<QUARN_DEVICE_INFO> &devices)
@@ -170,17 +174,15 @@ void ModifyNetParamDialog::initPage()
     if (m_deviceList.isEmpty())
         return;
     const bool single = m_deviceList.size() == 1;
-    for (QWidget *widget : {static_cast<QWidget *>(ui->frame), static_cast<QWidget *>(ui->m_lineEditStartIp),
-                            static_cast<QWidget *>(ui->m_labelHintStartIp),
-                            static_cast<QWidget *>(ui->m_checkBoxBatchDHCP)})
+    for (QWidget *widget :
+         {static_cast<QWidget *>(ui->frame), static_cast<QWidget *>(ui->m_lineEditStartIp),
+          static_cast<QWidget *>(ui->m_labelHintStartIp), static_cast<QWidget *>(ui->m_checkBoxBatchDHCP)})
         widget->setVisible(!single);
-    for (QWidget *widget : {static_cast<QWidget *>(ui->m_labelSerialNumber),
-                            static_cast<QWidget *>(ui->m_lineEditSerialNumber),
-                            static_cast<QWidget *>(ui->m_labelHintDeviceSerial),
-                            static_cast<QWidget *>(ui->m_labelIpAddress),
-                            static_cast<QWidget *>(ui->m_lineEditIpAddress),
-                            static_cast<QWidget *>(ui->m_labelHintIpAddress),
-                            static_cast<QWidget *>(ui->m_checkBoxDHCP)})
+    for (QWidget *widget :
+         {static_cast<QWidget *>(ui->m_labelSerialNumber), static_cast<QWidget *>(ui->m_lineEditSerialNumber),
+          static_cast<QWidget *>(ui->m_labelHintDeviceSerial), static_cast<QWidget *>(ui->m_labelIpAddress),
+          static_cast<QWidget *>(ui->m_lineEditIpAddress), static_cast<QWidget *>(ui->m_labelHintIpAddress),
+          static_cast<QWidget *>(ui->m_checkBoxDHCP)})
         widget->setVisible(single);
     ui->m_tipWidget2->hide();
     if (single) {
@@ -205,9 +207,9 @@ void ModifyNetParamDialog::setSingleNetParam(const QUARN_DEVICE_INFO &device, bo
     ui->m_lineEditPort->setText(QString::number(block.port));
     ui->m_lineEditSubnetMask->setText(quarnLatin1(block.ipv4SubnetMask));
     ui->m_lineEditGateway->setText(gateway.isEmpty() ? QStringLiteral("0.0.0.0") : gateway);
-    for (QWidget *field : {static_cast<QWidget *>(ui->m_lineEditIpAddress), static_cast<QWidget *>(ui->m_lineEditPort),
-                           static_cast<QWidget *>(ui->m_lineEditSubnetMask),
-                           static_cast<QWidget *>(ui->m_lineEditGateway)})
+    for (QWidget *field :
+         {static_cast<QWidget *>(ui->m_lineEditIpAddress), static_cast<QWidget *>(ui->m_lineEditPort),
+          static_cast<QWidget *>(ui->m_lineEditSubnetMask), static_cast<QWidget *>(ui->m_lineEditGateway)})
         field->setEnabled(true);
     ui->m_lineEditHttpPort->setText(QString::number(block.httpPort));
     ui->m_lineEditHttpPort->setEnabled(block.httpPort != 0);
@@ -251,12 +253,10 @@ void ModifyNetParamDialog::setSingleDhcpOn()
 {
     const QSignalBlocker blocker(ui->m_checkBoxDHCP);
     ui->m_checkBoxDHCP->setChecked(true);
-    for (QWidget *field : {static_cast<QWidget *>(ui->m_lineEditIpAddress),
-                           static_cast<QWidget *>(ui->m_lineEditSubnetMask),
-                           static_cast<QWidget *>(ui->m_lineEditGateway),
-                           static_cast<QWidget *>(ui->m_lineEditIPV6Address),
-                           static_cast<QWidget *>(ui->m_lineEditIPV6Gateway),
-                           static_cast<QWidget *>(ui->m_lineEditIPV6SubnetMaskLen)})
+    for (QWidget *field :
+         {static_cast<QWidget *>(ui->m_lineEditIpAddress), static_cast<QWidget *>(ui->m_lineEditSubnetMask),
+          static_cast<QWidget *>(ui->m_lineEditGateway), static_cast<QWidget *>(ui->m_lineEditIPV6Address),
+          static_cast<QWidget *>(ui->m_lineEditIPV6Gateway), static_cast<QWidget *>(ui->m_lineEditIPV6SubnetMaskLen)})
         field->setEnabled(false);
 }
 
@@ -270,9 +270,9 @@ void ModifyNetParamDialog::setBatchNetParam()
         gatewayEditable = gatewayEditable || device.ipv6State == 1;
         httpPortEditable = httpPortEditable && device.httpPort != 0;
     }
-    for (QLineEdit *field : {ui->m_lineEditStartIp, ui->m_lineEditPort, ui->m_lineEditSubnetMask,
-                             ui->m_lineEditGateway, ui->m_lineEditIPV6Address, ui->m_lineEditIPV6Gateway,
-                             ui->m_lineEditIPV6SubnetMaskLen, ui->m_lineEditHttpPort})
+    for (QLineEdit *field : {ui->m_lineEditStartIp, ui->m_lineEditPort, ui->m_lineEditSubnetMask, ui->m_lineEditGateway,
+                             ui->m_lineEditIPV6Address, ui->m_lineEditIPV6Gateway, ui->m_lineEditIPV6SubnetMaskLen,
+                             ui->m_lineEditHttpPort})
         field->clear();
     ui->m_lineEditStartIp->setEnabled(addressesEditable);
     ui->m_lineEditSubnetMask->setEnabled(addressesEditable);
@@ -613,18 +613,17 @@ void ModifyNetParamDialog::onCancelButtonClicked()
 
 QLabel *ModifyNetParamDialog::hintOf(QObject *field) const
 {
-    const QList<QPair<QObject *, QLabel *>> hints = {
-        {ui->m_lineEditStartIp, ui->m_labelHintStartIp},
-        {ui->m_lineEditSerialNumber, ui->m_labelHintDeviceSerial},
-        {ui->m_lineEditIpAddress, ui->m_labelHintIpAddress},
-        {ui->m_lineEditPort, ui->m_labelHintPort},
-        {ui->m_lineEditSubnetMask, ui->m_labelHintSubnetMask},
-        {ui->m_lineEditGateway, ui->m_labelHintGateway},
-        {ui->m_lineEditIPV6Address, ui->m_labelHintIPv6Address},
-        {ui->m_lineEditIPV6Gateway, ui->m_labelHintIPv6Gateway},
-        {ui->m_lineEditIPV6SubnetMaskLen, ui->m_labelHintPrefixLength},
-        {ui->m_lineEditHttpPort, ui->m_labelHintHttpPort},
-        {ui->m_lineEditAdminPassword, ui->m_labelHintAdimaPassword}};
+    const QList<QPair<QObject *, QLabel *>> hints = {{ui->m_lineEditStartIp, ui->m_labelHintStartIp},
+                                                     {ui->m_lineEditSerialNumber, ui->m_labelHintDeviceSerial},
+                                                     {ui->m_lineEditIpAddress, ui->m_labelHintIpAddress},
+                                                     {ui->m_lineEditPort, ui->m_labelHintPort},
+                                                     {ui->m_lineEditSubnetMask, ui->m_labelHintSubnetMask},
+                                                     {ui->m_lineEditGateway, ui->m_labelHintGateway},
+                                                     {ui->m_lineEditIPV6Address, ui->m_labelHintIPv6Address},
+                                                     {ui->m_lineEditIPV6Gateway, ui->m_labelHintIPv6Gateway},
+                                                     {ui->m_lineEditIPV6SubnetMaskLen, ui->m_labelHintPrefixLength},
+                                                     {ui->m_lineEditHttpPort, ui->m_labelHintHttpPort},
+                                                     {ui->m_lineEditAdminPassword, ui->m_labelHintAdimaPassword}};
     for (const auto &pair : hints) {
         if (pair.first == field)
             return pair.second;

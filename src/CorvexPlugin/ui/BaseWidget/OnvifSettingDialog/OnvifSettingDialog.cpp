@@ -19,16 +19,18 @@ using State = kalui::MultiStateLineEdit::LineEditState;
 
 const QStringList &fullWidthSequences()
 {
-    static const QStringList sequences{
-        QString(QChar(0xFF08)), QString(QChar(0xFF09)), QString(QChar(0x300A)), QString(QChar(0x300B)),
-        QString(QChar(0xFF1A)), QString(2, QChar(0x2014)), QString(QChar(0xFF1B)), QString(QChar(0xFF0C)),
-        QString(QChar(0x3002)), QString(QChar(0xFF1F)), QString(QChar(0x201C)), QString(QChar(0x201D)),
-        QString(QChar(0x3001))};
+    static const QStringList sequences{QString(QChar(0xFF08)), QString(QChar(0xFF09)), QString(QChar(0x300A)),
+                                       QString(QChar(0x300B)), QString(QChar(0xFF1A)), QString(2, QChar(0x2014)),
+                                       QString(QChar(0xFF1B)), QString(QChar(0xFF0C)), QString(QChar(0x3002)),
+                                       QString(QChar(0xFF1F)), QString(QChar(0x201C)), QString(QChar(0x201D)),
+                                       QString(QChar(0x3001))};
     return sequences;
 }
 } // namespace
 
-OnvifSettingDialog::OnvifSettingDialog(QWidget *parent) : BaseWidget(parent), m_ui(new Ui::OnvifSettingDialog)
+OnvifSettingDialog::OnvifSettingDialog(QWidget *parent)
+    : BaseWidget(parent)
+    , m_ui(new Ui::OnvifSettingDialog)
 {
     m_ui->setupUi(contentWidget());
     setTitle(tr("ONVIF Config"));
@@ -39,8 +41,9 @@ OnvifSettingDialog::OnvifSettingDialog(QWidget *parent) : BaseWidget(parent), m_
     m_ui->videoUserRadioButton->setChecked(true);
     m_ui->userNameLineEdit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\\\\()/:*?;<>|]+")), this));
-    for (QLineEdit *field : {static_cast<QLineEdit *>(m_ui->userNameLineEdit), static_cast<QLineEdit *>(m_ui->newPasswordLineEdit),
-                             static_cast<QLineEdit *>(m_ui->confirmPasswordLineEdit)}) {
+    for (QLineEdit *field :
+         {static_cast<QLineEdit *>(m_ui->userNameLineEdit), static_cast<QLineEdit *>(m_ui->newPasswordLineEdit),
+          static_cast<QLineEdit *>(m_ui->confirmPasswordLineEdit)}) {
         field->setAttribute(Qt::WA_InputMethodEnabled, false);
         field->installEventFilter(this);
     }
@@ -49,10 +52,10 @@ OnvifSettingDialog::OnvifSettingDialog(QWidget *parent) : BaseWidget(parent), m_
     onNewPasswordTextChanged(QString());
     resetTips();
     applyPluginStyle(this);
-    CORVEX_CHECK_CONNECT(connect(m_ui->onvifCheckBox, &QCheckBox::stateChanged, this,
-                                 &OnvifSettingDialog::onEnableOnvifStateChanged));
-    CORVEX_CHECK_CONNECT(connect(m_ui->addUserCheckBox, &QCheckBox::stateChanged, this,
-                                 &OnvifSettingDialog::onAddUserStateChanged));
+    CORVEX_CHECK_CONNECT(
+        connect(m_ui->onvifCheckBox, &QCheckBox::stateChanged, this, &OnvifSettingDialog::onEnableOnvifStateChanged));
+    CORVEX_CHECK_CONNECT(
+        connect(m_ui->addUserCheckBox, &QCheckBox::stateChanged, this, &OnvifSettingDialog::onAddUserStateChanged));
     CORVEX_CHECK_CONNECT(
         connect(this, &BaseWidget::signalConfirmButtonClicked, this, &OnvifSettingDialog::onConfirmBtnClicked));
     CORVEX_CHECK_CONNECT(connect(m_ui->newPasswordLineEdit, &QLineEdit::textChanged, this,
@@ -83,9 +86,10 @@ void OnvifSettingDialog::onEnableOnvifStateChanged(int state)
 
 void OnvifSettingDialog::enableUserPart(bool on)
 {
-    for (QWidget *field : {static_cast<QWidget *>(m_ui->videoUserRadioButton), static_cast<QWidget *>(m_ui->operatorUserRadioButton),
-                           static_cast<QWidget *>(m_ui->adminUserRadioButton), static_cast<QWidget *>(m_ui->userNameLineEdit),
-                           static_cast<QWidget *>(m_ui->newPasswordLineEdit), static_cast<QWidget *>(m_ui->confirmPasswordLineEdit)})
+    for (QWidget *field :
+         {static_cast<QWidget *>(m_ui->videoUserRadioButton), static_cast<QWidget *>(m_ui->operatorUserRadioButton),
+          static_cast<QWidget *>(m_ui->adminUserRadioButton), static_cast<QWidget *>(m_ui->userNameLineEdit),
+          static_cast<QWidget *>(m_ui->newPasswordLineEdit), static_cast<QWidget *>(m_ui->confirmPasswordLineEdit)})
         field->setEnabled(on);
     m_ui->userNameLineEdit->clear();
     m_ui->newPasswordLineEdit->clear();
@@ -100,8 +104,8 @@ void OnvifSettingDialog::onAddUserStateChanged(int state)
 
 void OnvifSettingDialog::onNewPasswordTextChanged(const QString &text)
 {
-    PasswordMeter::show(checkPasswordLevel(m_ui->userNameLineEdit->text().trimmed(), text.trimmed()),
-                        m_ui->level1Label, m_ui->level2Label, m_ui->level3Label, m_ui->levelLabel);
+    PasswordMeter::show(checkPasswordLevel(m_ui->userNameLineEdit->text().trimmed(), text.trimmed()), m_ui->level1Label,
+                        m_ui->level2Label, m_ui->level3Label, m_ui->levelLabel);
 }
 
 bool OnvifSettingDialog::hasRefusedCharacter(const QString &userName)

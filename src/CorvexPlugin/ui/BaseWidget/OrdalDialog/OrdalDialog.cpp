@@ -18,7 +18,9 @@ namespace {
 using State = kalui::MultiStateLineEdit::LineEditState;
 } // namespace
 
-OrdalDialog::OrdalDialog(QWidget *parent) : BaseWidget(parent), m_ui(new Ui::OrdalDialog)
+OrdalDialog::OrdalDialog(QWidget *parent)
+    : BaseWidget(parent)
+    , m_ui(new Ui::OrdalDialog)
 {
     m_ui->setupUi(contentWidget());
     setTitle(tr("ORDAL Configuration"));
@@ -28,8 +30,7 @@ OrdalDialog::OrdalDialog(QWidget *parent) : BaseWidget(parent), m_ui(new Ui::Ord
     m_modeGroup->addButton(m_ui->exportXmlRadioButton, XmlFile);
     m_ui->inputXmlRadioButton->setChecked(true);
     CORVEX_CHECK_CONNECT(connect(this, &BaseWidget::signalConfirmButtonClicked, this, &OrdalDialog::onOkButtonClicked));
-    CORVEX_CHECK_CONNECT(connect(m_modeGroup, &QButtonGroup::idClicked, this,
-                                 &OrdalDialog::onRadioButtonsClicked));
+    CORVEX_CHECK_CONNECT(connect(m_modeGroup, &QButtonGroup::idClicked, this, &OrdalDialog::onRadioButtonsClicked));
     m_ui->xmlTextEdit->installEventFilter(this);
     m_ui->urlLineEdit->installEventFilter(this);
     showMode(TypedXml);

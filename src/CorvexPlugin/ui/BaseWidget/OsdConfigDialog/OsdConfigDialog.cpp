@@ -4,7 +4,8 @@
 
 namespace CorvexPlugin {
 
-OsdConfigDialog::OsdConfigDialog(QWidget *parent) : SettingsTemplateDialog(parent)
+OsdConfigDialog::OsdConfigDialog(QWidget *parent)
+    : SettingsTemplateDialog(parent)
 {
     setUpTemplate(tr("OSD Config"),
                   {tr("Font size input format: 32*32"),

@@ -4,7 +4,8 @@
 
 namespace CorvexPlugin {
 
-ParloConfigDialog::ParloConfigDialog(QWidget *parent) : SettingsTemplateDialog(parent)
+ParloConfigDialog::ParloConfigDialog(QWidget *parent)
+    : SettingsTemplateDialog(parent)
 {
     setUpTemplate(tr("Parlo Config"),
                   {tr("Parlo ParaMeters Configuration"),

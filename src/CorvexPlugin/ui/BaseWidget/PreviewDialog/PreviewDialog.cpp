@@ -31,7 +31,8 @@ PreviewDialog::PreviewDialog(QWidget *parent)
     m_resultWidget->setPreviewState(true);
     m_resultWidget->setFixedSize(608, 342);
     setTitle(tr("Preview"));
-    CORVEX_CHECK_CONNECT(connect(this, &BaseWidget::signalBackButtonClicked, this, &PreviewDialog::onCloseButtonClicked));
+    CORVEX_CHECK_CONNECT(
+        connect(this, &BaseWidget::signalBackButtonClicked, this, &PreviewDialog::onCloseButtonClicked));
     CORVEX_CHECK_CONNECT(connect(m_resultWidget, &PreviewResultWidget::signalChannelControlResult, this,
                                  &PreviewDialog::signalChannelControlResult));
     QFile skin(QStringLiteral(":/PluginSkin/Qss/CorvexPlugin/CorvexFun.qss"));

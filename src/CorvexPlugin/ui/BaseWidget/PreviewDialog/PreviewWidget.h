@@ -34,7 +34,7 @@ private:
     void reportFailure(const PreviewChannelInfo &info, int code);
 
     Ui::PreviewWidget *m_ui = nullptr;
-    DeviceLoginGuard m_login;  // the live view's login; not logged in when idle
+    DeviceLoginGuard m_login; // the live view's login; not logged in when idle
     int m_playHandle = -1;
 };
 

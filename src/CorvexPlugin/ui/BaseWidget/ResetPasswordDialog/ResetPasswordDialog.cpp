@@ -58,8 +58,7 @@ bool isCopyPasteCut(QEvent *event)
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
-    return key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Copy) ||
-           key->matches(QKeySequence::Cut);
+    return key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut);
 }
 
 // Printable ASCII or white space, each character by itself.
@@ -101,28 +100,36 @@ ResetPasswordDialog::ResetPasswordDialog(QWidget *parent)
     CORVEX_CHECK_CONNECT(connect(this, &BaseWidget::signalConfirmButtonClicked, this,
                                  &ResetPasswordDialog::onResetPassword, Qt::DirectConnection));
 
-    const QList<QWidget *> watched = {m_ui->inputPathEdit, m_ui->m_lineEditFilePath, m_ui->m_lineEditNewPassword,
-        m_ui->m_lineEditConfirmPassword, m_ui->m_lineEditGuidFilePath, m_ui->m_lineEditNewPassword2,
-        m_ui->m_lineEditConfirmPassword2, m_ui->m_lineEditAnswer1, m_ui->m_lineEditAnswer2, m_ui->m_lineEditAnswer3,
-        m_ui->questionPwdEdit, m_ui->questionConfirmPasswordEdit};
+    const QList<QWidget *> watched = {m_ui->inputPathEdit,
+                                      m_ui->m_lineEditFilePath,
+                                      m_ui->m_lineEditNewPassword,
+                                      m_ui->m_lineEditConfirmPassword,
+                                      m_ui->m_lineEditGuidFilePath,
+                                      m_ui->m_lineEditNewPassword2,
+                                      m_ui->m_lineEditConfirmPassword2,
+                                      m_ui->m_lineEditAnswer1,
+                                      m_ui->m_lineEditAnswer2,
+                                      m_ui->m_lineEditAnswer3,
+                                      m_ui->questionPwdEdit,
+                                      m_ui->questionConfirmPasswordEdit};
     for (QWidget *widget : watched)
         widget->installEventFilter(this);
 
     m_ui->inputPathEdit->setMaxLength(128);
-    for (QLineEdit *edit : {static_cast<QLineEdit *>(m_ui->m_lineEditNewPassword),
-                            static_cast<QLineEdit *>(m_ui->m_lineEditConfirmPassword),
-                            static_cast<QLineEdit *>(m_ui->m_lineEditNewPassword2),
-                            static_cast<QLineEdit *>(m_ui->m_lineEditConfirmPassword2),
-                            static_cast<QLineEdit *>(m_ui->questionPwdEdit),
-                            static_cast<QLineEdit *>(m_ui->questionConfirmPasswordEdit)}) {
+    for (QLineEdit *edit :
+         {static_cast<QLineEdit *>(m_ui->m_lineEditNewPassword),
+          static_cast<QLineEdit *>(m_ui->m_lineEditConfirmPassword),
+          static_cast<QLineEdit *>(m_ui->m_lineEditNewPassword2),
+          static_cast<QLineEdit *>(m_ui->m_lineEditConfirmPassword2), static_cast<QLineEdit *>(m_ui->questionPwdEdit),
+          static_cast<QLineEdit *>(m_ui->questionConfirmPasswordEdit)}) {
         edit->setMaxLength(16);
         edit->setAttribute(Qt::WA_InputMethodEnabled, false);
         edit->setContextMenuPolicy(Qt::NoContextMenu);
-        edit->setAcceptDrops(false);   // a drop would bypass the paste block
+        edit->setAcceptDrops(false); // a drop would bypass the paste block
     }
-    for (QLineEdit *answer : {static_cast<QLineEdit *>(m_ui->m_lineEditAnswer1),
-                              static_cast<QLineEdit *>(m_ui->m_lineEditAnswer2),
-                              static_cast<QLineEdit *>(m_ui->m_lineEditAnswer3)})
+    for (QLineEdit *answer :
+         {static_cast<QLineEdit *>(m_ui->m_lineEditAnswer1), static_cast<QLineEdit *>(m_ui->m_lineEditAnswer2),
+          static_cast<QLineEdit *>(m_ui->m_lineEditAnswer3)})
         answer->setValidator(new kalui::RegExpValidator(128, this));
 
     // One path per box: several chosen files would not form one path.
@@ -136,10 +143,9 @@ ResetPasswordDialog::ResetPasswordDialog(QWidget *parent)
     m_ui->m_labelPic1->setPixmap(QPixmap(QStringLiteral(":/CorvexFunc/Public/Image/Public/1_24.png")));
     m_ui->m_labelPic2->setPixmap(QPixmap(QStringLiteral(":/CorvexFunc/Public/Image/Public/2_24.png")));
 
-    for (QWidget *tip : {m_ui->filePathErrorFrame, m_ui->pwdErrorFrame, m_ui->errorFrame,
-                         m_ui->guidFilePathErrorFrame, m_ui->pwdErrorFrame_2, m_ui->errorFrame_2, m_ui->pwdErrorFrame_3,
-                         m_ui->errorFrame_3, m_ui->answer1ErrorFrame, m_ui->answer2ErrorFrame,
-                         m_ui->answer3ErrorFrame})
+    for (QWidget *tip : {m_ui->filePathErrorFrame, m_ui->pwdErrorFrame, m_ui->errorFrame, m_ui->guidFilePathErrorFrame,
+                         m_ui->pwdErrorFrame_2, m_ui->errorFrame_2, m_ui->pwdErrorFrame_3, m_ui->errorFrame_3,
+                         m_ui->answer1ErrorFrame, m_ui->answer2ErrorFrame, m_ui->answer3ErrorFrame})
         tip->hide();
 
     for (int id = 1; id <= SecurityQuestions::kCount; ++id)
@@ -157,22 +163,36 @@ ResetPasswordDialog::~ResetPasswordDialog()
 
 ResetPasswordDialog::PasswordBlock ResetPasswordDialog::keyBlock() const
 {
-    return {m_ui->m_lineEditNewPassword, m_ui->m_labelHintNewPassword, m_ui->pwdErrorFrame,
-            m_ui->m_lineEditConfirmPassword, m_ui->m_labelHintConfirmPassword, m_ui->errorFrame, m_ui->m_labelLevel,
+    return {m_ui->m_lineEditNewPassword,
+            m_ui->m_labelHintNewPassword,
+            m_ui->pwdErrorFrame,
+            m_ui->m_lineEditConfirmPassword,
+            m_ui->m_labelHintConfirmPassword,
+            m_ui->errorFrame,
+            m_ui->m_labelLevel,
             {m_ui->m_labelLevel1, m_ui->m_labelLevel2, m_ui->m_labelLevel3}};
 }
 
 ResetPasswordDialog::PasswordBlock ResetPasswordDialog::guidBlock() const
 {
-    return {m_ui->m_lineEditNewPassword2, m_ui->m_labelHintNewPassword2, m_ui->pwdErrorFrame_2,
-            m_ui->m_lineEditConfirmPassword2, m_ui->m_labelHintConfirmPassword2, m_ui->errorFrame_2,
-            m_ui->m_labelLevel_2, {m_ui->m_labelLevel4, m_ui->m_labelLevel5, m_ui->m_labelLevel6}};
+    return {m_ui->m_lineEditNewPassword2,
+            m_ui->m_labelHintNewPassword2,
+            m_ui->pwdErrorFrame_2,
+            m_ui->m_lineEditConfirmPassword2,
+            m_ui->m_labelHintConfirmPassword2,
+            m_ui->errorFrame_2,
+            m_ui->m_labelLevel_2,
+            {m_ui->m_labelLevel4, m_ui->m_labelLevel5, m_ui->m_labelLevel6}};
 }
 
 ResetPasswordDialog::PasswordBlock ResetPasswordDialog::questionBlock() const
 {
-    return {m_ui->questionPwdEdit, m_ui->m_labelHintQuestionNewPassword, m_ui->pwdErrorFrame_3,
-            m_ui->questionConfirmPasswordEdit, m_ui->m_labelHintQuestionConfirmPassword, m_ui->errorFrame_3,
+    return {m_ui->questionPwdEdit,
+            m_ui->m_labelHintQuestionNewPassword,
+            m_ui->pwdErrorFrame_3,
+            m_ui->questionConfirmPasswordEdit,
+            m_ui->m_labelHintQuestionConfirmPassword,
+            m_ui->errorFrame_3,
             m_ui->m_labelLevel_question,
             {m_ui->m_labelLevel4_question, m_ui->m_labelLevel5_question, m_ui->m_labelLevel6_question}};
 }
@@ -213,8 +233,8 @@ void ResetPasswordDialog::setDeviceInfo(const QString &serial, bool keyMode, boo
         m_strict = false;
     else if (passwordMode >= 1 && passwordMode <= 3)
         m_strict = true;
-    for (QWidget *label : {m_ui->guidUSLabel, m_ui->guidUsernameLabel, m_ui->qusetionUSLabel,
-                           m_ui->questionUsernameLabel})
+    for (QWidget *label :
+         {m_ui->guidUSLabel, m_ui->guidUsernameLabel, m_ui->qusetionUSLabel, m_ui->questionUsernameLabel})
         label->hide();
     m_questionStatus = 0;
     m_questionsNeeded = true;
@@ -245,19 +265,18 @@ void ResetPasswordDialog::clearInput()
         box->clear();
         box->setEditText(QString());
     }
-    for (QLineEdit *edit : {static_cast<QLineEdit *>(m_ui->m_lineEditNewPassword),
-                            static_cast<QLineEdit *>(m_ui->m_lineEditConfirmPassword),
-                            static_cast<QLineEdit *>(m_ui->m_lineEditNewPassword2),
-                            static_cast<QLineEdit *>(m_ui->m_lineEditConfirmPassword2),
-                            static_cast<QLineEdit *>(m_ui->questionPwdEdit),
-                            static_cast<QLineEdit *>(m_ui->questionConfirmPasswordEdit),
-                            static_cast<QLineEdit *>(m_ui->m_lineEditAnswer1),
-                            static_cast<QLineEdit *>(m_ui->m_lineEditAnswer2),
-                            static_cast<QLineEdit *>(m_ui->m_lineEditAnswer3)})
+    for (QLineEdit *edit :
+         {static_cast<QLineEdit *>(m_ui->m_lineEditNewPassword),
+          static_cast<QLineEdit *>(m_ui->m_lineEditConfirmPassword),
+          static_cast<QLineEdit *>(m_ui->m_lineEditNewPassword2),
+          static_cast<QLineEdit *>(m_ui->m_lineEditConfirmPassword2), static_cast<QLineEdit *>(m_ui->questionPwdEdit),
+          static_cast<QLineEdit *>(m_ui->questionConfirmPasswordEdit),
+          static_cast<QLineEdit *>(m_ui->m_lineEditAnswer1), static_cast<QLineEdit *>(m_ui->m_lineEditAnswer2),
+          static_cast<QLineEdit *>(m_ui->m_lineEditAnswer3)})
         edit->clear();
-    for (QCheckBox *box : {static_cast<QCheckBox *>(m_ui->m_checkBoxIPC),
-                           static_cast<QCheckBox *>(m_ui->m_pSynchronizeCheckBox),
-                           static_cast<QCheckBox *>(m_ui->m_pSynchronizeCheckBox_2)})
+    for (QCheckBox *box :
+         {static_cast<QCheckBox *>(m_ui->m_checkBoxIPC), static_cast<QCheckBox *>(m_ui->m_pSynchronizeCheckBox),
+          static_cast<QCheckBox *>(m_ui->m_pSynchronizeCheckBox_2)})
         box->setChecked(false);
 }
 
@@ -389,8 +408,7 @@ void ResetPasswordDialog::showQrCode()
 
 void ResetPasswordDialog::onExportFile()
 {
-    QString folder = QFileDialog::getExistingDirectory(this, QString(), lastExportFolder(),
-                                                       QFileDialog::ShowDirsOnly);
+    QString folder = QFileDialog::getExistingDirectory(this, QString(), lastExportFolder(), QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return;
     lastExportFolder() = folder;
@@ -402,8 +420,8 @@ void ResetPasswordDialog::onExportFile()
     QString serial = m_reset.serial();
     serial.replace(QLatin1Char('\\'), QLatin1Char('_')).replace(QLatin1Char('/'), QLatin1Char('_'));
     const QDateTime now = QDateTime::currentDateTime();
-    const QString path = folder + serial + QLatin1Char('-') + now.toString(QStringLiteral("yyyyMMdd")) +
-                         now.toString(QStringLiteral("hhmm")) + QStringLiteral(".xml");
+    const QString path = folder + serial + QLatin1Char('-') + now.toString(QStringLiteral("yyyyMMdd"))
+        + now.toString(QStringLiteral("hhmm")) + QStringLiteral(".xml");
     // Written whole or not at all, readable by the owner only.
     FileGuard::SafeFileWriter file(path, FileGuard::SafeFileWriter::OwnerOnly);
     if (!file.open() || !file.write(request.constData(), request.size()) || !file.commit())
@@ -531,8 +549,8 @@ bool ResetPasswordDialog::checkNewPassword(const PasswordBlock &block, const QSt
         }
         report(block.edit, block.tip, block.hint,
                tr("8 to 16 digits. The combination should contain at least two of the following types: numbers, "
-                  "upper case letters, lower case letters, special characters (") +
-                   punctuation + tr(" and space."),
+                  "upper case letters, lower case letters, special characters (")
+                   + punctuation + tr(" and space."),
                true);
         return false;
     }
@@ -577,7 +595,7 @@ bool ResetPasswordDialog::keyReset()
         }
     }
     const PasswordBlock page = keyBlock();
-    const QString password = page.edit->text();   // sent as typed, so checked as typed
+    const QString password = page.edit->text(); // sent as typed, so checked as typed
     if (password.isEmpty()) {
         report(page.edit, page.tip, page.hint, tr("The password can not be empty."), true);
         return false;
@@ -629,8 +647,8 @@ bool ResetPasswordDialog::guidReset()
         return false;
     // A GUID file is small: read only a regular file, and no more than the block can carry.
     QFile file;
-    const FileGuard::FileCheck check =
-        FileGuard::RegularQFile::open(file, path.trimmed(), std::numeric_limits<qint64>::max());
+    const FileGuard::FileCheck check = FileGuard::RegularQFile::open(file, path.trimmed(),
+                                                                     std::numeric_limits<qint64>::max());
     if (check != FileGuard::FileCheck::Ok) {
         pathProblem(tr("Open file failed."));
         return false;
@@ -715,13 +733,14 @@ void ResetPasswordDialog::onResetPassword()
 
 bool ResetPasswordDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    const QList<QObject *> passwords = {m_ui->m_lineEditNewPassword, m_ui->m_lineEditConfirmPassword,
-        m_ui->m_lineEditNewPassword2, m_ui->m_lineEditConfirmPassword2, m_ui->questionPwdEdit,
-        m_ui->questionConfirmPasswordEdit};
+    const QList<QObject *> passwords = {m_ui->m_lineEditNewPassword,  m_ui->m_lineEditConfirmPassword,
+                                        m_ui->m_lineEditNewPassword2, m_ui->m_lineEditConfirmPassword2,
+                                        m_ui->questionPwdEdit,        m_ui->questionConfirmPasswordEdit};
     if (passwords.contains(watched) && isCopyPasteCut(event))
         return true;
     if (event->type() == QEvent::MouseButtonPress) {
-        struct Press {
+        struct Press
+        {
             QObject *field;
             QLabel *hint;
             QList<QWidget *> tips;
@@ -745,8 +764,7 @@ bool ResetPasswordDialog::eventFilter(QObject *watched, QEvent *event)
                 press.hint->clear();
             for (QWidget *tip : press.tips)
                 tip->hide();
-            static_cast<kalui::MultiStateLineEdit *>(watched)->setLineEditState(
-                kalui::MultiStateLineEdit::NormalState);
+            static_cast<kalui::MultiStateLineEdit *>(watched)->setLineEditState(kalui::MultiStateLineEdit::NormalState);
         }
         if (watched == m_ui->m_lineEditGuidFilePath) {
             m_ui->m_labelHintAnswerGuidFilePath->clear();

@@ -73,7 +73,8 @@ protected:
 
 private:
     // One page's new-password block.
-    struct PasswordBlock {
+    struct PasswordBlock
+    {
         kalui::MultiStateLineEdit *edit;
         QLabel *hint;
         TipMessageItem *tip;

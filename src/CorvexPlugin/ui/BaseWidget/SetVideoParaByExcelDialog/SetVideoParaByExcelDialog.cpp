@@ -6,7 +6,8 @@
 
 namespace CorvexPlugin {
 
-SetVideoParaByExcelDialog::SetVideoParaByExcelDialog(QWidget *parent) : SettingsTemplateDialog(parent)
+SetVideoParaByExcelDialog::SetVideoParaByExcelDialog(QWidget *parent)
+    : SettingsTemplateDialog(parent)
 {
     setUpTemplate(tr("Video Para Config"), VideoParaTemplate::content(tr("Expoet Template")));
     if (auto *caption = filePart()->findChild<kalui::Label *>(QStringLiteral("label")))

@@ -7,7 +7,8 @@
 
 namespace CorvexPlugin {
 
-SettingsTemplateDialog::SettingsTemplateDialog(QWidget *parent) : BaseWidget(parent)
+SettingsTemplateDialog::SettingsTemplateDialog(QWidget *parent)
+    : BaseWidget(parent)
 {
     m_part = TemplateFilePart::fill(contentWidget());
     applyPluginStyle(this);

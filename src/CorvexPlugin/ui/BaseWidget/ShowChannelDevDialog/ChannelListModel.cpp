@@ -28,8 +28,8 @@ ChannelListModel::ChannelListModel(QObject *parent)
 void ChannelListModel::initHeader()
 {
     insertColumns(0, ColumnCount);
-    const QStringList headers = {tr("Device Type"), tr("IP Address"), tr("Port"), tr("Software Version"),
-                                 tr("Operation"), tr("Status")};
+    const QStringList headers = {tr("Device Type"),      tr("IP Address"), tr("Port"),
+                                 tr("Software Version"), tr("Operation"),  tr("Status")};
     for (int column = 0; column < ColumnCount; ++column) {
         setHeaderData(column, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
         setHeaderData(column, Qt::Horizontal, headers.at(column), Qt::DisplayRole);

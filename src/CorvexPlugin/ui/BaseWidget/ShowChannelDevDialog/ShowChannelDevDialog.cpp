@@ -62,11 +62,14 @@ void ShowChannelDevDialog::initUi()
 
 void ShowChannelDevDialog::initConnection()
 {
-    CORVEX_CHECK_CONNECT(connect(m_channelView, &DeviceListView::signalClicked, this, &ShowChannelDevDialog::onViewClicked));
-    CORVEX_CHECK_CONNECT(connect(this, &BaseWidget::signalBackButtonClicked, this,
-                                 &ShowChannelDevDialog::onBackToChannelListPage));
-    CORVEX_CHECK_CONNECT(connect(this, &BaseWidget::signalCancelButtonClicked, this, &ShowChannelDevDialog::onClosePreview));
-    CORVEX_CHECK_CONNECT(connect(this, &BaseWidget::signalCloseButtonClicked, this, &ShowChannelDevDialog::onClosePreview));
+    CORVEX_CHECK_CONNECT(
+        connect(m_channelView, &DeviceListView::signalClicked, this, &ShowChannelDevDialog::onViewClicked));
+    CORVEX_CHECK_CONNECT(
+        connect(this, &BaseWidget::signalBackButtonClicked, this, &ShowChannelDevDialog::onBackToChannelListPage));
+    CORVEX_CHECK_CONNECT(
+        connect(this, &BaseWidget::signalCancelButtonClicked, this, &ShowChannelDevDialog::onClosePreview));
+    CORVEX_CHECK_CONNECT(
+        connect(this, &BaseWidget::signalCloseButtonClicked, this, &ShowChannelDevDialog::onClosePreview));
 }
 
 int ShowChannelDevDialog::currentPage() const

@@ -14,15 +14,16 @@
 
 namespace CorvexPlugin {
 
-TrafiicPlateListCfgDialog::TrafiicPlateListCfgDialog(QWidget *parent) : BaseWidget(parent)
+TrafiicPlateListCfgDialog::TrafiicPlateListCfgDialog(QWidget *parent)
+    : BaseWidget(parent)
 {
     m_part = TemplateFilePart::fill(contentWidget());
     setTitle(tr("Traffic platelist config"));
     applyPluginStyle(this);
     m_part->pathComboBox()->SetFileMode(QFileDialog::ExistingFiles);
     m_part->pathComboBox()->SetFilter(tr("Workbooks (*.xls *.xlsx)"));
-    CORVEX_CHECK_CONNECT(connect(m_part->exportButton(), &QPushButton::clicked, this,
-                                 &TrafiicPlateListCfgDialog::onExpertTemplate));
+    CORVEX_CHECK_CONNECT(
+        connect(m_part->exportButton(), &QPushButton::clicked, this, &TrafiicPlateListCfgDialog::onExpertTemplate));
     CORVEX_CHECK_CONNECT(
         connect(this, &BaseWidget::signalConfirmButtonClicked, this, &TrafiicPlateListCfgDialog::onOkButtonClicked));
 }
@@ -58,12 +59,13 @@ bool TrafiicPlateListCfgDialog::writeTemplateWorkbook(const QString &path)
 void TrafiicPlateListCfgDialog::onExpertTemplate()
 {
     QWidget *messageParent = kalui::GetIndependentWindow(this);
-    const QString name =
-        TemplateFileWriter::askFileName(this, tr("Expert Template"), QStringLiteral("Template.xlsx"), QStringLiteral("*.xlsx"));
+    const QString name = TemplateFileWriter::askFileName(this, tr("Expert Template"), QStringLiteral("Template.xlsx"),
+                                                         QStringLiteral("*.xlsx"));
     if (name.isEmpty())
         return;
     // The workbook is written in the .xlsx format: its name says so, whatever was typed.
-    const QString fileName = TemplateFileWriter::withExtension(name, {QStringLiteral(".xlsx")}, QStringLiteral(".xlsx"));
+    const QString fileName = TemplateFileWriter::withExtension(name, {QStringLiteral(".xlsx")},
+                                                               QStringLiteral(".xlsx"));
     if (!TemplateFileWriter::confirmReplace(fileName, tr("The file name has been used; replace it?"), messageParent))
         return;
     if (!writeTemplateWorkbook(fileName))

@@ -81,8 +81,8 @@ void UpdateTimeDialog::initUi()
 void UpdateTimeDialog::initConnection()
 {
     for (int period = 1; period <= 3; ++period)
-        CORVEX_CHECK_CONNECT(connect(periodBox(period), &QCheckBox::stateChanged, this,
-                                     &UpdateTimeDialog::onCheckBoxStateChanged));
+        CORVEX_CHECK_CONNECT(
+            connect(periodBox(period), &QCheckBox::stateChanged, this, &UpdateTimeDialog::onCheckBoxStateChanged));
 }
 
 void UpdateTimeDialog::onConfirmClicked()
@@ -141,7 +141,8 @@ bool UpdateTimeDialog::saveUpdateTimeConfig()
 
 void UpdateTimeDialog::showTimeError(int error)
 {
-    ui->labelIcon->setPixmap(QPixmap(QStringLiteral(":/CommonSkin/Title/Images/Public/Control/Title/systeminfo_click.png")));
+    ui->labelIcon->setPixmap(
+        QPixmap(QStringLiteral(":/CommonSkin/Title/Images/Public/Control/Title/systeminfo_click.png")));
     static const int marked[][2] = {{1, 0}, {2, 0}, {3, 0}, {1, 2}, {1, 3}, {2, 3}};
     if (error < SaveFailed) {
         for (int period : marked[error]) {

@@ -42,8 +42,8 @@ UpgradeDialog::UpgradeDialog(QWidget *parent)
     ui->setupUi(contentWidget());
     settingsButton = new BaseConfigButon(tr("Settings"), QStringLiteral(":/CorvexFunc/Image/Corvex/ic_next_nor.png"),
                                          QString(), ui->frame_5);
-    settingsButton->setDisabledStyle(QStringLiteral("#666666"), QStringLiteral(":/CorvexFunc/Image/Corvex/ic_next_dis.png"),
-                                     QString());
+    settingsButton->setDisabledStyle(QStringLiteral("#666666"),
+                                     QStringLiteral(":/CorvexFunc/Image/Corvex/ic_next_dis.png"), QString());
     ui->settingsLayout->addWidget(settingsButton);
     ui->settingsLayout->addStretch();
     ui->maxTaskFrame->hide();
@@ -97,21 +97,20 @@ void UpgradeDialog::initUi()
 
 void UpgradeDialog::initConnection()
 {
-    CORVEX_CHECK_CONNECT(
-        connect(settingsButton, &QToolButton::clicked, this, &UpgradeDialog::onSetMaximumTaskVisible));
-    for (QRadioButton *radio : {static_cast<QRadioButton *>(ui->onLineRadioButton), ui->directoryRadioButton,
-                                static_cast<QRadioButton *>(ui->fileRadioButton),
-                                static_cast<QRadioButton *>(ui->packageRadioButton),
-                                static_cast<QRadioButton *>(ui->localUpgradeRadioButton),
-                                static_cast<QRadioButton *>(ui->ModuleUpgradeRadioButton)})
+    CORVEX_CHECK_CONNECT(connect(settingsButton, &QToolButton::clicked, this, &UpgradeDialog::onSetMaximumTaskVisible));
+    for (QRadioButton *radio :
+         {static_cast<QRadioButton *>(ui->onLineRadioButton), ui->directoryRadioButton,
+          static_cast<QRadioButton *>(ui->fileRadioButton), static_cast<QRadioButton *>(ui->packageRadioButton),
+          static_cast<QRadioButton *>(ui->localUpgradeRadioButton),
+          static_cast<QRadioButton *>(ui->ModuleUpgradeRadioButton)})
         CORVEX_CHECK_CONNECT(connect(radio, &QRadioButton::clicked, this, &UpgradeDialog::onRadioButtonStateChanged));
     CORVEX_CHECK_CONNECT(
         connect(this, &BaseWidget::signalConfirmButtonClicked, this, &UpgradeDialog::onConfirmButtonClicked));
     CORVEX_CHECK_CONNECT(connect(ui->exportDir_Btn, &QPushButton::clicked, this, &UpgradeDialog::onExportDir));
     CORVEX_CHECK_CONNECT(connect(ui->numberBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                                  &UpgradeDialog::onMaxThreadChanged));
-    for (QRadioButton *radio : {ui->MCUButton, ui->CardReaderRadioButton, ui->FingerModRadioButton,
-                                ui->ChannelCtrRadioButton})
+    for (QRadioButton *radio :
+         {ui->MCUButton, ui->CardReaderRadioButton, ui->FingerModRadioButton, ui->ChannelCtrRadioButton})
         CORVEX_CHECK_CONNECT(connect(radio, &QRadioButton::clicked, this, &UpgradeDialog::onModuleRadioBtnChanged));
 }
 
@@ -268,8 +267,8 @@ void UpgradeDialog::onRadioButtonStateChanged()
     }
     const bool module = method == Module;
     ui->upgradeTitle1_2->setVisible(module);
-    for (QRadioButton *radio : {ui->MCUButton, ui->CardReaderRadioButton, ui->FingerModRadioButton,
-                                ui->ChannelCtrRadioButton})
+    for (QRadioButton *radio :
+         {ui->MCUButton, ui->CardReaderRadioButton, ui->FingerModRadioButton, ui->ChannelCtrRadioButton})
         radio->setVisible(module);
     ui->upgradeTitle1_TheModuleNumber->hide();
     ui->lineEdit_ModuleNumber->hide();
@@ -377,7 +376,8 @@ void UpgradeDialog::updateStartTimeHint(const QTime &now)
     }
     const QTime start = next.isValid() ? next : earliest;
     if (start.isValid())
-        ui->startTimeHintLabel->setText(tr("Upgrade start time is %1.").arg(start.toString(QStringLiteral("hh:mm:ss"))));
+        ui->startTimeHintLabel->setText(
+            tr("Upgrade start time is %1.").arg(start.toString(QStringLiteral("hh:mm:ss"))));
 }
 
 void UpgradeDialog::onExportDir()
@@ -392,8 +392,7 @@ void UpgradeDialog::onExportDir()
     const QString destination = dialog.selectedFiles().first();
     const QString source = QCoreApplication::applicationDirPath() + QStringLiteral("/updataTmp");
     const bool copied = copyDirectory(source, destination, true);
-    TipDialogWithButtom::showInfo(QLatin1String(HintIcon), copied ? tr("Export succeed.") : tr("Export failed."),
-                                  this);
+    TipDialogWithButtom::showInfo(QLatin1String(HintIcon), copied ? tr("Export succeed.") : tr("Export failed."), this);
 }
 
 bool UpgradeDialog::copyDirectory(const QString &source, const QString &destination, bool overwrite)

@@ -85,8 +85,7 @@ QByteArray UpgradeReportDialog::reportBytes() const
 
 QString UpgradeReportDialog::askFileName()
 {
-    QFileDialog dialog(this, tr("Export Report"), QDir::home().filePath(tr("Upgrade Report")),
-                       QStringLiteral("*.csv"));
+    QFileDialog dialog(this, tr("Export Report"), QDir::home().filePath(tr("Upgrade Report")), QStringLiteral("*.csv"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -106,7 +105,7 @@ void UpgradeReportDialog::onExportReport()
     if (QFile::exists(path)
         && kalui::TipDialogWithButtom::showMessageInfo(QLatin1String(ConfirmIcon),
                                                        tr("The file name has been used; replace it?"), this)
-               != 1) {
+            != 1) {
         kalui::TipDialogWithButtom::showWarnMessageInfo(QLatin1String(HintIcon), failed, this);
         return;
     }

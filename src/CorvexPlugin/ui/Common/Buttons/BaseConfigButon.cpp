@@ -7,12 +7,17 @@ namespace CorvexPlugin {
 
 BaseConfigButon::BaseConfigButon(const QString &text, const QString &iconPath, const QString &rightIconPath,
                                  QWidget *parent)
-    : QToolButton(parent), m_text(text), m_iconPath(iconPath), m_rightIconPath(rightIconPath),
-      m_rightImage(load(rightIconPath)), m_iconImage(load(iconPath))
+    : QToolButton(parent)
+    , m_text(text)
+    , m_iconPath(iconPath)
+    , m_rightIconPath(rightIconPath)
+    , m_rightImage(load(rightIconPath))
+    , m_iconImage(load(iconPath))
 {
 }
 
-BaseConfigButon::BaseConfigButon(QWidget *parent) : QToolButton(parent)
+BaseConfigButon::BaseConfigButon(QWidget *parent)
+    : QToolButton(parent)
 {
 }
 

@@ -46,9 +46,9 @@ int forwardToDelegate(QAbstractItemView *view, QEvent *event, const QStyleOption
         QAbstractItemDelegate *delegate = view->itemDelegate(index);
         if (!hasMethod(delegate, "OnHoverEvent(QModelIndex,QStyleOptionViewItem,QAbstractItemView*,QHoverEvent*)"))
             return -1;
-        QMetaObject::invokeMethod(delegate, "OnHoverEvent", Qt::DirectConnection,
-                                  Q_ARG(QModelIndex, index), Q_ARG(QStyleOptionViewItem, option),
-                                  Q_ARG(QAbstractItemView *, view), Q_ARG(QHoverEvent *, hover));
+        QMetaObject::invokeMethod(delegate, "OnHoverEvent", Qt::DirectConnection, Q_ARG(QModelIndex, index),
+                                  Q_ARG(QStyleOptionViewItem, option), Q_ARG(QAbstractItemView *, view),
+                                  Q_ARG(QHoverEvent *, hover));
         return -1;
     }
     default:

@@ -55,7 +55,7 @@ bool DeviceFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &
     case TypeListMode:
     case ModelListMode:
         return m_values.isEmpty()
-               || m_values.contains(source->index(sourceRow, filterKeyColumn(), sourceParent).data().toString());
+            || m_values.contains(source->index(sourceRow, filterKeyColumn(), sourceParent).data().toString());
     default: {
         const QVariant marker = source->index(sourceRow, 0, sourceParent).data(kalui::NoneHitRole);
         return !marker.isValid() || marker.toString().isEmpty();

@@ -7,7 +7,8 @@ namespace CorvexPlugin {
 
 namespace {
 
-struct CodeText {
+struct CodeText
+{
     int code;
     const char *text;
 };
@@ -17,8 +18,13 @@ const CodeText kSdkTexts[] = {
     {0, ""},
     {1, QT_TRANSLATE_NOOP("QObject", "Incorrect user name or password. Please try again.")},
     {2, QT_TRANSLATE_NOOP("QObject", "The device is not connected.")},
-    {3, QT_TRANSLATE_NOOP("QObject", "SDK is uninitialized. Please call the OVRIN_Init() interface before calling other interfaces.")},
-    {4, QT_TRANSLATE_NOOP("QObject", "Channel number error. The device doesn't have corresponded channel, or this channel has been disabled.")},
+    {3,
+     QT_TRANSLATE_NOOP(
+         "QObject", "SDK is uninitialized. Please call the OVRIN_Init() interface before calling other interfaces.")},
+    {4,
+     QT_TRANSLATE_NOOP(
+         "QObject",
+         "Channel number error. The device doesn't have corresponded channel, or this channel has been disabled.")},
     {5, QT_TRANSLATE_NOOP("QObject", "The number of connections to the device has reached its limit.")},
     {6, QT_TRANSLATE_NOOP("QObject", "The device version does not match the SDK.")},
     {7, QT_TRANSLATE_NOOP("QObject", "Failed to connect to the device.")},

@@ -101,10 +101,10 @@ const QVector<QVector<const char *>> kCompositeItems = {
         QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "HumanDetection"),
         QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "LiveFaceDetectionSecurityLevel"),
         QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "EnvironmentalModelNUNOGxBXeY"),
-          QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "Face11MatchingThreshold"),
-          QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "Face1NMatchingThreshold"),
-          QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "ContinuousRecognitioYRbDmvjV"),
-     },
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "Face11MatchingThreshold"),
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "Face1NMatchingThreshold"),
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "ContinuousRecognitioYRbDmvjV"),
+    },
     {
         QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "PitchAngle"),
         QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "LeftAndRightHorizontbBvdmPXW"),
@@ -134,11 +134,11 @@ const QVector<QVector<const char *>> kCompositeItems = {
         QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "Contrast"),
         QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "Saturation"),
         QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "Sharp"),
-          QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "FillLightMode"),
-          QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "FillLightBrightness"),
-          QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "StartTime"),
-          QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "EndTime\t"),
-     },
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "FillLightMode"),
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "FillLightBrightness"),
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "StartTime"),
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "EndTime\t"),
+    },
     {
         QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "WDR"),
     },
@@ -146,11 +146,11 @@ const QVector<QVector<const char *>> kCompositeItems = {
         QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "HumanDetection"),
         QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "LiveFaceDetectionSecurityLevel"),
         QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "EnvironmentalModelNUNOGxBXeY"),
-          QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "Face1NMatchingThreshold"),
-          QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "FaceRecognitionTimeoutValue"),
-          QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "FaceRecognitionInterval"),
-          QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "FingerprintModuleSensitivity"),
-     },
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "Face1NMatchingThreshold"),
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "FaceRecognitionTimeoutValue"),
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "FaceRecognitionInterval"),
+        QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "FingerprintModuleSensitivity"),
+    },
     {
         QT_TRANSLATE_NOOP("CorvexPlugin::ErrorModel", "FaceRecognitionEyeSpKRgJFiOS"),
     },
@@ -190,7 +190,8 @@ const char *const kUpgradeResults[] = {
 constexpr int kFirstUpgradeResult = 20003;
 
 const char *const kDeviceApiStatuses[] = {
-    "", "",
+    "",
+    "",
     QT_TRANSLATE_NOOP("QObject", "Device Busy."),
     QT_TRANSLATE_NOOP("QObject", "Device Error."),
     QT_TRANSLATE_NOOP("QObject", "Invalid Operation."),
@@ -201,7 +202,9 @@ const char *const kDeviceApiStatuses[] = {
 
 const char *const kProgramCodes[] = {
     QT_TRANSLATE_NOOP("QObject", "Device not support."),
-    "", "", "",
+    "",
+    "",
+    "",
     QT_TRANSLATE_NOOP("QObject", "Add ipc failed."),
     "",
     QT_TRANSLATE_NOOP("QObject", "Uploading data failed."),
@@ -211,8 +214,9 @@ const char *const kProgramCodes[] = {
     QT_TRANSLATE_NOOP("QObject", "Request too large."),
     QT_TRANSLATE_NOOP("QObject", "Unreadable device reply."),
     QT_TRANSLATE_NOOP("QObject", "No newer package for this device on the package server."),
-    QT_TRANSLATE_NOOP("QObject", "Not checked for a package: the package server did not answer or the device's "
-                                 "firmware code could not be read."),
+    QT_TRANSLATE_NOOP("QObject",
+                      "Not checked for a package: the package server did not answer or the device's "
+                      "firmware code could not be read."),
     QT_TRANSLATE_NOOP("QObject", "Not checked for a package: no package server is configured."),
     QT_TRANSLATE_NOOP("QObject", "The package server's certificate was refused."),
 };
@@ -235,8 +239,8 @@ ErrorModel::ErrorModel(QObject *parent)
 void ErrorModel::initHeader()
 {
     insertColumns(0, ColumnCount);
-    const QStringList headers = {tr("ID"), tr("Time"), tr("IP Address"), tr("Port"), tr("Camera No."),
-                                 tr("Status"), tr("Details"), tr("IP And Port")};
+    const QStringList headers = {tr("ID"),         tr("Time"),   tr("IP Address"), tr("Port"),
+                                 tr("Camera No."), tr("Status"), tr("Details"),    tr("IP And Port")};
     for (int column = 0; column < headers.size(); ++column)
         setHeaderData(column, Qt::Horizontal, headers.at(column), Qt::DisplayRole);
 }
@@ -318,7 +322,13 @@ QString ErrorModel::detailText(int type, int step, int code) const
     if (step == kHttpLoginStep)
         return httpLoginErrorText(code);
     switch (type) {
-    case 1: case 2: case 3: case 4: case 6: case 8: case 9:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 6:
+    case 8:
+    case 9:
         if (code > 30000)
             return deviceApiStatusText(code - 30000);
         if (code > 20000)
@@ -422,7 +432,7 @@ QString ErrorModel::quarnStatusText(int kind, int code) const
         return tr("Modify network parameters failed.");
     case 4:
         return kalui::UiSingleton<ConfigureManager>::instance()->getVersionType() == 1 ? tr("Set Ambrel service failed")
-                                                                                        : tr("Set Tessio failed.");
+                                                                                       : tr("Set Tessio failed.");
     default:
         return QString();
     }

@@ -11,8 +11,17 @@ class ErrorModel : public QStandardItemModel
     Q_OBJECT
 
 public:
-    enum Column { IdColumn, TimeColumn, IpColumn, PortColumn, ChannelColumn, StatusColumn, DetailsColumn,
-                  IpAndPortColumn, ColumnCount };
+    enum Column {
+        IdColumn,
+        TimeColumn,
+        IpColumn,
+        PortColumn,
+        ChannelColumn,
+        StatusColumn,
+        DetailsColumn,
+        IpAndPortColumn,
+        ColumnCount
+    };
 
     explicit ErrorModel(QObject *parent = nullptr);
 

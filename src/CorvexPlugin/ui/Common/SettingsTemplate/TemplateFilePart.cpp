@@ -16,7 +16,9 @@ namespace {
 constexpr int kShownProblems = 3;
 } // namespace
 
-TemplateFilePart::TemplateFilePart(QWidget *parent) : QWidget(parent), m_ui(new Ui::TemplateFilePart)
+TemplateFilePart::TemplateFilePart(QWidget *parent)
+    : QWidget(parent)
+    , m_ui(new Ui::TemplateFilePart)
 {
     m_ui->setupUi(this);
     m_ui->pathComboBox->SetFileMode(QFileDialog::ExistingFile);
@@ -131,8 +133,8 @@ void TemplateFilePart::showFileProblems(const QStringList &problems)
 void TemplateFilePart::onExpertTemplate()
 {
     QWidget *messageParent = m_messageParent ? m_messageParent : kalui::GetIndependentWindow(this);
-    const QString name =
-        TemplateFileWriter::askFileName(window(), m_template.caption, m_template.proposedName, QStringLiteral("*.csv"));
+    const QString name = TemplateFileWriter::askFileName(window(), m_template.caption, m_template.proposedName,
+                                                         QStringLiteral("*.csv"));
     if (name.isEmpty())
         return;
     const QString fileName = TemplateFileWriter::withExtension(name, {QStringLiteral(".csv")}, QStringLiteral(".csv"));

@@ -27,8 +27,8 @@ class TemplateFilePart : public QWidget
 public:
     struct Template
     {
-        QString title;   // line 1, never read back
-        QString header;  // line 2, never read back
+        QString title;  // line 1, never read back
+        QString header; // line 2, never read back
         QString caption;
         QString proposedName;
     };

@@ -6,7 +6,9 @@
 
 namespace CorvexPlugin {
 
-StateCheckWidget::StateCheckWidget(QWidget *parent) : QWidget(parent), ui(new Ui::StateCheckWidget)
+StateCheckWidget::StateCheckWidget(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::StateCheckWidget)
 {
     ui->setupUi(this);
     initUi();
@@ -40,8 +42,9 @@ StateChectItem *StateCheckWidget::tile(StateItem item) const
 
 void StateCheckWidget::selectAllItems()
 {
-    for (QCheckBox *box : {static_cast<QCheckBox *>(ui->allCheckBox), static_cast<QCheckBox *>(ui->diskCheckBox),
-                           static_cast<QCheckBox *>(ui->resourceCheckBox), static_cast<QCheckBox *>(ui->channelCheckBox)})
+    for (QCheckBox *box :
+         {static_cast<QCheckBox *>(ui->allCheckBox), static_cast<QCheckBox *>(ui->diskCheckBox),
+          static_cast<QCheckBox *>(ui->resourceCheckBox), static_cast<QCheckBox *>(ui->channelCheckBox)})
         box->setCheckState(Qt::Checked);
     ui->hddStateFame->setVisible(true);
     ui->resourceFrame->setVisible(true);
@@ -97,11 +100,15 @@ void StateCheckWidget::onAllCheckBoxClicked()
 void StateCheckWidget::initConnection()
 {
     CORVEX_CHECK_CONNECT(connect(ui->allCheckBox, &QCheckBox::clicked, this, &StateCheckWidget::onAllCheckBoxClicked));
-    CORVEX_CHECK_CONNECT(connect(ui->diskCheckBox, &QCheckBox::clicked, this, &StateCheckWidget::onOtherCheckBoxClicked));
-    CORVEX_CHECK_CONNECT(connect(ui->resourceCheckBox, &QCheckBox::clicked, this, &StateCheckWidget::onOtherCheckBoxClicked));
-    CORVEX_CHECK_CONNECT(connect(ui->channelCheckBox, &QCheckBox::clicked, this, &StateCheckWidget::onOtherCheckBoxClicked));
+    CORVEX_CHECK_CONNECT(
+        connect(ui->diskCheckBox, &QCheckBox::clicked, this, &StateCheckWidget::onOtherCheckBoxClicked));
+    CORVEX_CHECK_CONNECT(
+        connect(ui->resourceCheckBox, &QCheckBox::clicked, this, &StateCheckWidget::onOtherCheckBoxClicked));
+    CORVEX_CHECK_CONNECT(
+        connect(ui->channelCheckBox, &QCheckBox::clicked, this, &StateCheckWidget::onOtherCheckBoxClicked));
     for (StateChectItem *tile : m_tiles)
-        CORVEX_CHECK_CONNECT(connect(tile, &StateChectItem::signalDisplayDetails, this, &StateCheckWidget::signalShowDetailsWidget));
+        CORVEX_CHECK_CONNECT(
+            connect(tile, &StateChectItem::signalDisplayDetails, this, &StateCheckWidget::signalShowDetailsWidget));
 }
 
 } // namespace CorvexPlugin

@@ -9,7 +9,9 @@
 namespace CorvexPlugin {
 
 StateChectItem::StateChectItem(StateItem item, QWidget *parent)
-    : QWidget(parent), ui(new Ui::StateChectItem), m_item(item)
+    : QWidget(parent)
+    , ui(new Ui::StateChectItem)
+    , m_item(item)
 {
     // Signal signatures name the type plainly.
     qRegisterMetaType<StateItem>("StateItem");
@@ -102,7 +104,8 @@ void StateChectItem::setItemNumbers(int first, int second, int third, int fourth
 
 void StateChectItem::initConnection()
 {
-    CORVEX_CHECK_CONNECT(connect(ui->detailsPushButton, &QPushButton::clicked, this, &StateChectItem::onDisplayDetails));
+    CORVEX_CHECK_CONNECT(
+        connect(ui->detailsPushButton, &QPushButton::clicked, this, &StateChectItem::onDisplayDetails));
 }
 
 void StateChectItem::onDisplayDetails()

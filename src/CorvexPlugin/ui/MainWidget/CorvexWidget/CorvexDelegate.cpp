@@ -49,8 +49,8 @@ bool clipToRect(QLineF &line, const QRectF &rect)
             to = qMin(to, t);
         return from <= to;
     };
-    if (!edge(-dx, line.x1() - rect.left()) || !edge(dx, rect.right() - line.x1())
-        || !edge(-dy, line.y1() - rect.top()) || !edge(dy, rect.bottom() - line.y1()))
+    if (!edge(-dx, line.x1() - rect.left()) || !edge(dx, rect.right() - line.x1()) || !edge(-dy, line.y1() - rect.top())
+        || !edge(dy, rect.bottom() - line.y1()))
         return false;
     line = QLineF(line.pointAt(from), line.pointAt(to));
     return line.length() > 0.0001;
@@ -208,8 +208,7 @@ void CorvexDelegate::drawProgressBar(QPainter *painter, const QRect &rect, int p
     painter->setPen(Qt::transparent);
     painter->setBrush(QColor(QStringLiteral("#AAAAAA")));
     painter->drawRect(background);
-    const QRect fill(background.left(), background.top(), fillWidth(background.width(), percent),
-                     background.height());
+    const QRect fill(background.left(), background.top(), fillWidth(background.width(), percent), background.height());
     painter->setBrush(QColor(QStringLiteral("#6ed21d")));
     painter->drawRect(fill);
 

@@ -97,7 +97,7 @@ void CorvexWidget::stopManagers()
     m_ipcImporter->stop();
     delete m_ipcImporter;
     delete m_parameterCorvexer;
-    delete m_fastConfig;  // waits for the after-add steps' running tasks
+    delete m_fastConfig; // waits for the after-add steps' running tasks
     m_fastConfig = nullptr;
 }
 
@@ -125,12 +125,12 @@ void CorvexWidget::initUi()
     for (int column = 0; column < DeviceListModel::ColumnCount; ++column)
         view->setColumnWidth(column, kColumnWidths[column]);
     if (auto *header = qobject_cast<kalui::HeaderView *>(view->horizontalHeader())) {
-        CORVEX_CHECK_CONNECT(connect(header, &kalui::HeaderView::SiganlHeaderSectionClicked, this,
-                                     &CorvexWidget::onSortTable));
+        CORVEX_CHECK_CONNECT(
+            connect(header, &kalui::HeaderView::SiganlHeaderSectionClicked, this, &CorvexWidget::onSortTable));
         CORVEX_CHECK_CONNECT(connect(header, &kalui::HeaderView::SignalHeaderCheckStateChanged, this,
                                      [this](int state) { onItemCheckChanged(Qt::CheckState(state)); }));
-        CORVEX_CHECK_CONNECT(connect(header, &kalui::HeaderView::SignalPixmapClieked, this,
-                                     &CorvexWidget::onPixmapClicked));
+        CORVEX_CHECK_CONNECT(
+            connect(header, &kalui::HeaderView::SignalPixmapClieked, this, &CorvexWidget::onPixmapClicked));
     }
     m_ui->deviceListLayout->addWidget(m_tableView);
     m_toolBar->setSelectedRows(0, QVector<DeviceCategory>());
@@ -145,38 +145,38 @@ void CorvexWidget::chainModels()
 
 void CorvexWidget::initConnection()
 {
-    CORVEX_CHECK_CONNECT(connect(m_toolBar, &CorvexToolBar::signalOperateBtnClicked, this,
-                                 &CorvexWidget::onOperateBtnClickedShowDlg));
+    CORVEX_CHECK_CONNECT(
+        connect(m_toolBar, &CorvexToolBar::signalOperateBtnClicked, this, &CorvexWidget::onOperateBtnClickedShowDlg));
     CORVEX_CHECK_CONNECT(connect(m_toolBar, &CorvexToolBar::signalExportCsvConfirmButtonClicked, this,
                                  &CorvexWidget::onExportCsvConfirmButtonClicked));
-    CORVEX_CHECK_CONNECT(connect(m_toolBar, &CorvexToolBar::signalSearchTextChanged, this,
-                                 &CorvexWidget::onSearchTextChanged));
+    CORVEX_CHECK_CONNECT(
+        connect(m_toolBar, &CorvexToolBar::signalSearchTextChanged, this, &CorvexWidget::onSearchTextChanged));
     CORVEX_CHECK_CONNECT(connect(m_model, &DeviceListModel::signalDeviceNum, this, &CorvexWidget::onSetDeviceNumber));
-    CORVEX_CHECK_CONNECT(connect(m_deviceImporter, &DeviceImporter::signalDeviceAdd, this,
-                                 &CorvexWidget::onDeviceAdded));
-    CORVEX_CHECK_CONNECT(connect(m_deviceImporter, &DeviceImporter::signalDeviceAdd, this,
-                                 &CorvexWidget::signalDeviceAdded));
+    CORVEX_CHECK_CONNECT(
+        connect(m_deviceImporter, &DeviceImporter::signalDeviceAdd, this, &CorvexWidget::onDeviceAdded));
+    CORVEX_CHECK_CONNECT(
+        connect(m_deviceImporter, &DeviceImporter::signalDeviceAdd, this, &CorvexWidget::signalDeviceAdded));
     CORVEX_CHECK_CONNECT(connect(m_deviceImporter, &DeviceImporter::signalPackageQueryFailed, this,
                                  [this](const QString &ip, int port, int code) {
-                                     emit signalShowError(ip, port, KindFileStage, ItemWholeDevice,
-                                                          WholeDeviceChannel, code);
+                                     emit signalShowError(ip, port, KindFileStage, ItemWholeDevice, WholeDeviceChannel,
+                                                          code);
                                  }));
-    CORVEX_CHECK_CONNECT(connect(m_ipcImporter, &IpcImporter::signalChannelControlResult, this,
-                                 &CorvexWidget::signalShowError));
-    CORVEX_CHECK_CONNECT(connect(m_ipcImporter, &IpcImporter::signalDevicesAddFinished, this,
-                                 &CorvexWidget::onRefresh));
+    CORVEX_CHECK_CONNECT(
+        connect(m_ipcImporter, &IpcImporter::signalChannelControlResult, this, &CorvexWidget::signalShowError));
+    CORVEX_CHECK_CONNECT(
+        connect(m_ipcImporter, &IpcImporter::signalDevicesAddFinished, this, &CorvexWidget::onRefresh));
     CORVEX_CHECK_CONNECT(connect(m_batchControlManager, &BatchControlManager::signalChannelControlResult, this,
                                  &CorvexWidget::onChannelControlResult));
-    CORVEX_CHECK_CONNECT(connect(m_batchControlManager, &BatchControlManager::signalChannelConfigProgressResult,
-                                 this, &CorvexWidget::onTemplateConfigResult));
+    CORVEX_CHECK_CONNECT(connect(m_batchControlManager, &BatchControlManager::signalChannelConfigProgressResult, this,
+                                 &CorvexWidget::onTemplateConfigResult));
     CORVEX_CHECK_CONNECT(connect(m_batchControlManager, &BatchControlManager::signalDeviceAdded_OSD, this,
                                  &CorvexWidget::onAddDevice_OSD));
     CORVEX_CHECK_CONNECT(connect(m_batchControlManager, &BatchControlManager::signalDeviceCancelled, this,
                                  &CorvexWidget::onDeviceCancelled));
     CORVEX_CHECK_CONNECT(connect(m_parameterCorvexer, &ParameterCorvexer::signalCorvexParaResult, this,
                                  &CorvexWidget::onTemplateConfigResult));
-    CORVEX_CHECK_CONNECT(connect(m_tableView, &kalui::CMultiPageTableView::signalClicked, this,
-                                 &CorvexWidget::onViewClicked));
+    CORVEX_CHECK_CONNECT(
+        connect(m_tableView, &kalui::CMultiPageTableView::signalClicked, this, &CorvexWidget::onViewClicked));
     CORVEX_CHECK_CONNECT(connect(this, &CorvexWidget::signalConfigPort, m_model, &DeviceListModel::onConfigPort));
     CORVEX_CHECK_CONNECT(connect(this, &CorvexWidget::signalConfigPort, this, &CorvexWidget::onConfigPort));
 }

@@ -39,7 +39,7 @@ class CorvexWidget;
 namespace kalui {
 class ChaseImageDialog;
 class MoreRightPixmapDelegate;
-}
+} // namespace kalui
 
 namespace CorvexPlugin {
 
@@ -69,7 +69,7 @@ public:
         StateWaiting = -10,
         StateFailed = -1,
         StateSucceeded = 101,
-        StateCancelled = -11  // the run was stopped before the device's task reported
+        StateCancelled = -11 // the run was stopped before the device's task reported
     };
     static constexpr int kLoadDelayMs = 2000;
     static constexpr int kDirectInsertBound = DeviceTableStore::kDirectInsertBound;
@@ -241,8 +241,8 @@ private:
     // Runs.
     kalui::ChaseImageDialog *createSpinner();
     // The common run: cover, the question when given, spinner, rows marked idle, the builder, the pool, the wait.
-    void runBatch(const char *operation, const QVector<DeviceInfo> &devices, bool hideProgress,
-                  const Builder &build, const QString &question = QString());
+    void runBatch(const char *operation, const QVector<DeviceInfo> &devices, bool hideProgress, const Builder &build,
+                  const QString &question = QString());
     // As runBatch over the ticked rows; with none ticked nothing starts.
     void runTickedBatch(const char *operation, bool hideProgress, const Builder &build,
                         const QString &question = QString());

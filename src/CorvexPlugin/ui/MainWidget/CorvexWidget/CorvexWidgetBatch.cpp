@@ -67,8 +67,7 @@ void CorvexWidget::runBatch(const char *operation, const QVector<DeviceInfo> &de
                             const Builder &build, const QString &question)
 {
     emit signalNeedCover();
-    if (!question.isEmpty()
-        && TipDialogWithButtom::showConfirm(QLatin1String(kConfirmIcon), question, this) != 1) {
+    if (!question.isEmpty() && TipDialogWithButtom::showConfirm(QLatin1String(kConfirmIcon), question, this) != 1) {
         emit signalDisCover();
         return;
     }

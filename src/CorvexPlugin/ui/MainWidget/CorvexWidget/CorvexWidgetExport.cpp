@@ -30,7 +30,7 @@ bool CorvexWidget::exportCsvTo(const QString &filePath)
     if (QFile::exists(filePath)
         && TipDialogWithButtom::showConfirm(QStringLiteral(":/CorvexFunc/Public/Image/Public/confirm.png"),
                                             tr("The file name has been used; replace it?"), this)
-               != 1)
+            != 1)
         return false;
     return exportCsv(filePath);
 }

@@ -10,17 +10,15 @@ namespace CorvexPlugin {
 
 void CorvexWidget::osdAlign(int alignment)
 {
-    runTickedBatch("osdAlign", true, [=](const QVector<DeviceInfo> &devices) {
-        m_batchControlManager->addDevice(devices, alignment);
-    });
+    runTickedBatch("osdAlign", true,
+                   [=](const QVector<DeviceInfo> &devices) { m_batchControlManager->addDevice(devices, alignment); });
 }
 
 void CorvexWidget::osdConfig(const QVector<OsdTaskInfo> &rows)
 {
     // The template names the devices; the ticked rows are only marked idle. A template without rows queues
     // nothing, and the manager then ends the batch at once.
-    runBatch("osdConfig", {}, false,
-             [=](const QVector<DeviceInfo> &) { m_batchControlManager->addOsdTaskInfo(rows); });
+    runBatch("osdConfig", {}, false, [=](const QVector<DeviceInfo> &) { m_batchControlManager->addOsdTaskInfo(rows); });
 }
 
 void CorvexWidget::videoConfig(const VideoParaInfo &info)

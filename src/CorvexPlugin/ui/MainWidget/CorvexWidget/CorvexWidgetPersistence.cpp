@@ -11,16 +11,16 @@ namespace CorvexPlugin {
 void CorvexWidget::initTableStore()
 {
     m_tableStore = new DeviceTableStore(m_model, this);
-    CORVEX_CHECK_CONNECT(connect(m_tableStore, &DeviceTableStore::signalJobFinished, this,
-                                 &CorvexWidget::signalStopChase));
-    CORVEX_CHECK_CONNECT(connect(m_tableStore, &DeviceTableStore::signalDeviceCount, this,
-                                 &CorvexWidget::onSetDeviceNumber));
-    CORVEX_CHECK_CONNECT(connect(m_tableStore, &DeviceTableStore::signalStoreFailed, this,
-                                 &CorvexWidget::reportStoreFailure));
+    CORVEX_CHECK_CONNECT(
+        connect(m_tableStore, &DeviceTableStore::signalJobFinished, this, &CorvexWidget::signalStopChase));
+    CORVEX_CHECK_CONNECT(
+        connect(m_tableStore, &DeviceTableStore::signalDeviceCount, this, &CorvexWidget::onSetDeviceNumber));
+    CORVEX_CHECK_CONNECT(
+        connect(m_tableStore, &DeviceTableStore::signalStoreFailed, this, &CorvexWidget::reportStoreFailure));
     CORVEX_CHECK_CONNECT(connect(m_tableStore, &DeviceTableStore::signalRemovalStarted, this,
                                  [this]() { m_filterProxy->setSourceModel(nullptr); }));
-    CORVEX_CHECK_CONNECT(connect(m_tableStore, &DeviceTableStore::signalRemovalEnded, this,
-                                 &CorvexWidget::chainModels));
+    CORVEX_CHECK_CONNECT(
+        connect(m_tableStore, &DeviceTableStore::signalRemovalEnded, this, &CorvexWidget::chainModels));
     CORVEX_CHECK_CONNECT(connect(m_tableStore, &DeviceTableStore::signalCheckRecount, this,
                                  [this]() { onItemCheckChanged(QModelIndex(), -1); }));
 }

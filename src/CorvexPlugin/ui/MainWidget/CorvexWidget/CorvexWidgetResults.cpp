@@ -128,8 +128,7 @@ void CorvexWidget::onChannelControlResult(QString ip, int port, int kind, int it
     setRowState(row, m_failedInRun.contains(key) ? StateFailed : StateSucceeded);
 }
 
-void CorvexWidget::onTemplateConfigResult(QString ip, int port, int kind, int item, int channel, int percent,
-                                          int code)
+void CorvexWidget::onTemplateConfigResult(QString ip, int port, int kind, int item, int channel, int percent, int code)
 {
     const int row = findDeviceRow(ip, port);
     if (row == -1 || isCancelledRow(row))
@@ -144,9 +143,8 @@ void CorvexWidget::onTemplateConfigResult(QString ip, int port, int kind, int it
         emit signalShowError(ip, port, kind, item, channel, code);
     }
     if (percent == 100) {
-        const bool ok = m_model->index(row, DeviceListModel::DeviceStatusColumn)
-                            .data(DeviceListModel::CopyRunRole)
-                            .toBool();
+        const bool ok =
+            m_model->index(row, DeviceListModel::DeviceStatusColumn).data(DeviceListModel::CopyRunRole).toBool();
         setRowState(row, ok ? StateSucceeded : StateFailed);
     }
 }

@@ -78,7 +78,8 @@ void CorvexWidget::onChannelButton(int row)
     if (m_currentDevice.recorderType != 2)
         return;
     const DeviceInfo recorder = m_currentDevice;
-    m_channels = SpinnerWork::run<QVector<PreviewChannelInfo>>(this, [recorder] { return RecorderChannels::read(recorder); });
+    m_channels = SpinnerWork::run<QVector<PreviewChannelInfo>>(this,
+                                                               [recorder] { return RecorderChannels::read(recorder); });
     m_currentDevice.hasIpChannel = !m_channels.isEmpty();
     m_model->updateDevice(m_currentDevice);
     if (m_channels.isEmpty())
@@ -112,8 +113,8 @@ void CorvexWidget::showRemoteConfig(int row)
 void CorvexWidget::openWebPage(int row)
 {
     const DeviceInfo device = m_model->deviceInfoAt(row);
-    QDesktopServices::openUrl(QUrl(QStringLiteral("http://%1:%2").arg(device.ip).arg(DeviceFacts::webPort(device)),
-                                   QUrl::TolerantMode));
+    QDesktopServices::openUrl(
+        QUrl(QStringLiteral("http://%1:%2").arg(device.ip).arg(DeviceFacts::webPort(device)), QUrl::TolerantMode));
 }
 
 } // namespace CorvexPlugin

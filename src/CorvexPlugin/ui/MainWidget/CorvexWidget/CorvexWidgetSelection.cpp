@@ -108,9 +108,8 @@ void CorvexWidget::onSearchTextChanged(const QString &text)
     QAbstractItemView *view = m_tableView->GetTableView();
     QAbstractItemModel *shown = view->model();
     if (shown && shown->rowCount() > 0)
-        view->selectionModel()->select(
-            QItemSelection(shown->index(0, 0), shown->index(0, shown->columnCount() - 1)),
-            QItemSelectionModel::Select | QItemSelectionModel::Current);
+        view->selectionModel()->select(QItemSelection(shown->index(0, 0), shown->index(0, shown->columnCount() - 1)),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Current);
 }
 
 void CorvexWidget::onSortTable(int section)

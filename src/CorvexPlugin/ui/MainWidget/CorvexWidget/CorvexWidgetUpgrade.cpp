@@ -38,16 +38,16 @@ void CorvexWidget::initUpgradeRun(const QString &packageServer)
     PageUpgradeRun *run = m_upgradeRun.get();
     CORVEX_CHECK_CONNECT(connect(run, &PageUpgradeRun::signalNeedCover, this, &CorvexWidget::signalNeedCover));
     CORVEX_CHECK_CONNECT(connect(run, &PageUpgradeRun::signalDisCover, this, &CorvexWidget::signalDisCover));
-    CORVEX_CHECK_CONNECT(connect(run, &PageUpgradeRun::signalShowHideProgressWidget, this,
-                                 &CorvexWidget::signalShowHideProgressWidget));
-    CORVEX_CHECK_CONNECT(connect(run, &PageUpgradeRun::signalBatchProgressResult, this,
-                                 &CorvexWidget::signalBatchProgressResult));
+    CORVEX_CHECK_CONNECT(
+        connect(run, &PageUpgradeRun::signalShowHideProgressWidget, this, &CorvexWidget::signalShowHideProgressWidget));
+    CORVEX_CHECK_CONNECT(
+        connect(run, &PageUpgradeRun::signalBatchProgressResult, this, &CorvexWidget::signalBatchProgressResult));
     CORVEX_CHECK_CONNECT(connect(run, &PageUpgradeRun::signalIsUpgrade, this, &CorvexWidget::signalIsUpgrade));
     CORVEX_CHECK_CONNECT(connect(run, &PageUpgradeRun::signalSetContinueUpgradeBtnVisible, this,
                                  &CorvexWidget::signalSetContinueUpgradeBtnVisible));
     CORVEX_CHECK_CONNECT(connect(run, &PageUpgradeRun::signalShowError, this, &CorvexWidget::signalShowError));
-    CORVEX_CHECK_CONNECT(connect(run, &PageUpgradeRun::signalFastConfigFinished, this,
-                                 &CorvexWidget::signalFastConfigFinished));
+    CORVEX_CHECK_CONNECT(
+        connect(run, &PageUpgradeRun::signalFastConfigFinished, this, &CorvexWidget::signalFastConfigFinished));
 }
 
 void CorvexWidget::setCheckOnlineUpgrade(bool check)
@@ -60,8 +60,8 @@ bool CorvexWidget::isUpgrading() const
     return m_upgradeRun->isUpgrading();
 }
 
-void CorvexWidget::startUpgrade(int method, const QString &path, int restoreType, bool reboot,
-                                bool deleteAfterUpgrade, int maxUpgradeCount, int moduleType, int moduleNumber)
+void CorvexWidget::startUpgrade(int method, const QString &path, int restoreType, bool reboot, bool deleteAfterUpgrade,
+                                int maxUpgradeCount, int moduleType, int moduleNumber)
 {
     m_upgradeRun->startUpgrade(method, path, restoreType, reboot, deleteAfterUpgrade, maxUpgradeCount, moduleType,
                                moduleNumber);
@@ -150,8 +150,7 @@ void CorvexWidget::cancelRowUpgrade(int row)
 {
     if (!isUpgrading())
         return;
-    if (TipDialogWithButtom::showConfirm(QLatin1String(kConfirmIcon), tr("Are you sure to cancel upgrade"), this)
-        != 1)
+    if (TipDialogWithButtom::showConfirm(QLatin1String(kConfirmIcon), tr("Are you sure to cancel upgrade"), this) != 1)
         return;
     m_upgradeRun->cancelRow(row);
 }

@@ -35,10 +35,9 @@ bool DamagedDatabasePrompt::offerFreshStart(QWidget *parent)
                                       parent);
         return false;
     }
-    TipDialogWithButtom::showInfo(QLatin1String(kHintIcon),
-                                  tr("The damaged device database is kept as \"%1\".")
-                                      .arg(QFileInfo(keptAs).fileName()),
-                                  parent);
+    TipDialogWithButtom::showInfo(
+        QLatin1String(kHintIcon),
+        tr("The damaged device database is kept as \"%1\".").arg(QFileInfo(keptAs).fileName()), parent);
     return true;
 }
 

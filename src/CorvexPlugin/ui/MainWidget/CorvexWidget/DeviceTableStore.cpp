@@ -181,8 +181,8 @@ void DeviceTableStore::startOfflineAdd(const QVector<DeviceInfo> &devices, bool 
             }
             if (rebuild && clock.elapsed() > kCountIntervalMs) {
                 clock.restart();
-                QMetaObject::invokeMethod(this, [this, count]() { emit signalDeviceCount(count); },
-                                          Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this, count]() { emit signalDeviceCount(count); }, Qt::QueuedConnection);
             }
         }
         if (!finishTransaction(database, inTransaction)) {
@@ -194,17 +194,20 @@ void DeviceTableStore::startOfflineAdd(const QVector<DeviceInfo> &devices, bool 
         if (rebuild)
             database->getSolution(records);
         const BuiltRows reloaded = buildRows(records);
-        QMetaObject::invokeMethod(this, [this, result, rebuild, reloaded]() {
-            const auto finish = [this, failed = result.failed]() {
-                for (const DeviceInfo &device : failed)
-                    emit signalStoreFailed(device);
-                emit signalJobFinished();
-            };
-            if (rebuild)
-                refillInSlices(reloaded, finish);
-            else
-                applyAddInSlices(result.added, result.updated, finish);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, result, rebuild, reloaded]() {
+                const auto finish = [this, failed = result.failed]() {
+                    for (const DeviceInfo &device : failed)
+                        emit signalStoreFailed(device);
+                    emit signalJobFinished();
+                };
+                if (rebuild)
+                    refillInSlices(reloaded, finish);
+                else
+                    applyAddInSlices(result.added, result.updated, finish);
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -248,9 +251,8 @@ void DeviceTableStore::startDelete()
     QVector<QPair<int, int>> rows;
     for (int row = m_model->rowCount() - 1; row >= 0; --row) {
         if (m_model->isChecked(row))
-            rows.append({row, m_model->index(row, DeviceListModel::IdColumn)
-                                  .data(DeviceListModel::DatabaseIdRole)
-                                  .toInt()});
+            rows.append(
+                {row, m_model->index(row, DeviceListModel::IdColumn).data(DeviceListModel::DatabaseIdRole).toInt()});
     }
     runJob([this, rows]() {
         QThread::msleep(kJobStartDelayMs);
@@ -264,14 +266,18 @@ void DeviceTableStore::startDelete()
         if (!finishTransaction(database, inTransaction))
             removed.clear();
         const int refused = rows.size() - removed.size();
-        QMetaObject::invokeMethod(this, [this, removed, refused]() {
-            removeInSlices(removed, [this, refused]() {
-                if (refused > 0)
-                    ShareTools::debugMessage(
-                        QStringLiteral("DeviceTableStore: %1 devices were not deleted from the database").arg(refused));
-                emit signalJobFinished();
-            });
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, removed, refused]() {
+                removeInSlices(removed, [this, refused]() {
+                    if (refused > 0)
+                        ShareTools::debugMessage(
+                            QStringLiteral("DeviceTableStore: %1 devices were not deleted from the database")
+                                .arg(refused));
+                    emit signalJobFinished();
+                });
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -302,9 +308,9 @@ void DeviceTableStore::startFill()
         QVector<DeviceInfo> records;
         DatabaseHandler::instance()->getSolution(records);
         const BuiltRows rows = buildRows(records);
-        QMetaObject::invokeMethod(this, [this, rows]() {
-            refillInSlices(rows, [this]() { emit signalJobFinished(); });
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, rows]() { refillInSlices(rows, [this]() { emit signalJobFinished(); }); },
+            Qt::QueuedConnection);
     });
 }
 

@@ -15,17 +15,17 @@ FastConfigHandover::FastConfigHandover(CorvexWidget *page, DeviceTableStore *sto
     , m_store(store)
     , m_manager(new ParaConfigManager)
 {
-    CORVEX_CHECK_CONNECT(connect(m_manager, &ParaConfigManager::signalShowError, this,
-                                 &FastConfigHandover::signalShowError));
+    CORVEX_CHECK_CONNECT(
+        connect(m_manager, &ParaConfigManager::signalShowError, this, &FastConfigHandover::signalShowError));
     CORVEX_CHECK_CONNECT(connect(m_manager, &ParaConfigManager::signalFastConfigFinished, this,
                                  &FastConfigHandover::onFastConfigFinished));
-    CORVEX_CHECK_CONNECT(connect(m_manager, &ParaConfigManager::signalAllTaskFinished, this,
-                                 &FastConfigHandover::onInitFastConfigFlag));
+    CORVEX_CHECK_CONNECT(
+        connect(m_manager, &ParaConfigManager::signalAllTaskFinished, this, &FastConfigHandover::onInitFastConfigFlag));
 }
 
 FastConfigHandover::~FastConfigHandover()
 {
-    delete m_manager;  // waits for its running tasks
+    delete m_manager; // waits for its running tasks
 }
 
 void FastConfigHandover::setSettings(const FastConfigSettings &settings)

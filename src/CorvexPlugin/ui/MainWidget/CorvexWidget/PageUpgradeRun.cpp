@@ -27,12 +27,28 @@ namespace {
 using FileInfo = Rolvane::FileUpgradeMode::FileUpgradeInfo;
 using DownloadDevice = Rolvane::DownLoadUpgradeMode::DownLoadUpgradeInfo;
 
-enum Method { MethodOnline = 0, MethodFile = 1, MethodDirectory = 2, MethodSpare = 3, MethodLocal = 4,
-              MethodModule = 5, MethodAppUpload = 6 };
+enum Method {
+    MethodOnline = 0,
+    MethodFile = 1,
+    MethodDirectory = 2,
+    MethodSpare = 3,
+    MethodLocal = 4,
+    MethodModule = 5,
+    MethodAppUpload = 6
+};
 // Column-9 status codes of a run.
-enum UpgradeStatus { NotSupported = -40, WaitUpgrade = -30, WaitDownload = -20, DownloadFailure = -5,
-                     NeedUpgrade = -3, Unknown = -2, Failure = -1, Success = 101, NotNeeded = 102,
-                     UpgradingBase = 200 };
+enum UpgradeStatus {
+    NotSupported = -40,
+    WaitUpgrade = -30,
+    WaitDownload = -20,
+    DownloadFailure = -5,
+    NeedUpgrade = -3,
+    Unknown = -2,
+    Failure = -1,
+    Success = 101,
+    NotNeeded = 102,
+    UpgradingBase = 200
+};
 // Stored upgrade states and codes of a local run.
 enum StoredState { StoredQueued = 0, StoredUpgrading = 1, StoredFailed = 2, StoredUpgraded = 3 };
 constexpr int kCancelledQueued = 20010;
@@ -97,8 +113,8 @@ bool isAdded(const QVector<DeviceInfo> &added, const QString &ip, int port)
 
 } // namespace
 
-PageUpgradeRun::PageUpgradeRun(std::unique_ptr<UpgradeRowTable> rows, const QString &packageServer,
-                               int parallelCount, QObject *parent)
+PageUpgradeRun::PageUpgradeRun(std::unique_ptr<UpgradeRowTable> rows, const QString &packageServer, int parallelCount,
+                               QObject *parent)
     : QObject(parent)
     , m_rows(std::move(rows))
     , m_packageServer(packageServer)
@@ -153,8 +169,8 @@ void PageUpgradeRun::initConnections()
     CORVEX_CHECK_CONNECT(connect(m_fastUpgradeManager, &Rolvane::UpgradeManager::signalTaskState, this,
                                  &PageUpgradeRun::onUpgradeTaskStateInFastConfig));
     // A failed package download of the one-key step ends its devices here: the engine sends nothing else for them.
-    CORVEX_CHECK_CONNECT(connect(m_fastDownloadUpgradeMode, &Rolvane::DownLoadUpgradeMode::signalDownloadError,
-                                 this, &PageUpgradeRun::onFastConfigDownloadError));
+    CORVEX_CHECK_CONNECT(connect(m_fastDownloadUpgradeMode, &Rolvane::DownLoadUpgradeMode::signalDownloadError, this,
+                                 &PageUpgradeRun::onFastConfigDownloadError));
     CORVEX_CHECK_CONNECT(connect(&m_commitTimer, &QTimer::timeout, this, [] {
         DatabaseHandler::instance()->commit();
         DatabaseHandler::instance()->transaction();
@@ -489,8 +505,7 @@ void PageUpgradeRun::onUpgradeTaskState(int row, QString ip, int port, bool succ
 {
     if (!succeeded)
         return;
-    if (row >= 0 && row < m_rows->rowCount() && m_rows->deviceAt(row).ip == ip
-        && m_rows->deviceAt(row).port == port) {
+    if (row >= 0 && row < m_rows->rowCount() && m_rows->deviceAt(row).ip == ip && m_rows->deviceAt(row).port == port) {
         m_rows->setUpgradeStatus(row, Success);
         m_rows->clearCancelButton(row);
         if (m_localRun) {
@@ -516,8 +531,7 @@ void PageUpgradeRun::onDownloadProgress(const QString &url, const QString &fileP
     }
 }
 
-void PageUpgradeRun::onDownloadError(const QString &url, const QString &filePath, const DownloadInfo &info,
-                                     int error)
+void PageUpgradeRun::onDownloadError(const QString &url, const QString &filePath, const DownloadInfo &info, int error)
 {
     Q_UNUSED(url)
     Q_UNUSED(filePath)
@@ -745,8 +759,7 @@ void PageUpgradeRun::resetUpgradeState()
 // ---- the one-key upgrade step ----
 
 bool PageUpgradeRun::startFastConfigUpgrade(int method, const QString &path, int parallelCount, bool reboot,
-                                            int restoreType, int moduleType, int moduleNumber,
-                                            bool deleteAfterUpgrade)
+                                            int restoreType, int moduleType, int moduleNumber, bool deleteAfterUpgrade)
 {
     if (method != MethodOnline && method != MethodFile && method != MethodSpare && method != MethodModule)
         return false;
@@ -767,9 +780,8 @@ void PageUpgradeRun::startFastConfigFileUpgrade(const QString &path, bool reboot
     QVector<FileInfo> devices;
     for (int row = 0; row < m_rows->rowCount(); ++row) {
         const DeviceInfo shown = m_rows->deviceAt(row);
-        const auto added = std::find_if(addedDevices.cbegin(), addedDevices.cend(), [&](const DeviceInfo &d) {
-            return d.ip == shown.ip && d.port == shown.port;
-        });
+        const auto added = std::find_if(addedDevices.cbegin(), addedDevices.cend(),
+                                        [&](const DeviceInfo &d) { return d.ip == shown.ip && d.port == shown.port; });
         if (added == addedDevices.cend())
             continue;
         FileInfo device;

@@ -18,7 +18,7 @@
 namespace Rolvane {
 class FileUpgradeMode;
 class UpgradeManager;
-}
+} // namespace Rolvane
 
 namespace CorvexPlugin {
 
@@ -112,8 +112,7 @@ private:
     void startOnlineUpgrade(const QString &path, bool reboot, int restoreType);
     // Sets the run's total and starts the package downloads and upgrades of an online run when there are devices.
     void startDownloads(Rolvane::UpgradeManager *manager, Rolvane::DownLoadUpgradeMode *mode,
-                        const QVector<Rolvane::DownLoadUpgradeMode::DownLoadUpgradeInfo> &devices,
-                        const QString &path);
+                        const QVector<Rolvane::DownLoadUpgradeMode::DownLoadUpgradeInfo> &devices, const QString &path);
     void startFastConfigFileUpgrade(const QString &path, bool reboot, int restoreType, int moduleType,
                                     int moduleNumber);
     void startFastConfigOnlineUpgrade(const QString &path, bool reboot, int restoreType);

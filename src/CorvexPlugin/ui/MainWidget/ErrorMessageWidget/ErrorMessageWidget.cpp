@@ -75,8 +75,8 @@ void ErrorMessageWidget::initConnection()
     CORVEX_CHECK_CONNECT(connect(m_ui->stickBtn, &QToolButton::clicked, this, &ErrorMessageWidget::onStickBtnClicked));
     CORVEX_CHECK_CONNECT(connect(m_ui->clearBtn, &QToolButton::clicked, this, &ErrorMessageWidget::onClearBtnClicked));
     CORVEX_CHECK_CONNECT(connect(m_errorModel, &ErrorModel::signalSpread, this, &ErrorMessageWidget::onSignalSpread));
-    CORVEX_CHECK_CONNECT(connect(m_ui->searchEdit, &kalui::SearchEdit::textChanged, this,
-                                 &ErrorMessageWidget::onFilterTextChanged));
+    CORVEX_CHECK_CONNECT(
+        connect(m_ui->searchEdit, &kalui::SearchEdit::textChanged, this, &ErrorMessageWidget::onFilterTextChanged));
     CORVEX_CHECK_CONNECT(connect(m_ui->errorView->horizontalHeader(), &QHeaderView::sectionClicked, this,
                                  &ErrorMessageWidget::onSortTable));
 }

@@ -18,15 +18,30 @@ QString padded(const char *format, int value)
 
 } // namespace
 
-QuarnFuncModel::QuarnFuncModel(QObject *parent) : QStandardItemModel(0, ColumnCount, parent)
+QuarnFuncModel::QuarnFuncModel(QObject *parent)
+    : QStandardItemModel(0, ColumnCount, parent)
 {
-    const QStringList headers = {QString(),         tr("ID"),           tr("Device Type"),
-                                 tr("Activate"),    tr("IPv4 Address"), tr("Port"),
-                                 tr("Soft Vision"), tr("IPv4 GateWay"), tr("HttpPort"),
-                                 tr("Serial Number"), tr("IPv4 Mask"),  tr("MAC"),
-                                 tr("Channel NO"),  tr("DSP Vision"),   tr("Start Time"),
-                                 tr("IPv6 Address"), tr("IPv6 GateWay"), tr("IPv6 Prefix Length"),
-                                 tr("Is Support IPv6"), tr("Is Support Mod IPv6"), tr("Is Support DHCP"),
+    const QStringList headers = {QString(),
+                                 tr("ID"),
+                                 tr("Device Type"),
+                                 tr("Activate"),
+                                 tr("IPv4 Address"),
+                                 tr("Port"),
+                                 tr("Soft Vision"),
+                                 tr("IPv4 GateWay"),
+                                 tr("HttpPort"),
+                                 tr("Serial Number"),
+                                 tr("IPv4 Mask"),
+                                 tr("MAC"),
+                                 tr("Channel NO"),
+                                 tr("DSP Vision"),
+                                 tr("Start Time"),
+                                 tr("IPv6 Address"),
+                                 tr("IPv6 GateWay"),
+                                 tr("IPv6 Prefix Length"),
+                                 tr("Is Support IPv6"),
+                                 tr("Is Support Mod IPv6"),
+                                 tr("Is Support DHCP"),
                                  tr("IPv4 DHCP")};
     for (int column = 0; column < ColumnCount; ++column) {
         setHeaderData(column, Qt::Horizontal, QVariant(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);

@@ -13,9 +13,19 @@ class QuarnFuncModel : public QStandardItemModel
     Q_OBJECT
 
 public:
-    enum Column { CheckColumn = 0, IdColumn = 1, ActivateColumn = 3, IpColumn = 4, PortColumn = 5,
-                  GatewayColumn = 7, HttpPortColumn = 8, SerialColumn = 9, MaskColumn = 10, MacColumn = 11,
-                  ColumnCount = 22 };
+    enum Column {
+        CheckColumn = 0,
+        IdColumn = 1,
+        ActivateColumn = 3,
+        IpColumn = 4,
+        PortColumn = 5,
+        GatewayColumn = 7,
+        HttpPortColumn = 8,
+        SerialColumn = 9,
+        MaskColumn = 10,
+        MacColumn = 11,
+        ColumnCount = 22
+    };
     enum Role { NotActivatedRole = Qt::UserRole + 1, AddressSortRole = Qt::UserRole + 3010 };
 
     explicit QuarnFuncModel(QObject *parent = nullptr);

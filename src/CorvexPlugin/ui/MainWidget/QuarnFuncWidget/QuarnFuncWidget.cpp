@@ -63,8 +63,8 @@ void QuarnFuncWidget::initUi()
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setSortingEnabled(true);
     m_view->sortByColumn(QuarnFuncModel::IdColumn, Qt::AscendingOrder);
-    CORVEX_CHECK_CONNECT(connect(m_view->horizontalHeader(), &QHeaderView::sectionClicked, this,
-                                 &QuarnFuncWidget::onSortTable));
+    CORVEX_CHECK_CONNECT(
+        connect(m_view->horizontalHeader(), &QHeaderView::sectionClicked, this, &QuarnFuncWidget::onSortTable));
     m_ui->tableLayout->addWidget(m_view);
 }
 
@@ -92,25 +92,25 @@ void QuarnFuncWidget::connectSignalAndSolt()
 {
     QuarnHandler::registerMetaTypes();
     qRegisterMetaType<CorvexPlugin::QuarnOperateType>("CorvexPlugin::QuarnOperateType");
-    CORVEX_CHECK_CONNECT(connect(m_quarnHandler, &QuarnHandler::signalDeviceOnline, this,
-                                 &QuarnFuncWidget::onDeviceLogin));
-    CORVEX_CHECK_CONNECT(connect(m_quarnHandler, &QuarnHandler::signalDeviceOffline, this,
-                                 &QuarnFuncWidget::onDeviceLogout));
-    CORVEX_CHECK_CONNECT(connect(m_quarnHandler, &QuarnHandler::signalDeviceUpdate, this,
-                                 &QuarnFuncWidget::onDeviceUpdate));
+    CORVEX_CHECK_CONNECT(
+        connect(m_quarnHandler, &QuarnHandler::signalDeviceOnline, this, &QuarnFuncWidget::onDeviceLogin));
+    CORVEX_CHECK_CONNECT(
+        connect(m_quarnHandler, &QuarnHandler::signalDeviceOffline, this, &QuarnFuncWidget::onDeviceLogout));
+    CORVEX_CHECK_CONNECT(
+        connect(m_quarnHandler, &QuarnHandler::signalDeviceUpdate, this, &QuarnFuncWidget::onDeviceUpdate));
     CORVEX_CHECK_CONNECT(connect(m_toolBar, &QuarnToolBar::signalOperateBtnClicked, this,
                                  &QuarnFuncWidget::onQuarnOperateBtnClickedShowDlg));
     CORVEX_CHECK_CONNECT(connect(m_toolBar, &QuarnToolBar::signalLogIn, this, &QuarnFuncWidget::onLogin));
-    CORVEX_CHECK_CONNECT(connect(m_toolBar, &QuarnToolBar::signalSearchTextChanged, this,
-                                 &QuarnFuncWidget::onSearchTextChanged));
-    CORVEX_CHECK_CONNECT(connect(m_view, &QAbstractItemView::doubleClicked, this,
-                                 &QuarnFuncWidget::onDoubleClickAction));
-    CORVEX_CHECK_CONNECT(connect(m_view->horizontalHeader(), &QHeaderView::sectionMoved, this,
-                                 &QuarnFuncWidget::onHeaderCountChanged));
-    CORVEX_CHECK_CONNECT(connect(m_view->horizontalHeader(), &QHeaderView::sectionPressed, this,
-                                 &QuarnFuncWidget::onHeaderPress));
-    CORVEX_CHECK_CONNECT(connect(m_model, &QStandardItemModel::itemChanged, this,
-                                 &QuarnFuncWidget::onItemCheckChanged));
+    CORVEX_CHECK_CONNECT(
+        connect(m_toolBar, &QuarnToolBar::signalSearchTextChanged, this, &QuarnFuncWidget::onSearchTextChanged));
+    CORVEX_CHECK_CONNECT(
+        connect(m_view, &QAbstractItemView::doubleClicked, this, &QuarnFuncWidget::onDoubleClickAction));
+    CORVEX_CHECK_CONNECT(
+        connect(m_view->horizontalHeader(), &QHeaderView::sectionMoved, this, &QuarnFuncWidget::onHeaderCountChanged));
+    CORVEX_CHECK_CONNECT(
+        connect(m_view->horizontalHeader(), &QHeaderView::sectionPressed, this, &QuarnFuncWidget::onHeaderPress));
+    CORVEX_CHECK_CONNECT(
+        connect(m_model, &QStandardItemModel::itemChanged, this, &QuarnFuncWidget::onItemCheckChanged));
 }
 
 bool QuarnFuncWidget::start()
@@ -170,8 +170,8 @@ QUARN_DEVICE_INFO_V40 QuarnFuncWidget::getDevice(int row)
 {
     QUARN_DEVICE_INFO_V40 record;
     std::memset(&record, 0, sizeof(record));
-    if (!m_deviceCache->getDevice(cellText(row, QuarnFuncModel::SerialColumn),
-                                  cellText(row, QuarnFuncModel::MacColumn), record))
+    if (!m_deviceCache->getDevice(cellText(row, QuarnFuncModel::SerialColumn), cellText(row, QuarnFuncModel::MacColumn),
+                                  record))
         std::memset(&record, 0, sizeof(record));
     return record;
 }
@@ -310,8 +310,8 @@ void QuarnFuncWidget::onSortTable(int index)
     if (index == QuarnFuncModel::CheckColumn) {
         column = QuarnFuncModel::IdColumn;
         m_proxyModel->setSortRole(Qt::DisplayRole);
-    } else if (index == QuarnFuncModel::IpColumn || index == QuarnFuncModel::GatewayColumn ||
-               index == QuarnFuncModel::MaskColumn) {
+    } else if (index == QuarnFuncModel::IpColumn || index == QuarnFuncModel::GatewayColumn
+               || index == QuarnFuncModel::MaskColumn) {
         m_proxyModel->setSortRole(QuarnFuncModel::AddressSortRole);
     } else {
         m_proxyModel->setSortRole(Qt::DisplayRole);
@@ -356,8 +356,8 @@ void QuarnFuncWidget::onDoubleClickAction(const QModelIndex &index)
     port.toInt(&isNumber);
     if (!isNumber)
         port = QStringLiteral("80");
-    const QString url =
-        QStringLiteral("http://") + cellText(source.row(), QuarnFuncModel::IpColumn) + QLatin1Char(':') + port;
+    const QString url = QStringLiteral("http://") + cellText(source.row(), QuarnFuncModel::IpColumn) + QLatin1Char(':')
+        + port;
     QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode));
 }
 

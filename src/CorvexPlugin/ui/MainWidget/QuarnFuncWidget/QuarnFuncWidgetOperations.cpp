@@ -31,7 +31,8 @@ const char *const kHintIcon = ":/CorvexFunc/Public/Image/Public/hint.png";
 constexpr int kActivateFailed = 0;
 constexpr int kModifyFailed = 3;
 
-struct RunTally {
+struct RunTally
+{
     int succeeded = 0;
     int failed = 0;
 };
@@ -62,16 +63,16 @@ void QuarnFuncWidget::runActivation(const QString &password, int tessioValue, co
     emit signalNeedCover();
     QuarnActiveThread thread;
     RunTally tally;
-    CORVEX_CHECK_CONNECT(connect(&thread, &QuarnActiveThread::signalActiveResult, this,
-                                 &QuarnFuncWidget::signalActiveResult));
+    CORVEX_CHECK_CONNECT(
+        connect(&thread, &QuarnActiveThread::signalActiveResult, this, &QuarnFuncWidget::signalActiveResult));
     CORVEX_CHECK_CONNECT(connect(&thread, &QuarnActiveThread::signalActiveResult, this,
                                  [&tally](QString, int, int type) { tally.failed += type == kActivateFailed; }));
-    CORVEX_CHECK_CONNECT(connect(&thread, &QuarnActiveThread::signalActiveSuccess, this,
-                                 &QuarnFuncWidget::onActiveSuccess));
-    CORVEX_CHECK_CONNECT(connect(&thread, &QuarnActiveThread::signalActiveSuccess, this,
-                                 [&tally] { ++tally.succeeded; }));
-    CORVEX_CHECK_CONNECT(connect(&thread, &QuarnActiveThread::signalActiveTaskFinished, this,
-                                 &QuarnFuncWidget::onActiveFinished));
+    CORVEX_CHECK_CONNECT(
+        connect(&thread, &QuarnActiveThread::signalActiveSuccess, this, &QuarnFuncWidget::onActiveSuccess));
+    CORVEX_CHECK_CONNECT(
+        connect(&thread, &QuarnActiveThread::signalActiveSuccess, this, [&tally] { ++tally.succeeded; }));
+    CORVEX_CHECK_CONNECT(
+        connect(&thread, &QuarnActiveThread::signalActiveTaskFinished, this, &QuarnFuncWidget::onActiveFinished));
     int tasks = 0;
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const QStandardItem *state = m_model->item(row, QuarnFuncModel::ActivateColumn);
@@ -108,8 +109,8 @@ void QuarnFuncWidget::onActiveSuccess(const QVariant &data)
     const QuarnOperateInfo info = data.value<QuarnOperateInfo>();
     if (info.operateKind == 1 && info.activeState == 1) {
         for (int row = 0; row < m_model->rowCount(); ++row) {
-            if (!isChecked(row) || cellText(row, QuarnFuncModel::IpColumn) != info.deviceInfo.ip ||
-                cellText(row, QuarnFuncModel::SerialColumn) != info.deviceInfo.serialNo)
+            if (!isChecked(row) || cellText(row, QuarnFuncModel::IpColumn) != info.deviceInfo.ip
+                || cellText(row, QuarnFuncModel::SerialColumn) != info.deviceInfo.serialNo)
                 continue;
             m_deviceCache->setActivateState(info.deviceInfo.serialNo, cellText(row, QuarnFuncModel::MacColumn), 0);
             QStandardItem *state = m_model->item(row, QuarnFuncModel::ActivateColumn);
@@ -145,15 +146,15 @@ void QuarnFuncWidget::runModify(const QVector<QuarnModifyTaskInfo> &requests, in
     QuarnModifyThread thread;
     RunTally tally;
     tally.failed = refused;
-    CORVEX_CHECK_CONNECT(connect(&thread, &QuarnModifyThread::signalModifyResult, this,
-                                 &QuarnFuncWidget::signalModifyResult));
+    CORVEX_CHECK_CONNECT(
+        connect(&thread, &QuarnModifyThread::signalModifyResult, this, &QuarnFuncWidget::signalModifyResult));
     CORVEX_CHECK_CONNECT(connect(&thread, &QuarnModifyThread::signalModifyResult, this,
                                  [&tally](QString, int, int type) { tally.failed += type == kModifyFailed; }));
     if (keepInCache)
-        CORVEX_CHECK_CONNECT(connect(&thread, &QuarnModifyThread::signalModifySuccess, this,
-                                     &QuarnFuncWidget::onModifySuccess));
-    CORVEX_CHECK_CONNECT(connect(&thread, &QuarnModifyThread::signalModifySuccess, this,
-                                 [&tally] { ++tally.succeeded; }));
+        CORVEX_CHECK_CONNECT(
+            connect(&thread, &QuarnModifyThread::signalModifySuccess, this, &QuarnFuncWidget::onModifySuccess));
+    CORVEX_CHECK_CONNECT(
+        connect(&thread, &QuarnModifyThread::signalModifySuccess, this, [&tally] { ++tally.succeeded; }));
     for (const QuarnModifyTaskInfo &request : requests)
         thread.addModifyTaskInfo(request);
     runBusy(&thread);

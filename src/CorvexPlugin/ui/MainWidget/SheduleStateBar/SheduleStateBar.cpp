@@ -14,24 +14,26 @@ namespace CorvexPlugin {
 namespace {
 constexpr int kLocalUpgrade = 4;
 constexpr int kAppUpload = 6;
-}
+} // namespace
 
 SheduleStateBar::SheduleStateBar(QWidget *parent)
-    : kalui::Widget(parent), m_form(new Ui::SheduleStateBar), m_watchThread(new QThread(this)),
-      m_watch(new UpgradeWindowWatch)
+    : kalui::Widget(parent)
+    , m_form(new Ui::SheduleStateBar)
+    , m_watchThread(new QThread(this))
+    , m_watch(new UpgradeWindowWatch)
 {
     m_form->setupUi(this);
     m_watchThread->setObjectName(QStringLiteral("UpgradeWindowWatch"));
     m_watch->moveToThread(m_watchThread);
     // Runs on the watch thread as it ends, so its timer stops where it lives.
-    CORVEX_CHECK_CONNECT(connect(m_watchThread, &QThread::finished, m_watch, &UpgradeWindowWatch::stop,
-                                 Qt::DirectConnection));
+    CORVEX_CHECK_CONNECT(
+        connect(m_watchThread, &QThread::finished, m_watch, &UpgradeWindowWatch::stop, Qt::DirectConnection));
     CORVEX_CHECK_CONNECT(connect(m_watch, &UpgradeWindowWatch::signalVerdict, this, &SheduleStateBar::onWatchVerdict,
                                  Qt::QueuedConnection));
     CORVEX_CHECK_CONNECT(connect(m_form->stopBtn, &QToolButton::clicked, this, &SheduleStateBar::onCancelClicked));
     CORVEX_CHECK_CONNECT(connect(m_form->closBtn, &QToolButton::clicked, this, &SheduleStateBar::signalCloseClicked));
-    CORVEX_CHECK_CONNECT(connect(m_form->continueBtn, &QToolButton::clicked, this,
-                                 &SheduleStateBar::onContinueUpgrade));
+    CORVEX_CHECK_CONNECT(
+        connect(m_form->continueBtn, &QToolButton::clicked, this, &SheduleStateBar::onContinueUpgrade));
     m_form->continueBtn->hide();
 }
 
@@ -84,7 +86,8 @@ void SheduleStateBar::startWatch()
     const int round = ++m_round;
     m_watchRunning = true;
     UpgradeWindowWatch *watch = m_watch;
-    QMetaObject::invokeMethod(m_watch, [watch, round] { watch->start(round); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_watch, [watch, round] { watch->start(round); }, Qt::QueuedConnection);
 }
 
 void SheduleStateBar::stopWatch()

@@ -46,7 +46,8 @@ UpgradeWindowWatch::Verdict UpgradeWindowWatch::evaluate(const QTime &now, const
     return verdict;
 }
 
-UpgradeWindowWatch::UpgradeWindowWatch() : m_clock([] { return QTime::currentTime(); })
+UpgradeWindowWatch::UpgradeWindowWatch()
+    : m_clock([] { return QTime::currentTime(); })
 {
 }
 

@@ -24,7 +24,8 @@ public:
     using Clock = std::function<QTime()>;
 
     // What the strip should say at a time of day: keep its texts, "Upgrading", or the start of the next window.
-    struct Verdict {
+    struct Verdict
+    {
         enum Kind { Keep, Upgrading, StartsAt } kind = Keep;
         QTime start;
     };

@@ -6,7 +6,8 @@
 
 namespace CorvexPlugin {
 
-Splitter::Splitter(QWidget *parent) : QSplitter(parent)
+Splitter::Splitter(QWidget *parent)
+    : QSplitter(parent)
 {
 }
 

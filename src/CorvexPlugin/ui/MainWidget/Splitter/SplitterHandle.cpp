@@ -12,14 +12,15 @@ namespace {
 const QString kImages = QStringLiteral(":/CorvexTool/Images/CorvexTool/Fold/");
 }
 
-SplitterHandle::SplitterHandle(Qt::Orientation orientation, QSplitter *parent) : QSplitterHandle(orientation, parent)
+SplitterHandle::SplitterHandle(Qt::Orientation orientation, QSplitter *parent)
+    : QSplitterHandle(orientation, parent)
 {
 }
 
 QString SplitterHandle::imagePath() const
 {
     return kImages + (m_spread ? QStringLiteral("fold") : QStringLiteral("unfold"))
-           + (m_hovered ? QStringLiteral("_hov.png") : QStringLiteral("_nor.png"));
+        + (m_hovered ? QStringLiteral("_hov.png") : QStringLiteral("_nor.png"));
 }
 
 void SplitterHandle::toggle()

@@ -25,7 +25,9 @@ bool isClipboardKey(QEvent *event)
 }
 } // namespace
 
-ActiveWidget::ActiveWidget(QWidget *parent) : SimpleWidget(parent), m_ui(new Ui::ActiveWidget)
+ActiveWidget::ActiveWidget(QWidget *parent)
+    : SimpleWidget(parent)
+    , m_ui(new Ui::ActiveWidget)
 {
     m_ui->setupUi(getSetupUiWidget());
     onNewPasswordTextChanged(QString());
@@ -34,8 +36,8 @@ ActiveWidget::ActiveWidget(QWidget *parent) : SimpleWidget(parent), m_ui(new Ui:
         field->setContextMenuPolicy(Qt::NoContextMenu);
         field->setAttribute(Qt::WA_InputMethodEnabled, false);
     }
-    CORVEX_CHECK_CONNECT(connect(m_ui->m_lineEditNewPassword, &QLineEdit::textChanged, this,
-                                 &ActiveWidget::onNewPasswordTextChanged));
+    CORVEX_CHECK_CONNECT(
+        connect(m_ui->m_lineEditNewPassword, &QLineEdit::textChanged, this, &ActiveWidget::onNewPasswordTextChanged));
     CORVEX_CHECK_CONNECT(
         connect(this, &SimpleWidget::signalConfirmButtonClicked, this, &ActiveWidget::onConfirmButtonClicked));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);

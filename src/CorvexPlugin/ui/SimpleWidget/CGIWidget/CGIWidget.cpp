@@ -6,10 +6,11 @@
 
 #include "kalui/ShareTools.h"
 
-
 namespace CorvexPlugin {
 
-CGIWidget::CGIWidget(bool shadow, QWidget *parent) : SimpleWidget(shadow, parent), m_ui(new Ui::CGIWidget)
+CGIWidget::CGIWidget(bool shadow, QWidget *parent)
+    : SimpleWidget(shadow, parent)
+    , m_ui(new Ui::CGIWidget)
 {
     m_ui->setupUi(getSetupUiWidget());
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -18,7 +19,8 @@ CGIWidget::CGIWidget(bool shadow, QWidget *parent) : SimpleWidget(shadow, parent
                              m_ui->errorFrame);
     CORVEX_CHECK_CONNECT(
         connect(m_ui->cgiCheckBox, &QCheckBox::stateChanged, this, &CGIWidget::onEnableCgiStateChanged));
-    CORVEX_CHECK_CONNECT(connect(this, &SimpleWidget::signalConfirmButtonClicked, this, &CGIWidget::onConfirmBtnClicked));
+    CORVEX_CHECK_CONNECT(
+        connect(this, &SimpleWidget::signalConfirmButtonClicked, this, &CGIWidget::onConfirmBtnClicked));
 }
 
 CGIWidget::~CGIWidget()

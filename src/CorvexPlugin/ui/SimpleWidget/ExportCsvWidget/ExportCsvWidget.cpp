@@ -17,7 +17,9 @@ namespace {
 constexpr int kMaxFolderLength = 260;
 }
 
-ExportCsvWidget::ExportCsvWidget(QWidget *parent) : SimpleWidget(parent), m_form(new Ui::ExportCsvWidget)
+ExportCsvWidget::ExportCsvWidget(QWidget *parent)
+    : SimpleWidget(parent)
+    , m_form(new Ui::ExportCsvWidget)
 {
     m_form->setupUi(getSetupUiWidget());
     m_form->m_lineEditFilename->setMaxLength(32);

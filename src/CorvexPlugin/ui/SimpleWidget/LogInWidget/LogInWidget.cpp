@@ -12,7 +12,9 @@
 
 namespace CorvexPlugin {
 
-LogInWidget::LogInWidget(QWidget *parent) : SimpleWidget(parent), m_ui(new Ui::LogInWidget)
+LogInWidget::LogInWidget(QWidget *parent)
+    : SimpleWidget(parent)
+    , m_ui(new Ui::LogInWidget)
 {
     m_ui->setupUi(getSetupUiWidget());
     m_ui->editPassword->setValidator(new kalui::RegExpValidator(kalui::RegExpValidator::Password, this));
@@ -28,8 +30,8 @@ LogInWidget::LogInWidget(QWidget *parent) : SimpleWidget(parent), m_ui(new Ui::L
     m_ui->logLabel->setPixmap(QPixmap(QStringLiteral(":/CorvexFunc/Public/Image/Public/ic_abnormal.png")));
     m_ui->tipFrame->hide();
     m_ui->labelLogin->hide();
-    const int widest =
-        CaptionWidth::align(m_ui->upLabel, m_ui->upLabel->text(), m_ui->downLable, m_ui->downLable->text());
+    const int widest = CaptionWidth::align(m_ui->upLabel, m_ui->upLabel->text(), m_ui->downLable,
+                                           m_ui->downLable->text());
     setFixedSize(widest + 264, 210);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     installEventFilter(this);

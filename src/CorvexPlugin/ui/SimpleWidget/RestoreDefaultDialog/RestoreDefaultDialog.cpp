@@ -9,7 +9,8 @@
 namespace CorvexPlugin {
 
 RestoreDefaultDialog::RestoreDefaultDialog(QWidget *parent)
-    : kalui::BaseDialog(false, false, false, false, true, true, true, parent), m_ui(new Ui::RestoreDefaultDialog)
+    : kalui::BaseDialog(false, false, false, false, true, true, true, parent)
+    , m_ui(new Ui::RestoreDefaultDialog)
 {
     m_ui->setupUi(getSetupUiWidget());
     m_ui->simpleRestoreBtn->setChecked(true);
@@ -23,8 +24,8 @@ RestoreDefaultDialog::RestoreDefaultDialog(QWidget *parent)
     m_ui->completeRestoreTipLabel->setPixmap(tips);
     m_ui->completeRestoreTipLabel->setToolTip(tr("Restore all parameters, including IP addresses etc."));
     hideRebootOption();
-    CORVEX_CHECK_CONNECT(connect(m_ui->simpleRestoreBtn, &QAbstractButton::clicked, this,
-                                 &RestoreDefaultDialog::onRestoreTypeChanged));
+    CORVEX_CHECK_CONNECT(
+        connect(m_ui->simpleRestoreBtn, &QAbstractButton::clicked, this, &RestoreDefaultDialog::onRestoreTypeChanged));
     CORVEX_CHECK_CONNECT(connect(m_ui->CompleteRestoreBtn, &QAbstractButton::clicked, this,
                                  &RestoreDefaultDialog::onRestoreTypeChanged));
 }

@@ -27,10 +27,10 @@ SetVideoParaByExcelWidget::SetVideoParaByExcelWidget(bool shadow, QWidget *paren
     m_part->pathComboBox()->SetFileMode(QFileDialog::ExistingFiles);
     if (auto *caption = m_part->findChild<kalui::Label *>(QStringLiteral("label")))
         caption->setText(tr("File Path"));
-    CORVEX_CHECK_CONNECT(connect(m_part->exportButton(), &QPushButton::clicked, this,
-                                 &SetVideoParaByExcelWidget::onExpoetTemplate));
-    CORVEX_CHECK_CONNECT(connect(this, &SimpleWidget::signalConfirmButtonClicked, this,
-                                 &SetVideoParaByExcelWidget::onOkButtonClicked));
+    CORVEX_CHECK_CONNECT(
+        connect(m_part->exportButton(), &QPushButton::clicked, this, &SetVideoParaByExcelWidget::onExpoetTemplate));
+    CORVEX_CHECK_CONNECT(
+        connect(this, &SimpleWidget::signalConfirmButtonClicked, this, &SetVideoParaByExcelWidget::onOkButtonClicked));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     installEventFilter(this);
     CORVEX_CHECK_CONNECT(connect(m_part->pathComboBox(), &kalui::PathComboBox::signalCloseMenuWidget, this,

@@ -82,7 +82,6 @@ void refresh(QPainter &p, const QRectF &r, const QColor &c)
     arrowHead(p, at(r, 0.64, 0.26), -20, r.width() * 0.2, c);
 }
 
-
 void trash(QPainter &p, const QRectF &r, const QColor &c)
 {
     p.setPen(strokeOf(r, c));
@@ -143,7 +142,8 @@ void gear(QPainter &p, const QRectF &r, const QColor &c)
     const qreal outer = r.width() * 0.3;
     for (int i = 0; i < 8; ++i) {
         const qreal a = qDegreesToRadians(i * 45.0);
-        p.drawLine(centre + QPointF(qCos(a), qSin(a)) * outer, centre + QPointF(qCos(a), qSin(a)) * (outer + r.width() * 0.08));
+        p.drawLine(centre + QPointF(qCos(a), qSin(a)) * outer,
+                   centre + QPointF(qCos(a), qSin(a)) * (outer + r.width() * 0.08));
     }
     p.drawEllipse(centre, outer * 0.85, outer * 0.85);
     p.drawEllipse(centre, outer * 0.35, outer * 0.35);
@@ -194,9 +194,18 @@ void chevron(QPainter &p, const QRectF &r, const QColor &c, qreal rotation)
     p.restore();
 }
 
-void chevronDown(QPainter &p, const QRectF &r, const QColor &c) { chevron(p, r, c, 0); }
-void chevronUp(QPainter &p, const QRectF &r, const QColor &c) { chevron(p, r, c, 180); }
-void chevronRight(QPainter &p, const QRectF &r, const QColor &c) { chevron(p, r, c, -90); }
+void chevronDown(QPainter &p, const QRectF &r, const QColor &c)
+{
+    chevron(p, r, c, 0);
+}
+void chevronUp(QPainter &p, const QRectF &r, const QColor &c)
+{
+    chevron(p, r, c, 180);
+}
+void chevronRight(QPainter &p, const QRectF &r, const QColor &c)
+{
+    chevron(p, r, c, -90);
+}
 
 void play(QPainter &p, const QRectF &r, const QColor &c)
 {
@@ -240,8 +249,6 @@ void key(QPainter &p, const QRectF &r, const QColor &c)
     p.drawLine(at(r, 0.82, 0.43), at(r, 0.82, 0.56));
 }
 
-
-
 void globe(QPainter &p, const QRectF &r, const QColor &c)
 {
     p.setPen(strokeOf(r, c));
@@ -250,7 +257,6 @@ void globe(QPainter &p, const QRectF &r, const QColor &c)
     p.drawLine(at(r, 0.18, 0.5), at(r, 0.82, 0.5));
 }
 
-
 void grid(QPainter &p, const QRectF &r, const QColor &c)
 {
     p.setPen(strokeOf(r, c));
@@ -258,7 +264,6 @@ void grid(QPainter &p, const QRectF &r, const QColor &c)
         for (qreal x : {0.2, 0.54})
             p.drawRoundedRect(QRectF(at(r, x, y), QSizeF(r.width() * 0.26, r.height() * 0.26)), 1.5, 1.5);
 }
-
 
 void funnel(QPainter &p, const QRectF &r, const QColor &c)
 {
@@ -533,7 +538,12 @@ QList<Image> images()
     };
     const QString corvex = QStringLiteral("CorvexFunc/Image/Corvex/");
     // Tool bar and menu icons: normal and disabled looks.
-    struct Pair { const char *name; const char *disabled; Glyph glyph; };
+    struct Pair
+    {
+        const char *name;
+        const char *disabled;
+        Glyph glyph;
+    };
     const QList<Pair> pairs = {
         {"ic_refresh_nor.png", "ic_refresh_dis.png", refresh},
         {"ic_add.png", "ic_add_dis.png", plus},
@@ -637,17 +647,23 @@ QList<Image> images()
     add(controls + QStringLiteral("folder.png"), 16, 16, folder, kInk);
     add(controls + QStringLiteral("arrow_down.png"), 12, 12, chevronDown, kInk);
     add(controls + QStringLiteral("arrow_up.png"), 12, 12, chevronUp, kInk);
-    add(controls + QStringLiteral("checkbox_off.png"), 16, 16,
+    add(
+        controls + QStringLiteral("checkbox_off.png"), 16, 16,
         [](QPainter &p, const QRectF &r, const QColor &c) { checkBoxImage(p, r, c, false, false); }, kRed);
-    add(controls + QStringLiteral("checkbox_on.png"), 16, 16,
+    add(
+        controls + QStringLiteral("checkbox_on.png"), 16, 16,
         [](QPainter &p, const QRectF &r, const QColor &c) { checkBoxImage(p, r, c, true, false); }, kRed);
-    add(controls + QStringLiteral("checkbox_partial.png"), 16, 16,
+    add(
+        controls + QStringLiteral("checkbox_partial.png"), 16, 16,
         [](QPainter &p, const QRectF &r, const QColor &c) { checkBoxImage(p, r, c, false, true); }, kRed);
-    add(controls + QStringLiteral("checkbox_disabled.png"), 16, 16,
+    add(
+        controls + QStringLiteral("checkbox_disabled.png"), 16, 16,
         [](QPainter &p, const QRectF &r, const QColor &c) { checkBoxImage(p, r, c, true, false); }, kMuted);
-    add(controls + QStringLiteral("radio_off.png"), 16, 16,
+    add(
+        controls + QStringLiteral("radio_off.png"), 16, 16,
         [](QPainter &p, const QRectF &r, const QColor &c) { radioImage(p, r, c, false); }, kRed);
-    add(controls + QStringLiteral("radio_on.png"), 16, 16,
+    add(
+        controls + QStringLiteral("radio_on.png"), 16, 16,
         [](QPainter &p, const QRectF &r, const QColor &c) { radioImage(p, r, c, true); }, kRed);
     return list;
 }
@@ -656,18 +672,21 @@ QList<Image> images()
 QList<QPair<QString, QString>> svgImages()
 {
     auto icon = [](const QString &body, const QString &colour) {
-        return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24\" height=\"24\" viewBox=\"0 0 24 24\" "
-                              "fill=\"none\" stroke=\"%1\" stroke-width=\"1.8\" stroke-linecap=\"round\" "
-                              "stroke-linejoin=\"round\">%2</svg>\n")
+        return QStringLiteral(
+                   "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24\" height=\"24\" viewBox=\"0 0 24 24\" "
+                   "fill=\"none\" stroke=\"%1\" stroke-width=\"1.8\" stroke-linecap=\"round\" "
+                   "stroke-linejoin=\"round\">%2</svg>\n")
             .arg(colour, body);
     };
     const QString ink = kInk.name();
     const QString muted = kMuted.name();
-    const QString gearBody = QStringLiteral("<circle cx=\"12\" cy=\"12\" r=\"3\"/><circle cx=\"12\" cy=\"12\" r=\"7\"/>"
-                                            "<path d=\"M12 2v3M12 19v3M2 12h3M19 12h3M4.9 4.9l2.1 2.1M17 17l2.1 2.1M4.9 19.1l2.1-2.1M17 7l2.1-2.1\"/>");
+    const QString gearBody = QStringLiteral(
+        "<circle cx=\"12\" cy=\"12\" r=\"3\"/><circle cx=\"12\" cy=\"12\" r=\"7\"/>"
+        "<path d=\"M12 2v3M12 19v3M2 12h3M19 12h3M4.9 4.9l2.1 2.1M17 17l2.1 2.1M4.9 19.1l2.1-2.1M17 7l2.1-2.1\"/>");
     const QString chevronBody = QStringLiteral("<path d=\"M7 10l5 5 5-5\"/>");
-    const QString dotsBody = QStringLiteral("<circle cx=\"6\" cy=\"12\" r=\"1.2\"/><circle cx=\"12\" cy=\"12\" r=\"1.2\"/>"
-                                            "<circle cx=\"18\" cy=\"12\" r=\"1.2\"/>");
+    const QString dotsBody = QStringLiteral(
+        "<circle cx=\"6\" cy=\"12\" r=\"1.2\"/><circle cx=\"12\" cy=\"12\" r=\"1.2\"/>"
+        "<circle cx=\"18\" cy=\"12\" r=\"1.2\"/>");
     const QString corvex = QStringLiteral("CorvexFunc/Image/Corvex/");
     return {
         {corvex + QStringLiteral("config.svg"), icon(gearBody, ink)},
@@ -677,15 +696,23 @@ QList<QPair<QString, QString>> svgImages()
         {corvex + QStringLiteral("more_nor.svg"), icon(dotsBody, ink)},
         {corvex + QStringLiteral("more_dis.svg"), icon(dotsBody, muted)},
         {corvex + QStringLiteral("ic_bin.svg"),
-         icon(QStringLiteral("<path d=\"M12 3l8 4.5v9L12 21l-8-4.5v-9z\"/><path d=\"M4 7.5l8 4.5 8-4.5M12 12v9\"/>"), ink)},
+         icon(QStringLiteral("<path d=\"M12 3l8 4.5v9L12 21l-8-4.5v-9z\"/><path d=\"M4 7.5l8 4.5 8-4.5M12 12v9\"/>"),
+              ink)},
         {corvex + QStringLiteral("ic_cert.svg"),
-         icon(QStringLiteral("<rect x=\"4\" y=\"4\" width=\"16\" height=\"11\" rx=\"1.5\"/><circle cx=\"12\" cy=\"16\" r=\"2.5\"/>"
-                             "<path d=\"M10.5 18l-1 3.5M13.5 18l1 3.5M8 8h8\"/>"), ink)},
+         icon(QStringLiteral(
+                  "<rect x=\"4\" y=\"4\" width=\"16\" height=\"11\" rx=\"1.5\"/><circle cx=\"12\" cy=\"16\" r=\"2.5\"/>"
+                  "<path d=\"M10.5 18l-1 3.5M13.5 18l1 3.5M8 8h8\"/>"),
+              ink)},
         {corvex + QStringLiteral("ic_common.svg"),
-         icon(QStringLiteral("<rect x=\"4\" y=\"4\" width=\"6.5\" height=\"6.5\" rx=\"1\"/><rect x=\"13.5\" y=\"4\" width=\"6.5\" height=\"6.5\" rx=\"1\"/>"
-                             "<rect x=\"4\" y=\"13.5\" width=\"6.5\" height=\"6.5\" rx=\"1\"/><rect x=\"13.5\" y=\"13.5\" width=\"6.5\" height=\"6.5\" rx=\"1\"/>"), ink)},
+         icon(QStringLiteral("<rect x=\"4\" y=\"4\" width=\"6.5\" height=\"6.5\" rx=\"1\"/><rect x=\"13.5\" y=\"4\" "
+                             "width=\"6.5\" height=\"6.5\" rx=\"1\"/>"
+                             "<rect x=\"4\" y=\"13.5\" width=\"6.5\" height=\"6.5\" rx=\"1\"/><rect x=\"13.5\" "
+                             "y=\"13.5\" width=\"6.5\" height=\"6.5\" rx=\"1\"/>"),
+              ink)},
         {corvex + QStringLiteral("ic_net.svg"),
-         icon(QStringLiteral("<circle cx=\"12\" cy=\"12\" r=\"8\"/><ellipse cx=\"12\" cy=\"12\" rx=\"3.5\" ry=\"8\"/><path d=\"M4 12h16\"/>"), ink)},
+         icon(QStringLiteral("<circle cx=\"12\" cy=\"12\" r=\"8\"/><ellipse cx=\"12\" cy=\"12\" rx=\"3.5\" "
+                             "ry=\"8\"/><path d=\"M4 12h16\"/>"),
+              ink)},
         {corvex + QStringLiteral("ic_restart nor.svg"),
          icon(QStringLiteral("<path d=\"M7.5 6.5a8 8 0 1 0 9 0\"/><path d=\"M12 3v8\"/>"), ink)},
         {corvex + QStringLiteral("ic_restore.svg"),
@@ -701,10 +728,10 @@ QList<QPair<QString, QString>> svgImages()
 // (a small grey dot) is written by hand.
 QByteArray waitingGif()
 {
-    static const unsigned char gif[] = {
-        0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00, 0xCC, 0xCC, 0xCC,
-        0xFF, 0xFF, 0xFF, 0x21, 0xF9, 0x04, 0x01, 0x00, 0x00, 0x01, 0x00, 0x2C, 0x00, 0x00, 0x00, 0x00,
-        0x01, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3B};
+    static const unsigned char gif[] = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80,
+                                        0x00, 0x00, 0xCC, 0xCC, 0xCC, 0xFF, 0xFF, 0xFF, 0x21, 0xF9, 0x04,
+                                        0x01, 0x00, 0x00, 0x01, 0x00, 0x2C, 0x00, 0x00, 0x00, 0x00, 0x01,
+                                        0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3B};
     return QByteArray(reinterpret_cast<const char *>(gif), sizeof(gif));
 }
 

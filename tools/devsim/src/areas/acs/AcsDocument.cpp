@@ -86,8 +86,7 @@ std::string xmlDocument(const std::string &root, const boost::property_tree::ptr
         return a.first == "<xmlattr>" && b.first != "<xmlattr>";
     });
     std::ostringstream out;
-    boost::property_tree::write_xml(out, document,
-                                    boost::property_tree::xml_writer_make_settings<std::string>(' ', 2));
+    boost::property_tree::write_xml(out, document, boost::property_tree::xml_writer_make_settings<std::string>(' ', 2));
     return out.str();
 }
 

@@ -16,12 +16,12 @@ namespace devsim {
 
 namespace acs {
 
-extern const char *const kDoorsMember;          // doors of an access controller (1)
-extern const char *const kCardReaderMinMember;  // card-reader range the device reports (1 .. 1)
+extern const char *const kDoorsMember;         // doors of an access controller (1)
+extern const char *const kCardReaderMinMember; // card-reader range the device reports (1 .. 1)
 extern const char *const kCardReaderMaxMember;
-extern const char *const kFailReadsFault;       // path prefixes whose GET fails with device error 29
-extern const char *const kMalformedFault;       // path prefixes whose GET answers a document that does not parse
-extern const char *const kWritesCounter;        // counter of the PUT requests these documents received
+extern const char *const kFailReadsFault; // path prefixes whose GET fails with device error 29
+extern const char *const kMalformedFault; // path prefixes whose GET answers a document that does not parse
+extern const char *const kWritesCounter;  // counter of the PUT requests these documents received
 
 bool isAccessController(const DeviceState &device);
 bool isIntercom(const DeviceState &device);

@@ -32,7 +32,7 @@ int checkIpParameters(const DeviceState &device, int, const std::string &, std::
         if (!entry.enable)
             continue;
         if (i >= device.ipChannels())
-            return OVRIN_ERROR_PARAMETER;  // the recorder has no such slot
+            return OVRIN_ERROR_PARAMETER; // the recorder has no such slot
         if (!fieldTerminated(entry.userName, sizeof(entry.userName))
             || !fieldTerminated(entry.password, sizeof(entry.password))
             || !fieldTerminated(entry.ipv4Address, sizeof(entry.ipv4Address)) || entry.ipv4Address[0] == '\0')
@@ -47,16 +47,15 @@ DEVSIM_REGISTER_COMMAND(CommandSpec{
     nullptr});
 
 // The short network record names only the web port: the one the device listens on.
-DEVSIM_REGISTER_COMMAND(CommandSpec{
-    OVRIN_GET_WEBPORTCFG, 0, sizeof(OVRIN_WEBPORTCFG), Scope::Device, nullptr,
-    [](const DeviceState &device, int) {
-        OVRIN_WEBPORTCFG record;
-        std::memset(&record, 0, sizeof(record));
-        record.size = sizeof(record);
-        record.httpPort = device.webPort();
-        return DeviceRecords::bytes(record);
-    },
-    nullptr});
+DEVSIM_REGISTER_COMMAND(CommandSpec{OVRIN_GET_WEBPORTCFG, 0, sizeof(OVRIN_WEBPORTCFG), Scope::Device, nullptr,
+                                    [](const DeviceState &device, int) {
+                                        OVRIN_WEBPORTCFG record;
+                                        std::memset(&record, 0, sizeof(record));
+                                        record.size = sizeof(record);
+                                        record.httpPort = device.webPort();
+                                        return DeviceRecords::bytes(record);
+                                    },
+                                    nullptr});
 
 DEVSIM_REGISTER_COMMAND(CommandSpec{
     OVRIN_GET_IPPARACFG, OVRIN_SET_IPPARACFG, sizeof(OVRIN_IPPARACFG), Scope::Device,
@@ -69,16 +68,14 @@ DEVSIM_REGISTER_SECRET_FILTER(OVRIN_GET_IPPARACFG, [](std::string &record) {
         return;
     for (int i = 0; i < OVRIN_MAX_IP_DEVICES; ++i) {
         const size_t at = offsetof(OVRIN_IPPARACFG, devices) + i * sizeof(OVRIN_IPDEVINFO)
-                          + offsetof(OVRIN_IPDEVINFO, password);
+            + offsetof(OVRIN_IPDEVINFO, password);
         std::fill_n(record.begin() + at, sizeof(OVRIN_IPDEVINFO::password), '\0');
     }
 });
 
 DEVSIM_REGISTER_COMMAND(CommandSpec{
     OVRIN_GET_LEGACY_IDENTITY, 0, sizeof(OVRIN_LEGACY_IDENTITY), Scope::Device, isLegacyClass,
-    [](const DeviceState &device, int) {
-        return DeviceRecords::bytes(DeviceRecords::legacyIdentity(device.entry()));
-    },
+    [](const DeviceState &device, int) { return DeviceRecords::bytes(DeviceRecords::legacyIdentity(device.entry())); },
     nullptr});
 
 DEVSIM_REGISTER_COMMAND(CommandSpec{

@@ -10,15 +10,15 @@ namespace {
 std::string xmlHead(const std::string &root)
 {
     return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<") + root + " version=\"2.0\" xmlns=\""
-           + kOrdalNamespace + "\">\n";
+        + kOrdalNamespace + "\">\n";
 }
 
 std::string languageName(const std::string &code)
 {
     static const std::map<std::string, std::string> names = {
-        {"en", "English"}, {"zh", "Chinese"}, {"fr", "French"},     {"de", "German"},  {"es", "Spanish"},
-        {"it", "Italian"}, {"pt", "Portuguese"}, {"ru", "Russian"}, {"pl", "Polish"},  {"tr", "Turkish"},
-        {"ja", "Japanese"}, {"ko", "Korean"},  {"ar", "Arabic"},     {"nl", "Dutch"},   {"cs", "Czech"}};
+        {"en", "English"},  {"zh", "Chinese"},    {"fr", "French"},  {"de", "German"}, {"es", "Spanish"},
+        {"it", "Italian"},  {"pt", "Portuguese"}, {"ru", "Russian"}, {"pl", "Polish"}, {"tr", "Turkish"},
+        {"ja", "Japanese"}, {"ko", "Korean"},     {"ar", "Arabic"},  {"nl", "Dutch"},  {"cs", "Czech"}};
     const auto it = names.find(code);
     return it == names.end() ? code : it->second;
 }
@@ -64,7 +64,7 @@ DEVSIM_REGISTER_ORDAL("GET", "/ORDAL/System/firmwareCodeV2", [](DeviceState &dev
     // Recorders list their channels' codes before their own.
     for (int channel = 1; channel <= std::min(entry.ipChannelsUsed, 2); ++channel) {
         reply.body += "<FirmwareCode>\n<channel>" + std::to_string(channel + 32) + "</channel>\n<code>"
-                      + code.substr(0, code.size() - 8) + "0000ffff</code>\n</FirmwareCode>\n";
+            + code.substr(0, code.size() - 8) + "0000ffff</code>\n</FirmwareCode>\n";
     }
     reply.body += "<FirmwareCode>\n<code>" + code + "</code>\n</FirmwareCode>\n</FirmwareCodeList>\n";
     return reply;
@@ -73,9 +73,9 @@ DEVSIM_REGISTER_ORDAL("GET", "/ORDAL/System/firmwareCodeV2", [](DeviceState &dev
 DEVSIM_REGISTER_ORDAL("GET", "/ORDAL/System/Network/capabilities", [](DeviceState &device, const ResourceRequest &) {
     ResourceReply reply;
     reply.body = xmlHead("NetworkCap") + "<isSupportWireless>false</isSupportWireless>\n"
-                 + "<isSupportIPv6>true</isSupportIPv6>\n<isSupportUPnP>true</isSupportUPnP>\n<GB28181Cap>\n"
-                 + "<isSupportGB28181Service>" + (device.entry().gb28181 ? "true" : "false")
-                 + "</isSupportGB28181Service>\n</GB28181Cap>\n</NetworkCap>\n";
+        + "<isSupportIPv6>true</isSupportIPv6>\n<isSupportUPnP>true</isSupportUPnP>\n<GB28181Cap>\n"
+        + "<isSupportGB28181Service>" + (device.entry().gb28181 ? "true" : "false")
+        + "</isSupportGB28181Service>\n</GB28181Cap>\n</NetworkCap>\n";
     return reply;
 });
 
@@ -107,8 +107,7 @@ DEVSIM_REGISTER_WEB("GET", "/doc/xml/Languages.xml", [](DeviceState &device, con
     ResourceReply reply;
     reply.body = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Languages>\n";
     for (const std::string &code : entry.languages)
-        reply.body += "<Language>\n<name>" + languageName(code) + "</name>\n<value>" + code
-                      + "</value>\n</Language>\n";
+        reply.body += "<Language>\n<name>" + languageName(code) + "</name>\n<value>" + code + "</value>\n</Language>\n";
     reply.body += "</Languages>\n";
     return reply;
 });
@@ -138,7 +137,7 @@ DEVSIM_REGISTER_WEB("GET", "/", [](DeviceState &device, const ResourceRequest &)
     ResourceReply reply;
     reply.contentType = "text/html";
     reply.body = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + device.entry().typeName
-                 + "</title></head><body><div id=\"login\">" + device.entry().deviceName + "</div></body></html>\n";
+        + "</title></head><body><div id=\"login\">" + device.entry().deviceName + "</div></body></html>\n";
     return reply;
 });
 

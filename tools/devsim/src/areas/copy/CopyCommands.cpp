@@ -47,8 +47,9 @@ void fillPattern(void *data, size_t size, const devsim::DeviceState &device, int
 bool parseMac(const std::string &text, uint8_t mac[6])
 {
     unsigned int parts[6] = {};
-    if (std::sscanf(text.c_str(), "%2x:%2x:%2x:%2x:%2x:%2x", &parts[0], &parts[1], &parts[2], &parts[3],
-                    &parts[4], &parts[5]) != 6)
+    if (std::sscanf(text.c_str(), "%2x:%2x:%2x:%2x:%2x:%2x", &parts[0], &parts[1], &parts[2], &parts[3], &parts[4],
+                    &parts[5])
+        != 6)
         return false;
     for (int i = 0; i < 6; ++i)
         mac[i] = static_cast<uint8_t>(parts[i]);
@@ -290,7 +291,7 @@ DEVSIM_REGISTER_SECRET_FILTER(OVRIN_GET_USERCFG, [](std::string &record) {
         return;
     for (size_t u = 0; u < 32; ++u) {
         const size_t at = offsetof(OVRIN_USERCFG, users) + u * sizeof(OVRIN_USER_ENTRY)
-                          + offsetof(OVRIN_USER_ENTRY, password);
+            + offsetof(OVRIN_USER_ENTRY, password);
         std::fill_n(record.begin() + at, sizeof(OVRIN_USER_ENTRY::password), '\0');
     }
 });

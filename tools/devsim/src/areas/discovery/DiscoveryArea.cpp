@@ -16,7 +16,7 @@ namespace {
 struct Group {
     std::string address = "127.0.0.1";
     int port = -1;
-    std::weak_ptr<UdpEndpoint> endpoint;   // the simulator owns it
+    std::weak_ptr<UdpEndpoint> endpoint; // the simulator owns it
 };
 
 std::mutex g_mutex;
@@ -51,7 +51,7 @@ DEVSIM_REGISTER_DEVICE_START("discovery", [](Device &device, std::string &error)
         const Json::Value &members = entry.areaMember("discovery");
         std::string ignored;
         if (members.isObject())
-            profile.merge(members, ignored);   // checked when the fleet was read
+            profile.merge(members, ignored); // checked when the fleet was read
         const Json::Value &chosen = entry.areaMember("discoveryPort");
         port = chosen.isInt() ? chosen.asInt() : (entry.sdkPort == 0 ? 0 : QuarnWire::kDiscoveryPort);
     }
@@ -85,16 +85,19 @@ DEVSIM_REGISTER_SIMULATOR_START("discoveryGroup", [](Simulator &simulator, std::
     if (group.port < 0)
         return true;
     Simulator *owner = &simulator;
-    auto endpoint = simulator.openUdp(group.address, static_cast<uint16_t>(group.port),
-                                      [owner](UdpEndpoint &, const udp::endpoint &from, const std::string &data) {
-        // Only inquiries travel through the group.
-        if (data.size() <= 5 || static_cast<uint8_t>(data[5]) != static_cast<uint8_t>(QuarnWire::MessageType::Inquiry))
-            return;
-        for (const auto &device : owner->devices()) {
-            if (auto station = DiscoveryArea::station(*device))
-                station->deliver(data, from);
-        }
-    }, error);
+    auto endpoint = simulator.openUdp(
+        group.address, static_cast<uint16_t>(group.port),
+        [owner](UdpEndpoint &, const udp::endpoint &from, const std::string &data) {
+            // Only inquiries travel through the group.
+            if (data.size() <= 5
+                || static_cast<uint8_t>(data[5]) != static_cast<uint8_t>(QuarnWire::MessageType::Inquiry))
+                return;
+            for (const auto &device : owner->devices()) {
+                if (auto station = DiscoveryArea::station(*device))
+                    station->deliver(data, from);
+            }
+        },
+        error);
     if (!endpoint) {
         error = "discovery group " + error;
         return false;
@@ -104,37 +107,40 @@ DEVSIM_REGISTER_SIMULATOR_START("discoveryGroup", [](Simulator &simulator, std::
     return true;
 });
 
-DEVSIM_REGISTER_DEVICE_CONTROL("discovery", [](Device &device, const std::string &method, const Json::Value &,
-                                               Json::Value &reply, std::string &error) {
-    const auto station = DiscoveryArea::station(device);
-    if (!station || method != "GET") {
-        error = station ? "GET only; live changes are the fault \"discovery\"" : "the device has no discovery port";
-        return false;
-    }
-    reply = station->responder().toJson();
-    reply["port"] = station->port();
-    return true;
-});
+DEVSIM_REGISTER_DEVICE_CONTROL("discovery",
+                               [](Device &device, const std::string &method, const Json::Value &, Json::Value &reply,
+                                  std::string &error) {
+                                   const auto station = DiscoveryArea::station(device);
+                                   if (!station || method != "GET") {
+                                       error = station ? "GET only; live changes are the fault \"discovery\""
+                                                       : "the device has no discovery port";
+                                       return false;
+                                   }
+                                   reply = station->responder().toJson();
+                                   reply["port"] = station->port();
+                                   return true;
+                               });
 
-DEVSIM_REGISTER_DEVICE_CONTROL("discovery/log", [](Device &device, const std::string &method, const Json::Value &,
-                                                   Json::Value &reply, std::string &error) {
-    const auto station = DiscoveryArea::station(device);
-    if (!station) {
-        error = "the device has no discovery port";
-        return false;
-    }
-    if (method == "GET") {
-        reply = station->responder().commandLog();
-        return true;
-    }
-    if (method == "DELETE") {
-        station->responder().clearCommandLog();
-        reply = Json::Value(Json::objectValue);
-        return true;
-    }
-    error = "GET or DELETE";
-    return false;
-});
+DEVSIM_REGISTER_DEVICE_CONTROL("discovery/log",
+                               [](Device &device, const std::string &method, const Json::Value &, Json::Value &reply,
+                                  std::string &error) {
+                                   const auto station = DiscoveryArea::station(device);
+                                   if (!station) {
+                                       error = "the device has no discovery port";
+                                       return false;
+                                   }
+                                   if (method == "GET") {
+                                       reply = station->responder().commandLog();
+                                       return true;
+                                   }
+                                   if (method == "DELETE") {
+                                       station->responder().clearCommandLog();
+                                       reply = Json::Value(Json::objectValue);
+                                       return true;
+                                   }
+                                   error = "GET or DELETE";
+                                   return false;
+                               });
 
 } // namespace
 

@@ -11,7 +11,7 @@ struct Member {
     const char *name;
     std::function<Json::Value(const DiscoveryProfile &)> read;
     std::function<bool(const Json::Value &, DiscoveryProfile &)> write;
-    bool secret = false;   // settable, never reported
+    bool secret = false; // settable, never reported
 };
 
 Member secret(Member member)

@@ -80,12 +80,18 @@ bool validLoopbackAddress(const std::string &text)
 const char *operationName(uint16_t operation)
 {
     switch (static_cast<Operation>(operation)) {
-    case Operation::Activate: return "activate";
-    case Operation::ModifyNetParam: return "modifyNetParam";
-    case Operation::ResetPassword: return "resetPassword";
-    case Operation::ResetDefaultPassword: return "resetDefaultPassword";
-    case Operation::GetConfig: return "getConfig";
-    case Operation::SetConfig: return "setConfig";
+    case Operation::Activate:
+        return "activate";
+    case Operation::ModifyNetParam:
+        return "modifyNetParam";
+    case Operation::ResetPassword:
+        return "resetPassword";
+    case Operation::ResetDefaultPassword:
+        return "resetDefaultPassword";
+    case Operation::GetConfig:
+        return "getConfig";
+    case Operation::SetConfig:
+        return "setConfig";
     }
     return "unknown";
 }
@@ -102,16 +108,21 @@ bool acceptableDevicePassword(const std::string &password)
         return false;
     int digits = 0, upper = 0, lowerCase = 0, other = 0;
     for (unsigned char c : password) {
-        if (c >= '0' && c <= '9') digits = 1;
-        else if (c >= 'A' && c <= 'Z') upper = 1;
-        else if (c >= 'a' && c <= 'z') lowerCase = 1;
-        else other = 1;
+        if (c >= '0' && c <= '9')
+            digits = 1;
+        else if (c >= 'A' && c <= 'Z')
+            upper = 1;
+        else if (c >= 'a' && c <= 'z')
+            lowerCase = 1;
+        else
+            other = 1;
     }
     return digits + upper + lowerCase + other >= 2;
 }
 
 DiscoveryResponder::DiscoveryResponder(Device &device, const DiscoveryProfile &profile)
-    : m_device(device), m_profile(profile)
+    : m_device(device)
+    , m_profile(profile)
 {
     m_key.generate();
     m_publicKey = m_key.publicKey();
@@ -130,7 +141,7 @@ DiscoveryProfile DiscoveryResponder::effective() const
     const Json::Value &live = m_device.state().faults().areaFault("discovery");
     std::string ignored;
     if (live.isObject())
-        profile.merge(live, ignored);   // checked when the fault was set
+        profile.merge(live, ignored); // checked when the fault was set
     return profile;
 }
 
@@ -148,8 +159,8 @@ QUARN_DEVICE_INFO_V40 DiscoveryResponder::recordLocked() const
     r.deviceTypeCode = p.deviceTypeCode;
     r.port = m_device.sdkPort();
     r.channelCount = entry.analogChannels + entry.ipChannels;
-    putText(r.softwareVersion, p.softwareVersion.empty() ? versionText(entry.versionWord, entry.buildWord)
-                                                                 : p.softwareVersion);
+    putText(r.softwareVersion,
+            p.softwareVersion.empty() ? versionText(entry.versionWord, entry.buildWord) : p.softwareVersion);
     putText(r.dspVersion, p.dspVersion);
     putText(r.startTime, p.startTime);
     putText(r.description, p.description.empty() ? entry.typeName : p.description);
@@ -189,11 +200,10 @@ std::string DiscoveryResponder::announceLocked(bool answer, bool goodbye) const
 void DiscoveryResponder::noteListener(const Endpoint &from)
 {
     const auto now = std::chrono::steady_clock::now();
-    m_listeners.erase(std::remove_if(m_listeners.begin(), m_listeners.end(),
-                                     [&](const auto &item) {
-                                         return item.first == from || now - item.second > kListenerLifetime;
-                                     }),
-                      m_listeners.end());
+    m_listeners.erase(
+        std::remove_if(m_listeners.begin(), m_listeners.end(),
+                       [&](const auto &item) { return item.first == from || now - item.second > kListenerLifetime; }),
+        m_listeners.end());
     if (m_listeners.size() >= kMaxListeners)
         m_listeners.erase(m_listeners.begin());
     m_listeners.emplace_back(from, now);
@@ -258,8 +268,8 @@ void DiscoveryResponder::onRequest(const Message &message, const Endpoint &from,
     const std::string *mac = message.find(TagTargetMac);
     const std::string *clientKey = message.find(TagClientKey);
     const std::string *operationBytes = message.find(TagOperation);
-    if (!clientKey || !operationBytes || operationBytes->size() != 2 || (!serial && !mac) ||
-        (serial && *serial != entry.serial) || (mac && *mac != entry.mac))
+    if (!clientKey || !operationBytes || operationBytes->size() != 2 || (!serial && !mac)
+        || (serial && *serial != entry.serial) || (mac && *mac != entry.mac))
         return;
     if (effective().dropRequests)
         return;
@@ -273,13 +283,13 @@ void DiscoveryResponder::onRequest(const Message &message, const Endpoint &from,
     SessionKeys keys;
     std::string plaintext;
     std::vector<Field> fields;
-    const bool opened = m_key.agree(*clientKey, shared) && deriveSessionKeys(shared, *clientKey, m_publicKey, keys) &&
-                        open(message, keys.request, plaintext) &&
-                        decodeFields(reinterpret_cast<const uint8_t *>(plaintext.data()), plaintext.size(), fields);
+    const bool opened = m_key.agree(*clientKey, shared) && deriveSessionKeys(shared, *clientKey, m_publicKey, keys)
+        && open(message, keys.request, plaintext)
+        && decodeFields(reinterpret_cast<const uint8_t *>(plaintext.data()), plaintext.size(), fields);
     wipe(shared);
     wipe(plaintext);
     if (!opened)
-        return;   // not sealed for this device, or changed on the way
+        return; // not sealed for this device, or changed on the way
 
     uint16_t operation = 0;
     std::memcpy(&operation, operationBytes->data(), 2);
@@ -316,8 +326,8 @@ void DiscoveryResponder::onRequest(const Message &message, const Endpoint &from,
         m_replies.pop_front();
     out.push_back(Outgoing{from, datagram, effective().lateMs});
     // A changed device tells everyone listening; a moving one does so from its new address.
-    if (result.value >= 1 && result.error == 0 && moveTo.empty() &&
-        static_cast<Operation>(operation) != Operation::GetConfig) {
+    if (result.value >= 1 && result.error == 0 && moveTo.empty()
+        && static_cast<Operation>(operation) != Operation::GetConfig) {
         const std::string changed = announceLocked(false, false);
         for (const auto &listener : m_listeners)
             out.push_back(Outgoing{listener.first, changed, 0});
@@ -506,8 +516,8 @@ DiscoveryResponder::Result DiscoveryResponder::setConfig(uint32_t command, const
         QuarnSecurityQuestionParam block;
         if (!readRecord(fields, TagInput, block))
             return Result{-1, QUARN_ERROR_PARAMETER, std::string()};
-        const bool allowed = !effective().failQuestions && (effective().resetModes & 0x08) &&
-                             m_device.state().entry().activated && passwordMatches(fieldText(block.password));
+        const bool allowed = !effective().failQuestions && (effective().resetModes & 0x08)
+            && m_device.state().entry().activated && passwordMatches(fieldText(block.password));
         std::vector<Question> questions;
         Json::Value ids(Json::arrayValue);
         for (const QuarnSecurityQuestionEntry &entry : block.entries) {
@@ -532,8 +542,8 @@ DiscoveryResponder::Result DiscoveryResponder::setConfig(uint32_t command, const
         log["enable"] = param.enable;
         if (!effective().tessioSupported)
             return Result{-1, QUARN_ERROR_NOT_SUPPORTED, std::string()};
-        if (!allowed || (param.enable != 1 && param.enable != 2) ||
-            (param.enable == 1 && effective().verificationCodeMode == 1 && m_verificationCode.empty()))
+        if (!allowed || (param.enable != 1 && param.enable != 2)
+            || (param.enable == 1 && effective().verificationCodeMode == 1 && m_verificationCode.empty()))
             return Result{-1, QUARN_ERROR_DEVICE_DENY, std::string()};
         m_profile.tessioState = param.enable;
         return Result{effective().commandResult ? effective().commandResult : 1, 0, std::string()};
@@ -547,9 +557,8 @@ DiscoveryResponder::Result DiscoveryResponder::setConfig(uint32_t command, const
         OPENSSL_cleanse(&param, sizeof(param));
         if (!effective().tessioSupported)
             return Result{-1, QUARN_ERROR_NOT_SUPPORTED, std::string()};
-        const bool wellFormed = code.size() >= 6 && std::all_of(code.begin(), code.end(), [](unsigned char c) {
-            return std::isalnum(c) != 0;
-        });
+        const bool wellFormed = code.size() >= 6
+            && std::all_of(code.begin(), code.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
         if (!allowed || !wellFormed)
             return Result{-1, QUARN_ERROR_DEVICE_DENY, std::string()};
         m_verificationCode = code;
@@ -623,7 +632,7 @@ DiscoveryResponder::Result DiscoveryResponder::resetDefault(const std::vector<Fi
     const DiscoveryProfile profile = effective();
     const auto now = std::chrono::steady_clock::now();
     if (now < m_restoreLockedUntil) {
-        log["locked"] = true;   // even the right code is refused until the lock-out ends
+        log["locked"] = true; // even the right code is refused until the lock-out ends
         return Result{-1, QUARN_ERROR_DEVICE_DENY, std::string()};
     }
     const std::string *code = findField(fields, TagSecurityCode);
@@ -666,6 +675,5 @@ void DiscoveryResponder::clearCommandLog()
     std::lock_guard<std::mutex> lock(m_device.state().mutex());
     m_log = Json::Value(Json::arrayValue);
 }
-
 
 } // namespace devsim

@@ -29,7 +29,7 @@ public:
         Endpoint to;
         std::string datagram;
         int delayMs = 0;
-        bool answer = false;   // an answer to an inquiry: composed when it leaves, so it never tells old news
+        bool answer = false; // an answer to an inquiry: composed when it leaves, so it never tells old news
     };
 
     DiscoveryResponder(Device &device, const DiscoveryProfile &profile);
@@ -89,11 +89,11 @@ private:
     std::string m_publicKey;
     std::vector<Question> m_questions;
     std::string m_verificationCode;
-    std::string m_guid;                 // printable, so a GUID file never holds a zero byte
+    std::string m_guid; // printable, so a GUID file never holds a zero byte
     std::string m_keyRequest;
-    int m_wrongCodes = 0;               // wrong restore codes in a row
+    int m_wrongCodes = 0; // wrong restore codes in a row
     std::chrono::steady_clock::time_point m_restoreLockedUntil;
-    std::deque<Cached> m_replies;       // answers to repeated requests, and replay protection
+    std::deque<Cached> m_replies; // answers to repeated requests, and replay protection
     std::vector<std::pair<Endpoint, std::chrono::steady_clock::time_point>> m_listeners;
     Json::Value m_log{Json::arrayValue};
 };

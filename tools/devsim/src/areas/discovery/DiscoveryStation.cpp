@@ -7,16 +7,17 @@
 namespace devsim {
 
 DiscoveryStation::DiscoveryStation(Device &device, const DiscoveryProfile &profile)
-    : m_device(device), m_responder(device, profile)
+    : m_device(device)
+    , m_responder(device, profile)
 {
 }
 
 bool DiscoveryStation::open(uint16_t port, std::string &error)
 {
     std::shared_ptr<DiscoveryStation> self = shared_from_this();
-    auto endpoint = m_device.openUdp(port, [self](UdpEndpoint &, const udp::endpoint &from, const std::string &data) {
-        self->deliver(data, from);
-    }, error);
+    auto endpoint = m_device.openUdp(
+        port, [self](UdpEndpoint &, const udp::endpoint &from, const std::string &data) { self->deliver(data, from); },
+        error);
     if (!endpoint)
         return false;
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -40,7 +40,7 @@ private:
 
     Device &m_device;
     DiscoveryResponder m_responder;
-    mutable std::mutex m_mutex;   // m_endpoint
+    mutable std::mutex m_mutex; // m_endpoint
     // The device owns its endpoints and the endpoint owns the station (through its receive function), so the
     // station goes with the device's roles and never outlives the I/O it was opened on.
     std::weak_ptr<UdpEndpoint> m_endpoint;

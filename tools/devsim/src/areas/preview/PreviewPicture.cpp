@@ -54,7 +54,8 @@ struct Canvas {
     void text(int x, int y, int scale, const std::string &line)
     {
         const int advance = (kGlyphWidth + 1) * scale;
-        fill(x - scale, y - scale, static_cast<int>(line.size()) * advance + scale, (kGlyphHeight + 2) * scale, 0x202020);
+        fill(x - scale, y - scale, static_cast<int>(line.size()) * advance + scale, (kGlyphHeight + 2) * scale,
+             0x202020);
         for (char c : line) {
             const auto glyph = glyphs().find(c);
             if (glyph != glyphs().end()) {
@@ -104,9 +105,10 @@ std::string previewClock()
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&seconds, &local);
-    const auto tenths = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() / 100 % 10;
+    const auto tenths = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() / 100
+        % 10;
     return twoDigits(local.tm_hour) + ":" + twoDigits(local.tm_min) + ":" + twoDigits(local.tm_sec) + "."
-           + static_cast<char>('0' + tenths);
+        + static_cast<char>('0' + tenths);
 }
 
 std::string previewPicture(int channel, const std::string &address, const std::string &clock, unsigned frame)

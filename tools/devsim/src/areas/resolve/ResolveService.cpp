@@ -13,14 +13,15 @@
 namespace devsim {
 
 namespace {
-constexpr size_t kQueryBodyLimit = 0;  // a query has no body
+constexpr size_t kQueryBodyLimit = 0; // a query has no body
 }
 
 // The name a device is registered under on the resolution server.
 DEVSIM_REGISTER_FLEET_MEMBER("resolveName", jsonIsText(63));
 
 ResolveService::ResolveService(asio::io_context &io, const std::vector<std::unique_ptr<Device>> &devices)
-    : m_io(io), m_devices(devices)
+    : m_io(io)
+    , m_devices(devices)
 {
 }
 

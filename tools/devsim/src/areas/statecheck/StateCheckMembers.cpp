@@ -28,8 +28,8 @@ bool checkClosedPorts(const Json::Value &value, std::string &error)
     for (const Json::Value &item : value) {
         const bool number = item.isInt() && item.asInt() >= 1 && item.asInt() <= 65535;
         const bool name = item.isString()
-                          && (item.asString() == "sdk" || item.asString() == "http" || item.asString() == "rtsp"
-                              || item.asString() == "telnet");
+            && (item.asString() == "sdk" || item.asString() == "http" || item.asString() == "rtsp"
+                || item.asString() == "telnet");
         good = good && (number || name);
     }
     if (!good)

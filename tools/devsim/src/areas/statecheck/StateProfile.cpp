@@ -10,8 +10,8 @@ namespace devsim {
 
 namespace {
 
-constexpr int kRecorderDiskMb = 4 * 1024 * 1024;   // 4 TB
-constexpr int kCardMb = 128 * 1024;                 // 128 GB memory card
+constexpr int kRecorderDiskMb = 4 * 1024 * 1024; // 4 TB
+constexpr int kCardMb = 128 * 1024;              // 128 GB memory card
 
 bool isRecorder(const FleetEntry &entry)
 {
@@ -70,9 +70,9 @@ ChannelProfile *findChannel(StateProfile &profile, uint32_t number)
 
 bool readDeviceState(const Json::Value &value, int &state, std::string &error)
 {
-    static const std::map<std::string, int> names = {
-        {"normal", OVRIN_DEVICE_NORMAL}, {"cpuAbnormal", OVRIN_DEVICE_CPU_ABNORMAL},
-        {"hardwareError", OVRIN_DEVICE_HARDWARE_ERROR}};
+    static const std::map<std::string, int> names = {{"normal", OVRIN_DEVICE_NORMAL},
+                                                     {"cpuAbnormal", OVRIN_DEVICE_CPU_ABNORMAL},
+                                                     {"hardwareError", OVRIN_DEVICE_HARDWARE_ERROR}};
     if (value.isInt() && value.asInt() >= 0) {
         state = value.asInt();
         return true;
@@ -119,7 +119,7 @@ bool readPerChannel(const Json::Value &value, const char *name, StateProfile &pr
         ChannelProfile *channel = findChannel(profile, static_cast<uint32_t>(std::strtoul(key.c_str(), nullptr, 10)));
         if (!channel || !apply(map[key], *channel)) {
             error = std::string("stateCheck: \"") + name + "\" names channel " + key
-                    + ", which the device lacks or gives a bad value";
+                + ", which the device lacks or gives a bad value";
             return false;
         }
     }
@@ -203,12 +203,17 @@ bool applyStateProfile(const Json::Value &value, StateProfile &profile, std::str
         }
         return true;
     };
-    if (!mark(signalLost, [](ChannelProfile &c) { c.signalLost = true; c.recording = false; c.bitRate = 0; })
+    if (!mark(signalLost,
+              [](ChannelProfile &c) {
+                  c.signalLost = true;
+                  c.recording = false;
+                  c.bitRate = 0;
+              })
         || !mark(notRecording, [](ChannelProfile &c) { c.recording = false; })
         || !mark(hardwareFault, [](ChannelProfile &c) { c.hardwareFault = true; }))
         return false;
     return readPerChannel(value, "bitRates", profile, error, applyBitRate)
-           && readPerChannel(value, "clients", profile, error, applyClients);
+        && readPerChannel(value, "clients", profile, error, applyClients);
 }
 
 StateProfile stateProfileOf(const DeviceState &device)

@@ -16,7 +16,7 @@ namespace devsim {
 struct DiskProfile {
     int capacityMb = 0;
     int freeMb = 0;
-    int status = 0;                     // OvrinDiskStatus
+    int status = 0; // OvrinDiskStatus
 };
 
 struct ChannelProfile {
@@ -24,14 +24,14 @@ struct ChannelProfile {
     bool recording = true;
     bool signalLost = false;
     bool hardwareFault = false;
-    int bitRate = 0;                    // bits per second
-    std::vector<std::string> clients;   // up to 6 addresses
+    int bitRate = 0;                  // bits per second
+    std::vector<std::string> clients; // up to 6 addresses
     int ipcLinks = 0;
     bool exceedMaxLinks = false;
 };
 
 struct StateProfile {
-    int deviceState = 0;                // OvrinDeviceState
+    int deviceState = 0; // OvrinDeviceState
     std::vector<DiskProfile> disks;
     std::vector<ChannelProfile> channels;
 };

@@ -49,8 +49,8 @@ bool isDottedQuad(const char *field, size_t size)
     return true;
 }
 
-// Interface 0 carries the device's address, mask 255.0.0.0 and its SDK port (8000 when it takes a free port); gateway 127.0.0.254, DNS
-// 127.0.0.53; the second interface and the unnamed bytes a pattern.
+// Interface 0 carries the device's address, mask 255.0.0.0 and its SDK port (8000 when it takes a free port); gateway
+// 127.0.0.254, DNS 127.0.0.53; the second interface and the unnamed bytes a pattern.
 std::string buildNetwork(const DeviceState &device, int)
 {
     OVRIN_NETCFG_V30 record;
@@ -78,8 +78,8 @@ int checkNetwork(const DeviceState &, int, const std::string &, std::string &inc
     return 0;
 }
 
-DEVSIM_REGISTER_COMMAND(CommandSpec{OVRIN_GET_NETCFG_V30, OVRIN_SET_NETCFG_V30, sizeof(OVRIN_NETCFG_V30), Scope::Device, nullptr,
-                                    buildNetwork, checkNetwork});
+DEVSIM_REGISTER_COMMAND(CommandSpec{OVRIN_GET_NETCFG_V30, OVRIN_SET_NETCFG_V30, sizeof(OVRIN_NETCFG_V30), Scope::Device,
+                                    nullptr, buildNetwork, checkNetwork});
 
 // GB28181 off, SIP server 127.0.0.1:5060 of domain "3402000000", registration 3600 s, heartbeat 60 s (3 missed),
 // main stream, no password; the rest a pattern.
@@ -96,7 +96,8 @@ std::string buildGb28181(const DeviceState &device, int channel)
     DeviceRecords::copyText(record.sipServerIp, sizeof record.sipServerIp, "127.0.0.1");
     record.sipServerPort = 5060;
     record.protocolVersion = 1;
-    DeviceRecords::copyText(record.sipUserName, sizeof record.sipUserName, "3402000000132000000" + std::to_string(channel % 10));
+    DeviceRecords::copyText(record.sipUserName, sizeof record.sipUserName,
+                            "3402000000132000000" + std::to_string(channel % 10));
     DeviceRecords::copyText(record.sipUserNotificationId, sizeof record.sipUserNotificationId, "");
     std::memset(record.sipPassword, 0, sizeof record.sipPassword);
     record.registrationValidity = 3600;
@@ -112,8 +113,8 @@ DEVSIM_REGISTER_COMMAND(CommandSpec{OVRIN_GET_GB28181_ACCESS, OVRIN_SET_GB28181_
 
 DEVSIM_REGISTER_SECRET_FILTER(OVRIN_GET_GB28181_ACCESS, [](std::string &record) {
     if (record.size() == sizeof(OVRIN_GB28181_ACCESS))
-        std::fill_n(record.begin() + offsetof(OVRIN_GB28181_ACCESS, sipPassword), sizeof(OVRIN_GB28181_ACCESS::sipPassword),
-                    '\0');
+        std::fill_n(record.begin() + offsetof(OVRIN_GB28181_ACCESS, sipPassword),
+                    sizeof(OVRIN_GB28181_ACCESS::sipPassword), '\0');
 });
 
 // The encoding ID of a channel: "3402000000131" + the channel in seven digits; the rest a pattern.

@@ -9,7 +9,6 @@
 
 #include <json/json.h>
 
-
 namespace devsim {
 namespace {
 
@@ -26,9 +25,9 @@ const char *const kTokenPath = "/ORDAL/Security/token";
 std::string defaultParlo()
 {
     return TaskReplies::documentHead("Parlo")
-           + "<enabled>false</enabled>\n<addressingFormatType>ipaddress</addressingFormatType>\n"
-             "<ipAddress>0.0.0.0</ipAddress>\n<portNo>7660</portNo>\n<deviceID></deviceID>\n<key></key>\n"
-             "<registerStatus>false</registerStatus>\n</Parlo>\n";
+        + "<enabled>false</enabled>\n<addressingFormatType>ipaddress</addressingFormatType>\n"
+          "<ipAddress>0.0.0.0</ipAddress>\n<portNo>7660</portNo>\n<deviceID></deviceID>\n<key></key>\n"
+          "<registerStatus>false</registerStatus>\n</Parlo>\n";
 }
 
 DEVSIM_REGISTER_ORDAL("GET", kParloPath, [](DeviceState &device, const ResourceRequest &) {
@@ -58,7 +57,7 @@ DEVSIM_REGISTER_ORDAL("GET", "/ORDAL/Security/deviceCertificate/selfSignCert",
                           ResourceReply reply;
                           reply.contentType = "application/x-pem-file";
                           reply.body = "-----BEGIN CERTIFICATE-----\nMIIBsjCCAVigAwIBAgIU" + device.entry().serial
-                                       + "\n-----END CERTIFICATE-----\n";
+                              + "\n-----END CERTIFICATE-----\n";
                           return reply;
                       });
 
@@ -66,14 +65,14 @@ DEVSIM_REGISTER_ORDAL("GET", "/ORDAL/Security/deviceCertificate/selfSignCert",
 std::string defaultOverlays(int channel)
 {
     return TaskReplies::documentHead("VideoOverlay")
-           + "<normalizedScreenSize>\n<normalizedScreenWidth>704</normalizedScreenWidth>\n"
-             "<normalizedScreenHeight>576</normalizedScreenHeight>\n</normalizedScreenSize>\n"
-             "<TextOverlayList size=\"8\">\n<TextOverlay>\n<id>1</id>\n<enabled>true</enabled>\n"
-             "<positionX>16</positionX>\n<positionY>16</positionY>\n<displayText>Camera "
-           + std::to_string(channel)
-           + "</displayText>\n</TextOverlay>\n</TextOverlayList>\n"
-             "<DateTimeOverlay>\n<enabled>true</enabled>\n<positionX>0</positionX>\n<positionY>544</positionY>\n"
-             "</DateTimeOverlay>\n</VideoOverlay>\n";
+        + "<normalizedScreenSize>\n<normalizedScreenWidth>704</normalizedScreenWidth>\n"
+          "<normalizedScreenHeight>576</normalizedScreenHeight>\n</normalizedScreenSize>\n"
+          "<TextOverlayList size=\"8\">\n<TextOverlay>\n<id>1</id>\n<enabled>true</enabled>\n"
+          "<positionX>16</positionX>\n<positionY>16</positionY>\n<displayText>Camera "
+        + std::to_string(channel)
+        + "</displayText>\n</TextOverlay>\n</TextOverlayList>\n"
+          "<DateTimeOverlay>\n<enabled>true</enabled>\n<positionX>0</positionX>\n<positionY>544</positionY>\n"
+          "</DateTimeOverlay>\n</VideoOverlay>\n";
 }
 
 std::string overlaysPath(int channel)

@@ -55,7 +55,8 @@ DEVSIM_REGISTER_FAULT("uploadScript", isUploadScript);
 
 void step(const Json::Value &script, int index, int &state, int &progress)
 {
-    const Json::Value &entry = script[std::min<Json::ArrayIndex>(static_cast<Json::ArrayIndex>(index), script.size() - 1)];
+    const Json::Value
+        &entry = script[std::min<Json::ArrayIndex>(static_cast<Json::ArrayIndex>(index), script.size() - 1)];
     state = entry[0].asInt();
     progress = entry[1].asInt();
 }

@@ -13,7 +13,7 @@ bool parseXml(const std::string &body, pt::ptree &tree)
 }
 
 ResourceReply statusReply(const std::string &path, int httpStatus, int statusCode, const std::string &text,
-                     const std::string &subStatus)
+                          const std::string &subStatus)
 {
     ResourceReply reply;
     reply.status = httpStatus;
@@ -34,7 +34,7 @@ bool isSwitchText(const std::string &text)
 std::string documentHead(const std::string &root)
 {
     return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<") + root + " version=\"2.0\" xmlns=\""
-           + kOrdalNamespace + "\">\n";
+        + kOrdalNamespace + "\">\n";
 }
 
 } // namespace TaskReplies

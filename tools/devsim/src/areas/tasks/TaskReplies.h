@@ -17,7 +17,7 @@ namespace TaskReplies {
 bool parseXml(const std::string &body, boost::property_tree::ptree &tree);
 // A ResponseStatus reply with that HTTP status.
 ResourceReply statusReply(const std::string &path, int httpStatus, int statusCode, const std::string &text,
-                     const std::string &subStatus);
+                          const std::string &subStatus);
 // The ResponseStatus "OK" of a request carried out.
 ResourceReply accepted(const std::string &path);
 // A switch element reads "true" or "false".

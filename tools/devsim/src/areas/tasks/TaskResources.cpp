@@ -27,9 +27,9 @@ const char *const kUsersPath = "/ORDAL/Security/ONVIF/users";
 std::string defaultIntegrate(const DeviceState &)
 {
     return TaskReplies::documentHead("Integrate")
-           + "<CGI>\n<enable>false</enable>\n<certificateType>digest</certificateType>\n</CGI>\n"
-             "<ONVIF>\n<enable>false</enable>\n<certificateType>digest</certificateType>\n</ONVIF>\n"
-             "<SNMP>\n<enable>false</enable>\n</SNMP>\n</Integrate>\n";
+        + "<CGI>\n<enable>false</enable>\n<certificateType>digest</certificateType>\n</CGI>\n"
+          "<ONVIF>\n<enable>false</enable>\n<certificateType>digest</certificateType>\n</ONVIF>\n"
+          "<SNMP>\n<enable>false</enable>\n</SNMP>\n</Integrate>\n";
 }
 
 DEVSIM_REGISTER_ORDAL("GET", kIntegratePath, [](DeviceState &device, const ResourceRequest &) {
@@ -83,8 +83,7 @@ DEVSIM_REGISTER_ORDAL("POST", kUsersPath, [](DeviceState &device, const Resource
     escaped.put("userName", name);
     escaped.put("userType", type);
     std::ostringstream entry;
-    pt::xml_parser::write_xml_element(entry, std::string("User"), escaped, -1,
-                                      pt::xml_writer_settings<std::string>());
+    pt::xml_parser::write_xml_element(entry, std::string("User"), escaped, -1, pt::xml_writer_settings<std::string>());
     list.insert(list.rfind("</UserList>"), entry.str() + "\n");
     device.setDocument(kUsersPath, list);
     ++device.counters["onvifUsersAdded"];

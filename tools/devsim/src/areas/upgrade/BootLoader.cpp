@@ -75,7 +75,9 @@ bool BootLoader::start(Device &device, std::string &error)
 }
 
 BootLoader::BootLoader(Device &device, const udp::endpoint &target, int intervalMs)
-    : m_device(device), m_target(target), m_intervalMs(intervalMs)
+    : m_device(device)
+    , m_target(target)
+    , m_intervalMs(intervalMs)
 {
 }
 
@@ -97,8 +99,7 @@ std::string BootLoader::request() const
         std::lock_guard<std::mutex> lock(state.mutex());
         const FleetEntry &entry = state.entry();
         unsigned mac[6] = {0, 0, 0, 0, 0, 0};
-        std::sscanf(entry.mac.c_str(), "%2x:%2x:%2x:%2x:%2x:%2x", &mac[0], &mac[1], &mac[2], &mac[3], &mac[4],
-                    &mac[5]);
+        std::sscanf(entry.mac.c_str(), "%2x:%2x:%2x:%2x:%2x:%2x", &mac[0], &mac[1], &mac[2], &mac[3], &mac[4], &mac[5]);
         for (int i = 0; i < 6; ++i)
             record.mac[i] = static_cast<uint8_t>(mac[i]);
         DeviceRecords::copyText(record.deviceName, sizeof(record.deviceName), entry.deviceName);
@@ -143,7 +144,7 @@ void BootLoader::onReply(const std::string &data)
     m_expected = 1;
     m_image.clear();
     std::string rrq = packet(1, 0).substr(0, 2) + "firmware.dav" + '\0' + "octet" + '\0' + "blksize" + '\0'
-                      + std::to_string(kBlock) + '\0';
+        + std::to_string(kBlock) + '\0';
     send(server, rrq);
     watch(0, 0);
 }
@@ -162,7 +163,7 @@ void BootLoader::onTftp(UdpEndpoint &, const udp::endpoint &from, const std::str
         return;
     const unsigned opcode = static_cast<unsigned char>(data[1]);
     const unsigned number = (static_cast<unsigned char>(data[2]) << 8) | static_cast<unsigned char>(data[3]);
-    if (opcode == 6) {  // option acknowledgement
+    if (opcode == 6) { // option acknowledgement
         send(from, packet(4, 0));
         return;
     }
@@ -170,7 +171,7 @@ void BootLoader::onTftp(UdpEndpoint &, const udp::endpoint &from, const std::str
         giveUp();
         return;
     }
-    if (number == ((m_expected - 1) & 0xFFFF)) {  // a repeat: our acknowledgement was lost
+    if (number == ((m_expected - 1) & 0xFFFF)) { // a repeat: our acknowledgement was lost
         send(from, packet(4, number));
         return;
     }

@@ -23,16 +23,16 @@ using Clock = DeviceState::Clock;
 // reboot on its old firmware).
 bool isUpgradeFault(const Json::Value &value, std::string &error)
 {
-    static const std::set<std::string> known{"", "brokenUpload", "neverReturns", "refuseImage", "lowFlash",
-                                             "oldFirmwareBack"};
+    static const std::set<std::string> known{"",         "brokenUpload",   "neverReturns", "refuseImage",
+                                             "lowFlash", "oldFirmwareBack"};
     if (value.isString() && known.count(value.asString()))
         return true;
     error = "one of \"\", \"brokenUpload\", \"neverReturns\", \"refuseImage\", \"lowFlash\", \"oldFirmwareBack\"";
     return false;
 }
 DEVSIM_REGISTER_FAULT("upgradeFault", isUpgradeFault);
-DEVSIM_REGISTER_FAULT("flashKBps", devsim::jsonIsInt(1, 10000000));  // write pace of an accepted image
-DEVSIM_REGISTER_FAULT("rebootMs", devsim::jsonIsInt(0, 600000));     // away on a firmware-applying reboot
+DEVSIM_REGISTER_FAULT("flashKBps", devsim::jsonIsInt(1, 10000000)); // write pace of an accepted image
+DEVSIM_REGISTER_FAULT("rebootMs", devsim::jsonIsInt(0, 600000));    // away on a firmware-applying reboot
 
 std::string upgradeFault(const DeviceState &device)
 {
@@ -51,20 +51,19 @@ int flashKBps(const DeviceState &device)
     return faultNumber(device, "flashKBps", 8192);
 }
 
-
 struct Job {
     bool writing = false;
-    int finalState = 0;            // set once the write has ended
+    int finalState = 0; // set once the write has ended
     Clock::time_point started{};
     double durationMs = 0;
     uint32_t moduleType = 0;
     uint32_t moduleNumber = 0;
     uint32_t versionWord = 0;
-    bool pendingFirmware = false;  // a written firmware waits for the next reboot
+    bool pendingFirmware = false; // a written firmware waits for the next reboot
     Clock::time_point awayUntil{};
-    bool rebooting = false;        // away until awayUntil, then back with the written firmware
-    bool gone = false;             // away for good
-    bool bootLoader = false;       // waiting in its boot loader
+    bool rebooting = false;  // away until awayUntil, then back with the written firmware
+    bool gone = false;       // away for good
+    bool bootLoader = false; // waiting in its boot loader
 };
 
 Job &jobOf(DeviceState &device)

@@ -15,9 +15,9 @@ class FirmwareUpgrade
 {
 public:
     struct Answer {
-        bool drop = false;   // close the connection without an answer
-        int error = 0;       // SDK error for a malformed request
-        int state = 0;       // OvrinUpgradeState
+        bool drop = false; // close the connection without an answer
+        int error = 0;     // SDK error for a malformed request
+        int state = 0;     // OvrinUpgradeState
         int progress = 0;
     };
 

@@ -11,7 +11,9 @@
 
 namespace CorvexPlugin {
 
-DetailsWidget::DetailsWidget(QWidget *parent) : BaseWidget(parent), ui(new Ui::DetailsWidget)
+DetailsWidget::DetailsWidget(QWidget *parent)
+    : BaseWidget(parent)
+    , ui(new Ui::DetailsWidget)
 {
     ui->setupUi(contentWidget());
     initUi();
@@ -57,17 +59,18 @@ void DetailsWidget::initConnection()
 {
     for (QPushButton *button : {ui->hddStatusBtn, ui->resourceBtn, ui->channelStatusBtn})
         CORVEX_CHECK_CONNECT(connect(button, &QPushButton::clicked, this, &DetailsWidget::onTabBtnClicked));
-    CORVEX_CHECK_CONNECT(connect(this, &DetailsWidget::signalHddStateSuccess, m_diskPage,
-                                 &DiskStatusWidget::signalCheckDiskState));
+    CORVEX_CHECK_CONNECT(
+        connect(this, &DetailsWidget::signalHddStateSuccess, m_diskPage, &DiskStatusWidget::signalCheckDiskState));
     CORVEX_CHECK_CONNECT(connect(this, &DetailsWidget::signalCheckStateSuccess, m_resourcePage,
                                  &ResourceStatusWidget::signalCheckResourceState));
     CORVEX_CHECK_CONNECT(connect(this, &DetailsWidget::signalCheckStateSuccess, m_channelPage,
                                  &ChannelStatusWidget::signalCheckChannelState));
-    CORVEX_CHECK_CONNECT(connect(m_diskPage, &DiskStatusWidget::signalStateCheck, this, &DetailsWidget::signalStateCheck));
-    CORVEX_CHECK_CONNECT(connect(m_resourcePage, &ResourceStatusWidget::signalStateCheck, this,
-                                 &DetailsWidget::signalStateCheck));
-    CORVEX_CHECK_CONNECT(connect(m_channelPage, &ChannelStatusWidget::signalStateCheck, this,
-                                 &DetailsWidget::signalStateCheck));
+    CORVEX_CHECK_CONNECT(
+        connect(m_diskPage, &DiskStatusWidget::signalStateCheck, this, &DetailsWidget::signalStateCheck));
+    CORVEX_CHECK_CONNECT(
+        connect(m_resourcePage, &ResourceStatusWidget::signalStateCheck, this, &DetailsWidget::signalStateCheck));
+    CORVEX_CHECK_CONNECT(
+        connect(m_channelPage, &ChannelStatusWidget::signalStateCheck, this, &DetailsWidget::signalStateCheck));
     CORVEX_CHECK_CONNECT(connect(this, &DetailsWidget::signalCheckingStateChanged, m_diskPage,
                                  &DiskStatusWidget::onCheckingStateChanged));
     CORVEX_CHECK_CONNECT(connect(this, &DetailsWidget::signalCheckingStateChanged, m_resourcePage,

@@ -22,7 +22,9 @@ namespace {
 const QString kImages = QStringLiteral(":/CorvexFunc/Image/Corvex/");
 }
 
-CorvexToolBar::CorvexToolBar(QWidget *parent) : kalui::Widget(parent), m_form(new Ui::CorvexToolBar)
+CorvexToolBar::CorvexToolBar(QWidget *parent)
+    : kalui::Widget(parent)
+    , m_form(new Ui::CorvexToolBar)
 {
     m_form->setupUi(this);
     initUi();
@@ -72,14 +74,19 @@ void CorvexToolBar::initUi()
     m_addBtn = addButton(tr("Add"), QStringLiteral("ic_add.png"), QStringLiteral("ic_add_dis.png"));
     m_deleteBtn = addButton(tr("Delete"), QStringLiteral("ic_delete_nor.png"), QStringLiteral("ic_delete_dis.png"));
     addSeparator("Line_One");
-    m_checkUpgradeBtn = addButton(tr("Check upgrade"), QStringLiteral("ic_bin_nor.png"), QStringLiteral("ic_bin_dis.png"));
-    m_upgradeBtn = addButton(tr("Upgrade"), QStringLiteral("ic_remoteUp_nor.png"), QStringLiteral("ic_remoteUp_dis.png"));
-    m_upgradeReportBtn = addButton(tr("Upgrade report"), QStringLiteral("ic_bin_nor.png"), QStringLiteral("ic_bin_dis.png"));
+    m_checkUpgradeBtn = addButton(tr("Check upgrade"), QStringLiteral("ic_bin_nor.png"),
+                                  QStringLiteral("ic_bin_dis.png"));
+    m_upgradeBtn = addButton(tr("Upgrade"), QStringLiteral("ic_remoteUp_nor.png"),
+                             QStringLiteral("ic_remoteUp_dis.png"));
+    m_upgradeReportBtn = addButton(tr("Upgrade report"), QStringLiteral("ic_bin_nor.png"),
+                                   QStringLiteral("ic_bin_dis.png"));
     addSeparator("Line_Two");
     m_corvexBtn = addButton(tr("Corvex"), QStringLiteral("ic_corvex_nor.png"), QStringLiteral("ic_corvex_dis.png"));
     m_corvexBtn->setObjectName(QStringLiteral("ToolsBar_CorvexBtn"));
-    m_deviceCheckBtn = addButton(tr("Device Check"), QStringLiteral("ic_device_nor.png"), QStringLiteral("ic_device_dis.png"));
-    m_exportCsvBtn = addButton(tr("Export CSV"), QStringLiteral("ic_export_nor.png"), QStringLiteral("ic_export_dis.png"));
+    m_deviceCheckBtn = addButton(tr("Device Check"), QStringLiteral("ic_device_nor.png"),
+                                 QStringLiteral("ic_device_dis.png"));
+    m_exportCsvBtn = addButton(tr("Export CSV"), QStringLiteral("ic_export_nor.png"),
+                               QStringLiteral("ic_export_dis.png"));
     m_addIpcBtn = addButton(tr("Add IPC"), QStringLiteral("ic_add_IPC.png"), QStringLiteral("ic_add_IPC dis.png"));
     addSeparator("Line_Four");
     m_systemConfigBtn = addButton(tr("System Config"), QStringLiteral("config.svg"), QStringLiteral("config_dis.svg"),
@@ -117,8 +124,8 @@ void CorvexToolBar::initConnection()
     CORVEX_CHECK_CONNECT(connect(m_systemConfigMenu, &SystemConfigMenu::signalOperateTriggerd, this,
                                  &CorvexToolBar::signalOperateBtnClicked));
     CORVEX_CHECK_CONNECT(connect(m_moreBtn, &QToolButton::clicked, m_moreBtn, &QToolButton::showMenu));
-    CORVEX_CHECK_CONNECT(connect(m_moreMenu, &MoreMenu::signalOperateTriggerd, this,
-                                 &CorvexToolBar::signalOperateBtnClicked));
+    CORVEX_CHECK_CONNECT(
+        connect(m_moreMenu, &MoreMenu::signalOperateTriggerd, this, &CorvexToolBar::signalOperateBtnClicked));
     CORVEX_CHECK_CONNECT(connect(this, &CorvexToolBar::signalCurrentSelectedRowsChanged, m_moreMenu,
                                  &MoreMenu::signalCurrentSelectedRowsChanged));
     CORVEX_CHECK_CONNECT(connect(m_form->searchLineEdit, &kalui::SearchEdit::textChanged, this,
@@ -143,9 +150,15 @@ void CorvexToolBar::onOperateBtnClicked()
 
 QVector<QPair<BaseConfigButon *, ToolBarOperateType>> CorvexToolBar::buttonCommands() const
 {
-    return {{m_refreshBtn, Refresh},         {m_addBtn, AddDevice},          {m_deleteBtn, DeleteDevice},
-            {m_upgradeBtn, Upgrade},         {m_corvexBtn, ParamConfig},     {m_deviceCheckBtn, DeviceCheck},
-            {m_addIpcBtn, AddIpc},           {m_checkUpgradeBtn, CheckUpgrade}, {m_upgradeReportBtn, UpgradeReport}};
+    return {{m_refreshBtn, Refresh},
+            {m_addBtn, AddDevice},
+            {m_deleteBtn, DeleteDevice},
+            {m_upgradeBtn, Upgrade},
+            {m_corvexBtn, ParamConfig},
+            {m_deviceCheckBtn, DeviceCheck},
+            {m_addIpcBtn, AddIpc},
+            {m_checkUpgradeBtn, CheckUpgrade},
+            {m_upgradeReportBtn, UpgradeReport}};
 }
 
 void CorvexToolBar::setCommandAvailable(ToolBarOperateType code, bool available)

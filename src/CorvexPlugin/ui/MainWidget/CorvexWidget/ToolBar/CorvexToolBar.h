@@ -90,7 +90,7 @@ private:
     BaseConfigButon *m_moreBtn = nullptr;
     MoreMenu *m_moreMenu = nullptr;
     QSet<int> m_unavailable;
-    QSet<QAction *> m_withdrawnEntries;   // menu entries switched off because their command was withdrawn
+    QSet<QAction *> m_withdrawnEntries; // menu entries switched off because their command was withdrawn
     int m_checkedCount = 0;
     QVector<DeviceCategory> m_categories;
 };

@@ -5,7 +5,8 @@
 
 namespace CorvexPlugin {
 
-GeneralParaMenu::GeneralParaMenu(QWidget *parent) : kalui::Menu(parent)
+GeneralParaMenu::GeneralParaMenu(QWidget *parent)
+    : kalui::Menu(parent)
 {
     setObjectName(QStringLiteral("GeneralPara_Menu"));
     setMinimumWidth(120);

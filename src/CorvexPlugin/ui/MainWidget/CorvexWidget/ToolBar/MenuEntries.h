@@ -17,7 +17,10 @@ template <typename Menu>
 class MenuEntries
 {
 public:
-    explicit MenuEntries(Menu *menu) : m_menu(menu) {}
+    explicit MenuEntries(Menu *menu)
+        : m_menu(menu)
+    {
+    }
 
     QAction *addCommand(const QString &text, const QString &iconPath, ToolBarOperateType code)
     {
@@ -44,8 +47,8 @@ public:
         action->setText(text);
         action->setIcon(QIcon(iconPath));
         m_menu->addAction(action);
-        CORVEX_CHECK_CONNECT(QObject::connect(subMenu, &SubMenu::signalOperateTriggerd, m_menu,
-                                              &Menu::signalOperateTriggerd));
+        CORVEX_CHECK_CONNECT(
+            QObject::connect(subMenu, &SubMenu::signalOperateTriggerd, m_menu, &Menu::signalOperateTriggerd));
         return action;
     }
 

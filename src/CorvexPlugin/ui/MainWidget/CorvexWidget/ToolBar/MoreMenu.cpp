@@ -14,7 +14,8 @@ namespace CorvexPlugin {
 namespace {
 const QString kImages = QStringLiteral(":/CorvexFunc/Image/Corvex/");
 
-struct CategoryFlags {
+struct CategoryFlags
+{
     bool intercom = false;
     bool accessController = false;
     bool other = false;
@@ -46,7 +47,8 @@ CategoryFlags flagsOf(const QVector<DeviceCategory> &categories)
 }
 } // namespace
 
-MoreMenu::MoreMenu(QWidget *parent) : kalui::Menu(parent)
+MoreMenu::MoreMenu(QWidget *parent)
+    : kalui::Menu(parent)
 {
     setObjectName(QStringLiteral("More_Menu"));
     setMinimumWidth(220);
@@ -71,8 +73,8 @@ MoreMenu::MoreMenu(QWidget *parent) : kalui::Menu(parent)
                                  &GeneralParaMenu::signalCurrentSelectedRowsChanged));
     CORVEX_CHECK_CONNECT(connect(this, &MoreMenu::signalCurrentSelectedRowsChanged, network,
                                  &NetworkProtocalMenu::signalCurrentSelectedRowsChanged));
-    CORVEX_CHECK_CONNECT(connect(this, &MoreMenu::signalCurrentSelectedRowsChanged, this,
-                                 &MoreMenu::onSelectionRowChanged));
+    CORVEX_CHECK_CONNECT(
+        connect(this, &MoreMenu::signalCurrentSelectedRowsChanged, this, &MoreMenu::onSelectionRowChanged));
 }
 
 int MoreMenu::devParamModeFor(const QVector<DeviceCategory> &categories)

@@ -7,7 +7,8 @@
 
 namespace CorvexPlugin {
 
-NetworkProtocalMenu::NetworkProtocalMenu(QWidget *parent) : kalui::Menu(parent)
+NetworkProtocalMenu::NetworkProtocalMenu(QWidget *parent)
+    : kalui::Menu(parent)
 {
     setObjectName(QStringLiteral("NetworkProtocal_Menu"));
     MenuEntries entries(this);

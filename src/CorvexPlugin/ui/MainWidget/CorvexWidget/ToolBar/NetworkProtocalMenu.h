@@ -6,7 +6,8 @@
 
 namespace CorvexPlugin {
 
-// The network-protocol commands: UPnP on and off, CGI, ONVIF, device-API requests, GB28181 (Chinese user language only) and platform access.
+// The network-protocol commands: UPnP on and off, CGI, ONVIF, device-API requests, GB28181 (Chinese user language only)
+// and platform access.
 class NetworkProtocalMenu : public kalui::Menu
 {
     Q_OBJECT

@@ -8,7 +8,9 @@
 
 namespace CorvexPlugin {
 
-OSDAlignMenu::OSDAlignMenu(QWidget *parent) : kalui::Menu(parent), m_ui(new Ui::OSDAlignMenu)
+OSDAlignMenu::OSDAlignMenu(QWidget *parent)
+    : kalui::Menu(parent)
+    , m_ui(new Ui::OSDAlignMenu)
 {
     m_ui->setupUi(this);
     MenuEntries entries(this);

@@ -6,7 +6,9 @@
 
 namespace CorvexPlugin {
 
-OnOffMenu::OnOffMenu(QWidget *parent) : kalui::Menu(parent), m_ui(new Ui::OnOffMenu)
+OnOffMenu::OnOffMenu(QWidget *parent)
+    : kalui::Menu(parent)
+    , m_ui(new Ui::OnOffMenu)
 {
     m_ui->setupUi(this);
     setMinimumWidth(50);

@@ -3,7 +3,8 @@
 #include <QWidget>
 
 QFlowLayout::QFlowLayout(int margin, int horizontalSpacing, int verticalSpacing)
-    : m_horizontalSpacing(horizontalSpacing), m_verticalSpacing(verticalSpacing)
+    : m_horizontalSpacing(horizontalSpacing)
+    , m_verticalSpacing(verticalSpacing)
 {
     setContentsMargins(margin, margin, margin, margin);
 }

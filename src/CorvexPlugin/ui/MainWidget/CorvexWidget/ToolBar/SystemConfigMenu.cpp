@@ -11,7 +11,8 @@ namespace {
 const QString kImages = QStringLiteral(":/CorvexFunc/Image/Corvex/");
 }
 
-SystemConfigMenu::SystemConfigMenu(QWidget *parent) : kalui::Menu(parent)
+SystemConfigMenu::SystemConfigMenu(QWidget *parent)
+    : kalui::Menu(parent)
 {
     setObjectName(QStringLiteral("SystemConfig_Menu"));
     setMinimumWidth(150);

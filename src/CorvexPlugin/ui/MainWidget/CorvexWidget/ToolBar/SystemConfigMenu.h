@@ -16,7 +16,6 @@ public:
 
 signals:
     void signalOperateTriggerd(CorvexPlugin::ToolBarOperateType code);
-
 };
 
 } // namespace CorvexPlugin

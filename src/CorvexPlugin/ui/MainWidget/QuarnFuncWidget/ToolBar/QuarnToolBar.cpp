@@ -43,12 +43,14 @@ BaseConfigButon *QuarnToolBar::createButton(const QString &text, const QString &
 void QuarnToolBar::initUi()
 {
     setFixedHeight(kToolBarHeight);
-    m_refreshBtn = createButton(tr("Refresh"), QStringLiteral("ic_refresh_nor.png"), QStringLiteral("ic_refresh_dis.png"));
+    m_refreshBtn = createButton(tr("Refresh"), QStringLiteral("ic_refresh_nor.png"),
+                                QStringLiteral("ic_refresh_dis.png"));
     m_addBtn = createButton(tr("Add"), QStringLiteral("ic_add.png"), QStringLiteral("ic_add_dis.png"));
     m_activeBtn = createButton(tr("Active"), QStringLiteral("ic_active_nor.png"), QStringLiteral("ic_active_dis.png"));
     m_resetBtn = createButton(tr("Reset Password"), QStringLiteral("ic_reset_Password_nor.png"),
                               QStringLiteral("ic_reset_Password_dis.png"));
-    m_modifyBtn = createButton(tr("Modify Network"), QStringLiteral("ic_edit_nor.png"), QStringLiteral("ic_edit_dis.png"));
+    m_modifyBtn = createButton(tr("Modify Network"), QStringLiteral("ic_edit_nor.png"),
+                               QStringLiteral("ic_edit_dis.png"));
     m_oneKeyOperateBtn = createButton(tr("One Key Operate"), QStringLiteral("ic_quickSettings_nor.png"),
                                       QStringLiteral("ic_quickSettings_dis.png"));
     m_oneKeyConfigBtn = createButton(tr("One Key Config"), QStringLiteral("ic_setting_nor.png"),
@@ -79,12 +81,12 @@ void QuarnToolBar::initUi()
 
 void QuarnToolBar::initConnection()
 {
-    for (BaseConfigButon *button : {m_refreshBtn, m_addBtn, m_activeBtn, m_resetBtn, m_modifyBtn, m_oneKeyOperateBtn,
-                                    m_oneKeyConfigBtn})
+    for (BaseConfigButon *button :
+         {m_refreshBtn, m_addBtn, m_activeBtn, m_resetBtn, m_modifyBtn, m_oneKeyOperateBtn, m_oneKeyConfigBtn})
         CORVEX_CHECK_CONNECT(connect(button, &QToolButton::clicked, this, &QuarnToolBar::onOperateBtnClicked));
     CORVEX_CHECK_CONNECT(connect(m_loginWidget, &LogInWidget::signalLogIn, this, &QuarnToolBar::signalLogIn));
-    CORVEX_CHECK_CONNECT(connect(m_form->searchLineEdit, &kalui::SearchEdit::textChanged, this,
-                                 &QuarnToolBar::signalSearchTextChanged));
+    CORVEX_CHECK_CONNECT(
+        connect(m_form->searchLineEdit, &kalui::SearchEdit::textChanged, this, &QuarnToolBar::signalSearchTextChanged));
 }
 
 void QuarnToolBar::onOperateBtnClicked()

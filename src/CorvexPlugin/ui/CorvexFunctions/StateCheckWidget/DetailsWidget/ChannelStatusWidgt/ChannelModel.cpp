@@ -22,9 +22,10 @@ ChannelModel::~ChannelModel() = default;
 
 void ChannelModel::initHeader()
 {
-    CheckTableItems::setHeaders(this, {tr("IP Address"), tr("Port"), tr("Channel No"), tr("Signal"), tr("Record"),
-                                       tr("Hardware Status"), tr("BitRate"), tr("Client Number"),
-                                       tr("IPC Connection Number"), tr("Exceed Max. Connection")});
+    CheckTableItems::setHeaders(this,
+                                {tr("IP Address"), tr("Port"), tr("Channel No"), tr("Signal"), tr("Record"),
+                                 tr("Hardware Status"), tr("BitRate"), tr("Client Number"), tr("IPC Connection Number"),
+                                 tr("Exceed Max. Connection")});
 }
 
 void ChannelModel::clear()

@@ -11,7 +11,9 @@
 
 namespace CorvexPlugin {
 
-ChannelStatusWidget::ChannelStatusWidget(QWidget *parent) : QWidget(parent), ui(new Ui::ChannelStatusWidget)
+ChannelStatusWidget::ChannelStatusWidget(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::ChannelStatusWidget)
 {
     ui->setupUi(this);
     initModel();
@@ -46,11 +48,11 @@ void ChannelStatusWidget::initView()
 
 void ChannelStatusWidget::initConnect()
 {
-    CORVEX_CHECK_CONNECT(connect(this, &ChannelStatusWidget::signalCheckChannelState, m_model,
-                                 &ChannelModel::onAddChannelInformation));
+    CORVEX_CHECK_CONNECT(
+        connect(this, &ChannelStatusWidget::signalCheckChannelState, m_model, &ChannelModel::onAddChannelInformation));
     CORVEX_CHECK_CONNECT(connect(ui->refreshBtn, &QToolButton::clicked, this, &ChannelStatusWidget::signalStateCheck));
-    CORVEX_CHECK_CONNECT(connect(m_view->horizontalHeader(), &QHeaderView::sectionClicked, this,
-                                 &ChannelStatusWidget::onSortView));
+    CORVEX_CHECK_CONNECT(
+        connect(m_view->horizontalHeader(), &QHeaderView::sectionClicked, this, &ChannelStatusWidget::onSortView));
 }
 
 void ChannelStatusWidget::clear()

@@ -10,7 +10,9 @@
 
 namespace CorvexPlugin {
 
-DiskStatusWidget::DiskStatusWidget(QWidget *parent) : QWidget(parent), ui(new Ui::DiskStatusWidget)
+DiskStatusWidget::DiskStatusWidget(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::DiskStatusWidget)
 {
     ui->setupUi(this);
     initModel();
@@ -42,7 +44,8 @@ void DiskStatusWidget::initView()
 
 void DiskStatusWidget::initConnect()
 {
-    CORVEX_CHECK_CONNECT(connect(this, &DiskStatusWidget::signalCheckDiskState, m_model, &HDDModel::onAddHddInformation));
+    CORVEX_CHECK_CONNECT(
+        connect(this, &DiskStatusWidget::signalCheckDiskState, m_model, &HDDModel::onAddHddInformation));
     CORVEX_CHECK_CONNECT(connect(ui->refreshBtn, &QToolButton::clicked, this, &DiskStatusWidget::signalStateCheck));
     CORVEX_CHECK_CONNECT(connect(ui->hddStatusTableView->horizontalHeader(), &QHeaderView::sectionClicked, this,
                                  &DiskStatusWidget::onSortView));

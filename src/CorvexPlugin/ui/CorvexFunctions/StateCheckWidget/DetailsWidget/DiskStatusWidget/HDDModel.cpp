@@ -18,8 +18,8 @@ HDDModel::~HDDModel() = default;
 
 void HDDModel::initHeader()
 {
-    CheckTableItems::setHeaders(this, {tr("IP Address"), tr("Port"), tr("HDD No."), tr("Capacity"), tr("Free Space"),
-                                       tr("Status")});
+    CheckTableItems::setHeaders(
+        this, {tr("IP Address"), tr("Port"), tr("HDD No."), tr("Capacity"), tr("Free Space"), tr("Status")});
 }
 
 void HDDModel::clear()

@@ -10,7 +10,9 @@
 
 namespace CorvexPlugin {
 
-ResourceStatusWidget::ResourceStatusWidget(QWidget *parent) : QWidget(parent), ui(new Ui::ResourceStatusWidget)
+ResourceStatusWidget::ResourceStatusWidget(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::ResourceStatusWidget)
 {
     ui->setupUi(this);
     initModel();
