@@ -16,12 +16,12 @@
 #include "ui/MainWidget/CorvexWidget/FastConfigHandover.h"
 #include "ui/MainWidget/CorvexWidget/PageUpgradeRun.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/CorvexToolBar.h"
+#include "ui/Common/BatchRun.h"
 #include "ui/Common/DeviceList/DeviceFilterProxyModel.h"
 #include "ui/MainWidget/DeviceListModel.h"
 #include "ui/MainWidget/DeviceMultiPageTableView.h"
 #include "ui/Tips/TipDialogWithButtom.h"
 
-#include "kalui/ChaseImageDialog.h"
 #include "kalui/HeaderView.h"
 #include "kalui/ModalAnswer.h"
 #include "kalui/ShareTools.h"
@@ -190,11 +190,10 @@ void CorvexWidget::onInitModel()
     DatabaseHandler::instance()->openDatabase(kalui::GetTargetPathFile(QStringLiteral("DeviceInfoDB.db")));
     DamagedDatabasePrompt::offerFreshStart(this);
 
-    QScopedPointer<kalui::ChaseImageDialog> spinner(createSpinner());
-    CORVEX_CHECK_CONNECT(connect(this, &CorvexWidget::signalStopChase, spinner.data(),
-                                 &kalui::ChaseImageDialog::OnImmediatelyStopChase));
+    BatchRun run(this, "onInitModel");
+    run.endOn(this, &CorvexWidget::signalStopChase);
     m_tableStore->startFill();
-    kalui::ExecModal(spinner.data());
+    run.wait();
 
     m_tableView->UpdatePage();
     onItemCheckChanged(QModelIndex(), 0);

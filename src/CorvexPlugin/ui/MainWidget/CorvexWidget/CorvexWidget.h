@@ -37,7 +37,6 @@ namespace Ui {
 class CorvexWidget;
 }
 namespace kalui {
-class ChaseImageDialog;
 class MoreRightPixmapDelegate;
 } // namespace kalui
 
@@ -239,7 +238,6 @@ private:
     void stopManagers();
     void registerCommands();
     // Runs.
-    kalui::ChaseImageDialog *createSpinner();
     // The common run: cover, the question when given, spinner, rows marked idle, the builder, the pool, the wait.
     void runBatch(const char *operation, const QVector<DeviceInfo> &devices, bool hideProgress, const Builder &build,
                   const QString &question = QString());

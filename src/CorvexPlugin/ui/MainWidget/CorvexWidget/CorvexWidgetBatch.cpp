@@ -14,8 +14,6 @@
 #include "ui/Common/BatchRun.h"
 #include "ui/Tips/TipDialogWithButtom.h"
 
-#include "kalui/ChaseImageDialog.h"
-
 #include <QThreadPool>
 #include <QtConcurrent>
 
@@ -57,11 +55,6 @@ int countEnabled(int kind, const QVector<DeviceInfo> &devices)
 }
 
 } // namespace
-
-kalui::ChaseImageDialog *CorvexWidget::createSpinner()
-{
-    return BatchRun::createSpinner(this, BatchRun::CancelButton::Shown);
-}
 
 void CorvexWidget::runBatch(const char *operation, const QVector<DeviceInfo> &devices, bool hideProgress,
                             const Builder &build, const QString &question)

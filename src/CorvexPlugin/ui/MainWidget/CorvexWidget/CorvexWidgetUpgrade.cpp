@@ -7,16 +7,12 @@
 #include "ui/MainWidget/CorvexWidget/PageUpgradeRows.h"
 #include "ui/MainWidget/CorvexWidget/PageUpgradeRun.h"
 #include "ui/MainWidget/DeviceListModel.h"
+#include "ui/Common/BatchRun.h"
 #include "ui/Tips/TipDialogWithButtom.h"
 
-#include "kalui/ChaseImageDialog.h"
-#include "kalui/ModalAnswer.h"
 #include "kalui/ShareTools.h"
 
-#include <QCoreApplication>
-#include <QScopedPointer>
 #include <QThread>
-#include <QtConcurrent>
 
 namespace CorvexPlugin {
 
@@ -77,8 +73,8 @@ bool CorvexWidget::checkUpgrade()
                                       this);
         return false;
     }
+    // The cover shows once the importer's spinner turns the event loop.
     emit signalNeedCover();
-    QCoreApplication::processEvents();
     const QVector<DeviceInfo> devices = tickedRowsToReread();
     // A check of no device would never end.
     if (devices.isEmpty()) {
@@ -166,10 +162,8 @@ void CorvexWidget::getUpgradeResult(QVector<UpgradeReportInfo> *results)
     }
     // The worker reads the database: the local run's open writes go in first, so it need not wait for them.
     m_upgradeRun->commitOpenWrites();
-    QScopedPointer<kalui::ChaseImageDialog> spinner(createSpinner());
-    CORVEX_CHECK_CONNECT(connect(this, &CorvexWidget::signalStopChase, spinner.data(),
-                                 &kalui::ChaseImageDialog::OnImmediatelyStopChase));
-    QFuture<QVector<UpgradeReportInfo>> job = QtConcurrent::run([this, records] {
+    BatchRun run(this, "getUpgradeResult");
+    *results += run.runWork<QVector<UpgradeReportInfo>>([records] {
         QThread::msleep(10);
         QVector<UpgradeReportInfo> rows;
         for (const DeviceInfo &record : records) {
@@ -187,11 +181,8 @@ void CorvexWidget::getUpgradeResult(QVector<UpgradeReportInfo> *results)
             }
             rows.append(info);
         }
-        emit signalStopChase();
         return rows;
     });
-    kalui::ExecModal(spinner.data());
-    *results += job.result();
 }
 
 } // namespace CorvexPlugin

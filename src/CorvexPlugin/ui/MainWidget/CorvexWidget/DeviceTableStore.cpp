@@ -1,6 +1,7 @@
 #include "ui/MainWidget/CorvexWidget/DeviceTableStore.h"
 
 #include "ui/MainWidget/CorvexWidget/SliceRunner.h"
+#include "ui/Common/BackgroundJob.h"
 
 #include "Cipher/DESetupKeyManager.h"
 #include "Database/DatabaseHandler.h"
@@ -14,7 +15,6 @@
 #include <QSet>
 #include <QThread>
 #include <QTimer>
-#include <QtConcurrent>
 
 #include <algorithm>
 #include <memory>
@@ -89,6 +89,7 @@ DeviceTableStore::DeviceTableStore(DeviceListModel *model, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_slices(new SliceRunner(this))
+    , m_job(std::make_unique<BackgroundJob<void>>())
 {
     CORVEX_CHECK_CONNECT(connect(m_model, &QAbstractItemModel::dataChanged, this,
                                  [this](const QModelIndex &topLeft, const QModelIndex &, const QVector<int> &roles) {
@@ -108,12 +109,12 @@ void DeviceTableStore::runJob(const std::function<void()> &work)
 {
     // One job at a time: a job dropped unwaited could outlive the store.
     waitForJob();
-    m_job = QtConcurrent::run(work);
+    m_job->start(this, [work](const JobCancel &) { work(); });
 }
 
 void DeviceTableStore::waitForJob()
 {
-    m_job.waitForFinished();
+    m_job->wait();
 }
 
 void DeviceTableStore::scheduleCheckRecount()

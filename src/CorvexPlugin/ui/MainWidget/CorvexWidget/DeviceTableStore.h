@@ -2,7 +2,6 @@
 
 #include "Common/Device/DeviceInfo.h"
 
-#include <QFuture>
 #include <QObject>
 #include <QVector>
 
@@ -12,6 +11,8 @@
 
 namespace CorvexPlugin {
 
+template <typename Result>
+class BackgroundJob;
 class DeviceListModel;
 class SliceRunner;
 struct DeviceRow;
@@ -84,8 +85,9 @@ private:
 
     DeviceListModel *m_model;
     SliceRunner *m_slices;
-    // The running job (one at a time).
-    QFuture<void> m_job;
+    // The running job (one at a time). Each job hands its table change to the GUI thread itself, so a job started
+    // right after another never drops the earlier one's change. Held by pointer to keep this header light.
+    std::unique_ptr<BackgroundJob<void>> m_job;
     bool m_recountPending = false;
     // The credential key: installed at all, and made new at this start.
     bool m_keyInstalled = false;
