@@ -4,14 +4,17 @@
 <context>
     <name>CorvexPlugin::HttpConfigTask</name>
     <message>
+        <location filename="../controller/BatchControl/HttpConfigTask.cpp" line="+110"/>
         <source>Media</source>
         <translation>Media</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Admin</source>
         <translation>Admin</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Operator</source>
         <translation>Operator</translation>
     </message>

@@ -4,27 +4,27 @@
 <context>
     <name>CorvexDialog</name>
     <message>
-        <location filename="../ui/BaseWidget/CorvexDialog/CorvexDialog.ui" line="39"/>
+        <location filename="../ui/BaseWidget/CorvexDialog/CorvexDialog.ui" line="+39"/>
         <source>Please Select a device for template, then copy the parameters to other devices.</source>
         <translation>请选择一台设备作为模板，然后将其参数复制到其他设备。</translation>
     </message>
     <message>
-        <location filename="../ui/BaseWidget/CorvexDialog/CorvexDialog.ui" line="63"/>
+        <location line="+24"/>
         <source>Select Template Device</source>
         <translation>选择模板设备</translation>
     </message>
     <message>
-        <location filename="../ui/BaseWidget/CorvexDialog/CorvexDialog.ui" line="80"/>
+        <location line="+17"/>
         <source>Config</source>
         <translation>配置</translation>
     </message>
     <message>
-        <location filename="../ui/BaseWidget/CorvexDialog/CorvexDialog.ui" line="120"/>
+        <location line="+40"/>
         <source>Parameters informations</source>
         <translation>参数信息</translation>
     </message>
     <message>
-        <location filename="../ui/BaseWidget/CorvexDialog/CorvexDialog.ui" line="126"/>
+        <location line="+6"/>
         <source>Select All</source>
         <translation>全选</translation>
     </message>
@@ -32,59 +32,59 @@
 <context>
     <name>CorvexPlugin::CorvexDialog</name>
     <message>
-        <location filename="../ui/BaseWidget/CorvexDialog/CorvexDialog.cpp" line="35"/>
+        <location filename="../ui/BaseWidget/CorvexDialog/CorvexDialog.cpp" line="+35"/>
         <source>Corvex</source>
         <translation>模板复制</translation>
     </message>
     <message>
-        <location filename="../ui/BaseWidget/CorvexDialog/CorvexDialog.cpp" line="96"/>
+        <location line="+60"/>
         <source>Please Select a device for template, then copy the parameters to other devices.</source>
         <translation>请选择一台设备作为模板，然后将其参数复制到其他设备。</translation>
     </message>
     <message>
-        <location filename="../ui/BaseWidget/CorvexDialog/CorvexDialog.cpp" line="98"/>
+        <location line="+2"/>
         <source>Device Not Same, Settings maybe not work!</source>
         <translation>设备型号不一致，部分设置可能无效！</translation>
     </message>
     <message>
-        <location filename="../ui/BaseWidget/CorvexDialog/CorvexDialog.cpp" line="109"/>
+        <location line="+11"/>
         <source>IP:%1 Port:%2</source>
         <translation>IP:%1 端口:%2</translation>
     </message>
     <message>
-        <location filename="../ui/BaseWidget/CorvexDialog/CorvexDialog.cpp" line="141"/>
+        <location line="+32"/>
         <source>Software:%1</source>
         <translation>软件版本：%1</translation>
     </message>
     <message>
-        <location filename="../ui/BaseWidget/CorvexDialog/CorvexDialog.cpp" line="142"/>
+        <location line="+1"/>
         <source>DeviceType:%1</source>
         <translation>设备类型：%1</translation>
     </message>
     <message>
-        <location filename="../ui/BaseWidget/CorvexDialog/CorvexDialog.cpp" line="145"/>
+        <location line="+3"/>
         <source>Loading...</source>
         <translation>加载中...</translation>
     </message>
     <message>
-        <location filename="../ui/BaseWidget/CorvexDialog/CorvexDialog.cpp" line="146"/>
+        <location line="+1"/>
         <source>Processing</source>
         <translation>处理中</translation>
     </message>
     <message>
-        <location filename="../ui/BaseWidget/CorvexDialog/CorvexDialog.cpp" line="155"/>
-        <location filename="../ui/BaseWidget/CorvexDialog/CorvexDialog.cpp" line="215"/>
-        <location filename="../ui/BaseWidget/CorvexDialog/CorvexDialog.cpp" line="221"/>
+        <location line="+9"/>
+        <location line="+61"/>
+        <location line="+6"/>
         <source>Failed to log in to the template device: %1</source>
         <translation>模板设备登录失败：%1</translation>
     </message>
     <message>
-        <location filename="../ui/BaseWidget/CorvexDialog/CorvexDialog.cpp" line="225"/>
+        <location line="+4"/>
         <source>Show remote configuration fail</source>
         <translation>显示远程配置失败</translation>
     </message>
     <message>
-        <location filename="../ui/BaseWidget/CorvexDialog/CorvexDialog.cpp" line="231"/>
+        <location line="+6"/>
         <source>please select parameter</source>
         <translation>请选择参数</translation>
     </message>

@@ -4,14 +4,17 @@
 <context>
     <name>CorvexPlugin::HttpConfigTask</name>
     <message>
+        <location filename="../controller/BatchControl/HttpConfigTask.cpp" line="+110"/>
         <source>Media</source>
         <translation>媒体用户</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Admin</source>
         <translation>管理员</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Operator</source>
         <translation>操作员</translation>
     </message>
