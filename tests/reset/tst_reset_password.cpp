@@ -1,6 +1,7 @@
 #include "EnvironmentSkip.h"
 #include "LoopbackGuard.h"
 #include "ui/BaseWidget/ResetPasswordDialog/ResetPasswordDialog.h"
+#include "ResetFleet.h"
 #include "SimulatorFixture.h"
 #include "areas/discovery/DiscoveryArea.h"
 #include "areas/discovery/ResetKey.h"
@@ -28,8 +29,6 @@ namespace {
 const char *const kAddress = "127.0.91.1";
 const char *const kSerial = "QR910001";
 const char *const kFirst = "First12345";
-
-void noteReport(const QUARN_DEVICE_INFO_V40 *, void *) { }
 
 std::unique_ptr<QuarnResetParam> resetBlock(uint8_t mode, const char *password)
 {
@@ -73,35 +72,17 @@ void TestResetPassword::initTestCase()
     discovery["securityCodeAttempts"] = 3;
     discovery["securityCodeLockSeconds"] = 2;
     entry.areaMembers["discovery"] = discovery;
-    devsim::DiscoveryArea::setGroup(m_simulator, "127.0.0.1", 0);
-    std::string error;
-    QVERIFY2(SimulatorFixture::start(m_simulator, {entry}, -1, error), error.c_str());
-    const std::string targets = "127.0.0.1:" + std::to_string(devsim::DiscoveryArea::groupPort(m_simulator));
-    qputenv("CORVEX_QUARN_TARGETS", targets.c_str());
-    qputenv("CORVEX_QUARN_BIND", "127.0.0.1");
-    qputenv("CORVEX_QUARN_INQUIRY_MS", "300");
-    qputenv("CORVEX_QUARN_TIMEOUT_MS", "1500");
-    QVERIFY(OVRIN_Init());
-    QCOMPARE(QUARN_Start_V40(noteReport, 1, this), 1);
-    // Requests need the device's key from discovery.
-    QuarnKeyRequest probe{};
-    QTRY_COMPARE_WITH_TIMEOUT(
-        QUARN_GetDeviceConfig(kSerial, QUARN_CONFIG_KEY_REQUEST, nullptr, 0, &probe, sizeof(probe)), 1, 5000);
+    ResetFleet::start(m_simulator, entry, kSerial, this);
 }
 
 void TestResetPassword::cleanupTestCase()
 {
-    QUARN_Stop();
-    OVRIN_Cleanup();
-    m_simulator.stop();
+    ResetFleet::stop(m_simulator);
 }
 
 bool TestResetPassword::logsIn(const char *password)
 {
-    const int user = OVRIN_Login_V30(kAddress, m_simulator.device(kAddress)->sdkPort(), "admin", password, nullptr);
-    if (user >= 0)
-        OVRIN_Logout(user);
-    return user >= 0;
+    return ResetFleet::logsIn(m_simulator, kAddress, password);
 }
 
 bool TestResetPassword::reset(QuarnResetParam *block)

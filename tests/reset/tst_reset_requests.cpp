@@ -1,5 +1,6 @@
 // The device layer's requests of a password reset against the simulator: the key request, the security questions
 // and the reset with its error.
+#include "ResetFleet.h"
 #include "SimulatorFixture.h"
 #include "areas/discovery/DiscoveryArea.h"
 #include "areas/discovery/ResetKey.h"
@@ -24,8 +25,6 @@ const char *const kAddress = "127.0.96.1";
 const char *const kSerial = "QR920001";
 const char *const kFirst = "First12345";
 const char *const kSecond = "Second12345";
-
-void noteReport(const QUARN_DEVICE_INFO_V40 *, void *) { }
 
 } // namespace
 
@@ -55,35 +54,17 @@ void TestResetRequests::initTestCase()
     Json::Value discovery;
     discovery["resetKeySecret"] = "test-secret";
     entry.areaMembers["discovery"] = discovery;
-    devsim::DiscoveryArea::setGroup(m_simulator, "127.0.0.1", 0);
-    std::string error;
-    QVERIFY2(SimulatorFixture::start(m_simulator, {entry}, -1, error), error.c_str());
-    const std::string targets = "127.0.0.1:" + std::to_string(devsim::DiscoveryArea::groupPort(m_simulator));
-    qputenv("CORVEX_QUARN_TARGETS", targets.c_str());
-    qputenv("CORVEX_QUARN_BIND", "127.0.0.1");
-    qputenv("CORVEX_QUARN_INQUIRY_MS", "300");
-    qputenv("CORVEX_QUARN_TIMEOUT_MS", "1500");
-    QVERIFY(OVRIN_Init());
-    QCOMPARE(QUARN_Start_V40(noteReport, 1, this), 1);
-    // Requests need the device's key from discovery.
-    QuarnKeyRequest probe{};
-    QTRY_COMPARE_WITH_TIMEOUT(
-        QUARN_GetDeviceConfig(kSerial, QUARN_CONFIG_KEY_REQUEST, nullptr, 0, &probe, sizeof(probe)), 1, 5000);
+    ResetFleet::start(m_simulator, entry, kSerial, this);
 }
 
 void TestResetRequests::cleanupTestCase()
 {
-    QUARN_Stop();
-    OVRIN_Cleanup();
-    m_simulator.stop();
+    ResetFleet::stop(m_simulator);
 }
 
 bool TestResetRequests::logsIn(const char *password)
 {
-    const int user = OVRIN_Login_V30(kAddress, m_simulator.device(kAddress)->sdkPort(), "admin", password, nullptr);
-    if (user >= 0)
-        OVRIN_Logout(user);
-    return user >= 0;
+    return ResetFleet::logsIn(m_simulator, kAddress, password);
 }
 
 void TestResetRequests::keyRequestAsTextAndAsFile()
