@@ -6,6 +6,8 @@
 #include "TestTime.h"
 
 #include "Common/DeviceCategory.h"
+#include "controller/BatchControl/BatchTaskInfo.h"
+#include "ui/Common/DeviceList/DeviceRowInfo.h"
 
 #include "Ovrin.h"
 #include "SimulatorFixture.h"

@@ -8,6 +8,7 @@
 #include "ui/MainWidget/CorvexWidget/CorvexDelegate.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/CorvexToolBar.h"
 #include "ui/Common/DeviceList/DeviceFilterProxyModel.h"
+#include "ui/Common/DeviceList/DeviceRowInfo.h"
 #include "ui/MainWidget/DeviceMultiPageTableView.h"
 
 #include "kalui/ModalAnswer.h"

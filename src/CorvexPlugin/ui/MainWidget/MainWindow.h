@@ -2,8 +2,6 @@
 
 #include "Common/Device/DeviceInfo.h"
 #include "controller/BatchControl/FastConfigTask/FastConfigSettings.h"
-#include "controller/BatchControl/AcsSettingsRecords.h"
-#include "controller/BatchControl/InterComSettingsRecords.h"
 #include "ui/MainWidget/CommandTable.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
 #include "ui/MainWidget/FastConfigProgress.h"
@@ -16,9 +14,18 @@
 #include <QPropertyAnimation>
 #include <QVector>
 
-#include "QuarnDeviceInfo.h"
-
 #include <functional>
+
+struct QUARN_DEVICE_INFO;
+struct struAcsDevCfgInfo;
+struct struImageCfg;
+struct struInterComCfg;
+struct struIntelligentCfg;
+struct struDoorAndLayCfg;
+struct struInterComDisplayCfg;
+struct struInterComIntellCfg;
+struct struMobileDetectionCfg;
+struct struPlatformAccessCfg;
 
 namespace Ui {
 class MainWindow;
@@ -130,11 +137,11 @@ public slots:
     void onCusIPCfgConfirmButtonClicked();
     void onParloCfgConfirmButtonClicked();
     void onAppUpload(const QString &path);
-    void onAcsParamConfig(int index, struAcsDevCfgInfo devFlags, struIntelligentCfg intelligentFlags,
-                          struInterComCfg interComFlags, struImageCfg imageFlags);
-    void onInterComParmConfig(int index, struPlatformAccessCfg platformFlags, struInterComDisplayCfg displayFlags,
-                              struMobileDetectionCfg motionFlags, struDoorAndLayCfg doorFlags,
-                              struInterComIntellCfg intellFlags);
+    void onAcsParamConfig(int index, const struAcsDevCfgInfo &devFlags, const struIntelligentCfg &intelligentFlags,
+                          const struInterComCfg &interComFlags, const struImageCfg &imageFlags);
+    void onInterComParmConfig(int index, const struPlatformAccessCfg &platformFlags,
+                              const struInterComDisplayCfg &displayFlags, const struMobileDetectionCfg &motionFlags,
+                              const struDoorAndLayCfg &doorFlags, const struInterComIntellCfg &intellFlags);
     // Discovery panels (MainWindowDiscoveryPanels.cpp): activation, network parameters, password reset and restore.
     void onModifyNetParam();
     void onActive();

@@ -102,7 +102,8 @@ void MainWindow::onAppUpload(const QString &)
 }
 
 // The records of the signal carry only the flag of the row sent; the panel's own record of the tab holds the values.
-void MainWindow::onAcsParamConfig(int index, struAcsDevCfgInfo, struIntelligentCfg, struInterComCfg, struImageCfg)
+void MainWindow::onAcsParamConfig(int index, const struAcsDevCfgInfo &, const struIntelligentCfg &,
+                                  const struInterComCfg &, const struImageCfg &)
 {
     auto *acs = panel<class AcsParamConfig>(ToolBarOperateType::AcsParamConfig);
     switch (index) {
@@ -124,8 +125,9 @@ void MainWindow::onAcsParamConfig(int index, struAcsDevCfgInfo, struIntelligentC
     }
 }
 
-void MainWindow::onInterComParmConfig(int index, struPlatformAccessCfg, struInterComDisplayCfg, struMobileDetectionCfg,
-                                      struDoorAndLayCfg, struInterComIntellCfg)
+void MainWindow::onInterComParmConfig(int index, const struPlatformAccessCfg &, const struInterComDisplayCfg &,
+                                      const struMobileDetectionCfg &, const struDoorAndLayCfg &,
+                                      const struInterComIntellCfg &)
 {
     auto *intercom = panel<InterComParamDialog>(InterComParamConfig);
     switch (index) {

@@ -1,34 +1,32 @@
 #pragma once
 
 #include "Common/Device/DeviceInfo.h"
-#include "Common/UpdateTimeConfig.h"
-#include "controller/BatchControl/AcsSettingsRecords.h"
-#include "controller/BatchControl/BatchTaskInfo.h"
-#include "controller/BatchControl/CgiSettingInfo.h"
-#include "controller/BatchControl/FastConfigTask/FastConfigSettings.h"
-#include "controller/BatchControl/InterComSettingsRecords.h"
-#include "controller/BatchControl/OnvifSettingInfo.h"
-#include "ui/MainWidget/CorvexWidget/DeviceRowInfo.h"
 #include "ui/MainWidget/CorvexWidget/DeviceTableStore.h"
-#include "ui/MainWidget/DeviceRow.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
 #include "ui/MainWidget/CommandTable.h"
 #include "Common/Device/PreviewChannelInfo.h"
-#include "ui/BaseWidget/UpgradeReportDialog/UpgradeReportInfo.h"
-
-#include "Vornith/ThreadManager.h"
 
 #include "kalui/Widget.h"
 
-#include <QFuture>
-#include <QModelIndex>
 #include <QSet>
 #include <QTimer>
 #include <QVector>
 
 #include <functional>
 #include <memory>
-#include <vector>
+
+class QModelIndex;
+class QTime;
+
+struct struAcsDevCfgInfo;
+struct struImageCfg;
+struct struInterComCfg;
+struct struIntelligentCfg;
+struct struDoorAndLayCfg;
+struct struInterComDisplayCfg;
+struct struInterComIntellCfg;
+struct struMobileDetectionCfg;
+struct struPlatformAccessCfg;
 
 namespace Mirrane {
 class BaseCopyer;
@@ -43,16 +41,27 @@ class MoreRightPixmapDelegate;
 namespace CorvexPlugin {
 
 class BatchControlManager;
+struct CgiSettingInfo;
 class CorvexDelegate;
 class CorvexToolBar;
 class DeviceFilterProxyModel;
 class DeviceImporter;
 class DeviceListModel;
 class DeviceMultiPageTableView;
+struct DeviceRowInfo;
 class FastConfigHandover;
+struct FastConfigSettings;
+struct GB28181TaskInfo;
+struct IPTaskInfo;
 class IpcImporter;
+struct OnvifSettingInfo;
+struct OsdTaskInfo;
 class PageUpgradeRun;
 class ParameterCorvexer;
+struct ParloTaskInfo;
+struct UpdateTimeConfigItem;
+struct UpgradeReportInfo;
+struct VideoParaInfo;
 
 // The batch operation page: the device table with its managers. Every batch operation runs over the ticked rows
 // behind a modal spinner; results come back through connections made once and become row states, error rows and
@@ -176,7 +185,7 @@ public:
     void continueUpgrade();
     void setUpgradeTimePeriod(const QVector<UpdateTimeConfigItem> &periods);
     // The time of day the local run's windows are checked against (tests); an empty clock is the computer's.
-    void setUpgradeClock(const Vornith::ThreadManager::Clock &clock);
+    void setUpgradeClock(const std::function<QTime()> &clock);
     void getUpgradeResult(QVector<UpgradeReportInfo> *results);
     void resetUpgradeState();
     void resetUpgradeCounters();

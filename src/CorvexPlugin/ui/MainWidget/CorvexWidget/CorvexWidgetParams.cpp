@@ -5,6 +5,7 @@
 #include "controller/BatchControl/BatchControlManager.h"
 #include "controller/Corvex/ParameterCorvexer.h"
 #include "ui/Common/BatchRun.h"
+#include "ui/Common/DeviceList/DeviceRowInfo.h"
 
 namespace CorvexPlugin {
 

@@ -5,6 +5,7 @@
 #include "Database/DatabaseHandler.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/CorvexToolBar.h"
 #include "ui/Common/DeviceList/DeviceFilterProxyModel.h"
+#include "ui/Common/DeviceList/DeviceRowInfo.h"
 #include "ui/MainWidget/DeviceListModel.h"
 #include "ui/MainWidget/DeviceMultiPageTableView.h"
 

@@ -4,6 +4,7 @@
 #include "ui/MainWidget/CorvexWidget/CorvexWidget.h"
 
 #include "Database/DatabaseHandler.h"
+#include "ui/BaseWidget/UpgradeReportDialog/UpgradeReportInfo.h"
 #include "ui/MainWidget/CorvexWidget/PageUpgradeRows.h"
 #include "ui/MainWidget/CorvexWidget/PageUpgradeRun.h"
 #include "ui/MainWidget/DeviceListModel.h"
