@@ -11,6 +11,7 @@
 #include "areas/upgrade/FirmwareImage.h"
 
 #include <Ovrin.h>
+#include <OvrixUBoot.h>
 
 #include <QtTest>
 
@@ -455,6 +456,31 @@ private slots:
         QCOMPARE(results.count(), 1);
         QCOMPARE(results.first().at(2).toInt(), 1000);
         QVERIFY(UBootUpgrade::instance()->startServer(onRequest, &m_requests));
+    }
+
+    // The library's log lies in the program folder's log/Ovrix (the program's own folder when no other is set),
+    // never in the working folder.
+    void logLiesInTheProgramFolder()
+    {
+        const QByteArray home = qgetenv("CORVEX_HOME");
+        qunsetenv("CORVEX_HOME");
+        const QDir programLog(QCoreApplication::applicationDirPath() + QStringLiteral("/log/Ovrix"));
+        const bool hadLog = programLog.exists();
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(elsewhere.path()));
+        const int opened = OVRIX_SetLogToFile(3, "", 1);
+        OVRIX_SetLogToFile(0, "", 1);
+        QDir::setCurrent(previous);
+        if (!home.isEmpty())
+            qputenv("CORVEX_HOME", home);
+        const bool inProgramFolder = programLog.exists();
+        if (!hadLog)
+            QDir(programLog.path()).removeRecursively();
+        QCOMPARE(opened, 1);
+        QVERIFY(inProgramFolder);
+        QVERIFY(!QDir(elsewhere.filePath(QStringLiteral("log"))).exists());
     }
 };
 

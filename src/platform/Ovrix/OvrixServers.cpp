@@ -5,16 +5,15 @@
 #include "TftpServer.h"
 #include "UBootServer.h"
 
+#include "PlatformLog.h"
+
 #include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <sys/stat.h>
 
 namespace {
 
@@ -50,13 +49,6 @@ int succeeded()
     return 1;
 }
 
-struct Log
-{
-    std::mutex mutex;
-    int level = 0;
-    std::ofstream file;
-} g_log;
-
 } // namespace
 
 void ovrixStopServers()
@@ -69,35 +61,13 @@ void ovrixStopServers()
 
 void ovrixLog(int level, const std::string &line)
 {
-    std::lock_guard<std::mutex> lock(g_log.mutex);
-    if (level > g_log.level || !g_log.file.is_open())
-        return;
-    const std::time_t now = std::time(nullptr);
-    char stamp[32];
-    std::strftime(stamp, sizeof(stamp), "%Y-%m-%d %H:%M:%S", std::localtime(&now));
-    g_log.file << stamp << ' ' << line << '\n';
-    g_log.file.flush();
+    PlatformLog::named("Ovrix").write(level, line);
 }
 
 OVRIX_API int OVRIX_SetLogToFile(int level, const char *path, int autoDelete)
 {
-    (void)autoDelete;
-    std::string folder = path ? path : "";
-    if (folder.empty()) {
-        const char *home = std::getenv("CORVEX_HOME");
-        folder = std::string(home && *home ? home : ".") + "/log";
-        mkdir(folder.c_str(), 0700);
-        folder += "/Ovrix";
-    }
-    mkdir(folder.c_str(), 0700);
-    std::lock_guard<std::mutex> lock(g_log.mutex);
-    g_log.level = level;
-    if (g_log.file.is_open())
-        g_log.file.close();
-    if (level <= 0)
-        return succeeded();
-    g_log.file.open(folder + "/Ovrix.log", std::ios::app);
-    return g_log.file.is_open() ? succeeded() : failed(OVRIX_ERROR_FILE);
+    // An empty path is the program folder's log/Ovrix, like every platform library's log.
+    return PlatformLog::named("Ovrix").open(level, path, autoDelete != 0) ? succeeded() : failed(OVRIX_ERROR_FILE);
 }
 
 OVRIX_API int OVRIX_StartUBootServer(const UBootServerParam *param)
