@@ -64,10 +64,11 @@ constexpr int kCancelledDownload = 5;
 constexpr int kUpgradeCountWithoutSettings = 16;
 constexpr int kEngineThreads = 64;
 
-// The record of one device for the engine: who it is and how to log in, and the row its reports name.
-FileInfo fileInfoOf(const DeviceInfo &record, int row, bool reboot, int restoreType)
+// The record of one device for an engine: who it is and how to log in, and the row its reports name.
+template <typename EngineRecord>
+EngineRecord engineRecordOf(const DeviceInfo &record, int row, bool reboot, int restoreType)
 {
-    FileInfo device;
+    EngineRecord device;
     device.id = record.id;
     device.ip = record.ip;
     device.port = record.port;
@@ -79,20 +80,18 @@ FileInfo fileInfoOf(const DeviceInfo &record, int row, bool reboot, int restoreT
     return device;
 }
 
+FileInfo fileInfoOf(const DeviceInfo &record, int row, bool reboot, int restoreType)
+{
+    return engineRecordOf<FileInfo>(record, row, reboot, restoreType);
+}
+
+// With the package the device's firmware code was found to need.
 DownloadDevice downloadInfoOf(const DeviceInfo &record, int row, bool reboot, int restoreType)
 {
-    DownloadDevice device;
-    device.id = record.id;
-    device.ip = record.ip;
-    device.port = record.port;
-    device.userName = record.userName;
-    device.password = record.password;
+    DownloadDevice device = engineRecordOf<DownloadDevice>(record, row, reboot, restoreType);
     device.firmwareCode = record.firmwareCode;
-    device.reboot = reboot;
-    device.restoreType = restoreType;
     device.newVersion = record.newVersion;
     device.packageUrl = record.packageUrl;
-    device.rowIndex = row;
     return device;
 }
 
