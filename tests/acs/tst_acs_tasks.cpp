@@ -16,6 +16,7 @@
 #include "Common/Device/DeviceApiRequest.h"
 #include "Common/Device/DeviceLoginGuard.h"
 
+#include "HostileXml.h"
 #include "Ovrin.h"
 #include "OvrinAcsRecords.h"
 #include "SimulatedDeviceRecord.h"
@@ -564,6 +565,30 @@ private slots:
         const std::unique_ptr<OrdalConfigTask> acsTask = factory(device(kController), acsIntell,
                                                                  &OrdalIntellCfgTask::setIntelligentCfg)();
         QCOMPARE(run(*acsTask), (QList<Row>{{26, 0}, {27, 0}, {28, 0}}));
+    }
+
+    // An XML device document the bounded reader refuses is a bad reply of its item, and nothing is written.
+    void hostileXmlIsABadReply_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::newRow("nested 4,000 deep (28 KB)") << nestedXml("MotionDetection", 4000);
+        QTest::newRow("20 KB entity used 2,000 times") << entityXml("MotionDetection", 20 * 1024, 2000);
+    }
+    void hostileXmlIsABadReply()
+    {
+        QFETCH(QByteArray, document);
+        QVERIFY(document.size() < DeviceApiOptions::DefaultBufferSize);
+        SimulatorFixture::withDevice(m_simulator, kIntercom, [&document](devsim::DeviceState &state) {
+            state.setDocument("/ORDAL/System/Video/inputs/channels/1/motionDetection", document.toStdString());
+            return 0;
+        });
+        struMobileDetectionCfg motion;
+        motion.enabled = true;
+        motion.enabledFlag = true;
+        const std::unique_ptr<OrdalConfigTask> task = factory(device(kIntercom), motion,
+                                                              &OrdalMobileDeteCfgTask::setMobileDetectionCfg)();
+        QCOMPARE(run(*task), (QList<Row>{{39, int(CodeBadReply)}}));
+        QCOMPARE(writes(kIntercom), 0);
     }
 
     // The free-form request: the body limit of 30720 bytes, and the body reaching the device unchanged.

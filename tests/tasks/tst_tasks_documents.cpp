@@ -2,12 +2,15 @@
 // channel-list rule, the version text and the byte records.
 #include "Common/Device/DeviceChannels.h"
 #include "Common/Device/DeviceFacts.h"
+#include "Common/Device/DeviceResult.h"
 #include "Common/Device/DeviceXml.h"
+#include "Common/Device/HttpReplyStatus.h"
 #include "Common/Device/NetworkIntegrate.h"
 #include "controller/BatchControl/RestoreTask.h"
 #include "controller/BatchControl/SchoolTimeTask.h"
 #include "controller/BatchControl/SetConfigFileTask.h"
 
+#include "HostileXml.h"
 #include "Ovrin.h"
 
 #include <QtTest>
@@ -136,6 +139,29 @@ private slots:
         QTEST(info.onvifEnable, "onvifEnable");
     }
 
+    // Replies the bounded reader refuses are bad replies wherever a status or a document is read from them.
+    void hostileRepliesAreBadReplies_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("nested 25,000 deep (175 KB)") << nestedXml("Integrate", 25000);
+        QTest::newRow("50 KB entity used 2,000 times (56 KB)") << entityXml("Integrate", 50 * 1024, 2000);
+    }
+    void hostileRepliesAreBadReplies()
+    {
+        QFETCH(QByteArray, reply);
+        QCOMPARE(HttpReplyStatus::refusal(200, reply, -1), int(CodeBadReply));
+        QCOMPARE(HttpReplyStatus::refusal(401, reply, -1), int(CodeWrongUserOrPassword));
+        QVERIFY(!HttpReplyStatus::confirmsOk(reply));
+        bool refused = false;
+        const NetworkIntegrateInfo info = NetworkIntegrate::parse(reply, &refused);
+        QVERIFY(refused);
+        QVERIFY(!info.cgiPresent && !info.onvifPresent);
+        // A reply that is merely not XML is no refusal.
+        NetworkIntegrate::parse("CGI ONVIF", &refused);
+        QVERIFY(!refused);
+        QCOMPARE(HttpReplyStatus::refusal(200, "CGI ONVIF", -1), 0);
+    }
+
     void factoryResetBody()
     {
         QCOMPARE(RestoreTask::simpleRestoreBody(),
@@ -156,6 +182,9 @@ private slots:
         QTest::newRow("unreadable status") << QByteArray(status).replace("%1", "busy") << 30000;
         QTest::newRow("other document") << QByteArray("<Integrate/>") << 0;
         QTest::newRow("empty") << QByteArray() << 0;
+        QTest::newRow("nested 25,000 deep") << nestedXml("ResponseStatus", 25000) << int(CodeBadReply);
+        QTest::newRow("50 KB entity used 2,000 times")
+            << entityXml("ResponseStatus", 50 * 1024, 2000) << int(CodeBadReply);
     }
     void responseStatusOfWrites()
     {

@@ -14,6 +14,7 @@
 #include "controller/BatchControl/TrafiicPlateListCfgTask.h"
 #include "controller/BatchControl/UpnpConfigTask.h"
 
+#include "HostileXml.h"
 #include "Ovrix.h"
 #include "OvrinCopyRecords.h"
 #include "OvrinNetworkRecords.h"
@@ -191,6 +192,28 @@ private slots:
         QCOMPARE(run(task), QVector<Row>{(Row{KindItemFinished, ItemWholeDevice, -1, code})});
         QCOMPARE(m_facts.size(), 1); // the device row is refreshed all the same
         QCOMPARE(counter(kCamera, "parloWrites"), writes);
+    }
+
+    // A read the bounded reader refuses is a bad reply: no new document is made up and written over it.
+    void parloHostileReadIsABadReply_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("nested 25,000 deep (175 KB)") << nestedXml("Parlo", 25000);
+        QTest::newRow("50 KB entity used 2,000 times (56 KB)") << entityXml("Parlo", 50 * 1024, 2000);
+    }
+    void parloHostileReadIsABadReply()
+    {
+        QFETCH(QByteArray, reply);
+        read(kCamera, [&reply](devsim::DeviceState &d) {
+            d.setDocument(kParlo, reply.toStdString());
+            return 0;
+        });
+        ParloTaskInfo row = templateRow<ParloTaskInfo>(kCamera);
+        row.enable = 1;
+        ParloParaCfgTask task;
+        task.setTaskInfo(row);
+        QCOMPARE(run(task), QVector<Row>{(Row{KindItemFinished, ItemWholeDevice, -1, int(CodeBadReply)})});
+        QCOMPARE(counter(kCamera, "parloWrites"), 0);
     }
 
     // A reply that is not XML gets a new document: "true" for an empty enable cell, empty texts as they are.

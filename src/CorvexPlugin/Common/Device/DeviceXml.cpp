@@ -2,8 +2,11 @@
 
 #include "Common/Device/DeviceResult.h"
 
+#include "BoundedXmlReader.h"
+
 #include <QDomNamedNodeMap>
 #include <QMap>
+#include <QVector>
 
 namespace CorvexPlugin {
 
@@ -30,18 +33,38 @@ bool hasChildElements(const QDomElement &element)
     return !element.firstChildElement().isNull();
 }
 
-void appendLines(const QDomElement &element, bool container, QStringList &lines)
+QString startTag(const QDomElement &element)
 {
-    const QString start = QLatin1Char('<') + element.tagName() + attributesOf(element) + QLatin1Char('>');
-    const QString end = QStringLiteral("</%1>").arg(element.tagName());
-    if (!container && !hasChildElements(element)) {
-        lines.append(start + DeviceXml::escape(element.text()) + end);
-        return;
+    return QLatin1Char('<') + element.tagName() + attributesOf(element) + QLatin1Char('>');
+}
+
+QString endTag(const QDomElement &element)
+{
+    return QStringLiteral("</%1>").arg(element.tagName());
+}
+
+// Walks the tree with a stack of its own, so that no document is too deep to write.
+void appendLines(const QDomElement &root, QStringList &lines)
+{
+    lines.append(startTag(root));
+    QVector<QDomElement> open{root};
+    QDomElement next = root.firstChildElement();
+    while (!open.isEmpty()) {
+        if (next.isNull()) {
+            const QDomElement closed = open.takeLast();
+            lines.append(endTag(closed));
+            next = closed.nextSiblingElement();
+            continue;
+        }
+        if (!hasChildElements(next)) {
+            lines.append(startTag(next) + DeviceXml::escape(next.text()) + endTag(next));
+            next = next.nextSiblingElement();
+            continue;
+        }
+        lines.append(startTag(next));
+        open.append(next);
+        next = next.firstChildElement();
     }
-    lines.append(start);
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-        appendLines(child, false, lines);
-    lines.append(end);
 }
 
 } // namespace
@@ -69,7 +92,7 @@ QByteArray DeviceXml::toLines(const QDomDocument &document, const QByteArray &li
     QStringList lines;
     const QDomElement root = document.documentElement();
     if (!root.isNull())
-        appendLines(root, true, lines);
+        appendLines(root, lines);
     return lines.join(QString::fromUtf8(lineEnd)).toUtf8();
 }
 
@@ -83,7 +106,10 @@ QString DeviceXml::escape(const QString &text)
 int DeviceXml::responseStatusError(const QByteArray &reply)
 {
     QDomDocument document;
-    if (!document.setContent(reply))
+    const BoundedXmlReader::Result read = BoundedXmlReader::read(reply, document);
+    if (BoundedXmlReader::refused(read))
+        return CodeBadReply;
+    if (read != BoundedXmlReader::Result::Ok)
         return 0;
     const QDomElement root = document.documentElement();
     if (root.tagName() != QLatin1String("ResponseStatus"))

@@ -26,7 +26,8 @@ public:
     static QString escape(const QString &text);
 
     // The error of a write's reply: 0 unless it is a ResponseStatus document whose status is not 1, then
-    // 30000 + the status (30000 when the status cannot be read).
+    // 30000 + the status (30000 when the status cannot be read); CodeBadReply for a reply the bounded
+    // reader refuses.
     static int responseStatusError(const QByteArray &reply);
 };
 

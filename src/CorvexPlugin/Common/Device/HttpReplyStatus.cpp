@@ -2,6 +2,8 @@
 
 #include "Common/Device/DeviceResult.h"
 
+#include "BoundedXmlReader.h"
+
 #include <QDomDocument>
 
 namespace CorvexPlugin {
@@ -9,11 +11,8 @@ namespace CorvexPlugin {
 namespace {
 
 // The status of a ResponseStatus document; 0 when the reply is none or carries no number.
-int responseStatusCode(const QByteArray &reply)
+int responseStatusCode(const QDomDocument &document)
 {
-    QDomDocument document;
-    if (!document.setContent(reply))
-        return 0;
     return document.documentElement().firstChildElement(QStringLiteral("statusCode")).text().trimmed().toInt();
 }
 
@@ -21,23 +20,28 @@ int responseStatusCode(const QByteArray &reply)
 
 int HttpReplyStatus::refusal(uint32_t httpStatus, const QByteArray &reply, int fallback)
 {
-    const int status = responseStatusCode(reply);
-    if (httpStatus >= 200 && httpStatus < 300 && (status == 0 || status == ApiStatusOk))
-        return 0;
     if (httpStatus == 401)
         return CodeWrongUserOrPassword;
+    QDomDocument document;
+    if (BoundedXmlReader::refused(BoundedXmlReader::read(reply, document)))
+        return CodeBadReply;
+    const int status = responseStatusCode(document);
+    if (httpStatus >= 200 && httpStatus < 300 && (status == 0 || status == ApiStatusOk))
+        return 0;
     return status > 0 && status != ApiStatusOk ? ApiStatusBase + status : fallback;
 }
 
 bool HttpReplyStatus::confirmsOk(const QByteArray &reply)
 {
     QDomDocument document;
-    if (!document.setContent(reply))
+    const BoundedXmlReader::Result read = BoundedXmlReader::read(reply, document);
+    if (BoundedXmlReader::refused(read))
+        return false;
+    if (read != BoundedXmlReader::Result::Ok)
         return reply.trimmed().compare("OK", Qt::CaseInsensitive) == 0;
-    const QDomElement root = document.documentElement();
-    if (responseStatusCode(reply) == ApiStatusOk)
+    if (responseStatusCode(document) == ApiStatusOk)
         return true;
-    const QDomElement statusString = root.firstChildElement(QStringLiteral("statusString"));
+    const QDomElement statusString = document.documentElement().firstChildElement(QStringLiteral("statusString"));
     const QDomElement value = statusString.firstChildElement(QStringLiteral("Value"));
     const QString text = (value.isNull() ? statusString.text() : value.text()).trimmed();
     return text.compare(QLatin1String("OK"), Qt::CaseInsensitive) == 0;

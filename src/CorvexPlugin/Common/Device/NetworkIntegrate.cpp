@@ -38,9 +38,10 @@ int NetworkIntegrate::read(int userId, NetworkIntegrateInfo &info)
     options.replyBufferSize = BufferSize;
     options.statusBufferSize = 0;
     const DeviceApiReply reply = DeviceApiRequest::send(userId, QByteArray("GET ") + kIntegrate, {}, options);
+    bool refused = false;
     if (reply.ok())
-        info = parse(reply.document);
-    return reply.error;
+        info = parse(reply.document, &refused);
+    return refused ? int(CodeBadReply) : reply.error;
 }
 
 int NetworkIntegrate::write(int userId, const NetworkIntegrateInfo &info)
@@ -95,11 +96,11 @@ int NetworkIntegrate::setOnvif(int userId, bool enable, const OnvifUserInfo *use
     return addOnvifUser(userId, *user);
 }
 
-NetworkIntegrateInfo NetworkIntegrate::parse(const QByteArray &reply)
+NetworkIntegrateInfo NetworkIntegrate::parse(const QByteArray &reply, bool *refused)
 {
     NetworkIntegrateInfo info;
     kalui::GenericDS document;
-    if (reply.isEmpty() || !document.loadXmlString(QString::fromUtf8(reply)))
+    if (reply.isEmpty() || !document.loadXmlString(QString::fromUtf8(reply), refused))
         return info;
     if (document.hasChild(QStringLiteral("CGI"))) {
         const kalui::GenericDS cgi = document.GetChildByName(QStringLiteral("CGI"));

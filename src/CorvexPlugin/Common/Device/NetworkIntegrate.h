@@ -47,7 +47,8 @@ public:
 
     // Only the CGI and ONVIF children of the root are taken, whatever the root's name; empty or non-XML text
     // gives the empty record.
-    static NetworkIntegrateInfo parse(const QByteArray &reply);
+    // refused (when given) is set for a reply the bounded XML reader turns away.
+    static NetworkIntegrateInfo parse(const QByteArray &reply, bool *refused = nullptr);
     // The document as written: CR LF between lines, none after the last, every text escaped.
     static QByteArray build(const NetworkIntegrateInfo &info);
     static QByteArray buildOnvifUser(const OnvifUserInfo &user);

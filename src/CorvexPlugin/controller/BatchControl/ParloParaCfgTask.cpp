@@ -76,8 +76,10 @@ QByteArray ParloParaCfgTask::getParloConfig(HttpClient &client, int &status) con
     }
     const QByteArray text = cutReply(reply);
     kalui::GenericDS tree;
-    if (!tree.loadXmlString(QString::fromUtf8(text))) {
-        status = HttpClient::lastError();
+    bool refused = false;
+    if (!tree.loadXmlString(QString::fromUtf8(text), &refused)) {
+        // A reply too deep or too large to read is no reason to write a new document.
+        status = refused ? int(CodeBadReply) : HttpClient::lastError();
         return QByteArray();
     }
     if (tree.GetName() == QLatin1String("Parlo")) {

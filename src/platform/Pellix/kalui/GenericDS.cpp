@@ -1,14 +1,37 @@
 #include "GenericDS.h"
 
 #include <QFile>
+#include "BoundedXmlReader.h"
 #include "RegularQFile.h"
 #include "SafeFileWriter.h"
+#include "ShareTools.h"
 
 namespace kalui {
 
 namespace {
 constexpr qint64 kMaxXmlFileSize = 64 * 1024 * 1024;
+
+QString fileCheckText(FileGuard::FileCheck check)
+{
+    switch (check) {
+    case FileGuard::FileCheck::NotRegular:
+        return QStringLiteral("not a regular file");
+    case FileGuard::FileCheck::TooLarge:
+        return QStringLiteral("larger than %1 bytes").arg(kMaxXmlFileSize);
+    default:
+        return QStringLiteral("cannot be read");
+    }
 }
+
+// How many elements enclose node, node included.
+int depthOf(QDomNode node)
+{
+    int depth = 0;
+    for (; node.isElement(); node = node.parentNode())
+        ++depth;
+    return depth;
+}
+} // namespace
 
 GenericDS::GenericDS(const QDomDocument &document, const QDomElement &node)
     : m_document(document)
@@ -19,20 +42,40 @@ GenericDS::GenericDS(const QDomDocument &document, const QDomElement &node)
 bool GenericDS::loadXML(const QString &path)
 {
     QFile file;
-    if (FileGuard::RegularQFile::open(file, path, kMaxXmlFileSize) != FileGuard::FileCheck::Ok)
+    const FileGuard::FileCheck check = FileGuard::RegularQFile::open(file, path, kMaxXmlFileSize);
+    if (check == FileGuard::FileCheck::Missing)
         return false;
+    QString reason;
     QDomDocument document;
-    if (!document.setContent(&file))
+    if (check != FileGuard::FileCheck::Ok) {
+        reason = fileCheckText(check);
+    } else {
+        const QByteArray bytes = file.readAll();
+        BoundedXmlReader::Limits limits;
+        limits.maxBytes = kMaxXmlFileSize;
+        if (bytes.size() != file.size())
+            reason = QStringLiteral("cannot be read: %1").arg(file.errorString());
+        else if (BoundedXmlReader::read(bytes, document, &reason, limits) == BoundedXmlReader::Result::Ok)
+            reason.clear();
+        else if (reason.isEmpty())
+            reason = QStringLiteral("not XML");
+    }
+    if (!reason.isEmpty()) {
+        ShareTools::debugMessage(QStringLiteral("XML file %1 not loaded: %2").arg(path, reason));
         return false;
+    }
     m_document = document;
     m_node = document.documentElement();
     return true;
 }
 
-bool GenericDS::loadXmlString(const QString &text)
+bool GenericDS::loadXmlString(const QString &text, bool *refused)
 {
     QDomDocument document;
-    if (!document.setContent(text))
+    const BoundedXmlReader::Result result = BoundedXmlReader::read(text, document);
+    if (refused)
+        *refused = BoundedXmlReader::refused(result);
+    if (result != BoundedXmlReader::Result::Ok)
         return false;
     m_document = document;
     m_node = document.documentElement();
@@ -128,6 +171,8 @@ GenericDS GenericDS::AddChild(const QString &name, const QString &value)
         m_document.appendChild(m_document.createProcessingInstruction(
             QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
     }
+    if (!m_node.isNull() && depthOf(m_node) >= BoundedXmlReader::DefaultMaxDepth)
+        return GenericDS();
     QDomElement element = m_document.createElement(name);
     if (!value.isNull())
         element.appendChild(m_document.createTextNode(value));

@@ -10,16 +10,18 @@ namespace kalui {
 
 // An XML tree: a document and one element of it. Copies share the document, so a child obtained from
 // a tree edits that tree. A default-constructed or missing node is empty: it has no name, no value and
-// no children, and edits on it fail.
+// no children, and edits on it fail. Text is read through the bounded XML reader, and no element is added
+// deeper than its depth limit, so writing and dropping a tree never recurse without bound.
 class PELLIX_EXPORT GenericDS
 {
 public:
     GenericDS() = default;
 
     // Parses a file; false for an unreadable file or text that is no XML document. The tree is left
-    // unchanged on failure.
+    // unchanged on failure. A file that exists but is not loaded is named in the log with the reason.
     bool loadXML(const QString &path);
-    bool loadXmlString(const QString &text);
+    // refused (when given) tells a text turned away by the reader's limits from one that is not XML.
+    bool loadXmlString(const QString &text, bool *refused = nullptr);
     // Writes the whole document atomically; false when it cannot be written.
     bool SaveXML(const QString &path) const;
     // The whole document as text, indented by `indent` spaces (readable by loadXmlString).
@@ -36,7 +38,8 @@ public:
     GenericDS GetChild(int index) const;
     GenericDS GetChildByName(const QString &name) const;
     bool hasChild(const QString &name) const;
-    // Appends a new child element (making it the root when the tree is empty).
+    // Appends a new child element (making it the root when the tree is empty); an empty tree when the child
+    // would lie deeper than the reader's depth limit.
     GenericDS AddChild(const QString &name, const QString &value = QString());
     bool RemoveChild(const QString &name);
 

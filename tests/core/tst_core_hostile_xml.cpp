@@ -1,0 +1,186 @@
+// XML from outside the program goes through the bounded reader: deep and entity-amplified texts are refused before
+// the DOM sees them, a refused settings file is handled as an unreadable one and named in the log, and no tree
+// grows deeper than the reader admits, so writing one back never recurses without bound.
+#include "TestHome.h"
+
+#include "BoundedXmlReader.h"
+#include "Configure/ConfigToolSettings.h"
+#include "HostileXml.h"
+#include "kalui/GenericDS.h"
+
+#include <QtTest>
+
+using namespace CorvexPlugin;
+using Result = BoundedXmlReader::Result;
+
+namespace {
+
+QStringList g_log;
+QtMessageHandler g_previousHandler = nullptr;
+
+void collectLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    g_log.append(message);
+    g_previousHandler(type, context, message);
+}
+
+// The classic form: each entity ten uses of the one before.
+QByteArray nestedEntities()
+{
+    QByteArray declarations = "<!ENTITY l0 \"lol\">";
+    for (int i = 1; i < 10; ++i)
+        declarations +=
+            QStringLiteral("<!ENTITY l%1 \"%2\">").arg(i).arg(QStringLiteral("&l%1;").arg(i - 1).repeated(10)).toUtf8();
+    return "<!DOCTYPE a [" + declarations + "]><a>&l9;</a>";
+}
+
+} // namespace
+
+class TestCoreHostileXml : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestHome m_home;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.create());
+        g_previousHandler = qInstallMessageHandler(collectLog);
+    }
+    void cleanupTestCase() { qInstallMessageHandler(g_previousHandler); }
+    void init() { g_log.clear(); }
+
+    // Each text through both entries (bytes as received, text already decoded); a refusal leaves the
+    // caller's document as it was.
+    void readerVerdicts_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("result");
+        QTest::newRow("device reply nested 25,000 deep (175 KB)") << nestedXml("Parlo", 25000) << int(Result::TooDeep);
+        QTest::newRow("one level past the limit") << nestedXml("a", 257) << int(Result::TooDeep);
+        QTest::newRow("at the limit") << nestedXml("a", 256) << int(Result::Ok);
+        QTest::newRow("50 KB entity used 2,000 times (56 KB reply)")
+            << entityXml("Parlo", 50 * 1024, 2000) << int(Result::Entities);
+        QTest::newRow("50 KB entity used 20,000 times (110 KB file)")
+            << entityXml("ConfigTool", 50 * 1024, 20000) << int(Result::Entities);
+        QTest::newRow("nested entities") << nestedEntities() << int(Result::Entities);
+        QTest::newRow("external entity") << QByteArray("<!DOCTYPE a [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
+                                                       "<a>&x;</a>")
+                                         << int(Result::Entities);
+        QTest::newRow("declaration inside a parameter entity")
+            << QByteArray("<!DOCTYPE a [<!ENTITY % p \"<!ENTITY x 'y'>\"> %p;]><a>&x;</a>") << int(Result::Entities);
+        QTest::newRow("document type without entities")
+            << QByteArray("<!DOCTYPE a [<!ELEMENT a (#PCDATA)>]><a>t</a>") << int(Result::Ok);
+        QTest::newRow("undeclared entity") << QByteArray("<a>&x;</a>") << int(Result::NotXml);
+        QTest::newRow("predefined and character references")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a b=\"&quot;\">&lt;&#65;&amp;</a>")
+            << int(Result::Ok);
+        QTest::newRow("not ended") << QByteArray("<a>") << int(Result::NotXml);
+        QTest::newRow("empty") << QByteArray() << int(Result::NotXml);
+    }
+    void readerVerdicts()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, result);
+        QDomDocument bytesDocument;
+        bytesDocument.setContent(QStringLiteral("<before/>"));
+        QDomDocument textDocument = bytesDocument.cloneNode().toDocument();
+        QString error;
+        QCOMPARE(int(BoundedXmlReader::read(text, bytesDocument, &error)), result);
+        QCOMPARE(error.isEmpty(), result == int(Result::Ok));
+        QCOMPARE(int(BoundedXmlReader::read(QString::fromUtf8(text), textDocument)), result);
+        for (const QDomDocument &document : {bytesDocument, textDocument}) {
+            if (result == int(Result::Ok))
+                QVERIFY(document.documentElement().tagName() != QLatin1String("before"));
+            else
+                QCOMPARE(document.documentElement().tagName(), QStringLiteral("before"));
+        }
+    }
+
+    void sizeLimit()
+    {
+        BoundedXmlReader::Limits limits;
+        limits.maxBytes = 100;
+        const QByteArray fits = "<a>" + QByteArray(93, 'x') + "</a>";
+        QCOMPARE(fits.size(), 100);
+        QDomDocument document;
+        QCOMPARE(BoundedXmlReader::read(fits, document, nullptr, limits), Result::Ok);
+        QCOMPARE(BoundedXmlReader::read(fits + " ", document, nullptr, limits), Result::TooLarge);
+        QCOMPARE(BoundedXmlReader::read(QString::fromUtf8(fits + " "), document, nullptr, limits), Result::TooLarge);
+        // The default: the device client's largest reply.
+        const QByteArray reply = "<a>" + QByteArray(int(BoundedXmlReader::DefaultMaxBytes) - 7, ' ') + "</a>";
+        QCOMPARE(BoundedXmlReader::read(reply, document), Result::Ok);
+        QCOMPARE(BoundedXmlReader::read(reply + " ", document), Result::TooLarge);
+    }
+
+    // A refused settings file reads as an unreadable one: the getters give their defaults, nothing is written back
+    // over it, and the log names the file and the reason.
+    void settingsFileRefusedAndLogged_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("ConfigTool.xml nested 30,000 deep")
+            << QStringLiteral("ConfigTool.xml") << nestedXml("ConfigTool", 30000) << QStringLiteral("nested deeper");
+        QTest::newRow("ConfigTool.xml with a 50 KB entity used 20,000 times")
+            << QStringLiteral("ConfigTool.xml") << entityXml("ConfigTool", 50 * 1024, 20000)
+            << QStringLiteral("declares entities");
+        QTest::newRow("Setup.xml nested 8,000 deep")
+            << QStringLiteral("Setup.xml") << nestedXml("Setup", 8000) << QStringLiteral("nested deeper");
+    }
+    void settingsFileRefusedAndLogged()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        QVERIFY(m_home.write(name, content));
+        const QString path = m_home.file(name);
+        ConfigToolSettings settings;
+        QVERIFY(!settings.load(path));
+        QCOMPARE(settings.getUpgradeThread(), 10);
+        QVERIFY(!settings.setUpgradeThread(5));
+        QCOMPARE(m_home.read(name), content);
+        const QStringList lines = g_log.filter(path);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(reason), qPrintable(lines.first()));
+        QVERIFY(QFile::remove(path));
+    }
+
+    void missingFileIsNotLogged()
+    {
+        kalui::GenericDS tree;
+        QVERIFY(!tree.loadXML(m_home.file(QStringLiteral("absent.xml"))));
+        QVERIFY(g_log.filter(QStringLiteral("absent.xml")).isEmpty());
+    }
+
+    // A tree grows to the reader's depth limit and no further; at the limit it is written, and read back, whole.
+    void treeDepthStaysWithinTheLimit()
+    {
+        kalui::GenericDS tree;
+        kalui::GenericDS node = tree.AddChild(QStringLiteral("root"));
+        for (int depth = 2; depth <= BoundedXmlReader::DefaultMaxDepth; ++depth) {
+            node = node.AddChild(QStringLiteral("a"));
+            QVERIFY(!node.isEmpty());
+        }
+        QVERIFY(node.AddChild(QStringLiteral("b")).isEmpty());
+        QVERIFY(node.SetValue(QStringLiteral("deepest")));
+
+        const QString path = m_home.file(QStringLiteral("deep.xml"));
+        QVERIFY(tree.SaveXML(path));
+        kalui::GenericDS again;
+        QVERIFY(again.loadXML(path));
+        // The declaration comes back with other quote marks; the elements are the same.
+        const auto elements = [](const kalui::GenericDS &t) { return t.toString(1).section(QLatin1Char('\n'), 1); };
+        QCOMPARE(elements(again), elements(tree));
+        kalui::GenericDS deepest = again;
+        while (deepest.GetChildrenCount() == 1)
+            deepest = deepest.GetChild(0);
+        QCOMPARE(deepest.GetValue(), QStringLiteral("deepest"));
+        QVERIFY(deepest.AddChild(QStringLiteral("b")).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCoreHostileXml)
+#include "tst_core_hostile_xml.moc"

@@ -1,0 +1,103 @@
+// The bounded XML reader and what reads through it: any bytes, as received and as decoded text, with a small
+// depth and size limit and with the defaults; the settings tree (load, walk, edit, write back), the write-reply
+// status check and the network-integration parse. A text the reader takes never nests deeper than its limit, a
+// refused one leaves the document untouched, and a tree written back is read again the same.
+#include "FuzzCheck.h"
+
+#include "BoundedXmlReader.h"
+#include "Common/Device/DeviceResult.h"
+#include "Common/Device/DeviceXml.h"
+#include "Common/Device/HttpReplyStatus.h"
+#include "Common/Device/NetworkIntegrate.h"
+#include "kalui/GenericDS.h"
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QPair>
+#include <QVector>
+
+#include <algorithm>
+
+using namespace CorvexPlugin;
+
+namespace {
+
+// How deep elements nest in document, counted with a stack of its own.
+int depthOf(const QDomDocument &document)
+{
+    int deepest = 0;
+    QVector<QPair<QDomElement, int>> pending{{document.documentElement(), 1}};
+    while (!pending.isEmpty()) {
+        const QPair<QDomElement, int> next = pending.takeLast();
+        if (next.first.isNull())
+            continue;
+        deepest = std::max(deepest, next.second);
+        for (QDomElement child = next.first.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+            pending.append({child, next.second + 1});
+    }
+    return deepest;
+}
+
+void readWithLimits(const QByteArray &bytes, const BoundedXmlReader::Limits &limits)
+{
+    for (const bool decoded : {false, true}) {
+        QDomDocument document;
+        document.setContent(QStringLiteral("<before/>"));
+        const BoundedXmlReader::Result result = decoded
+            ? BoundedXmlReader::read(QString::fromUtf8(bytes), document, nullptr, limits)
+            : BoundedXmlReader::read(bytes, document, nullptr, limits);
+        if (result == BoundedXmlReader::Result::Ok)
+            FUZZ_CHECK(depthOf(document) <= limits.maxDepth);
+        else
+            FUZZ_CHECK(document.documentElement().tagName() == QLatin1String("before"));
+        if (result == BoundedXmlReader::Result::TooLarge)
+            FUZZ_CHECK(bytes.size() > limits.maxBytes || QString::fromUtf8(bytes).size() > limits.maxBytes);
+    }
+}
+
+void editAndWriteBack(const QByteArray &bytes)
+{
+    kalui::GenericDS tree;
+    bool refused = false;
+    if (!tree.loadXmlString(QString::fromUtf8(bytes), &refused))
+        return;
+    FUZZ_CHECK(!refused);
+    kalui::GenericDS node = tree;
+    for (int level = 0; level < 1000 && node.GetChildrenCount() > 0; ++level)
+        node = node.GetChild(node.GetChildrenCount() - 1);
+    node.AddChild(QStringLiteral("added"), QStringLiteral("a<b&c"));
+    node.SetAttribute(QStringLiteral("note"), QStringLiteral("\"quoted\""));
+    tree.RemoveChild(QStringLiteral("x"));
+    const QString written = tree.toString(1);
+    kalui::GenericDS again;
+    FUZZ_CHECK(again.loadXmlString(written));
+    FUZZ_CHECK(again.toString(1) == written);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
+    BoundedXmlReader::Limits small;
+    small.maxDepth = 8;
+    small.maxBytes = 512;
+    readWithLimits(bytes, small);
+    readWithLimits(bytes, BoundedXmlReader::Limits());
+    editAndWriteBack(bytes);
+
+    QDomDocument document;
+    const bool refused = BoundedXmlReader::refused(BoundedXmlReader::read(bytes, document));
+    const int status = DeviceXml::responseStatusError(bytes);
+    FUZZ_CHECK(refused == (status == CodeBadReply));
+    if (refused) {
+        FUZZ_CHECK(HttpReplyStatus::refusal(200, bytes, -1) == CodeBadReply);
+        FUZZ_CHECK(!HttpReplyStatus::confirmsOk(bytes));
+    }
+    bool integrateRefused = false;
+    NetworkIntegrate::parse(bytes, &integrateRefused);
+    if (!bytes.isEmpty())
+        FUZZ_CHECK(integrateRefused
+                   == BoundedXmlReader::refused(BoundedXmlReader::read(QString::fromUtf8(bytes), document)));
+    return 0;
+}
