@@ -1,10 +1,12 @@
 // What the hostile XML inputs cost now that they go through the bounded reader: each is fed as the program takes
 // it (a device reply as text, a settings file from disk) and the time, the outcome and the peak memory of the
-// process so far are printed; last, what the reader's check adds to a large, harmless reply.
+// process so far are printed; then the tolerant document class on the shapes that cost it most, and last what the
+// reader's check adds to a large, harmless reply.
 
 #include "BoundedXmlReader.h"
 #include "Configure/ConfigToolSettings.h"
 #include "HostileXml.h"
+#include "XmlDocument/XmlDocument.h"
 #include "kalui/GenericDS.h"
 
 #include <QCoreApplication>
@@ -57,6 +59,17 @@ void settingsFile(const QTemporaryDir &home, const char *input, const QByteArray
     print(input, content.size(), loaded, timer);
 }
 
+// The tolerant reader of the firmware-code replies and the package table.
+void tolerant(const char *input, const QByteArray &text)
+{
+    QElapsedTimer timer;
+    timer.start();
+    XmlDocument document;
+    const bool wellFormed = document.setDocument(text.constData(), std::size_t(text.size()));
+    std::printf("hostile_xml: tolerant input=\"%s\" bytes=%d well_formed=%s ms=%.1f\n", input, text.size(),
+                wellFormed ? "yes" : "no", double(timer.nsecsElapsed()) / 1e6);
+}
+
 // A harmless reply near the size limit: many small elements.
 QByteArray largeReply()
 {
@@ -85,6 +98,11 @@ int main(int argc, char *argv[])
     settingsFile(home, "settings file nested 8,000 deep", nestedXml("ConfigTool", 8000));
     settingsFile(home, "ConfigTool.xml with a 50 KB entity used 20,000 times",
                  entityXml("ConfigTool", 50 * 1024, 20000));
+
+    tolerant("nested 25,000 deep", nestedXml("Parlo", 25000));
+    tolerant("70,000 start tags never ended", QByteArray("<a>").repeated(70000));
+    tolerant("256 open elements, 4 million stray end tags",
+             QByteArray("<a>").repeated(256) + QByteArray("</b>").repeated(4000000));
 
     const QByteArray large = largeReply();
     QElapsedTimer timer;

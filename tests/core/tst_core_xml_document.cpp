@@ -56,6 +56,15 @@ private slots:
         QTest::newRow("stray end tag") << QByteArray("</x><a/>") << false
                                        << QByteArray("No start tag for end tag 'x' at offset 0")
                                        << QByteArrayList{"a="};
+        QTest::newRow("end tag matched up to \"=\"")
+            << QByteArray("<a><b>t</a=x>") << false
+            << QByteArray("End tag 'a=x' at offset 8 does not match start tag 'b' at offset 3")
+            << QByteArrayList{"a/b="};
+        QTest::newRow("nested to the reader's depth limit")
+            << QByteArray("<a>").repeated(256) + QByteArray("</a>").repeated(256) << true << QByteArray()
+            << QByteArrayList{"a/a/a="};
+        QTest::newRow("one level deeper") << QByteArray("<a>").repeated(257) + QByteArray("</a>").repeated(257) << false
+                                          << QByteArray("Incorrect tag at offset 768") << QByteArrayList{"a/a/a="};
         QTest::newRow("sibling") << QByteArray("<a/><b/>") << false << QByteArray("Root element has sibling")
                                  << QByteArrayList{"a=", "b="};
         QTest::newRow("whitespace only") << QByteArray(" \r\n\t") << false << QByteArray("No root element")

@@ -1,11 +1,14 @@
 #include "XmlDocument.h"
 
+#include "BoundedXmlReader.h"
+
 #include <QFile>
 #include "RegularQFile.h"
 #include "SafeFileWriter.h"
 #include <QString>
 
 #include <cstring>
+#include <unordered_map>
 
 namespace CorvexPlugin {
 
@@ -21,7 +24,9 @@ constexpr int kTokenSelfClosed = 0x10000;
 // Field widths of the element record: tags longer than these make the document malformed.
 constexpr int kMaxStartTagLength = (1 << 22) - 1;
 constexpr int kMaxEndTagLength = (1 << 10) - 1;
-constexpr std::size_t kMaxDepth = 0xFFFF;
+// The bounded reader's depth: deeper elements are malformed. Closing the elements left open, or looking for the
+// start tag of a stray end tag, costs up to the depth each, so a deeper limit would let a small text take seconds.
+constexpr std::size_t kMaxDepth = BoundedXmlReader::DefaultMaxDepth;
 // Constructs nested in a document type declaration, deeper than this, are not followed.
 constexpr int kMaxNestedDepth = 64;
 
@@ -381,6 +386,41 @@ void XmlDocument::elementPass(int parentPosition, std::string &message)
     auto markNotWellFormed = [&]() { m_elements[parentPosition].flags |= kFlagNotWellFormed; };
 
     std::vector<int> open;
+    // The names of the open elements as they are compared, with their counts: an end tag that no open name can
+    // match is known to be stray without walking the stack.
+    std::unordered_map<std::string, int> openNames;
+    auto nameKey = [&](const char *text, std::size_t length) {
+        std::string key(text, length);
+        if (m_documentFlags & kIgnoreCase) {
+            for (char &c : key)
+                c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        }
+        return key;
+    };
+    auto openName = [&](int position) {
+        int offset = 0;
+        int length = 0;
+        nameSpan(position, offset, length);
+        return nameKey(m_document.data() + offset, static_cast<std::size_t>(length));
+    };
+    // An open name matches the end tag's name whole or up to a "=", "[" or "]" in it.
+    auto mayBeOpen = [&](const std::string &name) {
+        for (std::size_t i = 1; i <= name.size(); ++i) {
+            const bool cut = i == name.size() || name[i] == '=' || name[i] == '[' || name[i] == ']';
+            if (cut && openNames.count(nameKey(name.data(), i)))
+                return true;
+        }
+        return false;
+    };
+    auto closeFrom = [&](int k) {
+        for (std::size_t i = static_cast<std::size_t>(k); i < open.size(); ++i) {
+            const auto found = openNames.find(openName(open[i]));
+            if (found != openNames.end() && --found->second == 0)
+                openNames.erase(found);
+        }
+        open.resize(static_cast<std::size_t>(k));
+    };
+
     int current = parentPosition;
     int pos = 0;
     const int end = static_cast<int>(m_document.size());
@@ -404,12 +444,13 @@ void XmlDocument::elementPass(int parentPosition, std::string &message)
                 m_elements[n].length = t.length;
             } else {
                 open.push_back(n);
+                ++openNames[openName(n)];
                 current = n;
             }
             break;
         }
         case EndTag: {
-            int k = static_cast<int>(open.size()) - 1;
+            int k = mayBeOpen(t.name) ? static_cast<int>(open.size()) - 1 : -1;
             while (k >= 0 && !nameMatches(t.name.c_str(), open[k]))
                 --k;
             if (k < 0) {
@@ -432,7 +473,7 @@ void XmlDocument::elementPass(int parentPosition, std::string &message)
             e.length = t.start + t.length - e.start;
             e.endTagLength = static_cast<unsigned>(t.length);
             current = e.parent;
-            open.resize(static_cast<std::size_t>(k));
+            closeFrom(k);
             break;
         }
         case Malformed:
