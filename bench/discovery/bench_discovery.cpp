@@ -21,6 +21,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <thread>
 
 namespace {
@@ -99,6 +100,14 @@ double residentMb()
     return -1;
 }
 
+// CPU seconds the calling thread has used: the window's own work, whatever else the machine runs.
+double threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 // One peer announces distinct devices at 50,000 in 30 s to the shown page's discovery; the page is done when every
 // announce is a row. The library forgets the devices afterwards, so that the next flood is new to it.
 void benchFlood(int announces)
@@ -130,6 +139,7 @@ void benchFlood(int announces)
         if (page.model()->rowCount() >= announces || clock.elapsed() > limitMs)
             loop.quit();
     });
+    const double cpuBefore = threadCpuSeconds();
     watch.start();
     clock.start();
     peer.start(announces, kPerSecond);
@@ -137,10 +147,12 @@ void benchFlood(int announces)
     loop.exec();
     const double seconds = PageBenchSupport::secondsSince(clock);
     const qint64 stall = watch.stop();
+    const double cpu = threadCpuSeconds() - cpuBefore;
     const int sent = peer.wait();
-    std::printf("flood: announces=%d s=%.2f listed=%d longest_stall_ms=%lld rss_mb=%.0f send_s=%.2f sent=%d\n",
+    std::printf("flood: announces=%d s=%.2f listed=%d longest_stall_ms=%lld rss_mb=%.0f send_s=%.2f sent=%d "
+                "window_cpu_s=%.2f\n",
                 announces, seconds, page.model()->rowCount(), static_cast<long long>(stall), residentMb(),
-                peer.sendingSeconds(), sent);
+                peer.sendingSeconds(), sent, cpu);
     std::fflush(stdout);
     page.stop();
     QUARN_Clearup();

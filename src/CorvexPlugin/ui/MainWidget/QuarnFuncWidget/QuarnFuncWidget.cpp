@@ -29,7 +29,7 @@ namespace CorvexPlugin {
 
 namespace {
 // Rows listed or removed per piece of the sliced table work.
-constexpr int kRowsPerPiece = 64;
+constexpr int kRowsPerPiece = 16;
 const int kColumnWidths[QuarnFuncModel::ColumnCount] = {30,  50,  120, 80,  110, 50,  140, 110, 85,  150, 110,
                                                         130, 130, 135, 150, 160, 160, 130, 120, 120, 120, 120};
 } // namespace
