@@ -135,8 +135,20 @@ void benchFlood(int announces)
     QEventLoop loop;
     QTimer poll;
     poll.setInterval(5);
+    // Where the longest gap between two polls fell: the time and the rows listed by then.
+    qint64 lastPoll = 0;
+    qint64 worstGap = 0;
+    qint64 worstAt = 0;
+    int worstRows = 0;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (page.model()->rowCount() >= announces || clock.elapsed() > limitMs)
+        const qint64 now = clock.elapsed();
+        if (now - lastPoll > worstGap) {
+            worstGap = now - lastPoll;
+            worstAt = now;
+            worstRows = page.model()->rowCount();
+        }
+        lastPoll = now;
+        if (page.model()->rowCount() >= announces || now > limitMs)
             loop.quit();
     });
     const double cpuBefore = threadCpuSeconds();
@@ -150,9 +162,9 @@ void benchFlood(int announces)
     const double cpu = threadCpuSeconds() - cpuBefore;
     const int sent = peer.wait();
     std::printf("flood: announces=%d s=%.2f listed=%d longest_stall_ms=%lld rss_mb=%.0f send_s=%.2f sent=%d "
-                "window_cpu_s=%.2f\n",
+                "window_cpu_s=%.2f stall_at_s=%.2f stall_rows=%d\n",
                 announces, seconds, page.model()->rowCount(), static_cast<long long>(stall), residentMb(),
-                peer.sendingSeconds(), sent, cpu);
+                peer.sendingSeconds(), sent, cpu, double(worstAt) / 1000, worstRows);
     std::fflush(stdout);
     page.stop();
     QUARN_Clearup();
