@@ -1,6 +1,9 @@
 // Prints: the time until every device of a 1,000-device simulated fleet has been reported (first start, and a
-// refresh after forgetting them), and the table model's and the discovery page's cost per report with 1,000 rows
-// (the page with ten ticked rows, so that every report also re-evaluates its tool bar). Loopback only.
+// refresh after forgetting them), the table model's and the discovery page's cost per report with 1,000 rows
+// (the page with ten ticked rows, so that every report also re-evaluates its tool bar), and the shown page under a
+// flood of 5,000 and 50,000 distinct announces from one peer at 50,000 in 30 s. Loopback only.
+#include "../page/PageBench.h"
+#include "QuarnFloodPeer.h"
 #include "Simulator.h"
 #include "areas/discovery/DiscoveryArea.h"
 
@@ -10,11 +13,15 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
 #include <QStandardItem>
+#include <QTimer>
 
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <thread>
 
 namespace {
@@ -54,6 +61,13 @@ void benchPage(const std::vector<QUARN_DEVICE_INFO_V40> &records)
         QMetaObject::invokeMethod(&page, "onDeviceLogin", Q_ARG(QUARN_DEVICE_INFO_V40, record));
         worst = std::max(worst, one.nsecsElapsed() / 1e6);
     }
+    // The rows follow between turns of the event loop.
+    while (page.model()->rowCount() < int(records.size()) && timer.elapsed() < 60000) {
+        QElapsedTimer one;
+        one.start();
+        QCoreApplication::processEvents();
+        worst = std::max(worst, one.nsecsElapsed() / 1e6);
+    }
     const double fill = timer.nsecsElapsed() / 1e6;
     std::printf("page: %d rows listed in %.1f ms, %.3f ms per report at worst\n", page.model()->rowCount(), fill,
                 worst);
@@ -72,6 +86,88 @@ void benchPage(const std::vector<QUARN_DEVICE_INFO_V40> &records)
     const double update = timer.nsecsElapsed() / 1e6;
     std::printf("page: update per report with %d rows and 10 ticked %.3f ms on average, %.3f ms at worst\n",
                 page.model()->rowCount(), update / std::max<size_t>(1, records.size()), worst);
+}
+
+double residentMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return -1;
+}
+
+// CPU seconds the calling thread has used: the window's own work, whatever else the machine runs.
+double threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// One peer announces distinct devices at 50,000 in 30 s to the shown page's discovery; the page is done when every
+// announce is a row. The library forgets the devices afterwards, so that the next flood is new to it.
+void benchFlood(int announces)
+{
+    constexpr int kPerSecond = 50000 / 30;
+    QuarnFloodPeer peer;
+    if (!peer.open()) {
+        std::fprintf(stderr, "flood: no loopback port\n");
+        return;
+    }
+    qputenv("CORVEX_QUARN_TARGETS", ("127.0.0.1:" + std::to_string(peer.port())).c_str());
+    qputenv("CORVEX_QUARN_INQUIRY_MS", "600000");
+    qputenv("CORVEX_QUARN_OFFLINE_MS", "6000000");
+    CorvexPlugin::QuarnFuncWidget page;
+    page.resize(1400, 800);
+    page.show();
+    QCoreApplication::processEvents();
+    if (!page.start()) {
+        std::fprintf(stderr, "flood: discovery did not start\n");
+        return;
+    }
+    const qint64 limitMs = qint64(announces) * 1000 / kPerSecond * 3 + 20000;
+    PageBenchSupport::StallWatch watch;
+    QElapsedTimer clock;
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(5);
+    // Where the longest gap between two polls fell: the time and the rows listed by then.
+    qint64 lastPoll = 0;
+    qint64 worstGap = 0;
+    qint64 worstAt = 0;
+    int worstRows = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        if (now - lastPoll > worstGap) {
+            worstGap = now - lastPoll;
+            worstAt = now;
+            worstRows = page.model()->rowCount();
+        }
+        lastPoll = now;
+        if (page.model()->rowCount() >= announces || now > limitMs)
+            loop.quit();
+    });
+    const double cpuBefore = threadCpuSeconds();
+    watch.start();
+    clock.start();
+    peer.start(announces, kPerSecond);
+    poll.start();
+    loop.exec();
+    const double seconds = PageBenchSupport::secondsSince(clock);
+    const qint64 stall = watch.stop();
+    const double cpu = threadCpuSeconds() - cpuBefore;
+    const int sent = peer.wait();
+    std::printf("flood: announces=%d s=%.2f listed=%d longest_stall_ms=%lld rss_mb=%.0f send_s=%.2f sent=%d "
+                "window_cpu_s=%.2f stall_at_s=%.2f stall_rows=%d\n",
+                announces, seconds, page.model()->rowCount(), static_cast<long long>(stall), residentMb(),
+                peer.sendingSeconds(), sent, cpu, double(worstAt) / 1000, worstRows);
+    std::fflush(stdout);
+    page.stop();
+    QUARN_Clearup();
 }
 
 } // namespace
@@ -151,5 +247,7 @@ int main(int argc, char **argv)
     std::printf("table: update per report with %d rows %.3f ms on average, %.3f ms at worst\n", model.rowCount(),
                 update / std::max<size_t>(1, records.size()), worst);
     benchPage(records);
+    benchFlood(5000);
+    benchFlood(50000);
     return 0;
 }

@@ -62,7 +62,7 @@ private:
             .arg(i % 256, 2, 16, QLatin1Char('0'));
     }
     static QString address(int i) { return QStringLiteral("127.0.%1.%2").arg(70 + i / 200).arg(i % 200 + 1); }
-    int row(int i) const { return m_page->model()->rowOf(serial(i), mac(i)); }
+    int row(int i) const { return m_page->model()->rowOf(mac(i)); }
     void tick(int i, bool on = true)
     {
         m_page->model()->item(row(i), QuarnFuncModel::CheckColumn)->setCheckState(on ? Qt::Checked : Qt::Unchecked);

@@ -122,43 +122,58 @@ void TestDiscoveryRecords::cacheKeysAndNetParams()
 {
     QuarnDeviceCache cache;
     QUARN_DEVICE_INFO_V40 first = record("S1", "aa:bb", "10.0.0.5");
-    QUARN_DEVICE_INFO_V40 twin = record("S1", "aa:bb", "10.0.0.6");
     cache.append(first);
-    cache.append(twin);
     QVERIFY(cache.containsMac(QStringLiteral("aa:bb")));
     QVERIFY(!cache.containsMac(QStringLiteral("AA:BB")));
 
-    // Serial matches, MAC does not: nothing removed. Duplicates act on the earlier record.
-    cache.remove(record("S1", "aa:bc", "10.0.0.5"));
+    // The MAC is the key, as in the discovery library: a known MAC reporting a new serial is the same device.
+    QUARN_DEVICE_INFO_V40 renamed = record("S1-NEW", "aa:bb", "10.0.0.6");
+    cache.replace(renamed);
     QUARN_DEVICE_INFO_V40 out{};
-    QVERIFY(cache.getDevice(QStringLiteral("S1"), QStringLiteral("aa:bb"), out));
-    QCOMPARE(quarnText(out.ipv4Address), QStringLiteral("10.0.0.5"));
-    cache.remove(first);
-    QVERIFY(cache.getDevice(QStringLiteral("S1"), QStringLiteral("aa:bb"), out));
+    QVERIFY(cache.getDevice(QStringLiteral("aa:bb"), out));
+    QCOMPARE(quarnText(out.serialNumber), QStringLiteral("S1-NEW"));
     QCOMPARE(quarnText(out.ipv4Address), QStringLiteral("10.0.0.6"));
+    cache.append(first); // one record per key: the later takes the place of the earlier
+    QVERIFY(cache.getDevice(QStringLiteral("aa:bb"), out));
+    QCOMPARE(quarnText(out.serialNumber), QStringLiteral("S1"));
+    // Serial matches, MAC does not: another device, nothing removed.
+    cache.remove(record("S1", "aa:bc", "10.0.0.5"));
+    QVERIFY(cache.getDevice(QStringLiteral("aa:bb"), out));
+    cache.remove(renamed);
+    QVERIFY(!cache.containsMac(QStringLiteral("aa:bb")));
+
+    // MAC bytes that are no UTF-8 stay different keys (both would read as the same replacement character).
+    const QUARN_DEVICE_INFO_V40 oddOne = record("S7", "\xfe\x01", "10.0.0.7");
+    const QUARN_DEVICE_INFO_V40 oddTwo = record("S8", "\xff\x01", "10.0.0.8");
+    cache.append(oddOne);
+    cache.append(oddTwo);
+    QVERIFY(cache.getDevice(quarnMacKey(oddOne), out));
+    QCOMPARE(quarnText(out.serialNumber), QStringLiteral("S7"));
+    QVERIFY(cache.getDevice(quarnMacKey(oddTwo), out));
+    QCOMPARE(quarnText(out.serialNumber), QStringLiteral("S8"));
 
     // A missing key leaves the caller's block as it was.
     QuarnNetParam block;
     std::memset(&block, 0x5a, sizeof(block));
-    QVERIFY(!cache.getNetParam(QStringLiteral("S9"), QStringLiteral("aa:bb"), block));
+    QVERIFY(!cache.getNetParam(QStringLiteral("aa:bb"), block));
     QCOMPARE(static_cast<unsigned char>(reinterpret_cast<char *>(&block)[100]), 0x5a);
 
     QUARN_DEVICE_INFO_V40 wide = record("S2", "cc:dd", "10.0.0.7");
     wide.port = 70000;
     cache.append(wide);
     std::memset(&block, 0, sizeof(block));
-    QVERIFY(cache.getNetParam(QStringLiteral("S2"), QStringLiteral("cc:dd"), block));
+    QVERIFY(cache.getNetParam(QStringLiteral("cc:dd"), block));
     QCOMPARE(static_cast<int>(block.port), 4464);
     QCOMPARE(block.passThroughValue, 77);
     QCOMPARE(QString::fromLatin1(block.ipv4Gateway), QStringLiteral("10.0.0.1"));
     block.port = 8000;
     std::strcpy(block.ipv4Address, "10.0.0.70");
-    QVERIFY(cache.setNetParam(QStringLiteral("S2"), QStringLiteral("cc:dd"), block));
-    QVERIFY(cache.getDevice(QStringLiteral("S2"), QStringLiteral("cc:dd"), out));
+    QVERIFY(cache.setNetParam(QStringLiteral("cc:dd"), block));
+    QVERIFY(cache.getDevice(QStringLiteral("cc:dd"), out));
     QCOMPARE(out.port, 8000);
     QCOMPARE(quarnText(out.ipv4Address), QStringLiteral("10.0.0.70"));
-    QVERIFY(cache.setActivateState(QStringLiteral("S2"), QStringLiteral("cc:dd"), 0x100));
-    QVERIFY(cache.getDevice(QStringLiteral("S2"), QStringLiteral("cc:dd"), out));
+    QVERIFY(cache.setActivateState(QStringLiteral("cc:dd"), 0x100));
+    QVERIFY(cache.getDevice(QStringLiteral("cc:dd"), out));
     QCOMPARE(static_cast<int>(out.notActivated), 0);
 
     // The 500-byte record leaves the pass-through value alone.
@@ -170,7 +185,7 @@ void TestDiscoveryRecords::cacheKeysAndNetParams()
 
     cache.clear();
     QVERIFY(!cache.containsMac(QStringLiteral("cc:dd")));
-    QVERIFY(!cache.getDevice(QStringLiteral("S2"), QStringLiteral("cc:dd"), out));
+    QVERIFY(!cache.getDevice(QStringLiteral("cc:dd"), out));
 }
 
 void TestDiscoveryRecords::modelRowsFormatAndRenumber()

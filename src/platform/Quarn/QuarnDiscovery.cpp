@@ -159,6 +159,7 @@ bool QuarnDiscovery::readAnnounce(const QuarnWire::Message &message, const Quarn
 void QuarnDiscovery::run()
 {
     Clock::time_point nextInquiry = Clock::now();
+    Clock::time_point nextExpiry = nextInquiry + kExpireCheck;
     Reports reports;
     while (m_running) {
         const Clock::time_point now = Clock::now();
@@ -171,7 +172,13 @@ void QuarnDiscovery::run()
         pollfd items[2] = {{m_socket.descriptor(), POLLIN, 0}, {m_wake[0], POLLIN, 0}};
         if (poll(items, 2, waitMs) > 0 && (items[0].revents & POLLIN))
             receiveAll(reports);
-        expire(Clock::now(), reports);
+        // The walk over every known device runs on its period, not after every datagram: a flood of announces
+        // would otherwise cost each one the whole list.
+        const Clock::time_point checked = Clock::now();
+        if (checked >= nextExpiry) {
+            expire(checked, reports);
+            nextExpiry = checked + kExpireCheck;
+        }
         deliver(reports);
     }
 }

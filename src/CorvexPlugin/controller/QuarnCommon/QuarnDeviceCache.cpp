@@ -6,53 +6,28 @@
 
 namespace CorvexPlugin {
 
-namespace {
-
-QString serialOf(const QUARN_DEVICE_INFO_V40 &record)
-{
-    return quarnText(record.serialNumber);
-}
-
-QString macOf(const QUARN_DEVICE_INFO_V40 &record)
-{
-    return quarnText(record.macAddress);
-}
-
-} // namespace
-
 QuarnDeviceCache::QuarnDeviceCache() = default;
 
 QuarnDeviceCache::~QuarnDeviceCache() = default;
 
-int QuarnDeviceCache::indexOf(const QString &serial, const QString &mac) const
-{
-    for (int i = 0; i < m_records.size(); ++i) {
-        if (serialOf(m_records[i]) == serial && macOf(m_records[i]) == mac)
-            return i;
-    }
-    return -1;
-}
-
 void QuarnDeviceCache::append(const QUARN_DEVICE_INFO_V40 &record)
 {
     QMutexLocker lock(&m_mutex);
-    m_records.append(record);
+    m_records.insert(quarnMacKey(record), record);
 }
 
 void QuarnDeviceCache::remove(const QUARN_DEVICE_INFO_V40 &record)
 {
     QMutexLocker lock(&m_mutex);
-    const int index = indexOf(serialOf(record), macOf(record));
-    if (index >= 0)
-        m_records.remove(index);
+    m_records.remove(quarnMacKey(record));
 }
 
 void QuarnDeviceCache::replace(const QUARN_DEVICE_INFO_V40 &record)
 {
     QMutexLocker lock(&m_mutex);
-    const int index = indexOf(serialOf(record), macOf(record));
-    if (index >= 0)
-        m_records[index] = record;
+    const auto found = m_records.find(quarnMacKey(record));
+    if (found != m_records.end())
+        *found = record;
 }
 
 void QuarnDeviceCache::clear()
@@ -61,53 +36,49 @@ void QuarnDeviceCache::clear()
     m_records.clear();
 }
 
-bool QuarnDeviceCache::containsMac(QString mac)
+bool QuarnDeviceCache::containsMac(const QString &macKey)
 {
     QMutexLocker lock(&m_mutex);
-    for (const QUARN_DEVICE_INFO_V40 &record : qAsConst(m_records)) {
-        if (quarnLatin1(record.macAddress) == mac)
-            return true;
-    }
-    return false;
+    return m_records.contains(macKey);
 }
 
-bool QuarnDeviceCache::getDevice(const QString &serial, const QString &mac, QUARN_DEVICE_INFO_V40 &record)
+bool QuarnDeviceCache::getDevice(const QString &macKey, QUARN_DEVICE_INFO_V40 &record)
 {
     QMutexLocker lock(&m_mutex);
-    const int index = indexOf(serial, mac);
-    if (index < 0)
+    const auto found = m_records.constFind(macKey);
+    if (found == m_records.constEnd())
         return false;
-    record = m_records[index];
+    record = *found;
     return true;
 }
 
-bool QuarnDeviceCache::getNetParam(const QString &serial, const QString &mac, QuarnNetParam &block)
+bool QuarnDeviceCache::getNetParam(const QString &macKey, QuarnNetParam &block)
 {
     QMutexLocker lock(&m_mutex);
-    const int index = indexOf(serial, mac);
-    if (index < 0)
+    const auto found = m_records.constFind(macKey);
+    if (found == m_records.constEnd())
         return false;
-    netParamFromRecord(m_records[index], block);
+    netParamFromRecord(*found, block);
     return true;
 }
 
-bool QuarnDeviceCache::setNetParam(const QString &serial, const QString &mac, const QuarnNetParam &block)
+bool QuarnDeviceCache::setNetParam(const QString &macKey, const QuarnNetParam &block)
 {
     QMutexLocker lock(&m_mutex);
-    const int index = indexOf(serial, mac);
-    if (index < 0)
+    const auto found = m_records.find(macKey);
+    if (found == m_records.end())
         return false;
-    netParamToRecord(block, m_records[index]);
+    netParamToRecord(block, *found);
     return true;
 }
 
-bool QuarnDeviceCache::setActivateState(const QString &serial, const QString &mac, int value)
+bool QuarnDeviceCache::setActivateState(const QString &macKey, int value)
 {
     QMutexLocker lock(&m_mutex);
-    const int index = indexOf(serial, mac);
-    if (index < 0)
+    const auto found = m_records.find(macKey);
+    if (found == m_records.end())
         return false;
-    m_records[index].notActivated = static_cast<uint8_t>(value & 0xff);
+    found->notActivated = static_cast<uint8_t>(value & 0xff);
     return true;
 }
 

@@ -3,35 +3,35 @@
 #include "QuarnDeviceInfo.h"
 #include "QuarnRecords.h"
 
+#include <QHash>
 #include <QMutex>
 #include <QString>
-#include <QVector>
 
 namespace CorvexPlugin {
 
-// The full discovery record of every row of the discovery table, found by serial number and MAC text (exact,
-// case-sensitive; the first match in storage order). Every operation holds the cache's own lock for its whole run.
+// The full discovery record of every row of the discovery table, found by the device's MAC key (quarnMacKey), the
+// key the discovery library and the table use too: one record per key, found in constant time however many
+// devices a network announces. Every operation holds the cache's own lock for its whole run.
 class QuarnDeviceCache
 {
 public:
     QuarnDeviceCache();
     ~QuarnDeviceCache();
 
+    // Stores the record under its key, in place of one stored there before.
     void append(const QUARN_DEVICE_INFO_V40 &record);
     void remove(const QUARN_DEVICE_INFO_V40 &record);
+    // Overwrites the record stored under the record's key; nothing when none is.
     void replace(const QUARN_DEVICE_INFO_V40 &record);
     void clear();
-    bool containsMac(QString mac);
-    bool getDevice(const QString &serial, const QString &mac, QUARN_DEVICE_INFO_V40 &record);
-    bool getNetParam(const QString &serial, const QString &mac, QuarnNetParam &block);
-    bool setNetParam(const QString &serial, const QString &mac, const QuarnNetParam &block);
-    bool setActivateState(const QString &serial, const QString &mac, int value);
+    bool containsMac(const QString &macKey);
+    bool getDevice(const QString &macKey, QUARN_DEVICE_INFO_V40 &record);
+    bool getNetParam(const QString &macKey, QuarnNetParam &block);
+    bool setNetParam(const QString &macKey, const QuarnNetParam &block);
+    bool setActivateState(const QString &macKey, int value);
 
 private:
-    // Under the lock of the calling operation.
-    int indexOf(const QString &serial, const QString &mac) const;
-
-    QVector<QUARN_DEVICE_INFO_V40> m_records;
+    QHash<QString, QUARN_DEVICE_INFO_V40> m_records;
     QMutex m_mutex;
 };
 

@@ -35,6 +35,11 @@ QString quarnLatin1(const char *field, size_t width)
     return QString::fromLatin1(field, static_cast<int>(strnlen(field, width)));
 }
 
+QString quarnMacKey(const QUARN_DEVICE_INFO_V40 &record)
+{
+    return quarnLatin1(record.macAddress);
+}
+
 void netParamFromRecord(const QUARN_DEVICE_INFO_V40 &record, QuarnNetParam &block)
 {
     copyCommon(record, block);

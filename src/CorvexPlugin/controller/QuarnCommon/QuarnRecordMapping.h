@@ -25,6 +25,10 @@ QString quarnLatin1(const char (&field)[N])
     return quarnLatin1(field, N);
 }
 
+// The key of a device on the discovery page and in its cache, the same as the discovery library's: the MAC
+// field's bytes, read as Latin-1 so that different bytes always make different keys.
+QString quarnMacKey(const QUARN_DEVICE_INFO_V40 &record);
+
 // Network fields of a discovery record into a parameter block (no other byte of the block changes). Only the full
 // record carries the pass-through value; from the 500-byte record the block keeps its own.
 void netParamFromRecord(const QUARN_DEVICE_INFO_V40 &record, QuarnNetParam &block);

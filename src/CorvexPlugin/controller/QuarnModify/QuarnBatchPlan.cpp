@@ -142,7 +142,7 @@ bool QuarnBatchPlan::plan(const QuarnBatchValues &values, const QVector<QUARN_DE
         request.port = device.port;
         request.mac = quarnText(device.macAddress);
         request.password = values.password;
-        if (!cache.getNetParam(quarnText(device.serialNumber), request.mac, request.netParam)) {
+        if (!cache.getNetParam(quarnMacKey(device), request.netParam)) {
             failures.append(QuarnBatchFailure{request.ip, request.port, QUARN_ERROR_NO_DEVICE});
             continue;
         }

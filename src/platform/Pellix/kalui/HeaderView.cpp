@@ -49,10 +49,34 @@ void HeaderView::setModel(QAbstractItemModel *newModel)
     if (model())
         disconnect(model(), nullptr, this, nullptr);
     QHeaderView::setModel(newModel);
+    m_ticked = 0;
     if (!newModel)
         return;
-    // A filter change removes or inserts rows in many small ranges: count the ticks once afterwards.
-    auto refresh = [this] {
+    m_ticked = tickedRows(0, newModel->rowCount() - 1);
+    // Rows that come and go are counted alone, so that a table growing or filtered row by row costs each row the
+    // same however long it is; a changed tick is counted again with all rows.
+    CORVEX_CHECK_CONNECT(connect(newModel, &QAbstractItemModel::dataChanged, this,
+                                 [this](const QModelIndex &topLeft, const QModelIndex &, const QVector<int> &roles) {
+                                     if (topLeft.column() == 0
+                                         && (roles.isEmpty() || roles.contains(Qt::CheckStateRole)))
+                                         refreshCheckState();
+                                 }));
+    CORVEX_CHECK_CONNECT(connect(newModel, &QAbstractItemModel::rowsInserted, this,
+                                 [this](const QModelIndex &parent, int first, int last) {
+                                     if (parent.isValid())
+                                         return;
+                                     m_ticked += tickedRows(first, last);
+                                     showCheckState();
+                                 }));
+    CORVEX_CHECK_CONNECT(connect(newModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                                 [this](const QModelIndex &parent, int first, int last) {
+                                     if (!parent.isValid())
+                                         m_ticked -= tickedRows(first, last);
+                                 }));
+    CORVEX_CHECK_CONNECT(connect(newModel, &QAbstractItemModel::rowsRemoved, this, [this] { showCheckState(); }));
+    CORVEX_CHECK_CONNECT(connect(newModel, &QAbstractItemModel::modelReset, this, [this] { refreshCheckState(); }));
+    // A proxy may drop and rebuild its rows under a layout change: count them again once the turn is over.
+    CORVEX_CHECK_CONNECT(connect(newModel, &QAbstractItemModel::layoutChanged, this, [this] {
         if (m_refreshPending)
             return;
         m_refreshPending = true;
@@ -63,29 +87,33 @@ void HeaderView::setModel(QAbstractItemModel *newModel)
                 refreshCheckState();
             },
             Qt::QueuedConnection);
-    };
-    CORVEX_CHECK_CONNECT(connect(newModel, &QAbstractItemModel::dataChanged, this,
-                                 [this](const QModelIndex &topLeft, const QModelIndex &, const QVector<int> &roles) {
-                                     if (topLeft.column() == 0
-                                         && (roles.isEmpty() || roles.contains(Qt::CheckStateRole)))
-                                         refreshCheckState();
-                                 }));
-    CORVEX_CHECK_CONNECT(connect(newModel, &QAbstractItemModel::rowsInserted, this, refresh));
-    CORVEX_CHECK_CONNECT(connect(newModel, &QAbstractItemModel::rowsRemoved, this, refresh));
-    CORVEX_CHECK_CONNECT(connect(newModel, &QAbstractItemModel::modelReset, this, refresh));
+    }));
+}
+
+int HeaderView::tickedRows(int first, int last) const
+{
+    int ticked = 0;
+    for (int row = first; row <= last; ++row) {
+        if (model()->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked)
+            ++ticked;
+    }
+    return ticked;
 }
 
 void HeaderView::refreshCheckState()
 {
+    if (m_updating || !model())
+        return;
+    m_ticked = tickedRows(0, model()->rowCount() - 1);
+    showCheckState();
+}
+
+void HeaderView::showCheckState()
+{
     if (m_updating || !model() || !hasCheckBox())
         return;
     const int rows = model()->rowCount();
-    int ticked = 0;
-    for (int row = 0; row < rows; ++row) {
-        if (model()->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked)
-            ++ticked;
-    }
-    const Qt::CheckState state = ticked == 0 ? Qt::Unchecked : ticked == rows ? Qt::Checked : Qt::PartiallyChecked;
+    const Qt::CheckState state = m_ticked == 0 ? Qt::Unchecked : m_ticked == rows ? Qt::Checked : Qt::PartiallyChecked;
     if (state != checkState()) {
         model()->setHeaderData(0, orientation(), state, Qt::CheckStateRole);
         emit SignalHeaderCheckStateChanged(state);
@@ -104,6 +132,7 @@ void HeaderView::setAllRows(Qt::CheckState state)
     }
     model()->setHeaderData(0, orientation(), state, Qt::CheckStateRole);
     m_updating = false;
+    m_ticked = tickedRows(0, rows - 1);
     emit SignalHeaderCheckStateChanged(state);
     viewport()->update();
 }

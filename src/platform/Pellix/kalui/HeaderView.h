@@ -20,7 +20,7 @@ public:
     void SetSortIndicatorShow(bool show);
     bool hasCheckBox() const;
     Qt::CheckState checkState() const;
-    // Recomputes the header check state from column 0 of the rows.
+    // Counts the ticks of column 0 of every row again and shows the header check state they make.
     void refreshCheckState();
 
     void setModel(QAbstractItemModel *model) override;
@@ -50,9 +50,13 @@ private:
     QRect pixmapRect(int section, const QRect &sectionRect, const QSize &size) const;
     int pixmapSectionAt(const QPoint &pos) const;
     void setAllRows(Qt::CheckState state);
+    int tickedRows(int first, int last) const;
+    // The state the tick count and the row count make, shown when it changed.
+    void showCheckState();
 
     bool m_updating = false;
     bool m_refreshPending = false;
+    int m_ticked = 0; // rows whose column 0 is ticked
     int m_pressedPixmapSection = -1;
     bool m_swallowRelease = false;
 };

@@ -8,6 +8,7 @@
 #include "controller/QuarnCommon/QuarnDeviceCache.h"
 #include "controller/QuarnCommon/QuarnRecordMapping.h"
 #include "ui/Common/DeviceList/MutilColumnFilterProxyModel.h"
+#include "ui/MainWidget/CorvexWidget/SliceRunner.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncView.h"
 #include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnToolBar.h"
@@ -27,6 +28,8 @@
 namespace CorvexPlugin {
 
 namespace {
+// Rows listed or removed per piece of the sliced table work.
+constexpr int kRowsPerPiece = 16;
 const int kColumnWidths[QuarnFuncModel::ColumnCount] = {30,  50,  120, 80,  110, 50,  140, 110, 85,  150, 110,
                                                         130, 130, 135, 150, 160, 160, 130, 120, 120, 120, 120};
 } // namespace
@@ -73,6 +76,7 @@ void QuarnFuncWidget::initData()
     m_quarnHandler = new QuarnHandler;
     m_deviceCache = new QuarnDeviceCache;
     m_model = new QuarnFuncModel(this);
+    m_slices = new SliceRunner(this);
     m_proxyModel = new MutilColumnFilterProxyModel(this);
     m_proxyModel->setSourceModel(m_model);
     m_view->setModel(m_proxyModel);
@@ -111,6 +115,17 @@ void QuarnFuncWidget::connectSignalAndSolt()
         connect(m_view->horizontalHeader(), &QHeaderView::sectionPressed, this, &QuarnFuncWidget::onHeaderPress));
     CORVEX_CHECK_CONNECT(
         connect(m_model, &QStandardItemModel::itemChanged, this, &QuarnFuncWidget::onItemCheckChanged));
+    CORVEX_CHECK_CONNECT(connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                                 [this](const QModelIndex &parent, int first, int last) {
+                                     if (!parent.isValid())
+                                         forgetTicks(first, last);
+                                 }));
+    CORVEX_CHECK_CONNECT(connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { evaluateTicks(); }));
+    CORVEX_CHECK_CONNECT(connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        m_ticks.clear();
+        m_tickedInactive = 0;
+        evaluateTicks();
+    }));
 }
 
 bool QuarnFuncWidget::start()
@@ -137,10 +152,7 @@ bool QuarnFuncWidget::isChecked(int row) const
 
 int QuarnFuncWidget::checkedCount() const
 {
-    int count = 0;
-    for (int row = 0; row < m_model->rowCount(); ++row)
-        count += isChecked(row);
-    return count;
+    return m_ticks.size();
 }
 
 int QuarnFuncWidget::hiddenCheckedCount() const
@@ -148,10 +160,8 @@ int QuarnFuncWidget::hiddenCheckedCount() const
     const QRect seen = m_view->viewport()->rect();
     const bool shown = m_view->isVisible() && !seen.isEmpty();
     int hidden = 0;
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (!isChecked(row))
-            continue;
-        const QModelIndex index = m_proxyModel->mapFromSource(m_model->index(row, QuarnFuncModel::CheckColumn));
+    for (auto it = m_ticks.constBegin(); it != m_ticks.constEnd(); ++it) {
+        const QModelIndex index = m_proxyModel->mapFromSource(it.key()->index());
         if (!shown || !index.isValid() || !seen.intersects(m_view->visualRect(index)))
             ++hidden;
     }
@@ -160,18 +170,17 @@ int QuarnFuncWidget::hiddenCheckedCount() const
 
 void QuarnFuncWidget::uncheckAll()
 {
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (isChecked(row))
-            m_model->item(row, QuarnFuncModel::CheckColumn)->setCheckState(Qt::Unchecked);
-    }
+    m_model->untickAll();
+    m_ticks.clear();
+    m_tickedInactive = 0;
+    evaluateTicks();
 }
 
 QUARN_DEVICE_INFO_V40 QuarnFuncWidget::getDevice(int row)
 {
     QUARN_DEVICE_INFO_V40 record;
     std::memset(&record, 0, sizeof(record));
-    if (!m_deviceCache->getDevice(cellText(row, QuarnFuncModel::SerialColumn), cellText(row, QuarnFuncModel::MacColumn),
-                                  record))
+    if (!m_deviceCache->getDevice(m_model->macKey(row), record))
         std::memset(&record, 0, sizeof(record));
     return record;
 }
@@ -217,6 +226,9 @@ void QuarnFuncWidget::onManualUpdate()
 {
     m_quarnHandler->clearup();
     m_deviceCache->clear();
+    m_pendingAdds.clear();
+    m_nextAdd = 0;
+    m_pendingRemovals.clear();
     m_model->removeRows(0, m_model->rowCount());
     m_toolBar->setTotalNumberText(tr("Total number: %1").arg(0));
     m_toolBar->setButtonsBySelection(0);
@@ -231,26 +243,25 @@ void QuarnFuncWidget::onQuarnOperateBtnClickedShowDlg(QuarnOperateType type)
         emit signalQuarnOperateBtnClickedShowDlg(type);
 }
 
+// The cache takes the record at once; the row follows in the next slice, built from the record cached then.
 void QuarnFuncWidget::onDeviceLogin(QUARN_DEVICE_INFO_V40 struDevInfo)
 {
-    if (m_deviceCache->containsMac(quarnLatin1(struDevInfo.macAddress)))
+    const QString key = quarnMacKey(struDevInfo);
+    if (m_deviceCache->containsMac(key))
         return;
-    {
-        QMutexLocker lock(&m_mutex);
-        m_model->addDevice(&struDevInfo);
-    }
     m_deviceCache->append(struDevInfo);
-    updateDeviceCount();
+    m_pendingAdds.append(key);
+    scheduleRows();
 }
 
 void QuarnFuncWidget::onDeviceLogout(QUARN_DEVICE_INFO_V40 struDevInfo)
 {
-    {
-        QMutexLocker lock(&m_mutex);
-        m_model->removeDevice(&struDevInfo);
-    }
     m_deviceCache->remove(struDevInfo);
-    updateDeviceCount();
+    // A device not listed yet is passed over when its turn comes: the cache no longer has it.
+    const QString key = quarnMacKey(struDevInfo);
+    if (m_model->rowOf(key) >= 0)
+        m_pendingRemovals.append(key);
+    scheduleRows();
 }
 
 void QuarnFuncWidget::onDeviceUpdate(QUARN_DEVICE_INFO_V40 struDevInfo)
@@ -260,35 +271,89 @@ void QuarnFuncWidget::onDeviceUpdate(QUARN_DEVICE_INFO_V40 struDevInfo)
     m_model->updateDevice(&struDevInfo);
 }
 
+void QuarnFuncWidget::scheduleRows()
+{
+    if (!m_slices->isRunning())
+        m_slices->start([this] { return applyPendingRows(); }, nullptr);
+}
+
+bool QuarnFuncWidget::applyPendingRows()
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!m_pendingRemovals.isEmpty()) {
+            // Removals before additions: a device that left and came back gets a fresh row.
+            const int count = qMin(kRowsPerPiece, m_pendingRemovals.size());
+            m_model->removeDevices(m_pendingRemovals.mid(0, count));
+            m_pendingRemovals.remove(0, count);
+        } else {
+            const int end = qMin(m_nextAdd + kRowsPerPiece, m_pendingAdds.size());
+            QUARN_DEVICE_INFO_V40 record;
+            for (; m_nextAdd < end; ++m_nextAdd) {
+                if (m_deviceCache->getDevice(m_pendingAdds[m_nextAdd], record))
+                    m_model->addDevice(&record);
+            }
+            if (m_nextAdd == m_pendingAdds.size()) {
+                m_pendingAdds.clear();
+                m_nextAdd = 0;
+            }
+        }
+    }
+    updateDeviceCount();
+    return !m_pendingRemovals.isEmpty() || !m_pendingAdds.isEmpty();
+}
+
 void QuarnFuncWidget::onItemCheckChanged(QStandardItem *item)
 {
     m_view->viewport()->update();
     // Only a tick or an activation state changes what the tool bar offers; skipping the other cells keeps a
     // large table responsive while reports rewrite its rows.
-    if (item && item->column() != QuarnFuncModel::CheckColumn && item->column() != QuarnFuncModel::ActivateColumn)
+    if (!item || (item->column() != QuarnFuncModel::CheckColumn && item->column() != QuarnFuncModel::ActivateColumn))
         return;
+    followTick(item->row());
     evaluateTicks();
+}
+
+void QuarnFuncWidget::followTick(int row)
+{
+    const QStandardItem *box = m_model->item(row, QuarnFuncModel::CheckColumn);
+    if (!box)
+        return;
+    // The row's own mark follows its cached record (both are written together).
+    const QStandardItem *state = m_model->item(row, QuarnFuncModel::ActivateColumn);
+    const bool inactive = state && state->data(QuarnFuncModel::NotActivatedRole).toInt() != 0;
+    const auto found = m_ticks.find(box);
+    if (found != m_ticks.end()) {
+        m_tickedInactive -= *found;
+        m_ticks.erase(found);
+    }
+    if (box->checkState() == Qt::Checked) {
+        m_ticks.insert(box, inactive);
+        m_tickedInactive += inactive;
+    }
+}
+
+void QuarnFuncWidget::forgetTicks(int first, int last)
+{
+    if (m_ticks.isEmpty())
+        return;
+    for (int row = first; row <= last; ++row) {
+        const auto found = m_ticks.find(m_model->item(row, QuarnFuncModel::CheckColumn));
+        if (found != m_ticks.end()) {
+            m_tickedInactive -= *found;
+            m_ticks.erase(found);
+        }
+    }
 }
 
 void QuarnFuncWidget::evaluateTicks()
 {
     if (m_isUpgrading)
         return;
-    // The row's own mark follows its cached record (both are written together), and reading it keeps a report
-    // cheap however many rows are ticked.
-    int ticked = 0;
-    bool allInactive = true;
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (!isChecked(row))
-            continue;
-        ++ticked;
-        const QStandardItem *state = m_model->item(row, QuarnFuncModel::ActivateColumn);
-        if (!state || state->data(QuarnFuncModel::NotActivatedRole).toInt() == 0)
-            allInactive = false;
-    }
+    const int ticked = m_ticks.size();
     if (ticked == 0)
         m_toolBar->setButtonsBySelection(0);
-    else if (allInactive)
+    else if (m_tickedInactive == ticked)
         m_toolBar->setButtonsForInactive();
     else
         m_toolBar->setButtonsForActive(ticked);

@@ -10,6 +10,7 @@
 #include "kalui/Widget.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QMutex>
 #include <QVariant>
 #include <QVector>
@@ -29,6 +30,7 @@ class QuarnDeviceCache;
 class QuarnFuncModel;
 class QuarnFuncView;
 class QuarnToolBar;
+class SliceRunner;
 
 // The discovery page: the devices LAN discovery reports, as table rows and cached records, with the discovery tool
 // bar above them. It owns discovery (started and stopped by the window), hands ticked records to the window and
@@ -51,6 +53,7 @@ public:
     QVector<QUARN_DEVICE_INFO_V40> getCheckedDevices();
     // The first ticked row's record; all zero when none is ticked.
     QUARN_DEVICE_INFO_V40 getCurrentDevice();
+    // Kept as ticks change, so that a report costs the same however many rows there are.
     int checkedCount() const;
     // Ticked rows the user cannot see now: filtered out by the search, scrolled out of the table, or the whole
     // table hidden.
@@ -120,6 +123,14 @@ private:
     void connectSignalAndSolt();
     void updateDeviceCount();
     void evaluateTicks();
+    // Takes the row's tick and activation state into the tick state.
+    void followTick(int row);
+    void forgetTicks(int first, int last);
+    // Reports change the table between turns of the event loop, in slices: a flood of announces costs each one
+    // the same and leaves the window answering.
+    void scheduleRows();
+    // One piece of that work; false once nothing waits.
+    bool applyPendingRows();
     bool isChecked(int row) const;
     QString cellText(int row, int column) const;
     void runActivation(const QString &password, int tessioValue, const QString &code);
@@ -142,6 +153,13 @@ private:
     QByteArray m_headerState;
     bool m_isUpgrading = false;
     BackgroundJob<void> m_exports;
+    SliceRunner *m_slices = nullptr;
+    QVector<QString> m_pendingAdds; // MAC keys of devices reported but not listed yet, from m_nextAdd on
+    int m_nextAdd = 0;
+    QVector<QString> m_pendingRemovals;
+    // Every ticked row's check-box cell, with whether its device was not activated when last seen.
+    QHash<const QStandardItem *, bool> m_ticks;
+    int m_tickedInactive = 0;
 };
 
 } // namespace CorvexPlugin

@@ -112,7 +112,7 @@ void QuarnFuncWidget::onActiveSuccess(const QVariant &data)
             if (!isChecked(row) || cellText(row, QuarnFuncModel::IpColumn) != info.deviceInfo.ip
                 || cellText(row, QuarnFuncModel::SerialColumn) != info.deviceInfo.serialNo)
                 continue;
-            m_deviceCache->setActivateState(info.deviceInfo.serialNo, cellText(row, QuarnFuncModel::MacColumn), 0);
+            m_deviceCache->setActivateState(m_model->macKey(row), 0);
             QStandardItem *state = m_model->item(row, QuarnFuncModel::ActivateColumn);
             // Not picked again by a second activation before the device reports itself anew.
             state->setData(0, QuarnFuncModel::NotActivatedRole);
@@ -178,7 +178,7 @@ void QuarnFuncWidget::onModifySuccess(const QVariant &data)
 {
     const QuarnOperateInfo info = data.value<QuarnOperateInfo>();
     if (info.operateKind == 2)
-        m_deviceCache->setNetParam(info.deviceInfo.serialNo, info.deviceInfo.spareText, info.netParam);
+        m_deviceCache->setNetParam(info.deviceInfo.spareText, info.netParam);
 }
 
 bool QuarnFuncWidget::modifyNetParam(const QString &password, const QString &startIp, const QString &mask,

@@ -1,0 +1,213 @@
+// The discovery page under a flood of announces from one peer on loopback: every device listed once, numbered and
+// counted; the tick state (header box, ticked count, tool bar) right while rows keep coming; a known MAC that
+// reports a new serial keeps its one row and shows the new serial; goodbyes take rows and their ticks away.
+#include "PageFixture.h"
+#include "QuarnFloodPeer.h"
+#include "TestTime.h"
+
+#include "controller/QuarnCommon/QuarnRecordMapping.h"
+#include "ui/Common/Buttons/BaseConfigButon.h"
+#include "ui/Common/DeviceList/MutilColumnFilterProxyModel.h"
+#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
+#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncView.h"
+#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.h"
+#include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnToolBar.h"
+
+#include "kalui/HeaderView.h"
+
+#include <QSet>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+
+using namespace CorvexPlugin;
+
+class TestDiscoveryFlood : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void floodIsListedWithTicksKept();
+    void knownMacWithNewSerialKeepsItsRow();
+    void goodbyesTakeRowsAndTicks();
+
+private:
+    static constexpr int kFlood = 3000;
+    static constexpr int kPerSecond = 3000;
+
+    QuarnFuncModel *model() const { return m_page->model(); }
+    kalui::HeaderView *header() const { return m_page->view()->headerView(); }
+    void clickHeaderBox()
+    {
+        QTest::mouseClick(header()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(header()->sectionViewportPosition(0) + 14, header()->height() / 2));
+    }
+    static QString mac(int i) { return QString::fromStdString(QuarnFloodPeer::macOf(i)); }
+    int row(int i) const { return model()->rowOf(mac(i)); }
+    void tick(int i, bool on = true)
+    {
+        model()->item(row(i), QuarnFuncModel::CheckColumn)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    }
+    QString cell(int r, int column) const { return model()->item(r, column)->text(); }
+    // Counted the slow way, to hold the page's own count against.
+    int tickedRows() const
+    {
+        int ticked = 0;
+        for (int r = 0; r < model()->rowCount(); ++r)
+            ticked += model()->item(r, QuarnFuncModel::CheckColumn)->checkState() == Qt::Checked;
+        return ticked;
+    }
+    // Add, Active, Reset Password, Modify Network, One Key Operate.
+    QList<bool> switchable() const
+    {
+        const auto enabled = [this](QuarnOperateType code) { return m_page->toolBar()->button(code)->isEnabled(); };
+        return {m_page->toolBar()->addButton()->isEnabled(), enabled(QuarnOperateType::Active),
+                enabled(QuarnOperateType::ResetPassword), enabled(QuarnOperateType::ModifyNetwork),
+                enabled(QuarnOperateType::OneKeyOperate)};
+    }
+    void checkNumbering()
+    {
+        for (int r = 0; r < model()->rowCount(); ++r)
+            QCOMPARE(cell(r, QuarnFuncModel::IdColumn), QString::asprintf("%03d", r + 1));
+    }
+
+    TestProgramFolder m_home;
+    QuarnFloodPeer m_peer;
+    std::unique_ptr<QuarnFuncWidget> m_page;
+};
+
+void TestDiscoveryFlood::initTestCase()
+{
+    QVERIFY(PageFixture::prepareHome(m_home));
+    QVERIFY(m_peer.open());
+    qputenv("CORVEX_QUARN_TARGETS", ("127.0.0.1:" + std::to_string(m_peer.port())).c_str());
+    qputenv("CORVEX_QUARN_BIND", "127.0.0.1");
+    qputenv("CORVEX_QUARN_INQUIRY_MS", "600000"); // the first inquiry starts the flood; no device expires
+    qputenv("CORVEX_QUARN_OFFLINE_MS", "6000000");
+    m_page = std::make_unique<QuarnFuncWidget>();
+    m_page->resize(1400, 600);
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    QVERIFY(m_page->start());
+}
+
+void TestDiscoveryFlood::cleanupTestCase()
+{
+    m_page->stop();
+    m_page.reset();
+}
+
+void TestDiscoveryFlood::floodIsListedWithTicksKept()
+{
+    m_peer.start(kFlood, kPerSecond);
+    // Ticked while rows keep coming: the header box ticks every row listed so far, and the rows after come unticked.
+    QTRY_VERIFY_WITH_TIMEOUT(model()->rowCount() >= 300, TestTime::bound(20000));
+    QVERIFY(model()->rowCount() < kFlood);
+    clickHeaderBox();
+    const int tickedAtClick = model()->rowCount();
+    QCOMPARE(m_page->checkedCount(), tickedAtClick);
+    QCOMPARE(header()->checkState(), Qt::Checked);
+
+    QCOMPARE(m_peer.wait(), kFlood);
+    QTRY_COMPARE_WITH_TIMEOUT(model()->rowCount(), kFlood, TestTime::bound(20000));
+    QCOMPARE(m_page->toolBar()->totalNumberText(), QStringLiteral("Total number: %1").arg(kFlood));
+    QSet<int> rows;
+    for (int i = 0; i < kFlood; ++i) {
+        const int r = row(i);
+        QVERIFY2(r >= 0, qPrintable(mac(i)));
+        QCOMPARE(cell(r, QuarnFuncModel::SerialColumn), QString::asprintf("FL%08d", i));
+        QCOMPARE(cell(r, QuarnFuncModel::MacColumn), mac(i));
+        rows.insert(r);
+    }
+    QCOMPARE(rows.size(), kFlood);
+    checkNumbering();
+
+    QCOMPARE(tickedRows(), tickedAtClick);
+    QCOMPARE(m_page->checkedCount(), tickedAtClick);
+    QCOMPARE(m_page->getCheckedDevices().size(), tickedAtClick);
+    QCOMPARE(header()->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(switchable(), (QList<bool>{true, false, false, true, true})); // activated and not: as activated
+
+    // With a search the box speaks for the rows in sight.
+    m_page->toolBar()->setSearchText(QString::asprintf("FL%08d", kFlood - 1));
+    QCOMPARE(m_page->proxyModel()->rowCount(), 1);
+    QCOMPARE(header()->checkState(), Qt::Unchecked);
+    m_page->toolBar()->setSearchText(QString::asprintf("FL%08d", 0));
+    QCOMPARE(header()->checkState(), Qt::Checked);
+    m_page->toolBar()->setSearchText(QString());
+    QCOMPARE(header()->checkState(), Qt::PartiallyChecked);
+
+    clickHeaderBox();
+    QCOMPARE(header()->checkState(), Qt::Checked);
+    QCOMPARE(m_page->checkedCount(), kFlood);
+    QCOMPARE(tickedRows(), kFlood);
+    m_page->uncheckAll();
+    QCOMPARE(header()->checkState(), Qt::Unchecked);
+    QCOMPARE(m_page->checkedCount(), 0);
+    QCOMPARE(tickedRows(), 0);
+    QCOMPARE(switchable(), (QList<bool>{false, false, false, false, false}));
+}
+
+void TestDiscoveryFlood::knownMacWithNewSerialKeepsItsRow()
+{
+    const int i = 5;
+    const int before = row(i);
+    tick(i);
+    QUARN_DEVICE_INFO_V40 renamed = QuarnFloodPeer::device(i);
+    std::strcpy(renamed.serialNumber, "RENAMED-5");
+    QVERIFY(m_peer.announce(renamed));
+    QTRY_COMPARE_WITH_TIMEOUT(cell(row(i), QuarnFuncModel::SerialColumn), QStringLiteral("RENAMED-5"),
+                              TestTime::bound(10000));
+    QCOMPARE(row(i), before);
+    QCOMPARE(model()->rowCount(), kFlood);
+    int withMac = 0;
+    for (int r = 0; r < model()->rowCount(); ++r) {
+        withMac += cell(r, QuarnFuncModel::MacColumn) == mac(i);
+        QVERIFY(cell(r, QuarnFuncModel::SerialColumn) != QStringLiteral("FL00000005"));
+    }
+    QCOMPARE(withMac, 1);
+    QCOMPARE(quarnText(m_page->getDevice(row(i)).serialNumber), QStringLiteral("RENAMED-5"));
+    QCOMPARE(m_page->checkedCount(), 1);
+    QCOMPARE(quarnText(m_page->getCheckedDevices().first().serialNumber), QStringLiteral("RENAMED-5"));
+    tick(i, false);
+
+    // A ticked device that reports itself activated moves the tool bar with it.
+    tick(3); // not activated
+    QCOMPARE(switchable(), (QList<bool>{false, true, false, false, true}));
+    QUARN_DEVICE_INFO_V40 activated = QuarnFloodPeer::device(3);
+    activated.notActivated = 0;
+    QVERIFY(m_peer.announce(activated));
+    QTRY_COMPARE_WITH_TIMEOUT(cell(row(3), QuarnFuncModel::ActivateColumn), QStringLiteral("Activated"),
+                              TestTime::bound(10000));
+    QCOMPARE(switchable(), (QList<bool>{true, false, true, true, true}));
+    tick(3, false);
+}
+
+void TestDiscoveryFlood::goodbyesTakeRowsAndTicks()
+{
+    for (int i : {10, 2000, 2500})
+        tick(i);
+    QCOMPARE(m_page->checkedCount(), 3);
+    int gone = 0;
+    for (int i = 0; i < 100; ++i)
+        gone += m_peer.announce(QuarnFloodPeer::device(i), true);
+    gone += m_peer.announce(QuarnFloodPeer::device(2000), true);
+    QCOMPARE(gone, 101);
+    QTRY_COMPARE_WITH_TIMEOUT(model()->rowCount(), kFlood - 101, TestTime::bound(10000));
+    QCOMPARE(m_page->toolBar()->totalNumberText(), QStringLiteral("Total number: %1").arg(kFlood - 101));
+    QCOMPARE(row(5), -1); // by its MAC, though it reported another serial
+    QCOMPARE(row(10), -1);
+    QCOMPARE(row(2000), -1);
+    QCOMPARE(cell(row(2500), QuarnFuncModel::SerialColumn), QStringLiteral("FL00002500"));
+    QCOMPARE(m_page->checkedCount(), 1);
+    QCOMPARE(tickedRows(), 1);
+    QCOMPARE(header()->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(switchable(), (QList<bool>{true, false, true, true, true}));
+    checkNumbering();
+}
+
+QTEST_MAIN(TestDiscoveryFlood)
+#include "tst_discovery_flood.moc"

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "QuarnDeviceInfo.h"
+
+#include <netinet/in.h>
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <thread>
+
+// A network of many devices, or a hostile host, on loopback: waits for the discovery library's inquiry on a free
+// UDP port of 127.0.0.1, then announces distinct devices at a fixed rate to the address the inquiry came from (only
+// when that is a loopback address). Every loop is bounded; the flood stops by itself.
+class QuarnFloodPeer
+{
+public:
+    QuarnFloodPeer();
+    ~QuarnFloodPeer();
+    QuarnFloodPeer(const QuarnFloodPeer &) = delete;
+    QuarnFloodPeer &operator=(const QuarnFloodPeer &) = delete;
+
+    // Binds 127.0.0.1 on a free port; false when it cannot.
+    bool open();
+    uint16_t port() const { return m_port; }
+
+    // On a thread of its own: waits up to waitMs for an inquiry, then announces devices 0 to count - 1, perSecond
+    // of them a second.
+    void start(int count, int perSecond, int waitMs = 20000);
+    // Waits for the flood to end; the number of announces sent.
+    int wait();
+    // From the first announce to the last.
+    double sendingSeconds() const { return m_seconds; }
+
+    // Device i: serial "FL" and eight digits, a MAC of its own, not activated when i is a multiple of 3.
+    static QUARN_DEVICE_INFO_V40 device(int i);
+    static std::string macOf(int i);
+    // One announce (or a goodbye) after the flood's inquiry was seen; false when none was or sending failed.
+    bool announce(const QUARN_DEVICE_INFO_V40 &record, bool goodbye = false);
+
+private:
+    void run(int count, int perSecond, int waitMs);
+    bool waitForInquiry(int waitMs);
+
+    int m_socket = -1;
+    uint16_t m_port = 0;
+    sockaddr_in m_library{};
+    std::atomic<bool> m_knowsLibrary{false};
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+    int m_sent = 0;
+    double m_seconds = 0;
+};
