@@ -8,6 +8,7 @@
 #include "controller/QuarnCommon/QuarnDeviceCache.h"
 #include "controller/QuarnCommon/QuarnRecordMapping.h"
 #include "ui/Common/DeviceList/MutilColumnFilterProxyModel.h"
+#include "ui/Common/DeviceList/TicksOutOfSight.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncView.h"
 #include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnToolBar.h"
@@ -145,17 +146,12 @@ int QuarnFuncWidget::checkedCount() const
 
 int QuarnFuncWidget::hiddenCheckedCount() const
 {
-    const QRect seen = m_view->viewport()->rect();
-    const bool shown = m_view->isVisible() && !seen.isEmpty();
-    int hidden = 0;
+    QVector<QModelIndex> ticked;
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (!isChecked(row))
-            continue;
-        const QModelIndex index = m_proxyModel->mapFromSource(m_model->index(row, QuarnFuncModel::CheckColumn));
-        if (!shown || !index.isValid() || !seen.intersects(m_view->visualRect(index)))
-            ++hidden;
+        if (isChecked(row))
+            ticked.append(m_proxyModel->mapFromSource(m_model->index(row, QuarnFuncModel::CheckColumn)));
     }
-    return hidden;
+    return TicksOutOfSight::count(m_view, ticked, TicksOutOfSight::Sight::Viewport);
 }
 
 void QuarnFuncWidget::uncheckAll()
