@@ -50,6 +50,7 @@ private:
         QVERIFY(button && button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
     }
+    // The devices whose clock was set, sorted.
     QStringList timed()
     {
         QStringList addresses;
@@ -59,6 +60,7 @@ private:
                      [](devsim::DeviceState &d) { return d.record(OVRIN_GET_TIMECFG, 0) != nullptr; }))
                 addresses << address;
         }
+        addresses.sort();
         return addresses;
     }
     QStringList tickedAddresses() const
@@ -145,6 +147,7 @@ private slots:
         QCOMPARE(page()->checkedCount(), kPageRows);
         clickPageButton("CMultiPageTableView_NextBtn");
         QCOMPARE(table()->currentPage(), 1);
+        QTRY_COMPARE(header()->checkState(), Qt::Unchecked);
         clickHeaderBox();
         QCOMPARE(page()->checkedCount(), 2 * kPageRows);
         QCOMPARE(page()->hiddenCheckedCount(), kPageRows);
