@@ -13,7 +13,6 @@
 #include "kalui/HeaderView.h"
 #include "kalui/TableView.h"
 
-#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
@@ -103,17 +102,7 @@ private:
 private slots:
     void initTestCase()
     {
-        kalui::SetModalAnswerFunction([this](QDialog *dialog) {
-            if (qobject_cast<kalui::ChaseImageDialog *>(dialog))
-                return dialog->exec();
-            QStringList texts;
-            for (QLabel *label : dialog->findChildren<QLabel *>()) {
-                if (!label->text().isEmpty())
-                    texts << label->text();
-            }
-            m_tips << texts.join(QLatin1Char('|'));
-            return m_answer;
-        });
+        PageFixture::answerDialogsKeepingTexts(&m_answer, &m_tips);
         for (int host = 1; host <= kDevices; ++host)
             m_addresses << LoopbackSubnet::address(host);
         FleetOptions options;
