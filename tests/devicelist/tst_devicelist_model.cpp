@@ -453,9 +453,18 @@ void TestDevicelistModel::proxyModes()
     proxy.setDeviceModelFilter({});
     QCOMPARE(proxy.rowCount(), 3);
 
-    proxy.setDeviceTypeFilter({QStringLiteral("AccessController")});
+    // Classes are told apart by number: -1 and class 2 both have an empty name.
+    DeviceInfo d = device(QStringLiteral("127.0.0.4"));
+    d.deviceClass = 2;
+    model.addDevice(d);
+    proxy.setDeviceTypeFilter({102});
     QCOMPARE(proxy.rowCount(), 1);
-    proxy.setDeviceTypeFilter({QString()});
+    QCOMPARE(proxy.index(0, Model::TypeColumn).data().toString(), QStringLiteral("AccessController"));
+    proxy.setDeviceTypeFilter({2});
+    QCOMPARE(proxy.rowCount(), 1);
+    QCOMPARE(proxy.index(0, Model::IpColumn).data().toString(), QStringLiteral("127.0.0.4"));
+    QVERIFY(model.removeDeviceRow(3));
+    proxy.setDeviceTypeFilter({-1});
     QCOMPARE(proxy.rowCount(), 1);
     QCOMPARE(proxy.index(0, Model::IpColumn).data().toString(), QStringLiteral("127.0.0.3"));
     proxy.setDeviceModelFilter({QStringLiteral("Other")});

@@ -119,17 +119,7 @@ private slots:
 void TestMainwindowDiscoveryPanels::initTestCase()
 {
     // Busy spinners run; message boxes are answered with OK and their texts kept.
-    kalui::SetModalAnswerFunction([this](QDialog *dialog) {
-        if (qobject_cast<kalui::ChaseImageDialog *>(dialog))
-            return dialog->exec();
-        QStringList texts;
-        for (QLabel *label : dialog->findChildren<QLabel *>()) {
-            if (!label->text().isEmpty())
-                texts << label->text();
-        }
-        m_tips << texts.join(QLatin1Char('|'));
-        return m_answer;
-    });
+    PageFixture::answerDialogsKeepingTexts(&m_answer, &m_tips);
     FleetOptions options;
     options.rows = FleetOptions::Rows::None;
     options.discovery = true;

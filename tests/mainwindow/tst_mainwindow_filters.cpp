@@ -6,6 +6,7 @@
 #include "ui/BaseWidget/DeviceClassFilterDialog/DeviceClassFilterDialog.h"
 #include "ui/BaseWidget/DeviceClassFilterDialog/DeviceTypeFilterView.h"
 #include "ui/BaseWidget/DeviceTypeFilterDialog/DeviceTypeFilterDialog.h"
+#include "ui/BaseWidget/DeviceTypeFilterDialog/DeviceVersionDialog.h"
 #include "ui/Common/DeviceList/DeviceFilterProxyModel.h"
 #include "ui/MainWidget/DeviceMultiPageTableView.h"
 #include "ui/MainWidget/MainWindow.h"
@@ -65,19 +66,23 @@ private:
     {
         const QAbstractItemModel *rows = view->model();
         for (int row = 0; row < rows->rowCount(); ++row) {
-            if (rows->index(row, 1).data().toString() != name)
-                continue;
-            const QModelIndex cell = rows->index(row, 0);
-            QStyleOptionViewItem option;
-            option.initFrom(view);
-            option.rect = view->visualRect(cell);
-            option.features |= QStyleOptionViewItem::HasCheckIndicator;
-            const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
-            QCOMPARE(cell.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
-            return;
+            if (rows->index(row, 1).data().toString() == name) {
+                clickTickRow(view, row);
+                return;
+            }
         }
         QFAIL(qPrintable(QStringLiteral("no panel row %1").arg(name)));
+    }
+    static void clickTickRow(DeviceTypeFilterView *view, int row)
+    {
+        const QModelIndex cell = view->model()->index(row, 0);
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.rect = view->visualRect(cell);
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
+        QCOMPARE(cell.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
     }
     void confirm(QWidget *panel)
     {
@@ -190,6 +195,69 @@ private slots:
         QCOMPARE(shownColumn(DeviceListModel::IpColumn), allIps);
         QCOMPARE(iconOf(section), normal);
         QCOMPARE(iconShot(section), normalShot);
+    }
+
+    // Classes without a name (-1, 2, 103) keep a row each, named as the class table says (empty), and a tick
+    // shows only the devices of that class.
+    void unnamedClassesStayApart()
+    {
+        QVector<DeviceInfo> devices;
+        const QPair<const char *, int> unnamed[] = {{"127.0.94.5", 2}, {"127.0.94.6", 103}, {"127.0.94.7", -1}};
+        for (const auto &entry : unnamed) {
+            DeviceInfo device = PageFixture::device(QString::fromLatin1(entry.first), 8000, QStringLiteral("X"));
+            device.deviceClass = entry.second;
+            device.offlineAdd = true;
+            devices << device;
+        }
+        page()->importDevice(devices);
+        QTRY_COMPARE(page()->deviceModel()->rowCount(), 7);
+
+        DeviceTypeFilterView *view = nullptr;
+        openFilter(DeviceListModel::TypeColumn, QStringLiteral("CorvexPlugin::DeviceClassFilterDialog"), 5, view);
+        QVERIFY(view);
+        QTRY_VERIFY(settled());
+        QStringList names;
+        for (int row = 0; row < view->model()->rowCount(); ++row)
+            names << view->model()->index(row, 1).data().toString();
+        QCOMPARE(names, (QStringList{QString(), "EncodingDevice", QString(), "AccessController", QString()}));
+
+        clickTickRow(view, 2); // class 2
+        confirm(openPanelOf(view));
+        QCOMPARE(shownColumn(DeviceListModel::IpColumn), QStringList{"127.0.94.5"});
+
+        openFilter(DeviceListModel::TypeColumn, QStringLiteral("CorvexPlugin::DeviceClassFilterDialog"), 5, view);
+        QTRY_VERIFY(settled());
+        clickTickRow(view, 0); // class -1 as well
+        confirm(openPanelOf(view));
+        QCOMPARE(shownColumn(DeviceListModel::IpColumn), (QStringList{"127.0.94.5", "127.0.94.7"}));
+    }
+
+    // The version details' back button shows its arrow (not an empty square) and leads back to the model filter.
+    void versionDetailsBackButtonHasItsIcon()
+    {
+        DeviceTypeFilterView *view = nullptr;
+        openFilter(DeviceListModel::ModelColumn, QStringLiteral("CorvexPlugin::DeviceTypeFilterDialog"), 3, view);
+        QTRY_VERIFY(settled());
+        auto *models = qobject_cast<DeviceTypeFilterDialog *>(openPanelOf(view));
+        QVERIFY(models);
+        emit models->signalDeviceVersionBtnClicked(QStringLiteral("CAM-A"));
+        auto *versions = m_window->findChild<DeviceVersionDialog *>();
+        QVERIFY(versions);
+        QTRY_VERIFY(versions->isVisible());
+        auto *back = versions->findChild<QPushButton *>(QStringLiteral("backBtn"));
+        QVERIFY(back);
+        QVERIFY(back->isVisible());
+        const QImage shot = back->grab().toImage();
+        int inked = 0;
+        for (int y = 4; y < shot.height() - 4; ++y) {
+            for (int x = 4; x < shot.width() - 4; ++x)
+                inked += qGray(shot.pixel(x, y)) < 0xc0 ? 1 : 0;
+        }
+        QVERIFY2(inked >= 8, qPrintable(QStringLiteral("%1 inked pixels inside the back button").arg(inked)));
+
+        QTest::mouseClick(back, Qt::LeftButton);
+        QTRY_VERIFY(!versions->isVisible());
+        QTRY_VERIFY(models->isVisible());
     }
 
     // Beside the icon the header text still sorts, and opens nothing.

@@ -15,6 +15,7 @@
 #include "kalui/TableView.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QSignalSpy>
@@ -289,7 +290,8 @@ private slots:
         QCOMPARE(page->getCheckedDevices().size(), 1);
         QCOMPARE(page->searchProxy()->rowCount(), 4);
         // The later filter replaces the earlier one, and only its icon shows it.
-        page->setDeviceTypeFilter({PageFixture::text(model, 0, DeviceListModel::TypeColumn)});
+        page->setDeviceTypeFilter(
+            {model->index(0, DeviceListModel::TypeColumn).data(DeviceListModel::DeviceClassRole).toInt()});
         page->setDeviceModelFilter({QStringLiteral("cam-a")});
         QVERIFY(model->headerData(DeviceListModel::TypeColumn, Qt::Horizontal, 1257).toString().endsWith("nor.png"));
         QVERIFY(model->headerData(DeviceListModel::ModelColumn, Qt::Horizontal, 1257).toString().endsWith("sli.png"));
@@ -308,6 +310,41 @@ private slots:
         QCOMPARE(shown->index(0, DeviceListModel::SerialColumn).data().toString(), QStringLiteral("A"));
         page->onSortTable(DeviceListModel::CheckColumn);
         QCOMPARE(shown->index(0, DeviceListModel::IdColumn).data().toString(), QStringLiteral("000001"));
+    }
+
+    // A click on the DeviceStatus header sorts by the status shown: each status stands together, failures apart
+    // from successes, in either order.
+    void sortingByDeviceStatusGroupsTheStates()
+    {
+        const int states[] = {101, -1, 40, -10, 101, -11, -1, 90, -4, -1, 101, -10};
+        const int rows = int(sizeof(states) / sizeof(states[0]));
+        auto page = newPage(offlineDevices(rows));
+        DeviceListModel *model = page->deviceModel();
+        for (int row = 0; row < rows; ++row)
+            model->setData(model->index(row, DeviceListModel::DeviceStatusColumn), states[row],
+                           DeviceListModel::StatusCodeRole);
+        page->resize(1280, 700);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        kalui::TableView *view = page->tableView()->GetTableView();
+        QHeaderView *header = view->horizontalHeader();
+        const QPoint text(header->sectionViewportPosition(DeviceListModel::DeviceStatusColumn) + 12,
+                          header->height() / 2);
+        // The order the shown rows take: failure, cancelled, waiting, bars (by percentage), success, idle.
+        const QList<int> ascending{-1, -1, -1, -11, -10, -10, 40, 90, 101, 101, 101, -4};
+        QList<int> descending = ascending;
+        std::reverse(descending.begin(), descending.end());
+        for (int click = 0; click < 2; ++click) {
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, text);
+            QCOMPARE(header->sortIndicatorSection(), int(DeviceListModel::DeviceStatusColumn));
+            QList<int> shown;
+            for (int row = 0; row < view->model()->rowCount(); ++row)
+                shown << view->model()
+                             ->index(row, DeviceListModel::DeviceStatusColumn)
+                             .data(DeviceListModel::StatusCodeRole)
+                             .toInt();
+            QCOMPARE(shown, header->sortIndicatorOrder() == Qt::AscendingOrder ? ascending : descending);
+        }
     }
 
     void exportWritesTheTickedRows()

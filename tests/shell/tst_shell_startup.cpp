@@ -169,8 +169,13 @@ void TestShellStartup::windowPlacement_data()
                                     << QSize(1364, 766) << QPoint(1, 1);
     QTest::newRow("1920x1040 centred by widget")
         << QSize(1920, 1040) << QSize(1278, 765) << false << QSize() << QSize(1280, 800) << QPoint(321, 137);
+    // The window never goes below the area it fits in: half the title bar would otherwise hang off the bottom.
+    QTest::newRow("1280x800 exactly") << QSize(1280, 800) << QSize(1278, 765) << false << QSize() << QSize(1280, 800)
+                                      << QPoint(0, 0);
+    QTest::newRow("1300x810 stays inside")
+        << QSize(1300, 810) << QSize(1278, 765) << false << QSize() << QSize(1280, 800) << QPoint(11, 10);
     QTest::newRow("exactly 800 high") << QSize(1024, 800) << QSize(1278, 765) << false << QSize() << QSize(1280, 800)
-                                      << QPoint(-127, 17);
+                                      << QPoint(-127, 0);
     QTest::newRow("799 wide fills") << QSize(799, 1000) << QSize(100, 100) << true << QSize(794, 995) << QSize(797, 998)
                                     << QPoint(1, 1);
     QTest::newRow("odd halves truncate") << QSize(1921, 1041) << QSize(1280, 800) << false << QSize()

@@ -13,6 +13,7 @@
 #include "kalui/TargetPath.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QStringList>
 
 #include <functional>
@@ -46,6 +47,23 @@ public:
             if (asked)
                 asked->append(QString::fromLatin1(dialog->metaObject()->className()));
             return answer;
+        });
+    }
+
+    // Busy spinners run; message boxes answer *answer (read at each box) and leave their texts, joined by '|',
+    // in `texts`.
+    static void answerDialogsKeepingTexts(const int *answer, QStringList *texts)
+    {
+        kalui::SetModalAnswerFunction([answer, texts](QDialog *dialog) {
+            if (qobject_cast<kalui::ChaseImageDialog *>(dialog))
+                return dialog->exec();
+            QStringList shown;
+            for (QLabel *label : dialog->findChildren<QLabel *>()) {
+                if (!label->text().isEmpty())
+                    shown << label->text();
+            }
+            texts->append(shown.join(QLatin1Char('|')));
+            return *answer;
         });
     }
 

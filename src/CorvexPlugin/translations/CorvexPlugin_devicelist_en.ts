@@ -119,12 +119,12 @@
         <translation>The key file &quot;DESetup.xml&quot; was lost or cannot be read, so the stored user names and passwords cannot be read. Please enter them again.</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+86"/>
         <source>Total number: %1</source>
         <translation>Total number: %1</translation>
     </message>
     <message>
-        <location filename="../ui/MainWidget/CorvexWidget/CorvexWidgetBatch.cpp" line="+95"/>
+        <location filename="../ui/MainWidget/CorvexWidget/CorvexWidgetBatch.cpp" line="+97"/>
         <source>Are you sure to reboot</source>
         <translation>Are you sure to reboot</translation>
     </message>
@@ -164,7 +164,7 @@
         <translation>Show remote configuration fail</translation>
     </message>
     <message>
-        <location filename="../ui/MainWidget/CorvexWidget/CorvexWidgetUpgrade.cpp" line="+71"/>
+        <location filename="../ui/MainWidget/CorvexWidget/CorvexWidgetUpgrade.cpp" line="+72"/>
         <source>No package server is configured: the devices cannot be checked for new firmware.</source>
         <translation>No package server is configured: the devices cannot be checked for new firmware.</translation>
     </message>
@@ -205,7 +205,7 @@
 <context>
     <name>CorvexPlugin::DeviceListModel</name>
     <message>
-        <location filename="../ui/MainWidget/DeviceListModel.cpp" line="+63"/>
+        <location filename="../ui/MainWidget/DeviceListModel.cpp" line="+114"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -260,7 +260,7 @@
         <translation>Device Status</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+180"/>
         <source>Preview channel</source>
         <translation>Preview channel</translation>
     </message>
@@ -1025,11 +1025,6 @@
         <source>Osd GB Alignment?</source>
         <translation>Osd GB Alignment?</translation>
     </message>
-    <message>
-        <location filename="../ui/MainWidget/MainWindowDiscovery.cpp" line="+49"/>
-        <source>%1 devices are ticked, %2 of them out of sight. Go on with all %1?</source>
-        <translation>%1 devices are ticked, %2 of them out of sight. Go on with all %1?</translation>
-    </message>
 </context>
 <context>
     <name>CorvexPlugin::QuarnFuncModel</name>
@@ -1150,7 +1145,7 @@
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.cpp" line="+88"/>
+        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.cpp" line="+89"/>
         <source>Not activated</source>
         <translation>Not activated</translation>
     </message>
@@ -1184,7 +1179,7 @@
     <name>CorvexPlugin::QuarnFuncWidget</name>
     <message>
         <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.cpp" line="-31"/>
-        <location line="+156"/>
+        <location line="+151"/>
         <location line="+8"/>
         <source>Total number: %1</source>
         <translation>Total number: %1</translation>
@@ -1266,6 +1261,14 @@
         <location line="+8"/>
         <source>Filter</source>
         <translation>Filter</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::TicksOutOfSight</name>
+    <message>
+        <location filename="../ui/Common/DeviceList/TicksOutOfSight.cpp" line="+29"/>
+        <source>%1 devices are ticked, %2 of them out of sight. Go on with all %1?</source>
+        <translation>%1 devices are ticked, %2 of them out of sight. Go on with all %1?</translation>
     </message>
 </context>
 <context>

@@ -119,12 +119,12 @@
         <translation>密钥文件&quot;DESetup.xml&quot;已丢失或无法读取，已保存的用户名和密码无法读取，请重新输入。</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+86"/>
         <source>Total number: %1</source>
         <translation>总数：%1</translation>
     </message>
     <message>
-        <location filename="../ui/MainWidget/CorvexWidget/CorvexWidgetBatch.cpp" line="+95"/>
+        <location filename="../ui/MainWidget/CorvexWidget/CorvexWidgetBatch.cpp" line="+97"/>
         <source>Are you sure to reboot</source>
         <translation>确定要重启吗</translation>
     </message>
@@ -164,7 +164,7 @@
         <translation>显示远程配置失败</translation>
     </message>
     <message>
-        <location filename="../ui/MainWidget/CorvexWidget/CorvexWidgetUpgrade.cpp" line="+71"/>
+        <location filename="../ui/MainWidget/CorvexWidget/CorvexWidgetUpgrade.cpp" line="+72"/>
         <source>No package server is configured: the devices cannot be checked for new firmware.</source>
         <translation>未配置升级服务器：无法检查设备是否有新固件。</translation>
     </message>
@@ -205,7 +205,7 @@
 <context>
     <name>CorvexPlugin::DeviceListModel</name>
     <message>
-        <location filename="../ui/MainWidget/DeviceListModel.cpp" line="+63"/>
+        <location filename="../ui/MainWidget/DeviceListModel.cpp" line="+114"/>
         <source>ID</source>
         <translation>序号</translation>
     </message>
@@ -260,7 +260,7 @@
         <translation>设备状态</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+180"/>
         <source>Preview channel</source>
         <translation>预览通道</translation>
     </message>
@@ -1025,11 +1025,6 @@
         <source>Osd GB Alignment?</source>
         <translation>OSD 国标对齐？</translation>
     </message>
-    <message>
-        <location filename="../ui/MainWidget/MainWindowDiscovery.cpp" line="+49"/>
-        <source>%1 devices are ticked, %2 of them out of sight. Go on with all %1?</source>
-        <translation>已勾选 %1 台设备，其中 %2 台不在视野内。是否对全部 %1 台继续？</translation>
-    </message>
 </context>
 <context>
     <name>CorvexPlugin::QuarnFuncModel</name>
@@ -1150,7 +1145,7 @@
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.cpp" line="+88"/>
+        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.cpp" line="+89"/>
         <source>Not activated</source>
         <translation>未激活</translation>
     </message>
@@ -1184,7 +1179,7 @@
     <name>CorvexPlugin::QuarnFuncWidget</name>
     <message>
         <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.cpp" line="-31"/>
-        <location line="+156"/>
+        <location line="+151"/>
         <location line="+8"/>
         <source>Total number: %1</source>
         <translation>设备总数: %1</translation>
@@ -1266,6 +1261,14 @@
         <location line="+8"/>
         <source>Filter</source>
         <translation>过滤</translation>
+    </message>
+</context>
+<context>
+    <name>CorvexPlugin::TicksOutOfSight</name>
+    <message>
+        <location filename="../ui/Common/DeviceList/TicksOutOfSight.cpp" line="+29"/>
+        <source>%1 devices are ticked, %2 of them out of sight. Go on with all %1?</source>
+        <translation>已勾选 %1 台设备，其中 %2 台不在视野内。是否对全部 %1 台继续？</translation>
     </message>
 </context>
 <context>

@@ -375,7 +375,7 @@
         <translation>BaseWidget</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+140"/>
         <source>Title</source>
         <translation>标题</translation>
     </message>

@@ -2,6 +2,7 @@
 
 #include "ui_SimpleWidget.h"
 
+#include "kalui/Compositing.h"
 #include "kalui/ShareTools.h"
 #include "kalui/Widget.h"
 
@@ -15,7 +16,8 @@ namespace CorvexPlugin {
 
 namespace {
 constexpr int kInset = 8;
-}
+const QColor kOutline(170, 170, 180);
+} // namespace
 
 SimpleWidget::SimpleWidget(QWidget *parent)
     : SimpleWidget(true, parent)
@@ -41,7 +43,9 @@ void SimpleWidget::setUp()
         setObjectName(QStringLiteral("SimpleWidget"));
     m_ui->setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint);
-    if (m_shadow)
+    // The shadow needs see-through pixels; without a compositor they show black, so the frame stays opaque.
+    m_translucent = m_shadow && kalui::Compositing::translucentWindows();
+    if (m_translucent)
         setAttribute(Qt::WA_TranslucentBackground);
     CORVEX_CHECK_CONNECT(
         connect(m_ui->confirmBtn, &QPushButton::clicked, this, &SimpleWidget::signalConfirmButtonClicked));
@@ -98,10 +102,16 @@ void SimpleWidget::paintEvent(QPaintEvent *event)
         style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
         return;
     }
+    if (!m_translucent) {
+        painter.fillRect(rect(), Qt::white);
+        painter.setPen(QPen(kOutline, 1));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        return;
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(kInset, kInset, width() - 2 * kInset, height() - 2 * kInset, Qt::white);
     for (int i = 0; i < kInset; ++i) {
-        QColor color(170, 170, 180);
+        QColor color(kOutline);
         color.setAlpha(static_cast<int>(150 - 50 * std::sqrt(static_cast<double>(i))));
         painter.setPen(QPen(color, 1));
         painter.setBrush(Qt::NoBrush);

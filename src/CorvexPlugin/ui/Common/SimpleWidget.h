@@ -44,6 +44,8 @@ private:
     QWidget *m_contentWidget = nullptr;
     bool m_contentAdded = false;
     bool m_shadow = true;
+    // The window's see-through border: set once, before the window is made.
+    bool m_translucent = false;
     QAbstractButton *m_popupButton = nullptr;
 };
 

@@ -46,6 +46,57 @@ bool isButtonRole(int role)
         && (role <= kalui::PixmapButtonRole4 || role >= kalui::PixmapTextRole1);
 }
 
+// The status columns show no text of their own: they sort by the status shown, so that failures, waits, runs
+// and successes each stand together (failures first), and a run's bars by their percentage.
+int statusGroupKey(int group, int code, bool progress)
+{
+    return group * 1000 + (progress ? code : 500 + code);
+}
+
+int deviceStatusSortKey(int code, bool online)
+{
+    switch (code) {
+    case -1:
+        return statusGroupKey(0, code, false);
+    case -11:
+        return statusGroupKey(1, code, false);
+    case -10:
+        return statusGroupKey(2, code, false);
+    case 101:
+        return statusGroupKey(4, code, false);
+    case -4:
+        return statusGroupKey(online ? 5 : 6, code, false);
+    default:
+        return statusGroupKey(3, code, true);
+    }
+}
+
+int configStatusSortKey(int code)
+{
+    switch (code) {
+    case -1:
+    case -5:
+    case -40:
+        return statusGroupKey(0, code, false);
+    case -2:
+        return statusGroupKey(1, code, false);
+    case -3:
+        return statusGroupKey(2, code, false);
+    case -30:
+    case -20:
+        return statusGroupKey(3, code, false);
+    case 101:
+        return statusGroupKey(5, code, false);
+    case 102:
+        return statusGroupKey(6, code, false);
+    case -4:
+    case DeviceRow::kUnset:
+        return statusGroupKey(7, -4, false);
+    default:
+        return statusGroupKey(4, code, true);
+    }
+}
+
 } // namespace
 
 const char *const DeviceListModel::kFilterNormalIcon = ":/CorvexTool/Image/Corvex/common_filter nor.png";
@@ -121,7 +172,7 @@ QVariant DeviceListModel::data(const QModelIndex &index, int role) const
     const DeviceRow &row = m_rows[size_t(index.row())];
     const int column = index.column();
     if (role == SortKeyRole)
-        return column == IdColumn ? QVariant(row.number) : data(index, Qt::DisplayRole);
+        return sortKey(row, index);
     if (!row.extras.isEmpty()) {
         const auto extra = row.extras.constFind(DeviceRow::extraKey(column, role));
         if (extra != row.extras.cend())
@@ -155,6 +206,20 @@ QVariant DeviceListModel::data(const QModelIndex &index, int role) const
     if ((column == ChannelColumn || column == OperationColumn) && isButtonRole(role))
         return buttonData(row, column, role);
     return stateData(row, column, role);
+}
+
+QVariant DeviceListModel::sortKey(const DeviceRow &row, const QModelIndex &index) const
+{
+    switch (index.column()) {
+    case IdColumn:
+        return row.number;
+    case DeviceStatusColumn:
+        return deviceStatusSortKey(row.deviceStatus, row.online);
+    case ConfigStatusColumn:
+        return configStatusSortKey(row.configStatus);
+    default:
+        return data(index, Qt::DisplayRole);
+    }
 }
 
 QVariant DeviceListModel::stateData(const DeviceRow &row, int column, int role) const

@@ -54,7 +54,8 @@ public:
         PackageUrlRole = 3282,
         DeviceClassRole = 3283,
         AppUploadRole = 3284,
-        // What the table sorts by: the running number for the ID column, the shown text for the others.
+        // What the table sorts by: the running number for the ID column, the status shown for the two status
+        // columns, the shown text for the others.
         SortKeyRole = 3290,
     };
     // Status codes the model writes.
@@ -127,6 +128,7 @@ private:
     static void writeIdentity(DeviceRow &row, const DeviceInfo &device);
     static void applyLook(DeviceRow &row, const DeviceInfo &device);
     static void writeOnlineUpgradeCode(DeviceRow &row, int onlineUpgradeState);
+    QVariant sortKey(const DeviceRow &row, const QModelIndex &index) const;
     QVariant stateData(const DeviceRow &row, int column, int role) const;
     QVariant buttonData(const DeviceRow &row, int column, int role) const;
     bool writeField(DeviceRow &row, int rowNumber, int column, int role, const QVariant &value);

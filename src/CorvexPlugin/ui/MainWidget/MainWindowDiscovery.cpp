@@ -7,7 +7,7 @@
 #include "ui/MainWidget/ErrorMessageWidget/ErrorMessageWidget.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.h"
 #include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnToolBar.h"
-#include "ui/Tips/TipDialogWithButtom.h"
+#include "ui/Common/DeviceList/TicksOutOfSight.h"
 
 #include "kalui/ShareTools.h"
 
@@ -36,18 +36,9 @@ void MainWindow::registerQuarnCommand(QuarnOperateType code, CommandHandler hand
     m_quarnCommands.add(int(code), this, std::move(handler));
 }
 
-// A run that changes devices goes to every ticked row, also to ticks the user cannot see (scrolled away or
-// filtered out): those are named before the run, and the user may stop.
 bool MainWindow::confirmTickedDevices()
 {
-    const int hidden = m_quarnFuncWidget->hiddenCheckedCount();
-    if (hidden == 0)
-        return true;
-    const int ticked = m_quarnFuncWidget->checkedCount();
-    return TipDialogWithButtom::showConfirm(
-               QStringLiteral(":/CorvexFunc/Public/Image/Public/hint.png"),
-               tr("%1 devices are ticked, %2 of them out of sight. Go on with all %1?").arg(ticked).arg(hidden), this)
-        == 1;
+    return TicksOutOfSight::confirm(m_quarnFuncWidget->checkedCount(), m_quarnFuncWidget->hiddenCheckedCount(), this);
 }
 
 bool MainWindow::isQuarnCommandAvailable(QuarnOperateType code) const

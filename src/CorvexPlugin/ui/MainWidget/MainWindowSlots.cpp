@@ -80,9 +80,7 @@ void MainWindow::onDeviceTypeFilterConfirmClicked()
         typeFilter->getSelectedTypes(models);
         m_corvexWidget->setDeviceModelFilter(models);
     } else if (name == classFilter->objectName()) {
-        QVector<QString> classes;
-        classFilter->getSelectedClasses(classes);
-        m_corvexWidget->setDeviceTypeFilter(classes);
+        m_corvexWidget->setDeviceTypeFilter(classFilter->selectedClassNumbers());
     }
 }
 

@@ -24,5 +24,11 @@ WindowPlacement WindowPlacement::forScreen(const QSize &available, const QSize &
     // Integer division truncates toward zero, also for a widget larger than the area.
     placement.position = QPoint((available.width() - embeddedWidget.width()) / 2,
                                 (available.height() - embeddedWidget.height()) / 2);
+    // Centring the embedded widget (the window less its title bar) puts the window half a title bar low: where the
+    // window fits, it stays inside the area, so at 1280 x 800 it fills the screen instead of losing its bottom.
+    if (available.width() >= kWindowSize.width())
+        placement.position.setX(qBound(0, placement.position.x(), available.width() - kWindowSize.width()));
+    if (available.height() >= kWindowSize.height())
+        placement.position.setY(qBound(0, placement.position.y(), available.height() - kWindowSize.height()));
     return placement;
 }

@@ -31,4 +31,9 @@ void DeviceClassFilterDialog::getSelectedClasses(QVector<QString> &out) const
     m_model->getSelectedClasses(out);
 }
 
+QVector<int> DeviceClassFilterDialog::selectedClassNumbers() const
+{
+    return m_model->selectedClassNumbers();
+}
+
 } // namespace CorvexPlugin

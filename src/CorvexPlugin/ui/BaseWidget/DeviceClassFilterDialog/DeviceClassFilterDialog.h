@@ -13,7 +13,7 @@ namespace CorvexPlugin {
 class DeviceClassFilterModel;
 
 // Side panel listing the device classes of the device database with their counts; the main window
-// hands the ticked class names to the device table's filter on confirm.
+// hands the ticked classes to the device table's filter on confirm.
 class DeviceClassFilterDialog : public FilterPanelDialog
 {
     Q_OBJECT
@@ -24,6 +24,7 @@ public:
 
     void refreshData();
     void getSelectedClasses(QVector<QString> &out) const;
+    QVector<int> selectedClassNumbers() const;
     DeviceClassFilterModel *model() const { return m_model; }
 
 private:

@@ -74,4 +74,15 @@ void DeviceClassFilterModel::getSelectedClasses(QVector<QString> &out) const
     }
 }
 
+QVector<int> DeviceClassFilterModel::selectedClassNumbers() const
+{
+    QVector<int> numbers;
+    for (int row = rowCount() - 1; row >= 0; --row) {
+        const kalui::TreeViewItem *item = itemAt(row);
+        if (item->checkState(0) == Qt::Checked)
+            numbers << item->data(1, kDeviceClassRole).toInt();
+    }
+    return numbers;
+}
+
 } // namespace CorvexPlugin

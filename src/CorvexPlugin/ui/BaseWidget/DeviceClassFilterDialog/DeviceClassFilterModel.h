@@ -19,6 +19,9 @@ public:
     void refreshData();
     // The names of the ticked classes, last row first.
     void getSelectedClasses(QVector<QString> &out) const;
+    // The numbers of the ticked classes, in the same order: what the device table filters by, so that classes
+    // sharing a name (the empty one) stay apart.
+    QVector<int> selectedClassNumbers() const;
 
 private:
     void initHeader();

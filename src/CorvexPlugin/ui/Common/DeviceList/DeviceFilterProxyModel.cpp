@@ -4,6 +4,11 @@
 
 namespace CorvexPlugin {
 
+namespace {
+// Where a device table keeps a row's class number, in its class column.
+constexpr int kDeviceClassRole = 3283;
+} // namespace
+
 DeviceFilterProxyModel::DeviceFilterProxyModel(QObject *parent)
     : QSortFilterProxyModel(parent)
 {
@@ -32,9 +37,11 @@ void DeviceFilterProxyModel::setDeviceModelFilter(const QVector<QString> &models
     setValueList(models, ModelListMode);
 }
 
-void DeviceFilterProxyModel::setDeviceTypeFilter(const QVector<QString> &types)
+void DeviceFilterProxyModel::setDeviceTypeFilter(const QVector<int> &classes)
 {
-    setValueList(types, TypeListMode);
+    m_classes = classes;
+    setFilterKeyColumn(TypeListMode);
+    invalidateFilter();
 }
 
 bool DeviceFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
@@ -53,6 +60,8 @@ bool DeviceFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &
         return false;
     }
     case TypeListMode:
+        return m_classes.isEmpty()
+            || m_classes.contains(source->index(sourceRow, TypeListMode, sourceParent).data(kDeviceClassRole).toInt());
     case ModelListMode:
         return m_values.isEmpty()
             || m_values.contains(source->index(sourceRow, filterKeyColumn(), sourceParent).data().toString());

@@ -263,6 +263,9 @@ void CorvexWidget::setCommandAvailable(ToolBarOperateType code, bool available)
 void CorvexWidget::onOperateBtnClickedShowDlg(ToolBarOperateType code)
 {
     m_currentRow = -1;
+    // Asked before any panel opens, as on the discovery page; the command's own question comes after.
+    if (changesTickedDevices(code) && !confirmTickedDevices())
+        return;
     if (!m_commands.run(code, this))
         emit signalOperateBtnClickedShowDlg(code);
 }

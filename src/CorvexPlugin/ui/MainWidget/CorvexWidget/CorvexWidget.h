@@ -156,11 +156,17 @@ public:
 
     // Selection and rows.
     QVector<DeviceInfo> getCheckedDevices() const;
+    int checkedCount() const;
+    // Ticked rows not on the page shown: on other pages or filtered out by the search or a filter.
+    int hiddenCheckedCount() const;
+    // True when every ticked row is in sight or the user agrees to go on with the hidden ones too.
+    bool confirmTickedDevices();
     QVector<DeviceRowInfo> getCheckedDeviceRows() const;
     QVector<DeviceInfo> getCameraCandidates() const;
     bool isCheckedSameModel() const { return m_sameModel; }
     void setDeviceModelFilter(const QVector<QString> &models);
-    void setDeviceTypeFilter(const QVector<QString> &types);
+    // The device classes shown, by number; an empty list shows every class.
+    void setDeviceTypeFilter(const QVector<int> &classes);
     // The last row showing this address and port; -1 when none does.
     int findDeviceRow(const QString &ip, int port) const;
     bool isDeviceInDatabase(const QString &ip, int port) const;

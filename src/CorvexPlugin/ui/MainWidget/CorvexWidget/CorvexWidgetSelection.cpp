@@ -6,6 +6,7 @@
 #include "ui/MainWidget/CorvexWidget/ToolBar/CorvexToolBar.h"
 #include "ui/Common/DeviceList/DeviceFilterProxyModel.h"
 #include "ui/Common/DeviceList/DeviceRowInfo.h"
+#include "ui/Common/DeviceList/TicksOutOfSight.h"
 #include "ui/MainWidget/DeviceListModel.h"
 #include "ui/MainWidget/DeviceMultiPageTableView.h"
 
@@ -36,6 +37,31 @@ QVector<DeviceInfo> CorvexWidget::getCheckedDevices() const
             devices.append(m_model->deviceInfoAt(row));
     }
     return devices;
+}
+
+int CorvexWidget::checkedCount() const
+{
+    int count = 0;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        count += isChecked(m_model, row) ? 1 : 0;
+    return count;
+}
+
+int CorvexWidget::hiddenCheckedCount() const
+{
+    QVector<QModelIndex> ticked;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (!isChecked(m_model, row))
+            continue;
+        const QModelIndex filtered = m_filterProxy->mapFromSource(m_model->index(row, DeviceListModel::CheckColumn));
+        ticked.append(m_tableView->mapFromModel(m_searchProxy->mapFromSource(filtered)));
+    }
+    return TicksOutOfSight::count(m_tableView->GetTableView(), ticked, TicksOutOfSight::Sight::Shown);
+}
+
+bool CorvexWidget::confirmTickedDevices()
+{
+    return TicksOutOfSight::confirm(checkedCount(), hiddenCheckedCount(), this);
 }
 
 QVector<DeviceRowInfo> CorvexWidget::getCheckedDeviceRows() const
@@ -145,11 +171,11 @@ void CorvexWidget::setDeviceModelFilter(const QVector<QString> &models)
     m_tableView->UpdatePage();
 }
 
-void CorvexWidget::setDeviceTypeFilter(const QVector<QString> &types)
+void CorvexWidget::setDeviceTypeFilter(const QVector<int> &classes)
 {
     setFilterIcon(DeviceListModel::ModelColumn, false);
-    setFilterIcon(DeviceListModel::TypeColumn, !types.isEmpty());
-    m_filterProxy->setDeviceTypeFilter(types);
+    setFilterIcon(DeviceListModel::TypeColumn, !classes.isEmpty());
+    m_filterProxy->setDeviceTypeFilter(classes);
     m_tableView->UpdatePage();
 }
 

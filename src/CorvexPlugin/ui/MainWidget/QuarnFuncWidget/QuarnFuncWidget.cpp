@@ -8,6 +8,7 @@
 #include "controller/QuarnCommon/QuarnDeviceCache.h"
 #include "controller/QuarnCommon/QuarnRecordMapping.h"
 #include "ui/Common/DeviceList/MutilColumnFilterProxyModel.h"
+#include "ui/Common/DeviceList/TicksOutOfSight.h"
 #include "ui/MainWidget/CorvexWidget/SliceRunner.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncView.h"
@@ -157,15 +158,11 @@ int QuarnFuncWidget::checkedCount() const
 
 int QuarnFuncWidget::hiddenCheckedCount() const
 {
-    const QRect seen = m_view->viewport()->rect();
-    const bool shown = m_view->isVisible() && !seen.isEmpty();
-    int hidden = 0;
-    for (auto it = m_ticks.constBegin(); it != m_ticks.constEnd(); ++it) {
-        const QModelIndex index = m_proxyModel->mapFromSource(it.key()->index());
-        if (!shown || !index.isValid() || !seen.intersects(m_view->visualRect(index)))
-            ++hidden;
-    }
-    return hidden;
+    QVector<QModelIndex> ticked;
+    ticked.reserve(m_ticks.size());
+    for (auto it = m_ticks.constBegin(); it != m_ticks.constEnd(); ++it)
+        ticked.append(m_proxyModel->mapFromSource(it.key()->index()));
+    return TicksOutOfSight::count(m_view, ticked, TicksOutOfSight::Sight::Viewport);
 }
 
 void QuarnFuncWidget::uncheckAll()

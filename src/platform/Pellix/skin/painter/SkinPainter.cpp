@@ -206,6 +206,10 @@ void chevronRight(QPainter &p, const QRectF &r, const QColor &c)
 {
     chevron(p, r, c, -90);
 }
+void chevronLeft(QPainter &p, const QRectF &r, const QColor &c)
+{
+    chevron(p, r, c, 90);
+}
 
 void play(QPainter &p, const QRectF &r, const QColor &c)
 {
@@ -631,6 +635,8 @@ QList<Image> images()
     add(title + QStringLiteral("restore.png"), 26, 26, windowPair, kTitleInk);
     add(title + QStringLiteral("dialog_close.png"), 24, 24, cross, QColor(0x99, 0x99, 0x99));
     add(title + QStringLiteral("dialog_close_hov.png"), 24, 24, cross, kRed);
+    add(title + QStringLiteral("dialog_back.png"), 24, 24, chevronLeft, QColor(0x99, 0x99, 0x99));
+    add(title + QStringLiteral("dialog_back_hov.png"), 24, 24, chevronLeft, kRed);
 
     const QString password = QStringLiteral("CommonSkin/Password/Images/Public/Control/Password/");
     add(password + QStringLiteral("grey.png"), 60, 4, meterBar, QColor(0xE0, 0xE0, 0xE0));

@@ -52,6 +52,40 @@ constexpr bool isRaisedOperateType(int value)
     return value >= Refresh && value < ToolBarOperateTypeEnd && value != 9 && value != 12 && value != 29 && value != 32;
 }
 
+// True for the commands whose run changes the ticked devices. The template runs (OSD input, GB28181, platform
+// access, network addresses) change the devices their template file names, not the ticked ones.
+constexpr bool changesTickedDevices(int value)
+{
+    switch (value) {
+    case Upgrade:
+    case ParamConfig:
+    case AddIpc:
+    case Reboot:
+    case RestoreDefault:
+    case WiperOpen:
+    case WiperClose:
+    case SchoolTime:
+    case BinFileConfig:
+    case DownloadCert:
+    case OsdAlignLeft:
+    case OsdAlignRight:
+    case OsdAlignGB:
+    case VideoParam:
+    case TrafficPlateList:
+    case UpnpOpen:
+    case UpnpClose:
+    case CgiConfig:
+    case OnvifConfig:
+    case OrdalConfig:
+    case AcsParamConfig:
+    case InterComParamConfig:
+    case AppDownload:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace CorvexPlugin
 
 Q_DECLARE_METATYPE(CorvexPlugin::ToolBarOperateType)

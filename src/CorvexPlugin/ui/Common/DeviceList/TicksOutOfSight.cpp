@@ -1,0 +1,33 @@
+#include "ui/Common/DeviceList/TicksOutOfSight.h"
+
+#include "ui/Tips/TipDialogWithButtom.h"
+
+#include <QAbstractItemView>
+
+namespace CorvexPlugin {
+
+int TicksOutOfSight::count(const QAbstractItemView *view, const QVector<QModelIndex> &ticked, Sight sight)
+{
+    const QRect seen = view->viewport()->rect();
+    const bool shown = view->isVisible() && !seen.isEmpty();
+    int hidden = 0;
+    for (const QModelIndex &index : ticked) {
+        if (!index.isValid())
+            ++hidden;
+        else if (sight == Sight::Viewport && (!shown || !seen.intersects(view->visualRect(index))))
+            ++hidden;
+    }
+    return hidden;
+}
+
+bool TicksOutOfSight::confirm(int ticked, int hidden, QWidget *parent)
+{
+    if (hidden == 0)
+        return true;
+    return TipDialogWithButtom::showConfirm(
+               QStringLiteral(":/CorvexFunc/Public/Image/Public/hint.png"),
+               tr("%1 devices are ticked, %2 of them out of sight. Go on with all %1?").arg(ticked).arg(hidden), parent)
+        == 1;
+}
+
+} // namespace CorvexPlugin
