@@ -50,8 +50,13 @@ void PreviewDialog::setDeviceInfo(const DeviceInfo &device)
     m_deviceInfo = device;
     // A view left running would keep its login open under the new one.
     m_resultWidget->stopPreview();
-    if (!readChannelList(device))
-        m_resultWidget->setPreviewState(false);
+    if (readChannelList(device))
+        return;
+    // Nothing of the device shown before stays: the address line names this one, and no channel is offered.
+    m_selectorVisible = false;
+    addDeviceInfo({});
+    m_ui->ipAdressLabel->setText(device.ip);
+    m_resultWidget->setPreviewState(false);
 }
 
 namespace {
