@@ -81,7 +81,8 @@ enum ProgramErrorCode {
     CodeNoNewerPackage = 8012,      // the package server knows no newer firmware for the device
     CodePackageNotChecked = 8013,   // the device could not be checked for a package (server or firmware code)
     CodeNoPackageServer = 8014,     // no package server is configured
-    CodePackageServerRefused = 8015 // the package server's certificate was refused; no newer firmware was asked
+    CodePackageServerRefused = 8015, // the package server's certificate was refused; no newer firmware was asked
+    CodeFirmwareCodeUnread = 8016    // the device's firmware code could not be read; no package was asked for
 };
 
 // Codes of kind-5 rows (a file or download stage).
