@@ -50,12 +50,13 @@ void PreviewDialog::setDeviceInfo(const DeviceInfo &device)
     m_deviceInfo = device;
     // A view left running would keep its login open under the new one.
     m_resultWidget->stopPreview();
+    // The address line names the device opened, whatever its channels turn out to be.
+    m_ui->ipAdressLabel->setText(device.ip);
     if (readChannelList(device))
         return;
-    // Nothing of the device shown before stays: the address line names this one, and no channel is offered.
+    // No channel of the device shown before is offered.
     m_selectorVisible = false;
     addDeviceInfo({});
-    m_ui->ipAdressLabel->setText(device.ip);
     m_resultWidget->setPreviewState(false);
 }
 
