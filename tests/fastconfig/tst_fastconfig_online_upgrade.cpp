@@ -40,11 +40,11 @@ using namespace CorvexPlugin;
 namespace {
 
 const QString kPassword = QStringLiteral("Online-Run7");
-constexpr int kDemoCameras = 5;                 // the first devices: the demo fleet's new cameras
-constexpr int kWithPackage = kDemoCameras;      // a camera of the test's own code
+constexpr int kDemoCameras = 5;                   // the first devices: the demo fleet's new cameras
+constexpr int kWithPackage = kDemoCameras;        // a camera of the test's own code
 constexpr int kWithoutPackage = kDemoCameras + 1; // the server knows no package for its firmware code
-constexpr int kCodeUnread = kDemoCameras + 2;   // no firmware-code resource, and no legacy code can be built
-constexpr int kSilent = kDemoCameras + 3;       // its SDK port closed: it cannot be added
+constexpr int kCodeUnread = kDemoCameras + 2;     // no firmware-code resource, and no legacy code can be built
+constexpr int kSilent = kDemoCameras + 3;         // its SDK port closed: it cannot be added
 constexpr int kFleet = kDemoCameras + 4;
 const uint32_t kOldVersion = 0x05040005;
 const uint32_t kNewVersion = 0x05060000;

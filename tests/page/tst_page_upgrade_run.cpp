@@ -293,10 +293,10 @@ private slots:
         QTest::newRow("no server") << QString() << int(Unknown) << 0 << 6 << int(CodeNoPackageServer);
         QTest::newRow("code unread") << server << int(Unknown) << int(CodeFirmwareCodeUnread) << 5
                                      << int(CodeFirmwareCodeUnread);
-        QTest::newRow("server unreachable") << server << int(Unknown) << int(FileStageConnectFailed) << 5
-                                            << int(FileStageConnectFailed);
-        QTest::newRow("a cause, but nothing newer") << server << int(NotNeeded) << int(CodeFirmwareCodeUnread) << 6
-                                                    << int(CodeNoNewerPackage);
+        QTest::newRow("server unreachable")
+            << server << int(Unknown) << int(FileStageConnectFailed) << 5 << int(FileStageConnectFailed);
+        QTest::newRow("a cause, but nothing newer")
+            << server << int(NotNeeded) << int(CodeFirmwareCodeUnread) << 6 << int(CodeNoNewerPackage);
     }
 };
 
