@@ -79,7 +79,7 @@ enum ProgramErrorCode {
     CodeRequestTooLarge = 8010,      // a device-API body over the request's limit; nothing was sent
     CodeBadReply = 8011,             // a device document that could not be read or patched; nothing was written
     CodeNoNewerPackage = 8012,       // the package server knows no newer firmware for the device
-    CodePackageNotChecked = 8013,    // the device could not be checked for a package (server or firmware code)
+    CodePackageNotChecked = 8013,    // the device could not be checked for a package, the check telling no cause
     CodeNoPackageServer = 8014,      // no package server is configured
     CodePackageServerRefused = 8015, // the package server's certificate was refused; no newer firmware was asked
     CodeFirmwareCodeUnread = 8016    // the device's firmware code could not be read; no package was asked for
