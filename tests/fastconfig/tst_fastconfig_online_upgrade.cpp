@@ -267,7 +267,7 @@ void TestFastconfigOnlineUpgrade::oneKeyRunUpgradesOnline()
             + QStringLiteral("|Upgrade(no mach package)|No newer package for this device on the package server."),
         moved(kCodeUnread)
             + QStringLiteral("|DownLoad|Not checked for a package: the device's firmware code could not be read."),
-        moved(kSilent) + QStringLiteral("|Login|Device Offline or Network Error."),
+        moved(kSilent) + QStringLiteral("|Login|Failed to connect to the device."),
     };
     expected.sort();
     QCOMPARE(rows, expected);
