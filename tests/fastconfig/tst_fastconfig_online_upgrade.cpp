@@ -1,7 +1,8 @@
 // A one-key run whose after-add step is the online upgrade, from the wizard to upgraded devices, against the
-// simulator's package server: the devices with a newer package are checked, downloaded and upgraded; the one the
-// server knows no package for ends not upgraded with a row that says so; the run's progress reaches its end and
-// lets the page's one-key flag go; the discovery page keeps no ticks of the run.
+// simulator's package server: the demo fleet's five new cameras and one more with a newer package are checked,
+// downloaded and upgraded; a device the server knows no package for, one whose firmware code cannot be read and one
+// that does not answer each end not upgraded with one row naming their one cause; the run's progress reaches its
+// end and lets the page's one-key flag go; the discovery page keeps no ticks of the run.
 #include "PageFixture.h"
 #include "LoopbackSubnets.h"
 #include "WindowFixture.h"
@@ -22,6 +23,7 @@
 #include "LoopbackHttpsServer.h"
 #include "kalui/PathComboBox.h"
 #include "NewDeviceFleet.h"
+#include "FleetEntry.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -38,10 +40,33 @@ using namespace CorvexPlugin;
 namespace {
 
 const QString kPassword = QStringLiteral("Online-Run7");
-constexpr int kFleet = 3;
-constexpr int kWithoutPackage = 2; // the server knows no package for its firmware code
+constexpr int kDemoCameras = 5;                   // the first devices: the demo fleet's new cameras
+constexpr int kWithPackage = kDemoCameras;        // a camera of the test's own code
+constexpr int kWithoutPackage = kDemoCameras + 1; // the server knows no package for its firmware code
+constexpr int kCodeUnread = kDemoCameras + 2;     // no firmware-code resource, and no legacy code can be built
+constexpr int kSilent = kDemoCameras + 3;         // its SDK port closed: it cannot be added
+constexpr int kFleet = kDemoCameras + 4;
 const uint32_t kOldVersion = 0x05040005;
 const uint32_t kNewVersion = 0x05060000;
+const char *const kDemoCode = "CVX-DEMO-NEW";
+
+// The demo fleet's new cameras with a newer package, and its package table.
+bool readDemoCameras(std::vector<devsim::FleetEntry> &cameras, std::vector<devsim::FirmwarePackage> &packages,
+                     std::string &error)
+{
+    std::vector<devsim::FleetEntry> fleet;
+    const std::string path = qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR").toStdString()
+        + "/tools/devsim/fleets/demo.json";
+    if (!devsim::parseFleetFile(path, fleet, packages, error))
+        return false;
+    for (const devsim::FleetEntry &entry : fleet) {
+        if (entry.firmwareCode == kDemoCode && !entry.activated)
+            cameras.push_back(entry);
+    }
+    if (cameras.size() != size_t(kDemoCameras))
+        error = "the demo fleet has " + std::to_string(cameras.size()) + " new cameras of its package";
+    return cameras.size() == size_t(kDemoCameras);
+}
 
 QString oldAddress(int index)
 {
@@ -95,18 +120,46 @@ void TestFastconfigOnlineUpgrade::initTestCase()
     m_fleet.simulator.setPackageServer("127.0.0.1", 0, LoopbackHttpsServer::certificatePath().toStdString(),
                                        LoopbackHttpsServer::keyPath().toStdString());
     std::string error;
+    std::vector<devsim::FleetEntry> demo;
+    std::vector<devsim::FirmwarePackage> packages;
+    QVERIFY2(readDemoCameras(demo, packages, error), error.c_str());
     QVERIFY2(m_fleet.start(kFleet, oldAddress, QStringLiteral("OU"), 0x63, error,
-                           [](std::vector<devsim::FleetEntry> &fleet) {
+                           [&demo](std::vector<devsim::FleetEntry> &fleet) {
                                for (size_t i = 0; i < fleet.size(); ++i) {
-                                   fleet[i].firmwareCode = i == kWithoutPackage ? "OU-CAM-OLD" : "OU-CAM";
-                                   fleet[i].versionWord = kOldVersion;
-                                   fleet[i].faults.areaFaults["flashKBps"] = 4096;
-                                   fleet[i].faults.areaFaults["rebootMs"] = 200;
+                                   devsim::FleetEntry &entry = fleet[i];
+                                   if (i < demo.size()) {
+                                       // The demo camera as it is, at the test's address, ports and account.
+                                       devsim::FleetEntry camera = demo[i];
+                                       camera.address = entry.address;
+                                       camera.sdkPort = entry.sdkPort;
+                                       camera.httpPort = entry.httpPort;
+                                       camera.rtspPort = entry.rtspPort;
+                                       camera.telnetPort = entry.telnetPort;
+                                       camera.mac = entry.mac;
+                                       camera.users = entry.users;
+                                       entry = camera;
+                                   } else {
+                                       entry.firmwareCode = i == kWithoutPackage ? "OU-CAM-OLD" : "OU-CAM";
+                                       entry.versionWord = kOldVersion;
+                                   }
+                                   entry.faults.areaFaults["flashKBps"] = 4096;
+                                   entry.faults.areaFaults["rebootMs"] = 200;
                                }
+                               // A named code the device cannot report: no resource, a type no reflect table knows.
+                               fleet[kCodeUnread].firmwareCode = kDemoCode;
+                               fleet[kCodeUnread].firmwareCodeV2 = false;
+                               fleet[kCodeUnread].typeName = "OU-UNLISTED-9";
+                               std::string ignored;
+                               Json::Value closed;
+                               closed["closedPorts"].append("sdk");
+                               devsim::applyFleetMembers(closed, fleet[kSilent], ignored);
                            }),
              error.c_str());
     const std::string server = "127.0.0.1:" + std::to_string(m_fleet.simulator.packageServerPort());
-    m_fleet.simulator.setPackages({{"OU-CAM", "", "V5.6.0", "https://" + server + "/fw/ou-cam-5.6.0.dav"}});
+    for (devsim::FirmwarePackage &package : packages)
+        package.packageUrl = "https://" + server + "/fw/demo-new-5.6.0.dav";
+    packages.push_back({"OU-CAM", "", "V5.6.0", "https://" + server + "/fw/ou-cam-5.6.0.dav"});
+    m_fleet.simulator.setPackages(packages);
     // The package server the program asks, in both languages' settings.
     QVERIFY(m_home.writeFile(QStringLiteral("ConfigTool.xml"),
                              QByteArray("<ConfigTool><UpgradeThread>16</UpgradeThread><Server>") + server.c_str()
@@ -190,24 +243,34 @@ void TestFastconfigOnlineUpgrade::oneKeyRunUpgradesOnline()
     QCOMPARE(discovery->checkedCount(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->isFastConfigRunning(), 60000);
 
-    // Two devices upgraded, the third ended not upgraded; the run's progress reached its end.
+    // The five demo cameras and the test's own upgraded, the other three ended not upgraded; the run's progress
+    // reached its end.
     QCOMPARE(m_window->fastConfigProgress().total(), kFleet);
-    QCOMPARE(m_window->fastConfigProgress().succeeded(), kFleet - 1);
-    QCOMPARE(m_window->fastConfigProgress().failed(), 1);
+    QCOMPARE(m_window->fastConfigProgress().succeeded(), kDemoCameras + 1);
+    QCOMPARE(m_window->fastConfigProgress().failed(), 3);
     QVERIFY(!m_window->corvexWidget()->fastConfigFlag());
-    for (int i = 0; i < kFleet; ++i)
-        QCOMPARE(version(i), i == kWithoutPackage ? kOldVersion : kNewVersion);
+    for (int i = 0; i <= kWithPackage; ++i)
+        QCOMPARE(version(i), kNewVersion);
+    for (int i = kWithPackage + 1; i < kFleet; ++i)
+        QCOMPARE(version(i) == kNewVersion, false);
 
-    // The device without a package says why; nobody else has a row.
-    const QStringList rows = errorDetails();
-    QCOMPARE(rows.size(), 1);
-    // The device now answers at whichever new address the run gave it.
-    const QString moved = QString::fromStdString(m_fleet.simulator.devices()[size_t(kWithoutPackage)]->address());
-    QVERIFY(moved.startsWith(LoopbackSubnet::prefix(1)));
-    QCOMPARE(rows.first(),
-             moved
-                 + QStringLiteral("|Upgrade(no mach package)|No newer package for this device on the "
-                                  "package server."));
+    // Each device not upgraded has one row naming its one cause; nobody else has a row. The devices answer at
+    // whichever new address the run gave them.
+    const auto moved = [this](int index) {
+        const QString address = QString::fromStdString(m_fleet.simulator.devices()[size_t(index)]->address());
+        return address.startsWith(LoopbackSubnet::prefix(1)) ? address : QString();
+    };
+    QStringList rows = errorDetails();
+    rows.sort();
+    QStringList expected = {
+        moved(kWithoutPackage)
+            + QStringLiteral("|Upgrade(no mach package)|No newer package for this device on the package server."),
+        moved(kCodeUnread)
+            + QStringLiteral("|DownLoad|Not checked for a package: the device's firmware code could not be read."),
+        moved(kSilent) + QStringLiteral("|Login|Failed to connect to the device."),
+    };
+    expected.sort();
+    QCOMPARE(rows, expected);
 }
 
 QTEST_MAIN(TestFastconfigOnlineUpgrade)

@@ -2,9 +2,17 @@
 
 // The controls of the device page's tool bar as a user reaches them: each button and menu entry carries the command
 // codes it raises, a route leads from a tool-bar button through its menus to the entry, and a click follows the
-// route with the mouse (a menu runs its own event loop, so the entries are clicked from inside it).
+// route with the mouse (a menu runs its own event loop, so the entries are clicked from inside it). The buttons of a
+// table row are clicked where the table paints them.
 #include "ui/MainWidget/CorvexWidget/ToolBar/CommandTag.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/CorvexToolBar.h"
+#include "ui/Common/DeviceList/DeviceFilterProxyModel.h"
+#include "ui/MainWidget/CorvexWidget/CorvexWidget.h"
+#include "ui/MainWidget/DeviceListModel.h"
+#include "ui/MainWidget/DeviceMultiPageTableView.h"
+
+#include "kalui/TableDelegate.h"
+#include "kalui/TableView.h"
 
 #include <QToolButton>
 #include <QAction>
@@ -76,6 +84,34 @@ public:
         QTimer::singleShot(0, route.button, [&] { ok = clickEntries(route.button->menu(), route.entries, why); });
         QTest::mouseClick(route.button, Qt::LeftButton);
         return ok;
+    }
+
+    // A button of the row showing `ip`, clicked where the table's delegate paints it. False, with why, when the row
+    // or the button is not shown.
+    static bool clickRowButton(CorvexPlugin::CorvexWidget *page, const QString &ip, int column, int role, QString *why)
+    {
+        CorvexPlugin::DeviceFilterProxyModel *rows = page->searchProxy();
+        QModelIndex cell;
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            if (rows->index(row, CorvexPlugin::DeviceListModel::IpColumn).data().toString() == ip)
+                cell = rows->index(row, column);
+        }
+        kalui::TableView *view = page->tableView()->GetTableView();
+        const QModelIndex shown = page->tableView()->mapFromModel(cell);
+        auto *delegate = qobject_cast<kalui::TableDelegate *>(view->itemDelegateForColumn(column));
+        if (!shown.isValid() || !delegate) {
+            *why = QStringLiteral("the row of %1 or its buttons are not shown").arg(ip);
+            return false;
+        }
+        view->scrollTo(shown);
+        // Only the part of the button inside its cell takes the click.
+        const QRect button = delegate->buttonRect(view->visualRect(shown), shown, role) & view->visualRect(shown);
+        if (button.isEmpty()) {
+            *why = QStringLiteral("the row of %1 shows no such button in its cell").arg(ip);
+            return false;
+        }
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, button.center());
+        return true;
     }
 
 private:

@@ -55,20 +55,8 @@ private:
     // A button of the recorder's row, clicked where the table's delegate paints it.
     void clickRowButton(int column, int role)
     {
-        DeviceFilterProxyModel *rows = page()->searchProxy();
-        QModelIndex cell;
-        for (int row = 0; row < rows->rowCount(); ++row) {
-            if (rows->index(row, DeviceListModel::IpColumn).data().toString() == m_recorder.ip)
-                cell = rows->index(row, column);
-        }
-        kalui::TableView *view = page()->tableView()->GetTableView();
-        const QModelIndex shown = page()->tableView()->mapFromModel(cell);
-        auto *delegate = qobject_cast<kalui::TableDelegate *>(view->itemDelegateForColumn(column));
-        QVERIFY(shown.isValid() && delegate);
-        view->scrollTo(shown);
-        const QRect button = delegate->buttonRect(view->visualRect(shown), shown, role) & view->visualRect(shown);
-        QVERIFY(!button.isEmpty());
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, button.center());
+        QString why;
+        QVERIFY2(WindowControls::clickRowButton(page(), m_recorder.ip, column, role, &why), qPrintable(why));
     }
     // Clicks the control, records the command that ran and closes the panel it opened.
     void record(const QString &control, const std::function<void()> &click)

@@ -1,5 +1,5 @@
 // The window driven as a user would against simulated devices: add an address range through the add-device
-// panel, tick the rows, reboot them, and read the row states and the error list.
+// panel, tick the rows, reboot them, and read the row states and the error list; add the range again offline.
 #include "FleetFixture.h"
 #include "LoopbackSubnets.h"
 
@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace CorvexPlugin;
@@ -109,6 +110,62 @@ private slots:
             named = named || rows->index(0, column).data().toString().contains(address(2));
         QVERIFY(named);
         QVERIFY(!m_window->isBusy());
+    }
+
+    // The same range again, "OffLine add" ticked, with other credentials: each row and its database record take
+    // the new user, password and offline flag and keep the model, serial and version read from the device.
+    void offlineReAddKeepsWhatIsKnown()
+    {
+        CorvexWidget *page = m_window->corvexWidget();
+        DeviceListModel *model = page->deviceModel();
+        QVector<DeviceInfo> known;
+        for (int i = 0; i < kDevices; ++i) {
+            known.append(model->deviceInfoAt(page->findDeviceRow(address(i), kSdkPort)));
+            QVERIFY(!known.last().deviceName.isEmpty() && !known.last().serialNo.isEmpty()
+                    && !known.last().software.isEmpty());
+        }
+
+        page->onOperateBtnClickedShowDlg(AddDevice);
+        auto *panel = m_window->findChild<AddDeviceDialog *>();
+        QTRY_VERIFY(panel->isVisible() && m_window->panelAnimation()->state() == QAbstractAnimation::Stopped);
+        panel->findChild<QAbstractButton *>(QStringLiteral("radioIPSegment"))->click();
+        QWidget *range = panel->findChild<QWidget *>(QStringLiteral("IPSegmentWidget"));
+        fill(range, "editStartIP", address(0));
+        fill(range, "editEndIP", address(kDevices - 1));
+        fill(range, "editPort", QString::number(kSdkPort));
+        fill(range, "editUserName", QStringLiteral("operator"));
+        fill(range, "editPassword", QStringLiteral("Other-Pass3"));
+        auto *offline = range->findChild<QAbstractButton *>(QStringLiteral("offlineAddCheckBox"));
+        QVERIFY(offline && offline->isVisible());
+        QTest::mouseClick(offline, Qt::LeftButton);
+        QVERIFY(offline->isChecked());
+        panel->confirmButton()->click();
+        QTRY_VERIFY(panel->isHidden() && !m_window->isBusy());
+
+        QCOMPARE(model->rowCount(), kDevices);
+        QVector<DeviceInfo> stored;
+        QVERIFY(DatabaseHandler::instance()->getSolution(stored));
+        QCOMPARE(stored.size(), kDevices);
+        for (const DeviceInfo &before : qAsConst(known)) {
+            const int row = page->findDeviceRow(before.ip, before.port);
+            const DeviceInfo shown = model->deviceInfoAt(row);
+            QCOMPARE(shown.userName, QStringLiteral("operator"));
+            QCOMPARE(shown.password, QStringLiteral("Other-Pass3"));
+            QVERIFY(!shown.online);
+            QCOMPARE(model->index(row, DeviceListModel::ModelColumn).data().toString(), before.deviceName);
+            QCOMPARE(model->index(row, DeviceListModel::SerialColumn).data().toString(), before.serialNo);
+            QCOMPARE(model->index(row, DeviceListModel::SoftwareColumn).data().toString(), before.software);
+            QCOMPARE(shown.deviceClass, before.deviceClass);
+            const auto record = std::find_if(stored.cbegin(), stored.cend(), [&](const DeviceInfo &device) {
+                return device.ip == before.ip && device.port == before.port;
+            });
+            QVERIFY(record != stored.cend());
+            QCOMPARE(record->deviceName, before.deviceName);
+            QCOMPARE(record->serialNo, before.serialNo);
+            QCOMPARE(record->software, before.software);
+            QCOMPARE(record->userName, QStringLiteral("operator"));
+            QCOMPARE(record->password, QStringLiteral("Other-Pass3"));
+        }
     }
 };
 

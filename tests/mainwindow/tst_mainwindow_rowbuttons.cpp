@@ -1,9 +1,12 @@
 // The device table's row buttons in the window against simulated devices: "Log in net" opens the web port the device
 // reports (80 when it cannot be asked), and a recorder's channel list shows each IP channel on line or off line as
-// the recorder reports it.
+// the recorder reports it; Preview names the device it was opened on, also when the device cannot be opened.
 #include "FleetFixture.h"
 #include "LoopbackSubnets.h"
+#include "WindowControls.h"
 
+#include "ui/BaseWidget/PreviewDialog/PreviewDialog.h"
+#include "ui/BaseWidget/PreviewDialog/PreviewResultWidget.h"
 #include "ui/BaseWidget/ShowChannelDevDialog/ChannelListModel.h"
 #include "ui/BaseWidget/ShowChannelDevDialog/ShowChannelDevDialog.h"
 #include "ui/Common/DeviceList/DeviceFilterProxyModel.h"
@@ -11,7 +14,10 @@
 
 #include "kalui/ItemDataRole.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QUrl>
 #include <QtTest>
 
@@ -118,6 +124,39 @@ private slots:
                      row < 2);
         m_window->onCancelButtonClicked();
         QTRY_VERIFY(settled() && !m_window->isBusy());
+    }
+
+    // The row's Preview button, on a device that plays and then on ones that cannot be opened: the panel's address
+    // line always names the device it was opened on, and a failed one offers no channel of the one before.
+    void previewShowsTheOpenedDevicesAddress()
+    {
+        auto *preview = m_window->findChild<PreviewDialog *>();
+        QVERIFY(preview);
+        auto *address = preview->findChild<QLabel *>(QStringLiteral("ipAdressLabel"));
+        auto *channels = preview->findChild<QComboBox *>(QStringLiteral("channelComboBox"));
+        QVERIFY(address && channels);
+        std::string error;
+        // The recorder stops answering after its row showed it on line.
+        QVERIFY2(SimulatorFixture::setFaults(m_simulator, kRecorder, R"({"offline": true})", error), error.c_str());
+        const struct
+        {
+            const char *device;
+            bool plays;
+        } opened[] = {{kCamera, true}, {kRecorder, false}, {kCamera, true}, {kRefusing, false}};
+        for (const auto &open : opened) {
+            QString why;
+            QVERIFY2(WindowControls::clickRowButton(page(), QLatin1String(open.device),
+                                                    DeviceListModel::OperationColumn, kalui::PixmapButtonRole3, &why),
+                     qPrintable(why));
+            QTRY_VERIFY(preview->isVisible() && settled());
+            QCOMPARE(address->text(), QLatin1String(open.device));
+            QVERIFY(address->isVisible());
+            QCOMPARE(preview->resultWidget()->isPreviewShown(), open.plays);
+            QCOMPARE(channels->count() > 0, open.plays);
+            QTest::mouseClick(preview->findChild<QAbstractButton *>(QStringLiteral("backBtn")), Qt::LeftButton);
+            QTRY_VERIFY(settled() && preview->isHidden() && !m_window->isBusy());
+        }
+        QVERIFY2(SimulatorFixture::setFaults(m_simulator, kRecorder, R"({"offline": false})", error), error.c_str());
     }
 };
 

@@ -230,6 +230,60 @@ private slots:
         QCOMPARE(model->rowCount(), count - 2);
     }
 
+    // Known devices added again offline take the new credentials and flags and keep model, serial, version and
+    // class, in the table and the database, below and above the bulk bound.
+    void offlineReAddKeepsIdentity_data() { offlineAddAndDelete_data(); }
+    void offlineReAddKeepsIdentity()
+    {
+        QFETCH(int, count);
+        QVector<DeviceInfo> known = offlineDevices(count);
+        for (DeviceInfo &device : known)
+            device.deviceClass = 2;
+        auto page = newPage(known);
+        DeviceListModel *model = page->deviceModel();
+        QCOMPARE(model->rowCount(), count);
+
+        QVector<DeviceInfo> again;
+        for (const DeviceInfo &device : known) {
+            DeviceInfo record;
+            record.ip = device.ip;
+            record.port = device.port;
+            record.userName = QStringLiteral("operator");
+            record.password = QStringLiteral("New-Pass2");
+            record.offlineAdd = true;
+            again.append(record);
+        }
+        page->importDevice(again);
+        QCOMPARE(model->rowCount(), count);
+        QCOMPARE(storedCount(), count);
+        for (int i : {0, count / 2, count - 1}) {
+            const int row = page->findDeviceRow(known[i].ip, known[i].port);
+            QVERIFY(row >= 0);
+            const DeviceInfo shown = model->deviceInfoAt(row);
+            QCOMPARE(shown.deviceName, QStringLiteral("M1"));
+            QCOMPARE(shown.serialNo, known[i].serialNo);
+            QCOMPARE(shown.software, QStringLiteral("V5.4.5"));
+            QCOMPARE(shown.deviceClass, 2);
+            QCOMPARE(PageFixture::text(model, row, DeviceListModel::ModelColumn), QStringLiteral("M1"));
+            QCOMPARE(PageFixture::text(model, row, DeviceListModel::SerialColumn), known[i].serialNo);
+            QCOMPARE(shown.userName, QStringLiteral("operator"));
+            QCOMPARE(shown.password, QStringLiteral("New-Pass2"));
+            QVERIFY(!shown.online);
+            QCOMPARE(model->index(row, DeviceListModel::SerialColumn).data(DeviceListModel::OfflineRole).toInt(), 1);
+        }
+        QVector<DeviceInfo> stored;
+        QVERIFY(DatabaseHandler::instance()->getSolution(stored));
+        QCOMPARE(stored.size(), count);
+        for (const DeviceInfo &device : qAsConst(stored)) {
+            QCOMPARE(device.deviceName, QStringLiteral("M1"));
+            QCOMPARE(device.serialNo, QStringLiteral("SN") + device.ip);
+            QCOMPARE(device.software, QStringLiteral("V5.4.5"));
+            QCOMPARE(device.deviceClass, 2);
+            QCOMPARE(device.userName, QStringLiteral("operator"));
+            QCOMPARE(device.password, QStringLiteral("New-Pass2"));
+        }
+    }
+
     void declinedDeleteKeepsEverything()
     {
         auto page = newPage(offlineDevices(3));

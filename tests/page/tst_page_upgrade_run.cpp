@@ -249,21 +249,27 @@ private slots:
     }
 
     // The one-key step upgrades only the devices the one-key run added; one without a package ends at once, not
-    // upgraded, with the reason; a device it upgraded and is to delete leaves the table.
+    // upgraded, with the one reason the check found (or, when it told none, what the step knows); a device it
+    // upgraded and is to delete leaves the table.
     void oneKeyStepEndsDevicesWithoutPackage()
     {
         QFETCH(QString, packageServer);
         QFETCH(int, status);
+        QFETCH(int, cause);
+        QFETCH(int, kind);
         QFETCH(int, reason);
         newRun(3, packageServer);
         for (FakeRow &row : m_table->rows)
             row.status = status;
         m_table->added = {deviceAt(1)};
+        if (cause != 0)
+            m_run->setPackageCheckCause(deviceAt(1).ip, deviceAt(1).port, cause);
         QSignalSpy errors(m_run.get(), &PageUpgradeRun::signalShowError);
         QSignalSpy finished(m_run.get(), &PageUpgradeRun::signalFastConfigFinished);
         QVERIFY(m_run->startFastConfigUpgrade(0, QString(), 2, false, 0, 0, 0, true));
         QCOMPARE(errors.size(), 1);
         QCOMPARE(errors.first().at(0).toString(), deviceAt(1).ip);
+        QCOMPARE(errors.first().at(2).toInt(), kind);
         QCOMPARE(errors.first().at(5).toInt(), reason);
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.first(), (QList<QVariant>{deviceAt(1).ip, deviceAt(1).port, false}));
@@ -278,10 +284,19 @@ private slots:
     {
         QTest::addColumn<QString>("packageServer");
         QTest::addColumn<int>("status");
+        QTest::addColumn<int>("cause"); // what the check told, 0 for nothing
+        QTest::addColumn<int>("kind");  // 6 the upgrade step, 5 the package check
         QTest::addColumn<int>("reason");
-        QTest::newRow("nothing newer") << QStringLiteral("127.0.0.1") << int(NotNeeded) << int(CodeNoNewerPackage);
-        QTest::newRow("not checked") << QStringLiteral("127.0.0.1") << int(Unknown) << int(CodePackageNotChecked);
-        QTest::newRow("no server") << QString() << int(Unknown) << int(CodeNoPackageServer);
+        const QString server = QStringLiteral("127.0.0.1");
+        QTest::newRow("nothing newer") << server << int(NotNeeded) << 0 << 6 << int(CodeNoNewerPackage);
+        QTest::newRow("not checked") << server << int(Unknown) << 0 << 6 << int(CodePackageNotChecked);
+        QTest::newRow("no server") << QString() << int(Unknown) << 0 << 6 << int(CodeNoPackageServer);
+        QTest::newRow("code unread") << server << int(Unknown) << int(CodeFirmwareCodeUnread) << 5
+                                     << int(CodeFirmwareCodeUnread);
+        QTest::newRow("server unreachable")
+            << server << int(Unknown) << int(FileStageConnectFailed) << 5 << int(FileStageConnectFailed);
+        QTest::newRow("a cause, but nothing newer")
+            << server << int(NotNeeded) << int(CodeFirmwareCodeUnread) << 6 << int(CodeNoNewerPackage);
     }
 };
 

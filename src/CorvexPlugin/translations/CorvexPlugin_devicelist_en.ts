@@ -114,7 +114,7 @@
 <context>
     <name>CorvexPlugin::CorvexWidget</name>
     <message>
-        <location filename="../ui/MainWidget/CorvexWidget/CorvexWidget.cpp" line="+213"/>
+        <location filename="../ui/MainWidget/CorvexWidget/CorvexWidget.cpp" line="+217"/>
         <source>The key file &quot;DESetup.xml&quot; was lost or cannot be read, so the stored user names and passwords cannot be read. Please enter them again.</source>
         <translation>The key file &quot;DESetup.xml&quot; was lost or cannot be read, so the stored user names and passwords cannot be read. Please enter them again.</translation>
     </message>
@@ -781,7 +781,7 @@
         <translation>Upgrade canceled</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -967,7 +967,7 @@
         <translation>The package server&apos;s certificate is not trusted</translation>
     </message>
     <message>
-        <location line="-180"/>
+        <location line="-181"/>
         <source>The device still runs its old firmware after the reboot</source>
         <translation>The device still runs its old firmware after the reboot</translation>
     </message>
@@ -1939,12 +1939,12 @@
     </message>
     <message>
         <location line="+44"/>
-        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+220"/>
+        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+221"/>
         <source>Error Id : %1</source>
         <translation>Error Id : %1</translation>
     </message>
     <message>
-        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="-213"/>
+        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="-214"/>
         <source>Device Busy.</source>
         <translation>Device Busy.</translation>
     </message>
@@ -2009,6 +2009,11 @@
         <translation>The package server&apos;s certificate was refused; no newer firmware was looked for.</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Not checked for a package: the device&apos;s firmware code could not be read.</source>
+        <translation>Not checked for a package: the device&apos;s firmware code could not be read.</translation>
+    </message>
+    <message>
         <location line="+181"/>
         <source>Device not support onvif.</source>
         <translation>Device not support onvif.</translation>
@@ -2024,7 +2029,7 @@
         <translation>Incorrect user name or password.</translation>
     </message>
     <message>
-        <location line="-190"/>
+        <location line="-191"/>
         <source>No newer package for this device on the package server.</source>
         <translation>No newer package for this device on the package server.</translation>
     </message>

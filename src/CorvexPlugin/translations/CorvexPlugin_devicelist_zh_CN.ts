@@ -114,7 +114,7 @@
 <context>
     <name>CorvexPlugin::CorvexWidget</name>
     <message>
-        <location filename="../ui/MainWidget/CorvexWidget/CorvexWidget.cpp" line="+213"/>
+        <location filename="../ui/MainWidget/CorvexWidget/CorvexWidget.cpp" line="+217"/>
         <source>The key file &quot;DESetup.xml&quot; was lost or cannot be read, so the stored user names and passwords cannot be read. Please enter them again.</source>
         <translation>密钥文件&quot;DESetup.xml&quot;已丢失或无法读取，已保存的用户名和密码无法读取，请重新输入。</translation>
     </message>
@@ -781,7 +781,7 @@
         <translation>升级已取消</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>ID</source>
         <translation>序号</translation>
     </message>
@@ -967,7 +967,7 @@
         <translation>升级服务器的证书不受信任</translation>
     </message>
     <message>
-        <location line="-180"/>
+        <location line="-181"/>
         <source>The device still runs its old firmware after the reboot</source>
         <translation>设备重启后仍在运行旧固件</translation>
     </message>
@@ -1939,12 +1939,12 @@
     </message>
     <message>
         <location line="+44"/>
-        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+220"/>
+        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+221"/>
         <source>Error Id : %1</source>
         <translation>错误码：%1</translation>
     </message>
     <message>
-        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="-213"/>
+        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="-214"/>
         <source>Device Busy.</source>
         <translation>设备忙。</translation>
     </message>
@@ -2009,6 +2009,11 @@
         <translation>升级包服务器的证书未通过验证，未查询新固件。</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Not checked for a package: the device&apos;s firmware code could not be read.</source>
+        <translation>未能检查升级包：无法读取设备的固件代码。</translation>
+    </message>
+    <message>
         <location line="+181"/>
         <source>Device not support onvif.</source>
         <translation>设备不支持 ONVIF。</translation>
@@ -2024,7 +2029,7 @@
         <translation>用户名或密码错误。</translation>
     </message>
     <message>
-        <location line="-190"/>
+        <location line="-191"/>
         <source>No newer package for this device on the package server.</source>
         <translation>升级服务器上没有此设备的更新升级包。</translation>
     </message>

@@ -1138,7 +1138,7 @@
         <translation>Preview</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+102"/>
         <source>Channel %1</source>
         <translation>Channel %1</translation>
     </message>

@@ -1138,7 +1138,7 @@
         <translation>预览</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+102"/>
         <source>Channel %1</source>
         <translation>通道 %1</translation>
     </message>

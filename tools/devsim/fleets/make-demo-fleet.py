@@ -91,9 +91,12 @@ recorder["ipChannelsOffline"] = 1
 for index in (3, 9, 27, 44, 71, 122, 128, 145, 171, 188, 230, 261):
     devices[index]["activated"] = False
 # The new cameras have a newer package on the demo's package server (scripts/run starts it on 127.0.0.1:18443), so
-# a one-key run with the online upgrade upgrades them; the other new devices have none and say so.
+# a one-key run with the online upgrade upgrades them; the other new devices have none and say so. Their firmware
+# answers the firmware-code resource, where the add step reads the code (a device without it gets a code built
+# from its legacy parts, never a named one).
 for index in (3, 9, 27, 44, 71):
     devices[index]["firmwareCode"] = "CVX-DEMO-NEW"
+    devices[index].pop("firmwareCodeV2", None)
 for index in (45, 46, 47):
     devices[index]["discovery"] = {"deviceTypeCode": 0x9D10 + index}
 for index in range(80, 90):

@@ -75,13 +75,14 @@ enum ProgramErrorCode {
     CodeNoFreeIpChannel = 8004,
     CodeUploadFailed = 8006,
     CodeOpenFileFailed = 8007,
-    CodeDatabaseFailed = 8008,      // the device database refused a store; the row is not shown as stored
-    CodeRequestTooLarge = 8010,     // a device-API body over the request's limit; nothing was sent
-    CodeBadReply = 8011,            // a device document that could not be read or patched; nothing was written
-    CodeNoNewerPackage = 8012,      // the package server knows no newer firmware for the device
-    CodePackageNotChecked = 8013,   // the device could not be checked for a package (server or firmware code)
-    CodeNoPackageServer = 8014,     // no package server is configured
-    CodePackageServerRefused = 8015 // the package server's certificate was refused; no newer firmware was asked
+    CodeDatabaseFailed = 8008,       // the device database refused a store; the row is not shown as stored
+    CodeRequestTooLarge = 8010,      // a device-API body over the request's limit; nothing was sent
+    CodeBadReply = 8011,             // a device document that could not be read or patched; nothing was written
+    CodeNoNewerPackage = 8012,       // the package server knows no newer firmware for the device
+    CodePackageNotChecked = 8013,    // the device could not be checked for a package, the check telling no cause
+    CodeNoPackageServer = 8014,      // no package server is configured
+    CodePackageServerRefused = 8015, // the package server's certificate was refused; no newer firmware was asked
+    CodeFirmwareCodeUnread = 8016    // the device's firmware code could not be read; no package was asked for
 };
 
 // Codes of kind-5 rows (a file or download stage).

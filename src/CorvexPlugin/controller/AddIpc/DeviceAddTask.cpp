@@ -106,8 +106,12 @@ void DeviceAddTask::identify(int userId)
     readIpChannels(userId);
     if (!m_checkOnlineUpgrade && !m_findFirmwareCode)
         return;
-    if (findFirmwareCode(userId) && m_checkOnlineUpgrade)
-        queryPackage();
+    if (findFirmwareCode(userId)) {
+        if (m_checkOnlineUpgrade)
+            queryPackage();
+    } else if (m_checkOnlineUpgrade && !m_packageQuery->server().trimmed().isEmpty()) {
+        m_packageQueryError = CodeFirmwareCodeUnread;
+    }
 }
 
 QString DeviceAddTask::readFirmwareCode(const DeviceInfo &device)

@@ -36,8 +36,8 @@ public:
 
     // 0, or the SDK error of a failed login or address resolution.
     int errorCode() const { return m_errorCode; }
-    // 0, or why the package server could not be asked for a newer firmware (a program code or the HTTP
-    // client's error).
+    // 0, or why the package server could not be asked for a newer firmware (a program code, among them
+    // CodeFirmwareCodeUnread, or the HTTP client's error).
     int packageQueryError() const { return m_packageQueryError; }
     DeviceInfo deviceInfo() const { return m_device; }
     // Firmware-code parts found while identifying (for the legacy code).

@@ -42,7 +42,8 @@ public slots:
 signals:
     void signalDeviceAdd(const DeviceInfo &device, int errorCode);
     void signalDevicesAddFinished();
-    // A device added whose online upgrade check could not ask the package server, and why.
+    // A device added whose online upgrade check could not ask the package server, and why (its firmware code
+    // unread, or the server's error).
     void signalPackageQueryFailed(const QString &ip, int port, int code);
 
 private:

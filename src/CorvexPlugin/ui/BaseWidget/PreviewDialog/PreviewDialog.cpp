@@ -50,8 +50,14 @@ void PreviewDialog::setDeviceInfo(const DeviceInfo &device)
     m_deviceInfo = device;
     // A view left running would keep its login open under the new one.
     m_resultWidget->stopPreview();
-    if (!readChannelList(device))
-        m_resultWidget->setPreviewState(false);
+    // The address line names the device opened, whatever its channels turn out to be.
+    m_ui->ipAdressLabel->setText(device.ip);
+    if (readChannelList(device))
+        return;
+    // No channel of the device shown before is offered.
+    m_selectorVisible = false;
+    addDeviceInfo({});
+    m_resultWidget->setPreviewState(false);
 }
 
 namespace {

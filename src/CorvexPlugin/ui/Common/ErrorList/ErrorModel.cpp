@@ -219,6 +219,7 @@ const char *const kProgramCodes[] = {
                       "firmware code could not be read."),
     QT_TRANSLATE_NOOP("QObject", "Not checked for a package: no package server is configured."),
     QT_TRANSLATE_NOOP("QObject", "The package server's certificate was refused."),
+    QT_TRANSLATE_NOOP("QObject", "Not checked for a package: the device's firmware code could not be read."),
 };
 constexpr int kFirstProgramCode = 8000;
 

@@ -158,8 +158,12 @@ void CorvexWidget::initConnection()
         connect(m_deviceImporter, &DeviceImporter::signalDeviceAdd, this, &CorvexWidget::signalDeviceAdded));
     CORVEX_CHECK_CONNECT(connect(m_deviceImporter, &DeviceImporter::signalPackageQueryFailed, this,
                                  [this](const QString &ip, int port, int code) {
-                                     emit signalShowError(ip, port, KindFileStage, ItemWholeDevice, WholeDeviceChannel,
-                                                          code);
+                                     // A one-key run names the cause in the device's row of its upgrade step.
+                                     if (fastConfigFlag())
+                                         m_upgradeRun->setPackageCheckCause(ip, port, code);
+                                     else
+                                         emit signalShowError(ip, port, KindFileStage, ItemWholeDevice,
+                                                              WholeDeviceChannel, code);
                                  }));
     CORVEX_CHECK_CONNECT(
         connect(m_ipcImporter, &IpcImporter::signalChannelControlResult, this, &CorvexWidget::signalShowError));

@@ -149,9 +149,43 @@ bool DeviceTableStore::isStored(const QString &ip, int port) const
     return DatabaseHandler::instance()->isDeviceExist(ip, port);
 }
 
-void DeviceTableStore::startOfflineAdd(const QVector<DeviceInfo> &devices, bool adding)
+// An offline record says how to log in, not what the device is: a device the table shows keeps what was read from
+// it, and its upgrade column stays.
+DeviceInfo DeviceTableStore::withKnownIdentity(const DeviceInfo &record) const
+{
+    const int row = m_model->lastRowOf(record.ip, record.port);
+    if (row < 0)
+        return record;
+    const DeviceInfo known = m_model->deviceInfoAt(row);
+    DeviceInfo merged = record;
+    const auto keep = [](QString &field, const QString &value) {
+        if (!value.isEmpty())
+            field = value;
+    };
+    keep(merged.deviceName, known.deviceName);
+    keep(merged.serialNo, known.serialNo);
+    keep(merged.software, known.software);
+    keep(merged.firmwareCode, known.firmwareCode);
+    keep(merged.newVersion, known.newVersion);
+    keep(merged.packageUrl, known.packageUrl);
+    if (known.deviceClass != DeviceInfo().deviceClass)
+        merged.deviceClass = known.deviceClass;
+    if (known.recorderType != DeviceInfo().recorderType)
+        merged.recorderType = known.recorderType;
+    merged.hasIpChannel = known.hasIpChannel;
+    if (!known.devicePort.isEmpty())
+        merged.devicePort = known.devicePort;
+    merged.onlineUpgradeState = -1;
+    return merged;
+}
+
+void DeviceTableStore::startOfflineAdd(const QVector<DeviceInfo> &records, bool adding)
 {
     const int rowCount = m_model->rowCount();
+    QVector<DeviceInfo> devices;
+    devices.reserve(records.size());
+    for (const DeviceInfo &record : records)
+        devices.append(withKnownIdentity(record));
     runJob([this, devices, adding, rowCount]() {
         QThread::msleep(kOfflineStartDelayMs);
         DatabaseHandler *database = DatabaseHandler::instance();

@@ -38,8 +38,9 @@ public:
 
     // Each job first waits for the one still running.
     void startFill();
-    // While adding, a record the database does not hold yet becomes a new row; every other record is rewritten.
-    void startOfflineAdd(const QVector<DeviceInfo> &devices, bool adding);
+    // While adding, a record the database does not hold yet becomes a new row; every other record is rewritten with
+    // the record's credentials and flags, keeping the model, serial, version and class the table shows.
+    void startOfflineAdd(const QVector<DeviceInfo> &records, bool adding);
     // Deletes the ticked rows.
     void startDelete();
     void waitForJob();
@@ -72,6 +73,8 @@ signals:
 private:
     using BuiltRows = std::shared_ptr<std::vector<DeviceRow>>;
 
+    // The record with the identity the table shows for its address, when it shows one.
+    DeviceInfo withKnownIdentity(const DeviceInfo &record) const;
     // The one place a job is started.
     void runJob(const std::function<void()> &work);
     void scheduleCheckRecount();

@@ -822,7 +822,7 @@ void PageUpgradeRun::startFastConfigOnlineUpgrade(const QString &path, bool rebo
         const int status = m_rows->upgradeStatus(row);
         if (status == Unknown || status == NotNeeded) {
             // Ends not upgraded, with the reason in the error list.
-            emit signalShowError(ip, port, kUpgradeKind, kNoPackageStep, -1, noPackageCode(status));
+            reportNoPackage(ip, port, status);
             emit signalFastConfigFinished(ip, port, false);
             continue;
         }
@@ -831,7 +831,24 @@ void PageUpgradeRun::startFastConfigOnlineUpgrade(const QString &path, bool rebo
         devices.append(downloadInfoOf(shown, row, reboot, restoreType));
         m_rows->setUpgradeStatus(row, WaitDownload);
     }
+    m_packageCheckCauses.clear();
     startDownloads(m_fastUpgradeManager, m_fastDownloadUpgradeMode, devices, path);
+}
+
+void PageUpgradeRun::setPackageCheckCause(const QString &ip, int port, int code)
+{
+    m_packageCheckCauses.insert(ip + QLatin1Char(':') + QString::number(port), code);
+}
+
+void PageUpgradeRun::reportNoPackage(const QString &ip, int port, int status)
+{
+    const int cause = m_packageCheckCauses.value(ip + QLatin1Char(':') + QString::number(port), 0);
+    if (status == Unknown && cause != 0) {
+        // The row the check would have shown: the firmware code or the package server's answer.
+        emit signalShowError(ip, port, kDownloadKind, -1, -1, cause);
+        return;
+    }
+    emit signalShowError(ip, port, kUpgradeKind, kNoPackageStep, -1, noPackageCode(status));
 }
 
 int PageUpgradeRun::noPackageCode(int status) const

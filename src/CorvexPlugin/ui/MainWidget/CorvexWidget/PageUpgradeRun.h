@@ -6,6 +6,7 @@
 #include "Rolvane/DownloadInfo.h"
 #include "Vornith/ThreadManager.h"
 
+#include <QHash>
 #include <QMutex>
 #include <QObject>
 #include <QSet>
@@ -69,6 +70,9 @@ public:
     // method upgrades nothing (only 0, 1, 3 and 5 do).
     bool startFastConfigUpgrade(int method, const QString &path, int parallelCount, bool reboot, int restoreType,
                                 int moduleType, int moduleNumber, bool deleteAfterUpgrade);
+    // Why a device of the one-key run could not be checked for a package (the package server's error, or
+    // CodeFirmwareCodeUnread): its row of the online step names this one cause. Forgotten when the step starts.
+    void setPackageCheckCause(const QString &ip, int port, int code);
 
     // A local run keeps a transaction open while it runs, committed by its timer.
     bool hasOpenTransaction() const { return m_commitTimer.isActive(); }
@@ -118,6 +122,8 @@ private:
     void startFastConfigOnlineUpgrade(const QString &path, bool reboot, int restoreType);
     // The error code that says why a device of status -2 (not checked) or 102 (nothing newer) gets no package.
     int noPackageCode(int status) const;
+    // The one row of a one-key device that the online step does not upgrade.
+    void reportNoPackage(const QString &ip, int port, int status);
     QVector<Vornith::ThreadManager::UpgradePeriodTime> loadUpgradeTimePeriods() const;
     void setLocalPackages();
     void setTotal(int total);
@@ -142,6 +148,7 @@ private:
     bool m_localRun = false;
     bool m_checkOnlineUpgrade = false;
     bool m_fastConfigDeleteAfterUpgrade = false;
+    QHash<QString, int> m_packageCheckCauses;
 
     // The counters under the run mutex, the rows of the run and those already counted, and the commit timer of a
     // local run's open transaction.
