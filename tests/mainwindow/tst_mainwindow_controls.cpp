@@ -213,28 +213,7 @@ private:
     // A button of a row's cell, clicked where the table's delegate paints it.
     bool clickRowButton(const QString &name, int column, int role, QString *why)
     {
-        DeviceFilterProxyModel *rows = page()->searchProxy();
-        QModelIndex cell;
-        for (int row = 0; row < rows->rowCount(); ++row) {
-            if (rows->index(row, DeviceListModel::IpColumn).data().toString() == QLatin1String(address(name)))
-                cell = rows->index(row, column);
-        }
-        kalui::TableView *view = page()->tableView()->GetTableView();
-        const QModelIndex shown = page()->tableView()->mapFromModel(cell);
-        auto *delegate = qobject_cast<kalui::TableDelegate *>(view->itemDelegateForColumn(column));
-        if (!shown.isValid() || !delegate) {
-            *why = QStringLiteral("the row of %1 or its buttons are not shown").arg(name);
-            return false;
-        }
-        view->scrollTo(shown);
-        // Only the part of the button inside its cell takes the click.
-        const QRect button = delegate->buttonRect(view->visualRect(shown), shown, role) & view->visualRect(shown);
-        if (button.isEmpty()) {
-            *why = QStringLiteral("the row of %1 shows no such button in its cell").arg(name);
-            return false;
-        }
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, button.center());
-        return true;
+        return WindowFleet::clickRowButton(QLatin1String(address(name)), column, role, why);
     }
 
     void add(const QString &name, const Chain &chain)

@@ -6,9 +6,14 @@
 #include "FleetFixture.h"
 
 #include "ui/BaseWidget/BaseWidget.h"
+#include "ui/Common/DeviceList/DeviceFilterProxyModel.h"
+#include "ui/MainWidget/DeviceListModel.h"
+#include "ui/MainWidget/DeviceMultiPageTableView.h"
 
 #include "kalui/PathComboBox.h"
 #include "kalui/PushButton.h"
+#include "kalui/TableDelegate.h"
+#include "kalui/TableView.h"
 
 class WindowFleet : public FleetFixture
 {
@@ -93,6 +98,33 @@ protected:
     static void setPath(QWidget *panel, const QString &path)
     {
         child<kalui::PathComboBox>(panel, "pathComboBox")->setEditText(path);
+    }
+    // Clicks the button under `role` in the cell of the device's row (by address) with the mouse, as shown in the
+    // table; false, with why, when the row or the button is not on screen.
+    bool clickRowButton(const QString &address, int column, int role, QString *why)
+    {
+        CorvexPlugin::DeviceFilterProxyModel *rows = page()->searchProxy();
+        QModelIndex cell;
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            if (rows->index(row, CorvexPlugin::DeviceListModel::IpColumn).data().toString() == address)
+                cell = rows->index(row, column);
+        }
+        kalui::TableView *view = page()->tableView()->GetTableView();
+        const QModelIndex shown = page()->tableView()->mapFromModel(cell);
+        auto *delegate = qobject_cast<kalui::TableDelegate *>(view->itemDelegateForColumn(column));
+        if (!shown.isValid() || !delegate) {
+            *why = QStringLiteral("the row of %1 or its buttons are not shown").arg(address);
+            return false;
+        }
+        view->scrollTo(shown);
+        // Only the part of the button inside its cell takes the click.
+        const QRect button = delegate->buttonRect(view->visualRect(shown), shown, role) & view->visualRect(shown);
+        if (button.isEmpty()) {
+            *why = QStringLiteral("the row of %1 shows no such button in its cell").arg(address);
+            return false;
+        }
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, button.center());
+        return true;
     }
     static void confirm(QWidget *panel)
     {
