@@ -44,10 +44,10 @@ class TestMainwindowOutcomes : public QObject, public WindowFleet
     Q_OBJECT
 
 private:
-    QStringList m_tips;       // the texts of the message boxes shown, their labels joined by "|"
-    int m_spinners = 0;       // busy spinners shown
-    QStringList m_opened;     // addresses the browser was given
-    bool m_browser = true;    // whether a browser is there to open them
+    QStringList m_tips;    // the texts of the message boxes shown, their labels joined by "|"
+    int m_spinners = 0;    // busy spinners shown
+    QStringList m_opened;  // addresses the browser was given
+    bool m_browser = true; // whether a browser is there to open them
     std::function<void(kalui::ChaseImageDialog *)> m_onSpinner;
 
     void setFaults(const char *address, const char *json)
@@ -134,8 +134,9 @@ private slots:
         const int port = answers ? m_simulator.device(kQuiet)->httpPort() : 80;
         const QString url = QStringLiteral("http://%1:%2").arg(QLatin1String(kQuiet)).arg(port);
         QString why;
-        QVERIFY2(clickRowButton(QLatin1String(kQuiet), DeviceListModel::OperationColumn, kalui::PixmapButtonRole4, &why),
-                 qPrintable(why));
+        QVERIFY2(
+            clickRowButton(QLatin1String(kQuiet), DeviceListModel::OperationColumn, kalui::PixmapButtonRole4, &why),
+            qPrintable(why));
         QCOMPARE(m_spinners, 1);
         QCOMPARE(m_opened, browser ? QStringList{url} : QStringList());
         const QStringList tips{
@@ -148,8 +149,9 @@ private slots:
     {
         setFaults(kQuiet, R"({"offline": true})");
         QString why;
-        QVERIFY2(clickRowButton(QLatin1String(kQuiet), DeviceListModel::OperationColumn, kalui::PixmapButtonRole1, &why),
-                 qPrintable(why));
+        QVERIFY2(
+            clickRowButton(QLatin1String(kQuiet), DeviceListModel::OperationColumn, kalui::PixmapButtonRole1, &why),
+            qPrintable(why));
         const QString reason = ErrorMessage::sdkErrorText(OVRIN_ERROR_CONNECT);
         QVERIFY(!reason.isEmpty());
         QCOMPARE(m_tips, QStringList{QStringLiteral("Show remote configuration fail\n") + reason});

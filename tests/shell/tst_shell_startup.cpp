@@ -561,8 +561,7 @@ void TestShellStartup::checkUpdateThatCouldNotBeMadeShowsTheErrorPicture_data()
 {
     QTest::addColumn<bool>("withServer");
     QTest::addColumn<QString>("text");
-    QTest::newRow("no server") << false
-                               << "The update check could not be made: no update server is configured.";
+    QTest::newRow("no server") << false << "The update check could not be made: no update server is configured.";
     QTest::newRow("server gone") << true << "The update check could not be made: the update server did not answer.";
 }
 

@@ -77,8 +77,7 @@ public:
     // stop (it polls its JobCancel) and winds down in `job`, which the caller keeps beyond the wait: a device call
     // in flight ends with its own time-out, not the user's.
     template <typename Result>
-    std::optional<Result> runCancellable(BackgroundJob<Result> &job,
-                                         const typename BackgroundJob<Result>::Work &work)
+    std::optional<Result> runCancellable(BackgroundJob<Result> &job, const typename BackgroundJob<Result>::Work &work)
     {
         static_assert(!std::is_void<Result>::value, "a cancellable wait is for a result");
         setCancelShown(true);
@@ -89,11 +88,11 @@ public:
             spinner->OnImmediatelyStopChase();
         });
         bool cancelled = false;
-        const QMetaObject::Connection cancel = QObject::connect(
-            spinner, &kalui::ChaseImageDialog::SignalCancel, spinner, [&cancelled, spinner] {
-                cancelled = true;
-                spinner->OnImmediatelyStopChase();
-            });
+        const QMetaObject::Connection cancel = QObject::connect(spinner, &kalui::ChaseImageDialog::SignalCancel,
+                                                                spinner, [&cancelled, spinner] {
+                                                                    cancelled = true;
+                                                                    spinner->OnImmediatelyStopChase();
+                                                                });
         logConnect(cancel);
         wait();
         QObject::disconnect(cancel);

@@ -78,9 +78,8 @@ void MainWindow::initParams()
     registerCommand(TrafficPlateList, [this, plates] { slideIn(plates); });
     registerCommand(UpnpOpen, [this] { m_corvexWidget->openUpnp(true); });
     registerCommand(UpnpClose, [this] { m_corvexWidget->openUpnp(false); });
-    registerCommand(CgiConfig, [this, cgi] {
-        slideInPreset(cgi, kCgiState, [cgi](int state) { cgi->setProtocalCheck(state); });
-    });
+    registerCommand(CgiConfig,
+                    [this, cgi] { slideInPreset(cgi, kCgiState, [cgi](int state) { cgi->setProtocalCheck(state); }); });
     registerCommand(OnvifConfig, [this, onvif] {
         slideInPreset(onvif, kOnvifState, [onvif](int state) { onvif->setProtocalCheck(state); });
     });

@@ -49,9 +49,8 @@ int countEnabled(int kind, const QVector<DeviceInfo> &devices, const JobCancel &
     QVector<QFuture<bool>> answers;
     answers.reserve(devices.size());
     for (const DeviceInfo &device : devices)
-        answers.append(QtConcurrent::run(&pool, [kind, device, cancel] {
-            return !cancel.requested() && isSwitchEnabled(kind, device);
-        }));
+        answers.append(QtConcurrent::run(
+            &pool, [kind, device, cancel] { return !cancel.requested() && isSwitchEnabled(kind, device); }));
     int enabled = 0;
     for (QFuture<bool> &answer : answers)
         enabled += answer.result() ? 1 : 0;

@@ -108,9 +108,9 @@ void CorvexWidget::showRemoteConfig(int row)
                                      .arg(device.port)
                                      .arg(login->lastError()));
         // The reason as the result rows give it: an unreachable device says so.
-        TipDialogWithButtom::showInfo(QLatin1String(kErrorIcon),
-                                      ErrorMessage::withReason(tr("Show remote configuration fail"), login->lastError()),
-                                      this);
+        TipDialogWithButtom::showInfo(
+            QLatin1String(kErrorIcon),
+            ErrorMessage::withReason(tr("Show remote configuration fail"), login->lastError()), this);
     }
     emit signalDisCover();
 }
