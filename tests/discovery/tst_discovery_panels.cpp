@@ -368,6 +368,11 @@ void TestDiscoveryPanels::securityPageOffersTheRunsMethods()
     panel.setSecurityModes(true, true, false);
     QCOMPARE(modes->count(), 2);
     QCOMPARE(pages->currentIndex(), 0);
+    // The page says why it follows the activation, naming the ways offered.
+    auto *hint = child<QLabel>(&panel, "m_labelSecurityHint");
+    QVERIFY(hint->text().contains(QLatin1String("forgotten admin password")));
+    QVERIFY(hint->text().contains(QLatin1String("GUID files")));
+    QVERIFY(hint->text().contains(QLatin1String("security questions")));
     modes->setCurrentIndex(1);
     QCOMPARE(pages->currentIndex(), 1);
     // A later run without GUID export no longer offers it.
@@ -375,9 +380,13 @@ void TestDiscoveryPanels::securityPageOffersTheRunsMethods()
     QCOMPARE(modes->count(), 1);
     QCOMPARE(modes->currentData().toInt(), 1);
     QCOMPARE(pages->currentIndex(), 1);
+    QVERIFY(!hint->text().contains(QLatin1String("GUID")));
+    QVERIFY(hint->text().contains(QLatin1String("security questions")));
 
     // GUID mode: an empty folder is refused, any other text passes on unchanged with the password.
     panel.setSecurityModes(true, false, false);
+    QVERIFY(hint->text().contains(QLatin1String("GUID files")));
+    QVERIFY(!hint->text().contains(QLatin1String("questions")));
     child(&panel, "m_lineEditNewPassword")->setText(QStringLiteral("Abcd1234"));
     QSignalSpy exported(&panel, &ActiveDialog::signalExportGuiFile);
     emit panel.signalConfirmButtonClicked();

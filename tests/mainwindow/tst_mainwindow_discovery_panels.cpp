@@ -175,6 +175,13 @@ void TestMainwindowDiscoveryPanels::activationThenSecurityQuestions()
     QCOMPARE(field<QStackedWidget>(panel, "stackedWidget")->currentIndex(), 1);
     auto *modes = field<QComboBox>(panel, "m_cmbSecurityMode");
     QCOMPARE(modes->count(), 2);
+    // It says why it is there: the devices offer a way back to a forgotten password, and which.
+    auto *hint = field<QLabel>(panel, "m_labelSecurityHint");
+    QVERIFY(hint->isVisible());
+    QCOMPARE(hint->text(),
+             QStringLiteral("The activated devices can have a forgotten admin password reset later. To prepare that, "
+                            "export their GUID files into a folder or set three security questions. Cancel skips "
+                            "this step."));
     QVERIFY(logsIn(LoopbackSubnet::address(1), "Activ12345"));
     QVERIFY(logsIn(LoopbackSubnet::address(2), "Activ12345"));
 

@@ -28,6 +28,8 @@ ModalRecorder::ModalRecorder()
     kalui::SetModalAnswerFunction([this](QDialog *dialog) {
         kinds << QString::fromLatin1(dialog->metaObject()->className());
         texts << dialogText(dialog);
+        auto *warning = qobject_cast<kalui::WarningDialog *>(dialog);
+        pictures << (warning ? warning->pictureType() : -1);
         return answer;
     });
 }

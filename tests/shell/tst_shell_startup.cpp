@@ -11,6 +11,7 @@
 
 #include "kal/ToolApplicationHull.h"
 #include "kalui/PushButton.h"
+#include "kalui/WarningDialog.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -19,6 +20,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QTcpServer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -63,6 +65,8 @@ private slots:
     void userManual_data();
     void userManual();
     void aboutPanel();
+    void checkUpdateThatCouldNotBeMadeShowsTheErrorPicture_data();
+    void checkUpdateThatCouldNotBeMadeShowsTheErrorPicture();
     void programEndsCleanly_data();
     void programEndsCleanly();
     void oneInstancePerProgramFolder_data();
@@ -556,6 +560,43 @@ void TestShellStartup::aboutPanel()
     QEvent deactivate(QEvent::WindowDeactivate);
     QApplication::sendEvent(&about, &deactivate);
     QVERIFY(!about.isVisible());
+}
+
+void TestShellStartup::checkUpdateThatCouldNotBeMadeShowsTheErrorPicture_data()
+{
+    QTest::addColumn<bool>("withServer");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no server") << false << "The update check could not be made: no update server is configured.";
+    QTest::newRow("server gone") << true << "The update check could not be made: the update server did not answer.";
+}
+
+// Check Update of the running window's About panel, clicked: a check nobody answered is a failure to the eye.
+void TestShellStartup::checkUpdateThatCouldNotBeMadeShowsTheErrorPicture()
+{
+    QFETCH(bool, withServer);
+    QFETCH(QString, text);
+    QString address;
+    if (withServer) {
+        QTcpServer probe; // closed again at once: nobody listens on its port
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        address = QStringLiteral("127.0.0.1:%1").arg(probe.serverPort());
+    }
+    ShellTestHome home;
+    home.writeSetup(0, 0);
+    home.writeUpgrade(QStringLiteral("0"), QStringLiteral("0"), withServer, address);
+    QVERIFY(home.installPlugin(QStringLiteral("WidgetPlugin.so")));
+    reloadHull();
+    ModalRecorder modal;
+    ShellStartup startup;
+    int exitCode = -1;
+    QVERIFY(startup.start(&exitCode));
+    startup.updateTool()->client()->setTimeouts(300, 600);
+    AboutMenuDialog *about = startup.window()->aboutDialog();
+    QVERIFY(about->isCheckUpdateShown());
+    QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("checkUpdateBtn")), Qt::LeftButton);
+    QCOMPARE(modal.kinds, QStringList{QStringLiteral("kalui::WarningDialog")});
+    QCOMPARE(modal.texts, QStringList{text});
+    QCOMPARE(modal.pictures, QList<int>{kalui::WarningDialog::Error});
 }
 
 void TestShellStartup::programEndsCleanly_data()

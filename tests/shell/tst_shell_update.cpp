@@ -8,6 +8,7 @@
 #include "UpgradeTool.h"
 
 #include "kal/ToolApplicationHull.h"
+#include "kalui/WarningDialog.h"
 #include "upgrade/Upgrade.h"
 
 #include <QApplication>
@@ -136,45 +137,49 @@ void TestShellUpdate::checkFinished_data()
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("server"); // "" none, "same" answers the running version, "gone" nobody listens
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("picture"); // of the warning dialog shown, -1 for none
 
+    const int none = -1;
+    const int notice = kalui::WarningDialog::Notice;
+    const int error = kalui::WarningDialog::Error;
     QTest::newRow("manual, latest") << true << false << "1"
                                     << ""
                                     << "same"
-                                    << "WarningDialog:Currently the latest version.";
+                                    << "WarningDialog:Currently the latest version." << notice;
     QTest::newRow("manual, no server")
         << true << false << "1"
         << ""
         << ""
-        << "WarningDialog:The update check could not be made: no update server is configured.";
+        << "WarningDialog:The update check could not be made: no update server is configured." << error;
     QTest::newRow("manual, server gone")
         << true << false << "1"
         << ""
         << "gone"
-        << "WarningDialog:The update check could not be made: the update server did not answer.";
+        << "WarningDialog:The update check could not be made: the update server did not answer." << error;
     QTest::newRow("automatic, latest") << false << false << "1"
                                        << ""
                                        << "same"
-                                       << "";
+                                       << "" << none;
     QTest::newRow("automatic, no server") << false << false << "1"
                                           << ""
                                           << ""
-                                          << "";
+                                          << "" << none;
     QTest::newRow("manual, newer, No Prompt ticked") << true << true << "0"
                                                      << "3.2.0.0"
                                                      << ""
-                                                     << "UpgradeTool:";
+                                                     << "UpgradeTool:" << none;
     QTest::newRow("automatic, newer, No Prompt ticked") << false << true << "0"
                                                         << "3.2.0.0"
                                                         << ""
-                                                        << "";
+                                                        << "" << none;
     QTest::newRow("automatic, newer") << false << true << "1"
                                       << "3.2.0.0"
                                       << ""
-                                      << "UpgradeTool:";
+                                      << "UpgradeTool:" << none;
     QTest::newRow("newer without version text") << true << true << "1"
                                                 << ""
                                                 << ""
-                                                << "";
+                                                << "" << none;
 }
 
 void TestShellUpdate::checkFinished()
@@ -185,6 +190,7 @@ void TestShellUpdate::checkFinished()
     QFETCH(QString, version);
     QFETCH(QString, server);
     QFETCH(QString, shown);
+    QFETCH(int, picture);
 
     LoopbackHttpsServer answering;
     answering.setFallbackReply(200, R"({"version":"3.1.2.8"})");
@@ -227,6 +233,7 @@ void TestShellUpdate::checkFinished()
         handlers.onAutomaticCheck();
     }
     verifyShown(modal.kinds, modal.texts, shown);
+    QCOMPARE(modal.pictures.value(0, -1), picture);
     QCOMPARE(answering.requests().size(), server == QLatin1String("same") ? 1 : 0);
     QVERIFY(!handlers.isManualCheck());
 }

@@ -49,6 +49,7 @@ constexpr LoopbackBlocks kLoopbackBlocks[] = {
     {"tst_mainwindow_discovery_panels", 169, 1, nullptr},
     {"tst_mainwindow_fleet", 167, 1, nullptr},
     {"tst_mainwindow_hidden_ticks", 186, 1, nullptr},
+    {"tst_mainwindow_outcomes", 187, 1, nullptr},
     {"tst_mainwindow_params", 172, 1, nullptr},
     {"tst_mainwindow_platform", 170, 1, nullptr},
     {"tst_mainwindow_rowbuttons", 175, 1, nullptr},

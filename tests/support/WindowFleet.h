@@ -6,9 +6,14 @@
 #include "FleetFixture.h"
 
 #include "ui/BaseWidget/BaseWidget.h"
+#include "ui/Common/DeviceList/DeviceFilterProxyModel.h"
+#include "ui/MainWidget/DeviceListModel.h"
+#include "ui/MainWidget/DeviceMultiPageTableView.h"
 
 #include "kalui/PathComboBox.h"
 #include "kalui/PushButton.h"
+#include "kalui/TableDelegate.h"
+#include "kalui/TableView.h"
 
 class WindowFleet : public FleetFixture
 {

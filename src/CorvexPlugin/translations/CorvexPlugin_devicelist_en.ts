@@ -124,7 +124,7 @@
         <translation>Total number: %1</translation>
     </message>
     <message>
-        <location filename="../ui/MainWidget/CorvexWidget/CorvexWidgetBatch.cpp" line="+97"/>
+        <location filename="../ui/MainWidget/CorvexWidget/CorvexWidgetBatch.cpp" line="+98"/>
         <source>Are you sure to reboot</source>
         <translation>Are you sure to reboot</translation>
     </message>
@@ -159,9 +159,14 @@
         <translation>Exported.</translation>
     </message>
     <message>
-        <location filename="../ui/MainWidget/CorvexWidget/CorvexWidgetRowButtons.cpp" line="+108"/>
+        <location filename="../ui/MainWidget/CorvexWidget/CorvexWidgetRowButtons.cpp" line="+113"/>
         <source>Show remote configuration fail</source>
         <translation>Show remote configuration fail</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The web page %1 could not be opened: no web browser was found.</source>
+        <translation>The web page %1 could not be opened: no web browser was found.</translation>
     </message>
     <message>
         <location filename="../ui/MainWidget/CorvexWidget/CorvexWidgetUpgrade.cpp" line="+72"/>

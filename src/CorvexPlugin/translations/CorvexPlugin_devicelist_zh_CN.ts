@@ -124,7 +124,7 @@
         <translation>总数：%1</translation>
     </message>
     <message>
-        <location filename="../ui/MainWidget/CorvexWidget/CorvexWidgetBatch.cpp" line="+97"/>
+        <location filename="../ui/MainWidget/CorvexWidget/CorvexWidgetBatch.cpp" line="+98"/>
         <source>Are you sure to reboot</source>
         <translation>确定要重启吗</translation>
     </message>
@@ -159,9 +159,14 @@
         <translation>已导出。</translation>
     </message>
     <message>
-        <location filename="../ui/MainWidget/CorvexWidget/CorvexWidgetRowButtons.cpp" line="+108"/>
+        <location filename="../ui/MainWidget/CorvexWidget/CorvexWidgetRowButtons.cpp" line="+113"/>
         <source>Show remote configuration fail</source>
         <translation>显示远程配置失败</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The web page %1 could not be opened: no web browser was found.</source>
+        <translation>无法打开网页 %1：未找到网页浏览器。</translation>
     </message>
     <message>
         <location filename="../ui/MainWidget/CorvexWidget/CorvexWidgetUpgrade.cpp" line="+72"/>

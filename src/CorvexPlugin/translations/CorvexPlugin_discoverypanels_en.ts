@@ -46,7 +46,7 @@
         <translation>Confirm Verification Code</translation>
     </message>
     <message>
-        <location line="+266"/>
+        <location line="+276"/>
         <source>Mode:</source>
         <translation>Mode:</translation>
     </message>
@@ -114,7 +114,22 @@
         <translation>question</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+23"/>
+        <source>The activated devices can have a forgotten admin password reset later. To prepare that, export their GUID files into a folder or set three security questions. Cancel skips this step.</source>
+        <translation>The activated devices can have a forgotten admin password reset later. To prepare that, export their GUID files into a folder or set three security questions. Cancel skips this step.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The activated devices can have a forgotten admin password reset later. To prepare that, export their GUID files into a folder. Cancel skips this step.</source>
+        <translation>The activated devices can have a forgotten admin password reset later. To prepare that, export their GUID files into a folder. Cancel skips this step.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The activated devices can have a forgotten admin password reset later. To prepare that, set three security questions. Cancel skips this step.</source>
+        <translation>The activated devices can have a forgotten admin password reset later. To prepare that, set three security questions. Cancel skips this step.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>The password can not be empty.</source>
         <translation>The password can not be empty.</translation>
     </message>

@@ -46,7 +46,7 @@
         <translation>确认验证码</translation>
     </message>
     <message>
-        <location line="+266"/>
+        <location line="+276"/>
         <source>Mode:</source>
         <translation>方式：</translation>
     </message>
@@ -114,7 +114,22 @@
         <translation>安全问题</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+23"/>
+        <source>The activated devices can have a forgotten admin password reset later. To prepare that, export their GUID files into a folder or set three security questions. Cancel skips this step.</source>
+        <translation>已激活的设备日后可重置忘记的admin密码。为此请现在将其GUID文件导出到文件夹，或设置三个安全问题。点击取消可跳过此步骤。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The activated devices can have a forgotten admin password reset later. To prepare that, export their GUID files into a folder. Cancel skips this step.</source>
+        <translation>已激活的设备日后可重置忘记的admin密码。为此请现在将其GUID文件导出到文件夹。点击取消可跳过此步骤。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The activated devices can have a forgotten admin password reset later. To prepare that, set three security questions. Cancel skips this step.</source>
+        <translation>已激活的设备日后可重置忘记的admin密码。为此请现在设置三个安全问题。点击取消可跳过此步骤。</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>The password can not be empty.</source>
         <translation>密码不能为空。</translation>
     </message>

@@ -8,6 +8,7 @@
 #include <QScopedPointer>
 
 #include <functional>
+#include <optional>
 #include <type_traits>
 
 class QWidget;
@@ -70,6 +71,37 @@ public:
             job.wait();
         else
             return job.result();
+    }
+
+    // As runWork, with Cancel shown: Cancel ends the wait at once and there is no result. The work is asked to
+    // stop (it polls its JobCancel) and winds down in `job`, which the caller keeps beyond the wait: a device call
+    // in flight ends with its own time-out, not the user's.
+    template <typename Result>
+    std::optional<Result> runCancellable(BackgroundJob<Result> &job, const typename BackgroundJob<Result>::Work &work)
+    {
+        static_assert(!std::is_void<Result>::value, "a cancellable wait is for a result");
+        setCancelShown(true);
+        kalui::ChaseImageDialog *spinner = m_spinner.data();
+        std::optional<Result> result;
+        job.start(spinner, work, [&result, spinner](const Result &value) {
+            result = value;
+            spinner->OnImmediatelyStopChase();
+        });
+        bool cancelled = false;
+        const QMetaObject::Connection cancel = QObject::connect(spinner, &kalui::ChaseImageDialog::SignalCancel,
+                                                                spinner, [&cancelled, spinner] {
+                                                                    cancelled = true;
+                                                                    spinner->OnImmediatelyStopChase();
+                                                                });
+        logConnect(cancel);
+        wait();
+        QObject::disconnect(cancel);
+        // A scripted answer to the spinner returns before the work is done; without a Cancel the result counts.
+        if (!result && !cancelled)
+            result = job.result();
+        // No continuation may run after this frame: it writes into it.
+        job.cancel();
+        return cancelled ? std::nullopt : result;
     }
 
 private:

@@ -189,6 +189,8 @@ private:
     }
     // The common slide-in; presets run after the cover is up and the panel has the window's height.
     void slideIn(BaseWidget *panel, const std::function<void()> &presets = {});
+    // The CGI or ONVIF panel, preset with the ticked devices' common switch state (kind as getEnableState takes it).
+    void slideInPreset(BaseWidget *panel, int kind, const std::function<void(int)> &preset);
     void showFastConfigStep(const FastConfigProgress::Step &step);
 
     Ui::MainWindow *m_ui = nullptr;

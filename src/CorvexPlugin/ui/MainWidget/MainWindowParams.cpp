@@ -78,12 +78,23 @@ void MainWindow::initParams()
     registerCommand(TrafficPlateList, [this, plates] { slideIn(plates); });
     registerCommand(UpnpOpen, [this] { m_corvexWidget->openUpnp(true); });
     registerCommand(UpnpClose, [this] { m_corvexWidget->openUpnp(false); });
-    registerCommand(CgiConfig, [this, cgi] {
-        slideIn(cgi, [this, cgi] { cgi->setProtocalCheck(m_corvexWidget->getEnableState(kCgiState)); });
-    });
+    registerCommand(CgiConfig,
+                    [this, cgi] { slideInPreset(cgi, kCgiState, [cgi](int state) { cgi->setProtocalCheck(state); }); });
     registerCommand(OnvifConfig, [this, onvif] {
-        slideIn(onvif, [this, onvif] { onvif->setProtocalCheck(m_corvexWidget->getEnableState(kOnvifState)); });
+        slideInPreset(onvif, kOnvifState, [onvif](int state) { onvif->setProtocalCheck(state); });
     });
+}
+
+void MainWindow::slideInPreset(BaseWidget *panel, int kind, const std::function<void(int)> &preset)
+{
+    // The window is covered while the ticked devices are asked; a cancelled wait opens nothing.
+    setCoverVisible(true);
+    const std::optional<int> state = m_corvexWidget->getEnableState(kind);
+    if (!state) {
+        setCoverVisible(false);
+        return;
+    }
+    slideIn(panel, [&preset, &state] { preset(*state); });
 }
 
 void MainWindow::onCorvex()

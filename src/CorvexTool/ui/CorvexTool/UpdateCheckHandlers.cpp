@@ -47,7 +47,11 @@ void UpdateCheckHandlers::onCheckFinished(bool isNeedUpdate)
             if (m_window)
                 point = QPoint(m_window->x() + m_window->width() / 2 - 155,
                                m_window->y() + m_window->height() / 2 - 60);
-            kalui::WarningDialog::showWarningDialog(point, 1, noUpdateText(), m_window, false, false);
+            // A check that could not be made is a failure, not the good news of the latest version.
+            const bool answered = !m_tool || m_tool->lastCheckAnswered();
+            kalui::WarningDialog::showWarningDialog(
+                point, answered ? kalui::WarningDialog::Notice : kalui::WarningDialog::Error, noUpdateText(), m_window,
+                false, false);
             m_manualCheck = false;
         }
         return;

@@ -195,6 +195,7 @@ void ActiveDialog::setSecurityModes(bool guid, bool question, bool email)
         m_ui->m_cmbSecurityMode->AddItem(tr("guid"), QString(), kGuidPage);
     if (question)
         m_ui->m_cmbSecurityMode->AddItem(tr("question"), QString(), kQuestionPage);
+    m_ui->m_labelSecurityHint->setText(securityHint(guid, question));
     m_ui->errorFrame->hide();
     m_ui->pathComboBox->clear();
     m_ui->pathComboBox->setEditText(QString());
@@ -210,6 +211,19 @@ void ActiveDialog::setSecurityModes(bool guid, bool question, bool email)
         tip->hide();
     m_ui->m_cmbSecurityMode->setCurrentIndex(0);
     onSecurityModeChanged(0);
+}
+
+QString ActiveDialog::securityHint(bool guid, bool question)
+{
+    // Why the page follows the activation: the devices offer these ways back to a forgotten password.
+    if (guid && question)
+        return tr("The activated devices can have a forgotten admin password reset later. To prepare that, export "
+                  "their GUID files into a folder or set three security questions. Cancel skips this step.");
+    if (guid)
+        return tr("The activated devices can have a forgotten admin password reset later. To prepare that, export "
+                  "their GUID files into a folder. Cancel skips this step.");
+    return tr("The activated devices can have a forgotten admin password reset later. To prepare that, set three "
+              "security questions. Cancel skips this step.");
 }
 
 void ActiveDialog::onSecurityModeChanged(int index)

@@ -56,6 +56,7 @@ protected:
 private:
     void initCloudWording();
     void initSecurityPage();
+    static QString securityHint(bool guid, bool question);
     QList<QWidget *> tessioBlock() const;
     void showPasswordError(const QString &text);
     void showCodeError(kalui::MultiStateLineEdit *field, bool confirmation, const QString &text);

@@ -222,7 +222,7 @@ void CorvexDialog::onRemoteConfig()
         return;
     }
     if (!login.show(this))
-        showError(tr("Show remote configuration fail"));
+        showError(ErrorMessage::withReason(tr("Show remote configuration fail"), login.lastError()));
 }
 
 void CorvexDialog::onConfirmConfig()

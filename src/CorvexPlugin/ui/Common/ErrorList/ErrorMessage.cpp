@@ -194,6 +194,12 @@ QString ErrorMessage::sdkErrorText(int code)
     return translated(text);
 }
 
+QString ErrorMessage::withReason(const QString &failure, int code)
+{
+    const QString reason = sdkErrorText(code);
+    return reason.isEmpty() ? failure : failure + QLatin1Char('\n') + reason;
+}
+
 QString ErrorMessage::quarnErrorText(int code)
 {
     const char *text = lookup(kQuarnTexts, code);

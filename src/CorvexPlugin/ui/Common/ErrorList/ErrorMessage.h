@@ -17,6 +17,8 @@ public:
     static QString getDeviceClassName(int category);
     // The SDK text of a code: empty for success and a few silent codes, "Error Id : %1" outside the table.
     static QString sdkErrorText(int code);
+    // A failure's text with the SDK text of its code on a line of its own (the text alone when the code has none).
+    static QString withReason(const QString &failure, int code);
     // The text of a LAN discovery library code (2001 to 2014); empty for any other code.
     static QString quarnErrorText(int code);
 };

@@ -4,6 +4,7 @@
 #include "ui/MainWidget/CorvexWidget/DeviceTableStore.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
 #include "ui/MainWidget/CommandTable.h"
+#include "ui/Common/BackgroundJob.h"
 #include "Common/Device/PreviewChannelInfo.h"
 
 #include "kalui/Widget.h"
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QModelIndex;
 class QTime;
@@ -137,8 +139,8 @@ public:
     void deleteDevice();
     void addIpc(const QVector<DeviceInfo> &cameras, int option);
     // 0 none of the ticked devices has the switch on (or none is ticked), 2 all, 1 some. Kind 0 ONVIF, 1 CGI.
-    // The devices are asked on workers while the busy spinner turns.
-    int getEnableState(int kind);
+    // The devices are asked on workers while the busy spinner turns; none when the user cancelled the wait.
+    std::optional<int> getEnableState(int kind);
 
     // General parameter configuration (CorvexWidgetParams.cpp). Alignment 0 left, 1 right, 2 national standard.
     void osdAlign(int alignment);
@@ -307,6 +309,8 @@ private:
     QTimer m_loadTimer;
     // The table's database jobs and address lookups: the page waits for its job before it goes.
     DeviceTableStore *m_tableStore = nullptr;
+    // The enable-state reads: a cancelled wait leaves the calls in flight to end here, not on the window.
+    BackgroundJob<int> m_enableStateReads;
 
     int m_deviceThreads = 10;
     int m_batchRunNumber = 10;

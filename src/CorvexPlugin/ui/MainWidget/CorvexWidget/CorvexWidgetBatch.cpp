@@ -41,15 +41,16 @@ bool isSwitchEnabled(int kind, const DeviceInfo &device)
 }
 
 // How many of the devices have the function on. They are asked side by side, so unreachable ones cost one
-// time-out, not one each.
-int countEnabled(int kind, const QVector<DeviceInfo> &devices)
+// time-out, not one each. Once cancelled, the devices not yet asked are left alone.
+int countEnabled(int kind, const QVector<DeviceInfo> &devices, const JobCancel &cancel)
 {
     QThreadPool pool;
     pool.setMaxThreadCount(qMin(devices.size(), kEnableStateWorkers));
     QVector<QFuture<bool>> answers;
     answers.reserve(devices.size());
     for (const DeviceInfo &device : devices)
-        answers.append(QtConcurrent::run(&pool, &isSwitchEnabled, kind, device));
+        answers.append(QtConcurrent::run(
+            &pool, [kind, device, cancel] { return !cancel.requested() && isSwitchEnabled(kind, device); }));
     int enabled = 0;
     for (QFuture<bool> &answer : answers)
         enabled += answer.result() ? 1 : 0;
@@ -248,16 +249,19 @@ void CorvexWidget::addIpc(const QVector<DeviceInfo> &cameras, int option)
         run.wait();
 }
 
-int CorvexWidget::getEnableState(int kind)
+std::optional<int> CorvexWidget::getEnableState(int kind)
 {
     const QVector<DeviceInfo> devices = getCheckedDevices();
     if (devices.isEmpty())
         return 0;
-    BatchRun run(this, "getEnableState", BatchRun::CancelButton::Hidden);
-    const int enabled = run.runWork<int>([kind, devices] { return countEnabled(kind, devices); });
-    if (enabled == 0)
+    BatchRun run(this, "getEnableState");
+    const std::optional<int> enabled = run.runCancellable<int>(
+        m_enableStateReads, [kind, devices](const JobCancel &cancel) { return countEnabled(kind, devices, cancel); });
+    if (!enabled)
+        return std::nullopt;
+    if (*enabled == 0)
         return 0;
-    return enabled == devices.size() ? 2 : 1;
+    return *enabled == devices.size() ? 2 : 1;
 }
 
 } // namespace CorvexPlugin

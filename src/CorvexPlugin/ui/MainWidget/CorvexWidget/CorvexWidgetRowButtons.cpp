@@ -12,12 +12,13 @@
 
 #include "kalui/ItemDataRole.h"
 
+#include "ui/Common/ErrorList/ErrorMessage.h"
 #include "ui/Common/SpinnerWork.h"
+#include "ui/Common/UrlOpener.h"
 #include "ui/Tips/TipDialogWithButtom.h"
 
 #include "kalui/ShareTools.h"
 
-#include <QDesktopServices>
 #include <QUrl>
 
 #include <memory>
@@ -27,6 +28,8 @@ namespace CorvexPlugin {
 namespace {
 
 enum ViewCode { ViewUpgrade = 1, ViewPreview = 2, ViewChannels = 3 };
+
+const char *const kErrorIcon = ":/CorvexFunc/Public/Image/Public/error.png";
 
 } // namespace
 
@@ -104,8 +107,10 @@ void CorvexWidget::showRemoteConfig(int row)
                                      .arg(device.ip)
                                      .arg(device.port)
                                      .arg(login->lastError()));
-        TipDialogWithButtom::showInfo(QStringLiteral(":/CorvexFunc/Public/Image/Public/error.png"),
-                                      tr("Show remote configuration fail"), this);
+        // The reason as the result rows give it: an unreachable device says so.
+        TipDialogWithButtom::showInfo(
+            QLatin1String(kErrorIcon),
+            ErrorMessage::withReason(tr("Show remote configuration fail"), login->lastError()), this);
     }
     emit signalDisCover();
 }
@@ -113,8 +118,13 @@ void CorvexWidget::showRemoteConfig(int row)
 void CorvexWidget::openWebPage(int row)
 {
     const DeviceInfo device = m_model->deviceInfoAt(row);
-    QDesktopServices::openUrl(
-        QUrl(QStringLiteral("http://%1:%2").arg(device.ip).arg(DeviceFacts::webPort(device)), QUrl::TolerantMode));
+    // The port is asked behind the spinner: a device that does not answer holds it for its whole time-out.
+    const int port = SpinnerWork::run<int>(this, [device] { return DeviceFacts::webPort(device); });
+    const QUrl url(QStringLiteral("http://%1:%2").arg(device.ip).arg(port), QUrl::TolerantMode);
+    if (!UrlOpener::open(url))
+        TipDialogWithButtom::showInfo(
+            QLatin1String(kErrorIcon),
+            tr("The web page %1 could not be opened: no web browser was found.").arg(url.toString()), this);
 }
 
 } // namespace CorvexPlugin
