@@ -225,7 +225,6 @@ private slots:
         QCOMPARE(doc.resultText(), std::string("15 bytes"));
         QVERIFY(doc.findElement("a", true));
         QVERIFY(doc.enterElement());
-
     }
 
     // A file that is not loaded says why: the system's own text when it cannot be opened, the size and the system's
@@ -235,12 +234,17 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("result");
-        QTest::newRow("missing") << "missing.xml" << "No such file or directory";
-        QTest::newRow("below a file") << "good.xml/inner.xml" << "Not a directory";
+        QTest::newRow("missing") << "missing.xml"
+                                 << "No such file or directory";
+        QTest::newRow("below a file") << "good.xml/inner.xml"
+                                      << "Not a directory";
         QTest::newRow("name too long") << QString(300, QLatin1Char('n')) << "File name too long";
-        QTest::newRow("no right to read") << "locked.xml" << "Permission denied";
-        QTest::newRow("over the size limit") << "huge.xml" << "268435457 bytes, File too large";
-        QTest::newRow("named pipe") << "pipe.xml" << "Not a regular file";
+        QTest::newRow("no right to read") << "locked.xml"
+                                          << "Permission denied";
+        QTest::newRow("over the size limit") << "huge.xml"
+                                             << "268435457 bytes, File too large";
+        QTest::newRow("named pipe") << "pipe.xml"
+                                    << "Not a regular file";
     }
     void loadFailureTexts()
     {

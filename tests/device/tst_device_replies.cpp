@@ -192,7 +192,8 @@ private slots:
         std::atomic<int> answers{0};
         const std::string loginOk = loginReply(PeerRequest{"", "", "Authorization: Digest x\r\n", 0});
         const std::string ok = sdk ? loginOk : "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
-        LoopbackHttpPeer peer([&](const PeerRequest &request) { return staleReply(request, answers, staleAnswers, ok); });
+        LoopbackHttpPeer peer(
+            [&](const PeerRequest &request) { return staleReply(request, answers, staleAnswers, ok); });
         int error = 0;
         if (sdk) {
             const int userId = login(peer);

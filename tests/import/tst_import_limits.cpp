@@ -255,8 +255,10 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("error");
-        QTest::newRow("3.99 million texts") << "many-texts.xlsx" << "The workbook holds too many texts.";
-        QTest::newRow("34 MB of text") << "long-texts.xlsx" << "The workbook holds too much text.";
+        QTest::newRow("3.99 million texts") << "many-texts.xlsx"
+                                            << "The workbook holds too many texts.";
+        QTest::newRow("34 MB of text") << "long-texts.xlsx"
+                                       << "The workbook holds too much text.";
         QTest::newRow("a million texts") << "limit-texts.xlsx" << QString();
     }
     void sharedTextsAreBounded()

@@ -295,13 +295,12 @@ private slots:
         QVERIFY(m_window->sheduleStateBar()->isVisible());
         QVERIFY(toolBar->isHidden());
         QStringList order;
-        const QMetaObject::Connection watch = connect(m_window->corvexWidget(), &CorvexWidget::signalIsUpgrade, this,
-                                                      [this, &order](bool upgrading) {
-                                                          if (!upgrading)
-                                                              order << (m_window->sheduleStateBar()->isVisible()
-                                                                            ? QStringLiteral("run ended, strip shown")
-                                                                            : QStringLiteral("run ended, strip hidden"));
-                                                      });
+        const QMetaObject::Connection watch = connect(
+            m_window->corvexWidget(), &CorvexWidget::signalIsUpgrade, this, [this, &order](bool upgrading) {
+                if (!upgrading)
+                    order << (m_window->sheduleStateBar()->isVisible() ? QStringLiteral("run ended, strip shown")
+                                                                       : QStringLiteral("run ended, strip hidden"));
+            });
         auto *close = m_window->sheduleStateBar()->findChild<QAbstractButton *>(QStringLiteral("closBtn"));
         QVERIFY(close && close->isVisible());
         QTest::mouseClick(close, Qt::LeftButton);

@@ -191,7 +191,7 @@ void TestToolbarExport::exportBytes_data()
     QTest::newRow("empty fields") << QStringList{"", ""} << QByteArray(",\n");
     QTest::newRow("utf-8") << QStringList{QStringLiteral("摄像机")} << QStringLiteral("摄像机\n").toUtf8();
     QTest::newRow("NUL") << QStringList{QString::fromUtf16(u"a\0b", 3), QString::fromUtf16(u"\0,", 2)}
-                         << QByteArray("a\xEF\xBF\xBD" "b,\"\xEF\xBF\xBD,\"\n");
+                         << QString::fromUtf16(u"a\uFFFDb,\"\uFFFD,\"\n").toUtf8();
 }
 
 void TestToolbarExport::exportBytes()

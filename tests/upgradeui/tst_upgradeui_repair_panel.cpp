@@ -251,8 +251,9 @@ void TestUpgradeuiRepairPanel::refusesAnImageOverTheLimit()
     panel.confirmButton()->click();
     QVERIFY(!panel.isUpgrading());
     QVERIFY(pathTip->isVisible());
-    QCOMPARE(pathTip->text(), QStringLiteral("The image has 268435457 bytes; a repair image may have at most "
-                                             "268435456 bytes (256 MiB)."));
+    QCOMPARE(pathTip->text(),
+             QStringLiteral("The image has 268435457 bytes; a repair image may have at most "
+                            "268435456 bytes (256 MiB)."));
     QCoreApplication::processEvents();
     QCOMPARE(cell(panel.model(), 0, RepairModel::UpgradeStateColumn), QString());
     unsigned char answer[sizeof(UBootDatagramHeader) + sizeof(UBootReply) + 1];

@@ -491,8 +491,8 @@ bool XmlDocument::load(const char *path)
 {
     QFile file;
     int systemError = 0;
-    switch (FileGuard::RegularQFile::open(file, QString::fromLocal8Bit(path ? path : ""), kMaxDocumentSize,
-                                          &systemError)) {
+    switch (
+        FileGuard::RegularQFile::open(file, QString::fromLocal8Bit(path ? path : ""), kMaxDocumentSize, &systemError)) {
     case FileGuard::FileCheck::Ok:
         break;
     case FileGuard::FileCheck::TooLarge:

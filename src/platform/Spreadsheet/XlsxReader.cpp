@@ -265,8 +265,8 @@ bool parseReference(const QStringRef &reference, int &row, int &column)
     return true;
 }
 
-QVariant cellValue(const QString &type, const QString &value, const QString &inlineText,
-                   const SharedStrings &strings, bool &ok)
+QVariant cellValue(const QString &type, const QString &value, const QString &inlineText, const SharedStrings &strings,
+                   bool &ok)
 {
     ok = true;
     if (type == QLatin1String("s")) {
