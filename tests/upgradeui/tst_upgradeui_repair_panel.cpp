@@ -264,7 +264,12 @@ void TestUpgradeuiRepairPanel::refusesAnImageOverTheLimit()
     panel.confirmButton()->click();
     QVERIFY(panel.isUpgrading());
     ssize_t got = -1;
-    QTRY_VERIFY((got = recv(device, answer, sizeof(answer), MSG_DONTWAIT)) > 0);
+    const auto answered = [&] {
+        if (got <= 0)
+            got = recv(device, answer, sizeof(answer), MSG_DONTWAIT);
+        return got > 0;
+    };
+    QTRY_VERIFY(answered());
     UBootReply reply{};
     QVERIFY(ubootDecode(OVRIX_UBOOT_REPLY, answer, size_t(got), reply));
     QCOMPARE(reply.mac[5], uint8_t(0x44));
