@@ -4,6 +4,9 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using CorvexPlugin::XmlDocument;
 
 class TestCoreXmlDocument : public QObject
@@ -231,12 +234,56 @@ private slots:
         QCOMPARE(doc.resultText(), std::string("15 bytes"));
         QVERIFY(doc.findElement("a", true));
         QVERIFY(doc.enterElement());
+    }
 
-        // A file that cannot be opened leaves document, index and cursor as they were.
-        QVERIFY(!doc.load(m_home.file(QStringLiteral("missing.xml")).toLocal8Bit().constData()));
-        QVERIFY(!doc.resultText().empty());
+    // A file that is not loaded says why: the system's own text when it cannot be opened, the size and the system's
+    // text for a file over the size limit, and a refusal of anything but a regular file. Document, index and cursor
+    // stay as they were.
+    void loadFailureTexts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("missing") << "missing.xml"
+                                 << "No such file or directory";
+        QTest::newRow("below a file") << "good.xml/inner.xml"
+                                      << "Not a directory";
+        QTest::newRow("name too long") << QString(300, QLatin1Char('n')) << "File name too long";
+        QTest::newRow("no right to read") << "locked.xml"
+                                          << "Permission denied";
+        QTest::newRow("over the size limit") << "huge.xml"
+                                             << "268435457 bytes, File too large";
+        QTest::newRow("named pipe") << "pipe.xml"
+                                    << "Not a regular file";
+    }
+    void loadFailureTexts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, result);
+        QVERIFY(m_home.write(QStringLiteral("good.xml"), "<a><b>x</b></a>"));
+        const QString path = m_home.file(name);
+        if (name == QLatin1String("locked.xml")) {
+            if (geteuid() == 0)
+                QSKIP("root reads every file");
+            QVERIFY(m_home.write(name, "<a/>"));
+            QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        } else if (name == QLatin1String("huge.xml")) {
+            QFile huge(path);
+            QVERIFY(huge.open(QIODevice::WriteOnly));
+            QVERIFY(huge.resize(XmlDocument::kMaxDocumentSize + 1));
+        } else if (name == QLatin1String("pipe.xml") && !QFile::exists(path)) {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
+        XmlDocument doc;
+        QVERIFY(doc.load(m_home.file(QStringLiteral("good.xml")).toLocal8Bit().constData()));
+        QVERIFY(doc.findElement("a", true));
+        QVERIFY(doc.enterElement());
+
+        QVERIFY(!doc.load(path.toLocal8Bit().constData()));
+        QCOMPARE(QString::fromStdString(doc.resultText()), result);
         QVERIFY(doc.findElement("b", true));
         QCOMPARE(doc.elementText(), std::string("x"));
+        if (name == QLatin1String("huge.xml"))
+            QFile::remove(path);
     }
 
     void writeUpdateTimeConfig()

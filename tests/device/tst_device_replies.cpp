@@ -37,6 +37,19 @@ std::string loginReply(const PeerRequest &request, const std::string &sessionHea
     return "HTTP/1.1 200 OK\r\n" + sessionHeader + "Content-Length: 344\r\n\r\n" + std::string(344, '\0');
 }
 
+// A peer that takes the digest answer only after `staleAnswers` fresh nonces marked stale (-1: never).
+std::string staleReply(const PeerRequest &request, std::atomic<int> &answers, int staleAnswers, const std::string &ok)
+{
+    if (request.head.find("Authorization: ") == std::string::npos)
+        return "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Digest realm=\"r\", nonce=\"n0\"\r\n"
+               "Content-Length: 0\r\n\r\n";
+    const int answer = ++answers;
+    if (staleAnswers >= 0 && answer > staleAnswers)
+        return ok;
+    return "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Digest realm=\"r\", nonce=\"n" + std::to_string(answer)
+        + "\", stale=true\r\nContent-Length: 0\r\n\r\n";
+}
+
 int login(const LoopbackHttpPeer &peer)
 {
     OVRIN_DEVICEINFO_V30 info;
@@ -156,6 +169,58 @@ private slots:
         QCOMPARE(failures.load(), 0);
         QCOMPARE(int(peer.requests().size()), kThreads * (2 + kCalls + 1));
         QCOMPARE(peer.connectionCount(), kThreads);
+    }
+
+    // Digest with a peer that calls every answer stale: both clients give up after a handful of requests with the
+    // receive error; a single stale nonce is still answered and the call goes through.
+    void digestStaleNonce_data()
+    {
+        QTest::addColumn<bool>("sdk");
+        QTest::addColumn<int>("staleAnswers");
+        QTest::addColumn<bool>("passes");
+        for (const bool sdk : {true, false}) {
+            const char *client = sdk ? "device SDK login" : "HTTP client";
+            QTest::addRow("%s, stale for ever", client) << sdk << -1 << false;
+            QTest::addRow("%s, one stale nonce", client) << sdk << 1 << true;
+        }
+    }
+    void digestStaleNonce()
+    {
+        QFETCH(bool, sdk);
+        QFETCH(int, staleAnswers);
+        QFETCH(bool, passes);
+        std::atomic<int> answers{0};
+        const std::string loginOk = loginReply(PeerRequest{"", "", "Authorization: Digest x\r\n", 0});
+        const std::string ok = sdk ? loginOk : "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+        LoopbackHttpPeer peer(
+            [&](const PeerRequest &request) { return staleReply(request, answers, staleAnswers, ok); });
+        int error = 0;
+        if (sdk) {
+            const int userId = login(peer);
+            error = userId >= 0 ? 0 : OVRIN_GetLastError();
+            if (userId >= 0)
+                OVRIN_Logout(userId);
+        } else {
+            const int handle = OVRIXWEB_Create();
+            QVERIFY(handle >= 0);
+            QVERIFY(OVRIXWEB_SetParam(handle, OVRIXWEB_PARAM_CREDENTIALS, "admin", 5, "secret", 6));
+            const std::string url = "http://127.0.0.1:" + std::to_string(peer.port()) + "/probe";
+            OVRIXWEB_EXCHANGE_PARAM exchange{};
+            exchange.url = url.c_str();
+            exchange.urlLength = static_cast<uint32_t>(url.size());
+            exchange.method = OVRIXWEB_GET;
+            error = OVRIXWEB_ShortLinkExchange(handle, &exchange) ? 0 : OVRIX_GetLastError();
+            QVERIFY(OVRIXWEB_Destroy(handle));
+        }
+        const int requests = int(peer.requests().size());
+        if (passes) {
+            QCOMPARE(error, 0);
+            QCOMPARE(answers.load(), staleAnswers + 1);
+        } else {
+            // The same error as before the bound: a failed receive.
+            QCOMPARE(error, sdk ? int(OVRIN_ERROR_RECEIVE) : int(OVRIX_ERROR_RECEIVE));
+            QVERIFY2(requests >= 3 && requests <= 6, qPrintable(QString::number(requests)));
+        }
     }
 
     // The HTTP client: a fold after the status line on its second exchange, then a normal third one.

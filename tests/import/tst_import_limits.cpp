@@ -34,6 +34,24 @@ QString fixture(const QString &name)
     return qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR") + QStringLiteral("/tests/import/fixtures/") + name;
 }
 
+// The most memory the process has held since the last reset, in KiB; the reset lets one step be measured alone.
+qint64 peakKib()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+bool resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
 // A device that counts the bytes read from it.
 class CountingBuffer : public QBuffer
 {
@@ -229,6 +247,41 @@ private slots:
         QVERIFY(!controller.importDevices(devices, &buffer));
         QVERIFY(controller.errorText().startsWith(QLatin1String("Incorrect file header")));
         QVERIFY2(buffer.bytesRead < 64 * 1024, qPrintable(QString::number(buffer.bytesRead)));
+    }
+
+    // A small workbook whose shared-text table passes its bounds, by count or by characters, is refused with the
+    // reason while the table is read, and memory stays near the file's unpacked size; the most texts allowed load.
+    void sharedTextsAreBounded_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("3.99 million texts") << "many-texts.xlsx"
+                                            << "The workbook holds too many texts.";
+        QTest::newRow("34 MB of text") << "long-texts.xlsx"
+                                       << "The workbook holds too much text.";
+        QTest::newRow("a million texts") << "limit-texts.xlsx" << QString();
+    }
+    void sharedTextsAreBounded()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, error);
+        if (!resetPeak())
+            QSKIP("the peak memory of the process cannot be reset here");
+        const qint64 before = peakKib();
+        Spreadsheet::Workbook workbook;
+        QString why;
+        const bool loaded = workbook.load(fixture(file), &why);
+        const qint64 grown = peakKib() - before;
+        if (error.isEmpty()) {
+            QVERIFY2(loaded, qPrintable(why));
+            QCOMPARE(workbook.sheet(1)->cell(1, 1).toString(), QStringLiteral("last"));
+        } else {
+            QVERIFY(!loaded);
+            QCOMPARE(why, error);
+            QCOMPARE(workbook.sheetCount(), 0);
+        }
+        // The unpacked part (20 MB at most here) and the table's bounds, with room for the allocator.
+        QVERIFY2(grown < 160 * 1024, qPrintable(QStringLiteral("%1 KiB").arg(grown)));
     }
 
     // A sheet that declares more cells than one sheet may hold is refused before its cells are read; one whose

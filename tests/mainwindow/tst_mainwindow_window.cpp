@@ -9,6 +9,7 @@
 #include "ui/BaseWidget/DeviceClassFilterDialog/DeviceClassFilterDialog.h"
 #include "ui/BaseWidget/DeviceTypeFilterDialog/DeviceTypeFilterDialog.h"
 #include "ui/CorvexFunctions/DeviceCheckWidget.h"
+#include "ui/MainWidget/CorvexWidget/CorvexWidget.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/CorvexToolBar.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
 #include "ui/MainWidget/SheduleStateBar/SheduleStateBar.h"
@@ -20,6 +21,7 @@
 #include "Ovrin.h"
 #include "kalui/CoverWidget.h"
 
+#include <QAbstractButton>
 #include <QtTest>
 
 #include <memory>
@@ -283,6 +285,8 @@ private slots:
         QVERIFY(!progress.isRunning() || progress.succeeded() + progress.failed() < total);
     }
 
+    // The strip's close button ends the page's run first (which says so with signalIsUpgrade), then gives the
+    // tool bar back.
     void progressStripTakesTheToolBarsPlace()
     {
         QWidget *toolBar = m_window->corvexWidget()->toolBar();
@@ -290,7 +294,18 @@ private slots:
         emit m_window->corvexWidget()->signalShowHideProgressWidget(true);
         QVERIFY(m_window->sheduleStateBar()->isVisible());
         QVERIFY(toolBar->isHidden());
-        emit m_window->sheduleStateBar()->signalCloseClicked();
+        QStringList order;
+        const QMetaObject::Connection watch = connect(
+            m_window->corvexWidget(), &CorvexWidget::signalIsUpgrade, this, [this, &order](bool upgrading) {
+                if (!upgrading)
+                    order << (m_window->sheduleStateBar()->isVisible() ? QStringLiteral("run ended, strip shown")
+                                                                       : QStringLiteral("run ended, strip hidden"));
+            });
+        auto *close = m_window->sheduleStateBar()->findChild<QAbstractButton *>(QStringLiteral("closBtn"));
+        QVERIFY(close && close->isVisible());
+        QTest::mouseClick(close, Qt::LeftButton);
+        disconnect(watch);
+        QCOMPARE(order, QStringList{QStringLiteral("run ended, strip shown")});
         QVERIFY(m_window->sheduleStateBar()->isHidden());
         QVERIFY(toolBar->isVisible());
     }

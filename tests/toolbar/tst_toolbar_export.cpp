@@ -1,3 +1,5 @@
+#include "Common/Device/DeviceInfo.h"
+#include "Public/Csv/CSVController.h"
 #include "Public/Csv/CsvFileWriter.h"
 #include "ui/SimpleWidget/ExportCsvWidget/ExportCsvWidget.h"
 #include "ui/Tips/TipMessageItem.h"
@@ -57,6 +59,7 @@ private slots:
     void closesOnDeactivation();
     void exportBytes_data();
     void exportBytes();
+    void exportReadsBack();
     void exportReplacesOrKeepsTheFile();
 };
 
@@ -187,6 +190,8 @@ void TestToolbarExport::exportBytes_data()
     QTest::newRow("line break") << QStringList{"a\nb", "c\rd"} << QByteArray("\"a\nb\",\"c\rd\"\n");
     QTest::newRow("empty fields") << QStringList{"", ""} << QByteArray(",\n");
     QTest::newRow("utf-8") << QStringList{QStringLiteral("摄像机")} << QStringLiteral("摄像机\n").toUtf8();
+    QTest::newRow("NUL") << QStringList{QString::fromUtf16(u"a\0b", 3), QString::fromUtf16(u"\0,", 2)}
+                         << QString::fromUtf16(u"a\uFFFDb,\"\uFFFD,\"\n").toUtf8();
 }
 
 void TestToolbarExport::exportBytes()
@@ -200,6 +205,23 @@ void TestToolbarExport::exportBytes()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("Index,DeviceModel\n") + bytes);
+}
+
+// What the export writes, the device-list reader reads back; a NUL comes back as the replacement character.
+void TestToolbarExport::exportReadsBack()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("devices.csv"));
+    const QString user = QString::fromUtf16(u"ad\0min", 6);
+    const QString password = QString::fromUtf16(u"pass, \"word\"\0\n", 14);
+    QVERIFY(CsvFileWriter::write(path, {{"Ip", "Port", "Admin", "Password"}, {"127.0.0.1", "8000", user, password}}));
+    CSVController reader;
+    QVector<DeviceInfo> devices;
+    QVERIFY2(reader.importDevices(devices, path), qPrintable(reader.errorText()));
+    QCOMPARE(devices.size(), 1);
+    QCOMPARE(devices.first().userName, QString::fromUtf16(u"ad\uFFFDmin"));
+    QCOMPARE(devices.first().password, QString::fromUtf16(u"pass, \"word\"\uFFFD\n"));
+    QCOMPARE(devices.first().port, 8000);
 }
 
 void TestToolbarExport::exportReplacesOrKeepsTheFile()

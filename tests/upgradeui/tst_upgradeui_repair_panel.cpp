@@ -11,6 +11,7 @@
 #include "kalui/ModalAnswer.h"
 #include "kalui/PathComboBox.h"
 #include "kalui/PushButton.h"
+#include "ui/Tips/TipMessageItem.h"
 
 #include <Ovrin.h>
 
@@ -20,7 +21,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cerrno>
 #include <cstring>
+#include <sys/socket.h>
 
 using CorvexPlugin::FixUpdateDialog;
 using CorvexPlugin::RepairModel;
@@ -63,6 +66,7 @@ private slots:
     void stripesBelowTheRows();
     void repairsSimulatedBootLoaderDevices();
     void checksInputInOrder();
+    void refusesAnImageOverTheLimit();
 };
 
 void TestUpgradeuiRepairPanel::modelRows()
@@ -210,6 +214,66 @@ void TestUpgradeuiRepairPanel::checksInputInOrder()
     QVERIFY(deviceTip->isVisible());
     panel.model()->item(0, RepairModel::CheckColumn)->setCheckState(Qt::Checked);
     QVERIFY(!deviceTip->isVisible());
+}
+
+// An image one byte over the limit (a sparse file) is refused at the start with its size and the limit, and no
+// device hears of it; an image that fits is then answered on the same device's socket.
+void TestUpgradeuiRepairPanel::refusesAnImageOverTheLimit()
+{
+    const QString hugePath = m_folder.filePath(QStringLiteral("huge.dav"));
+    {
+        QFile huge(hugePath);
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(qint64(OVRIX_TFTP_MAX_FILE_BYTES) + 1));
+    }
+    QVERIFY(m_folder.writeFile(QStringLiteral("small.dav"), QByteArray(4096, 'i')));
+
+    FixUpdateDialog panel;
+    panel.show();
+    // A device calling from its boot loader on a socket of its own, where any answer would arrive.
+    const int device = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    QVERIFY(device >= 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    QCOMPARE(bind(device, reinterpret_cast<sockaddr *>(&local), sizeof(local)), 0);
+    sockaddr_in server = local;
+    server.sin_port = htons(m_ubootPort);
+    unsigned char datagram[sizeof(UBootDatagramHeader) + sizeof(UBootRequest)];
+    ubootEncode(OVRIX_UBOOT_REQUEST, request(0x44, "127.0.0.1", "C", 0), datagram);
+    QCOMPARE(sendto(device, datagram, sizeof(datagram), 0, reinterpret_cast<sockaddr *>(&server), sizeof(server)),
+             ssize_t(sizeof(datagram)));
+    QTRY_COMPARE(panel.model()->rowCount(), 1);
+
+    auto *path = panel.findChild<kalui::PathComboBox *>(QStringLiteral("pathComboBox"));
+    auto *pathTip = panel.findChild<CorvexPlugin::TipMessageItem *>(QStringLiteral("pathErrorFrame"));
+    path->setEditText(hugePath);
+    panel.confirmButton()->click();
+    QVERIFY(!panel.isUpgrading());
+    QVERIFY(pathTip->isVisible());
+    QCOMPARE(pathTip->text(),
+             QStringLiteral("The image has 268435457 bytes; a repair image may have at most "
+                            "268435456 bytes (256 MiB)."));
+    QCoreApplication::processEvents();
+    QCOMPARE(cell(panel.model(), 0, RepairModel::UpgradeStateColumn), QString());
+    unsigned char answer[sizeof(UBootDatagramHeader) + sizeof(UBootReply) + 1];
+    QCOMPARE(recv(device, answer, sizeof(answer), MSG_DONTWAIT), ssize_t(-1));
+    QVERIFY(errno == EAGAIN || errno == EWOULDBLOCK);
+
+    path->setEditText(m_folder.filePath(QStringLiteral("small.dav")));
+    panel.confirmButton()->click();
+    QVERIFY(panel.isUpgrading());
+    ssize_t got = -1;
+    const auto answered = [&] {
+        if (got <= 0)
+            got = recv(device, answer, sizeof(answer), MSG_DONTWAIT);
+        return got > 0;
+    };
+    QTRY_VERIFY(answered());
+    UBootReply reply{};
+    QVERIFY(ubootDecode(OVRIX_UBOOT_REPLY, answer, size_t(got), reply));
+    QCOMPARE(reply.mac[5], uint8_t(0x44));
+    close(device);
 }
 
 QTEST_MAIN(TestUpgradeuiRepairPanel)

@@ -3,11 +3,14 @@
 #include "BoundedXmlReader.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include "RegularQFile.h"
 #include "SafeFileWriter.h"
 #include <QString>
 
+#include <cerrno>
 #include <cstring>
+#include <system_error>
 #include <unordered_map>
 
 namespace CorvexPlugin {
@@ -528,18 +531,23 @@ void XmlDocument::parse()
 bool XmlDocument::load(const char *path)
 {
     QFile file;
-    switch (FileGuard::RegularQFile::open(file, QString::fromLocal8Bit(path ? path : ""), kMaxDocumentSize)) {
+    int systemError = 0;
+    switch (
+        FileGuard::RegularQFile::open(file, QString::fromLocal8Bit(path ? path : ""), kMaxDocumentSize, &systemError)) {
     case FileGuard::FileCheck::Ok:
         break;
     case FileGuard::FileCheck::TooLarge:
-        m_result = "File too large";
+        // The system's own words for a file too large, after the size as a load gives it.
+        m_result = std::to_string(QFileInfo(QString::fromLocal8Bit(path)).size()) + " bytes, "
+            + std::generic_category().message(EFBIG);
         return false;
     case FileGuard::FileCheck::NotRegular:
+        // A pipe or a device would block the read; it is refused before it is opened.
         m_result = "Not a regular file";
         return false;
     case FileGuard::FileCheck::Missing:
     case FileGuard::FileCheck::Unreadable:
-        m_result = "Cannot open the file";
+        m_result = std::generic_category().message(systemError);
         return false;
     }
     const qint64 size = file.size();

@@ -4,7 +4,7 @@
 <context>
     <name>CorvexPlugin::FixUpdateDialog</name>
     <message>
-        <location filename="../ui/BaseWidget/FixUpdateDialog/FixUpdateDialog.cpp" line="+77"/>
+        <location filename="../ui/BaseWidget/FixUpdateDialog/FixUpdateDialog.cpp" line="+79"/>
         <source>Fix Update</source>
         <translation>Fix Update</translation>
     </message>
@@ -44,7 +44,12 @@
         <translation>The file path is too long.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
+        <source>The image has %1 bytes; a repair image may have at most %2 bytes (%3 MiB).</source>
+        <translation>The image has %1 bytes; a repair image may have at most %2 bytes (%3 MiB).</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Please select the device first.</source>
         <translation>Please select the device first.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CorvexPlugin::FixUpdateDialog</name>
     <message>
-        <location filename="../ui/BaseWidget/FixUpdateDialog/FixUpdateDialog.cpp" line="+77"/>
+        <location filename="../ui/BaseWidget/FixUpdateDialog/FixUpdateDialog.cpp" line="+79"/>
         <source>Fix Update</source>
         <translation>修复升级</translation>
     </message>
@@ -44,7 +44,12 @@
         <translation>文件路径过长。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
+        <source>The image has %1 bytes; a repair image may have at most %2 bytes (%3 MiB).</source>
+        <translation>镜像文件大小为 %1 字节；修复镜像最大为 %2 字节（%3 MiB）。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Please select the device first.</source>
         <translation>请先选择设备。</translation>
     </message>

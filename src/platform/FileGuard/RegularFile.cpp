@@ -43,12 +43,18 @@ RegularFile &RegularFile::operator=(RegularFile &&other) noexcept
     return *this;
 }
 
-FileCheck RegularFile::check(const std::string &path, uint64_t maxBytes, uint64_t *size)
+FileCheck RegularFile::check(const std::string &path, uint64_t maxBytes, uint64_t *size, int *systemError)
 {
     struct stat info
     { };
-    if (path.empty() || ::stat(path.c_str(), &info) != 0)
-        return path.empty() || errno == ENOENT || errno == ENOTDIR ? FileCheck::Missing : FileCheck::Unreadable;
+    if (systemError)
+        *systemError = 0;
+    if (path.empty() || ::stat(path.c_str(), &info) != 0) {
+        const int error = path.empty() ? ENOENT : errno;
+        if (systemError)
+            *systemError = error;
+        return error == ENOENT || error == ENOTDIR ? FileCheck::Missing : FileCheck::Unreadable;
+    }
     if (size)
         *size = static_cast<uint64_t>(info.st_size);
     return judge(info, maxBytes);
@@ -57,19 +63,23 @@ FileCheck RegularFile::check(const std::string &path, uint64_t maxBytes, uint64_
 FileCheck RegularFile::open(const std::string &path, uint64_t maxBytes)
 {
     close();
-    const FileCheck named = check(path, maxBytes);
+    const FileCheck named = check(path, maxBytes, nullptr, &m_systemError);
     if (named != FileCheck::Ok)
         return named;
     // Non-blocking, so that a pipe swapped in after the check cannot hold the open.
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (descriptor < 0)
-        return errno == ENOENT ? FileCheck::Missing : FileCheck::Unreadable;
+    if (descriptor < 0) {
+        m_systemError = errno;
+        return m_systemError == ENOENT ? FileCheck::Missing : FileCheck::Unreadable;
+    }
     struct stat info
     { };
     FileCheck opened = ::fstat(descriptor, &info) == 0 ? judge(info, maxBytes) : FileCheck::Unreadable;
     const int flags = opened == FileCheck::Ok ? ::fcntl(descriptor, F_GETFL) : -1;
     if (opened == FileCheck::Ok && (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0))
         opened = FileCheck::Unreadable;
+    if (opened == FileCheck::Unreadable)
+        m_systemError = errno;
     if (opened != FileCheck::Ok) {
         ::close(descriptor);
         return opened;

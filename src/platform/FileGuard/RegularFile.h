@@ -28,8 +28,12 @@ public:
     RegularFile &operator=(const RegularFile &) = delete;
 
     FileCheck open(const std::string &path, uint64_t maxBytes);
-    // The same check without opening, for libraries that take a name.
-    static FileCheck check(const std::string &path, uint64_t maxBytes, uint64_t *size = nullptr);
+    // The same check without opening, for libraries that take a name. `systemError` receives the error number
+    // behind Missing and Unreadable, 0 otherwise.
+    static FileCheck check(const std::string &path, uint64_t maxBytes, uint64_t *size = nullptr,
+                           int *systemError = nullptr);
+    // The error number behind the last open's Missing or Unreadable; 0 after any other outcome.
+    int systemError() const { return m_systemError; }
 
     bool isOpen() const { return m_descriptor >= 0; }
     int descriptor() const { return m_descriptor; }
@@ -46,6 +50,7 @@ public:
 private:
     int m_descriptor = -1;
     uint64_t m_size = 0;
+    int m_systemError = 0;
 };
 
 } // namespace FileGuard

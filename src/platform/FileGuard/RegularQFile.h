@@ -12,8 +12,8 @@ class RegularQFile
 {
 public:
     // Opens `file` read-only on `path` when it names a regular file of at most `maxBytes`; `file` stays closed
-    // otherwise.
-    static FileCheck open(QFile &file, const QString &path, qint64 maxBytes);
+    // otherwise. `systemError` receives the error number behind Missing and Unreadable, 0 otherwise.
+    static FileCheck open(QFile &file, const QString &path, qint64 maxBytes, int *systemError = nullptr);
 };
 
 } // namespace FileGuard

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <unistd.h>
 #include <cctype>
+#include <cstdlib>
 #include <mutex>
 
 namespace HttpTransfer {
@@ -17,11 +18,40 @@ struct Sink
     bool overflow = false;
     bool connected = false;
     bool statusSeen = false;
+    long status = 0;             // of the response being read
+    bool staleChallenge = false; // that response asks again with a fresh nonce
+    int staleChallenges = 0;
     std::string lastHeader = std::string(); // name of the header a folded line continues
 };
 
 constexpr size_t kMaxHeaderValue = 4096;
 constexpr size_t kMaxHeaders = 100;
+// libcurl answers every digest challenge marked stale=true, without end: a peer that always says so would keep
+// one exchange sending for ever. A real peer needs one fresh nonce, rarely two.
+constexpr int kMaxStaleChallenges = 3;
+
+std::string lowered(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// A challenge header that says the credentials were right but the nonce is old.
+bool isStaleChallenge(const std::string &lowerLine)
+{
+    if (lowerLine.rfind("www-authenticate:", 0) != 0 && lowerLine.rfind("proxy-authenticate:", 0) != 0)
+        return false;
+    return lowerLine.find("stale=true") != std::string::npos || lowerLine.find("stale=\"true\"") != std::string::npos;
+}
+
+// Called at the blank line that ends a response's headers; false when the exchange must stop.
+bool acceptHeadersEnd(Sink &sink)
+{
+    if ((sink.status == 401 || sink.status == 407) && sink.staleChallenge
+        && ++sink.staleChallenges > kMaxStaleChallenges)
+        return false;
+    return true;
+}
 
 std::string trimmed(const std::string &text)
 {
@@ -61,8 +91,15 @@ size_t onHeader(char *data, size_t size, size_t count, void *user)
         sink->reply->headers.clear(); // a new response (after an authentication challenge)
         sink->lastHeader.clear();
         sink->statusSeen = true;
+        const size_t space = line.find(' ');
+        sink->status = space == std::string::npos ? 0 : std::strtol(line.c_str() + space + 1, nullptr, 10);
+        sink->staleChallenge = false;
         return length;
     }
+    if (line == "\r\n" || line == "\n")
+        return acceptHeadersEnd(*sink) ? length : 0; // 0 aborts the transfer
+    if (isStaleChallenge(lowered(line.substr(0, std::min<size_t>(line.size(), kMaxHeaderValue)))))
+        sink->staleChallenge = true;
     if (!line.empty() && (line[0] == ' ' || line[0] == '\t')) {
         // An obsolete folded line continues the previous header's value; with none before it, it is dropped.
         const auto it = sink->reply->headers.find(sink->lastHeader);
@@ -75,8 +112,7 @@ size_t onHeader(char *data, size_t size, size_t count, void *user)
     sink->lastHeader.clear();
     if (colon == std::string::npos || sink->reply->headers.size() > kMaxHeaders)
         return length;
-    std::string name = line.substr(0, colon);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string name = lowered(line.substr(0, colon));
     sink->reply->headers[name] = trimmed(line.substr(colon + 1)).substr(0, kMaxHeaderValue);
     sink->lastHeader = name;
     return length;
@@ -103,6 +139,7 @@ int mapError(CURL *handle, CURLcode code, const Sink &sink)
     case CURLE_SEND_ERROR:
         return Send;
     case CURLE_WRITE_ERROR:
+        // Also a peer that asks for credentials without end: the exchange fails as a bad receive.
         return sink.overflow ? TooLarge : Receive;
     case CURLE_UNSUPPORTED_PROTOCOL:
         // After the connection stood, this is a peer that answered something other than HTTP.

@@ -25,6 +25,9 @@ typedef struct UBootServerParam
     uint8_t reserved[32];
 } UBootServerParam;
 
+/* The largest file a TFTP server serves; a larger one fails to start with OVRIX_ERROR_FILE. */
+enum { OVRIX_TFTP_MAX_FILE_BYTES = 256 * 1024 * 1024 };
+
 /* OVRIX_GetSendFileProgress states. */
 enum OvrixSendState { OVRIX_SEND_DONE = 1, OVRIX_SEND_RUNNING = 2, OVRIX_SEND_FAILED = 3 };
 

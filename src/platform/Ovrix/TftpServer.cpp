@@ -23,7 +23,7 @@ enum Opcode { RRQ = 1, WRQ = 2, DATA = 3, ACK = 4, ERROR = 5, OACK = 6 };
 const size_t kDefaultBlock = 512;
 const size_t kMaxBlock = 65464;
 // The largest image served, as for an upgrade over the device SDK.
-const uint64_t kMaxImageBytes = 256u * 1024u * 1024u;
+const uint64_t kMaxImageBytes = OVRIX_TFTP_MAX_FILE_BYTES;
 using Clock = std::chrono::steady_clock;
 
 void put16(std::vector<unsigned char> &out, unsigned value)

@@ -11,6 +11,7 @@
 #include <zip.h>
 
 #include <memory>
+#include <vector>
 
 namespace Spreadsheet {
 
@@ -18,7 +19,10 @@ namespace {
 
 // Zip bombs stop here: the parts read, unpacked, together.
 constexpr zip_uint64_t MaxUnpackedSize = 128 * 1024 * 1024;
-constexpr int MaxSharedStrings = 4 * 1000 * 1000;
+// The shared texts: as many as one sheet has cells, and their characters in one block of at most 32 MiB. A
+// table of millions of tiny texts would otherwise cost far more memory than the file's size suggests.
+constexpr int MaxSharedStrings = 1000 * 1000;
+constexpr qint64 MaxSharedStringBytes = 32 * 1024 * 1024;
 // The dimension element stands near the start of a sheet part, before its cell data.
 constexpr int DimensionHeadBytes = 64 * 1024;
 
@@ -155,7 +159,38 @@ QString readText(QXmlStreamReader &xml)
     return text;
 }
 
-bool readSharedStrings(Archive &archive, QStringList &strings, QString &error)
+// The shared texts, all in one block: each text costs its characters and one end offset.
+class SharedStrings
+{
+public:
+    int size() const { return int(m_ends.size()); }
+    QString at(int index) const
+    {
+        const int start = index == 0 ? 0 : m_ends.at(index - 1);
+        return m_text.mid(start, m_ends.at(index) - start);
+    }
+    // False when the table would pass its bounds; `error` then says which.
+    bool append(const QString &text, QString &error)
+    {
+        if (m_ends.size() >= MaxSharedStrings) {
+            error = QObject::tr("The workbook holds too many texts.");
+            return false;
+        }
+        if ((qint64(m_text.size()) + text.size()) * qint64(sizeof(QChar)) > MaxSharedStringBytes) {
+            error = QObject::tr("The workbook holds too much text.");
+            return false;
+        }
+        m_text += text;
+        m_ends.push_back(m_text.size());
+        return true;
+    }
+
+private:
+    QString m_text;
+    std::vector<int> m_ends;
+};
+
+bool readSharedStrings(Archive &archive, SharedStrings &strings, QString &error)
 {
     const QString part = QStringLiteral("xl/sharedStrings.xml");
     if (!archive.has(part))
@@ -166,11 +201,8 @@ bool readSharedStrings(Archive &archive, QStringList &strings, QString &error)
     QXmlStreamReader xml(content);
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("si")) {
-            if (strings.size() >= MaxSharedStrings) {
-                error = QObject::tr("The workbook holds too many texts.");
+            if (!strings.append(readText(xml), error))
                 return false;
-            }
-            strings.append(readText(xml));
         }
     }
     return !xmlFailed(xml, part, error);
@@ -233,7 +265,7 @@ bool parseReference(const QStringRef &reference, int &row, int &column)
     return true;
 }
 
-QVariant cellValue(const QString &type, const QString &value, const QString &inlineText, const QStringList &strings,
+QVariant cellValue(const QString &type, const QString &value, const QString &inlineText, const SharedStrings &strings,
                    bool &ok)
 {
     ok = true;
@@ -305,7 +337,7 @@ private:
     int m_lastColumn = 0;
 };
 
-bool readSheet(const QByteArray &content, const QString &part, const QStringList &strings, Sheet &sheet,
+bool readSheet(const QByteArray &content, const QString &part, const SharedStrings &strings, Sheet &sheet,
                long long &cellBudget, QString &error)
 {
     QXmlStreamReader xml(content);
@@ -380,7 +412,7 @@ bool XlsxReader::read(const QByteArray &data, Workbook &workbook, QString &error
     Archive archive;
     if (!archive.open(data, error))
         return false;
-    QStringList strings;
+    SharedStrings strings;
     QList<QPair<QString, QString>> sheets;
     if (!readSharedStrings(archive, strings, error) || !readSheetList(archive, sheets, error))
         return false;

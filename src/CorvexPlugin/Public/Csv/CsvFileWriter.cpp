@@ -6,12 +6,14 @@ namespace CorvexPlugin {
 
 namespace {
 // A field that holds a separator, a quote or a line break is quoted, its quotes doubled; any other stays as it is.
+// A NUL becomes the replacement character: CSV readers, ours included, take a NUL byte for a file that is no text.
 QString quoted(const QString &field)
 {
-    if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"')) && !field.contains(QLatin1Char('\n'))
-        && !field.contains(QLatin1Char('\r')))
-        return field;
     QString text = field;
+    text.replace(QChar(0), QChar(QChar::ReplacementCharacter));
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n'))
+        && !text.contains(QLatin1Char('\r')))
+        return text;
     text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + text + QLatin1Char('"');
 }

@@ -7,8 +7,9 @@
 namespace CorvexPlugin {
 
 // Writes report lines to a CSV file in one step: fields joined by ",", quoted where they hold a comma, a quote
-// or a line break (quotes doubled), each line ended by a line feed, in the local 8-bit code page. The file is
-// replaced only when everything was written, so a failed export leaves the old file as it was.
+// or a line break (quotes doubled), each line ended by a line feed, in the local 8-bit code page; a NUL in a field
+// is written as U+FFFD. The file is replaced only when everything was written, so a failed export leaves the old
+// file as it was.
 class CsvFileWriter
 {
 public:

@@ -212,8 +212,6 @@ void MainWindow::initConnection()
                                  &MainWindow::onShowHideProgressWidget));
     CORVEX_CHECK_CONNECT(connect(m_corvexWidget, &CorvexWidget::signalBatchProgressResult, m_sheduleStateBar,
                                  &SheduleStateBar::onShowResult));
-    CORVEX_CHECK_CONNECT(
-        connect(m_sheduleStateBar, &SheduleStateBar::signalCloseClicked, this, &MainWindow::onHideProgressWidget));
     CORVEX_CHECK_CONNECT(connect(m_corvexWidget, &CorvexWidget::signalViewClicked, this, &MainWindow::onViewClicked));
 
     // The state checks: closing, and the port lists they find relayed to the page, which stores them.

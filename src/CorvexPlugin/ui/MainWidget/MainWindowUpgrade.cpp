@@ -45,11 +45,14 @@ void MainWindow::initUpgradePanels()
         connect(repair, &FixUpdateDialog::signalStartAlarmTip, this, &MainWindow::signalStartAlarmTip));
     CORVEX_CHECK_CONNECT(connect(repair, &FixUpdateDialog::signalStopAlarmTip, this, &MainWindow::signalStopAlarmTip));
 
-    // The strip's buttons during a run of the page (its close also gives the tool bar back, initConnection).
+    // The strip's buttons during a run of the page.
     CORVEX_CHECK_CONNECT(connect(m_sheduleStateBar, &SheduleStateBar::signalCancelClicked, m_corvexWidget,
                                  &CorvexWidget::onStopUpgrade));
     CORVEX_CHECK_CONNECT(connect(m_sheduleStateBar, &SheduleStateBar::signalCloseClicked, m_corvexWidget,
                                  &CorvexWidget::onCloseUpgrade));
+    // The run ends before the strip gives the tool bar back.
+    CORVEX_CHECK_CONNECT(
+        connect(m_sheduleStateBar, &SheduleStateBar::signalCloseClicked, this, &MainWindow::onHideProgressWidget));
     CORVEX_CHECK_CONNECT(
         connect(m_sheduleStateBar, &SheduleStateBar::signalContinueUpgrade, this, &MainWindow::onContinueUpgrade));
     CORVEX_CHECK_CONNECT(connect(m_corvexWidget, &CorvexWidget::signalSetContinueUpgradeBtnVisible, m_sheduleStateBar,

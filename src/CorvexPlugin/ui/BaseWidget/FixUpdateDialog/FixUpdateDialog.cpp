@@ -15,6 +15,8 @@
 #include "kalui/ShareTools.h"
 #include "kalui/TargetPath.h"
 
+#include "RegularFile.h"
+
 #include <QDebug>
 #include <QEvent>
 #include <QFile>
@@ -239,6 +241,16 @@ bool FixUpdateDialog::checkInput()
     }
     if (path.size() > MaxPathLength) {
         showPathError(tr("The file path is too long."));
+        return false;
+    }
+    // Each device's TFTP server would refuse it: say why before any device is answered.
+    uint64_t size = 0;
+    if (FileGuard::RegularFile::check(QFile::encodeName(path).toStdString(), OVRIX_TFTP_MAX_FILE_BYTES, &size)
+        == FileGuard::FileCheck::TooLarge) {
+        showPathError(tr("The image has %1 bytes; a repair image may have at most %2 bytes (%3 MiB).")
+                          .arg(size)
+                          .arg(OVRIX_TFTP_MAX_FILE_BYTES)
+                          .arg(OVRIX_TFTP_MAX_FILE_BYTES / (1024 * 1024)));
         return false;
     }
     if (checkedCount() == 0) {
