@@ -89,7 +89,26 @@ public:
             error = QObject::tr("The workbook part %1 is damaged.").arg(name);
             return false;
         }
+        if (declaresDocumentType(content)) {
+            error = QObject::tr("The workbook part %1 declares a document type.").arg(name);
+            return false;
+        }
         return true;
+    }
+
+    // Workbook parts never carry a document type; one that does could define entities, which the stream reader
+    // expands in full (a few kilobytes that stand for gigabytes of text). The prolog is all that is read here.
+    static bool declaresDocumentType(const QByteArray &content)
+    {
+        QXmlStreamReader xml(content);
+        while (!xml.atEnd()) {
+            const auto token = xml.readNext();
+            if (token == QXmlStreamReader::DTD)
+                return true;
+            if (token == QXmlStreamReader::StartElement)
+                return false;
+        }
+        return false;
     }
 
     // The first bytes of a part (where a sheet declares its size), outside the unpacked budget.
