@@ -146,19 +146,29 @@ void BatchControlManager::onFinishTask(Vornith::Task *task)
         const TaskEntry entry = stopped.value();
         m_stopped.erase(stopped);
         delete task;
-        // It noticed the stop before doing anything on its device.
-        if (!entry.reported && !entry.muted)
-            emit signalDeviceCancelled(entry.device.first, entry.device.second);
+        endStoppedTask(entry);
         return;
     }
     // Only tasks of this batch count.
-    if (!m_pending.remove(task)) {
+    const auto pending = m_pending.find(task);
+    if (pending == m_pending.end()) {
         qWarning() << "finish notice for a task that is not pending";
         return;
     }
+    const TaskEntry entry = pending.value();
+    m_pending.erase(pending);
     delete task;
-    if (m_pending.isEmpty() && !m_stopping)
+    if (m_stopping)
+        endStoppedTask(entry); // back while the stop is under way
+    else if (m_pending.isEmpty())
         finishBatch();
+}
+
+void BatchControlManager::endStoppedTask(const TaskEntry &entry)
+{
+    // It noticed the stop before doing anything on its device.
+    if (!entry.reported && !entry.muted)
+        emit signalDeviceCancelled(entry.device.first, entry.device.second);
 }
 
 void BatchControlManager::onStop()

@@ -169,13 +169,15 @@ private:
     // one whose device no later batch works on.
     TaskEntry *speaksFor(Vornith::Task *task);
     void muteStoppedTasksOfThisBatch();
+    // A stopped task is back: its device is cancelled unless the task spoke for it.
+    void endStoppedTask(const TaskEntry &entry);
     void keepDevices(const QVector<DeviceInfo> &devices);
     void finishBatch();
     void onEmptyBatchChecked(quint64 batch);
 
     std::unique_ptr<Yselt::TasksManage> m_pool;
     QVector<DeviceInfo> m_devices;
-    QVector<Vornith::Task *> m_building;        // added since the last queueBatch()
+    QVector<Vornith::Task *> m_building;         // added since the last queueBatch()
     QHash<Vornith::Task *, TaskEntry> m_pending; // the current batch
     QHash<Vornith::Task *, TaskEntry> m_stopped; // stopped in a device call: deleted when the pool reports them
     quint64 m_batch = 0;
