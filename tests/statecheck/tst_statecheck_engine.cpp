@@ -48,6 +48,14 @@ QList<int> ids(const QSignalSpy &spy)
     return result;
 }
 
+QSet<QString> addresses(const QSignalSpy &spy)
+{
+    QSet<QString> result;
+    for (const QList<QVariant> &call : spy)
+        result.insert(call.at(0).toString());
+    return result;
+}
+
 QStringList tileCounts(StateCheckWidget *page, StateItem item)
 {
     QStringList counts;
@@ -370,10 +378,12 @@ void TestStatecheckEngine::panelCheckAfterStopGetsOnlyItsOwnReports()
     QCOMPARE(button->text(), QStringLiteral("Check"));
     QCOMPARE(panel.stateManage()->pendingTaskCount(), devices);
 
+    QSignalSpy counts(page, &NetworkCheckWidget::signalSendPingResult);
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(panel.isChecking());
-    // The stopped pings end after their current echo and pause; only the new check's jobs stay.
+    // The stopped pings end after their current echo and pause; only the new check's jobs stay, each under way.
     QTRY_COMPARE_WITH_TIMEOUT(panel.stateManage()->pendingTaskCount(), devices, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(addresses(counts).size(), devices, 5000);
     QCOMPARE(finals.count() + failures.count(), 0);
     QVERIFY(panel.isChecking());
     QCOMPARE(button->text(), QStringLiteral("Stop Check"));

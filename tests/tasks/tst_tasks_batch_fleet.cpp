@@ -131,6 +131,7 @@ private slots:
         for (int count : endings)
             QCOMPARE(count, 1);
         QCOMPARE(finished.count(), 1);
+        const int done = rows.count();
 
         setSlow(0);
         manager.addOperateDevice(m_devices.mid(0, 10), ItemReboot);
