@@ -1,6 +1,7 @@
 // The access-control and intercom tasks against the simulator: each reads, patches and writes its documents,
 // changing only the flagged values the device already holds; refused writes, failed reads and malformed replies
-// each give one row with the right item and code, and nothing is written after a read that failed.
+// each give one row with the right item and code, and nothing is written after a read that failed or by a task
+// that was stopped.
 #include "controller/BatchControl/BatchControlManager.h"
 #include "controller/BatchControl/OrdalAcsDevCfgTask.h"
 #include "controller/BatchControl/OrdalAcsImageTask.h"
@@ -31,6 +32,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 using namespace CorvexPlugin;
 
@@ -456,6 +458,48 @@ private slots:
         QCOMPARE(run(refused, &kinds), (QList<Row>{{-1, 1}}));
         QCOMPARE(kinds, QList<int>{3});
         QCOMPARE(writes(kIntercom), writesBefore);
+    }
+
+    // A task stopped before it starts, or while its login is on its way, writes nothing and reports nothing, on
+    // either login path (the display task's login mode and the plain login); a login made meanwhile is closed.
+    void stoppedTaskSendsNothing_data()
+    {
+        QTest::addColumn<TaskFactory>("make");
+        QTest::addColumn<bool>("duringLogin");
+        const DeviceInfo unit = device(kIntercom);
+        const TaskFactory display = factory(unit, struInterComDisplayCfg(),
+                                            &OrdalInterComDisplayTask::setInterComDisplayCfg);
+        const TaskFactory intelligent = factory(unit, struInterComIntellCfg(),
+                                                &OrdalInterComInterllCfgTask::setInterComIntellCfg);
+        QTest::newRow("display, before the start") << display << false;
+        QTest::newRow("display, during the login") << display << true;
+        QTest::newRow("intelligent, before the start") << intelligent << false;
+        QTest::newRow("intelligent, during the login") << intelligent << true;
+    }
+    void stoppedTaskSendsNothing()
+    {
+        QFETCH(TaskFactory, make);
+        QFETCH(bool, duringLogin);
+        const std::unique_ptr<OrdalConfigTask> task = make();
+        QSignalSpy rows(task.get(), &DeviceTask::signalChannelControlResult);
+        const int writesBefore = writes(kIntercom);
+        if (duringLogin) {
+            // Every reply held back: the login reaches the device (its session opens) long before its answer.
+            setFaults(kIntercom, "{\"slowMs\": 600}");
+            std::thread worker([&task] { task->execute(); });
+            const bool loginArrived = QTest::qWaitFor(
+                [this] { return SimulatorFixture::openSessions(m_simulator) > 0; }, 5000);
+            task->stop();
+            worker.join();
+            setFaults(kIntercom, "{\"slowMs\": 0}");
+            QVERIFY(loginArrived);
+        } else {
+            task->stop();
+            task->execute();
+        }
+        QCOMPARE(rows.count(), 0);
+        QCOMPARE(writes(kIntercom), writesBefore);
+        QTRY_COMPARE(SimulatorFixture::openSessions(m_simulator), 0);
     }
 
     // A door capability naming door 0 is taken as door 1: the device's refusal of that door is a row, never

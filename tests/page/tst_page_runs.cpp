@@ -273,8 +273,8 @@ private slots:
     }
 
     // Thirty devices whose replies are held back: Stop, clicked as soon as their logins are on the way, gives the
-    // event loop back while the calls are still in flight; every row ends cancelled and stays so when the calls
-    // come back, nothing is done on the devices and every login is closed.
+    // event loop back while the calls are still in flight and leaves their rows to them; when the logins come back
+    // nothing is done on the devices, every row ends cancelled and every login is closed.
     void stopReturnsWhileDeviceCallsAreInFlight()
     {
         const QVector<DeviceInfo> stalled = holdBackReplies(30);
@@ -287,8 +287,9 @@ private slots:
         rebootAndStopWhileLoggingIn(&clicked);
         QVERIFY(clicked);
         QVERIFY2(openSessions() > 0, "Stop waited for the calls in flight");
-        QCOMPARE(cancelledRows(stalled), stalled.size());
+        QVERIFY(cancelledRows(stalled) < stalled.size());
         QTRY_COMPARE_WITH_TIMEOUT(openSessions(), 0, 15000);
+        QTRY_COMPARE(cancelledRows(stalled), stalled.size());
         QVERIFY(liveTicks > 0);
         QTest::qWait(50);
         QCOMPARE(cancelledRows(stalled), stalled.size());

@@ -1,5 +1,6 @@
 // The state-check engine and the inspection panel against a simulated fleet: every kind of state result, port
-// checks against open and closed ports, a stopped ping run and a quick second run.
+// checks against open and closed ports, a stopped ping run, a quick second run and a check started right after a
+// stop.
 #include "StateCheckFleet.h"
 #include "TestTime.h"
 #include "EnvironmentSkip.h"
@@ -47,6 +48,14 @@ QList<int> ids(const QSignalSpy &spy)
     return result;
 }
 
+QSet<QString> addresses(const QSignalSpy &spy)
+{
+    QSet<QString> result;
+    for (const QList<QVariant> &call : spy)
+        result.insert(call.at(0).toString());
+    return result;
+}
+
 QStringList tileCounts(StateCheckWidget *page, StateItem item)
 {
     QStringList counts;
@@ -85,6 +94,7 @@ private slots:
     void panelQuickSecondCheckFinishes();
     void panelRefreshTestsOneDevice();
     void panelNetworkCheckStartsAndStops();
+    void panelCheckAfterStopGetsOnlyItsOwnReports();
 
 private:
     StateCheckFleet m_fleet;
@@ -337,6 +347,55 @@ void TestStatecheckEngine::panelNetworkCheckStartsAndStops()
     panel.onCloseDeviceCheckWidget();
     QCOMPARE(closing.size(), 1);
     kalui::SetModalAnswerFunction([](QDialog *) { return 1; });
+}
+
+// Stop returns at once; a check started right after it gets neither the stopped pings' last counts nor their end:
+// it goes on until its own Stop, whose pings then report.
+void TestStatecheckEngine::panelCheckAfterStopGetsOnlyItsOwnReports()
+{
+    if (!pingPermitted())
+        CORVEX_SKIP_HERE("ICMP echo is not permitted here (no ping socket group, no CAP_NET_RAW)");
+    DeviceCheckWidget panel;
+    panel.resize(900, 700);
+    panel.show();
+    const int devices = m_fleet.devices().size();
+    panel.setDeviceInfo(m_fleet.devices());
+    QTest::mouseClick(panel.findChild<QPushButton *>(QStringLiteral("networkCheckBtn")), Qt::LeftButton);
+    QCOMPARE(panel.currentTab(), 1);
+    NetworkCheckWidget *page = panel.networkPage();
+    QSignalSpy finals(page, &NetworkCheckWidget::signalCheckNetworkSuccess);
+    QSignalSpy failures(page, &NetworkCheckWidget::signalCheckNetworkError);
+    QPushButton *button = panel.confirmButton();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(panel.isChecking());
+    // Every device has answered an echo: each ping is inside its test.
+    QTRY_VERIFY_WITH_TIMEOUT(!page->getPingResult().join(QLatin1Char(',')).contains(QLatin1String("To be detected")),
+                             5000);
+    QElapsedTimer timer;
+    timer.start();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY2(timer.elapsed() < TestTime::bound(500), qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(button->text(), QStringLiteral("Check"));
+    QCOMPARE(panel.stateManage()->pendingTaskCount(), devices);
+
+    QSignalSpy counts(page, &NetworkCheckWidget::signalSendPingResult);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(panel.isChecking());
+    // The stopped pings end after their current echo and pause; only the new check's jobs stay, each under way.
+    QTRY_COMPARE_WITH_TIMEOUT(panel.stateManage()->pendingTaskCount(), devices, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(addresses(counts).size(), devices, 5000);
+    QCOMPARE(finals.count() + failures.count(), 0);
+    QVERIFY(panel.isChecking());
+    QCOMPARE(button->text(), QStringLiteral("Stop Check"));
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(panel.stateManage()->pendingTaskCount(), 0, 10000);
+    QCOMPARE(failures.count(), 0);
+    QCOMPARE(finals.count(), devices);
+    for (const QList<QVariant> &call : finals)
+        QVERIFY(call.at(2).toInt() >= 1);
+    QVERIFY(!panel.isChecking());
+    QCOMPARE(labelText(&panel, "textLabel"), QStringLiteral("%1 device detection complete").arg(devices));
 }
 
 CORVEX_TEST_MAIN(TestStatecheckEngine)

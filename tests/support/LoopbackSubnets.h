@@ -54,6 +54,7 @@ constexpr LoopbackBlocks kLoopbackBlocks[] = {
     {"tst_mainwindow_platform", 170, 1, nullptr},
     {"tst_mainwindow_rowbuttons", 175, 1, nullptr},
     {"tst_mainwindow_secrets", 173, 1, nullptr},
+    {"tst_mainwindow_stop", 201, 2, nullptr},
     {"tst_mainwindow_upgrade", 171, 1, nullptr},
     {"tst_mirrane_copy", 91, 1, "import-fleet"},
     {"tst_page_devicereads", 89, 1, nullptr},

@@ -99,8 +99,9 @@ private slots:
         QCOMPARE(finished.count(), 1);
     }
 
-    // Cancel half-way: the batch ends at once, the devices already worked on keep their rows, no login stays open,
-    // and a new batch afterwards runs to its own end.
+    // Cancel half-way: the batch ends at once, the devices already worked on keep their rows, those whose call was
+    // on its way get its outcome when it comes back, the others are cancelled: one ending per device. No login
+    // stays open, and a new batch afterwards runs to its own end.
     void stoppedBatchLeavesNothingOpen()
     {
         setSlow(30);
@@ -109,20 +110,28 @@ private slots:
         manager.setThreadsRunNumber(16);
         QSignalSpy finished(&manager, &BatchControlManager::signalFinished);
         QSignalSpy rows(&manager, &BatchControlManager::signalChannelControlResult);
+        QSignalSpy cancelled(&manager, &BatchControlManager::signalDeviceCancelled);
         manager.addOperateDevice(m_devices, ItemTimeCorrection);
         QVERIFY(manager.startThreads());
         QTRY_VERIFY_WITH_TIMEOUT(rows.count() >= 20, 20000);
         manager.onStop();
         QCOMPARE(finished.count(), 1);
         QCOMPARE(manager.pendingCount(), 0);
-        const int done = rows.count();
-        QVERIFY(done < DeviceCount);
+        QVERIFY(rows.count() < DeviceCount);
         // Tasks stopped inside a device call log out when the call comes back.
         QTRY_COMPARE_WITH_TIMEOUT(manager.stoppedRunningCount(), 0, 10000);
         QCOMPARE(openSessions(), 0);
         QTest::qWait(200);
-        QCOMPARE(rows.count(), done);
+        QMap<QString, int> endings;
+        for (const QSignalSpy *spy : {&rows, &cancelled}) {
+            for (const QList<QVariant> &ending : *spy)
+                ++endings[ending.at(0).toString()];
+        }
+        QCOMPARE(endings.size(), DeviceCount);
+        for (int count : endings)
+            QCOMPARE(count, 1);
         QCOMPARE(finished.count(), 1);
+        const int done = rows.count();
 
         setSlow(0);
         manager.addOperateDevice(m_devices.mid(0, 10), ItemReboot);

@@ -38,17 +38,22 @@ Counters g_counters;
 QSemaphore g_gate;
 
 // How a task waits after its rows: not at all, until released or stopped, or until released (a device call that
-// does not notice a stop).
-enum Block { NoBlock, UntilStopped, UntilReleased };
+// does not notice a stop, then one more row; or a login, then the row only when not stopped meanwhile).
+enum Block { NoBlock, UntilStopped, UntilReleased, LoginUntilReleased };
 
 class CountingTask : public DeviceTask
 {
 public:
-    explicit CountingTask(int rows = 1, Block block = NoBlock)
+    // The device is 127.0.0.1 with the given SDK port.
+    explicit CountingTask(int rows = 1, Block block = NoBlock, int port = 1)
         : m_rows(rows)
         , m_block(block)
     {
         ++g_counters.created;
+        DeviceInfo device;
+        device.ip = QStringLiteral("127.0.0.1");
+        device.port = port;
+        setDeviceInfo(device);
     }
     ~CountingTask() override { ++g_counters.destroyed; }
 
@@ -58,7 +63,7 @@ public:
         for (int row = 0; row < m_rows; ++row)
             reportItem(ItemReboot, row);
         while (m_block != NoBlock && !(m_block == UntilStopped && isStopped()) && !g_gate.tryAcquire(1, 5)) { }
-        if (m_block == UntilReleased)
+        if (m_block == UntilReleased || (m_block == LoginUntilReleased && !isStopped()))
             reportItem(ItemReboot, m_rows);
     }
 
@@ -89,10 +94,10 @@ class TestTasksBatchManager : public QObject
 private:
     std::unique_ptr<BatchControlManager> m_manager;
 
-    void queue(int tasks, int rows = 1, Block block = NoBlock)
+    void queue(int tasks, int rows = 1, Block block = NoBlock, int port = 1)
     {
         for (int i = 0; i < tasks; ++i)
-            m_manager->addTask(new CountingTask(rows, block), BatchControlManager::RelayResult);
+            m_manager->addTask(new CountingTask(rows, block, port), BatchControlManager::RelayResult);
         m_manager->queueBatch();
     }
 
@@ -165,8 +170,8 @@ private slots:
         QCOMPARE(g_counters.created.load(), 0);
     }
 
-    // Stop: running tasks are stopped and deleted when they come back, tasks that never ran are deleted, every
-    // device is named cancelled, the batch ends once; the next batch counts only its own tasks.
+    // Stop: running tasks are stopped and deleted when they come back, tasks that never ran are deleted and their
+    // devices named cancelled, the batch ends once; the next batch counts only its own tasks.
     void stopEndsTheBatchOnceAndTheNextBatchCountsItsOwnTasks()
     {
         QSignalSpy finished(m_manager.get(), &BatchControlManager::signalFinished);
@@ -177,13 +182,14 @@ private slots:
         QTRY_COMPARE(g_counters.executed.load(), 2);
         m_manager->onStop();
         QCOMPARE(finished.count(), 1);
-        QCOMPARE(cancelled.count(), 5);
+        QCOMPARE(cancelled.count(), 3);
         QCOMPARE(g_counters.destroyed.load() + m_manager->stoppedRunningCount(), 5);
         QCOMPARE(g_counters.executed.load(), 2);
         QCOMPARE(m_manager->pendingCount(), 0);
         QCOMPARE(rows.count(), 2); // the results of the tasks that ran still arrive
         QTRY_COMPARE(g_counters.destroyed.load(), 5);
         QCOMPARE(m_manager->stoppedRunningCount(), 0);
+        QCOMPARE(cancelled.count(), 3); // the two that ran had spoken for their devices
 
         g_counters.reset();
         queue(3, 1, UntilStopped);
@@ -201,8 +207,8 @@ private slots:
         QCOMPARE(finished.count(), 2);
     }
 
-    // A task inside a device call that ignores the stop: the stop returns all the same, the task relays nothing
-    // more and is deleted when its call comes back.
+    // A task inside a device call that ignores the stop: the stop returns all the same and the task keeps its
+    // device: what it reports when its call comes back is relayed, and it is deleted then.
     void stopDoesNotWaitForTasksInADeviceCall()
     {
         QSignalSpy finished(m_manager.get(), &BatchControlManager::signalFinished);
@@ -224,14 +230,63 @@ private slots:
         stopReturned = true;
         devices.join();
         QCOMPARE(finished.count(), 1);
-        QCOMPARE(cancelled.count(), 5);
+        QCOMPARE(cancelled.count(), 3);
         QCOMPARE(destroyedAtReturn, 3);
         QCOMPARE(stillRunning, 2);
         QTRY_COMPARE(g_counters.destroyed.load(), 5);
         QCOMPARE(m_manager->stoppedRunningCount(), 0);
+        QCOMPARE(rows.count(), 4); // each call's own result after the stop
         QTest::qWait(20);
-        QCOMPARE(rows.count(), 2); // the rows after the calls are not relayed
+        QCOMPARE(cancelled.count(), 3);
         QCOMPARE(finished.count(), 1);
+    }
+
+    // What ends the device of a task stopped in a device call: its own word when it comes back, a cancel when it
+    // comes back having done nothing, and nothing at all once a later batch works on the same device (its rows
+    // belong to that batch), also after that batch has ended.
+    void stoppedTaskEndsItsDeviceWithItsOwnWord_data()
+    {
+        QTest::addColumn<int>("block");
+        QTest::addColumn<int>("nextBatchPort"); // 0: no next batch before the task comes back
+        QTest::addColumn<int>("ownRows");
+        QTest::addColumn<int>("cancels");
+        QTest::newRow("result after the call") << int(UntilReleased) << 0 << 1 << 0;
+        QTest::newRow("nothing done") << int(LoginUntilReleased) << 0 << 0 << 1;
+        QTest::newRow("nothing done, back during the stop") << int(UntilStopped) << 0 << 0 << 1;
+        QTest::newRow("next batch, other device") << int(UntilReleased) << 2 << 1 << 0;
+        QTest::newRow("next batch, other device, nothing done") << int(LoginUntilReleased) << 2 << 0 << 1;
+        QTest::newRow("next batch, same device") << int(UntilReleased) << 1 << 0 << 0;
+        QTest::newRow("next batch, same device, nothing done") << int(LoginUntilReleased) << 1 << 0 << 0;
+    }
+    void stoppedTaskEndsItsDeviceWithItsOwnWord()
+    {
+        QFETCH(int, block);
+        QFETCH(int, nextBatchPort);
+        QFETCH(int, ownRows);
+        QFETCH(int, cancels);
+        QSignalSpy finished(m_manager.get(), &BatchControlManager::signalFinished);
+        QSignalSpy rows(m_manager.get(), &BatchControlManager::signalChannelControlResult);
+        QSignalSpy cancelled(m_manager.get(), &BatchControlManager::signalDeviceCancelled);
+        queue(1, 0, Block(block));
+        QVERIFY(m_manager->startThreads());
+        QTRY_COMPARE(g_counters.executed.load(), 1);
+        m_manager->onStop();
+        if (nextBatchPort != 0) {
+            QCOMPARE(cancelled.count(), 0);
+            queue(1, 1, NoBlock, nextBatchPort);
+            QVERIFY(m_manager->startThreads());
+            QTRY_COMPARE(finished.count(), 2);
+            QCOMPARE(m_manager->stoppedRunningCount(), 1);
+            rows.clear();
+        }
+        g_gate.release(1);
+        QTRY_COMPARE(m_manager->stoppedRunningCount(), 0);
+        QTRY_COMPARE(g_counters.destroyed.load(), g_counters.created.load());
+        QTest::qWait(20);
+        QCOMPARE(rows.count(), ownRows);
+        QCOMPARE(cancelled.count(), cancels);
+        for (const QList<QVariant> &device : cancelled)
+            QCOMPARE(device.at(1).toInt(), 1);
     }
 
     void stopWhileIdleStillAnnouncesTheEnd()

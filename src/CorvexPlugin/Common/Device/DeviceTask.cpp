@@ -46,21 +46,27 @@ void DeviceTask::reportDeviceFacts(int userId)
 
 DeviceLoginGuard DeviceTask::loginOrReport(int failureKind, int failureItem)
 {
-    DeviceLoginGuard login(m_device);
-    if (!login) {
-        reportResult(failureKind, failureItem, WholeDeviceChannel, login.error());
-    } else if (isStopped()) {
-        // Stopped while the login was on its way: the device's row is already cancelled, so nothing is done.
+    if (isStopped())
         return DeviceLoginGuard();
-    }
-    return login;
+    return keptUnlessStopped(DeviceLoginGuard(m_device), failureKind, failureItem);
 }
 
 DeviceLoginGuard DeviceTask::loginWithModeOrReport(int loginMode)
 {
-    DeviceLoginGuard login = DeviceLoginGuard::withLoginMode(m_device, loginMode);
-    if (!login)
-        reportResult(KindLoginFailed, ItemWholeDevice, WholeDeviceChannel, login.error());
+    if (isStopped())
+        return DeviceLoginGuard();
+    return keptUnlessStopped(DeviceLoginGuard::withLoginMode(m_device, loginMode), KindLoginFailed, ItemWholeDevice);
+}
+
+DeviceLoginGuard DeviceTask::keptUnlessStopped(DeviceLoginGuard login, int failureKind, int failureItem)
+{
+    if (!login) {
+        reportResult(failureKind, failureItem, WholeDeviceChannel, login.error());
+        return login;
+    }
+    // Stopped while the login was on its way: it is closed again and nothing is done on the device.
+    if (isStopped())
+        return DeviceLoginGuard();
     return login;
 }
 

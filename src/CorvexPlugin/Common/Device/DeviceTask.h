@@ -49,8 +49,8 @@ protected:
     // record, marks it on line and sends it with signalDeviceAdded_OSD, also when a read failed.
     void reportDeviceFacts(int userId);
     // Logs in to the device; on failure reports one row (by default kind 3, item -1, channel -1, the SDK's
-    // error) and returns a guard that is not logged in. A task stopped during the login logs out again and gets a
-    // guard that is not logged in, without a row.
+    // error) and returns a guard that is not logged in. A task stopped before or during the login gets a guard that
+    // is not logged in, without a row (a login made meanwhile is closed again).
     DeviceLoginGuard loginOrReport(int failureKind = KindLoginFailed, int failureItem = ItemWholeDevice);
     // The same through the login record in the given login mode.
     DeviceLoginGuard loginWithModeOrReport(int loginMode);
@@ -58,6 +58,8 @@ protected:
     DeviceInfo m_device;
 
 private:
+    DeviceLoginGuard keptUnlessStopped(DeviceLoginGuard login, int failureKind, int failureItem);
+
     std::atomic_bool m_stopped{false};
 };
 

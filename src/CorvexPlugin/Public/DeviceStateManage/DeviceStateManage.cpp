@@ -79,42 +79,58 @@ void DeviceStateManage::addDeviceInformation(const QVector<DeviceInfo> &devices,
         task->setCheckType(checkType);
         m_pool->addTask(task);
         m_tasks.append(task);
+        m_runOf.insert(task, m_addingRun);
         {
             QMutexLocker locker(&m_mutex);
             ++m_pendingCount;
         }
-        connectTask(task);
+        connectTask(task, m_addingRun);
     }
 }
 
-void DeviceStateManage::connectTask(Inspection::DeviceTask *task)
+template <typename... Args>
+void DeviceStateManage::relay(Inspection::DeviceTask *task, quint64 run, void (Inspection::DeviceTask::*from)(Args...),
+                              void (DeviceStateManage::*to)(Args...))
 {
-    CORVEX_CHECK_CONNECT(connect(task, &Inspection::DeviceTask::signalCheckStateSuccess, this,
-                                 &DeviceStateManage::signalCheckStateSuccess));
-    CORVEX_CHECK_CONNECT(
-        connect(task, &Inspection::DeviceTask::signalCheckStateError, this, &DeviceStateManage::signalCheckStateError));
-    CORVEX_CHECK_CONNECT(
-        connect(task, &Inspection::DeviceTask::signalHddStateSuccess, this, &DeviceStateManage::signalHddStateSuccess));
-    CORVEX_CHECK_CONNECT(connect(task, &Inspection::DeviceTask::signalCheckNetworkSuccess, this,
-                                 &DeviceStateManage::signalCheckNetworkSuccess));
-    CORVEX_CHECK_CONNECT(connect(task, &Inspection::DeviceTask::signalCheckNetworkError, this,
-                                 &DeviceStateManage::signalCheckNetworkError));
-    CORVEX_CHECK_CONNECT(
-        connect(task, &Inspection::DeviceTask::signalSendPingResult, this, &DeviceStateManage::signalSendPingResult));
-    CORVEX_CHECK_CONNECT(
-        connect(task, &Inspection::DeviceTask::signalCheckPort, this, &DeviceStateManage::signalCheckPort));
+    CORVEX_CHECK_CONNECT(connect(task, from, this, [this, run, to](Args... values) {
+        // A stopped run's late word would land in the rows of the run started since.
+        if (run == m_currentRun)
+            emit(this->*to)(values...);
+    }));
+}
+
+void DeviceStateManage::connectTask(Inspection::DeviceTask *task, quint64 run)
+{
+    using Job = Inspection::DeviceTask;
+    relay(task, run, &Job::signalCheckStateSuccess, &DeviceStateManage::signalCheckStateSuccess);
+    relay(task, run, &Job::signalCheckStateError, &DeviceStateManage::signalCheckStateError);
+    relay(task, run, &Job::signalHddStateSuccess, &DeviceStateManage::signalHddStateSuccess);
+    relay(task, run, &Job::signalCheckNetworkSuccess, &DeviceStateManage::signalCheckNetworkSuccess);
+    relay(task, run, &Job::signalCheckNetworkError, &DeviceStateManage::signalCheckNetworkError);
+    relay(task, run, &Job::signalSendPingResult, &DeviceStateManage::signalSendPingResult);
+    relay(task, run, &Job::signalCheckPort, &DeviceStateManage::signalCheckPort);
+}
+
+QVector<Vornith::Task *> DeviceStateManage::jobsOf(quint64 run) const
+{
+    QVector<Vornith::Task *> jobs;
+    for (Vornith::Task *task : qAsConst(m_tasks)) {
+        if (m_runOf.value(task) == run)
+            jobs.append(task);
+    }
+    return jobs;
 }
 
 void DeviceStateManage::setCheckType(int checkType)
 {
     m_checkType = checkType;
-    for (Vornith::Task *task : qAsConst(m_tasks))
+    for (Vornith::Task *task : jobsOf(m_addingRun))
         static_cast<Inspection::DeviceTask *>(task)->setCheckType(checkType);
 }
 
 void DeviceStateManage::setPingParameters(int testPeriodMinutes, int packetSize)
 {
-    for (Vornith::Task *task : qAsConst(m_tasks))
+    for (Vornith::Task *task : jobsOf(m_addingRun))
         static_cast<Inspection::DeviceTask *>(task)->setPingParameters(testPeriodMinutes, packetSize);
 }
 
@@ -122,36 +138,39 @@ bool DeviceStateManage::start()
 {
     if (!m_pool)
         return false;
+    const QVector<Vornith::Task *> jobs = jobsOf(m_addingRun);
+    m_currentRun = m_addingRun++;
+    m_currentPending = jobs.size();
     if (m_checkType == NetworkCheck) {
-        // The jobs wait in the pool's queue since they were added; the network run takes those not yet started.
+        // The jobs wait in the pool's queue since they were added; the network run takes them.
         m_pool->clearTask();
         QVector<Inspection::DeviceTask *> waiting;
-        for (Vornith::Task *task : qAsConst(m_tasks)) {
-            auto *job = static_cast<Inspection::DeviceTask *>(task);
-            if (!job->hasStarted())
-                waiting.append(job);
-        }
+        for (Vornith::Task *task : jobs)
+            waiting.append(static_cast<Inspection::DeviceTask *>(task));
         m_networkRun->start(waiting, m_pingRunNumber);
         return true;
     }
     if (m_pool->start())
         return true;
-    dropQueuedJobs(false);
+    dropJobsNotStarted();
     return false;
 }
 
-void DeviceStateManage::dropQueuedJobs(bool onlyNotStarted)
+// Only while no worker runs a job (after the pool's stop, or when it did not start).
+void DeviceStateManage::dropJobsNotStarted()
 {
     m_pool->clearTask();
     QVector<Vornith::Task *> kept;
     int dropped = 0;
     for (Vornith::Task *task : qAsConst(m_tasks)) {
-        if (onlyNotStarted && static_cast<Inspection::DeviceTask *>(task)->hasStarted()) {
+        if (static_cast<Inspection::DeviceTask *>(task)->hasStarted()) {
             kept.append(task);
-        } else {
-            delete task;
-            ++dropped;
+            continue;
         }
+        if (m_runOf.take(task) == m_currentRun)
+            --m_currentPending;
+        delete task;
+        ++dropped;
     }
     m_tasks = kept;
     QMutexLocker locker(&m_mutex);
@@ -164,7 +183,7 @@ void DeviceStateManage::stop()
     m_pool->stop();
     m_pool->waitFinish();
     // Jobs that ran report through onTaskFinished (queued); those that never ran go now.
-    dropQueuedJobs(true);
+    dropJobsNotStarted();
 }
 
 void DeviceStateManage::waitFinish()
@@ -180,20 +199,20 @@ int DeviceStateManage::pendingTaskCount() const
 
 void DeviceStateManage::onTaskFinished(Vornith::Task *task)
 {
-    if (!task || !m_tasks.contains(task))
+    if (!task || !m_runOf.contains(task))
         return;
-    int pending = 0;
+    const quint64 run = m_runOf.take(task);
     {
         QMutexLocker locker(&m_mutex);
-        pending = --m_pendingCount;
+        --m_pendingCount;
     }
     m_tasks.removeOne(task);
     delete task;
-    if (pending != 0)
+    // The end of a stopped run is not the end of the run started since.
+    if (run != m_currentRun || --m_currentPending != 0)
         return;
     emit signalFinish();
     m_pool->clearTask();
-    m_tasks.clear();
 }
 
 } // namespace CorvexPlugin

@@ -40,6 +40,9 @@ void NetworkCheckRun::stop()
     m_queue.clear();
     for (Inspection::DeviceTask *task : qAsConst(m_running))
         task->stop();
+    // Their last echo holds no slot of the next run.
+    m_stopped += m_running;
+    m_running.clear();
 }
 
 void NetworkCheckRun::onStartNext()
@@ -60,7 +63,7 @@ void NetworkCheckRun::onStartNext()
 
 void NetworkCheckRun::onTestEnded(Inspection::DeviceTask *task)
 {
-    if (!m_running.remove(task))
+    if (!m_running.remove(task) && !m_stopped.remove(task))
         return;
     if (!m_queue.isEmpty() && !m_pacing.isActive())
         m_pacing.start();

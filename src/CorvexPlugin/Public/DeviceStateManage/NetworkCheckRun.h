@@ -29,7 +29,7 @@ public:
     ~NetworkCheckRun() override;
 
     void start(const QVector<Inspection::DeviceTask *> &tasks, int concurrent);
-    // Starts no further job; running tests end after their current echo and still report.
+    // Starts no further job and returns; running tests end after their current echo and still report.
     void stop();
 
 signals:
@@ -43,6 +43,7 @@ private:
     QTimer m_pacing;
     QVector<Inspection::DeviceTask *> m_queue;
     QSet<Inspection::DeviceTask *> m_running;
+    QSet<Inspection::DeviceTask *> m_stopped; // still ending their test
     int m_slots = 1;
 };
 

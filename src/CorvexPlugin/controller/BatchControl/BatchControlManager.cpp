@@ -27,7 +27,7 @@ BatchControlManager::~BatchControlManager()
 {
     m_pool.reset();
     qDeleteAll(m_pending.keys());
-    qDeleteAll(m_stopped);
+    qDeleteAll(m_stopped.keys());
 }
 
 void BatchControlManager::initThreads(int count)
@@ -65,15 +65,27 @@ void BatchControlManager::keepDevices(const QVector<DeviceInfo> &devices)
     m_devices = devices;
 }
 
+BatchControlManager::TaskEntry *BatchControlManager::speaksFor(Vornith::Task *task)
+{
+    const auto pending = m_pending.find(task);
+    if (pending != m_pending.end())
+        return &pending.value();
+    const auto stopped = m_stopped.find(task);
+    if (stopped != m_stopped.end() && !stopped->muted)
+        return &stopped.value();
+    return nullptr;
+}
+
 template <typename... Args>
 void BatchControlManager::relay(DeviceTask *task, void (DeviceTask::*from)(Args...),
-                                void (BatchControlManager::*to)(Args...))
+                                void (BatchControlManager::*to)(Args...), bool resultRow)
 {
-    CORVEX_CHECK_CONNECT(connect(task, from, this, [this, task, to](Args... values) {
-        // A task of a stopped batch relays nothing more, even what it sent just before the stop: its device is
-        // cancelled.
-        if (m_pending.contains(task))
-            emit(this->*to)(values...);
+    CORVEX_CHECK_CONNECT(connect(task, from, this, [this, task, to, resultRow](Args... values) {
+        TaskEntry *entry = speaksFor(task);
+        if (!entry)
+            return;
+        entry->reported = entry->reported || resultRow;
+        emit(this->*to)(values...);
     }));
 }
 
@@ -82,25 +94,41 @@ void BatchControlManager::addTask(DeviceTask *task, int relays)
     if (!task)
         return;
     if (relays & RelayResult)
-        relay(task, &DeviceTask::signalChannelControlResult, &BatchControlManager::signalChannelControlResult);
+        relay(task, &DeviceTask::signalChannelControlResult, &BatchControlManager::signalChannelControlResult, true);
     if (relays & RelayProgress)
         relay(task, &DeviceTask::signalChannelConfigProgressResult,
-              &BatchControlManager::signalChannelConfigProgressResult);
+              &BatchControlManager::signalChannelConfigProgressResult, true);
     if (relays & RelayDeviceFacts)
-        relay(task, &DeviceTask::signalDeviceAdded_OSD, &BatchControlManager::signalDeviceAdded_OSD);
+        relay(task, &DeviceTask::signalDeviceAdded_OSD, &BatchControlManager::signalDeviceAdded_OSD, false);
     m_building.append(task);
-    m_pending.insert(task, qMakePair(task->deviceInfo().ip, task->deviceInfo().port));
+    TaskEntry entry;
+    entry.device = qMakePair(task->deviceInfo().ip, task->deviceInfo().port);
+    m_pending.insert(task, entry);
 }
 
 void BatchControlManager::queueBatch()
 {
     const quint64 batch = ++m_batch;
+    muteStoppedTasksOfThisBatch();
     m_pool->addTask(m_building);
     m_building.clear();
     // Nobody would end an empty batch: announce it once the caller's busy dialog runs.
     if (m_pending.isEmpty())
         QMetaObject::invokeMethod(
             this, [this, batch] { onEmptyBatchChecked(batch); }, Qt::QueuedConnection);
+}
+
+void BatchControlManager::muteStoppedTasksOfThisBatch()
+{
+    if (m_stopped.isEmpty())
+        return;
+    QSet<DeviceKey> devices;
+    for (const TaskEntry &entry : qAsConst(m_pending))
+        devices.insert(entry.device);
+    for (TaskEntry &entry : m_stopped) {
+        if (devices.contains(entry.device))
+            entry.muted = true;
+    }
 }
 
 void BatchControlManager::onEmptyBatchChecked(quint64 batch)
@@ -113,18 +141,34 @@ void BatchControlManager::onFinishTask(Vornith::Task *task)
 {
     if (!task)
         return;
-    if (m_stopped.remove(task)) {
+    const auto stopped = m_stopped.find(task);
+    if (stopped != m_stopped.end()) {
+        const TaskEntry entry = stopped.value();
+        m_stopped.erase(stopped);
         delete task;
+        endStoppedTask(entry);
         return;
     }
     // Only tasks of this batch count.
-    if (!m_pending.remove(task)) {
+    const auto pending = m_pending.find(task);
+    if (pending == m_pending.end()) {
         qWarning() << "finish notice for a task that is not pending";
         return;
     }
+    const TaskEntry entry = pending.value();
+    m_pending.erase(pending);
     delete task;
-    if (m_pending.isEmpty() && !m_stopping)
+    if (m_stopping)
+        endStoppedTask(entry); // back while the stop is under way
+    else if (m_pending.isEmpty())
         finishBatch();
+}
+
+void BatchControlManager::endStoppedTask(const TaskEntry &entry)
+{
+    // It noticed the stop before doing anything on its device.
+    if (!entry.reported && !entry.muted)
+        emit signalDeviceCancelled(entry.device.first, entry.device.second);
 }
 
 void BatchControlManager::onStop()
@@ -135,10 +179,11 @@ void BatchControlManager::onStop()
     m_stopping = false;
     for (auto pending = m_pending.cbegin(); pending != m_pending.cend(); ++pending) {
         Vornith::Task *task = pending.key();
-        emit signalDeviceCancelled(pending.value().first, pending.value().second);
         if (running.contains(task)) {
-            m_stopped.insert(task);
+            // Its device call may go through: the device keeps its row until the task comes back.
+            m_stopped.insert(task, pending.value());
         } else {
+            emit signalDeviceCancelled(pending.value().device.first, pending.value().device.second);
             delete task; // never started
         }
     }

@@ -30,10 +30,11 @@ class DeviceTask;
 // once: when its last task is reported finished, when onStop() cancels it, or at once (queued) when a builder
 // queued nothing. Lives on the GUI thread; call one builder per batch, then startThreads().
 //
-// onStop() never waits for a device: it names every device of the batch without a result yet with
-// signalDeviceCancelled, ends the batch and returns. Tasks still inside a device call are stopped, relay nothing
-// more and are deleted when they come back (their calls end within their time-outs and log out); destroying the
-// manager waits for them.
+// onStop() never waits for a device: it names every device whose task never started with signalDeviceCancelled,
+// ends the batch and returns. A task still inside a device call is told to stop and keeps its device: what the
+// call did is relayed when it comes back (its calls end within their time-outs and log out), and a task that ends
+// without a result row names its device cancelled then. Once a later batch works on the same device, the stopped
+// task's word no longer reaches it, then or later. Destroying the manager waits for the stopped tasks.
 //
 // Builders, by source file:
 //   BatchControlManagerDeviceControl.cpp: restore (addDevice), reboot, time, wiper, configuration file, app upload,
@@ -142,7 +143,7 @@ signals:
     void signalChannelConfigProgressResult(QString ip, int port, int kind, int item, int channel, int percent,
                                            int error);
     void signalDeviceAdded_OSD(const DeviceInfo &device);
-    // A device of the batch that onStop() ended before its task reported (SDK port as in the result rows).
+    // A device whose task onStop() kept from doing anything (SDK port as in the result rows).
     void signalDeviceCancelled(QString ip, int port);
 
 public slots:
@@ -150,18 +151,35 @@ public slots:
     void onStop();
 
 private:
-    // Relays the task's signal `from` as this manager's `to` while the task belongs to the current batch.
+    using DeviceKey = QPair<QString, int>; // address and SDK port
+    // A task not yet reported finished: its device, whether a result row of it has been relayed, and, for a
+    // stopped task, whether a later batch works on its device (its word then reaches nobody).
+    struct TaskEntry
+    {
+        DeviceKey device;
+        bool reported = false;
+        bool muted = false;
+    };
+
+    // Relays the task's signal `from` as this manager's `to` (see speaksFor); result rows mark the task reported.
     template <typename... Args>
-    void relay(DeviceTask *task, void (DeviceTask::*from)(Args...), void (BatchControlManager::*to)(Args...));
+    void relay(DeviceTask *task, void (DeviceTask::*from)(Args...), void (BatchControlManager::*to)(Args...),
+               bool resultRow);
+    // The entry of a task whose word still reaches its device, or null: a task of the current batch, or a stopped
+    // one whose device no later batch works on.
+    TaskEntry *speaksFor(Vornith::Task *task);
+    void muteStoppedTasksOfThisBatch();
+    // A stopped task is back: its device is cancelled unless the task spoke for it.
+    void endStoppedTask(const TaskEntry &entry);
     void keepDevices(const QVector<DeviceInfo> &devices);
     void finishBatch();
     void onEmptyBatchChecked(quint64 batch);
 
     std::unique_ptr<Yselt::TasksManage> m_pool;
     QVector<DeviceInfo> m_devices;
-    QVector<Vornith::Task *> m_building;                   // added since the last queueBatch()
-    QHash<Vornith::Task *, QPair<QString, int>> m_pending; // with the device's address and port
-    QSet<Vornith::Task *> m_stopped; // stopped in a device call: deleted when the pool reports them
+    QVector<Vornith::Task *> m_building;         // added since the last queueBatch()
+    QHash<Vornith::Task *, TaskEntry> m_pending; // the current batch
+    QHash<Vornith::Task *, TaskEntry> m_stopped; // stopped in a device call: deleted when the pool reports them
     quint64 m_batch = 0;
     bool m_stopping = false;
     QString m_certificateFolder;

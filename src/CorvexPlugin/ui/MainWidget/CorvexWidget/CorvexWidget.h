@@ -79,7 +79,7 @@ public:
         StateWaiting = -10,
         StateFailed = -1,
         StateSucceeded = 101,
-        StateCancelled = -11 // the run was stopped before the device's task reported
+        StateCancelled = -11 // the run was stopped before the device's task did anything
     };
     static constexpr int kLoadDelayMs = 2000;
     static constexpr int kDirectInsertBound = DeviceTableStore::kDirectInsertBound;
@@ -272,7 +272,6 @@ private:
     // A record the database did not take: logged and an error row.
     void reportStoreFailure(const DeviceInfo &device);
     void setRowState(int row, int state);
-    bool isCancelledRow(int row) const;
     void setStepFlag(int row, bool ok);
     static QString rowKey(const QString &ip, int port);
     // The device-table store (CorvexWidgetPersistence.cpp).

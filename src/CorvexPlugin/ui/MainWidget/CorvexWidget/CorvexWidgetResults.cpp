@@ -115,8 +115,6 @@ DeviceInfo CorvexWidget::withRowFacts(const DeviceInfo &reread) const
 void CorvexWidget::onChannelControlResult(QString ip, int port, int kind, int item, int channel, int code)
 {
     const int row = findDeviceRow(ip, port);
-    if (isCancelledRow(row))
-        return;
     if (code != 0)
         emit signalShowError(ip, port, kind, item, channel, code);
     if (row == -1)
@@ -131,7 +129,7 @@ void CorvexWidget::onChannelControlResult(QString ip, int port, int kind, int it
 void CorvexWidget::onTemplateConfigResult(QString ip, int port, int kind, int item, int channel, int percent, int code)
 {
     const int row = findDeviceRow(ip, port);
-    if (row == -1 || isCancelledRow(row))
+    if (row == -1)
         return;
     if (code != 0) {
         if (kind == KindLoginFailed) {
@@ -154,14 +152,6 @@ void CorvexWidget::onDeviceCancelled(const QString &ip, int port)
     const int row = findDeviceRow(ip, port);
     if (row != -1)
         setRowState(row, StateCancelled);
-}
-
-// A stopped run's late word on a device changes nothing: the row keeps its cancel until the next run.
-bool CorvexWidget::isCancelledRow(int row) const
-{
-    return row != -1
-        && m_model->index(row, DeviceListModel::DeviceStatusColumn).data(DeviceListModel::StatusCodeRole).toInt()
-        == StateCancelled;
 }
 
 } // namespace CorvexPlugin
