@@ -158,7 +158,7 @@ void TestStatecheckEngine::stateCheckReportsEveryKindOfResult()
     const QMap<int, int> codes = idsWithErrors(errors);
     QCOMPARE(codes.keys(), (QList<int>{101, 103, 104}));
     QCOMPARE(codes.value(101), int(OVRIN_ERROR_WRONG_PASSWORD));
-    QVERIFY(codes.value(103) != 0);
+    QCOMPARE(codes.value(103), int(OVRIN_ERROR_CONNECT));
     QCOMPARE(codes.value(104), int(OVRIN_ERROR_NOT_SUPPORTED));
     for (const QList<QVariant> &call : states) {
         const DeviceInfo device = call.at(0).value<DeviceInfo>();
