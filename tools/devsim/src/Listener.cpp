@@ -84,8 +84,7 @@ void Listener::accept()
             self->m_serve(std::move(socket));
         }
         std::lock_guard<std::mutex> lock(self->m_mutex);
-        if (error == asio::error::operation_aborted || generation != self->m_generation
-            || !self->m_acceptor.is_open())
+        if (error == asio::error::operation_aborted || generation != self->m_generation || !self->m_acceptor.is_open())
             return;
         if (error)
             self->acceptLater(); // e.g. too many open files
