@@ -29,6 +29,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <memory>
@@ -355,7 +356,13 @@ void TestStatecheckEngine::panelStateCheckFillsTilesAndCounts()
     QCOMPARE(labelText(&panel, "failedDeviceNumberLabel"), QStringLiteral("3"));
     QCOMPARE(panel.confirmButton()->text(), QStringLiteral("Check"));
     QVERIFY(panel.confirmButton()->isEnabled());
-    QVERIFY(panel.detailsWidget()->channelStateList().at(0).clientCount == 2);
+    // A's first channel, wherever A's results landed among the others.
+    const QVector<ChannelStateInfo> channels = panel.detailsWidget()->channelStateList();
+    const auto firstOfA = std::find_if(channels.begin(), channels.end(), [](const ChannelStateInfo &channel) {
+        return channel.ip == QLatin1String("127.0.31.1");
+    });
+    QVERIFY(firstOfA != channels.end());
+    QCOMPARE(firstOfA->clientCount, 2);
 }
 
 void TestStatecheckEngine::panelQuickSecondCheckFinishes()
