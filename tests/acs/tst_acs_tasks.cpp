@@ -426,7 +426,7 @@ private slots:
         for (int number = 1; number <= 4; ++number) {
             const Row doorRow = rows.at(5 + 2 * (number - 1));
             QCOMPARE(doorRow.first, 23);
-            QVERIFY(doorRow.second != 0);
+            QCOMPARE(doorRow.second, int(OVRIN_ERROR_OPERATION_FAILED));
             QCOMPARE(rows.at(6 + 2 * (number - 1)), Row(-100, number));
         }
     }
@@ -516,7 +516,7 @@ private slots:
         QCOMPARE(rows.mid(0, 5), (QList<Row>{{18, 0}, {19, 0}, {20, 0}, {21, 0}, {22, 0}}));
         QCOMPARE(rows.size(), 7);
         QCOMPARE(rows.at(5).first, 23);
-        QVERIFY(rows.at(5).second != 0);
+        QCOMPARE(rows.at(5).second, int(OVRIN_ERROR_CHANNEL));
         QCOMPARE(rows.at(6), Row(-100, 1));
     }
 

@@ -33,12 +33,11 @@ private slots:
         };
         QVERIFY(call(base + "/devices", OVRIXWEB_GET, QByteArray()));
         QVERIFY(QByteArray(exchange.reply).contains("127.0.79.1"));
+        // A change is in effect when the control interface answers (one I/O thread serves both).
         QVERIFY(call(base + "/devices/127.0.79.1/faults", OVRIXWEB_PUT, "{\"offline\": true}"));
-        QTest::qWait(100);
         QVERIFY(OVRIN_Login_V30("127.0.79.1", control.device("127.0.79.1")->sdkPort(), kUser, kPassword, nullptr) < 0);
         QCOMPARE(OVRIN_GetLastError(), int(OVRIN_ERROR_CONNECT));
         QVERIFY(call(base + "/devices/127.0.79.1/reset", OVRIXWEB_POST, "{}"));
-        QTest::qWait(100);
         const int userId = OVRIN_Login_V30("127.0.79.1", control.device("127.0.79.1")->sdkPort(), kUser, kPassword,
                                            nullptr);
         QVERIFY(userId >= 0);
@@ -341,15 +340,18 @@ private slots:
         QByteArray got;
         QVERIFY(talk("127.0.77.1", portOf("127.0.77.1"), request, got));
         QCOMPARE(got, reply);
-        // Offline from the start, then at run time and back: connects are refused while offline.
+        // Offline from the start, then at run time and back: connects are refused while offline, from the moment
+        // the change returns.
         QVERIFY(portOf("127.0.77.6") != 0);
         QVERIFY(!connects("127.0.77.6", portOf("127.0.77.6")));
         const char *const address = "127.0.78.7";
         QVERIFY(connects(address, portOf(address)));
-        setFaults(address, "{\"offline\": true}");
-        QTRY_VERIFY(!connects(address, portOf(address)));
-        setFaults(address, "{\"offline\": false}");
-        QTRY_VERIFY(connects(address, portOf(address)));
+        for (int round = 0; round < 20; ++round) {
+            setFaults(address, "{\"offline\": true}");
+            QVERIFY(!connects(address, portOf(address)));
+            setFaults(address, "{\"offline\": false}");
+            QVERIFY(connects(address, portOf(address)));
+        }
     }
 
     void fleetFile_data()

@@ -217,7 +217,7 @@ void TestFastconfigParaconfig::failingStepsReportAndTheRestRuns()
     QCOMPARE(outcome.rows.size(), 2);
     // The unreadable channel is not written: its row names no channel.
     QCOMPARE(outcome.rows[0].mid(0, 3), (Row{KindItemFinished, ItemVideoParameter, WholeDeviceChannel}));
-    QVERIFY(outcome.rows[0][3] != 0);
+    QCOMPARE(outcome.rows[0][3], int(OVRIN_ERROR_NOT_SUPPORTED));
     QCOMPARE(outcome.rows[1], (Row{KindItemFinished, ItemCgi, WholeDeviceChannel, CodeNotSupported}));
     QCOMPARE(read(kBare, [](devsim::DeviceState &d) { return d.record(OVRIN_GET_COMPRESSCFG, 1) != nullptr; }), false);
     // UPnP after the failures still ran.

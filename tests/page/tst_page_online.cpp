@@ -132,9 +132,13 @@ private slots:
         QCOMPARE(errors.count(), 1);
         for (const DeviceInfo &device : qAsConst(m_devices))
             QVERIFY2(looksLike(device, &device == &silent ? 1 : 0), qPrintable(device.ip));
+        // Back on line: the next refresh finds every device answering.
         QVERIFY(SimulatorFixture::setFaults(m_simulator, silent.ip.toStdString(), R"({"offline": false})", error));
+        errors.clear();
         m_page->refresh();
-        QVERIFY(looksLike(silent, 0));
+        QCOMPARE(errors.count(), 0);
+        for (const DeviceInfo &device : qAsConst(m_devices))
+            QVERIFY2(looksLike(device, 0), qPrintable(device.ip));
     }
 
     // The online check of an add asks a package server whose certificate is not trusted: every device that

@@ -9,6 +9,7 @@
 #include "kalui/QtQrEncode.h"
 
 #include "QrCodeReader.h"
+#include "QuarnErrors.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -211,7 +212,7 @@ void TestResetPanel::restoreRefusesWhatCannotBeSent()
     code->setText(QStringLiteral("  ")); // blanks are a code, sent as typed; no device answers here
     emit restore.signalConfirmButtonClicked();
     QCOMPARE(failure.count(), 1);
-    QVERIFY(restore.lastError() != 0);
+    QCOMPARE(restore.lastError(), int(QUARN_ERROR_TIMEOUT));
     QVERIFY(!restore.failureText().isEmpty());
 }
 

@@ -1,12 +1,14 @@
 // The state-check engine and the inspection panel against a simulated fleet: every kind of state result, port
-// checks against open and closed ports, a stopped ping run, a quick second run and a check started right after a
-// stop.
+// checks against open and closed ports, a stopped ping run, a quick second run, a check started right after a stop,
+// and the panel's network check of a device on a ping group over a whole period.
+#include "EchoSimulation.h"
 #include "StateCheckFleet.h"
 #include "TestTime.h"
 #include "EnvironmentSkip.h"
 
 #include "Public/DeviceStateManage/DeviceCheckType.h"
 #include "Public/DeviceStateManage/DeviceStateManage.h"
+#include "Public/DeviceStateManage/DeviceTask.h"
 #include "ui/CorvexFunctions/DeviceCheckWidget.h"
 #include "ui/CorvexFunctions/PortModel.h"
 #include "ui/CorvexFunctions/PortCheckWidget.h"
@@ -26,6 +28,13 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 using namespace CorvexPlugin;
 
@@ -90,6 +99,7 @@ private slots:
     void unknownCheckTypeStillFinishes();
     void portCheckSortsOpenAndClosedPorts();
     void stopEndsPingRunWithinOneEcho();
+    void groupNetworkCheckRunsItsPeriod();
     void panelStateCheckFillsTilesAndCounts();
     void panelQuickSecondCheckFinishes();
     void panelRefreshTestsOneDevice();
@@ -158,7 +168,7 @@ void TestStatecheckEngine::stateCheckReportsEveryKindOfResult()
     const QMap<int, int> codes = idsWithErrors(errors);
     QCOMPARE(codes.keys(), (QList<int>{101, 103, 104}));
     QCOMPARE(codes.value(101), int(OVRIN_ERROR_WRONG_PASSWORD));
-    QVERIFY(codes.value(103) != 0);
+    QCOMPARE(codes.value(103), int(OVRIN_ERROR_CONNECT));
     QCOMPARE(codes.value(104), int(OVRIN_ERROR_NOT_SUPPORTED));
     for (const QList<QVariant> &call : states) {
         const DeviceInfo device = call.at(0).value<DeviceInfo>();
@@ -257,6 +267,82 @@ void TestStatecheckEngine::stopEndsPingRunWithinOneEcho()
     QCOMPARE(engine.pendingTaskCount(), 0);
 }
 
+void TestStatecheckEngine::groupNetworkCheckRunsItsPeriod()
+{
+    // The panel's network check runs each device's test on a ping group through DeviceTask::beginNetworkCheck:
+    // here on simulated echo and virtual time, one minute, a device that answers, one that never does (each echo
+    // waits out the 4 s time-out) and one whose echo cannot leave this host.
+    const char *const answering = "127.0.32.11";
+    const char *const silent = "127.0.32.12";
+    const char *const failing = "127.0.32.13";
+    EchoSimulation echo;
+    echo.silent.insert(EchoSimulation::address(silent));
+    echo.sendErrors[EchoSimulation::address(failing)] = ENOBUFS;
+    ICMP::PingGroup group;
+    QVERIFY(echo.open(group));
+    struct Outcome
+    {
+        int lost = -1;
+        int total = -1;
+        int reports = 0;
+        QString error;
+    };
+    std::mutex mutex;
+    QMap<QString, Outcome> outcomes;
+    std::atomic<int> ended{0};
+    std::vector<std::unique_ptr<Inspection::DeviceTask>> tasks;
+    for (const char *host : {answering, silent, failing}) {
+        auto task = std::make_unique<Inspection::DeviceTask>();
+        DeviceInfo device;
+        device.ip = QLatin1String(host);
+        task->setDeviceInfo(device);
+        task->setCheckType(NetworkCheck);
+        task->setPingParameters(1, 64);
+        Inspection::DeviceTask *sender = task.get();
+        QVERIFY(connect(
+            sender, &Inspection::DeviceTask::signalSendPingResult, sender,
+            [&](const QString &address, int, int) {
+                std::lock_guard<std::mutex> lock(mutex);
+                ++outcomes[address].reports;
+            },
+            Qt::DirectConnection));
+        QVERIFY(connect(
+            sender, &Inspection::DeviceTask::signalCheckNetworkSuccess, sender,
+            [&](const DeviceInfo &checked, int lost, int total) {
+                std::lock_guard<std::mutex> lock(mutex);
+                outcomes[checked.ip].lost = lost;
+                outcomes[checked.ip].total = total;
+            },
+            Qt::DirectConnection));
+        QVERIFY(connect(
+            sender, &Inspection::DeviceTask::signalCheckNetworkError, sender,
+            [&](const DeviceInfo &checked, const QString &error) {
+                std::lock_guard<std::mutex> lock(mutex);
+                outcomes[checked.ip].error = error;
+            },
+            Qt::DirectConnection));
+        tasks.push_back(std::move(task));
+    }
+    for (const auto &task : tasks)
+        task->beginNetworkCheck(group, [&ended] { ++ended; });
+    QTRY_COMPARE_WITH_TIMEOUT(ended.load(), 3, 20000);
+    std::lock_guard<std::mutex> lock(mutex);
+    const Outcome &answered = outcomes[QLatin1String(answering)];
+    QCOMPARE(answered.lost, 0);
+    QCOMPARE(answered.total, 61);
+    QCOMPARE(answered.reports, 60);
+    const Outcome &lost = outcomes[QLatin1String(silent)];
+    QCOMPARE(lost.lost, 13);
+    QCOMPARE(lost.total, 13);
+    QCOMPARE(lost.reports, 12);
+    const std::vector<qint64> sends = echo.sendsTo(silent);
+    QCOMPARE(int(sends.size()), 13);
+    QCOMPARE(sends.back() - sends.front(), qint64(12 * 5000));
+    const Outcome &failed = outcomes[QLatin1String(failing)];
+    QCOMPARE(failed.total, -1);
+    QVERIFY2(failed.error.contains(QString::fromLocal8Bit(strerror(ENOBUFS))), qPrintable(failed.error));
+}
+
 void TestStatecheckEngine::panelStateCheckFillsTilesAndCounts()
 {
     DeviceCheckWidget panel;
@@ -279,7 +365,13 @@ void TestStatecheckEngine::panelStateCheckFillsTilesAndCounts()
     QCOMPARE(labelText(&panel, "failedDeviceNumberLabel"), QStringLiteral("3"));
     QCOMPARE(panel.confirmButton()->text(), QStringLiteral("Check"));
     QVERIFY(panel.confirmButton()->isEnabled());
-    QVERIFY(panel.detailsWidget()->channelStateList().at(0).clientCount == 2);
+    // A's first channel, wherever A's results landed among the others.
+    const QVector<ChannelStateInfo> channels = panel.detailsWidget()->channelStateList();
+    const auto firstOfA = std::find_if(channels.begin(), channels.end(), [](const ChannelStateInfo &channel) {
+        return channel.ip == QLatin1String("127.0.31.1");
+    });
+    QVERIFY(firstOfA != channels.end());
+    QCOMPARE(firstOfA->clientCount, 2);
 }
 
 void TestStatecheckEngine::panelQuickSecondCheckFinishes()

@@ -1,6 +1,8 @@
 // The pinger: its period logic over a fake echo and clock, real ICMP echo to loopback addresses, a ping that must
 // fail (inside a network namespace this test creates), and the "cannot run" result without ICMP permission. The
-// group: many hosts over one socket and one thread, answered on loopback and lost in an empty namespace.
+// group: its period, time-out and send failures on simulated echo and virtual time, many hosts over one socket and
+// one thread, answered on loopback and lost in an empty namespace.
+#include "EchoSimulation.h"
 #include "Ping.h"
 #include "TestTime.h"
 #include "PingGroup.h"
@@ -22,6 +24,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -94,6 +97,46 @@ qint64 pingFor(const char *host, int stopAfterMs, int packetSize, bool &ran, int
 int entriesOf(const char *folder)
 {
     return QDir(QLatin1String(folder)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size();
+}
+
+// One host's test on a group, with the virtual time of every report and of the end.
+struct HostRun
+{
+    bool ended = false;
+    bool ran = false;
+    int lost = -1;
+    int total = -1;
+    QString error;
+    qint64 endedAt = -1;
+    std::vector<qint64> reportedAt;
+    std::vector<std::pair<int, int>> reports;
+};
+
+HostRun testHost(ICMP::PingGroup &group, const char *host, const ICMP::PingGroup::Test &test)
+{
+    HostRun run;
+    std::mutex mutex;
+    std::condition_variable wake;
+    group.add(
+        host, test,
+        [&](int lost, int total) {
+            std::lock_guard<std::mutex> lock(mutex);
+            run.reportedAt.push_back(group.now());
+            run.reports.emplace_back(lost, total);
+        },
+        [&](bool ran, int lost, int total, const QString &error) {
+            std::lock_guard<std::mutex> lock(mutex);
+            run.ended = true;
+            run.ran = ran;
+            run.lost = lost;
+            run.total = total;
+            run.error = error;
+            run.endedAt = group.now();
+            wake.notify_all();
+        });
+    std::unique_lock<std::mutex> lock(mutex);
+    wake.wait_for(lock, std::chrono::seconds(20), [&] { return run.ended; });
+    return run;
 }
 
 struct GroupRun
@@ -189,6 +232,8 @@ private slots:
     void concurrentPingersKeepTheirReplies();
     void pingInEmptyNamespaceIsLost();
     void cannotRunWithoutPermission();
+    void groupPeriodAndTimeOut_data();
+    void groupPeriodAndTimeOut();
     void groupPingsManyHostsOverOneSocket();
     void groupInEmptyNamespaceLosesEveryEcho();
 };
@@ -354,6 +399,65 @@ void TestStatecheckPing::cannotRunWithoutPermission()
     QVERIFY(!ready);
     QVERIFY(!started);
     QVERIFY(error.contains(QLatin1String("not permitted")));
+}
+
+void TestStatecheckPing::groupPeriodAndTimeOut_data()
+{
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<int>("sendError");
+    QTest::addColumn<bool>("ran");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("lost");
+    QTest::addColumn<int>("echoMs"); // from an echo's start to its result
+    QTest::addColumn<int>("spacingMs");
+    // One minute: the last echo starts at 60 s and ends the test without a report.
+    QTest::newRow("answers at once") << false << 0 << true << 61 << 0 << 0 << 1000;
+    // Each echo waits out the 4 s time-out, then the 1 s pause.
+    QTest::newRow("never answers") << true << 0 << true << 13 << 13 << 4000 << 5000;
+    QTest::newRow("unreachable") << false << int(EHOSTUNREACH) << true << 61 << 61 << 0 << 1000;
+    // A send that fails here is no lost echo: the test ends with the error, that echo counted as sent.
+    QTest::newRow("no buffer space") << false << int(ENOBUFS) << false << 1 << 0 << 0 << 0;
+    QTest::newRow("send queue full") << false << int(EAGAIN) << false << 1 << 0 << 0 << 0;
+}
+
+void TestStatecheckPing::groupPeriodAndTimeOut()
+{
+    QFETCH(bool, silent);
+    QFETCH(int, sendError);
+    QFETCH(bool, ran);
+    QFETCH(int, total);
+    QFETCH(int, lost);
+    QFETCH(int, echoMs);
+    QFETCH(int, spacingMs);
+    const char *const host = "127.0.0.7";
+    EchoSimulation echo;
+    if (silent)
+        echo.silent.insert(EchoSimulation::address(host));
+    if (sendError != 0)
+        echo.sendErrors[EchoSimulation::address(host)] = sendError;
+    ICMP::PingGroup group;
+    QVERIFY(echo.open(group));
+    ICMP::PingGroup::Test test;
+    test.periodMinutes = 1;
+    const HostRun run = testHost(group, host, test);
+    QVERIFY(run.ended);
+    QCOMPARE(run.ran, ran);
+    QCOMPARE(run.total, total);
+    QCOMPARE(run.lost, lost);
+    QCOMPARE(run.error.isEmpty(), ran);
+    if (!ran)
+        QVERIFY2(run.error.contains(QString::fromLocal8Bit(strerror(sendError))), qPrintable(run.error));
+    const std::vector<qint64> sends = echo.sendsTo(host);
+    QCOMPARE(int(sends.size()), total);
+    for (size_t i = 0; i < sends.size(); ++i)
+        QCOMPARE(sends[i], sends[0] + qint64(i) * spacingMs);
+    QCOMPARE(run.endedAt, sends.back() + echoMs);
+    // A report after every echo but the last, when the echo's result is known.
+    QCOMPARE(int(run.reports.size()), total - 1);
+    for (size_t i = 0; i < run.reports.size(); ++i) {
+        QCOMPARE(run.reportedAt[i], sends[i] + echoMs);
+        QCOMPARE(run.reports[i], std::make_pair(lost == 0 ? 0 : int(i) + 1, int(i) + 1));
+    }
 }
 
 void TestStatecheckPing::groupPingsManyHostsOverOneSocket()

@@ -148,8 +148,7 @@ int EchoSocket::send(uint32_t destination, uint16_t sequence, const QByteArray &
 
 bool EchoSocket::isUnreachable(int error)
 {
-    return error == ENETUNREACH || error == EHOSTUNREACH || error == ENETDOWN || error == EHOSTDOWN || error == ENOBUFS
-        || error == EAGAIN;
+    return error == ENETUNREACH || error == EHOSTUNREACH || error == ENETDOWN || error == EHOSTDOWN;
 }
 
 EchoSocket::Read EchoSocket::read(Reply &reply)

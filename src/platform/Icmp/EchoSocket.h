@@ -45,6 +45,7 @@ public:
     // Takes one waiting packet without blocking.
     Read read(Reply &reply);
     // Send errors that mean the host cannot be reached now: the echo is lost, as to a host that does not answer.
+    // Others (no buffer space, a full queue) are failures of this host's sending, not lost echoes.
     static bool isUnreachable(int error);
 
 private:

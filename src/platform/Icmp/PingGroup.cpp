@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <queue>
@@ -29,7 +30,7 @@ constexpr int kMaxPacket = 65500;
 // Packets taken in one go before due sends and time-outs get their turn.
 constexpr int kReadBurst = 256;
 
-qint64 nowMs()
+qint64 realNowMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
@@ -81,6 +82,21 @@ public:
     }
 
     void push(qint64 at, int id, Host &host, EventKind kind) { events.push({at, id, ++host.token, kind}); }
+    qint64 now() const { return simulated ? virtualNow.load() : realNowMs(); }
+    int send(uint32_t destination, uint16_t sequence, const QByteArray &payload)
+    {
+        return simulated ? simulatedEcho.send(destination, sequence, payload)
+                         : socket.send(destination, sequence, payload);
+    }
+    EchoSocket::Read read(EchoSocket::Reply &reply)
+    {
+        if (!simulated)
+            return socket.read(reply);
+        return simulatedEcho.receive(reply) ? EchoSocket::Ours : EchoSocket::Nothing;
+    }
+    bool start();
+    // Virtual time: on to the next due event when nothing else is to do; false when none is queued.
+    bool skipAhead();
     void signalWake()
     {
         const uint64_t one = 1;
@@ -96,6 +112,9 @@ public:
 
     mutable std::mutex mutex;
     EchoSocket socket;
+    bool simulated = false;
+    SimulatedEcho simulatedEcho;
+    std::atomic<qint64> virtualNow{0};
     int wake = -1;
     bool quit = false;
     bool ready = false;
@@ -117,18 +136,20 @@ void PingGroup::State::run()
             std::lock_guard<std::mutex> lock(mutex);
             if (quit)
                 return;
-            const qint64 now = nowMs();
+            const qint64 now = this->now();
             while (!events.empty() && events.top().at <= now) {
                 const Event event = events.top();
                 events.pop();
                 process(event, now, calls);
             }
+            if (simulated)
+                readReplies(calls);
             if (!events.empty())
                 waitMs = static_cast<int>(std::min<qint64>(events.top().at - now, 60000));
         }
         for (const auto &call : calls)
             call();
-        if (!calls.empty())
+        if (!calls.empty() || (simulated && skipAhead()))
             continue;
         pollfd wait[2] = {{socket.descriptor(), POLLIN, 0}, {this->wake, POLLIN, 0}};
         if (::poll(wait, 2, waitMs) <= 0)
@@ -147,12 +168,21 @@ void PingGroup::State::run()
     }
 }
 
+bool PingGroup::State::skipAhead()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    if (quit || events.empty())
+        return false;
+    virtualNow = std::max(virtualNow.load(), events.top().at);
+    return true;
+}
+
 void PingGroup::State::readReplies(Calls &calls)
 {
-    const qint64 now = nowMs();
+    const qint64 now = this->now();
     EchoSocket::Reply reply;
     for (int i = 0; i < kReadBurst; ++i) {
-        const EchoSocket::Read read = socket.read(reply);
+        const EchoSocket::Read read = this->read(reply);
         if (read == EchoSocket::Nothing || read == EchoSocket::Error)
             return;
         if (read != EchoSocket::Ours)
@@ -196,7 +226,7 @@ void PingGroup::State::sendEcho(int id, Host &host, qint64 now, Calls &calls)
     if (host.started < 0)
         host.started = now;
     const uint16_t sequence = nextSequence++;
-    const int failure = socket.send(host.destination, sequence, host.payload);
+    const int failure = send(host.destination, sequence, host.payload);
     if (failure == 0) {
         host.waiting = true;
         host.sequence = sequence;
@@ -205,6 +235,8 @@ void PingGroup::State::sendEcho(int id, Host &host, qint64 now, Calls &calls)
     } else if (EchoSocket::isUnreachable(failure)) {
         complete(id, host, false, now, calls);
     } else {
+        // Not sent at all (e.g. no buffer space here): the host is not to blame, the test ends with the error.
+        ++host.total;
         finishHost(id, host, false, QStringLiteral("echo failed: %1").arg(QString::fromLocal8Bit(strerror(failure))),
                    calls);
     }
@@ -263,16 +295,34 @@ bool PingGroup::open()
         m_state->error = m_state->socket.errorString();
         return false;
     }
-    m_state->wake = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    if (m_state->wake < 0) {
-        m_state->error = QStringLiteral("cannot make the wake-up descriptor: %1")
-                             .arg(QString::fromLocal8Bit(strerror(errno)));
+    return m_state->start();
+}
+
+bool PingGroup::openSimulated(SimulatedEcho echo)
+{
+    std::lock_guard<std::mutex> lock(m_state->mutex);
+    if (m_state->ready)
+        return false;
+    m_state->simulated = true;
+    m_state->simulatedEcho = std::move(echo);
+    return m_state->start();
+}
+
+qint64 PingGroup::now() const
+{
+    return m_state->now();
+}
+
+bool PingGroup::State::start()
+{
+    wake = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (wake < 0) {
+        error = QStringLiteral("cannot make the wake-up descriptor: %1").arg(QString::fromLocal8Bit(strerror(errno)));
         return false;
     }
-    State *state = m_state.get();
-    m_state->thread = std::thread([state] { state->run(); });
-    m_state->ready = true;
-    m_state->error.clear();
+    thread = std::thread([this] { run(); });
+    ready = true;
+    error.clear();
     return true;
 }
 
@@ -305,7 +355,7 @@ int PingGroup::add(const QByteArray &host, const Test &test, Report report, Fini
     entry.periodMs = static_cast<qint64>(test.periodMinutes) * 60000;
     entry.report = std::move(report);
     entry.finish = std::move(finish);
-    const qint64 now = nowMs();
+    const qint64 now = m_state->now();
     in_addr literal{};
     if (test.packetSize < kMinPacket || test.packetSize > kMaxPacket) {
         entry.error = QStringLiteral("packet size out of range");
@@ -332,7 +382,7 @@ int PingGroup::add(const QByteArray &host, const Test &test, Report report, Fini
                 if (!resolved)
                     named.error = QStringLiteral("cannot resolve %1").arg(QString::fromLocal8Bit(host));
                 if (!named.stopRequested)
-                    state->push(nowMs(), id, named, resolved ? State::Send : State::Fail);
+                    state->push(state->now(), id, named, resolved ? State::Send : State::Fail);
             }
             state->signalWake();
         }).detach();
@@ -353,7 +403,7 @@ void PingGroup::stop(int id)
         State::Host &host = found->second;
         host.stopRequested = true;
         if (!host.waiting)
-            m_state->push(nowMs(), id, host, State::End);
+            m_state->push(m_state->now(), id, host, State::End);
     }
     m_state->signalWake();
 }

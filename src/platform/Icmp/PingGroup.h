@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EchoSocket.h"
 #include "IcmpGlobal.h"
 
 #include <QByteArray>
@@ -27,7 +28,8 @@ public:
     };
     // The counts so far, after each echo but the last of the test.
     using Report = std::function<void(int lost, int total)>;
-    // Once per host: ran is false when the test could not run (no socket, no such host, an echo failed), with why.
+    // Once per host: ran is false when the test could not run (no socket, no such host) or an echo could not be
+    // sent (other than to an unreachable host), with why.
     using Finish = std::function<void(bool ran, int lost, int total, const QString &error)>;
 
     PingGroup();
@@ -37,6 +39,18 @@ public:
 
     // Opens the socket and starts the I/O thread (the network namespace is the calling thread's).
     bool open();
+    // For tests: echoes sent and replies read through these instead of a socket, on virtual time that starts at 0
+    // and, whenever the group would wait, moves on to its next due event. send returns 0 when the echo left, else
+    // errno; receive takes one waiting reply (false when none). Both run with the group's lock held: they may call
+    // now(), nothing else of the group.
+    struct SimulatedEcho
+    {
+        std::function<int(uint32_t destination, uint16_t sequence, const QByteArray &payload)> send;
+        std::function<bool(EchoSocket::Reply &reply)> receive;
+    };
+    bool openSimulated(SimulatedEcho echo);
+    // The group's clock in ms (virtual after openSimulated); callable from its callbacks.
+    qint64 now() const;
     bool isReady() const;
     // Why open() failed.
     QString errorString() const;

@@ -171,9 +171,9 @@ void Device::setOffline(bool offline)
         if (!listener || listener->port() == 0 || m_portClosed[which])
             continue;
         if (offline)
-            listener->closeAsync();
+            listener->close();
         else
-            listener->reopenAsync();
+            listener->reopen();
     }
 }
 
@@ -193,7 +193,7 @@ void Device::relocate(const std::string &address)
         if (servesShared(Port(which)) && m_sharedPorts[which] != 0)
             m_shared->move(previous, m_sharedPorts[which], address);
         if (m_listeners[which] && m_listeners[which]->port() != 0)
-            m_listeners[which]->moveAsync(address, static_cast<uint16_t>(ports[which]));
+            m_listeners[which]->move(address, static_cast<uint16_t>(ports[which]));
     }
 }
 
@@ -210,7 +210,7 @@ std::vector<std::string> Device::closePorts(const std::vector<std::string> &port
                 continue;
             found = true;
             if (!m_portClosed[which].exchange(true) && listener)
-                listener->closeAsync();
+                listener->close();
         }
         if (!found)
             unknown.push_back(port);

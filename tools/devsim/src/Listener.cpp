@@ -18,6 +18,7 @@ Listener::Listener(asio::io_context &io, Serve serve)
 
 bool Listener::open(const std::string &address, uint16_t port, std::string &error)
 {
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_address = address;
     m_port = port;
     if (!bind(error)) {
@@ -68,23 +69,27 @@ bool Listener::bind(std::string &error)
     }
     m_port = m_acceptor.local_endpoint().port();
     m_open = true;
+    ++m_generation;
     return true;
 }
 
 void Listener::accept()
 {
     auto self = shared_from_this();
-    m_acceptor.async_accept(asio::make_strand(m_io), [self](beast::error_code error, tcp::socket socket) {
-        if (error) {
-            if (error == asio::error::operation_aborted || !self->m_acceptor.is_open())
-                return;
-            self->acceptLater(); // e.g. too many open files
-            return;
+    const unsigned generation = m_generation;
+    m_acceptor.async_accept(asio::make_strand(m_io), [self, generation](beast::error_code error, tcp::socket socket) {
+        if (!error) {
+            beast::error_code ignored;
+            socket.set_option(tcp::no_delay(true), ignored);
+            self->m_serve(std::move(socket));
         }
-        beast::error_code ignored;
-        socket.set_option(tcp::no_delay(true), ignored);
-        self->m_serve(std::move(socket));
-        self->accept();
+        std::lock_guard<std::mutex> lock(self->m_mutex);
+        if (error == asio::error::operation_aborted || generation != self->m_generation || !self->m_acceptor.is_open())
+            return;
+        if (error)
+            self->acceptLater(); // e.g. too many open files
+        else
+            self->accept();
     });
 }
 
@@ -93,57 +98,55 @@ void Listener::acceptLater()
     // Retrying at once would spin while the cause lasts; connections waiting in the backlog are taken later.
     m_retryTimer.expires_after(std::chrono::milliseconds(100));
     auto self = shared_from_this();
-    m_retryTimer.async_wait([self](beast::error_code error) {
-        if (!error && self->m_acceptor.is_open())
+    const unsigned generation = m_generation;
+    m_retryTimer.async_wait([self, generation](beast::error_code error) {
+        std::lock_guard<std::mutex> lock(self->m_mutex);
+        if (!error && generation == self->m_generation && self->m_acceptor.is_open())
             self->accept();
     });
 }
 
-void Listener::closeAsync()
+void Listener::close()
 {
-    auto self = shared_from_this();
-    asio::post(m_strand, [self] {
-        beast::error_code ignored;
-        self->m_acceptor.close(ignored);
-        self->m_retryTimer.cancel();
-        self->m_open = false;
-    });
+    std::lock_guard<std::mutex> lock(m_mutex);
+    beast::error_code ignored;
+    m_acceptor.close(ignored);
+    m_retryTimer.cancel();
+    m_open = false;
 }
 
-void Listener::reopenAsync()
+void Listener::reopen()
 {
-    auto self = shared_from_this();
-    asio::post(m_strand, [self] {
-        if (self->m_acceptor.is_open())
-            return;
-        std::string error;
-        if (!self->bind(error)) {
-            std::cerr << "corvex-devsim: cannot reopen " << error << std::endl;
-            return;
-        }
-        self->accept();
-    });
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_acceptor.is_open())
+        return;
+    std::string error;
+    if (!bind(error)) {
+        std::cerr << "corvex-devsim: cannot reopen " << error << std::endl;
+        return;
+    }
+    accept();
 }
 
-void Listener::moveAsync(const std::string &address, uint16_t port)
+void Listener::move(const std::string &address, uint16_t port)
 {
-    auto self = shared_from_this();
-    asio::post(m_strand, [self, address, port] {
-        const bool wasOpen = self->m_acceptor.is_open();
-        beast::error_code ignored;
-        self->m_acceptor.close(ignored);
-        self->m_address = address;
-        if (port)
-            self->m_port = port;
-        if (!wasOpen)
-            return; // offline: reopenAsync() opens it at the new place
-        std::string error;
-        if (!self->bind(error)) {
-            std::cerr << "corvex-devsim: cannot move to " << error << std::endl;
-            return;
-        }
-        self->accept();
-    });
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const bool wasOpen = m_acceptor.is_open();
+    beast::error_code ignored;
+    m_acceptor.close(ignored);
+    m_retryTimer.cancel();
+    m_open = false;
+    m_address = address;
+    if (port)
+        m_port = port;
+    if (!wasOpen)
+        return; // offline: reopen() opens it at the new place
+    std::string error;
+    if (!bind(error)) {
+        std::cerr << "corvex-devsim: cannot move to " << error << std::endl;
+        return;
+    }
+    accept();
 }
 
 } // namespace devsim

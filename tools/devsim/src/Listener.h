@@ -5,13 +5,15 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace devsim {
 
 // A listening socket on one address and port; every accepted connection is handed to the serve function, which
 // runs it on its own strand (HTTP, HTTPS, RTSP or just a polite close).
-// open() runs on the caller's thread before the I/O threads start; later changes go through the listener's strand.
+// Every change takes effect before it returns (a device told to go off line refuses the next connect, one told to
+// come back takes it), from any thread, the I/O threads included.
 class Listener : public std::enable_shared_from_this<Listener>
 {
 public:
@@ -26,15 +28,16 @@ public:
     // from beyond the host. For listeners that many devices share.
     bool openOnLoopback(uint16_t port, std::string &error);
     // Stops accepting (connects are refused); reopen() binds the same port again.
-    void closeAsync();
-    void reopenAsync();
+    void close();
+    void reopen();
     // Listens on another address and port from now on (port 0: the same port as before).
-    void moveAsync(const std::string &address, uint16_t port);
+    void move(const std::string &address, uint16_t port);
     uint16_t port() const { return m_port; }
     const std::string &address() const { return m_address; }
     bool isOpen() const { return m_open; }
 
 private:
+    // The three below with m_mutex held.
     bool bind(std::string &error);
     void accept();
     void acceptLater();
@@ -43,6 +46,10 @@ private:
     asio::strand<asio::io_context::executor_type> m_strand;
     tcp::acceptor m_acceptor;
     asio::steady_timer m_retryTimer;
+    // Guards the acceptor and the timer: changes come from any thread while accepts complete on the strand.
+    std::mutex m_mutex;
+    // Counts the binds: a completion of an accept begun before the last bind starts no further accept.
+    unsigned m_generation = 0;
     Serve m_serve;
     std::string m_address;
     std::atomic<uint16_t> m_port{0};
