@@ -1,6 +1,7 @@
 // The discovery page's side panels in the main window against the in-process simulator, driven as a user would:
 // activation of factory-new devices (the password, then security questions), a network change, a password reset
-// by the typed key of the QR request, and a default-password restore with a wrong code.
+// by the typed key of the QR request, and a default-password restore with a wrong code; runs over a device that
+// refuses end by naming how many succeeded and failed, the failure in the error list.
 #include "FleetFixture.h"
 #include "LoopbackSubnets.h"
 #include "areas/discovery/DiscoveryArea.h"
@@ -13,6 +14,8 @@
 #include "ui/BaseWidget/ModifyNetParamDialog/ModifyNetParamDialog.h"
 #include "ui/BaseWidget/ResetPasswordDialog/ResetPasswordDialog.h"
 #include "ui/BaseWidget/RestorePasswordDialog/RestorePasswordDialog.h"
+#include "ui/Common/ErrorList/ErrorModel.h"
+#include "ui/MainWidget/ErrorMessageWidget/ErrorMessageWidget.h"
 #include "ui/MainWidget/MainWindow.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.h"
@@ -22,6 +25,7 @@
 
 #include "Ovrin.h"
 #include "kalui/ChaseImageDialog.h"
+#include "kalui/PushButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,10 +50,10 @@ struct Fleet
     const char *serial;
     bool activated;
 };
-const Fleet kFleet[] = {{LoopbackSubnet::text(1), "QP930001", false},
-                        {LoopbackSubnet::text(2), "QP930002", false},
-                        {LoopbackSubnet::text(3), "QP930003", true},
-                        {LoopbackSubnet::text(4), "QP930004", true}};
+const Fleet kFleet[] = {{LoopbackSubnet::text(1), "QP930001", false}, {LoopbackSubnet::text(2), "QP930002", false},
+                        {LoopbackSubnet::text(3), "QP930003", true},  {LoopbackSubnet::text(4), "QP930004", true},
+                        {LoopbackSubnet::text(5), "QP930005", false}, {LoopbackSubnet::text(6), "QP930006", false}};
+const char kRefusing[] = "QP930006"; // refuses every operation
 
 } // namespace
 
@@ -104,6 +108,28 @@ private:
     {
         return devsim::DiscoveryArea::station(*m_simulator.device(address))->responder();
     }
+    // The error list's rows of one address.
+    int errorRowsOf(const QString &address) const
+    {
+        ErrorModel *errors = m_window->errorWidget()->errorModel();
+        int rows = 0;
+        for (int row = 0; row < errors->rowCount(); ++row)
+            rows += errors->index(row, ErrorModel::IpColumn).data().toString() == address;
+        return rows;
+    }
+    // The tool bar's button of the command, clicked; the panel it slides in.
+    template <typename Panel>
+    Panel *openFromToolBar(QuarnOperateType command)
+    {
+        BaseConfigButon *button = page()->toolBar()->button(command);
+        if (!button || !button->isEnabled())
+            return nullptr;
+        QTest::mouseClick(button, Qt::LeftButton);
+        auto *panel = m_window->findChild<Panel *>();
+        if (openPanel() != panel || !QTest::qWaitFor([this] { return settled(); }))
+            return nullptr;
+        return panel;
+    }
 
 private slots:
     void initTestCase();
@@ -114,6 +140,8 @@ private slots:
     void passwordResetByTypedKey();
     void restoreWithWrongCodeNamesTheReason();
     void hiddenTicksAreNamedBeforeARun();
+    void activationCountsTheRefusingDevice();
+    void networkChangeCountsTheRefusingDevice();
 };
 
 void TestMainwindowDiscoveryPanels::initTestCase()
@@ -135,6 +163,8 @@ void TestMainwindowDiscoveryPanels::initTestCase()
             discovery["resetKeySecret"] = kSecret;
             if (kFleet[i].serial == std::string("QP930004"))
                 discovery["supportFlags"] = 0x04; // no key, GUID or question reset: the default password instead
+            if (kFleet[i].serial == std::string(kRefusing))
+                discovery["deny"] = true;
             entry.areaMembers["discovery"] = discovery;
         }
     };
@@ -341,6 +371,63 @@ void TestMainwindowDiscoveryPanels::hiddenTicksAreNamedBeforeARun()
     QCOMPARE(openPanel(), panel);
     m_window->onCancelButtonClicked();
     QTRY_VERIFY(settled() && !openPanel());
+}
+
+// Activation of two devices, one of which refuses, from the tool bar's button and the panel's confirm: the run
+// ends saying one succeeded and one failed, and the failure is the refusing device's row in the error list.
+void TestMainwindowDiscoveryPanels::activationCountsTheRefusingDevice()
+{
+    tickOnly({"QP930005", kRefusing});
+    auto *panel = openFromToolBar<ActiveDialog>(QuarnOperateType::Active);
+    QVERIFY(panel);
+    field(panel, "m_lineEditNewPassword")->setText(QStringLiteral("Activ12345"));
+    field(panel, "m_lineEditConfirmPassword")->setText(QStringLiteral("Activ12345"));
+    const int refusedBefore = errorRowsOf(LoopbackSubnet::address(6));
+    m_tips.clear();
+    QTest::mouseClick(panel->confirmButton(), Qt::LeftButton);
+    QCOMPARE(m_tips.size(), 1);
+    QVERIFY2(m_tips.first().contains(QLatin1String(
+                 "Activation finished: 1 succeeded, 1 failed. The failures are listed in the error list.")),
+             qPrintable(m_tips.first()));
+    QCOMPARE(errorRowsOf(LoopbackSubnet::address(6)), refusedBefore + 1);
+    QCOMPARE(errorRowsOf(LoopbackSubnet::address(5)), 0);
+    QVERIFY(logsIn(LoopbackSubnet::address(5), "Activ12345"));
+    QVERIFY(!logsIn(LoopbackSubnet::address(6), "Activ12345"));
+    // The activated device goes on to its reset methods; cancelled, the panel slides out.
+    QCOMPARE(openPanel(), panel);
+    QCOMPARE(field<QStackedWidget>(panel, "stackedWidget")->currentIndex(), 1);
+    QTest::mouseClick(panel->cancelButton(), Qt::LeftButton);
+    QTRY_VERIFY(settled() && !openPanel());
+    QVERIFY(!m_window->isBusy());
+}
+
+// A batch network change of the same two: the refusing device keeps its address and is the one failure named.
+void TestMainwindowDiscoveryPanels::networkChangeCountsTheRefusingDevice()
+{
+    tickOnly({"QP930005", kRefusing});
+    auto *panel = openFromToolBar<ModifyNetParamDialog>(QuarnOperateType::ModifyNetwork);
+    QVERIFY(panel);
+    QVERIFY(field(panel, "m_lineEditStartIp")->isVisible());
+    field(panel, "m_lineEditStartIp")->setText(LoopbackSubnet::address(31));
+    field(panel, "m_lineEditSubnetMask")->setText(QStringLiteral("255.0.0.0"));
+    field(panel, "m_lineEditPort")->setText(QStringLiteral("18000"));
+    field(panel, "m_lineEditHttpPort")->setText(QStringLiteral("18080"));
+    field(panel, "m_lineEditAdminPassword")->setText(QStringLiteral("Activ12345"));
+    const int refusedBefore = errorRowsOf(LoopbackSubnet::address(6));
+    m_tips.clear();
+    QTest::mouseClick(panel->confirmButton(), Qt::LeftButton);
+    QCOMPARE(m_tips.size(), 1);
+    QVERIFY2(m_tips.first().contains(QLatin1String("Network parameters modified: 1 succeeded, 1 failed. The failures "
+                                                   "are listed in the error list.")),
+             qPrintable(m_tips.first()));
+    QTRY_VERIFY(settled() && !openPanel());
+    QCOMPARE(errorRowsOf(LoopbackSubnet::address(6)), refusedBefore + 1);
+    QCOMPARE(errorRowsOf(LoopbackSubnet::address(5)), 0);
+    // The device that took the change answers at one of the two new addresses; the refusing one stays.
+    const QSet<QString> offered{LoopbackSubnet::address(31), LoopbackSubnet::address(32)};
+    QTRY_VERIFY_WITH_TIMEOUT(offered.contains(quarnText(page()->getDevice(rowOf("QP930005")).ipv4Address)), 10000);
+    QVERIFY(logsIn(quarnText(page()->getDevice(rowOf("QP930005")).ipv4Address), "Activ12345"));
+    QCOMPARE(quarnText(page()->getDevice(rowOf(kRefusing)).ipv4Address), LoopbackSubnet::address(6));
 }
 
 QTEST_MAIN(TestMainwindowDiscoveryPanels)

@@ -1,8 +1,11 @@
 // The window's upgrade entries against simulated devices with the real engine: a file upgrade started from the
 // options panel with the rows, strip and error list it leaves; a row cancelled and the run stopped from the strip;
 // a local run that waits outside its daily window until the upgrade-time dialog opens one, its stored results and
-// the report; the repair of a device calling from its boot loader through the window's repair entry.
+// the report; the repair of a device calling from its boot loader through the window's repair entry. A confirm that
+// passes disables the panel's button until the panel opens again; the report's export clears the stored results; a
+// local run interrupted by a restart is continued from the strip; the online method checks, downloads and upgrades.
 #include "FleetFixture.h"
+#include "LoopbackHttpsServer.h"
 #include "LoopbackSubnets.h"
 #include "WindowControls.h"
 
@@ -34,6 +37,8 @@
 #include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QPushButton>
 #include <QLabel>
 #include <QRadioButton>
 #include <QtTest>
@@ -50,6 +55,7 @@ const std::string kCode = "CAMCODE-W";
 const uint32_t kOldVersion = 0x05040005;
 const uint32_t kNewVersion = 0x05050001;
 const uint32_t kRepairedVersion = 0x05060000;
+const uint32_t kOnlineVersion = 0x05070000; // what the package server offers, "V5.7.0"
 constexpr int kCameras = 4;
 constexpr int kRefusing = 2; // the camera whose device refuses every image
 
@@ -117,7 +123,8 @@ private:
         auto *view = m_window->errorWidget()->findChild<QAbstractItemView *>(QStringLiteral("errorView"));
         return view ? view->model()->rowCount() : -1;
     }
-    // The options panel from the tool bar's button, a method and a path, confirmed.
+    // The options panel from the tool bar's button, a method and a path, confirmed. The confirm that passes
+    // disables the button; opened again, the panel offers it anew.
     void upgradeFromPanel(const char *method, const QString &path)
     {
         QString why;
@@ -125,10 +132,69 @@ private:
         auto *panel = m_window->findChild<UpgradeDialog *>();
         QCOMPARE(openPanel(), panel);
         QTRY_VERIFY(settled());
+        QVERIFY(panel->confirmButton()->isEnabled());
         panel->findChild<QRadioButton *>(QLatin1String(method))->click();
         panel->findChild<kalui::PathComboBox *>(QStringLiteral("pathComboBox"))->setEditText(path);
-        panel->confirmButton()->click();
+        QTest::mouseClick(panel->confirmButton(), Qt::LeftButton);
+        QVERIFY(!panel->confirmButton()->isEnabled());
         QTRY_VERIFY(settled() && panel->isHidden());
+    }
+    // The package folder of a local run: one sub-folder with the image and its code list beside it.
+    QString localFolder()
+    {
+        const QString folder = m_home.filePath(QStringLiteral("local"));
+        if (QFile::exists(folder + QStringLiteral("/CAM__dst_dev_codes.xlsx")))
+            return folder;
+        if (!QDir().mkpath(folder + QStringLiteral("/CAM"))
+            || !QFile::copy(m_image, folder + QStringLiteral("/CAM/camera.dav")))
+            return QString();
+        QList<QVariant> header, row;
+        for (int i = 0; i < 13; ++i) {
+            header << QStringLiteral("h%1").arg(i);
+            row << QStringLiteral("c%1").arg(i);
+        }
+        row[11] = QString::fromStdString(kCode);
+        return ExcelDeal().exportTable(folder + QStringLiteral("/CAM__dst_dev_codes.xlsx"), {header, row}) ? folder
+                                                                                                           : QString();
+    }
+    // The page and strip see `now` as the time of day, and the daily upgrade windows are these.
+    bool fixTheClock(const QTime &now, const QVector<UpdateTimeConfigItem> &windows)
+    {
+        const auto clock = [now] { return now; };
+        page()->setUpgradeClock(clock);
+        m_window->sheduleStateBar()->setClock(clock);
+        return writeUpdateTimeConfig(kalui::GetTargetPathFile(QStringLiteral("UpdateTimeConfig.xml")), windows);
+    }
+    void releaseTheClock()
+    {
+        page()->setUpgradeClock({});
+        m_window->sheduleStateBar()->setClock([] { return QTime::currentTime(); });
+    }
+    // The window closes and a new one opens on the same program folder and database, as after a restart.
+    bool restartWindow()
+    {
+        m_window.reset();
+        DatabaseHandler::instance()->closeDatabase();
+        if (!WindowFixture::show(m_window))
+            return false;
+        page()->onInitModel();
+        return model()->rowCount() == kCameras;
+    }
+    // The report panel from the tool bar; its labels' texts.
+    UpgradeReportDialog *openReport()
+    {
+        QString why;
+        if (!WindowControls::click(WindowControls::route(page()->toolBar(), UpgradeReport), &why)) {
+            qWarning("%s", qPrintable(why));
+            return nullptr;
+        }
+        auto *report = m_window->findChild<UpgradeReportDialog *>();
+        return openPanel() == report && QTest::qWaitFor([this] { return settled(); }) ? report : nullptr;
+    }
+    static QString labelText(const QWidget *panel, const char *name)
+    {
+        auto *label = panel->findChild<QLabel *>(QLatin1String(name));
+        return label ? label->text() : QString();
     }
     void closeStrip()
     {
@@ -154,7 +220,11 @@ private slots:
                                {"CORVEX_OVRIX_TFTP_RETRY_MS", "200"},
                                {"CORVEX_UBOOT_LOCAL_ADDRESS", "127.0.0.1"},
                                {"CORVEX_OVRIX_UBOOT_PORT", QByteArray::number(ubootPort)}};
-        options.adjust = [ubootPort](std::vector<devsim::FleetEntry> &fleet) {
+        options.environment.push_back({"CORVEX_OVRIX_CA_FILE", LoopbackHttpsServer::certificatePath().toLocal8Bit()});
+        options.adjust = [this, ubootPort](std::vector<devsim::FleetEntry> &fleet) {
+            // Named in the program's settings only by the online run.
+            m_simulator.setPackageServer("127.0.0.1", 0, LoopbackHttpsServer::certificatePath().toStdString(),
+                                         LoopbackHttpsServer::keyPath().toStdString());
             for (int i = 0; i < kCameras; ++i) {
                 fleet[i].versionWord = kOldVersion;
                 fleet[i].firmwareCode = kCode;
@@ -280,22 +350,9 @@ private slots:
     void localRunWaitsForItsWindowAndIsReported()
     {
         const QTime now(12, 0);
-        const auto clock = [now] { return now; };
-        page()->setUpgradeClock(clock);
-        m_window->sheduleStateBar()->setClock(clock);
-        const QString config = kalui::GetTargetPathFile(QStringLiteral("UpdateTimeConfig.xml"));
-        QVERIFY(writeUpdateTimeConfig(config, {{1, now.addSecs(3600), now.addSecs(7200)}}));
-        // The package folder: one sub-folder with the image and its code list beside it.
-        const QString folder = m_home.filePath(QStringLiteral("local"));
-        QVERIFY(QDir().mkpath(folder + QStringLiteral("/CAM")));
-        QVERIFY(QFile::copy(m_image, folder + QStringLiteral("/CAM/camera.dav")));
-        QList<QVariant> header, row;
-        for (int i = 0; i < 13; ++i) {
-            header << QStringLiteral("h%1").arg(i);
-            row << QStringLiteral("c%1").arg(i);
-        }
-        row[11] = QString::fromStdString(kCode);
-        QVERIFY(ExcelDeal().exportTable(folder + QStringLiteral("/CAM__dst_dev_codes.xlsx"), {header, row}));
+        QVERIFY(fixTheClock(now, {{1, now.addSecs(3600), now.addSecs(7200)}}));
+        const QString folder = localFolder();
+        QVERIFY(!folder.isEmpty());
 
         upgradeFromPanel("localUpgradeRadioButton", folder);
         QVERIFY(page()->isUpgrading());
@@ -309,7 +366,8 @@ private slots:
         }
 
         // The upgrade-time dialog gives a window holding now: the engine starts at once.
-        QVERIFY(writeUpdateTimeConfig(config, {{1, now.addSecs(-60), now.addSecs(3600)}}));
+        QVERIFY(writeUpdateTimeConfig(kalui::GetTargetPathFile(QStringLiteral("UpdateTimeConfig.xml")),
+                                      {{1, now.addSecs(-60), now.addSecs(3600)}}));
         m_window->showUpdateTimeDialog();
         QTRY_VERIFY_WITH_TIMEOUT(everyCameraEnded(), 20000);
         for (int i = 0; i < kCameras; ++i)
@@ -331,8 +389,109 @@ private slots:
         QVERIFY(bytes.contains(address(kRefusing)));
         m_window->onCancelButtonClicked();
         QTRY_VERIFY(settled() && !m_window->isBusy());
-        page()->setUpgradeClock({});
-        m_window->sheduleStateBar()->setClock([] { return QTime::currentTime(); });
+        releaseTheClock();
+    }
+
+    // Exporting the report from its panel clears the stored results of the ticked devices: the rows go back to
+    // no result, and the report opened again counts no upgraded device.
+    void reportExportClearsStoredResults()
+    {
+        // Stored results as a local run leaves them: two upgraded, one failed, one not yet upgraded.
+        const int codes[kCameras] = {0, 0, 20003, -1};
+        const int states[kCameras] = {3, 3, 2, 0};
+        for (int i = 0; i < kCameras; ++i) {
+            QVERIFY(DatabaseHandler::instance()->setUpgradeStateAndErrorCode(address(i), sdkPort(i)));
+            QVERIFY(DatabaseHandler::instance()->setUpgradeState(address(i), sdkPort(i), states[i]));
+            if (codes[i] >= 0)
+                QVERIFY(DatabaseHandler::instance()->setErrorCode(address(i), sdkPort(i), codes[i]));
+        }
+        UpgradeReportDialog *report = openReport();
+        QVERIFY(report);
+        QCOMPARE(labelText(report, "upgradeSucceedDeviceLabel"), QStringLiteral("Upgrade succeed Device: 2"));
+        QCOMPARE(labelText(report, "upgradeFailedDeviceLabel"), QStringLiteral("Upgrade failed Device: 1"));
+
+        QStringList shown;
+        const QString file = m_home.filePath(QStringLiteral("report.csv"));
+        kalui::SetModalAnswerFunction([&shown, file](QDialog *dialog) {
+            if (qobject_cast<kalui::ChaseImageDialog *>(dialog))
+                return dialog->exec();
+            if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
+                files->selectFile(file);
+                return int(QDialog::Accepted);
+            }
+            QStringList texts;
+            for (const QLabel *label : dialog->findChildren<QLabel *>())
+                texts << label->text();
+            shown << texts.join(QLatin1Char('|'));
+            return 1;
+        });
+        QTest::mouseClick(report->findChild<QPushButton *>(QStringLiteral("exportBtn")), Qt::LeftButton);
+        PageFixture::answerDialogs(1);
+        const QString tips = shown.join(QLatin1Char('\n'));
+        QVERIFY2(tips.contains(QLatin1String("Export succeed.")), qPrintable(tips));
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll().count("Upgrade succeed"), 2);
+
+        for (int i = 0; i < kCameras; ++i) {
+            int code = -2;
+            QVERIFY(DatabaseHandler::instance()->getErrorCode(address(i), sdkPort(i), code));
+            QCOMPARE(code, -1);
+            QCOMPARE(status(i), -2);
+        }
+        m_window->onCancelButtonClicked();
+        QTRY_VERIFY(settled() && !openPanel());
+        report = openReport();
+        QVERIFY(report);
+        QCOMPARE(labelText(report, "deviceCountLabel"), QStringLiteral("Device amount: 4"));
+        QCOMPARE(labelText(report, "upgradeDeviceCountLabel"), QStringLiteral("Upgrade Device: 0"));
+        QTest::mouseClick(report->cancelButton(), Qt::LeftButton);
+        QTRY_VERIFY(settled() && !openPanel() && !m_window->isBusy());
+    }
+
+    // A local run still waiting for its window when the program ends is offered again by the next start: the strip
+    // with its figures and continue button, the rows held; continued inside a window, every device is upgraded.
+    void interruptedLocalRunResumesAfterRestart()
+    {
+        const QTime now(12, 0);
+        QVERIFY(fixTheClock(now, {{1, now.addSecs(3600), now.addSecs(7200)}}));
+        const QString folder = localFolder();
+        QVERIFY(!folder.isEmpty());
+        upgradeFromPanel("localUpgradeRadioButton", folder);
+        QTRY_VERIFY(stripText("sectionStateTitle").startsWith(QStringLiteral("Upgrade start time is")));
+        for (int i = 0; i < kCameras; ++i)
+            QCOMPARE(status(i), -30);
+
+        QVERIFY(restartWindow());
+        QTRY_VERIFY(m_window->sheduleStateBar()->isVisible());
+        auto *resume = m_window->sheduleStateBar()->findChild<QAbstractButton *>(QStringLiteral("continueBtn"));
+        QVERIFY(resume && resume->isVisible());
+        QCOMPARE(stripText("totalLable"), QStringLiteral("4"));
+        QCOMPARE(stripText("successLabel"), QStringLiteral("0"));
+        QCOMPARE(stripText("failedLabel"), QStringLiteral("0"));
+        QVERIFY(page()->isUpgrading());
+        QVERIFY(rowsHeld());
+        for (int i = 0; i < kCameras; ++i) {
+            QCOMPARE(status(i), -30);
+            QCOMPARE(version(address(i)), kOldVersion);
+        }
+
+        // Continued inside a window that holds now.
+        QVERIFY(fixTheClock(now, {{1, now.addSecs(-60), now.addSecs(3600)}}));
+        QTest::mouseClick(resume, Qt::LeftButton);
+        QVERIFY(resume->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(everyCameraEnded(), 20000);
+        for (int i = 0; i < kCameras; ++i) {
+            QCOMPARE(status(i), i == kRefusing ? -1 : 101);
+            QCOMPARE(version(address(i)), i == kRefusing ? kOldVersion : kNewVersion);
+            int code = -2;
+            QVERIFY(DatabaseHandler::instance()->getErrorCode(address(i), sdkPort(i), code));
+            QCOMPARE(code, i == kRefusing ? 20003 : 0);
+        }
+        QTRY_COMPARE(stripText("successLabel"), QStringLiteral("3"));
+        QCOMPARE(stripText("failedLabel"), QStringLiteral("1"));
+        closeStrip();
+        releaseTheClock();
     }
 
     // No package server configured: "Check upgrade" says the check cannot be made instead of leaving every row
@@ -400,6 +559,33 @@ private slots:
         // The panel's close slides it out again.
         emit panel->signalCloseButtonClicked();
         QTRY_VERIFY(settled() && panel->isHidden() && !m_window->isBusy());
+    }
+
+    // The online method with a package server in the settings: the page checks the ticked devices, downloads the
+    // newer package and upgrades them; the device that refuses every image ends failed.
+    void onlineUpgradeFromThePanel()
+    {
+        const std::string server = "127.0.0.1:" + std::to_string(m_simulator.packageServerPort());
+        m_simulator.setPackages({{kCode, "", "V5.7.0", "https://" + server + "/fw/camera-5.7.0.dav"}});
+        const QByteArray host = QByteArray::fromStdString(server);
+        QVERIFY(m_home.writeFile(QStringLiteral("ConfigTool.xml"),
+                                 "<ConfigTool><UpgradeThread>16</UpgradeThread><Server>" + host
+                                     + "</Server><OverseasServer>" + host + "</OverseasServer></ConfigTool>"));
+        // The page reads its package server when it starts.
+        QVERIFY(restartWindow());
+        PageFixture::tickAll(model());
+        QVERIFY(QDir(m_home.path()).mkpath(QStringLiteral("packages")));
+
+        upgradeFromPanel("onLineRadioButton", m_home.filePath(QStringLiteral("packages")));
+        QTRY_VERIFY_WITH_TIMEOUT(everyCameraEnded(), 30000);
+        for (int i = 0; i < kCameras; ++i) {
+            QCOMPARE(status(i), i == kRefusing ? -1 : 101);
+            QCOMPARE(version(address(i)), i == kRefusing ? kOldVersion : kOnlineVersion);
+        }
+        QTRY_COMPARE(stripText("totalLable"), QStringLiteral("4"));
+        QCOMPARE(stripText("successLabel"), QStringLiteral("3"));
+        QCOMPARE(stripText("failedLabel"), QStringLiteral("1"));
+        closeStrip();
     }
 };
 
