@@ -250,7 +250,8 @@ private slots:
     }
 
     // A small workbook whose shared-text table passes its bounds, by count or by characters, or that defines an
-    // entity to stand for a large text, is refused with the reason while the table is read, and memory stays near the file's unpacked size; the most texts allowed load.
+    // entity to stand for a large text, is refused with the reason while the table is read, and memory stays near the
+    // file's unpacked size; the most texts allowed load.
     void sharedTextsAreBounded_data()
     {
         QTest::addColumn<QString>("file");
@@ -259,8 +260,9 @@ private slots:
                                             << "The workbook holds too many texts.";
         QTest::newRow("34 MB of text") << "long-texts.xlsx"
                                        << "The workbook holds too much text.";
-        QTest::newRow("an entity used 2,000 times") << "entity-texts.xlsx"
-                                                    << "The workbook part xl/sharedStrings.xml declares a document type.";
+        QTest::newRow("an entity used 2,000 times")
+            << "entity-texts.xlsx"
+            << "The workbook part xl/sharedStrings.xml declares a document type.";
         QTest::newRow("a million texts") << "limit-texts.xlsx" << QString();
     }
     void sharedTextsAreBounded()

@@ -134,9 +134,9 @@ private slots:
         const int port = answers ? m_simulator.device(kQuiet)->httpPort() : 80;
         const QString url = QStringLiteral("http://%1:%2").arg(QLatin1String(kQuiet)).arg(port);
         QString why;
-        QVERIFY2(
-            WindowControls::clickRowButton(page(), QLatin1String(kQuiet), DeviceListModel::OperationColumn, kalui::PixmapButtonRole4, &why),
-            qPrintable(why));
+        QVERIFY2(WindowControls::clickRowButton(page(), QLatin1String(kQuiet), DeviceListModel::OperationColumn,
+                                                kalui::PixmapButtonRole4, &why),
+                 qPrintable(why));
         QCOMPARE(m_spinners, 1);
         QCOMPARE(m_opened, browser ? QStringList{url} : QStringList());
         const QStringList tips{
@@ -149,9 +149,9 @@ private slots:
     {
         setFaults(kQuiet, R"({"offline": true})");
         QString why;
-        QVERIFY2(
-            WindowControls::clickRowButton(page(), QLatin1String(kQuiet), DeviceListModel::OperationColumn, kalui::PixmapButtonRole1, &why),
-            qPrintable(why));
+        QVERIFY2(WindowControls::clickRowButton(page(), QLatin1String(kQuiet), DeviceListModel::OperationColumn,
+                                                kalui::PixmapButtonRole1, &why),
+                 qPrintable(why));
         const QString reason = ErrorMessage::sdkErrorText(OVRIN_ERROR_CONNECT);
         QVERIFY(!reason.isEmpty());
         QCOMPARE(m_tips, QStringList{QStringLiteral("Show remote configuration fail\n") + reason});
