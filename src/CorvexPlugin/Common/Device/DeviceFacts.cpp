@@ -52,6 +52,22 @@ bool readFirmwareCode(int userId, DeviceInfo &device)
 
 } // namespace
 
+void DeviceFacts::takeIdentity(DeviceInfo &into, const DeviceInfo &from)
+{
+    const auto take = [](QString &field, const QString &value) {
+        if (!value.isEmpty())
+            field = value;
+    };
+    take(into.deviceName, from.deviceName);
+    take(into.serialNo, from.serialNo);
+    take(into.software, from.software);
+    take(into.firmwareCode, from.firmwareCode);
+    if (from.deviceClass != DeviceInfo().deviceClass)
+        into.deviceClass = from.deviceClass;
+    if (from.recorderType != DeviceInfo().recorderType)
+        into.recorderType = from.recorderType;
+}
+
 bool DeviceFacts::refresh(int userId, DeviceInfo &device)
 {
     const bool configRead = readDeviceConfig(userId, device);

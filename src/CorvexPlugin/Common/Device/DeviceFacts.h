@@ -17,6 +17,10 @@ public:
     // record. The fields of a read that fails keep their values; returns false when either read failed.
     static bool refresh(int userId, DeviceInfo &device);
 
+    // Copies into `into` what `from` knows of the device itself: model, serial number, version text, firmware code
+    // (each when not empty), class and recorder kind (each when not the default).
+    static void takeIdentity(DeviceInfo &into, const DeviceInfo &from);
+
     // The device's web (HTTP) port from its short network configuration; DefaultWebPort when that cannot be read
     // or names no port.
     static constexpr int DefaultWebPort = 80;

@@ -1,6 +1,7 @@
 // Results of the runs: row states, error rows and the database kept in step.
 #include "ui/MainWidget/CorvexWidget/CorvexWidget.h"
 
+#include "Common/Device/DeviceFacts.h"
 #include "Common/Device/DeviceResult.h"
 #include "Database/DatabaseHandler.h"
 #include "ui/MainWidget/DeviceListModel.h"
@@ -91,20 +92,11 @@ DeviceInfo CorvexWidget::withRowFacts(const DeviceInfo &reread) const
     if (row == -1)
         return reread;
     DeviceInfo merged = m_model->deviceInfoAt(row);
-    const auto take = [](QString &field, const QString &value) {
-        if (!value.isEmpty())
-            field = value;
-    };
-    take(merged.userName, reread.userName);
-    take(merged.password, reread.password);
-    take(merged.deviceName, reread.deviceName);
-    take(merged.serialNo, reread.serialNo);
-    take(merged.software, reread.software);
-    take(merged.firmwareCode, reread.firmwareCode);
-    if (reread.deviceClass != DeviceInfo().deviceClass)
-        merged.deviceClass = reread.deviceClass;
-    if (reread.recorderType != DeviceInfo().recorderType)
-        merged.recorderType = reread.recorderType;
+    if (!reread.userName.isEmpty())
+        merged.userName = reread.userName;
+    if (!reread.password.isEmpty())
+        merged.password = reread.password;
+    DeviceFacts::takeIdentity(merged, reread);
     merged.online = reread.online;
     merged.offlineAdd = reread.offlineAdd;
     // No upgrade check was made: the row's upgrade column stays as it is.

@@ -3,6 +3,7 @@
 #include "ui/MainWidget/CorvexWidget/SliceRunner.h"
 #include "ui/Common/BackgroundJob.h"
 
+#include "Common/Device/DeviceFacts.h"
 #include "Cipher/DESetupKeyManager.h"
 #include "Database/DatabaseHandler.h"
 #include "ui/MainWidget/DeviceListModel.h"
@@ -158,20 +159,11 @@ DeviceInfo DeviceTableStore::withKnownIdentity(const DeviceInfo &record) const
         return record;
     const DeviceInfo known = m_model->deviceInfoAt(row);
     DeviceInfo merged = record;
-    const auto keep = [](QString &field, const QString &value) {
-        if (!value.isEmpty())
-            field = value;
-    };
-    keep(merged.deviceName, known.deviceName);
-    keep(merged.serialNo, known.serialNo);
-    keep(merged.software, known.software);
-    keep(merged.firmwareCode, known.firmwareCode);
-    keep(merged.newVersion, known.newVersion);
-    keep(merged.packageUrl, known.packageUrl);
-    if (known.deviceClass != DeviceInfo().deviceClass)
-        merged.deviceClass = known.deviceClass;
-    if (known.recorderType != DeviceInfo().recorderType)
-        merged.recorderType = known.recorderType;
+    DeviceFacts::takeIdentity(merged, known);
+    if (!known.newVersion.isEmpty())
+        merged.newVersion = known.newVersion;
+    if (!known.packageUrl.isEmpty())
+        merged.packageUrl = known.packageUrl;
     merged.hasIpChannel = known.hasIpChannel;
     if (!known.devicePort.isEmpty())
         merged.devicePort = known.devicePort;
