@@ -1,6 +1,7 @@
 #include "Common/Device/NetworkIntegrate.h"
 
 #include "Common/Device/DeviceApiRequest.h"
+#include "Common/Device/DeviceDocument.h"
 #include "Common/Device/DeviceResult.h"
 #include "Common/Device/DeviceXml.h"
 
@@ -38,10 +39,12 @@ int NetworkIntegrate::read(int userId, NetworkIntegrateInfo &info)
     options.replyBufferSize = BufferSize;
     options.statusBufferSize = 0;
     const DeviceApiReply reply = DeviceApiRequest::send(userId, QByteArray("GET ") + kIntegrate, {}, options);
-    bool refused = false;
-    if (reply.ok())
-        info = parse(reply.document, &refused);
-    return refused ? int(CodeBadReply) : reply.error;
+    if (!reply.ok())
+        return reply.error;
+    if (const int bad = DeviceDocument::readError(reply.document, DeviceDocument::Format::Xml))
+        return bad;
+    info = parse(reply.document);
+    return CodeSuccess;
 }
 
 int NetworkIntegrate::write(int userId, const NetworkIntegrateInfo &info)

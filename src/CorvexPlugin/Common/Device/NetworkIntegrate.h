@@ -24,8 +24,9 @@ struct OnvifUserInfo
 };
 
 // Reading and writing the Integrate document and adding an ONVIF user, over an open SDK login. The request
-// operations give 0 or the error: the SDK's, 30000 + the status of a refusing ResponseStatus reply, or 8010 for
-// a body too long for the request buffer (nothing is sent then).
+// operations give 0 or the error: the SDK's, 30000 + the status of a refusing ResponseStatus reply, 8010 for
+// a body too long for the request buffer (nothing is sent then), or CodeBadReply for a read whose reply holds
+// something that is not XML (nothing is written after it).
 class NetworkIntegrate
 {
 public:

@@ -1,5 +1,6 @@
 #include "controller/BatchControl/HttpConfigTask.h"
 
+#include "Common/Device/DeviceDocument.h"
 #include "Common/Device/DeviceXml.h"
 #include "Common/Device/HttpClient.h"
 #include "Common/Device/HttpReplyStatus.h"
@@ -63,6 +64,11 @@ void HttpConfigTask::configure(HttpClient &client)
     }
     if (const int refused = HttpReplyStatus::refusal(httpStatus, reply, CodeNotSupported)) {
         reportFailure(refused);
+        return;
+    }
+    // An empty reply is a document without blocks; one that holds something else is no document to write back.
+    if (const int bad = DeviceDocument::readError(reply, DeviceDocument::Format::Xml)) {
+        reportFailure(bad);
         return;
     }
     NetworkIntegrateInfo info = NetworkIntegrate::parse(reply);

@@ -1,5 +1,7 @@
 #include "controller/BatchControl/OrdalAcsDevCfgTask.h"
 
+#include "Common/Device/DeviceDocument.h"
+
 #include "Ovrin.h"
 #include "OvrinAcsRecords.h"
 
@@ -55,9 +57,13 @@ void OrdalAcsDevCfgTask::execute()
                         [this](kalui::GenericDS &root) { patchM1CardEncryptCfg(root); })
         == 0;
 
-    const int doors = getDoorCount(user);
-    // Door settings asked for on a device that names no door were not applied: said in a row of their own.
-    if (doors == 0 && anyDoorFlag()) {
+    int doorError = 0;
+    const int doors = getDoorCount(user, doorError);
+    if (doorError) {
+        allOk = false;
+        reportItem(ItemAcsDoor, doorError);
+    } else if (doors == 0 && anyDoorFlag()) {
+        // Door settings asked for on a device that names no door were not applied: said in a row of their own.
         allOk = false;
         reportItem(ItemAcsDoor, CodeNotSupported);
     }
@@ -142,12 +148,15 @@ int OrdalAcsDevCfgTask::parseDoorCount(const QByteArray &reply)
     return number ? boundedDoors(max) : 0;
 }
 
-int OrdalAcsDevCfgTask::getDoorCount(int userId) const
+int OrdalAcsDevCfgTask::getDoorCount(int userId, int &error) const
 {
     const DeviceApiReply reply = request(userId, "GET /ORDAL/AccessControl/Door/param/1/capabilities?format=json");
     // Without an answer the first door is still configured.
     if (!reply.ok())
         return 1;
+    error = DeviceDocument::readError(reply.document, DeviceDocument::Format::XmlOrJson);
+    if (error)
+        return 0;
     const int count = parseDoorCount(reply.document);
     return count == 0 ? 0 : qMax(1, count);
 }

@@ -36,7 +36,9 @@ private:
     bool patchNfcCfg(Json::Value &root) const;
     bool patchRfCardCfg(Json::Value &root) const;
     void patchM1CardEncryptCfg(kalui::GenericDS &root) const;
-    int getDoorCount(int userId) const;
+    // The doors to set: 1 when the device does not answer, 0 when it names no door. A reply that cannot be read
+    // sets no door and leaves CodeBadReply in `error`.
+    int getDoorCount(int userId, int &error) const;
     // 0 when the door record was read and written, else the SDK's error.
     int setDoorParam(int userId, int door) const;
     bool anyDoorFlag() const;

@@ -1,5 +1,7 @@
 #include "controller/BatchControl/OrdalConfigTask.h"
 
+#include "Common/Device/DeviceDocument.h"
+
 #include "BoundedJson.h"
 
 #include <json/json.h>
@@ -53,7 +55,8 @@ int OrdalConfigTask::rewriteXml(int userId, const QString &path, int item, const
 {
     return rewrite(userId, path, item, [&patch](const QByteArray &read, QByteArray &write) {
         kalui::GenericDS tree;
-        if (!tree.loadXmlString(QString::fromUtf8(read)) || tree.isEmpty())
+        if (read.isEmpty() || DeviceDocument::readError(read, DeviceDocument::Format::Xml)
+            || !tree.loadXmlString(QString::fromUtf8(read)) || tree.isEmpty())
             return int(CodeBadReply);
         patch(tree);
         write = tree.toString(1).toUtf8();
@@ -67,7 +70,8 @@ int OrdalConfigTask::rewriteJson(int userId, const QString &path, int item, cons
         Json::Value root;
         BoundedJson::Limits limits;
         limits.collectComments = true;
-        if (!BoundedJson::parse(read.constData(), read.constData() + read.size(), root, nullptr, limits)
+        if (read.isEmpty() || DeviceDocument::readError(read, DeviceDocument::Format::Json)
+            || !BoundedJson::parse(read.constData(), read.constData() + read.size(), root, nullptr, limits)
             || !root.isObject() || !patch(root))
             return int(CodeBadReply);
         Json::StreamWriterBuilder writer;

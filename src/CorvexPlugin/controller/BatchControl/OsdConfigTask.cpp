@@ -2,6 +2,7 @@
 
 #include "Common/Device/DeviceApiRequest.h"
 #include "Common/Device/DeviceChannels.h"
+#include "Common/Device/DeviceDocument.h"
 #include "Common/Device/DeviceRecord.h"
 #include "Common/Device/RecordField.h"
 #include "Common/Device/DeviceXml.h"
@@ -149,6 +150,9 @@ int OsdConfigTask::setOverlays(int userId, int channel) const
     const DeviceApiReply reply = DeviceApiRequest::send(userId, overlaysRequest("GET", channel));
     if (!reply.ok())
         return reply.error;
+    // The list is swapped in as text: only a whole document keeps the rest of the device's settings whole.
+    if (const int bad = DeviceDocument::readError(reply.document, DeviceDocument::Format::Xml))
+        return bad;
     const QByteArray changed = replaceTextOverlayList(reply.document);
     if (changed.isEmpty())
         return CodeNotSupported; // no overlay list to replace: nothing is sent

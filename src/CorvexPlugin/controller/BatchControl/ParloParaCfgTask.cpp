@@ -1,5 +1,6 @@
 #include "controller/BatchControl/ParloParaCfgTask.h"
 
+#include "Common/Device/DeviceDocument.h"
 #include "Common/Device/DeviceFacts.h"
 #include "Common/Device/HttpClient.h"
 #include "Common/Device/HttpReplyStatus.h"
@@ -11,10 +12,16 @@ namespace CorvexPlugin {
 
 namespace {
 
+// The reply up to its first zero byte.
+QByteArray untilZero(const QByteArray &reply)
+{
+    return reply.left(reply.indexOf('\0') >= 0 ? reply.indexOf('\0') : reply.size());
+}
+
 // The reply up to its first zero byte, cut after its last ">".
 QByteArray cutReply(const QByteArray &reply)
 {
-    QByteArray text = reply.left(reply.indexOf('\0') >= 0 ? reply.indexOf('\0') : reply.size());
+    const QByteArray text = untilZero(reply);
     return text.left(text.lastIndexOf('>') + 1);
 }
 
@@ -75,11 +82,16 @@ QByteArray ParloParaCfgTask::getParloConfig(HttpClient &client, int &status) con
         return QByteArray();
     }
     const QByteArray text = cutReply(reply);
+    // Only an empty reply leads to a new document: one that holds something unreadable (a text without any ">"
+    // included) is no reason to replace the device's settings.
+    const QByteArray whole = untilZero(reply);
+    if (const int bad = DeviceDocument::readError(text.isEmpty() ? whole : text, DeviceDocument::Format::Xml)) {
+        status = bad;
+        return QByteArray();
+    }
     kalui::GenericDS tree;
-    bool refused = false;
-    if (!tree.loadXmlString(QString::fromUtf8(text), &refused)) {
-        // A reply too deep or too large to read is no reason to write a new document.
-        status = refused ? int(CodeBadReply) : HttpClient::lastError();
+    if (!tree.loadXmlString(QString::fromUtf8(text))) {
+        status = HttpClient::lastError();
         return QByteArray();
     }
     if (tree.GetName() == QLatin1String("Parlo")) {
