@@ -635,6 +635,79 @@ private slots:
         QCOMPARE(writes(kIntercom), 0);
     }
 
+    // Replies that hold something unreadable in place of a device document (plain text, the other format, the
+    // document cut short) are bad replies of their item and nothing is written for them; so is an empty document
+    // reply. A door capability that cannot be read sets no door; an empty one names no door.
+    void unreadableRepliesAreNeverWrittenOver_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QList<Row>>("rows");
+        QTest::addColumn<int>("writes");
+        QTest::addColumn<bool>("doorsSet");
+
+        const QByteArray plain("Device busy, try again later");
+        const QString acsCfg = "/ORDAL/AccessControl/AcsCfg";
+        const QList<Row> acsCfgBad = {{18, int(CodeBadReply)}, {19, 0}, {20, 0}, {21, 0}, {22, 0}};
+        QTest::newRow("JSON document, plain text") << acsCfg << plain << acsCfgBad << 4 << true;
+        QTest::newRow("JSON document, XML")
+            << acsCfg << QByteArray("<AcsCfg><voicePrompt>true</voicePrompt></AcsCfg>") << acsCfgBad << 4 << true;
+        QTest::newRow("JSON document, cut short")
+            << acsCfg << QByteArray("{\n  \"AcsCfg\": {\n    \"voicePrompt\": true,\n") << acsCfgBad << 4 << true;
+        QTest::newRow("JSON document, empty") << acsCfg << QByteArray() << acsCfgBad << 4 << true;
+
+        const QString sector = "/ORDAL/AccessControl/M1CardEncryptCfg";
+        const QList<Row> sectorBad = {{18, 0}, {19, 0}, {20, 0}, {21, 0}, {22, int(CodeBadReply)}};
+        QTest::newRow("XML document, plain text") << sector << plain << sectorBad << 4 << true;
+        QTest::newRow("XML document, JSON")
+            << sector << QByteArray(R"({"M1CardEncryptCfg":{"enable":false}})") << sectorBad << 4 << true;
+        QTest::newRow("XML document, cut short")
+            << sector << QByteArray("<M1CardEncryptCfg version=\"2.0\">\n<enable>false</enable>\n") << sectorBad << 4
+            << true;
+        QTest::newRow("XML document, empty") << sector << QByteArray() << sectorBad << 4 << true;
+
+        const QString doors = "/ORDAL/AccessControl/Door/param/1/capabilities";
+        const QList<Row> documents = {{18, 0}, {19, 0}, {20, 0}, {21, 0}, {22, 0}};
+        QTest::newRow("door capability, plain text")
+            << doors << plain << documents + QList<Row>{{23, int(CodeBadReply)}} << 5 << false;
+        QTest::newRow("door capability, JSON cut short")
+            << doors << QByteArray(R"({"DoorParam":{"doorNo":{"@min":1,"@max":4)")
+            << documents + QList<Row>{{23, int(CodeBadReply)}} << 5 << false;
+        QTest::newRow("door capability, XML cut short")
+            << doors << QByteArray(R"(<DoorParam><doorNo min="1" max="4"/>)")
+            << documents + QList<Row>{{23, int(CodeBadReply)}} << 5 << false;
+        QTest::newRow("door capability, empty: no door named")
+            << doors << QByteArray() << documents + QList<Row>{{23, int(CodeNotSupported)}} << 5 << false;
+        QTest::newRow("door capability, XML")
+            << doors << QByteArray(R"(<DoorParam><doorNo min="1" max="4"/></DoorParam>)")
+            << documents + QList<Row>{{18, 0}} << 5 << true;
+    }
+    void unreadableRepliesAreNeverWrittenOver()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, reply);
+        QFETCH(int, writes);
+        QFETCH(bool, doorsSet);
+        SimulatorFixture::withDevice(m_simulator, kController, [&](devsim::DeviceState &state) {
+            state.setDocument(path.toStdString(), reply.toStdString());
+            return 0;
+        });
+        struAcsDevCfgInfo cfg;
+        cfg.openDuration = 33;
+        cfg.openDurationFlag = true;
+        OrdalAcsDevCfgTask task;
+        task.setDeviceInfo(device(kController));
+        task.setAcsDevCfgInfo(cfg);
+        QTEST(run(task), "rows");
+        QCOMPARE(this->writes(kController), writes);
+        const QByteArray kept = SimulatorFixture::withDevice(m_simulator, kController, [&](devsim::DeviceState &state) {
+            return QByteArray::fromStdString(*state.document(path.toStdString()));
+        });
+        QCOMPARE(kept, reply);
+        for (int number = 1; number <= 4; ++number)
+            QCOMPARE(int(door(number).openDuration), doorsSet ? 33 : 5);
+    }
+
     // The free-form request: the body limit of 30720 bytes, and the body reaching the device unchanged.
     void freeFormRequest_data()
     {

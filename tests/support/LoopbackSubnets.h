@@ -68,6 +68,7 @@ constexpr LoopbackBlocks kLoopbackBlocks[] = {
     {"tst_tasks_batch_fleet", 82, 1, "tasks-fleet"},
     {"tst_tasks_device", 81, 1, nullptr},
     {"tst_tasks_network", 82, 1, "tasks-fleet"},
+    {"tst_tasks_rewrites", 84, 1, nullptr},
     {"tst_toolbar_sorvik", 114, 1, nullptr},
     {"tst_upgrade_engine", 61, 1, nullptr},
     {"tst_upgrade_uboot_repair", 62, 1, nullptr},

@@ -1,6 +1,7 @@
 // What the device tasks build and read without a device: device-API documents (exact texts, escaping), the
 // channel-list rule, the version text and the byte records.
 #include "Common/Device/DeviceChannels.h"
+#include "Common/Device/DeviceDocument.h"
 #include "Common/Device/DeviceFacts.h"
 #include "Common/Device/DeviceResult.h"
 #include "Common/Device/DeviceXml.h"
@@ -160,6 +161,33 @@ private slots:
         NetworkIntegrate::parse("CGI ONVIF", &refused);
         QVERIFY(!refused);
         QCOMPARE(HttpReplyStatus::refusal(200, "CGI ONVIF", -1), 0);
+    }
+
+    // Which replies to a document read may be patched: a whole document of the format, or nothing at all (left to
+    // the task); anything else is a bad reply. A JSON document is an object or a list.
+    void documentReadError_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("xml");
+        QTest::addColumn<int>("json");
+        QTest::addColumn<int>("either");
+        const int bad = CodeBadReply;
+        QTest::newRow("empty") << QByteArray() << 0 << 0 << 0;
+        QTest::newRow("XML") << QByteArray("<Integrate><CGI/></Integrate>") << 0 << bad << 0;
+        QTest::newRow("JSON object") << QByteArray(R"({"DoorParam":{}})") << bad << 0 << 0;
+        QTest::newRow("JSON list") << QByteArray(R"([{"cardType":"EMCard"}])") << bad << 0 << 0;
+        QTest::newRow("plain text") << QByteArray("Device busy") << bad << bad << bad;
+        QTest::newRow("plain text starting with a number") << QByteArray("404 Not Found") << bad << bad << bad;
+        QTest::newRow("XML cut short") << QByteArray("<Integrate><CGI><enable>true</enable>") << bad << bad << bad;
+        QTest::newRow("JSON cut short") << QByteArray(R"({"AcsCfg":{"voicePrompt":true,)") << bad << bad << bad;
+        QTest::newRow("XML nested 25,000 deep") << nestedXml("Integrate", 25000) << bad << bad << bad;
+    }
+    void documentReadError()
+    {
+        QFETCH(QByteArray, reply);
+        QTEST(DeviceDocument::readError(reply, DeviceDocument::Format::Xml), "xml");
+        QTEST(DeviceDocument::readError(reply, DeviceDocument::Format::Json), "json");
+        QTEST(DeviceDocument::readError(reply, DeviceDocument::Format::XmlOrJson), "either");
     }
 
     void factoryResetBody()

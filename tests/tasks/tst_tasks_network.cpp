@@ -216,7 +216,7 @@ private slots:
         QCOMPARE(counter(kCamera, "parloWrites"), 0);
     }
 
-    // A reply that is not XML gets a new document: "true" for an empty enable cell, empty texts as they are.
+    // An empty reply gets a new document: "true" for an empty enable cell, empty texts as they are.
     void parloNewDocument()
     {
         ParloTaskInfo row;
@@ -225,7 +225,7 @@ private slots:
         ParloParaCfgTask task;
         task.setTaskInfo(row);
         QDomDocument built;
-        QVERIFY(built.setContent(task.updateParloConfig("not xml")));
+        QVERIFY(built.setContent(task.updateParloConfig(QByteArray())));
         const QDomElement root = built.documentElement();
         QCOMPARE(root.tagName(), QStringLiteral("Parlo"));
         QStringList children;

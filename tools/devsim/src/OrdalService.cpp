@@ -16,6 +16,9 @@ ResourceReply OrdalService::dispatch(DeviceState &device, const std::string &met
     request.path = target.substr(0, question);
     request.query = question == std::string::npos ? std::string() : target.substr(question + 1);
     request.body = body;
+    // Every request that may change the device, as it arrives: refused, failed and malformed ones included.
+    if (method != "GET")
+        ++device.counters[kWritesReceived];
 
     for (const std::string &prefix : device.faults().refuseResources) {
         if (!prefix.empty() && request.path.compare(0, prefix.size(), prefix) == 0) {

@@ -10,6 +10,9 @@ namespace devsim {
 class OrdalService
 {
 public:
+    // The device's counter of device-API requests other than GET that reached it, whatever became of them.
+    static constexpr const char *kWritesReceived = "deviceApiWrites";
+
     static ResourceReply dispatch(DeviceState &device, const std::string &method, const std::string &target,
                                   const std::string &body);
     // The SDK error that a failed reply stands for.

@@ -82,8 +82,8 @@ QByteArray ParloParaCfgTask::getParloConfig(HttpClient &client, int &status) con
         return QByteArray();
     }
     const QByteArray text = cutReply(reply);
-    // Only an empty reply leads to a new document: one that holds something unreadable (a text without any ">"
-    // included) is no reason to replace the device's settings.
+    // Only an empty reply leads to a new document. Any other reply that does not read as XML (a text the cut
+    // leaves empty included) is no reason to replace the device's settings.
     const QByteArray whole = untilZero(reply);
     if (const int bad = DeviceDocument::readError(text.isEmpty() ? whole : text, DeviceDocument::Format::Xml)) {
         status = bad;
