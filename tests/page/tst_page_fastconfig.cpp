@@ -9,7 +9,10 @@
 #include "SimulatorFixture.h"
 #include "areas/upgrade/FirmwareImage.h"
 
+#include <QFile>
+#include <QHostAddress>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QtTest>
 
 using namespace CorvexPlugin;
@@ -127,6 +130,52 @@ private slots:
             std::lock_guard<std::mutex> lock(state.mutex());
             QCOMPARE(state.entry().versionWord, kOldVersion);
         }
+    }
+
+    // A run whose package check gave each device a cause (the package server refused the connection) but whose
+    // online step never came, then an online run without a package server: each device's row names this run's
+    // reason, never the cause left over from the earlier run.
+    void causesOfAnEarlierRunAreNotShown()
+    {
+        const QString settingsPath = m_home.filePath(QStringLiteral("ConfigTool.xml"));
+        QFile settingsFile(settingsPath);
+        QVERIFY(settingsFile.open(QIODevice::ReadOnly));
+        const QByteArray settings = settingsFile.readAll();
+        settingsFile.close();
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const QByteArray refusing = "127.0.0.1:" + QByteArray::number(closed.serverPort());
+        closed.close();
+        QVERIFY(m_home.writeFile(QStringLiteral("ConfigTool.xml"),
+                                 "<ConfigTool><Server>" + refusing + "</Server><OverseasServer>" + refusing
+                                     + "</OverseasServer></ConfigTool>"));
+
+        QSignalSpy finished(m_page.get(), &CorvexWidget::signalFastConfigFinished);
+        QSignalSpy errors(m_page.get(), &CorvexWidget::signalShowError);
+        m_page->setFastConfigParam(upgradeSettings(4));
+        m_page->setCheckOnlineUpgrade(true);
+        m_page->importDevice(m_devices);
+        m_page->setCheckOnlineUpgrade(false);
+        QTRY_COMPARE(finished.count(), kDevices);
+        QCOMPARE(errors.count(), kDevices);
+        for (const QList<QVariant> &error : errors)
+            QCOMPARE(error.at(5).toInt(), int(CodeNotSupported)); // the step that upgrades nothing
+        QVERIFY(m_home.writeFile(QStringLiteral("ConfigTool.xml"), settings));
+
+        finished.clear();
+        errors.clear();
+        m_page->setFastConfigParam(upgradeSettings(0));
+        m_page->setCheckOnlineUpgrade(true);
+        m_page->importDevice(m_devices);
+        m_page->setCheckOnlineUpgrade(false);
+        QTRY_COMPARE(finished.count(), kDevices);
+        QCOMPARE(errors.count(), kDevices);
+        for (const QList<QVariant> &error : errors) {
+            QCOMPARE(error.at(2).toInt(), 6); // upgrade
+            QCOMPARE(error.at(3).toInt(), 4); // no package
+            QCOMPARE(error.at(5).toInt(), int(CodeNoPackageServer));
+        }
+        QVERIFY(!m_page->fastConfigFlag());
     }
 
     // A file upgrade: every added device ends upgraded, once, and runs the new firmware.

@@ -4,6 +4,7 @@
 
 #include "controller/AddIpc/DeviceImporter.h"
 #include "ui/MainWidget/CorvexWidget/FastConfigHandover.h"
+#include "ui/MainWidget/CorvexWidget/PageUpgradeRun.h"
 
 #include "kalui/ShareTools.h"
 
@@ -25,6 +26,7 @@ void CorvexWidget::initFastConfig()
 
 void CorvexWidget::setFastConfigParam(const FastConfigSettings &settings)
 {
+    m_upgradeRun->forgetPackageCheckCauses();
     m_fastConfig->setSettings(settings);
 }
 

@@ -73,6 +73,8 @@ public:
     // Why a device of the one-key run could not be checked for a package (the package server's error, or
     // CodeFirmwareCodeUnread): its row of the online step names this one cause. Forgotten when the step starts.
     void setPackageCheckCause(const QString &ip, int port, int code);
+    // A one-key run begins: causes of an earlier run, whose online step never came, are no longer true.
+    void forgetPackageCheckCauses() { m_packageCheckCauses.clear(); }
 
     // A local run keeps a transaction open while it runs, committed by its timer.
     bool hasOpenTransaction() const { return m_commitTimer.isActive(); }
