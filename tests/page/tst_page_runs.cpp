@@ -272,12 +272,16 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(openSessions(), 0, 5000);
     }
 
-    // Thirty devices whose replies are held back: Stop, clicked as soon as their logins are on the way, gives the
-    // event loop back while the calls are still in flight and leaves their rows to them; when the logins come back
-    // nothing is done on the devices, every row ends cancelled and every login is closed.
+    // A hundred devices whose replies are held back, more than the page runs at once: Stop, clicked as soon as
+    // their logins are on the way, gives the event loop back while the calls are still in flight and leaves their
+    // rows to them. Each row is checked against what its device went through: at Stop's return a device holding a
+    // login has its row still open, a row already cancelled belongs to a device the run never reached (no login,
+    // then or later) and no row has ended otherwise; when the logins come back nothing is done on the devices,
+    // every row ends cancelled and every login is closed.
     void stopReturnsWhileDeviceCallsAreInFlight()
     {
-        const QVector<DeviceInfo> stalled = holdBackReplies(30);
+        const QVector<DeviceInfo> stalled = holdBackReplies(100);
+        const QVector<int> loginsBefore = loginsTaken(stalled);
         QSignalSpy errors(m_page.get(), &CorvexWidget::signalShowError);
         int liveTicks = 0; // timer ticks after the click while the stopped calls were still in flight
         bool clicked = false;
@@ -285,16 +289,42 @@ private slots:
         connect(&ticker, &QTimer::timeout, this, [&] { liveTicks += clicked && openSessions() > 0; });
         ticker.start(10);
         rebootAndStopWhileLoggingIn(&clicked);
+        // Rows change on this thread only: they stand still while the devices are read.
+        const QVector<int> rowsAtReturn = rowStates(stalled);
+        const QVector<int> sessionsAtReturn = sessions(stalled);
         QVERIFY(clicked);
         QVERIFY2(openSessions() > 0, "Stop waited for the calls in flight");
-        QVERIFY(cancelledRows(stalled) < stalled.size());
+        for (int i = 0; i < stalled.size(); ++i) {
+            const int row = rowsAtReturn[i];
+            const bool open = !isEnd(row);
+            QVERIFY2((open || row == CorvexWidget::StateCancelled) && (open || sessionsAtReturn[i] == 0),
+                     qPrintable(QStringLiteral("%1 at Stop's return: row %2, %3 logins held")
+                                    .arg(stalled[i].ip)
+                                    .arg(row)
+                                    .arg(sessionsAtReturn[i])));
+        }
+        // More devices than workers: the tasks that never started are cancelled at once.
+        QVERIFY(rowsAtReturn.count(CorvexWidget::StateCancelled) > 0);
         QTRY_COMPARE_WITH_TIMEOUT(openSessions(), 0, 15000);
         QTRY_COMPARE(cancelledRows(stalled), stalled.size());
         QVERIFY(liveTicks > 0);
         QTest::qWait(50);
-        QCOMPARE(cancelledRows(stalled), stalled.size());
+        const QVector<int> loginsAfter = loginsTaken(stalled);
+        for (int i = 0; i < stalled.size(); ++i) {
+            const int rebooted = reboots({stalled[i]});
+            const int row = PageFixture::state(m_page->deviceModel(),
+                                               m_page->findDeviceRow(stalled[i].ip, stalled[i].port));
+            const int taken = loginsAfter[i] - loginsBefore[i];
+            const bool reachedAfterCancel = rowsAtReturn[i] == CorvexWidget::StateCancelled && taken > 0;
+            QVERIFY2(rebooted == 0 && row == CorvexWidget::StateCancelled && !reachedAfterCancel,
+                     qPrintable(QStringLiteral("%1: row %2 (%3 at Stop's return), %4 reboots, %5 logins")
+                                    .arg(stalled[i].ip)
+                                    .arg(row)
+                                    .arg(rowsAtReturn[i])
+                                    .arg(rebooted)
+                                    .arg(taken)));
+        }
         QCOMPARE(errors.count(), 0);
-        QCOMPARE(reboots(stalled), 0);
         holdBackReplies(0);
     }
 
@@ -353,6 +383,39 @@ private:
         });
         m_page->reboot();
         PageFixture::answerDialogs(1, &m_asked);
+    }
+    static bool isEnd(int state)
+    {
+        return state == CorvexWidget::StateSucceeded || state == CorvexWidget::StateFailed
+            || state == CorvexWidget::StateCancelled;
+    }
+    QVector<int> rowStates(const QVector<DeviceInfo> &devices)
+    {
+        QVector<int> states;
+        for (const DeviceInfo &device : devices)
+            states << PageFixture::state(m_page->deviceModel(), m_page->findDeviceRow(device.ip, device.port));
+        return states;
+    }
+    // Logins each device holds now.
+    QVector<int> sessions(const QVector<DeviceInfo> &devices)
+    {
+        QVector<int> held;
+        for (const DeviceInfo &device : devices) {
+            held << SimulatorFixture::withDevice(m_simulator, device.ip.toStdString(), [](devsim::DeviceState &state) {
+                return state.sessionCount(devsim::DeviceState::Clock::now());
+            });
+        }
+        return held;
+    }
+    // Logins each device has taken so far.
+    QVector<int> loginsTaken(const QVector<DeviceInfo> &devices)
+    {
+        QVector<int> taken;
+        for (const DeviceInfo &device : devices) {
+            taken << SimulatorFixture::withDevice(m_simulator, device.ip.toStdString(),
+                                                  [](devsim::DeviceState &state) { return state.logins; });
+        }
+        return taken;
     }
     int cancelledRows(const QVector<DeviceInfo> &devices)
     {

@@ -135,6 +135,7 @@ std::string DeviceState::openSession(const std::string &user, Clock::time_point 
         return std::string();
     std::string token = randomHex(16);
     m_sessions[token] = Session{user, now};
+    ++logins;
     return token;
 }
 
@@ -171,7 +172,7 @@ void DeviceState::reset()
     m_sessions.clear();
     m_failedLogins = 0;
     m_lockedUntil = Clock::time_point{};
-    reboots = restores = configFileImports = 0;
+    reboots = restores = configFileImports = logins = 0;
     lastLoginMode = -1;
     uploads.clear();
     counters.clear();
@@ -192,6 +193,7 @@ Json::Value DeviceState::toJson(Clock::time_point now)
     value["locked"] = locked(now);
     value["lockSecondsLeft"] = remainingLockSeconds(now);
     value["reboots"] = reboots;
+    value["logins"] = logins;
     value["restores"] = restores;
     value["configFileImports"] = configFileImports;
     value["lastLoginMode"] = lastLoginMode;

@@ -69,6 +69,7 @@ public:
     // Counters of what the device has been asked to do.
     int reboots = 0;
     int restores = 0;
+    int logins = 0; // sessions opened
     int configFileImports = 0;
     int lastLoginMode = -1; // login mode of the last good login (-1: none yet; 0 when not sent)
     std::vector<std::pair<std::string, size_t>> uploads; // file name, size
