@@ -37,8 +37,19 @@ std::string loginReply(const PeerRequest &request, const std::string &sessionHea
     return "HTTP/1.1 200 OK\r\n" + sessionHeader + "Content-Length: 344\r\n\r\n" + std::string(344, '\0');
 }
 
-// A peer that takes the digest answer only after `staleAnswers` fresh nonces marked stale (-1: never).
-std::string staleReply(const PeerRequest &request, std::atomic<int> &answers, int staleAnswers, const std::string &ok)
+// Further challenge parameters of about `bytes` bytes in all, each short enough for the client to read past it.
+std::string challengePadding(int bytes)
+{
+    std::string padding;
+    for (int i = 0; int(padding.size()) < bytes; ++i)
+        padding += ", p" + std::to_string(i) + "=\"" + std::string(40, 'a') + "\"";
+    return padding;
+}
+
+// A peer that takes the digest answer only after `staleAnswers` fresh nonces marked stale (-1: never); `padding`
+// bytes of other parameters come before the stale mark.
+std::string staleReply(const PeerRequest &request, std::atomic<int> &answers, int staleAnswers, const std::string &ok,
+                       int padding = 0)
 {
     if (request.head.find("Authorization: ") == std::string::npos)
         return "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Digest realm=\"r\", nonce=\"n0\"\r\n"
@@ -47,7 +58,7 @@ std::string staleReply(const PeerRequest &request, std::atomic<int> &answers, in
     if (staleAnswers >= 0 && answer > staleAnswers)
         return ok;
     return "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Digest realm=\"r\", nonce=\"n" + std::to_string(answer)
-        + "\", stale=true\r\nContent-Length: 0\r\n\r\n";
+        + "\"" + challengePadding(padding) + ", stale=true\r\nContent-Length: 0\r\n\r\n";
 }
 
 int login(const LoopbackHttpPeer &peer)
@@ -171,29 +182,35 @@ private slots:
         QCOMPARE(peer.connectionCount(), kThreads);
     }
 
-    // Digest with a peer that calls every answer stale: both clients give up after a handful of requests with the
-    // receive error; a single stale nonce is still answered and the call goes through.
+    // Digest with a peer that calls every answer stale: both clients give up after five requests at most with the
+    // receive error, wherever the stale mark stands in the challenge line; a single stale nonce is still answered
+    // and the call goes through.
     void digestStaleNonce_data()
     {
         QTest::addColumn<bool>("sdk");
         QTest::addColumn<int>("staleAnswers");
+        QTest::addColumn<int>("padding");
         QTest::addColumn<bool>("passes");
         for (const bool sdk : {true, false}) {
             const char *client = sdk ? "device SDK login" : "HTTP client";
-            QTest::addRow("%s, stale for ever", client) << sdk << -1 << false;
-            QTest::addRow("%s, one stale nonce", client) << sdk << 1 << true;
+            QTest::addRow("%s, stale for ever", client) << sdk << -1 << 0 << false;
+            QTest::addRow("%s, stale for ever after 4,600 bytes", client) << sdk << -1 << 4600 << false;
+            QTest::addRow("%s, stale for ever after 60,000 bytes", client) << sdk << -1 << 60000 << false;
+            QTest::addRow("%s, one stale nonce", client) << sdk << 1 << 0 << true;
+            QTest::addRow("%s, one stale nonce after 4,600 bytes", client) << sdk << 1 << 4600 << true;
         }
     }
     void digestStaleNonce()
     {
         QFETCH(bool, sdk);
         QFETCH(int, staleAnswers);
+        QFETCH(int, padding);
         QFETCH(bool, passes);
         std::atomic<int> answers{0};
         const std::string loginOk = loginReply(PeerRequest{"", "", "Authorization: Digest x\r\n", 0});
         const std::string ok = sdk ? loginOk : "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
         LoopbackHttpPeer peer(
-            [&](const PeerRequest &request) { return staleReply(request, answers, staleAnswers, ok); });
+            [&](const PeerRequest &request) { return staleReply(request, answers, staleAnswers, ok, padding); });
         int error = 0;
         if (sdk) {
             const int userId = login(peer);
@@ -219,7 +236,7 @@ private slots:
         } else {
             // The same error as before the bound: a failed receive.
             QCOMPARE(error, sdk ? int(OVRIN_ERROR_RECEIVE) : int(OVRIX_ERROR_RECEIVE));
-            QVERIFY2(requests >= 3 && requests <= 6, qPrintable(QString::number(requests)));
+            QVERIFY2(requests >= 3 && requests <= 5, qPrintable(QString::number(requests)));
         }
     }
 

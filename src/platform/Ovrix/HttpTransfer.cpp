@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <mutex>
+#include <string_view>
 
 namespace HttpTransfer {
 
@@ -36,12 +37,30 @@ std::string lowered(std::string text)
     return text;
 }
 
-// A challenge header that says the credentials were right but the nonce is old.
-bool isStaleChallenge(const std::string &lowerLine)
+bool sameLetter(unsigned char a, unsigned char b)
 {
-    if (lowerLine.rfind("www-authenticate:", 0) != 0 && lowerLine.rfind("proxy-authenticate:", 0) != 0)
+    return std::tolower(a) == std::tolower(b);
+}
+
+// Searched in place, without case: a long line (libcurl takes up to 100 KB) costs one pass and no copy.
+bool containsWord(std::string_view text, std::string_view lowerWord)
+{
+    return std::search(text.begin(), text.end(), lowerWord.begin(), lowerWord.end(), sameLetter) != text.end();
+}
+
+bool startsWith(std::string_view text, std::string_view lowerPrefix)
+{
+    return text.size() >= lowerPrefix.size()
+        && std::equal(lowerPrefix.begin(), lowerPrefix.end(), text.begin(), sameLetter);
+}
+
+// A challenge header that says the credentials were right but the nonce is old. The whole line counts: libcurl
+// reads the mark wherever it stands, so a bound on where we look would let a peer hide it past the bound.
+bool isStaleChallenge(std::string_view line)
+{
+    if (!startsWith(line, "www-authenticate:") && !startsWith(line, "proxy-authenticate:"))
         return false;
-    return lowerLine.find("stale=true") != std::string::npos || lowerLine.find("stale=\"true\"") != std::string::npos;
+    return containsWord(line, "stale=true") || containsWord(line, "stale=\"true\"");
 }
 
 // Called at the blank line that ends a response's headers; false when the exchange must stop.
@@ -98,7 +117,7 @@ size_t onHeader(char *data, size_t size, size_t count, void *user)
     }
     if (line == "\r\n" || line == "\n")
         return acceptHeadersEnd(*sink) ? length : 0; // 0 aborts the transfer
-    if (isStaleChallenge(lowered(line.substr(0, std::min<size_t>(line.size(), kMaxHeaderValue)))))
+    if (isStaleChallenge(line))
         sink->staleChallenge = true;
     if (!line.empty() && (line[0] == ' ' || line[0] == '\t')) {
         // An obsolete folded line continues the previous header's value; with none before it, it is dropped.
