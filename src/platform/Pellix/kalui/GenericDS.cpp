@@ -1,15 +1,35 @@
 #include "GenericDS.h"
 
 #include <QFile>
+#include <QTextCodec>
 #include "BoundedXmlReader.h"
 #include "RegularQFile.h"
 #include "SafeFileWriter.h"
 #include "ShareTools.h"
+#include "XmlTreeWriter.h"
 
 namespace kalui {
 
 namespace {
 constexpr qint64 kMaxXmlFileSize = 64 * 1024 * 1024;
+
+QByteArray encoded(const QTextCodec *codec, const QString &text)
+{
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    return codec->fromUnicode(text.constData(), text.size(), &state);
+}
+
+QByteArray markIn(const QTextCodec *codec)
+{
+    return encoded(codec, QString(QChar(QChar::ByteOrderMark)));
+}
+
+// UTF-16 and UTF-32 of either byte order: a file in them needs a byte order mark to be read right.
+bool needsByteOrderMark(const QTextCodec *codec)
+{
+    const int mib = codec->mibEnum();
+    return mib >= 1013 && mib <= 1019;
+}
 
 QString fileCheckText(FileGuard::FileCheck check)
 {
@@ -23,6 +43,13 @@ QString fileCheckText(FileGuard::FileCheck check)
     }
 }
 
+// The byte order mark bytes begin with, empty for none.
+QByteArray byteOrderMarkOf(const QByteArray &bytes)
+{
+    const QTextCodec *codec = QTextCodec::codecForUtfText(bytes, nullptr);
+    return codec ? markIn(codec) : QByteArray();
+}
+
 // How many elements enclose node, node included.
 int depthOf(QDomNode node)
 {
@@ -33,10 +60,17 @@ int depthOf(QDomNode node)
 }
 } // namespace
 
-GenericDS::GenericDS(const QDomDocument &document, const QDomElement &node)
-    : m_document(document)
+GenericDS::GenericDS(const GenericDS &tree, const QDomElement &node)
+    : m_document(tree.m_document)
     , m_node(node)
+    , m_byteOrderMark(tree.m_byteOrderMark)
 {
+}
+
+QTextCodec *GenericDS::codec() const
+{
+    QTextCodec *marked = QTextCodec::codecForUtfText(m_byteOrderMark, nullptr);
+    return marked ? marked : XmlTreeWriter::declaredCodec(m_document);
 }
 
 bool GenericDS::loadXML(const QString &path)
@@ -47,10 +81,11 @@ bool GenericDS::loadXML(const QString &path)
         return false;
     QString reason;
     QDomDocument document;
+    QByteArray bytes;
     if (check != FileGuard::FileCheck::Ok) {
         reason = fileCheckText(check);
     } else {
-        const QByteArray bytes = file.readAll();
+        bytes = file.readAll();
         BoundedXmlReader::Limits limits;
         limits.maxBytes = kMaxXmlFileSize;
         if (bytes.size() != file.size())
@@ -66,6 +101,7 @@ bool GenericDS::loadXML(const QString &path)
     }
     m_document = document;
     m_node = document.documentElement();
+    m_byteOrderMark = byteOrderMarkOf(bytes);
     return true;
 }
 
@@ -79,6 +115,7 @@ bool GenericDS::loadXmlString(const QString &text, bool *refused)
         return false;
     m_document = document;
     m_node = document.documentElement();
+    m_byteOrderMark.clear();
     return true;
 }
 
@@ -86,12 +123,23 @@ bool GenericDS::SaveXML(const QString &path) const
 {
     if (m_document.isNull())
         return false;
-    return FileGuard::SafeFileWriter::writeFile(path, m_document.toByteArray(1));
+    const QTextCodec *fileCodec = codec();
+    const QString text = XmlTreeWriter::text(m_document, 1, fileCodec);
+    if (!fileCodec->canEncode(text)) {
+        ShareTools::debugMessage(
+            QStringLiteral("XML file %1 not saved: a name or other markup holds characters %2 cannot hold")
+                .arg(path, QString::fromLatin1(fileCodec->name())));
+        return false;
+    }
+    QByteArray mark = m_byteOrderMark;
+    if (mark.isEmpty() && needsByteOrderMark(fileCodec))
+        mark = markIn(fileCodec);
+    return FileGuard::SafeFileWriter::writeFile(path, mark + encoded(fileCodec, text));
 }
 
 QString GenericDS::toString(int indent) const
 {
-    return m_document.toString(indent);
+    return XmlTreeWriter::text(m_document, indent, codec());
 }
 
 QString GenericDS::GetName() const
@@ -146,7 +194,7 @@ GenericDS GenericDS::GetChild(int index) const
     int i = 0;
     for (QDomElement e = m_node.firstChildElement(); !e.isNull(); e = e.nextSiblingElement(), ++i) {
         if (i == index)
-            return GenericDS(m_document, e);
+            return GenericDS(*this, e);
     }
     return GenericDS();
 }
@@ -156,7 +204,7 @@ GenericDS GenericDS::GetChildByName(const QString &name) const
     if (m_node.isNull())
         return GenericDS();
     const QDomElement child = m_node.firstChildElement(name);
-    return child.isNull() ? GenericDS() : GenericDS(m_document, child);
+    return child.isNull() ? GenericDS() : GenericDS(*this, child);
 }
 
 bool GenericDS::hasChild(const QString &name) const
@@ -168,6 +216,7 @@ GenericDS GenericDS::AddChild(const QString &name, const QString &value)
 {
     if (m_document.isNull()) {
         m_document = QDomDocument();
+        m_byteOrderMark.clear();
         m_document.appendChild(m_document.createProcessingInstruction(
             QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
     }
@@ -182,7 +231,7 @@ GenericDS GenericDS::AddChild(const QString &name, const QString &value)
         return *this;
     }
     m_node.appendChild(element);
-    return GenericDS(m_document, element);
+    return GenericDS(*this, element);
 }
 
 bool GenericDS::RemoveChild(const QString &name)

@@ -6,6 +6,8 @@
 #include <QDomElement>
 #include <QString>
 
+class QTextCodec;
+
 namespace kalui {
 
 // An XML tree: a document and one element of it. Copies share the document, so a child obtained from
@@ -22,9 +24,12 @@ public:
     bool loadXML(const QString &path);
     // refused (when given) tells a text turned away by the reader's limits from one that is not XML.
     bool loadXmlString(const QString &text, bool *refused = nullptr);
-    // Writes the whole document atomically; false when it cannot be written.
+    // Writes the whole document atomically in the encoding it was read in (its byte order mark, else its
+    // declaration, else UTF-8); a character of a value that encoding cannot hold becomes a character reference.
+    // False when it cannot be written, also when a name, comment or other markup holds such a character.
     bool SaveXML(const QString &path) const;
-    // The whole document as text, indented by `indent` spaces (readable by loadXmlString).
+    // The whole document as text, indented by `indent` spaces (readable by loadXmlString), with the character
+    // references SaveXML writes.
     QString toString(int indent = 1) const;
 
     bool isEmpty() const { return m_node.isNull(); }
@@ -44,10 +49,13 @@ public:
     bool RemoveChild(const QString &name);
 
 private:
-    GenericDS(const QDomDocument &document, const QDomElement &node);
+    // Another node of the same tree.
+    GenericDS(const GenericDS &tree, const QDomElement &node);
+    QTextCodec *codec() const;
 
     QDomDocument m_document;
     QDomElement m_node;
+    QByteArray m_byteOrderMark; // the one the file began with, if any
 };
 
 } // namespace kalui

@@ -1,0 +1,204 @@
+#include "XmlTreeWriter.h"
+
+#include <QRegularExpression>
+#include <QTextCodec>
+#include <QTextStream>
+
+namespace kalui {
+
+namespace {
+
+bool isDeclaration(const QDomNode &node)
+{
+    return node.isProcessingInstruction() && node.nodeName() == QLatin1String("xml");
+}
+
+QString reference(uint code)
+{
+    return QStringLiteral("&#x%1;").arg(code, 0, 16);
+}
+
+class Writer
+{
+public:
+    Writer(int indent, const QTextCodec *codec)
+        : m_indent(indent)
+        , m_codec(codec)
+    {
+    }
+
+    const QString &text() const { return m_text; }
+
+    void open(const QDomNode &node, int depth)
+    {
+        if (node.isElement())
+            openElement(node.toElement(), depth);
+        else if (node.isCDATASection())
+            m_text += QLatin1String("<![CDATA[")
+                + node.nodeValue().replace(QLatin1String("]]>"), QLatin1String("]]]]><![CDATA[>"))
+                + QLatin1String("]]>");
+        else if (node.isText())
+            appendEscaped(node.nodeValue(), false);
+        else if (node.isEntityReference())
+            m_text += QLatin1Char('&') + node.nodeName() + QLatin1Char(';');
+        else if (node.isComment())
+            writeLine(node, depth,
+                      QLatin1String("<!--") + node.nodeValue()
+                          + QLatin1String(node.nodeValue().endsWith(QLatin1Char('-')) ? " -->" : "-->"));
+        else if (node.isProcessingInstruction())
+            writeLine(node, depth,
+                      QLatin1String("<?") + node.nodeName() + QLatin1Char(' ') + node.nodeValue()
+                          + QLatin1String("?>"));
+    }
+
+    // The end of an element with children, once its last child is written.
+    void close(const QDomElement &element, int depth)
+    {
+        if (!element.lastChild().isText())
+            indentFor(depth);
+        m_text += QLatin1String("</") + element.tagName() + QLatin1Char('>');
+        breakAfter(element);
+    }
+
+    void writeType(const QDomDocumentType &type)
+    {
+        QTextStream stream(&m_text);
+        type.save(stream, 0);
+    }
+
+private:
+    void openElement(const QDomElement &element, int depth)
+    {
+        if (!element.previousSibling().isText())
+            indentFor(depth);
+        m_text += QLatin1Char('<') + element.tagName();
+        const QDomNamedNodeMap attributes = element.attributes();
+        for (int i = 0; i < attributes.count(); ++i) {
+            const QDomNode attribute = attributes.item(i);
+            m_text += QLatin1Char(' ') + attribute.nodeName() + QLatin1String("=\"");
+            appendEscaped(attribute.nodeValue(), true);
+            m_text += QLatin1Char('"');
+        }
+        if (!element.hasChildNodes()) {
+            m_text += QLatin1String("/>");
+            breakAfter(element);
+            return;
+        }
+        m_text += QLatin1Char('>');
+        if (!element.firstChild().isText() && m_indent != -1)
+            m_text += QLatin1Char('\n');
+    }
+
+    // A comment or processing instruction: on a line of its own unless it touches text.
+    void writeLine(const QDomNode &node, int depth, const QString &markup)
+    {
+        if (!node.previousSibling().isText())
+            indentFor(depth);
+        m_text += markup;
+        breakAfter(node);
+    }
+
+    void indentFor(int depth) { m_text += QString(m_indent < 1 ? 0 : depth * m_indent, QLatin1Char(' ')); }
+
+    void breakAfter(const QDomNode &node)
+    {
+        if (!node.nextSibling().isText() && m_indent != -1)
+            m_text += QLatin1Char('\n');
+    }
+
+    // The value with markup characters, and white space the reader would normalise, as references; a character
+    // the codec cannot hold too.
+    void appendEscaped(const QString &value, bool attribute)
+    {
+        const bool allEncodable = m_codec->canEncode(value);
+        for (int i = 0; i < value.size(); ++i) {
+            const QChar c = value.at(i);
+            switch (c.unicode()) {
+            case '<':
+                m_text += QLatin1String("&lt;");
+                continue;
+            case '&':
+                m_text += QLatin1String("&amp;");
+                continue;
+            case '"':
+                m_text += QLatin1String("&quot;");
+                continue;
+            case '>':
+                if (i >= 2 && value.at(i - 1) == QLatin1Char(']') && value.at(i - 2) == QLatin1Char(']')) {
+                    m_text += QLatin1String("&gt;");
+                    continue;
+                }
+                break;
+            case '\r':
+                m_text += reference(c.unicode());
+                continue;
+            case '\n':
+            case '\t':
+                if (attribute) {
+                    m_text += reference(c.unicode());
+                    continue;
+                }
+                break;
+            default:
+                break;
+            }
+            if (allEncodable || c.unicode() < 0x80) {
+                m_text += c;
+                continue;
+            }
+            // One character: a surrogate pair is encodable, or not, only as a whole.
+            const int length = c.isHighSurrogate() && i + 1 < value.size() && value.at(i + 1).isLowSurrogate() ? 2 : 1;
+            const QString character = value.mid(i, length);
+            m_text += m_codec->canEncode(character) ? character : reference(character.toUcs4().value(0));
+            i += length - 1;
+        }
+    }
+
+    QString m_text;
+    int m_indent;
+    const QTextCodec *m_codec;
+};
+
+} // namespace
+
+QString XmlTreeWriter::text(const QDomDocument &document, int indent, const QTextCodec *codec)
+{
+    Writer writer(indent, codec);
+    bool typeWritten = false;
+    int depth = 0;
+    QDomNode node = document.firstChild();
+    while (!node.isNull()) {
+        // The document type follows the declaration.
+        if (depth == 0 && !typeWritten && !isDeclaration(node)) {
+            writer.writeType(document.doctype());
+            typeWritten = true;
+        }
+        writer.open(node, depth);
+        if (node.isElement() && node.hasChildNodes()) {
+            node = node.firstChild();
+            ++depth;
+            continue;
+        }
+        while (depth > 0 && node.nextSibling().isNull()) {
+            node = node.parentNode();
+            writer.close(node.toElement(), --depth);
+        }
+        node = node.nextSibling();
+    }
+    return writer.text();
+}
+
+QTextCodec *XmlTreeWriter::declaredCodec(const QDomDocument &document)
+{
+    QTextCodec *codec = nullptr;
+    const QDomNode first = document.firstChild();
+    if (isDeclaration(first)) {
+        static const QRegularExpression encoding(QStringLiteral("encoding\\s*=\\s*([\"'])([^\"']*)\\1"));
+        const QRegularExpressionMatch match = encoding.match(first.nodeValue());
+        if (match.hasMatch())
+            codec = QTextCodec::codecForName(match.captured(2).toLatin1());
+    }
+    return codec ? codec : QTextCodec::codecForName("UTF-8");
+}
+
+} // namespace kalui

@@ -1,0 +1,222 @@
+// The XML settings tree written back: a file keeps the encoding it declares (or its byte order mark says), a changed
+// value keeps characters that encoding cannot hold as character references, and every other text of the file is
+// the same after a save, and after every later save.
+#include "TestProgramFolder.h"
+
+#include "kalui/GenericDS.h"
+
+#include <QTextCodec>
+#include <QtTest>
+
+namespace {
+
+// Every node of a document in order: its kind, name, value and attributes. Read by the stream reader, which
+// takes character references outside the basic plane whole.
+template <typename Text>
+QStringList flattened(const Text &text)
+{
+    QXmlStreamReader reader(text);
+    QDomDocument document;
+    if (!document.setContent(&reader, false))
+        return {QStringLiteral("not XML")};
+    QStringList nodes;
+    QDomNode node = document.firstChild();
+    while (!node.isNull()) {
+        QString line = QString::number(node.nodeType()) + QLatin1Char(' ') + node.nodeName() + QLatin1Char('=')
+            + node.nodeValue();
+        const QDomNamedNodeMap attributes = node.attributes();
+        QStringList pairs;
+        for (int i = 0; i < attributes.count(); ++i)
+            pairs << attributes.item(i).nodeName() + QLatin1Char('=') + attributes.item(i).nodeValue();
+        pairs.sort();
+        nodes << line + QLatin1Char(' ') + pairs.join(QLatin1Char(' '));
+        if (node.hasChildNodes()) {
+            node = node.firstChild();
+            continue;
+        }
+        while (!node.isNull() && node.nextSibling().isNull())
+            node = node.parentNode();
+        if (!node.isNull())
+            node = node.nextSibling();
+    }
+    return nodes;
+}
+
+// Bytes of text in an encoding, without a byte order mark.
+QByteArray encoded(const QString &text, const QByteArray &codecName)
+{
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    const QTextCodec *codec = QTextCodec::codecForName(codecName);
+    return codec->fromUnicode(text.constData(), text.size(), &state);
+}
+
+// A settings file with `other` in each kind of text, and one value to change.
+QString settingsText(const QString &declaration, const QString &other)
+{
+    return declaration
+        + QStringLiteral("<Setup>\n"
+                         " <!--note: %1-->\n"
+                         " <Name lang=\"%1\">%1</Name>\n"
+                         " <Value>old</Value>\n"
+                         " <Mixed>before<?mark %1?>after %1</Mixed>\n"
+                         " <Raw><![CDATA[%1 <raw>]]></Raw>\n"
+                         "</Setup>\n")
+              .arg(other);
+}
+
+} // namespace
+
+class TestCoreGenericDs : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestProgramFolder m_folder;
+
+private slots:
+    void initTestCase() { QVERIFY(m_folder.isValid()); }
+
+    // Load, change one value, save, load again: the file is in its own encoding, the changed value comes back whole
+    // (characters the encoding cannot hold as references), every other text as it was; a second save writes the
+    // same bytes.
+    void saveKeepsEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("codec");
+        QTest::addColumn<QString>("declaration");
+        QTest::addColumn<QByteArray>("byteOrderMark");
+        QTest::addColumn<QString>("other");
+
+        const auto declared = [](const char *encoding) {
+            return QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>\n").arg(QLatin1String(encoding));
+        };
+        const QString unicode = QStringLiteral("caf\u00e9 \u4e2d\u6587 ") + QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("ISO-8859-1") << QByteArray("ISO-8859-1") << declared("ISO-8859-1") << QByteArray()
+                                    << QStringLiteral("caf\u00e9 d\u00e9j\u00e0");
+        QTest::newRow("GB2312") << QByteArray("GB2312") << declared("GB2312") << QByteArray()
+                                << QStringLiteral("\u4e2d\u6587\u8bbe\u7f6e");
+        QTest::newRow("GBK") << QByteArray("GBK") << declared("GBK") << QByteArray()
+                             << QStringLiteral("\u4e2d\u6587\u8a2d\u7f6e");
+        QTest::newRow("UTF-16 LE with BOM")
+            << QByteArray("UTF-16LE") << declared("UTF-16") << QByteArray("\xff\xfe") << unicode;
+        QTest::newRow("UTF-16 BE with BOM")
+            << QByteArray("UTF-16BE") << declared("UTF-16") << QByteArray("\xfe\xff") << unicode;
+        QTest::newRow("UTF-16 LE with BOM, no declaration")
+            << QByteArray("UTF-16LE") << QString() << QByteArray("\xff\xfe") << unicode;
+        QTest::newRow("UTF-8") << QByteArray("UTF-8") << declared("UTF-8") << QByteArray() << unicode;
+        QTest::newRow("UTF-8 with BOM") << QByteArray("UTF-8") << declared("UTF-8") << QByteArray("\xef\xbb\xbf")
+                                        << unicode;
+        QTest::newRow("no declaration") << QByteArray("UTF-8") << QString() << QByteArray() << unicode;
+    }
+    void saveKeepsEncoding()
+    {
+        QFETCH(QByteArray, codec);
+        QFETCH(QString, declaration);
+        QFETCH(QByteArray, byteOrderMark);
+        QFETCH(QString, other);
+        const QString path = m_folder.filePath(QStringLiteral("settings.xml"));
+        const QByteArray original = byteOrderMark + encoded(settingsText(declaration, other), codec);
+        QVERIFY(TestProgramFolder::writeTo(path, original));
+
+        kalui::GenericDS tree;
+        QVERIFY(tree.loadXML(path));
+        const QString value = QStringLiteral("na\u00efve \u20ac \u4e2d <&>");
+        const QString valueMarkup = QStringLiteral(">na&#xef;ve &#x20ac; &#x4e2d; &lt;&amp;&gt;<");
+        QVERIFY(tree.GetChildByName(QStringLiteral("Value")).SetValue(value));
+        QVERIFY(tree.SaveXML(path));
+        const QByteArray saved = TestProgramFolder::readFrom(path);
+
+        const QByteArray start = byteOrderMark + encoded(declaration.isEmpty() ? "<Setup>" : "<?xml", codec);
+        QVERIFY2(saved.startsWith(start), saved.toHex(' ').left(96).constData());
+        QVERIFY2(saved.contains(encoded(other, codec)), saved.constData());
+        // What the file should hold: the original with the one value changed.
+        const QByteArray expected = byteOrderMark
+            + encoded(settingsText(declaration, other).replace(QLatin1String(">old<"), valueMarkup), codec);
+        QCOMPARE(flattened(saved), flattened(expected));
+
+        kalui::GenericDS again;
+        QVERIFY2(again.loadXML(path), saved.constData());
+        QCOMPARE(again.GetChildByName(QStringLiteral("Value")).GetValue(), value);
+        QVERIFY(again.SaveXML(path));
+        QCOMPARE(TestProgramFolder::readFrom(path), saved);
+    }
+
+    // A name the file's encoding cannot hold has no reference form: the save fails and the file stays as it was.
+    void nameOutsideEncodingIsNotSaved()
+    {
+        const QString path = m_folder.filePath(QStringLiteral("latin.xml"));
+        const QByteArray content =
+            "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<Setup><Name>caf\xe9</Name></Setup>\n";
+        QVERIFY(TestProgramFolder::writeTo(path, content));
+        kalui::GenericDS tree;
+        QVERIFY(tree.loadXML(path));
+        QVERIFY(!tree.AddChild(QStringLiteral("\u4e2d")).isEmpty());
+        QVERIFY(!tree.SaveXML(path));
+        QCOMPARE(TestProgramFolder::readFrom(path), content);
+    }
+
+    // A character outside the basic plane that the encoding cannot hold is one reference, not one for each half
+    // (which no reader takes); one it can hold is written as it is.
+    void characterOutsideBasicPlane_data()
+    {
+        QTest::addColumn<QByteArray>("codec");
+        QTest::addColumn<QString>("declaration");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("ISO-8859-1") << QByteArray("ISO-8859-1") << QStringLiteral(" encoding=\"ISO-8859-1\"")
+                                    << QByteArray("&#x1f600;");
+        QTest::newRow("GBK") << QByteArray("GBK") << QStringLiteral(" encoding=\"GBK\"") << QByteArray("&#x1f600;");
+        QTest::newRow("GB18030") << QByteArray("GB18030") << QStringLiteral(" encoding=\"GB18030\"")
+                                 << QByteArray("\x94\x39\xfc\x36");
+        QTest::newRow("UTF-8") << QByteArray("UTF-8") << QString() << QByteArray("\xf0\x9f\x98\x80");
+    }
+    void characterOutsideBasicPlane()
+    {
+        QFETCH(QByteArray, codec);
+        QFETCH(QString, declaration);
+        QFETCH(QByteArray, written);
+        const QString path = m_folder.filePath(QStringLiteral("plane.xml"));
+        const QString text = QStringLiteral("<?xml version=\"1.0\"%1?>\n<Setup><Value/></Setup>\n").arg(declaration);
+        QVERIFY(TestProgramFolder::writeTo(path, encoded(text, codec)));
+        kalui::GenericDS tree;
+        QVERIFY(tree.loadXML(path));
+        const QString emoji = QString::fromUcs4(U"\U0001F600");
+        QVERIFY(tree.GetChildByName(QStringLiteral("Value")).SetValue(emoji));
+        QVERIFY(tree.SetAttribute(QStringLiteral("v"), emoji));
+        QVERIFY(tree.SaveXML(path));
+        const QByteArray saved = TestProgramFolder::readFrom(path);
+        QCOMPARE(saved.count(written), 2);
+        QXmlStreamReader reader(saved);
+        QDomDocument document;
+        QVERIFY2(document.setContent(&reader, false), saved.constData());
+        QCOMPARE(document.documentElement().attribute(QStringLiteral("v")), emoji);
+        QCOMPARE(document.documentElement().text(), emoji);
+    }
+
+    // Texts the writer must not change: written, read and written again, the text is the same, and so is every
+    // node.
+    void writtenTextIsStable_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("text after a processing instruction") << QStringLiteral("<a><?pi x?>text<b/>tail</a>");
+        QTest::newRow("text after an empty processing instruction") << QStringLiteral("<a>x<?pi?>y</a>");
+        QTest::newRow("carriage return in text") << QStringLiteral("<a>one&#13;two&#xD;&#xA;</a>");
+        QTest::newRow("white space in an attribute") << QStringLiteral("<a v=\"1&#9;2&#10;3&#13;4\"/>");
+        QTest::newRow("markup characters") << QStringLiteral("<a v='&lt;&quot;&amp;&gt;'>]]&gt; &lt;&amp;\"</a>");
+        QTest::newRow("comment ending in a dash") << QStringLiteral("<a><!--c- --><!--d-->x</a>");
+        QTest::newRow("CDATA holding its end mark") << QStringLiteral("<a><![CDATA[x]]]]><![CDATA[>y]]></a>");
+        QTest::newRow("document type") << QStringLiteral("<?xml version=\"1.0\"?><!DOCTYPE a><!--top--><a/><?end?>");
+    }
+    void writtenTextIsStable()
+    {
+        QFETCH(QString, text);
+        kalui::GenericDS tree;
+        QVERIFY(tree.loadXmlString(text));
+        const QString written = tree.toString(1);
+        kalui::GenericDS again;
+        QVERIFY2(again.loadXmlString(written), qPrintable(written));
+        QCOMPARE(again.toString(1), written);
+        QCOMPARE(flattened(written), flattened(text));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCoreGenericDs)
+#include "tst_core_generic_ds.moc"
