@@ -55,6 +55,16 @@ void readWithLimits(const QByteArray &bytes, const BoundedXmlReader::Limits &lim
     }
 }
 
+kalui::GenericDS deepestLast(const kalui::GenericDS &tree)
+{
+    kalui::GenericDS node = tree;
+    for (int level = 0; level < 1000 && node.GetChildrenCount() > 0; ++level)
+        node = node.GetChild(node.GetChildrenCount() - 1);
+    return node;
+}
+
+// Edited values hold markup, white space the reader would normalise and characters a declared encoding may not
+// hold; written back, they read the same, and the text written again is the same text.
 void editAndWriteBack(const QByteArray &bytes)
 {
     kalui::GenericDS tree;
@@ -62,16 +72,19 @@ void editAndWriteBack(const QByteArray &bytes)
     if (!tree.loadXmlString(QString::fromUtf8(bytes), &refused))
         return;
     FUZZ_CHECK(!refused);
-    kalui::GenericDS node = tree;
-    for (int level = 0; level < 1000 && node.GetChildrenCount() > 0; ++level)
-        node = node.GetChild(node.GetChildrenCount() - 1);
-    node.AddChild(QStringLiteral("added"), QStringLiteral("a<b&c"));
-    node.SetAttribute(QStringLiteral("note"), QStringLiteral("\"quoted\""));
+    kalui::GenericDS node = deepestLast(tree);
+    const QString value = QStringLiteral("a<b&c]]> \u00e9\u20ac\u4e2d\r\n\t");
+    const QString note = QStringLiteral("\"quoted\" \u00e9\u20ac\u4e2d\r\n\t");
+    node.AddChild(QStringLiteral("added"), value);
+    node.SetAttribute(QStringLiteral("note"), note);
     tree.RemoveChild(QStringLiteral("x"));
     const QString written = tree.toString(1);
     kalui::GenericDS again;
     FUZZ_CHECK(again.loadXmlString(written));
     FUZZ_CHECK(again.toString(1) == written);
+    const kalui::GenericDS added = deepestLast(again);
+    if (added.GetName() == QLatin1String("added"))
+        FUZZ_CHECK(added.GetValue() == value);
 }
 
 } // namespace
