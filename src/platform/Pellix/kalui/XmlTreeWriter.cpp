@@ -121,8 +121,11 @@ private:
                 m_text += QLatin1String("&amp;");
                 continue;
             case '"':
-                m_text += QLatin1String("&quot;");
-                continue;
+                if (attribute) {
+                    m_text += QLatin1String("&quot;");
+                    continue;
+                }
+                break;
             case '>':
                 if (i >= 2 && value.at(i - 1) == QLatin1Char(']') && value.at(i - 2) == QLatin1Char(']')) {
                     m_text += QLatin1String("&gt;");
