@@ -1,6 +1,7 @@
-// Ticks out of sight on the device page: before a run that changes devices, ticked rows on other pages or hidden
-// by a filter are named ("N devices are ticked, M of them out of sight. Go on with all N?"); declined, nothing
-// runs, agreed, the command's own question follows and the run reaches all N devices.
+// Ticks out of sight on the device page: before a run that changes devices, ticked rows scrolled out of the table's
+// area, on other pages or hidden by a filter are named ("N devices are ticked, M of them out of sight. Go on with all
+// N?"); declined, nothing runs, agreed, the command's own question follows and the run reaches all N devices. Delete
+// asks so too before its own question.
 #include "WindowControls.h"
 #include "WindowFleet.h"
 #include "LoopbackSubnets.h"
@@ -11,9 +12,12 @@
 
 #include "Ovrin.h"
 #include "kalui/HeaderView.h"
+#include "kalui/ModalAnswer.h"
 #include "kalui/TableView.h"
 
+#include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace CorvexPlugin;
@@ -31,6 +35,7 @@ class TestMainwindowHiddenTicks : public QObject, public WindowFleet
 private:
     QStringList m_tips;
     int m_answer = 1;
+    QList<int> m_nextAnswers; // taken before m_answer, one a question
     QStringList m_addresses;
 
     DeviceMultiPageTableView *table() const { return page()->tableView(); }
@@ -62,6 +67,16 @@ private:
         addresses.sort();
         return addresses;
     }
+    // Rows the table's area shows, even in part, counted from the rows at its top and bottom edges.
+    int shownRows() const
+    {
+        const kalui::TableView *view = table()->GetTableView();
+        const int top = view->rowAt(0);
+        int bottom = view->rowAt(view->viewport()->height() - 1);
+        if (bottom < 0)
+            bottom = view->model()->rowCount() - 1;
+        return top < 0 ? 0 : bottom - top + 1;
+    }
     QStringList tickedAddresses() const
     {
         QStringList addresses;
@@ -78,18 +93,40 @@ private:
         QVERIFY2(WindowControls::click(WindowControls::route(page()->toolBar(), SchoolTime), &why), qPrintable(why));
         QTRY_VERIFY(!m_window->isBusy());
     }
+    static QString question(int ticked, int hidden)
+    {
+        return QStringLiteral("%1 devices are ticked, %2 of them out of sight. Go on with all %1?")
+            .arg(ticked)
+            .arg(hidden);
+    }
     void checkDeclined(int ticked, int hidden)
     {
         m_answer = 0;
         clickTime();
         m_answer = 1;
         QCOMPARE(m_tips.size(), 1);
-        const QString question = QStringLiteral("%1 devices are ticked, %2 of them out of sight. Go on with all %1?")
-                                     .arg(ticked)
-                                     .arg(hidden);
-        QVERIFY2(m_tips.first().contains(question), qPrintable(m_tips.first()));
+        QVERIFY2(m_tips.first().contains(question(ticked, hidden)), qPrintable(m_tips.first()));
         QTest::qWait(200);
         QVERIFY(timed().isEmpty());
+    }
+    // Clicks the tool bar's Delete; the questions asked are kept in m_tips.
+    void clickDelete()
+    {
+        m_tips.clear();
+        QString why;
+        QVERIFY2(WindowControls::click(WindowControls::route(page()->toolBar(), DeleteDevice), &why), qPrintable(why));
+        QTRY_VERIFY(!m_window->isBusy());
+    }
+    bool everyDeviceListed()
+    {
+        if (model()->rowCount() != kDevices)
+            return false;
+        for (const QString &address : m_addresses) {
+            const int port = m_simulator.device(address.toStdString())->sdkPort();
+            if (page()->findDeviceRow(address, port) < 0 || !page()->isDeviceInDatabase(address, port))
+                return false;
+        }
+        return true;
     }
     void checkAgreed(const QStringList &ticked)
     {
@@ -102,7 +139,17 @@ private:
 private slots:
     void initTestCase()
     {
-        PageFixture::answerDialogsKeepingTexts(&m_answer, &m_tips);
+        kalui::SetModalAnswerFunction([this](QDialog *dialog) {
+            if (qobject_cast<kalui::ChaseImageDialog *>(dialog))
+                return dialog->exec();
+            QStringList shown;
+            for (QLabel *label : dialog->findChildren<QLabel *>()) {
+                if (!label->text().isEmpty())
+                    shown << label->text();
+            }
+            m_tips.append(shown.join(QLatin1Char('|')));
+            return m_nextAnswers.isEmpty() ? m_answer : m_nextAnswers.takeFirst();
+        });
         for (int host = 1; host <= kDevices; ++host)
             m_addresses << LoopbackSubnet::address(host);
         FleetOptions options;
@@ -116,8 +163,12 @@ private slots:
     void cleanupTestCase() { stopWindow(); }
     void init()
     {
+        m_nextAnswers.clear();
         untickAll();
         page()->setDeviceModelFilter({});
+        table()->GetTableView()->setMinimumHeight(0);
+        table()->GetTableView()->setMaximumHeight(QWIDGETSIZE_MAX);
+        table()->SetPageSize(kPageRows);
         table()->SetCurrentPage(0);
         for (const QString &address : m_addresses) {
             const QByteArray latin = address.toLatin1();
@@ -170,7 +221,55 @@ private slots:
 
         checkDeclined(kDevices, kDevices - shown);
         checkAgreed(tickedAddresses());
-        table()->SetPageSize(kPageRows);
+    }
+
+    // All rows on one page, ticked, then scrolled so that the first ones leave the table's area: those are named.
+    void ticksScrolledOutOfTheTableAreNamed()
+    {
+        table()->SetPageSize(50);
+        kalui::TableView *view = table()->GetTableView();
+        // A table area lower than the rows, as in a small window.
+        view->setFixedHeight(view->horizontalHeader()->height() + 4 * view->rowHeight(0));
+        QTRY_VERIFY(view->verticalScrollBar()->maximum() > 0);
+        clickHeaderBox();
+        QCOMPARE(page()->checkedCount(), kDevices);
+        QCOMPARE(page()->hiddenCheckedCount(), kDevices - shownRows());
+        QTest::mouseClick(view->verticalScrollBar(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(view->verticalScrollBar()->width() / 2, view->verticalScrollBar()->height() - 4));
+        QTRY_VERIFY(view->rowAt(0) > 0);
+        const int hidden = kDevices - shownRows();
+        QVERIFY(hidden >= kDevices / 2);
+        QCOMPARE(page()->hiddenCheckedCount(), hidden);
+        const QStringList ticked = tickedAddresses();
+
+        checkDeclined(kDevices, hidden);
+        checkAgreed(ticked);
+    }
+
+    // Delete with ticks on another page asks about them before its own question; No to either deletes nothing.
+    void deleteNamesTicksOnOtherPages()
+    {
+        clickHeaderBox();
+        clickPageButton("CMultiPageTableView_NextBtn");
+        QTRY_COMPARE(header()->checkState(), Qt::Unchecked);
+        clickHeaderBox();
+        QCOMPARE(page()->checkedCount(), 2 * kPageRows);
+
+        m_nextAnswers = {0};
+        clickDelete();
+        QCOMPARE(m_tips.size(), 1);
+        QVERIFY2(m_tips.first().contains(question(2 * kPageRows, kPageRows)), qPrintable(m_tips.first()));
+        QTest::qWait(200);
+        QVERIFY(everyDeviceListed());
+
+        m_nextAnswers = {1, 0};
+        clickDelete();
+        QCOMPARE(m_tips.size(), 2);
+        QVERIFY2(m_tips.first().contains(question(2 * kPageRows, kPageRows)), qPrintable(m_tips.first()));
+        QVERIFY2(m_tips.last().contains(QLatin1String("Delete selected devices?")), qPrintable(m_tips.last()));
+        QTest::qWait(200);
+        QVERIFY(everyDeviceListed());
+        QCOMPARE(page()->checkedCount(), 2 * kPageRows);
     }
 };
 

@@ -14,6 +14,7 @@
 #include "ui/BaseWidget/UpgradeDialog/UpgradeDialog.h"
 #include "ui/BaseWidget/UpgradeReportDialog/UpgradeReportDialog.h"
 #include "ui/Common/Buttons/BaseConfigButon.h"
+#include "ui/MainWidget/CorvexWidget/CorvexDelegate.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/CorvexToolBar.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
 #include "ui/Common/DeviceList/DeviceFilterProxyModel.h"
@@ -65,6 +66,7 @@ QString address(int index)
 }
 
 const QString kBootLoaderAddress = LoopbackSubnet::address(40);
+const int kYes = 1;
 
 } // namespace
 
@@ -562,7 +564,9 @@ private slots:
     }
 
     // The online method with a package server in the settings: the page checks the ticked devices, downloads the
-    // newer package and upgrades them; the device that refuses every image ends failed.
+    // newer package and upgrades them; the device that refuses every image ends failed. "Check upgrade" afterwards
+    // finds nothing newer for the upgraded devices, whose firmware code changed with their firmware, and the
+    // package again for the one still on its old firmware.
     void onlineUpgradeFromThePanel()
     {
         const std::string server = "127.0.0.1:" + std::to_string(m_simulator.packageServerPort());
@@ -586,6 +590,18 @@ private slots:
         QCOMPARE(stripText("successLabel"), QStringLiteral("3"));
         QCOMPARE(stripText("failedLabel"), QStringLiteral("1"));
         closeStrip();
+
+        QStringList shown;
+        PageFixture::answerDialogsKeepingTexts(&kYes, &shown);
+        QString why;
+        QVERIFY2(WindowControls::click(WindowControls::route(page()->toolBar(), CheckUpgrade), &why), qPrintable(why));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->isBusy(), 20000);
+        QVERIFY2(shown.isEmpty(), qPrintable(shown.join(QLatin1Char('\n'))));
+        for (int i = 0; i < kCameras; ++i) {
+            QCOMPARE(CorvexDelegate::upgradeLook(status(i), false).text,
+                     QLatin1String(i == kRefusing ? "Need Upgrade" : "Not Need Upgrade"));
+        }
+        PageFixture::answerDialogs(1);
     }
 };
 

@@ -32,6 +32,7 @@ constexpr LoopbackBlocks kLoopbackBlocks[] = {
     {"tst_device_http", 77, 2, "device-fleet"},
     {"tst_device_image", 79, 1, "device-fleet"},
     {"tst_device_layer", 79, 1, "device-fleet"},
+    {"tst_device_package_server", 121, 1, nullptr},
     {"tst_device_sdk", 77, 2, "device-fleet"},
     {"tst_devicelist_preview_view", 41, 2, nullptr},
     {"tst_discovery_page", 70, 7, nullptr},

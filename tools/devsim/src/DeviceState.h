@@ -28,6 +28,8 @@ public:
     std::mutex &mutex() const { return m_mutex; }
     const FleetEntry &entry() const { return m_entry; }
     FleetEntry &entry() { return m_entry; }
+    // The fleet entry the device started from, which reset() returns to.
+    const FleetEntry &initialEntry() const { return m_initial; }
     Faults &faults() { return m_faults; }
     const Faults &faults() const { return m_faults; }
     // The port the device's web service listens on now (0 while closed); the device sets where it is read.

@@ -383,6 +383,16 @@ bool parseVersionText(const std::string &text, uint32_t &word)
     return false;
 }
 
+std::string versionText(uint32_t word)
+{
+    char text[32];
+    if (word >> 24)
+        std::snprintf(text, sizeof(text), "V%u.%u.%u", word >> 24, (word >> 16) & 0xFF, word & 0xFFFF);
+    else
+        std::snprintf(text, sizeof(text), "V%u.%u", word >> 16, word & 0xFFFF);
+    return text;
+}
+
 bool parseBuildText(const std::string &text, uint32_t &word)
 {
     unsigned y = 0, m = 0, d = 0;

@@ -106,6 +106,8 @@ bool isCoreFault(const std::string &name);
 
 // "V5.4.5" -> 0x05040005, "V3.2" -> 0x00030002; "220319" -> 0x00160313.
 bool parseVersionText(const std::string &text, uint32_t &word);
+// The other way: 0x05040005 -> "V5.4.5", 0x00030002 -> "V3.2".
+std::string versionText(uint32_t word);
 bool parseBuildText(const std::string &text, uint32_t &word);
 
 } // namespace devsim

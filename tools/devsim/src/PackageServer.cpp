@@ -72,6 +72,11 @@ void PackageServer::setPackages(const std::vector<FirmwarePackage> &packages)
     m_packages = packages;
 }
 
+void PackageServer::setOldestFirmware(OldestFirmware oldest)
+{
+    m_oldestFirmware = std::move(oldest);
+}
+
 const FirmwarePackage *PackageServer::find(const std::string &code, const std::string &qualifier) const
 {
     const FirmwarePackage *anyQualifier = nullptr;
@@ -84,6 +89,16 @@ const FirmwarePackage *PackageServer::find(const std::string &code, const std::s
             anyQualifier = &package;
     }
     return anyQualifier;
+}
+
+// A server names a version only when it is newer than the firmware asking; a version it cannot read is named.
+bool PackageServer::isNewer(const FirmwarePackage &package, const std::string &code) const
+{
+    uint32_t version = 0;
+    if (!m_oldestFirmware || !parseVersionText(package.version, version))
+        return true;
+    const std::optional<uint32_t> oldest = m_oldestFirmware(code);
+    return !oldest || version > *oldest;
 }
 
 HttpOutcome PackageServer::handle(const HttpRequest &request) const
@@ -111,11 +126,18 @@ HttpOutcome PackageServer::handle(const HttpRequest &request) const
         return packageOutcome(request, http::status::not_found, "", "", "unknown request");
     const std::string code = decodePercent(path.substr(prefixLength, slash - prefixLength), false);
     const std::string qualifier = decodePercent(path.substr(slash + 1), false);
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const FirmwarePackage *package = find(code, qualifier);
-    if (!package)
+    FirmwarePackage package;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const FirmwarePackage *found = find(code, qualifier);
+        if (!found)
+            return packageOutcome(request, http::status::ok, "", "", "latest");
+        package = *found;
+    }
+    // Asked without the table's lock: the devices are asked under their own.
+    if (!isNewer(package, code))
         return packageOutcome(request, http::status::ok, "", "", "latest");
-    return packageOutcome(request, http::status::ok, package->version, package->packageUrl, "newer");
+    return packageOutcome(request, http::status::ok, package.version, package.packageUrl, "newer");
 }
 
 } // namespace devsim

@@ -167,6 +167,7 @@ bool Simulator::start(int threads, std::string &error)
     if (m_packageEndpoint.enabled) {
         m_packageServer = std::make_unique<PackageServer>(m_io);
         m_packageServer->setPackages(m_packages);
+        m_packageServer->setOldestFirmware([this](const std::string &code) { return oldestFirmware(code); });
         if (m_packageEndpoint.port < 0 || m_packageEndpoint.port > 65535
             || !m_packageServer->open(m_packageEndpoint.address, static_cast<uint16_t>(m_packageEndpoint.port),
                                       m_packageEndpoint.certificateFile, m_packageEndpoint.keyFile, error)) {
@@ -300,6 +301,19 @@ void Simulator::resetDevice(Device &device)
     }
     if (wasOffline != isOffline)
         device.setOffline(isOffline);
+}
+
+std::optional<uint32_t> Simulator::oldestFirmware(const std::string &code) const
+{
+    std::optional<uint32_t> oldest;
+    for (const auto &device : m_devices) {
+        DeviceState &state = device->state();
+        std::lock_guard<std::mutex> lock(state.mutex());
+        const FleetEntry &entry = state.entry();
+        if (DeviceRecords::firmwareCode(entry) == code && (!oldest || entry.versionWord < *oldest))
+            oldest = entry.versionWord;
+    }
+    return oldest;
 }
 
 HttpOutcome Simulator::onControlRequest(HttpRequest &request)

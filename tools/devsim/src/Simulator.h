@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -78,6 +79,8 @@ public:
 
 private:
     HttpOutcome onControlRequest(HttpRequest &request);
+    // The version word of the oldest firmware among the devices that serve the code now.
+    std::optional<uint32_t> oldestFirmware(const std::string &code) const;
 
     asio::io_context m_io;
     std::unique_ptr<asio::executor_work_guard<asio::io_context::executor_type>> m_work;

@@ -159,7 +159,8 @@ public:
     // Selection and rows.
     QVector<DeviceInfo> getCheckedDevices() const;
     int checkedCount() const;
-    // Ticked rows not on the page shown: on other pages or filtered out by the search or a filter.
+    // Ticked rows the table's area does not show: scrolled out of it, on other pages, or filtered out by the search
+    // or a filter.
     int hiddenCheckedCount() const;
     // True when every ticked row is in sight or the user agrees to go on with the hidden ones too.
     bool confirmTickedDevices();

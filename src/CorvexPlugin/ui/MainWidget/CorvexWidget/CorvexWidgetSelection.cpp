@@ -56,7 +56,8 @@ int CorvexWidget::hiddenCheckedCount() const
         const QModelIndex filtered = m_filterProxy->mapFromSource(m_model->index(row, DeviceListModel::CheckColumn));
         ticked.append(m_tableView->mapFromModel(m_searchProxy->mapFromSource(filtered)));
     }
-    return TicksOutOfSight::count(m_tableView->GetTableView(), ticked, TicksOutOfSight::Sight::Shown);
+    // Rows of the page scrolled out of the table's area are as unseen as those on other pages.
+    return TicksOutOfSight::count(m_tableView->GetTableView(), ticked, TicksOutOfSight::Sight::Viewport);
 }
 
 bool CorvexWidget::confirmTickedDevices()

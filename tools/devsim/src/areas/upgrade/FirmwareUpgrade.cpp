@@ -82,10 +82,17 @@ int percentOf(const Job &job, Clock::time_point now)
     return static_cast<int>(std::min(100.0, elapsed * 100.0 / job.durationMs));
 }
 
-// New firmware: the device record read before it (versions) is built again at the next read.
+// New firmware: the device record read before it (versions) is built again at the next read. Its firmware code
+// changes too, so a package server stops offering the package it came from: a code the fleet names stands for the
+// firmware the device started on (a derived code holds the version word already).
 void setVersion(DeviceState &device, uint32_t versionWord)
 {
-    device.entry().versionWord = versionWord;
+    FleetEntry &entry = device.entry();
+    const FleetEntry &initial = device.initialEntry();
+    entry.versionWord = versionWord;
+    if (!initial.firmwareCode.empty())
+        entry.firmwareCode = versionWord == initial.versionWord ? initial.firmwareCode
+                                                                : initial.firmwareCode + "-" + versionText(versionWord);
     device.forgetRecords(OVRIN_GET_DEVICECFG);
 }
 

@@ -52,11 +52,13 @@ constexpr bool isRaisedOperateType(int value)
     return value >= Refresh && value < ToolBarOperateTypeEnd && value != 9 && value != 12 && value != 29 && value != 32;
 }
 
-// True for the commands whose run changes the ticked devices. The template runs (OSD input, GB28181, platform
-// access, network addresses) change the devices their template file names, not the ticked ones.
+// True for the commands whose run changes the ticked devices (Delete takes their rows away). The template runs (OSD
+// input, GB28181, platform access, network addresses) change the devices their template file names, not the ticked
+// ones.
 constexpr bool changesTickedDevices(int value)
 {
     switch (value) {
+    case DeleteDevice:
     case Upgrade:
     case ParamConfig:
     case AddIpc:
