@@ -27,6 +27,9 @@ public:
     // On a thread of its own: waits up to waitMs for an inquiry, then announces devices 0 to count - 1, perSecond
     // of them a second.
     void start(int count, int perSecond, int waitMs = 20000);
+    // After a flood: goodbyes of devices 0 to count - 1, perSecond of them a second, to the library the flood
+    // reached.
+    void startGoodbyes(int count, int perSecond);
     // Waits for the flood to end; the number of announces sent.
     int wait();
     // From the first announce to the last.
@@ -40,6 +43,7 @@ public:
 
 private:
     void run(int count, int perSecond, int waitMs);
+    void send(int count, int perSecond, bool goodbyes);
     bool waitForInquiry(int waitMs);
 
     int m_socket = -1;
