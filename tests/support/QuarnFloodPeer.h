@@ -40,11 +40,12 @@ public:
     static std::string macOf(int i);
     // One announce (or a goodbye) after the flood's inquiry was seen; false when none was or sending failed.
     bool announce(const QUARN_DEVICE_INFO_V40 &record, bool goodbye = false);
+    // Waits up to waitMs for an inquiry (discovery started anew) and announces to where it came from from then on.
+    bool waitForInquiry(int waitMs);
 
 private:
     void run(int count, int perSecond, int waitMs);
     void send(int count, int perSecond, bool goodbyes);
-    bool waitForInquiry(int waitMs);
 
     int m_socket = -1;
     uint16_t m_port = 0;
