@@ -2,7 +2,8 @@
 // refresh after forgetting them), the table model's and the discovery page's cost per report with 1,000 rows
 // (the page with ten ticked rows, so that every report also re-evaluates its tool bar), the shown page under a
 // flood of 5,000 and 50,000 distinct announces from one peer at 50,000 in 30 s, and the same page letting go of
-// 20,000 devices that say goodbye and of 50,000 that the library drops at once. Loopback only.
+// 20,000 devices that say goodbye and of 50,000 that the library drops at once, and a flood of 200,000 forged
+// devices against the page's bound. Loopback only.
 #include "../page/PageBench.h"
 #include "QuarnFloodPeer.h"
 #include "Simulator.h"
@@ -218,6 +219,46 @@ void benchFlood(int announces)
     QUARN_Clearup();
 }
 
+// A hostile host forges 200,000 distinct devices at 10,000 a second: the page lists as many as it holds and says
+// it is full; the memory stays bounded. Done when the peer has sent them all and the page has caught up.
+void benchCap()
+{
+    constexpr int kForged = 200000;
+    const double heapBefore = heapBytes();
+    {
+        QuarnFloodPeer peer;
+        CorvexPlugin::QuarnFuncWidget page;
+        if (!startPage(page, peer, "cap"))
+            return;
+        QElapsedTimer quiet;
+        int rows = -1;
+        const LoopRun run = runUntil(
+            page,
+            [&] {
+                // Caught up: the peer is done and no row came for half a second.
+                if (page.model()->rowCount() != rows || !peer.finished()) {
+                    rows = page.model()->rowCount();
+                    quiet.restart();
+                }
+                return quiet.elapsed() > 500;
+            },
+            120000,
+            [&] {
+                quiet.start();
+                peer.start(kForged, 10000);
+            });
+        const int sent = peer.wait();
+        auto *notice = page.findChild<QWidget *>(QStringLiteral("deviceLimitNotice"));
+        std::printf("cap: announces=%d sent=%d s=%.2f listed=%d notice=%s longest_stall_ms=%lld rss_mb=%.0f "
+                    "heap_mb=%.0f\n",
+                    kForged, sent, run.seconds, page.model()->rowCount(), notice && notice->isVisible() ? "yes" : "no",
+                    static_cast<long long>(run.stall), residentMb(), (heapBytes() - heapBefore) / 1e6);
+        std::fflush(stdout);
+        page.stop();
+    }
+    QUARN_Clearup();
+}
+
 enum class Removal { Goodbyes, Expiry };
 
 // Lists `devices` from a flood, then takes them all away: by the peer's goodbyes at the flood's rate, or by the
@@ -338,7 +379,7 @@ int benchFleet(int devices)
 
 } // namespace
 
-// bench_discovery [fleet size] [part...]: the parts are fleet, flood, goodbyes and expiry; all of them by default.
+// bench_discovery [fleet size] [part...]: the parts are fleet, flood, goodbyes, expiry and cap; all by default.
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -358,5 +399,7 @@ int main(int argc, char **argv)
         benchRemoval(20000, Removal::Goodbyes);
     if (wanted("expiry"))
         benchRemoval(50000, Removal::Expiry);
+    if (wanted("cap"))
+        benchCap();
     return 0;
 }

@@ -44,6 +44,7 @@ bool QuarnFloodPeer::open()
 void QuarnFloodPeer::start(int count, int perSecond, int waitMs)
 {
     m_stop = false;
+    m_finished = false;
     m_thread = std::thread(&QuarnFloodPeer::run, this, count, perSecond, waitMs);
 }
 
@@ -51,7 +52,11 @@ void QuarnFloodPeer::startGoodbyes(int count, int perSecond)
 {
     wait();
     m_stop = false;
-    m_thread = std::thread(&QuarnFloodPeer::send, this, count, perSecond, true);
+    m_finished = false;
+    m_thread = std::thread([this, count, perSecond] {
+        send(count, perSecond, true);
+        m_finished = true;
+    });
 }
 
 int QuarnFloodPeer::wait()
@@ -132,6 +137,7 @@ void QuarnFloodPeer::run(int count, int perSecond, int waitMs)
     m_seconds = 0;
     if (count > 0 && perSecond > 0 && waitForInquiry(waitMs))
         send(count, perSecond, false);
+    m_finished = true;
 }
 
 void QuarnFloodPeer::send(int count, int perSecond, bool goodbyes)

@@ -34,6 +34,8 @@ public:
     int wait();
     // From the first announce to the last.
     double sendingSeconds() const { return m_seconds; }
+    // The last flood or goodbyes have been sent (or given up).
+    bool finished() const { return m_finished; }
 
     // Device i: serial "FL" and eight digits, a MAC of its own, not activated when i is a multiple of 3.
     static QUARN_DEVICE_INFO_V40 device(int i);
@@ -52,6 +54,7 @@ private:
     sockaddr_in m_library{};
     std::atomic<bool> m_knowsLibrary{false};
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_finished{false};
     std::thread m_thread;
     int m_sent = 0;
     double m_seconds = 0;
