@@ -1,7 +1,9 @@
 // Prints: the time until every device of a 1,000-device simulated fleet has been reported (first start, and a
 // refresh after forgetting them), the table model's and the discovery page's cost per report with 1,000 rows
-// (the page with ten ticked rows, so that every report also re-evaluates its tool bar), and the shown page under a
-// flood of 5,000 and 50,000 distinct announces from one peer at 50,000 in 30 s. Loopback only.
+// (the page with ten ticked rows, so that every report also re-evaluates its tool bar), the shown page under a
+// flood of 5,000 and 50,000 distinct announces from one peer at 50,000 in 30 s, and the same page letting go of
+// 20,000 devices that say goodbye and of 50,000 that the library drops at once, and a flood of 200,000 forged
+// devices against the page's bound. Loopback only.
 #include "../page/PageBench.h"
 #include "QuarnFloodPeer.h"
 #include "Simulator.h"
@@ -18,10 +20,13 @@
 #include <QStandardItem>
 #include <QTimer>
 
+#include <malloc.h>
+
 #include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -108,75 +113,197 @@ double threadCpuSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-// One peer announces distinct devices at 50,000 in 30 s to the shown page's discovery; the page is done when every
-// announce is a row. The library forgets the devices afterwards, so that the next flood is new to it.
-void benchFlood(int announces)
+// Heap bytes in use, the large blocks the allocator maps on their own included.
+double heapBytes()
 {
-    constexpr int kPerSecond = 50000 / 30;
-    QuarnFloodPeer peer;
-    if (!peer.open()) {
-        std::fprintf(stderr, "flood: no loopback port\n");
-        return;
-    }
-    qputenv("CORVEX_QUARN_TARGETS", ("127.0.0.1:" + std::to_string(peer.port())).c_str());
-    qputenv("CORVEX_QUARN_INQUIRY_MS", "600000");
-    qputenv("CORVEX_QUARN_OFFLINE_MS", "6000000");
-    CorvexPlugin::QuarnFuncWidget page;
-    page.resize(1400, 800);
-    page.show();
-    QCoreApplication::processEvents();
-    if (!page.start()) {
-        std::fprintf(stderr, "flood: discovery did not start\n");
-        return;
-    }
-    const qint64 limitMs = qint64(announces) * 1000 / kPerSecond * 3 + 20000;
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks) + double(info.hblkhd);
+}
+
+constexpr int kPerSecond = 50000 / 30;
+
+// One run of the window's event loop until a condition holds: how long it took, the longest stall, the window's
+// CPU time, and where the longest gap between two polls fell (the time and the rows listed by then).
+struct LoopRun
+{
+    double seconds = 0;
+    qint64 stall = 0;
+    double cpu = 0;
+    double worstAt = 0;
+    int worstRows = 0;
+};
+
+LoopRun runUntil(CorvexPlugin::QuarnFuncWidget &page, const std::function<bool()> &done, qint64 limitMs,
+                 const std::function<void()> &begin = nullptr)
+{
     PageBenchSupport::StallWatch watch;
     QElapsedTimer clock;
     QEventLoop loop;
     QTimer poll;
     poll.setInterval(5);
-    // Where the longest gap between two polls fell: the time and the rows listed by then.
     qint64 lastPoll = 0;
     qint64 worstGap = 0;
-    qint64 worstAt = 0;
-    int worstRows = 0;
+    LoopRun run;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         const qint64 now = clock.elapsed();
         if (now - lastPoll > worstGap) {
             worstGap = now - lastPoll;
-            worstAt = now;
-            worstRows = page.model()->rowCount();
+            run.worstAt = double(now) / 1000;
+            run.worstRows = page.model()->rowCount();
         }
         lastPoll = now;
-        if (page.model()->rowCount() >= announces || now > limitMs)
+        if (done() || now > limitMs)
             loop.quit();
     });
     const double cpuBefore = threadCpuSeconds();
     watch.start();
     clock.start();
-    peer.start(announces, kPerSecond);
+    if (begin)
+        begin();
     poll.start();
     loop.exec();
-    const double seconds = PageBenchSupport::secondsSince(clock);
-    const qint64 stall = watch.stop();
-    const double cpu = threadCpuSeconds() - cpuBefore;
-    const int sent = peer.wait();
-    std::printf("flood: announces=%d s=%.2f listed=%d longest_stall_ms=%lld rss_mb=%.0f send_s=%.2f sent=%d "
-                "window_cpu_s=%.2f stall_at_s=%.2f stall_rows=%d\n",
-                announces, seconds, page.model()->rowCount(), static_cast<long long>(stall), residentMb(),
-                peer.sendingSeconds(), sent, cpu, double(worstAt) / 1000, worstRows);
-    std::fflush(stdout);
-    page.stop();
+    run.seconds = PageBenchSupport::secondsSince(clock);
+    run.stall = watch.stop();
+    run.cpu = threadCpuSeconds() - cpuBefore;
+    return run;
+}
+
+// The shown page with discovery aimed at the peer; false (said on stderr) when it cannot start.
+bool startPage(CorvexPlugin::QuarnFuncWidget &page, QuarnFloodPeer &peer, const char *what)
+{
+    if (!peer.open()) {
+        std::fprintf(stderr, "%s: no loopback port\n", what);
+        return false;
+    }
+    qputenv("CORVEX_QUARN_TARGETS", ("127.0.0.1:" + std::to_string(peer.port())).c_str());
+    qputenv("CORVEX_QUARN_INQUIRY_MS", "600000");
+    qputenv("CORVEX_QUARN_OFFLINE_MS", "6000000");
+    page.resize(1400, 800);
+    page.show();
+    QCoreApplication::processEvents();
+    if (!page.start()) {
+        std::fprintf(stderr, "%s: discovery did not start\n", what);
+        return false;
+    }
+    return true;
+}
+
+// Lists a flood of `devices` announces from the peer on the page.
+LoopRun listFlood(CorvexPlugin::QuarnFuncWidget &page, QuarnFloodPeer &peer, int devices)
+{
+    const qint64 limitMs = qint64(devices) * 1000 / kPerSecond * 3 + 20000;
+    return runUntil(
+        page, [&] { return page.model()->rowCount() >= devices; }, limitMs, [&] { peer.start(devices, kPerSecond); });
+}
+
+// One peer announces distinct devices at 50,000 in 30 s to the shown page's discovery; the page is done when every
+// announce is a row. The library forgets the devices afterwards, so that the next flood is new to it.
+void benchFlood(int announces)
+{
+    const double heapBefore = heapBytes();
+    {
+        QuarnFloodPeer peer;
+        CorvexPlugin::QuarnFuncWidget page;
+        if (!startPage(page, peer, "flood"))
+            return;
+        const LoopRun run = listFlood(page, peer, announces);
+        const int sent = peer.wait();
+        const double perAnnounce = (heapBytes() - heapBefore) / std::max(1, sent);
+        std::printf("flood: announces=%d s=%.2f listed=%d longest_stall_ms=%lld rss_mb=%.0f bytes_per_announce=%.0f "
+                    "send_s=%.2f sent=%d window_cpu_s=%.2f stall_at_s=%.2f stall_rows=%d\n",
+                    announces, run.seconds, page.model()->rowCount(), static_cast<long long>(run.stall), residentMb(),
+                    perAnnounce, peer.sendingSeconds(), sent, run.cpu, run.worstAt, run.worstRows);
+        std::fflush(stdout);
+        page.stop();
+    }
     QUARN_Clearup();
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// A hostile host forges 200,000 distinct devices at 10,000 a second: the page lists as many as it holds and says
+// it is full; the memory stays bounded. Done when the peer has sent them all and the page has caught up.
+void benchCap()
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const int devices = argc > 1 ? std::atoi(argv[1]) : 1000;
+    constexpr int kForged = 200000;
+    const double heapBefore = heapBytes();
+    {
+        QuarnFloodPeer peer;
+        CorvexPlugin::QuarnFuncWidget page;
+        if (!startPage(page, peer, "cap"))
+            return;
+        QElapsedTimer quiet;
+        int rows = -1;
+        const LoopRun run = runUntil(
+            page,
+            [&] {
+                // Caught up: the peer is done and no row came for half a second.
+                if (page.model()->rowCount() != rows || !peer.finished()) {
+                    rows = page.model()->rowCount();
+                    quiet.restart();
+                }
+                return quiet.elapsed() > 500;
+            },
+            120000,
+            [&] {
+                quiet.start();
+                peer.start(kForged, 10000);
+            });
+        const int sent = peer.wait();
+        auto *notice = page.findChild<QWidget *>(QStringLiteral("deviceLimitNotice"));
+        std::printf("cap: announces=%d sent=%d s=%.2f listed=%d notice=%s longest_stall_ms=%lld rss_mb=%.0f "
+                    "heap_mb=%.0f\n",
+                    kForged, sent, run.seconds, page.model()->rowCount(), notice && notice->isVisible() ? "yes" : "no",
+                    static_cast<long long>(run.stall), residentMb(), (heapBytes() - heapBefore) / 1e6);
+        std::fflush(stdout);
+        page.stop();
+    }
+    QUARN_Clearup();
+}
+
+enum class Removal { Goodbyes, Expiry };
+
+// Lists `devices` from a flood, then takes them all away: by the peer's goodbyes at the flood's rate, or by the
+// library's expiry all at once (discovery started again with an offline time the devices have already passed).
+// Done when no row is left, or after twice the listing time and a minute at most.
+void benchRemoval(int devices, Removal removal)
+{
+    const char *what = removal == Removal::Goodbyes ? "goodbyes" : "expiry";
+    {
+        QuarnFloodPeer peer;
+        CorvexPlugin::QuarnFuncWidget page;
+        if (!startPage(page, peer, what))
+            return;
+        const LoopRun listing = listFlood(page, peer, devices);
+        peer.wait();
+        const int listed = page.model()->rowCount();
+        const qint64 limitMs = qint64(listing.seconds * 2000) + 60000;
+        std::function<void()> begin = [&] { peer.startGoodbyes(devices, kPerSecond); };
+        if (removal == Removal::Expiry) {
+            page.stop();
+            qputenv("CORVEX_QUARN_INQUIRY_MS", "1000");
+            qputenv("CORVEX_QUARN_OFFLINE_MS", "1000");
+            QElapsedTimer quiet;
+            quiet.start();
+            while (quiet.elapsed() < 1200)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            begin = [&] { page.start(); };
+        }
+        const LoopRun gone = runUntil(
+            page, [&] { return page.model()->rowCount() == 0; }, limitMs, begin);
+        std::printf("%s: devices=%d s=%.2f longest_stall_ms=%lld left=%d listed=%d list_s=%.2f "
+                    "list_stall_ms=%lld window_cpu_s=%.2f stall_at_s=%.2f stall_rows=%d rss_mb=%.0f\n",
+                    what, devices, gone.seconds, static_cast<long long>(gone.stall), page.model()->rowCount(), listed,
+                    listing.seconds, static_cast<long long>(listing.stall), gone.cpu, gone.worstAt, gone.worstRows,
+                    residentMb());
+        std::fflush(stdout);
+        peer.wait();
+        page.stop();
+    }
+    QUARN_Clearup();
+}
+
+// Discovery of a simulated fleet, then what one report costs the table and the page.
+int benchFleet(int devices)
+{
     devsim::Simulator::raiseOpenFileLimit();
     std::vector<devsim::FleetEntry> fleet;
     for (int i = 0; i < devices; ++i) {
@@ -247,7 +374,32 @@ int main(int argc, char **argv)
     std::printf("table: update per report with %d rows %.3f ms on average, %.3f ms at worst\n", model.rowCount(),
                 update / std::max<size_t>(1, records.size()), worst);
     benchPage(records);
-    benchFlood(5000);
-    benchFlood(50000);
+    return 0;
+}
+
+} // namespace
+
+// bench_discovery [fleet size] [part...]: the parts are fleet, flood, goodbyes, expiry and cap; all by default.
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int devices = argc > 1 ? std::atoi(argv[1]) : 1000;
+    QStringList parts;
+    for (int i = 2; i < argc; ++i)
+        parts << QString::fromLocal8Bit(argv[i]);
+    const auto wanted = [&parts](const char *part) { return parts.isEmpty() || parts.contains(QLatin1String(part)); };
+    if (wanted("fleet") && benchFleet(devices) != 0)
+        return 1;
+    if (wanted("flood")) {
+        benchFlood(5000);
+        benchFlood(50000);
+    }
+    if (wanted("goodbyes"))
+        benchRemoval(20000, Removal::Goodbyes);
+    if (wanted("expiry"))
+        benchRemoval(50000, Removal::Expiry);
+    if (wanted("cap"))
+        benchCap();
     return 0;
 }

@@ -1,6 +1,8 @@
 // The discovery page under a flood of announces from one peer on loopback: every device listed once, numbered and
 // counted; the tick state (header box, ticked count, tool bar) right while rows keep coming; a known MAC that
-// reports a new serial keeps its one row and shows the new serial; goodbyes take rows and their ticks away.
+// reports a new serial keeps its one row and shows the new serial; goodbyes take rows and their ticks away, many
+// scattered ones too; a full list turns new devices away with a notice and keeps its rows; the device count shows
+// five digits whole.
 #include "PageFixture.h"
 #include "QuarnFloodPeer.h"
 #include "TestTime.h"
@@ -12,9 +14,11 @@
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncView.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.h"
 #include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnToolBar.h"
+#include "ui/Tips/TipMessageItem.h"
 
 #include "kalui/HeaderView.h"
 
+#include <QLabel>
 #include <QSet>
 #include <QtTest>
 
@@ -33,6 +37,10 @@ private slots:
     void floodIsListedWithTicksKept();
     void knownMacWithNewSerialKeepsItsRow();
     void goodbyesTakeRowsAndTicks();
+    void manyScatteredGoodbyesLeaveTheRightRows();
+    void fullListTurnsNewDevicesAway();
+    void deviceCountShowsFiveDigits_data();
+    void deviceCountShowsFiveDigits();
 
 private:
     static constexpr int kFlood = 3000;
@@ -46,6 +54,19 @@ private:
                           QPoint(header()->sectionViewportPosition(0) + 14, header()->height() / 2));
     }
     static QString mac(int i) { return QString::fromStdString(QuarnFloodPeer::macOf(i)); }
+    static QString serial(int i) { return QString::asprintf("FL%08d", i); }
+    TipMessageItem *limitNotice() const
+    {
+        return m_page->findChild<TipMessageItem *>(QStringLiteral("deviceLimitNotice"));
+    }
+    // Discovery started again, so that the library reads its settings anew; the devices it knows stay. Its new
+    // socket asks at once, and the peer answers there from then on.
+    void restartDiscovery()
+    {
+        m_page->stop();
+        QVERIFY(m_page->start());
+        QVERIFY(m_peer.waitForInquiry(TestTime::bound(5000)));
+    }
     int row(int i) const { return model()->rowOf(mac(i)); }
     void tick(int i, bool on = true)
     {
@@ -207,6 +228,123 @@ void TestDiscoveryFlood::goodbyesTakeRowsAndTicks()
     QCOMPARE(header()->checkState(), Qt::PartiallyChecked);
     QCOMPARE(switchable(), (QList<bool>{true, false, true, true, true}));
     checkNumbering();
+}
+
+// Goodbyes of every other device from 101 on, ticked ones among them: the rest keep their order and get places
+// 001 onwards, and the header box, the ticked count and the tool bar count only the ticked rows that stayed.
+void TestDiscoveryFlood::manyScatteredGoodbyesLeaveTheRightRows()
+{
+    QVector<int> before;
+    for (int r = 0; r < model()->rowCount(); ++r)
+        before.append(cell(r, QuarnFuncModel::SerialColumn).mid(2).toInt());
+    for (int i : {101, 103, 2999}) // going
+        tick(i);
+    for (int i : {102, 2998}) // staying: 102 not activated, 2500 and 2998 activated
+        tick(i);
+    QCOMPARE(m_page->checkedCount(), 6);
+    int gone = 0;
+    QSet<int> going;
+    for (int i = 101; i < kFlood; i += 2) {
+        gone += m_peer.announce(QuarnFloodPeer::device(i), true);
+        going.insert(i);
+    }
+    QCOMPARE(gone, going.size());
+    QVector<int> after;
+    for (int i : before) {
+        if (!going.contains(i))
+            after.append(i);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(model()->rowCount(), after.size(), TestTime::bound(10000));
+    QCOMPARE(m_page->toolBar()->totalNumberText(), QStringLiteral("Total number: %1").arg(after.size()));
+    for (int r = 0; r < after.size(); ++r) {
+        QCOMPARE(cell(r, QuarnFuncModel::SerialColumn).mid(2).toInt(), after[r]);
+        QCOMPARE(row(after[r]), r);
+    }
+    checkNumbering();
+    QCOMPARE(tickedRows(), 3);
+    QCOMPARE(m_page->checkedCount(), 3);
+    QCOMPARE(m_page->getCheckedDevices().size(), 3);
+    QCOMPARE(header()->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(switchable(), (QList<bool>{true, false, false, true, true})); // activated and not: as activated
+    // The view, sorted by ID, shows model order.
+    for (int r = 0; r < m_page->proxyModel()->rowCount(); ++r)
+        QCOMPARE(m_page->proxyModel()->index(r, QuarnFuncModel::IdColumn).data().toString(),
+                 QString::asprintf("%03d", r + 1));
+    m_page->uncheckAll();
+}
+
+// The library and the page hold a few devices more than listed now: of six new devices three are listed, the
+// others are turned away with a notice in sight while the rows stay; a device gone makes room again.
+void TestDiscoveryFlood::fullListTurnsNewDevicesAway()
+{
+    const int listed = model()->rowCount();
+    const int limit = listed + 3;
+    qputenv("CORVEX_QUARN_MAX_DEVICES", QByteArray::number(limit));
+    m_page->setDeviceLimit(limit);
+    restartDiscovery();
+    QVERIFY(!limitNotice()->isVisible());
+    const QString firstSerial = cell(0, QuarnFuncModel::SerialColumn);
+    for (int i = 5000; i < 5006; ++i)
+        QVERIFY(m_peer.announce(QuarnFloodPeer::device(i)));
+    // Reported after those six: once the row shows it, all six have been dealt with.
+    QUARN_DEVICE_INFO_V40 marker = QuarnFloodPeer::device(2500);
+    std::strcpy(marker.serialNumber, "MARKER");
+    QVERIFY(m_peer.announce(marker));
+    QTRY_COMPARE_WITH_TIMEOUT(cell(row(2500), QuarnFuncModel::SerialColumn), QStringLiteral("MARKER"),
+                              TestTime::bound(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(model()->rowCount(), limit, TestTime::bound(10000));
+    for (int i = 5000; i < 5003; ++i)
+        QVERIFY2(row(i) >= 0, qPrintable(mac(i)));
+    for (int i = 5003; i < 5006; ++i)
+        QCOMPARE(row(i), -1);
+    QCOMPARE(cell(0, QuarnFuncModel::SerialColumn), firstSerial);
+    QVERIFY(limitNotice()->isVisible());
+    QCOMPARE(limitNotice()->text(),
+             QStringLiteral("The list is full: it holds at most %1 devices. Further devices "
+                            "found are not listed until some of these have gone.")
+                 .arg(limit));
+    QCOMPARE(m_page->toolBar()->totalNumberText(), QStringLiteral("Total number: %1").arg(limit));
+
+    // The page guards its own bound too, whatever the library reports.
+    QVERIFY(QMetaObject::invokeMethod(m_page.get(), "onDeviceLogin",
+                                      Q_ARG(QUARN_DEVICE_INFO_V40, QuarnFloodPeer::device(6000))));
+    QTest::qWait(50);
+    QCOMPARE(row(6000), -1);
+    QCOMPARE(model()->rowCount(), limit);
+
+    // One goes: the notice goes, and a device turned away is listed at its next announce.
+    QVERIFY(m_peer.announce(QuarnFloodPeer::device(5000), true));
+    QTRY_COMPARE_WITH_TIMEOUT(model()->rowCount(), limit - 1, TestTime::bound(10000));
+    QVERIFY(!limitNotice()->isVisible());
+    QVERIFY(m_peer.announce(QuarnFloodPeer::device(5004)));
+    QTRY_VERIFY_WITH_TIMEOUT(row(5004) >= 0, TestTime::bound(10000));
+    QVERIFY(limitNotice()->isVisible());
+
+    qunsetenv("CORVEX_QUARN_MAX_DEVICES");
+    m_page->setDeviceLimit(QuarnFuncWidget::kDeviceLimit);
+    restartDiscovery();
+    QVERIFY(!limitNotice()->isVisible());
+}
+
+void TestDiscoveryFlood::deviceCountShowsFiveDigits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("English") << QStringLiteral("Total number: 50000");
+    QTest::newRow("Chinese") << QStringLiteral("设备总数: 50000");
+    QTest::newRow("six digits") << QStringLiteral("Total number: 100000");
+}
+
+void TestDiscoveryFlood::deviceCountShowsFiveDigits()
+{
+    QFETCH(QString, text);
+    m_page->toolBar()->setTotalNumberText(text);
+    auto *label = m_page->toolBar()->findChild<QLabel *>(QStringLiteral("deviceCountsLabel"));
+    QVERIFY(label);
+    QTRY_VERIFY2(label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(text),
+                 qPrintable(QStringLiteral("%1 of %2")
+                                .arg(label->contentsRect().width())
+                                .arg(label->fontMetrics().horizontalAdvance(text))));
+    QVERIFY(label->isVisible());
 }
 
 QTEST_MAIN(TestDiscoveryFlood)

@@ -46,6 +46,7 @@ private slots:
     void toolBarFollowsTheTicks();
     void activatesTickedDevicesOnce();
     void busyDialogOnlyClosesWhenTheRunEnds();
+    void changesOneDevicesNetwork_data();
     void changesOneDevicesNetwork();
     void changesABatchOrRefusesIt();
     void exportsGuidFiles();
@@ -55,8 +56,11 @@ private slots:
 
 private:
     static QString serial(int i) { return QStringLiteral("PG%1").arg(1000 + i); }
+    // The page's MAC key: the MAC bytes, one character each. One device announces bytes that are no UTF-8.
     static QString mac(int i)
     {
+        if (i == kRawMac)
+            return QString::fromLatin1("02:70:\xc3\x28:00:\xff");
         return QStringLiteral("02:70:00:00:%1:%2")
             .arg(i / 256, 2, 16, QLatin1Char('0'))
             .arg(i % 256, 2, 16, QLatin1Char('0'));
@@ -86,6 +90,7 @@ private:
     static constexpr int kFleet = 300;
     static constexpr int kRecorder = 7; // eight digital channels: no camera
     static constexpr int kNoGuid = 5;   // offers no GUID reset
+    static constexpr int kRawMac = 250; // its MAC holds the bytes 0xC3 0x28 and 0xFF
     TestProgramFolder m_home;
     devsim::Simulator m_simulator;
     std::unique_ptr<QuarnFuncWidget> m_page;
@@ -117,7 +122,7 @@ void TestDiscoveryPage::initTestCase()
         devsim::FleetEntry entry = SimulatorFixture::entry(address(i).toStdString(), "camera",
                                                            {{"admin", "Start12345"}});
         entry.serial = serial(i).toStdString();
-        entry.mac = mac(i).toStdString();
+        entry.mac = mac(i).toLatin1().toStdString();
         entry.activated = i >= 4; // 0..3 wait for activation
         fleet.push_back(entry);
     }
@@ -283,7 +288,7 @@ void TestDiscoveryPage::activatesTickedDevicesOnce()
     QCOMPARE(modes.count(), 1);
     QCOMPARE(modes.first(), (QVariantList{true, true, false}));
     for (int i : {0, 1}) {
-        const QStandardItem *state = m_page->model()->item(row(i), QuarnFuncModel::ActivateColumn);
+        const auto state = m_page->model()->item(row(i), QuarnFuncModel::ActivateColumn);
         QCOMPARE(state->text(), QStringLiteral("Activated"));
         QCOMPARE(state->data(QuarnFuncModel::NotActivatedRole).toInt(), 0);
         QCOMPARE(int(m_page->getDevice(row(i)).notActivated), 0);
@@ -314,7 +319,7 @@ void TestDiscoveryPage::activatesTickedDevicesOnce()
     success.deviceInfo.ip = address(2);
     success.deviceInfo.serialNo = serial(2);
     QVERIFY(QMetaObject::invokeMethod(m_page.get(), "onActiveSuccess", Q_ARG(QVariant, QVariant::fromValue(success))));
-    const QStandardItem *state = m_page->model()->item(row(2), QuarnFuncModel::ActivateColumn);
+    const auto state = m_page->model()->item(row(2), QuarnFuncModel::ActivateColumn);
     QCOMPARE(state->text(), QStringLiteral("Activated"));
     QCOMPARE(state->foreground().color(), QColor(QStringLiteral("#262626")));
     QCOMPARE(state->data(QuarnFuncModel::NotActivatedRole).toInt(), 0);
@@ -334,27 +339,38 @@ void TestDiscoveryPage::busyDialogOnlyClosesWhenTheRunEnds()
     QVERIFY(!dialog.isVisible());
 }
 
+void TestDiscoveryPage::changesOneDevicesNetwork_data()
+{
+    QTest::addColumn<int>("device");
+    QTest::addColumn<QString>("moved");
+    QTest::newRow("plain MAC") << 10 << "127.0.75.10";
+    QTest::newRow("MAC bytes that are no UTF-8") << int(kRawMac) << "127.0.75.250";
+}
+
+// The request as the window builds it; the cached record takes the new values at once, found by the MAC bytes the
+// device announced.
 void TestDiscoveryPage::changesOneDevicesNetwork()
 {
-    const int i = 10;
-    const QString moved = QStringLiteral("127.0.75.10");
+    QFETCH(int, device);
+    QFETCH(QString, moved);
+    const int i = device;
     tick(i);
     const QUARN_DEVICE_INFO_V40 record = m_page->getCheckedDevices().first();
-    QuarnModifyTaskInfo info;
-    info.ip = quarnText(record.ipv4Address);
-    info.port = record.port;
-    info.mac = quarnText(record.macAddress);
-    info.serialNo = quarnText(record.serialNumber);
+    QCOMPARE(quarnMacKey(record), mac(i));
+    QuarnModifyTaskInfo info = QuarnModifyTaskInfo::forDevice(record);
     info.password = QStringLiteral("Start12345");
     netParamFromRecord(record, info.netParam);
     std::memset(info.netParam.ipv4Address, 0, sizeof(info.netParam.ipv4Address));
     std::memcpy(info.netParam.ipv4Address, moved.toLatin1().constData(), static_cast<size_t>(moved.size()));
     QSignalSpy failures(m_page.get(), &QuarnFuncWidget::signalModifyResult);
+    // No report may come between: only the change itself can put the new address into the cache.
+    m_page->stop();
     m_page->modifyNetParam(info);
     QCOMPARE(failures.count(), 0);
-    // The cache holds the new address before the device reports it; then the row follows.
     QCOMPARE(quarnText(m_page->getDevice(row(i)).ipv4Address), moved);
+    QCOMPARE(cell(i, QuarnFuncModel::IpColumn), address(i)); // the row follows the device's own report
     QVERIFY(m_simulator.device(moved.toStdString()));
+    QVERIFY(m_page->start());
     QTRY_COMPARE_WITH_TIMEOUT(cell(i, QuarnFuncModel::IpColumn), moved, 10000);
     QCOMPARE(m_page->model()->rowCount(), kFleet);
 
@@ -365,11 +381,12 @@ void TestDiscoveryPage::changesOneDevicesNetwork()
     QCOMPARE(failures.count(), 1);
     QCOMPARE(failures.first().at(0).toString(), moved);
     QCOMPARE(failures.first().at(2).toInt(), 3);
+    tick(i, false);
 }
 
 void TestDiscoveryPage::changesABatchOrRefusesIt()
 {
-    for (int i : {11, 12, 13})
+    for (int i : {11, 12, 13, int(kRawMac)})
         tick(i);
     QSignalSpy cover(m_page.get(), &QuarnFuncWidget::signalNeedCover);
     QSignalSpy uncover(m_page.get(), &QuarnFuncWidget::signalDisCover);
@@ -383,7 +400,7 @@ void TestDiscoveryPage::changesABatchOrRefusesIt()
     PageFixture::answerDialogs(1);
     QCOMPARE(asked, QStringList{QStringLiteral("CorvexPlugin::TipDialogWithButtom")});
     QCOMPARE(cover.count(), 0);
-    for (int i : {11, 12, 13})
+    for (int i : {11, 12, 13, int(kRawMac)})
         QCOMPARE(commands(i), QStringList{});
 
     QVERIFY(m_page->modifyNetParam(QStringLiteral("Start12345"), QStringLiteral("127.0.76.5"), QString(), QString(), 0,
@@ -391,10 +408,12 @@ void TestDiscoveryPage::changesABatchOrRefusesIt()
     QCOMPARE(cover.count(), 1);
     QCOMPARE(uncover.count(), 1);
     QCOMPARE(failures.count(), 0);
-    QSet<QString> expected{QStringLiteral("127.0.76.5"), QStringLiteral("127.0.76.6"), QStringLiteral("127.0.76.7")};
-    QTRY_COMPARE_WITH_TIMEOUT((QSet<QString>{cell(11, QuarnFuncModel::IpColumn), cell(12, QuarnFuncModel::IpColumn),
-                                             cell(13, QuarnFuncModel::IpColumn)}),
-                              expected, 10000);
+    QSet<QString> expected{QStringLiteral("127.0.76.5"), QStringLiteral("127.0.76.6"), QStringLiteral("127.0.76.7"),
+                           QStringLiteral("127.0.76.8")};
+    QTRY_COMPARE_WITH_TIMEOUT(
+        (QSet<QString>{cell(11, QuarnFuncModel::IpColumn), cell(12, QuarnFuncModel::IpColumn),
+                       cell(13, QuarnFuncModel::IpColumn), cell(kRawMac, QuarnFuncModel::IpColumn)}),
+        expected, 10000);
     // The mask the user left empty stayed each device's own.
     QCOMPARE(cell(11, QuarnFuncModel::MaskColumn), QStringLiteral("255.0.0.0"));
     QCOMPARE(QuarnFuncWidget::getNextIp(QStringLiteral("10.0.0.254"), 3), QStringLiteral("10.0.1.1"));

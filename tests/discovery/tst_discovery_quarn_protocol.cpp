@@ -19,6 +19,7 @@
 #include <atomic>
 #include <cstring>
 #include <map>
+#include <set>
 #include <mutex>
 #include <thread>
 
@@ -103,6 +104,7 @@ private slots:
     void noSecretCrossesTheWireInClear();
     void resetsProveThemselves();
     void malformedDatagramsChangeNothing();
+    void newDevicesPastTheBoundAreTurnedAway();
 
 private:
     devsim::Device *device(int index) { return m_simulator.device(m_addresses[index]); }
@@ -572,6 +574,42 @@ void TestDiscoveryQuarnProtocol::malformedDatagramsChangeNothing()
         if (r.kind == 2 || r.kind == 3)
             qWarning("unexpected report %d of %s", r.kind, r.mac.c_str());
     QCOMPARE(count(2) + count(3), 0);
+}
+
+// The library knows at most as many devices as its bound: the rest are not reported (and not kept) until one it
+// knows has gone; then the next of them to answer is reported new.
+void TestDiscoveryQuarnProtocol::newDevicesPastTheBoundAreTurnedAway()
+{
+    constexpr int kBound = kFleet - 10;
+    QCOMPARE(QUARN_Stop(), 1);
+    qputenv("CORVEX_QUARN_MAX_DEVICES", QByteArray::number(kBound));
+    QCOMPARE(QUARN_Clearup(), 1);
+    clearReports();
+    QCOMPARE(QUARN_Start_V40(onReport, 1, this), 1);
+    QVERIFY(waitFor([] { return count(1) + count(4) >= kBound; }, 8000));
+    QThread::msleep(1000); // two more inquiries: every device has answered again
+    QCOMPARE(count(1) + count(4), kBound);
+    std::set<std::string> known;
+    for (const Report &report : reports())
+        known.insert(report.mac);
+    QCOMPARE(static_cast<int>(known.size()), kBound);
+
+    int leaving = 0;
+    while (!known.count(macOf(leaving)))
+        ++leaving;
+    QVERIFY(control(leaving, R"({"vanished": true})"));
+    QVERIFY(waitFor([leaving] { return count(3, macOf(leaving)) == 1; }, 4000));
+    QVERIFY(waitFor([] { return count(1) + count(4) == kBound + 1; }, 4000));
+    QThread::msleep(1000);
+    QCOMPARE(count(1) + count(4), kBound + 1);
+    QVERIFY(control(leaving, R"({"vanished": false})"));
+
+    QCOMPARE(QUARN_Stop(), 1);
+    qunsetenv("CORVEX_QUARN_MAX_DEVICES");
+    QCOMPARE(QUARN_Clearup(), 1);
+    clearReports();
+    QCOMPARE(QUARN_Start_V40(onReport, 1, this), 1);
+    QVERIFY(waitFor([] { return count(1) + count(4) == kFleet; }, 8000));
 }
 
 QTEST_GUILESS_MAIN(TestDiscoveryQuarnProtocol)

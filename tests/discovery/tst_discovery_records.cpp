@@ -12,7 +12,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
+#include <thread>
 
 using namespace CorvexPlugin;
 
@@ -47,9 +49,13 @@ private slots:
     void passwordLevel();
     void passwordFieldRefusesInsteadOfCutting();
     void cacheKeysAndNetParams();
+    void cacheHoldsNoMoreThanItsLimit();
     void modelRowsFormatAndRenumber();
+    void modelRemovalKeepsOrderPlacesAndTicks_data();
+    void modelRemovalKeepsOrderPlacesAndTicks();
     void reportFilter_data();
     void reportFilter();
+    void reportsReachTheHandlerInPortions();
     void batchAddressesAre32BitAndStayInTheSubnet_data();
     void batchAddressesAre32BitAndStayInTheSubnet();
     void batchKeepsDeviceValuesAndReportsMissingRecords();
@@ -188,6 +194,28 @@ void TestDiscoveryRecords::cacheKeysAndNetParams()
     QVERIFY(!cache.getDevice(QStringLiteral("cc:dd"), out));
 }
 
+void TestDiscoveryRecords::cacheHoldsNoMoreThanItsLimit()
+{
+    QuarnDeviceCache cache(3);
+    for (const char *mac : {"m1", "m2", "m3"})
+        QVERIFY(cache.append(record("S", mac, "10.0.0.1")));
+    QVERIFY(cache.isFull());
+    QVERIFY(!cache.append(record("S4", "m4", "10.0.0.4")));
+    QVERIFY(!cache.containsMac(QStringLiteral("m4")));
+    QCOMPARE(cache.size(), 3);
+    // A device it holds is still rewritten; one that goes makes room.
+    QVERIFY(cache.append(record("S2-NEW", "m2", "10.0.0.2")));
+    QUARN_DEVICE_INFO_V40 out{};
+    QVERIFY(cache.getDevice(QStringLiteral("m2"), out));
+    QCOMPARE(quarnText(out.serialNumber), QStringLiteral("S2-NEW"));
+    cache.remove(QStringLiteral("m1"));
+    QVERIFY(!cache.isFull());
+    QVERIFY(cache.append(record("S4", "m4", "10.0.0.4")));
+    QVERIFY(cache.isFull());
+    cache.clear();
+    QCOMPARE(cache.size(), 0);
+}
+
 void TestDiscoveryRecords::modelRowsFormatAndRenumber()
 {
     QuarnFuncModel model;
@@ -236,6 +264,98 @@ void TestDiscoveryRecords::modelRowsFormatAndRenumber()
     QCOMPARE(model.item(1, 1)->text(), QStringLiteral("002"));
 }
 
+void TestDiscoveryRecords::modelRemovalKeepsOrderPlacesAndTicks_data()
+{
+    QTest::addColumn<QVector<int>>("gone");
+    const auto range = [](int from, int to, int step = 1) {
+        QVector<int> devices;
+        for (int i = from; i < to; i += step)
+            devices.append(i);
+        return devices;
+    };
+    QTest::newRow("first row") << QVector<int>{0};
+    QTest::newRow("last row") << QVector<int>{1199};
+    QTest::newRow("block at the top") << range(0, 400);
+    QTest::newRow("block in the middle") << range(500, 900);
+    QTest::newRow("every third, reported bottom up") << [&range] {
+        QVector<int> devices = range(0, 1200, 3);
+        std::reverse(devices.begin(), devices.end());
+        return devices;
+    }();
+    QTest::newRow("all but two") << [&range] {
+        QVector<int> devices = range(0, 1200);
+        devices.removeAll(7);
+        devices.removeAll(1100);
+        return devices;
+    }();
+    QTest::newRow("all, some twice, some unknown") << range(0, 1200) + QVector<int>{5, 5, 1199, 5000};
+}
+
+// Rows leave wherever they stand: the others keep their order, their places (ID column and lookups) follow, and the
+// tick counts lose exactly the ticked rows that went.
+void TestDiscoveryRecords::modelRemovalKeepsOrderPlacesAndTicks()
+{
+    QFETCH(QVector<int>, gone);
+    const auto mac = [](int i) { return QString::asprintf("02:00:00:00:%02x:%02x", i >> 8, i & 0xff); };
+    QuarnFuncModel model;
+    QVector<QUARN_DEVICE_INFO_V40> records;
+    for (int i = 0; i < 1200; ++i) {
+        records.append(record(qPrintable(QString::asprintf("R%04d", i)), qPrintable(mac(i)), "10.0.0.1"));
+        records.last().notActivated = i % 2;
+    }
+    model.addDevices(records);
+    QCOMPARE(model.rowCount(), 1200);
+    QSet<int> ticked;
+    for (int i = 0; i < 1200; i += 7) {
+        model.item(i, QuarnFuncModel::CheckColumn)->setCheckState(Qt::Checked);
+        ticked.insert(i);
+    }
+    QSignalSpy removals(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy ticks(&model, &QuarnFuncModel::signalTicksChanged);
+    QVector<QString> keys;
+    for (int i : gone)
+        keys.append(mac(i));
+    model.removeDevices(keys);
+
+    const QSet<int> goneSet(gone.begin(), gone.end());
+    QVector<int> kept;
+    for (int i = 0; i < 1200; ++i) {
+        if (!goneSet.contains(i))
+            kept.append(i);
+    }
+    QCOMPARE(model.rowCount(), kept.size());
+    int checked = 0;
+    int checkedNotActivated = 0;
+    for (int row = 0; row < kept.size(); ++row) {
+        const int i = kept[row];
+        QCOMPARE(model.text(row, QuarnFuncModel::SerialColumn), QString::asprintf("R%04d", i));
+        QCOMPARE(model.text(row, QuarnFuncModel::IdColumn), QString::asprintf("%03d", row + 1));
+        QCOMPARE(model.data(model.index(row, QuarnFuncModel::IdColumn), QuarnFuncModel::RowNumberRole).toInt(),
+                 row + 1);
+        QCOMPARE(model.rowOf(mac(i)), row);
+        QCOMPARE(model.isChecked(row), ticked.contains(i));
+        checked += ticked.contains(i);
+        checkedNotActivated += ticked.contains(i) && i % 2;
+    }
+    for (int i : gone)
+        QCOMPARE(model.rowOf(mac(i)), -1);
+    QCOMPARE(model.checkedCount(), checked);
+    QCOMPARE(model.checkedNotActivatedCount(), checkedNotActivated);
+    QCOMPARE(ticks.isEmpty(), checked == ticked.size());
+    // One removal per run of neighbouring rows.
+    int runs = 0;
+    for (int i = 0; i < 1200; ++i)
+        runs += goneSet.contains(i) && (i == 0 || !goneSet.contains(i - 1));
+    QCOMPARE(removals.count(), runs);
+
+    // A device that went comes back at the end.
+    if (!gone.isEmpty()) {
+        model.addDevice(&records[gone.first()]);
+        QCOMPARE(model.rowOf(mac(gone.first())), kept.size());
+        QVERIFY(!model.isChecked(kept.size()));
+    }
+}
+
 void TestDiscoveryRecords::reportFilter_data()
 {
     QTest::addColumn<int>("kind");
@@ -281,6 +401,7 @@ void TestDiscoveryRecords::reportFilter()
     QuarnHandler::deviceFindCallback(&r, &handler);
     QuarnHandler::deviceFindCallback(nullptr, &handler);
     QuarnHandler::deviceFindCallback(&r, nullptr);
+    QCoreApplication::processEvents(); // reports reach the handler's thread at its next turn
     QCOMPARE(online.count(), signal == "online" ? 1 : 0);
     QCOMPARE(offline.count(), signal == "offline" ? 1 : 0);
     QCOMPARE(update.count(), signal == "update" ? 1 : 0);
@@ -289,8 +410,35 @@ void TestDiscoveryRecords::reportFilter()
         r.resultKind = 1;
         r.acceptanceValue = 0;
         QuarnHandler::deviceFindCallback(&r, &handler);
+        QCoreApplication::processEvents();
         QCOMPARE(online.count(), 1);
     }
+}
+
+// However many reports the library delivers at once, one turn of the handler's thread emits no more than a portion
+// of them, in the order they came.
+void TestDiscoveryRecords::reportsReachTheHandlerInPortions()
+{
+    QuarnHandler handler;
+    QSignalSpy online(&handler, &QuarnHandler::signalDeviceOnline);
+    QSignalSpy offline(&handler, &QuarnHandler::signalDeviceOffline);
+    const int reports = QuarnHandler::kReportsPerTurn * 2 + 100;
+    std::thread library([reports, &handler] {
+        for (int i = 0; i < reports; ++i) {
+            QUARN_DEVICE_INFO_V40 r = record(qPrintable(QString::number(i)), "m1", "10.0.0.1");
+            r.resultKind = i % 2 ? 3 : 1;
+            QuarnHandler::deviceFindCallback(&r, &handler);
+        }
+    });
+    library.join();
+    QCoreApplication::sendPostedEvents(&handler, QEvent::MetaCall);
+    QCOMPARE(online.count() + offline.count(), int(QuarnHandler::kReportsPerTurn));
+    QTRY_COMPARE(online.count() + offline.count(), reports);
+    for (int n = 0; n < online.count(); ++n)
+        QCOMPARE(quarnText(online.at(n).first().value<QUARN_DEVICE_INFO_V40>().serialNumber), QString::number(2 * n));
+    for (int n = 0; n < offline.count(); ++n)
+        QCOMPARE(quarnText(offline.at(n).first().value<QUARN_DEVICE_INFO_V40>().serialNumber),
+                 QString::number(2 * n + 1));
 }
 
 void TestDiscoveryRecords::batchAddressesAre32BitAndStayInTheSubnet_data()

@@ -44,7 +44,19 @@ bool QuarnFloodPeer::open()
 void QuarnFloodPeer::start(int count, int perSecond, int waitMs)
 {
     m_stop = false;
+    m_finished = false;
     m_thread = std::thread(&QuarnFloodPeer::run, this, count, perSecond, waitMs);
+}
+
+void QuarnFloodPeer::startGoodbyes(int count, int perSecond)
+{
+    wait();
+    m_stop = false;
+    m_finished = false;
+    m_thread = std::thread([this, count, perSecond] {
+        send(count, perSecond, true);
+        m_finished = true;
+    });
 }
 
 int QuarnFloodPeer::wait()
@@ -123,14 +135,23 @@ void QuarnFloodPeer::run(int count, int perSecond, int waitMs)
 {
     m_sent = 0;
     m_seconds = 0;
-    if (count <= 0 || perSecond <= 0 || !waitForInquiry(waitMs))
+    if (count > 0 && perSecond > 0 && waitForInquiry(waitMs))
+        send(count, perSecond, false);
+    m_finished = true;
+}
+
+void QuarnFloodPeer::send(int count, int perSecond, bool goodbyes)
+{
+    m_sent = 0;
+    m_seconds = 0;
+    if (count <= 0 || perSecond <= 0)
         return;
     const Clock::time_point begin = Clock::now();
     for (int i = 0; i < count && !m_stop; ++i) {
         const Clock::time_point due = begin + std::chrono::microseconds(int64_t(i) * 1000000 / perSecond);
         if (due > Clock::now())
             std::this_thread::sleep_until(due);
-        m_sent += announce(device(i)) ? 1 : 0;
+        m_sent += announce(device(i), goodbyes) ? 1 : 0;
     }
     m_seconds = std::chrono::duration<double>(Clock::now() - begin).count();
 }

@@ -980,7 +980,7 @@
 <context>
     <name>CorvexPlugin::MainWindow</name>
     <message>
-        <location filename="../ui/MainWidget/MainWindowDiscoveryPanels.cpp" line="+208"/>
+        <location filename="../ui/MainWidget/MainWindowDiscoveryPanels.cpp" line="+203"/>
         <source>Restore password succeed.</source>
         <translation>Restore password succeed.</translation>
     </message>
@@ -990,7 +990,7 @@
         <translation>Restore password failed.</translation>
     </message>
     <message>
-        <location filename="../ui/MainWidget/MainWindowUpgrade.cpp" line="+103"/>
+        <location filename="../ui/MainWidget/MainWindowUpgrade.cpp" line="+106"/>
         <source>Another dialog box has been popped or some action has been taken.</source>
         <translation>Another dialog box has been popped or some action has been taken.</translation>
     </message>
@@ -1034,7 +1034,7 @@
 <context>
     <name>CorvexPlugin::QuarnFuncModel</name>
     <message>
-        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.cpp" line="+25"/>
+        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.cpp" line="+93"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -1139,7 +1139,7 @@
         <translation>IPv4 DHCP</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="-33"/>
         <source>Yes</source>
         <translation>Yes</translation>
     </message>
@@ -1149,29 +1149,29 @@
         <translation>No</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.cpp" line="+89"/>
+        <location line="+5"/>
+        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.cpp" line="+103"/>
         <source>Not activated</source>
         <translation>Not activated</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-1"/>
         <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.cpp" line="+0"/>
         <source>Activated</source>
         <translation>Activated</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-1"/>
         <source>N/A</source>
         <translation>N/A</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="-2"/>
         <source>ON</source>
         <translation>ON</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>OFF</source>
         <translation>OFF</translation>
     </message>
@@ -1183,19 +1183,24 @@
 <context>
     <name>CorvexPlugin::QuarnFuncWidget</name>
     <message>
-        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.cpp" line="-31"/>
-        <location line="+151"/>
-        <location line="+8"/>
+        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.cpp" line="-39"/>
+        <location line="+158"/>
+        <location line="+22"/>
         <source>Total number: %1</source>
         <translation>Total number: %1</translation>
     </message>
     <message>
-        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidgetOperations.cpp" line="+119"/>
+        <location line="-14"/>
+        <source>The list is full: it holds at most %1 devices. Further devices found are not listed until some of these have gone.</source>
+        <translation>The list is full: it holds at most %1 devices. Further devices found are not listed until some of these have gone.</translation>
+    </message>
+    <message>
+        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidgetOperations.cpp" line="+114"/>
         <source>Activated</source>
         <translation>Activated</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-19"/>
         <source>No ticked device waits for activation.</source>
         <translation>No ticked device waits for activation.</translation>
     </message>
@@ -1210,7 +1215,7 @@
         <translation>Activation finished: %1 succeeded, %2 failed. The failures are listed in the error list.</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+59"/>
         <source>Network parameters modified: %1 succeeded.</source>
         <translation>Network parameters modified: %1 succeeded.</translation>
     </message>
@@ -2070,7 +2075,7 @@
         <translation>QuarnToolBar</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Total number:0</source>
         <translation>Total number:0</translation>
     </message>

@@ -212,6 +212,16 @@ void QuarnDiscovery::handleDatagram(const std::string &datagram, const QuarnEndp
         return;
     }
     if (found == m_known.end()) {
+        // A flood of forged devices must not take the memory: past the bound a new device is not kept, and it is
+        // heard again at its next answer, once others have gone.
+        if (m_known.size() >= static_cast<size_t>(m_settings.maxDevices)) {
+            if (!m_full)
+                QUARN_LOG(
+                    1, "Device list full: " + std::to_string(m_known.size()) + " devices known, new ones turned away");
+            m_full = true;
+            return;
+        }
+        m_full = false;
         Known &known = m_known[mac];
         known.record = record;
         known.contact = contact;

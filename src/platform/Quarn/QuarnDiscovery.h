@@ -63,6 +63,7 @@ private:
     std::mutex m_lifecycle;               // start, stop
     std::mutex m_mutex;                   // m_known, m_settings
     std::map<std::string, Known> m_known; // by MAC text
+    bool m_full = false;                  // a new device was turned away since the list was last below its bound
     QuarnSettings m_settings;
     QuarnSocket m_socket;
     int m_wake[2] = {-1, -1};

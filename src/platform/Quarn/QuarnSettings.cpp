@@ -83,5 +83,6 @@ QuarnSettings QuarnSettings::current()
     settings.offlineMs = readNumber("CORVEX_QUARN_OFFLINE_MS", settings.inquiryMs * 7 / 2, settings.inquiryMs,
                                     10 * 600000);
     settings.spreadMs = readNumber("CORVEX_QUARN_SPREAD_MS", 500, 0, 5000);
+    settings.maxDevices = readNumber("CORVEX_QUARN_MAX_DEVICES", 65536, 1, 1000000);
     return settings;
 }

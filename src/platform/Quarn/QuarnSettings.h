@@ -23,6 +23,8 @@ struct QuarnEndpoint
 //   CORVEX_QUARN_INQUIRY_MS  period of the inquiry while discovery runs (default 5000, 100 to 600000)
 //   CORVEX_QUARN_OFFLINE_MS  silence after which a device is reported gone (default 3 periods and a half)
 //   CORVEX_QUARN_SPREAD_MS   time within which devices spread their answers (default 500, 0 to 5000)
+//   CORVEX_QUARN_MAX_DEVICES devices known at once; further new ones are turned away until some have gone
+//                            (default 65536, 1 to 1000000)
 struct QuarnSettings
 {
     std::vector<QuarnEndpoint> targets;
@@ -32,6 +34,7 @@ struct QuarnSettings
     int inquiryMs = 5000;
     int offlineMs = 17500;
     int spreadMs = 500;
+    int maxDevices = 65536;
     bool valid = true; // false when a target or the bind address does not parse
 
     static QuarnSettings current();

@@ -6,20 +6,37 @@
 
 namespace CorvexPlugin {
 
-QuarnDeviceCache::QuarnDeviceCache() = default;
+QuarnDeviceCache::QuarnDeviceCache(int limit)
+    : m_limit(limit)
+{
+}
 
 QuarnDeviceCache::~QuarnDeviceCache() = default;
 
-void QuarnDeviceCache::append(const QUARN_DEVICE_INFO_V40 &record)
+bool QuarnDeviceCache::append(const QUARN_DEVICE_INFO_V40 &record)
 {
+    const QString key = quarnMacKey(record);
     QMutexLocker lock(&m_mutex);
-    m_records.insert(quarnMacKey(record), record);
+    const auto found = m_records.find(key);
+    if (found != m_records.end()) {
+        *found = record;
+        return true;
+    }
+    if (m_records.size() >= m_limit)
+        return false;
+    m_records.insert(key, record);
+    return true;
 }
 
 void QuarnDeviceCache::remove(const QUARN_DEVICE_INFO_V40 &record)
 {
+    remove(quarnMacKey(record));
+}
+
+void QuarnDeviceCache::remove(const QString &macKey)
+{
     QMutexLocker lock(&m_mutex);
-    m_records.remove(quarnMacKey(record));
+    m_records.remove(macKey);
 }
 
 void QuarnDeviceCache::replace(const QUARN_DEVICE_INFO_V40 &record)
@@ -80,6 +97,30 @@ bool QuarnDeviceCache::setActivateState(const QString &macKey, int value)
         return false;
     found->notActivated = static_cast<uint8_t>(value & 0xff);
     return true;
+}
+
+int QuarnDeviceCache::size()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_records.size();
+}
+
+int QuarnDeviceCache::limit()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_limit;
+}
+
+bool QuarnDeviceCache::isFull()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_records.size() >= m_limit;
+}
+
+void QuarnDeviceCache::setLimit(int limit)
+{
+    QMutexLocker lock(&m_mutex);
+    m_limit = limit;
 }
 
 } // namespace CorvexPlugin

@@ -4,7 +4,9 @@
 
 #include <openssl/crypto.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace CorvexPlugin {
 
@@ -186,25 +188,50 @@ void QuarnHandler::deviceFindCallback(const QUARN_DEVICE_INFO_V40 *record, void 
         terminated = terminated || std::memchr(base + offset, 0, 64) != nullptr;
     if (!terminated || (record->acceptanceValue != 0 && record->acceptanceValue != 1))
         return;
-    QuarnHandler *handler = static_cast<QuarnHandler *>(user);
-    const QUARN_DEVICE_INFO_V40 copy = *record;
     switch (record->resultKind) {
-    case 2:
-        emit handler->signalDeviceUpdate(copy);
-        return;
-    case 3:
-        emit handler->signalDeviceOffline(copy);
-        return;
     case 1:
     case 4: {
         const QString description = QString::fromUtf8(record->description,
                                                       static_cast<int>(strnlen(record->description, 48)));
-        if (!description.startsWith(QLatin1String("KZP")))
-            emit handler->signalDeviceOnline(copy);
-        return;
+        if (description.startsWith(QLatin1String("KZP")))
+            return;
+        break;
     }
+    case 2:
+    case 3:
+        break;
     default:
         return;
+    }
+    static_cast<QuarnHandler *>(user)->queueReport(*record);
+}
+
+void QuarnHandler::queueReport(const QUARN_DEVICE_INFO_V40 &record)
+{
+    QMutexLocker lock(&m_reportsMutex);
+    m_reports.push_back(record);
+    if (m_reports.size() == 1)
+        QMetaObject::invokeMethod(this, &QuarnHandler::deliverReports, Qt::QueuedConnection);
+}
+
+void QuarnHandler::deliverReports()
+{
+    std::vector<QUARN_DEVICE_INFO_V40> reports;
+    {
+        QMutexLocker lock(&m_reportsMutex);
+        const size_t count = std::min<size_t>(m_reports.size(), kReportsPerTurn);
+        reports.assign(m_reports.begin(), m_reports.begin() + static_cast<std::ptrdiff_t>(count));
+        m_reports.erase(m_reports.begin(), m_reports.begin() + static_cast<std::ptrdiff_t>(count));
+        if (!m_reports.empty())
+            QMetaObject::invokeMethod(this, &QuarnHandler::deliverReports, Qt::QueuedConnection);
+    }
+    for (const QUARN_DEVICE_INFO_V40 &record : reports) {
+        if (record.resultKind == 2)
+            emit signalDeviceUpdate(record);
+        else if (record.resultKind == 3)
+            emit signalDeviceOffline(record);
+        else
+            emit signalDeviceOnline(record);
     }
 }
 

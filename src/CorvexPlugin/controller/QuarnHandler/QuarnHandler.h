@@ -3,16 +3,20 @@
 #include "Quarn.h"
 
 #include <QMetaType>
+#include <QMutex>
 #include <QObject>
 #include <QString>
+
+#include <deque>
 
 Q_DECLARE_METATYPE(QUARN_DEVICE_INFO_V40)
 
 namespace CorvexPlugin {
 
 // The one way into the LAN discovery library: starts and stops discovery, turns the library's reports into
-// signals carrying a copy of the record (emitted on the library's thread, so receivers on other threads get them
-// queued), and forwards every request. Each owner has its own handler; only one of them starts discovery.
+// signals carrying a copy of the record, and forwards every request. Each owner has its own handler; only one of
+// them starts discovery. Reports are emitted on the handler's own thread, in order, at most kReportsPerTurn per
+// turn of its event loop: a whole network reported gone at once never holds the window longer than that.
 class QuarnHandler : public QObject
 {
     Q_OBJECT
@@ -47,7 +51,9 @@ public:
     // The library's error for the last failed call on this thread (or the handler's own refusal before a call).
     int getLastError();
 
+    // Runs on the library's thread: keeps a copy of an accepted report for the handler's thread.
     static void deviceFindCallback(const QUARN_DEVICE_INFO_V40 *record, void *user);
+    static constexpr int kReportsPerTurn = 1024;
 
 signals:
     void signalDeviceOnline(QUARN_DEVICE_INFO_V40 record);
@@ -55,7 +61,13 @@ signals:
     void signalDeviceUpdate(QUARN_DEVICE_INFO_V40 record);
 
 private:
+    void queueReport(const QUARN_DEVICE_INFO_V40 &record);
+    // Emits the next reports; asks for another turn while more wait.
+    void deliverReports();
+
     bool m_started = false;
+    QMutex m_reportsMutex;
+    std::deque<QUARN_DEVICE_INFO_V40> m_reports;
 };
 
 } // namespace CorvexPlugin

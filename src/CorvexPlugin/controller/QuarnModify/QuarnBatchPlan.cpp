@@ -140,7 +140,7 @@ bool QuarnBatchPlan::plan(const QuarnBatchValues &values, const QVector<QUARN_DE
         QuarnModifyTaskInfo request;
         request.ip = quarnText(device.ipv4Address);
         request.port = device.port;
-        request.mac = quarnText(device.macAddress);
+        request.mac = quarnMacKey(device);
         request.password = values.password;
         if (!cache.getNetParam(quarnMacKey(device), request.netParam)) {
             failures.append(QuarnBatchFailure{request.ip, request.port, QUARN_ERROR_NO_DEVICE});

@@ -25,7 +25,8 @@ void QuarnModifyTask::setModifyTaskInfo(const QuarnModifyTaskInfo &info)
 
 void QuarnModifyTask::execute()
 {
-    const QByteArray mac = kalui::ConvertFromUnicode(m_info.mac);
+    // The MAC bytes as the device announced them, whatever they are (the key holds one character per byte).
+    const QByteArray mac = m_info.mac.toLatin1();
     const QByteArray password = kalui::ConvertFromUnicode(m_info.password);
     char reply[128] = {};
     QuarnNetParam block = m_info.netParam;

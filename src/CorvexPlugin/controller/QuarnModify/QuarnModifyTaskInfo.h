@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuarnDeviceInfo.h"
 #include "QuarnRecords.h"
 
 #include <QString>
@@ -11,7 +12,7 @@ struct QuarnModifyTaskInfo
 {
     QString ip; // current address (before the change)
     int port = 0;
-    QString mac;
+    QString mac; // the device's MAC key (quarnMacKey): its MAC bytes, one character each
     QString password;
     QString serialNo;
     QuarnNetParam netParam{};
@@ -19,6 +20,10 @@ struct QuarnModifyTaskInfo
     bool tessioEnabled = false; // the cloud service is on at the device now
     bool tessioChecked = false; // the user's cloud-service box
     QString verificationCode;
+
+    // A request for the device of this discovery record: its address and port before the change, its MAC key,
+    // serial number and whether its cloud service is on now; the rest is the caller's.
+    static QuarnModifyTaskInfo forDevice(const QUARN_DEVICE_INFO_V40 &record);
 };
 
 } // namespace CorvexPlugin

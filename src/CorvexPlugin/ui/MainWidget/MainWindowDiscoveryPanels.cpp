@@ -148,16 +148,11 @@ void MainWindow::onModifyNetParam()
     const QVector<QUARN_DEVICE_INFO_V40> records = m_quarnFuncWidget->getCheckedDevices();
     if (records.size() == 1) {
         const QUARN_DEVICE_INFO_V40 &record = records.first();
-        QuarnModifyTaskInfo info;
+        QuarnModifyTaskInfo info = QuarnModifyTaskInfo::forDevice(record);
         info.netParam = network->getNetParam();
         info.netParam.passThroughValue = record.passThroughValue;
-        info.ip = quarnText(record.ipv4Address);
-        info.port = record.port;
-        info.mac = quarnText(record.macAddress);
         info.password = password;
-        info.serialNo = quarnText(record.serialNumber);
         info.tessioSupported = network->isTessioSupported();
-        info.tessioEnabled = record.tessioState == 1;
         info.tessioChecked = network->isTessioChecked();
         info.verificationCode = network->getVerificationCode();
         m_quarnFuncWidget->modifyNetParam(info);

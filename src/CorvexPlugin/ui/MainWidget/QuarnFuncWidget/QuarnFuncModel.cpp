@@ -2,11 +2,7 @@
 
 #include "controller/QuarnCommon/QuarnRecordMapping.h"
 
-#include "kalui/IpStandardItem.h"
 #include "kalui/IpTools.h"
-#include "kalui/ShareTools.h"
-
-#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -14,17 +10,84 @@ namespace CorvexPlugin {
 
 namespace {
 
-const QColor kTextColour("#666666");
-
 QString padded(const char *format, int value)
 {
     return QString::asprintf(format, value);
 }
 
+// The address cells and where their sort keys are kept in a row.
+int addressSlot(int column)
+{
+    switch (column) {
+    case QuarnFuncModel::IpColumn:
+        return 0;
+    case QuarnFuncModel::GatewayColumn:
+        return 1;
+    case QuarnFuncModel::MaskColumn:
+        return 2;
+    default:
+        return -1;
+    }
+}
+
 } // namespace
 
+struct QuarnFuncModel::Row
+{
+    QString key;
+    QString texts[ColumnCount]; // columns 0 and 1 hold none: the tick and the place are kept apart
+    QString addressKeys[3];     // sort keys of the address cells; empty where a cell holds no address
+    int place = 0;              // the row's index, renumbered after rows before it have gone
+    bool checked = false;
+    bool notActivated = false;
+    bool freshlyActivated = false;
+};
+
+QuarnFuncModel::Cell::Cell(QuarnFuncModel *model, int row, int column)
+    : m_model(model)
+    , m_index(model->index(row, column))
+{
+}
+
+QVariant QuarnFuncModel::Cell::data(int role) const
+{
+    return m_model->data(m_index, role);
+}
+
+QString QuarnFuncModel::Cell::text() const
+{
+    return data(Qt::DisplayRole).toString();
+}
+
+QBrush QuarnFuncModel::Cell::foreground() const
+{
+    return data(Qt::ForegroundRole).value<QBrush>();
+}
+
+Qt::CheckState QuarnFuncModel::Cell::checkState() const
+{
+    return static_cast<Qt::CheckState>(data(Qt::CheckStateRole).toInt());
+}
+
+void QuarnFuncModel::Cell::setCheckState(Qt::CheckState state)
+{
+    m_model->setData(m_index, state, Qt::CheckStateRole);
+}
+
 QuarnFuncModel::QuarnFuncModel(QObject *parent)
-    : QStandardItemModel(0, ColumnCount, parent)
+    : QAbstractTableModel(parent)
+    , m_header(ColumnCount)
+    , m_yes(tr("Yes"))
+    , m_no(tr("No"))
+    , m_on(tr("ON"))
+    , m_off(tr("OFF"))
+    , m_notAvailable(tr("N/A"))
+    , m_activated(tr("Activated"))
+    , m_notActivated(tr("Not activated"))
+    , m_empty(tr(""))
+    , m_textBrush(QColor(QStringLiteral("#666666")))
+    , m_notActivatedBrush(QColor(Qt::red))
+    , m_freshlyActivatedBrush(QColor(QStringLiteral("#262626")))
 {
     const QStringList headers = {QString(),
                                  tr("ID"),
@@ -49,164 +112,197 @@ QuarnFuncModel::QuarnFuncModel(QObject *parent)
                                  tr("Is Support DHCP"),
                                  tr("IPv4 DHCP")};
     for (int column = 0; column < ColumnCount; ++column) {
-        setHeaderData(column, Qt::Horizontal, QVariant(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
+        m_header[column].insert(Qt::TextAlignmentRole, QVariant(Qt::AlignLeft | Qt::AlignVCenter));
         if (column > 0)
-            setHeaderData(column, Qt::Horizontal, headers[column], Qt::DisplayRole);
+            m_header[column].insert(Qt::DisplayRole, headers[column]);
     }
-    setHeaderData(0, Qt::Horizontal, tr(""), Qt::CheckStateRole);
-    setHeaderData(0, Qt::Horizontal, true, Qt::UserRole + 130);
-    // However rows go (one device, a refresh, a caller's removeRows), their keys go with them.
-    CORVEX_CHECK_CONNECT(connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-                                 [this](const QModelIndex &parent, int first, int last) {
-                                     if (!parent.isValid())
-                                         forgetRows(first, last);
-                                 }));
-    CORVEX_CHECK_CONNECT(connect(this, &QAbstractItemModel::modelReset, this, [this] { m_rows.clear(); }));
+    m_header[CheckColumn].insert(Qt::CheckStateRole, tr(""));
+    m_header[CheckColumn].insert(Qt::UserRole + 130, true);
 }
 
 QuarnFuncModel::~QuarnFuncModel() = default;
 
+int QuarnFuncModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int QuarnFuncModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant QuarnFuncModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return QVariant();
+    const Row &row = *m_rows[static_cast<size_t>(index.row())];
+    const int column = index.column();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        if (column == IdColumn)
+            return padded("%03d", index.row() + 1);
+        return column == CheckColumn ? QVariant() : QVariant(row.texts[column]);
+    case Qt::CheckStateRole:
+        return column == CheckColumn ? QVariant(row.checked ? Qt::Checked : Qt::Unchecked) : QVariant();
+    case Qt::ForegroundRole:
+        return foreground(row, column);
+    case NotActivatedRole:
+        return column == ActivateColumn ? QVariant(row.notActivated ? 1 : 0) : QVariant();
+    case MacKeyRole:
+        return column == MacColumn ? QVariant(row.key) : QVariant();
+    case RowNumberRole:
+        return column == IdColumn ? QVariant(index.row() + 1) : QVariant();
+    case AddressSortRole: {
+        const int slot = addressSlot(column);
+        return slot >= 0 && !row.addressKeys[slot].isNull() ? QVariant(row.addressKeys[slot]) : QVariant();
+    }
+    default:
+        return QVariant();
+    }
+}
+
+QBrush QuarnFuncModel::foreground(const Row &row, int column) const
+{
+    if (column != ActivateColumn)
+        return m_textBrush;
+    if (row.notActivated)
+        return m_notActivatedBrush;
+    return row.freshlyActivated ? m_freshlyActivatedBrush : m_textBrush;
+}
+
+bool QuarnFuncModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!index.isValid() || index.column() != CheckColumn || role != Qt::CheckStateRole || index.row() >= rowCount())
+        return false;
+    Row &row = *m_rows[static_cast<size_t>(index.row())];
+    const bool checked = value.toInt() == Qt::Checked;
+    if (row.checked != checked) {
+        setChecked(row, checked);
+        emit dataChanged(index, index, {Qt::CheckStateRole});
+        emit signalTicksChanged();
+    }
+    return true;
+}
+
+void QuarnFuncModel::setChecked(Row &row, bool checked)
+{
+    const int step = checked ? 1 : -1;
+    row.checked = checked;
+    m_checked += step;
+    if (row.notActivated)
+        m_checkedNotActivated += step;
+}
+
+Qt::ItemFlags QuarnFuncModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    const Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    return index.column() == CheckColumn ? flags | Qt::ItemIsUserCheckable : flags;
+}
+
+QVariant QuarnFuncModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && section >= 0 && section < ColumnCount)
+        return m_header[section].value(role);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+bool QuarnFuncModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant &value, int role)
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
+        return false;
+    m_header[section].insert(role, value);
+    emit headerDataChanged(orientation, section, section);
+    return true;
+}
+
+bool QuarnFuncModel::removeRows(int row, int count, const QModelIndex &parent)
+{
+    if (parent.isValid() || row < 0 || count <= 0 || row + count > rowCount())
+        return false;
+    eraseRows(row, row + count - 1);
+    renumberFrom(row);
+    return true;
+}
+
 void QuarnFuncModel::addDevice(const QUARN_DEVICE_INFO_V40 *record)
 {
-    if (!record)
-        return;
-    const QString key = quarnMacKey(*record);
-    if (m_rows.contains(key)) {
-        updateDevice(record);
-        return;
-    }
-    QVector<QStandardItem *> cells(ColumnCount);
-    for (int column = 0; column < ColumnCount; ++column) {
-        const bool address = column == IpColumn || column == MaskColumn
-            || (column == GatewayColumn && record->ipv6State == 1);
-        cells[column] = address ? new kalui::IpStandardItem : new QStandardItem;
-        cells[column]->setForeground(kTextColour);
-    }
-    cells[CheckColumn]->setCheckable(true);
-    cells[CheckColumn]->setCheckState(Qt::Unchecked);
-    cells[IdColumn]->setText(padded("%03d", rowCount() + 1));
-    cells[MacColumn]->setData(key, MacKeyRole);
-    writeCells(cells, *record);
-    m_rows.insert(key, cells[MacColumn]);
-    appendRow(cells.toList());
-}
-
-void QuarnFuncModel::removeDevice(const QUARN_DEVICE_INFO_V40 *record)
-{
     if (record)
-        removeDevices({quarnMacKey(*record)});
+        addDevices({*record});
 }
 
-void QuarnFuncModel::removeDevices(const QVector<QString> &macKeys)
+void QuarnFuncModel::addDevices(const QVector<QUARN_DEVICE_INFO_V40> &records)
 {
-    QVector<int> rows;
-    for (const QString &key : macKeys) {
-        const int row = rowOf(key);
-        if (row >= 0)
-            rows.append(row);
+    std::vector<std::unique_ptr<Row>> fresh;
+    fresh.reserve(static_cast<size_t>(records.size()));
+    for (const QUARN_DEVICE_INFO_V40 &record : records) {
+        if (Row *known = m_byKey.value(quarnMacKey(record))) {
+            // Listed already, or earlier in this batch.
+            if (known->place >= 0)
+                updateDevice(&record);
+            else
+                writeRow(*known, record);
+            continue;
+        }
+        fresh.emplace_back(makeRow(record));
+        fresh.back()->place = -1;
+        m_byKey.insert(fresh.back()->key, fresh.back().get());
     }
-    if (rows.isEmpty())
+    if (fresh.empty())
         return;
-    std::sort(rows.begin(), rows.end(), std::greater<int>());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    // Bottom up, each run of neighbouring rows in one removal.
-    for (int i = 0; i < rows.size();) {
-        int j = i + 1;
-        while (j < rows.size() && rows[j] == rows[j - 1] - 1)
-            ++j;
-        removeRows(rows[j - 1], j - i);
-        i = j;
+    const int first = rowCount();
+    beginInsertRows(QModelIndex(), first, first + static_cast<int>(fresh.size()) - 1);
+    for (std::unique_ptr<Row> &row : fresh) {
+        row->place = rowCount();
+        m_rows.push_back(std::move(row));
     }
-    renumberFrom(rows.last());
+    endInsertRows();
 }
 
-void QuarnFuncModel::updateDevice(const QUARN_DEVICE_INFO_V40 *record)
+QuarnFuncModel::Row *QuarnFuncModel::makeRow(const QUARN_DEVICE_INFO_V40 &record)
 {
-    if (!record)
-        return;
-    const int row = rowOf(quarnMacKey(*record));
-    if (row < 0)
-        return;
-    QVector<QStandardItem *> cells(ColumnCount);
-    for (int column = 0; column < ColumnCount; ++column)
-        cells[column] = item(row, column);
-    {
-        // One change of the row for the views instead of one per cell.
-        const QSignalBlocker quiet(this);
-        writeCells(cells, *record);
-    }
-    emit dataChanged(index(row, 2), index(row, ColumnCount - 1));
-    emit itemChanged(cells[ActivateColumn]);
+    auto *row = new Row;
+    row->key = quarnMacKey(record);
+    writeRow(*row, record);
+    // Most MAC texts read the same either way: one string for both.
+    if (row->texts[MacColumn] == row->key)
+        row->key = row->texts[MacColumn];
+    return row;
 }
 
-void QuarnFuncModel::untickAll()
+QString QuarnFuncModel::shared(int column, const QString &text)
 {
-    if (rowCount() == 0)
-        return;
-    {
-        const QSignalBlocker quiet(this);
-        for (int row = 0; row < rowCount(); ++row)
-            item(row, CheckColumn)->setCheckState(Qt::Unchecked);
-    }
-    emit dataChanged(index(0, CheckColumn), index(rowCount() - 1, CheckColumn), {Qt::CheckStateRole});
+    if (m_lastTexts[column] != text)
+        m_lastTexts[column] = text;
+    return m_lastTexts[column];
 }
 
-int QuarnFuncModel::rowOf(const QString &macKey) const
+void QuarnFuncModel::writeRow(Row &row, const QUARN_DEVICE_INFO_V40 &r)
 {
-    const QStandardItem *cell = m_rows.value(macKey);
-    return cell ? cell->row() : -1;
-}
-
-QString QuarnFuncModel::macKey(int row) const
-{
-    const QStandardItem *cell = item(row, MacColumn);
-    return cell ? cell->data(MacKeyRole).toString() : QString();
-}
-
-void QuarnFuncModel::forgetRows(int first, int last)
-{
-    for (int row = first; row <= last; ++row)
-        m_rows.remove(macKey(row));
-}
-
-void QuarnFuncModel::renumberFrom(int row)
-{
-    if (row >= rowCount())
-        return;
-    {
-        const QSignalBlocker quiet(this);
-        for (int r = row; r < rowCount(); ++r)
-            item(r, IdColumn)->setText(padded("%03d", r + 1));
-    }
-    emit dataChanged(index(row, IdColumn), index(rowCount() - 1, IdColumn), {Qt::DisplayRole});
-}
-
-void QuarnFuncModel::writeCells(const QVector<QStandardItem *> &cells, const QUARN_DEVICE_INFO_V40 &r)
-{
-    const QString yes = tr("Yes");
-    const QString no = tr("No");
-    const auto setText = [&cells](int column, const QString &text) {
-        if (cells[column])
-            cells[column]->setText(text);
-    };
-    const auto setAddress = [&cells, &setText](int column, const QString &text) {
-        setText(column, text);
-        if (cells[column])
-            cells[column]->setData(kalui::IPToFullString(text), AddressSortRole);
+    const auto setText = [this, &row](int column, const QString &text) { row.texts[column] = shared(column, text); };
+    const auto setAddress = [this, &row](int column, const QString &text) {
+        const int slot = addressSlot(column);
+        if (m_lastTexts[column] != text) {
+            m_lastTexts[column] = text;
+            m_lastAddressKeys[slot] = kalui::IPToFullString(text);
+        }
+        row.texts[column] = m_lastTexts[column];
+        row.addressKeys[slot] = m_lastAddressKeys[slot];
     };
     setText(2, quarnText(r.description));
-    if (QStandardItem *activate = cells[ActivateColumn]) {
-        activate->setText(r.notActivated ? tr("Not activated") : tr("Activated"));
-        activate->setForeground(r.notActivated ? QColor(Qt::red) : kTextColour);
-        activate->setData(r.notActivated ? 1 : 0, NotActivatedRole);
-    }
+    row.notActivated = r.notActivated != 0;
+    row.freshlyActivated = false;
+    row.texts[ActivateColumn] = row.notActivated ? m_notActivated : m_activated;
     setAddress(IpColumn, quarnText(r.ipv4Address));
     setText(PortColumn, padded("%5d", r.port));
     setText(6, quarnText(r.softwareVersion));
-    setText(HttpPortColumn, r.httpPort >= 1 ? QString::number(r.httpPort) : tr("N/A"));
-    setText(SerialColumn, quarnText(r.serialNumber));
+    row.texts[HttpPortColumn] = r.httpPort >= 1 ? shared(HttpPortColumn, QString::number(r.httpPort)) : m_notAvailable;
+    row.texts[SerialColumn] = quarnText(r.serialNumber);
     setAddress(MaskColumn, quarnText(r.ipv4SubnetMask));
-    setText(MacColumn, quarnText(r.macAddress));
+    row.texts[MacColumn] = quarnText(r.macAddress);
     setText(12, padded("%2d", r.channelCount));
     setText(13, quarnText(r.dspVersion));
     setText(14, quarnText(r.startTime));
@@ -218,15 +314,140 @@ void QuarnFuncModel::writeCells(const QVector<QStandardItem *> &cells, const QUA
         setText(17, padded("%2d", r.ipv6PrefixLength));
     } else if (r.ipv6State == 0) {
         for (int column : {int(GatewayColumn), 15, 16, 17})
-            setText(column, tr(""));
+            row.texts[column] = m_empty;
+        row.addressKeys[addressSlot(GatewayColumn)] = QString();
     }
     if (!(r.supportFlags & 0x01))
-        setText(18, no);
+        row.texts[18] = m_no;
     else if (r.ipv6State & 0x01)
-        setText(18, yes);
-    setText(19, (r.supportFlags & 0x02) ? yes : no);
-    setText(20, (r.supportFlags & 0x04) ? yes : no);
-    setText(21, r.dhcpEnabled == 1 ? tr("ON") : tr("OFF"));
+        row.texts[18] = m_yes;
+    row.texts[19] = (r.supportFlags & 0x02) ? m_yes : m_no;
+    row.texts[20] = (r.supportFlags & 0x04) ? m_yes : m_no;
+    row.texts[21] = r.dhcpEnabled == 1 ? m_on : m_off;
+}
+
+void QuarnFuncModel::removeDevice(const QUARN_DEVICE_INFO_V40 *record)
+{
+    if (record)
+        removeDevices({quarnMacKey(*record)});
+}
+
+void QuarnFuncModel::removeDevices(const QVector<QString> &macKeys)
+{
+    QVector<int> rows;
+    rows.reserve(macKeys.size());
+    for (const QString &key : macKeys) {
+        const int row = rowOf(key);
+        if (row >= 0)
+            rows.append(row);
+    }
+    if (rows.isEmpty())
+        return;
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    // Bottom up: a removal moves none of the rows still to go.
+    for (int i = 0; i < rows.size();) {
+        int j = i + 1;
+        while (j < rows.size() && rows[j] == rows[j - 1] - 1)
+            ++j;
+        eraseRows(rows[j - 1], rows[i]);
+        i = j;
+    }
+    renumberFrom(rows.last());
+}
+
+void QuarnFuncModel::eraseRows(int first, int last)
+{
+    beginRemoveRows(QModelIndex(), first, last);
+    const int checkedBefore = m_checked;
+    const int notActivatedBefore = m_checkedNotActivated;
+    const auto begin = m_rows.begin() + first;
+    const auto end = m_rows.begin() + last + 1;
+    for (auto it = begin; it != end; ++it) {
+        if ((*it)->checked)
+            setChecked(**it, false);
+        m_byKey.remove((*it)->key);
+    }
+    m_rows.erase(begin, end);
+    endRemoveRows();
+    if (m_checked != checkedBefore || m_checkedNotActivated != notActivatedBefore)
+        emit signalTicksChanged();
+}
+
+void QuarnFuncModel::renumberFrom(int row)
+{
+    for (size_t r = static_cast<size_t>(std::max(0, row)); r < m_rows.size(); ++r)
+        m_rows[r]->place = static_cast<int>(r);
+}
+
+void QuarnFuncModel::updateDevice(const QUARN_DEVICE_INFO_V40 *record)
+{
+    if (!record)
+        return;
+    const int place = rowOf(quarnMacKey(*record));
+    if (place < 0)
+        return;
+    Row &row = *m_rows[static_cast<size_t>(place)];
+    const bool wasNotActivated = row.notActivated;
+    writeRow(row, *record);
+    emit dataChanged(index(place, 2), index(place, ColumnCount - 1));
+    if (row.checked && row.notActivated != wasNotActivated) {
+        m_checkedNotActivated += row.notActivated ? 1 : -1;
+        emit signalTicksChanged();
+    }
+}
+
+void QuarnFuncModel::markActivated(int place, const QString &text)
+{
+    if (place < 0 || place >= rowCount())
+        return;
+    Row &row = *m_rows[static_cast<size_t>(place)];
+    if (row.checked && row.notActivated)
+        --m_checkedNotActivated;
+    row.notActivated = false;
+    row.freshlyActivated = true;
+    row.texts[ActivateColumn] = text;
+    const QModelIndex cell = index(place, ActivateColumn);
+    emit dataChanged(cell, cell);
+    emit signalTicksChanged();
+}
+
+void QuarnFuncModel::untickAll()
+{
+    if (m_checked == 0)
+        return;
+    for (const std::unique_ptr<Row> &row : m_rows) {
+        if (row->checked)
+            setChecked(*row, false);
+    }
+    emit dataChanged(index(0, CheckColumn), index(rowCount() - 1, CheckColumn), {Qt::CheckStateRole});
+    emit signalTicksChanged();
+}
+
+bool QuarnFuncModel::isChecked(int row) const
+{
+    return row >= 0 && row < rowCount() && m_rows[static_cast<size_t>(row)]->checked;
+}
+
+bool QuarnFuncModel::isNotActivated(int row) const
+{
+    return row >= 0 && row < rowCount() && m_rows[static_cast<size_t>(row)]->notActivated;
+}
+
+int QuarnFuncModel::rowOf(const QString &macKey) const
+{
+    const Row *row = m_byKey.value(macKey);
+    return row ? row->place : -1;
+}
+
+QString QuarnFuncModel::macKey(int row) const
+{
+    return row >= 0 && row < rowCount() ? m_rows[static_cast<size_t>(row)]->key : QString();
+}
+
+QString QuarnFuncModel::text(int row, int column) const
+{
+    return data(index(row, column)).toString();
 }
 
 } // namespace CorvexPlugin

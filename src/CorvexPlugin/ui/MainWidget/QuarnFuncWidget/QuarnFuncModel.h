@@ -2,16 +2,22 @@
 
 #include "QuarnDeviceInfo.h"
 
+#include <QAbstractTableModel>
+#include <QBrush>
 #include <QHash>
-#include <QStandardItemModel>
 #include <QVector>
+
+#include <memory>
+#include <vector>
 
 namespace CorvexPlugin {
 
 // The 22-column table of the devices LAN discovery reports, one row per device; a row is found again by the
-// device's MAC key (quarnMacKey, the discovery library's key too), kept in the MAC cell under MacKeyRole, in
-// constant time.
-class QuarnFuncModel : public QStandardItemModel
+// device's MAC key (quarnMacKey, the discovery library's key too) in constant time. Rows are plain records of
+// their texts, not 22 items each: a row costs a few hundred bytes, and rows leave in one pass however many go and
+// wherever they stand. The ID column is each row's place, so rows that leave renumber nothing; sorted by ID the
+// table keeps model order.
+class QuarnFuncModel : public QAbstractTableModel
 {
     Q_OBJECT
 
@@ -32,34 +38,101 @@ public:
     enum Role {
         NotActivatedRole = Qt::UserRole + 1,
         MacKeyRole = Qt::UserRole + 2,
+        // The row's place in model order, as a number: what the ID column sorts by.
+        RowNumberRole = Qt::UserRole + 3,
         AddressSortRole = Qt::UserRole + 3010
+    };
+
+    // One cell as the table's users read and tick it: the model's data at that place. Used like a pointer
+    // (model->item(row, column)->setCheckState(...)).
+    class Cell
+    {
+    public:
+        Cell(QuarnFuncModel *model, int row, int column);
+        Cell *operator->() { return this; }
+        const Cell *operator->() const { return this; }
+        QVariant data(int role) const;
+        QString text() const;
+        QBrush foreground() const;
+        Qt::CheckState checkState() const;
+        void setCheckState(Qt::CheckState state);
+
+    private:
+        QuarnFuncModel *m_model;
+        QModelIndex m_index;
     };
 
     explicit QuarnFuncModel(QObject *parent = nullptr);
     ~QuarnFuncModel() override;
 
-    // Appends a row built whole, so that the views see one insertion and no cell changes. A device that has a
-    // row already gets it rewritten instead.
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    // Only the tick of column 0 can be set.
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
+                       int role = Qt::EditRole) override;
+    // Removes the rows in one change (the refresh empties the table so).
+    bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+
+    // Appends a row built from the record. A device that has a row already gets it rewritten instead.
     void addDevice(const QUARN_DEVICE_INFO_V40 *record);
+    // Appends the rows of these records as one insertion (devices that have rows get them rewritten).
+    void addDevices(const QVector<QUARN_DEVICE_INFO_V40> &records);
     void removeDevice(const QUARN_DEVICE_INFO_V40 *record);
-    // Removes the rows of these devices, runs of neighbouring rows at once, and numbers the rest once.
+    // Removes the rows of these devices: each run of neighbouring rows as one removal, from the bottom up, and
+    // the places of the rows after them once.
     void removeDevices(const QVector<QString> &macKeys);
     // Rewrites columns 2 to 21 of the device's row (its serial number too) as one change of the row.
     void updateDevice(const QUARN_DEVICE_INFO_V40 *record);
+    // A run has just activated the row's device: "Activated" (the text given) in the colour of a fresh
+    // activation, no longer counted as waiting for activation.
+    void markActivated(int row, const QString &text);
 
     // Unticks every row as one change of the check-box column.
     void untickAll();
+    bool isChecked(int row) const;
+    bool isNotActivated(int row) const;
+    // Kept as rows are ticked, change and go, so that nobody counts them row by row.
+    int checkedCount() const { return m_checked; }
+    int checkedNotActivatedCount() const { return m_checkedNotActivated; }
 
     // The row of a device, or -1.
     int rowOf(const QString &macKey) const;
     QString macKey(int row) const;
+    QString text(int row, int column) const;
+    Cell item(int row, int column) { return Cell(this, row, column); }
+
+signals:
+    // The ticked rows, or whether a ticked device waits for activation, may have changed.
+    void signalTicksChanged();
 
 private:
-    void writeCells(const QVector<QStandardItem *> &cells, const QUARN_DEVICE_INFO_V40 &record);
-    void renumberFrom(int row);
-    void forgetRows(int first, int last);
+    struct Row;
 
-    QHash<QString, QStandardItem *> m_rows; // the MAC cell of each row, by key
+    Row *makeRow(const QUARN_DEVICE_INFO_V40 &record);
+    void writeRow(Row &row, const QUARN_DEVICE_INFO_V40 &record);
+    // The same text as the previous row's in this column shares its storage.
+    QString shared(int column, const QString &text);
+    QBrush foreground(const Row &row, int column) const;
+    void setChecked(Row &row, bool checked);
+    // Removes rows first to last (their tick counts go with them); the places of later rows are renumbered by
+    // the caller.
+    void eraseRows(int first, int last);
+    void renumberFrom(int row);
+
+    std::vector<std::unique_ptr<Row>> m_rows;
+    QHash<QString, Row *> m_byKey;
+    QVector<QHash<int, QVariant>> m_header;
+    int m_checked = 0;
+    int m_checkedNotActivated = 0;
+    QString m_lastTexts[ColumnCount];
+    QString m_lastAddressKeys[3];
+    // Translated once: every row shares them.
+    QString m_yes, m_no, m_on, m_off, m_notAvailable, m_activated, m_notActivated, m_empty;
+    QBrush m_textBrush, m_notActivatedBrush, m_freshlyActivatedBrush;
 };
 
 } // namespace CorvexPlugin

@@ -13,6 +13,7 @@
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncView.h"
 #include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnToolBar.h"
+#include "ui/Tips/TipMessageItem.h"
 
 #include "kalui/ShareTools.h"
 #include "kalui/TableDelegate.h"
@@ -29,8 +30,10 @@
 namespace CorvexPlugin {
 
 namespace {
-// Rows listed or removed per piece of the sliced table work.
-constexpr int kRowsPerPiece = 16;
+// Rows listed, or devices taken off, per piece of the sliced table work: a piece lists its rows as one insertion;
+// a removal costs each run of neighbouring rows a pass over the table, so fewer go per piece.
+constexpr int kRowsPerPiece = 256;
+constexpr int kRemovalsPerPiece = 64;
 const int kColumnWidths[QuarnFuncModel::ColumnCount] = {30,  50,  120, 80,  110, 50,  140, 110, 85,  150, 110,
                                                         130, 130, 135, 150, 160, 160, 130, 120, 120, 120, 120};
 } // namespace
@@ -61,6 +64,11 @@ void QuarnFuncWidget::initUi()
     m_toolBar->setTotalNumberText(tr("Total number: %1").arg(0));
     m_toolBar->setButtonsBySelection(0);
 
+    m_limitNotice = new TipMessageItem(this);
+    m_limitNotice->setObjectName(QStringLiteral("deviceLimitNotice"));
+    m_limitNotice->hide();
+    m_ui->tableLayout->addWidget(m_limitNotice);
+
     m_view = new QuarnFuncView(this);
     m_view->setItemDelegate(new kalui::TreeViewWithLeftPixmapDelegate(m_view));
     m_view->setObjectName(QStringLiteral("m_quarnFuncView"));
@@ -75,11 +83,13 @@ void QuarnFuncWidget::initUi()
 void QuarnFuncWidget::initData()
 {
     m_quarnHandler = new QuarnHandler;
-    m_deviceCache = new QuarnDeviceCache;
+    m_deviceCache = new QuarnDeviceCache(kDeviceLimit);
     m_model = new QuarnFuncModel(this);
     m_slices = new SliceRunner(this);
     m_proxyModel = new MutilColumnFilterProxyModel(this);
     m_proxyModel->setSourceModel(m_model);
+    // The view sorts by ID from the start: by each row's place.
+    m_proxyModel->setSortRole(QuarnFuncModel::RowNumberRole);
     m_view->setModel(m_proxyModel);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -115,18 +125,7 @@ void QuarnFuncWidget::connectSignalAndSolt()
     CORVEX_CHECK_CONNECT(
         connect(m_view->horizontalHeader(), &QHeaderView::sectionPressed, this, &QuarnFuncWidget::onHeaderPress));
     CORVEX_CHECK_CONNECT(
-        connect(m_model, &QStandardItemModel::itemChanged, this, &QuarnFuncWidget::onItemCheckChanged));
-    CORVEX_CHECK_CONNECT(connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-                                 [this](const QModelIndex &parent, int first, int last) {
-                                     if (!parent.isValid())
-                                         forgetTicks(first, last);
-                                 }));
-    CORVEX_CHECK_CONNECT(connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { evaluateTicks(); }));
-    CORVEX_CHECK_CONNECT(connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
-        m_ticks.clear();
-        m_tickedInactive = 0;
-        evaluateTicks();
-    }));
+        connect(m_model, &QuarnFuncModel::signalTicksChanged, this, &QuarnFuncWidget::onItemCheckChanged));
 }
 
 bool QuarnFuncWidget::start()
@@ -141,35 +140,39 @@ void QuarnFuncWidget::stop()
 
 QString QuarnFuncWidget::cellText(int row, int column) const
 {
-    const QStandardItem *item = m_model->item(row, column);
-    return item ? item->text() : QString();
+    return m_model->text(row, column);
 }
 
 bool QuarnFuncWidget::isChecked(int row) const
 {
-    const QStandardItem *item = m_model->item(row, QuarnFuncModel::CheckColumn);
-    return item && item->checkState() == Qt::Checked;
+    return m_model->isChecked(row);
 }
 
 int QuarnFuncWidget::checkedCount() const
 {
-    return m_ticks.size();
+    return m_model->checkedCount();
+}
+
+void QuarnFuncWidget::setDeviceLimit(int limit)
+{
+    m_deviceCache->setLimit(limit);
+    updateLimitNotice();
 }
 
 int QuarnFuncWidget::hiddenCheckedCount() const
 {
     QVector<QModelIndex> ticked;
-    ticked.reserve(m_ticks.size());
-    for (auto it = m_ticks.constBegin(); it != m_ticks.constEnd(); ++it)
-        ticked.append(m_proxyModel->mapFromSource(it.key()->index()));
+    ticked.reserve(m_model->checkedCount());
+    for (int row = 0; row < m_model->rowCount() && ticked.size() < m_model->checkedCount(); ++row) {
+        if (m_model->isChecked(row))
+            ticked.append(m_proxyModel->mapFromSource(m_model->index(row, QuarnFuncModel::CheckColumn)));
+    }
     return TicksOutOfSight::count(m_view, ticked, TicksOutOfSight::Sight::Viewport);
 }
 
 void QuarnFuncWidget::uncheckAll()
 {
     m_model->untickAll();
-    m_ticks.clear();
-    m_tickedInactive = 0;
     evaluateTicks();
 }
 
@@ -217,6 +220,17 @@ QVector<QUARN_DEVICE_INFO_V40> QuarnFuncWidget::getIpcDevices()
 void QuarnFuncWidget::updateDeviceCount()
 {
     m_toolBar->setTotalNumberText(tr("Total number: %1").arg(m_model->rowCount()));
+    updateLimitNotice();
+}
+
+void QuarnFuncWidget::updateLimitNotice()
+{
+    const bool full = m_deviceCache->isFull();
+    if (full)
+        m_limitNotice->setText(tr("The list is full: it holds at most %1 devices. Further devices found are not "
+                                  "listed until some of these have gone.")
+                                   .arg(m_deviceCache->limit()));
+    m_limitNotice->setVisible(full);
 }
 
 void QuarnFuncWidget::onManualUpdate()
@@ -228,6 +242,7 @@ void QuarnFuncWidget::onManualUpdate()
     m_pendingRemovals.clear();
     m_model->removeRows(0, m_model->rowCount());
     m_toolBar->setTotalNumberText(tr("Total number: %1").arg(0));
+    updateLimitNotice();
     m_toolBar->setButtonsBySelection(0);
     m_quarnHandler->sendInquiry();
 }
@@ -246,16 +261,19 @@ void QuarnFuncWidget::onDeviceLogin(QUARN_DEVICE_INFO_V40 struDevInfo)
     const QString key = quarnMacKey(struDevInfo);
     if (m_deviceCache->containsMac(key))
         return;
-    m_deviceCache->append(struDevInfo);
+    if (!m_deviceCache->append(struDevInfo)) {
+        updateLimitNotice();
+        return;
+    }
     m_pendingAdds.append(key);
     scheduleRows();
 }
 
 void QuarnFuncWidget::onDeviceLogout(QUARN_DEVICE_INFO_V40 struDevInfo)
 {
-    m_deviceCache->remove(struDevInfo);
-    // A device not listed yet is passed over when its turn comes: the cache no longer has it.
     const QString key = quarnMacKey(struDevInfo);
+    m_deviceCache->remove(key);
+    // A device not listed yet is passed over when its turn comes: the cache no longer has it.
     if (m_model->rowOf(key) >= 0)
         m_pendingRemovals.append(key);
     scheduleRows();
@@ -280,16 +298,21 @@ bool QuarnFuncWidget::applyPendingRows()
         QMutexLocker lock(&m_mutex);
         if (!m_pendingRemovals.isEmpty()) {
             // Removals before additions: a device that left and came back gets a fresh row.
-            const int count = qMin(kRowsPerPiece, m_pendingRemovals.size());
+            const int count = qMin(kRemovalsPerPiece, m_pendingRemovals.size());
             m_model->removeDevices(m_pendingRemovals.mid(0, count));
             m_pendingRemovals.remove(0, count);
+            // The rows after those gone show their new places.
+            m_view->viewport()->update();
         } else {
             const int end = qMin(m_nextAdd + kRowsPerPiece, m_pendingAdds.size());
+            QVector<QUARN_DEVICE_INFO_V40> records;
+            records.reserve(end - m_nextAdd);
             QUARN_DEVICE_INFO_V40 record;
             for (; m_nextAdd < end; ++m_nextAdd) {
                 if (m_deviceCache->getDevice(m_pendingAdds[m_nextAdd], record))
-                    m_model->addDevice(&record);
+                    records.append(record);
             }
+            m_model->addDevices(records);
             if (m_nextAdd == m_pendingAdds.size()) {
                 m_pendingAdds.clear();
                 m_nextAdd = 0;
@@ -300,57 +323,22 @@ bool QuarnFuncWidget::applyPendingRows()
     return !m_pendingRemovals.isEmpty() || !m_pendingAdds.isEmpty();
 }
 
-void QuarnFuncWidget::onItemCheckChanged(QStandardItem *item)
+// The model keeps the ticked rows and which of them wait for activation; only they change what the tool bar
+// offers, so rewritten rows of a large table cost nothing here.
+void QuarnFuncWidget::onItemCheckChanged()
 {
     m_view->viewport()->update();
-    // Only a tick or an activation state changes what the tool bar offers; skipping the other cells keeps a
-    // large table responsive while reports rewrite its rows.
-    if (!item || (item->column() != QuarnFuncModel::CheckColumn && item->column() != QuarnFuncModel::ActivateColumn))
-        return;
-    followTick(item->row());
     evaluateTicks();
-}
-
-void QuarnFuncWidget::followTick(int row)
-{
-    const QStandardItem *box = m_model->item(row, QuarnFuncModel::CheckColumn);
-    if (!box)
-        return;
-    // The row's own mark follows its cached record (both are written together).
-    const QStandardItem *state = m_model->item(row, QuarnFuncModel::ActivateColumn);
-    const bool inactive = state && state->data(QuarnFuncModel::NotActivatedRole).toInt() != 0;
-    const auto found = m_ticks.find(box);
-    if (found != m_ticks.end()) {
-        m_tickedInactive -= *found;
-        m_ticks.erase(found);
-    }
-    if (box->checkState() == Qt::Checked) {
-        m_ticks.insert(box, inactive);
-        m_tickedInactive += inactive;
-    }
-}
-
-void QuarnFuncWidget::forgetTicks(int first, int last)
-{
-    if (m_ticks.isEmpty())
-        return;
-    for (int row = first; row <= last; ++row) {
-        const auto found = m_ticks.find(m_model->item(row, QuarnFuncModel::CheckColumn));
-        if (found != m_ticks.end()) {
-            m_tickedInactive -= *found;
-            m_ticks.erase(found);
-        }
-    }
 }
 
 void QuarnFuncWidget::evaluateTicks()
 {
     if (m_isUpgrading)
         return;
-    const int ticked = m_ticks.size();
+    const int ticked = m_model->checkedCount();
     if (ticked == 0)
         m_toolBar->setButtonsBySelection(0);
-    else if (m_tickedInactive == ticked)
+    else if (m_model->checkedNotActivatedCount() == ticked)
         m_toolBar->setButtonsForInactive();
     else
         m_toolBar->setButtonsForActive(ticked);
@@ -369,9 +357,10 @@ void QuarnFuncWidget::onSortTable(int index)
 {
     const Qt::SortOrder order = m_view->horizontalHeader()->sortIndicatorOrder();
     int column = index;
-    if (index == QuarnFuncModel::CheckColumn) {
+    if (index == QuarnFuncModel::CheckColumn || index == QuarnFuncModel::IdColumn) {
+        // By place, so that 1000 follows 999.
         column = QuarnFuncModel::IdColumn;
-        m_proxyModel->setSortRole(Qt::DisplayRole);
+        m_proxyModel->setSortRole(QuarnFuncModel::RowNumberRole);
     } else if (index == QuarnFuncModel::IpColumn || index == QuarnFuncModel::GatewayColumn
                || index == QuarnFuncModel::MaskColumn) {
         m_proxyModel->setSortRole(QuarnFuncModel::AddressSortRole);

@@ -10,13 +10,11 @@
 #include "kalui/Widget.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QMutex>
 #include <QVariant>
 #include <QVector>
 
 class QModelIndex;
-class QStandardItem;
 class QThread;
 
 namespace Ui {
@@ -31,6 +29,7 @@ class QuarnFuncModel;
 class QuarnFuncView;
 class QuarnToolBar;
 class SliceRunner;
+class TipMessageItem;
 
 // The discovery page: the devices LAN discovery reports, as table rows and cached records, with the discovery tool
 // bar above them. It owns discovery (started and stopped by the window), hands ticked records to the window and
@@ -55,6 +54,10 @@ public:
     QUARN_DEVICE_INFO_V40 getCurrentDevice();
     // Kept as ticks change, so that a report costs the same however many rows there are.
     int checkedCount() const;
+    // The most devices the page holds (rows and cached records); further new devices are turned away, with a
+    // notice, until some have gone. Far above a real network: the bound is for floods of forged announces.
+    static constexpr int kDeviceLimit = 65536;
+    void setDeviceLimit(int limit); // tests
     // Ticked rows the user cannot see now: filtered out by the search, scrolled out of the table, or the whole
     // table hidden.
     int hiddenCheckedCount() const;
@@ -106,7 +109,7 @@ private slots:
     void onDeviceLogin(QUARN_DEVICE_INFO_V40 struDevInfo);
     void onDeviceLogout(QUARN_DEVICE_INFO_V40 struDevInfo);
     void onDeviceUpdate(QUARN_DEVICE_INFO_V40 struDevInfo);
-    void onItemCheckChanged(QStandardItem *item);
+    void onItemCheckChanged();
     void onDoubleClickAction(const QModelIndex &index);
     void onHeaderPress(int iLogicalIndex);
     void onHeaderCountChanged(int iLogicalIndex, int iOldVisualIndex, int iNewVisualIndex);
@@ -122,10 +125,9 @@ private:
     void initData();
     void connectSignalAndSolt();
     void updateDeviceCount();
+    // Shown while the page holds as many devices as it may.
+    void updateLimitNotice();
     void evaluateTicks();
-    // Takes the row's tick and activation state into the tick state.
-    void followTick(int row);
-    void forgetTicks(int first, int last);
     // Reports change the table between turns of the event loop, in slices: a flood of announces costs each one
     // the same and leaves the window answering.
     void scheduleRows();
@@ -157,9 +159,7 @@ private:
     QVector<QString> m_pendingAdds; // MAC keys of devices reported but not listed yet, from m_nextAdd on
     int m_nextAdd = 0;
     QVector<QString> m_pendingRemovals;
-    // Every ticked row's check-box cell, with whether its device was not activated when last seen.
-    QHash<const QStandardItem *, bool> m_ticks;
-    int m_tickedInactive = 0;
+    TipMessageItem *m_limitNotice = nullptr;
 };
 
 } // namespace CorvexPlugin

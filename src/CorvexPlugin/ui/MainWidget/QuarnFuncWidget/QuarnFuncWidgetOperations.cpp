@@ -17,9 +17,7 @@
 
 #include "kalui/ShareTools.h"
 
-#include <QBrush>
 #include <QCoreApplication>
-#include <QStandardItem>
 #include <QThread>
 
 namespace CorvexPlugin {
@@ -75,8 +73,7 @@ void QuarnFuncWidget::runActivation(const QString &password, int tessioValue, co
         connect(&thread, &QuarnActiveThread::signalActiveTaskFinished, this, &QuarnFuncWidget::onActiveFinished));
     int tasks = 0;
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        const QStandardItem *state = m_model->item(row, QuarnFuncModel::ActivateColumn);
-        if (!isChecked(row) || !state || state->data(QuarnFuncModel::NotActivatedRole).toInt() == 0)
+        if (!isChecked(row) || !m_model->isNotActivated(row))
             continue;
         QuarnActiveTaskInfo info;
         info.serialNo = cellText(row, QuarnFuncModel::SerialColumn);
@@ -113,11 +110,8 @@ void QuarnFuncWidget::onActiveSuccess(const QVariant &data)
                 || cellText(row, QuarnFuncModel::SerialColumn) != info.deviceInfo.serialNo)
                 continue;
             m_deviceCache->setActivateState(m_model->macKey(row), 0);
-            QStandardItem *state = m_model->item(row, QuarnFuncModel::ActivateColumn);
             // Not picked again by a second activation before the device reports itself anew.
-            state->setData(0, QuarnFuncModel::NotActivatedRole);
-            state->setText(tr("Activated"));
-            state->setForeground(QBrush(QColor(QStringLiteral("#262626"))));
+            m_model->markActivated(row, tr("Activated"));
             break;
         }
     }
