@@ -636,12 +636,14 @@ private slots:
     }
 
     // Replies that hold something unreadable in place of a device document (plain text, the other format, the
-    // document cut short) are bad replies of their item and nothing is written for them; so is an empty document
-    // reply. A door capability that cannot be read sets no door; an empty one names no door.
+    // document cut short, another document) are bad replies of their item and nothing is written for them; so is
+    // an empty document reply. A door capability that cannot be read sets no door and is a row of its own only when
+    // door settings were asked for; an empty one names no door.
     void unreadableRepliesAreNeverWrittenOver_data()
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("doorSetting"); // a door value is asked for
         QTest::addColumn<QList<Row>>("rows");
         QTest::addColumn<int>("writes");
         QTest::addColumn<bool>("doorsSet");
@@ -649,43 +651,57 @@ private slots:
         const QByteArray plain("Device busy, try again later");
         const QString acsCfg = "/ORDAL/AccessControl/AcsCfg";
         const QList<Row> acsCfgBad = {{18, int(CodeBadReply)}, {19, 0}, {20, 0}, {21, 0}, {22, 0}};
-        QTest::newRow("JSON document, plain text") << acsCfg << plain << acsCfgBad << 4 << true;
-        QTest::newRow("JSON document, XML")
-            << acsCfg << QByteArray("<AcsCfg><voicePrompt>true</voicePrompt></AcsCfg>") << acsCfgBad << 4 << true;
+        QTest::newRow("JSON document, plain text") << acsCfg << plain << true << acsCfgBad << 4 << true;
+        QTest::newRow("JSON document, XML") << acsCfg << QByteArray("<AcsCfg><voicePrompt>true</voicePrompt></AcsCfg>")
+                                            << true << acsCfgBad << 4 << true;
         QTest::newRow("JSON document, cut short")
-            << acsCfg << QByteArray("{\n  \"AcsCfg\": {\n    \"voicePrompt\": true,\n") << acsCfgBad << 4 << true;
-        QTest::newRow("JSON document, empty") << acsCfg << QByteArray() << acsCfgBad << 4 << true;
+            << acsCfg << QByteArray("{\n  \"AcsCfg\": {\n    \"voicePrompt\": true,\n") << true << acsCfgBad << 4
+            << true;
+        QTest::newRow("JSON document, another document")
+            << acsCfg << QByteArray(R"({"FaceRecognizeMode":{"mode":"normalMode"}})") << true << acsCfgBad << 4 << true;
+        QTest::newRow("JSON document, empty") << acsCfg << QByteArray() << true << acsCfgBad << 4 << true;
 
         const QString sector = "/ORDAL/AccessControl/M1CardEncryptCfg";
         const QList<Row> sectorBad = {{18, 0}, {19, 0}, {20, 0}, {21, 0}, {22, int(CodeBadReply)}};
-        QTest::newRow("XML document, plain text") << sector << plain << sectorBad << 4 << true;
+        QTest::newRow("XML document, plain text") << sector << plain << true << sectorBad << 4 << true;
         QTest::newRow("XML document, JSON")
-            << sector << QByteArray(R"({"M1CardEncryptCfg":{"enable":false}})") << sectorBad << 4 << true;
+            << sector << QByteArray(R"({"M1CardEncryptCfg":{"enable":false}})") << true << sectorBad << 4 << true;
         QTest::newRow("XML document, cut short")
-            << sector << QByteArray("<M1CardEncryptCfg version=\"2.0\">\n<enable>false</enable>\n") << sectorBad << 4
-            << true;
-        QTest::newRow("XML document, empty") << sector << QByteArray() << sectorBad << 4 << true;
+            << sector << QByteArray("<M1CardEncryptCfg version=\"2.0\">\n<enable>false</enable>\n") << true << sectorBad
+            << 4 << true;
+        QTest::newRow("XML document, login page")
+            << sector << QByteArray("<html><body>Login</body></html>") << true << sectorBad << 4 << true;
+        QTest::newRow("XML document, empty") << sector << QByteArray() << true << sectorBad << 4 << true;
 
         const QString doors = "/ORDAL/AccessControl/Door/param/1/capabilities";
         const QList<Row> documents = {{18, 0}, {19, 0}, {20, 0}, {21, 0}, {22, 0}};
         QTest::newRow("door capability, plain text")
-            << doors << plain << documents + QList<Row>{{23, int(CodeBadReply)}} << 5 << false;
+            << doors << plain << true << documents + QList<Row>{{23, int(CodeBadReply)}} << 5 << false;
         QTest::newRow("door capability, JSON cut short")
-            << doors << QByteArray(R"({"DoorParam":{"doorNo":{"@min":1,"@max":4)")
+            << doors << QByteArray(R"({"DoorParam":{"doorNo":{"@min":1,"@max":4)") << true
             << documents + QList<Row>{{23, int(CodeBadReply)}} << 5 << false;
         QTest::newRow("door capability, XML cut short")
-            << doors << QByteArray(R"(<DoorParam><doorNo min="1" max="4"/>)")
+            << doors << QByteArray(R"(<DoorParam><doorNo min="1" max="4"/>)") << true
             << documents + QList<Row>{{23, int(CodeBadReply)}} << 5 << false;
         QTest::newRow("door capability, empty: no door named")
-            << doors << QByteArray() << documents + QList<Row>{{23, int(CodeNotSupported)}} << 5 << false;
+            << doors << QByteArray() << true << documents + QList<Row>{{23, int(CodeNotSupported)}} << 5 << false;
         QTest::newRow("door capability, XML")
-            << doors << QByteArray(R"(<DoorParam><doorNo min="1" max="4"/></DoorParam>)")
+            << doors << QByteArray(R"(<DoorParam><doorNo min="1" max="4"/></DoorParam>)") << true
             << documents + QList<Row>{{18, 0}} << 5 << true;
+        // Without door settings nothing is lost when no door can be named: no door row, and the closing row.
+        QTest::newRow("door capability, plain text, no door setting")
+            << doors << plain << false << documents + QList<Row>{{18, 0}} << 5 << false;
+        QTest::newRow("door capability, JSON cut short, no door setting")
+            << doors << QByteArray(R"({"DoorParam":{"doorNo":{"@min":1,"@max":4)") << false
+            << documents + QList<Row>{{18, 0}} << 5 << false;
+        QTest::newRow("door capability, empty, no door setting")
+            << doors << QByteArray() << false << documents + QList<Row>{{18, 0}} << 5 << false;
     }
     void unreadableRepliesAreNeverWrittenOver()
     {
         QFETCH(QString, path);
         QFETCH(QByteArray, reply);
+        QFETCH(bool, doorSetting);
         QFETCH(int, writes);
         QFETCH(bool, doorsSet);
         SimulatorFixture::withDevice(m_simulator, kController, [&](devsim::DeviceState &state) {
@@ -694,7 +710,7 @@ private slots:
         });
         struAcsDevCfgInfo cfg;
         cfg.openDuration = 33;
-        cfg.openDurationFlag = true;
+        cfg.openDurationFlag = doorSetting;
         OrdalAcsDevCfgTask task;
         task.setDeviceInfo(device(kController));
         task.setAcsDevCfgInfo(cfg);

@@ -107,10 +107,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(HttpReplyStatus::refusal(200, bytes, -1) == CodeBadReply);
         FUZZ_CHECK(!HttpReplyStatus::confirmsOk(bytes));
     }
-    bool integrateRefused = false;
-    NetworkIntegrate::parse(bytes, &integrateRefused);
-    if (!bytes.isEmpty())
-        FUZZ_CHECK(integrateRefused
-                   == BoundedXmlReader::refused(BoundedXmlReader::read(QString::fromUtf8(bytes), document)));
+    // Only text the reader takes, with the Integrate root, is read as the Integrate document.
+    NetworkIntegrateInfo integrate;
+    if (NetworkIntegrate::parse(bytes, integrate) == CodeSuccess && !bytes.isEmpty()) {
+        FUZZ_CHECK(BoundedXmlReader::read(QString::fromUtf8(bytes), document) == BoundedXmlReader::Result::Ok);
+        FUZZ_CHECK(document.documentElement().tagName().section(QLatin1Char(':'), -1) == QLatin1String("Integrate"));
+    } else {
+        FUZZ_CHECK(!integrate.cgiPresent && !integrate.onvifPresent);
+    }
     return 0;
 }

@@ -10,9 +10,7 @@
 #include "areas/upgrade/FirmwareImage.h"
 
 #include <QFile>
-#include <QHostAddress>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QtTest>
 
 using namespace CorvexPlugin;
@@ -142,10 +140,8 @@ private slots:
         QVERIFY(settingsFile.open(QIODevice::ReadOnly));
         const QByteArray settings = settingsFile.readAll();
         settingsFile.close();
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost));
-        const QByteArray refusing = "127.0.0.1:" + QByteArray::number(closed.serverPort());
-        closed.close();
+        // An address of this test's own block that no device takes: the connection is refused.
+        const QByteArray refusing = LoopbackSubnet::address(250).toLatin1() + ":8080";
         QVERIFY(m_home.writeFile(QStringLiteral("ConfigTool.xml"),
                                  "<ConfigTool><Server>" + refusing + "</Server><OverseasServer>" + refusing
                                      + "</OverseasServer></ConfigTool>"));

@@ -1,9 +1,12 @@
 #pragma once
 
 // The task tests' fleet: a camera, a recorder with four analogue and eight IP channels and a camera that never
-// answers, simulated in-process on loopback with the SDK started, and the helpers that read and change what a
-// simulated device holds. A test class derives from QObject first, then from this.
+// answers, simulated in-process on loopback with the SDK started, the helpers that read and change what a
+// simulated device holds, and the result rows a task gives. A test class derives from QObject first, then from
+// this.
 #include "Common/Device/DeviceInfo.h"
+#include "Common/Device/DeviceResult.h"
+#include "Common/Device/DeviceTask.h"
 
 #include "Ovrin.h"
 #include "SimulatedDeviceRecord.h"
@@ -19,6 +22,42 @@
 constexpr const char *kUser = "admin";
 constexpr const char *kPassword = "Good-Pass1";
 
+// One result row in either form; percent is -1 for the six-argument form.
+struct TaskRow
+{
+    int kind, item, channel, percent, code;
+    bool operator==(const TaskRow &other) const
+    {
+        return kind == other.kind && item == other.item && channel == other.channel && percent == other.percent
+            && code == other.code;
+    }
+};
+using TaskRows = QVector<TaskRow>;
+
+inline QString rowText(const TaskRow &row)
+{
+    return QStringLiteral("(kind %1, item %2, channel %3, percent %4, code %5)")
+        .arg(row.kind)
+        .arg(row.item)
+        .arg(row.channel)
+        .arg(row.percent)
+        .arg(row.code);
+}
+inline char *toString(const TaskRow &row)
+{
+    return qstrdup(rowText(row).toUtf8());
+}
+inline char *toString(const TaskRows &rows)
+{
+    QStringList text;
+    for (const TaskRow &row : rows)
+        text << rowText(row);
+    return qstrdup(text.isEmpty() ? "(no rows)" : text.join(QLatin1Char(' ')).toUtf8().constData());
+}
+
+Q_DECLARE_METATYPE(TaskRow)
+Q_DECLARE_METATYPE(TaskRows)
+
 class TaskFleet
 {
 public:
@@ -32,6 +71,28 @@ public:
         row.userName = device.userName;
         row.password = device.password;
         return row;
+    }
+
+    // A finished item (kind 4) in the six-argument form.
+    static TaskRow itemRow(int item, int channel, int code)
+    {
+        return {CorvexPlugin::KindItemFinished, item, channel, -1, code};
+    }
+
+    // Runs the task on this thread and collects its rows in order.
+    static TaskRows run(CorvexPlugin::DeviceTask &task)
+    {
+        TaskRows rows;
+        QObject::connect(&task, &CorvexPlugin::DeviceTask::signalChannelControlResult,
+                         [&rows](QString, int, int kind, int item, int channel, int code) {
+                             rows.append({kind, item, channel, -1, code});
+                         });
+        QObject::connect(&task, &CorvexPlugin::DeviceTask::signalChannelConfigProgressResult,
+                         [&rows](QString, int, int kind, int item, int channel, int percent, int code) {
+                             rows.append({kind, item, channel, percent, code});
+                         });
+        task.execute();
+        return rows;
     }
 
 protected:

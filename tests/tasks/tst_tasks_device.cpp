@@ -41,27 +41,7 @@ const char *const kRecorder = "127.0.81.2";
 const char *const kOffline = "127.0.81.3";
 const char *const kIntegrate = "/ORDAL/System/Network/Integrate";
 
-// One result row in either form; percent is -1 for the six-argument form.
-struct Row
-{
-    int kind, item, channel, percent, code;
-    bool operator==(const Row &other) const
-    {
-        return kind == other.kind && item == other.item && channel == other.channel && percent == other.percent
-            && code == other.code;
-    }
-};
-
-char *toString(const Row &row)
-{
-    return qstrdup(QStringLiteral("(kind %1, item %2, channel %3, percent %4, code %5)")
-                       .arg(row.kind)
-                       .arg(row.item)
-                       .arg(row.channel)
-                       .arg(row.percent)
-                       .arg(row.code)
-                       .toUtf8());
-}
+using Row = TaskRow;
 
 using TaskFactory = std::function<DeviceTask *(const DeviceInfo &)>;
 
@@ -86,8 +66,6 @@ QByteArray integrateDocument(const QByteArray &blocks)
 } // namespace
 
 Q_DECLARE_METATYPE(TaskFactory)
-Q_DECLARE_METATYPE(Row)
-Q_DECLARE_METATYPE(QVector<Row>)
 
 class TestTasksDevice : public QObject, public TaskFleet
 {
@@ -97,23 +75,6 @@ public:
     TestTasksDevice()
         : TaskFleet(kCamera, kRecorder, kOffline)
     {
-    }
-
-private:
-    // Runs the task on this thread and collects its rows in order.
-    static QVector<Row> run(DeviceTask &task)
-    {
-        QVector<Row> rows;
-        connect(&task, &DeviceTask::signalChannelControlResult,
-                [&rows](QString, int, int kind, int item, int channel, int code) {
-                    rows.append({kind, item, channel, -1, code});
-                });
-        connect(&task, &DeviceTask::signalChannelConfigProgressResult,
-                [&rows](QString, int, int kind, int item, int channel, int percent, int code) {
-                    rows.append({kind, item, channel, percent, code});
-                });
-        task.execute();
-        return rows;
     }
 
 private slots:

@@ -105,34 +105,43 @@ private slots:
 
         NetworkIntegrateInfo info = integrate(true, true);
         info.certificateType = "digest</certificateType><x>";
-        QCOMPARE(NetworkIntegrate::parse(NetworkIntegrate::build(info)).certificateType, info.certificateType);
+        NetworkIntegrateInfo parsed;
+        QCOMPARE(NetworkIntegrate::parse(NetworkIntegrate::build(info), parsed), 0);
+        QCOMPARE(parsed.certificateType, info.certificateType);
     }
 
+    // Only the Integrate document itself (or nothing) is read; any other reply is a bad reply and an empty record.
     void integrateParse_data()
     {
         QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("code");
         QTest::addColumn<bool>("cgi");
         QTest::addColumn<bool>("onvif");
         QTest::addColumn<QByteArray>("cgiEnable");
         QTest::addColumn<QByteArray>("certificate");
         QTest::addColumn<QByteArray>("onvifEnable");
-        QTest::newRow("both, any root name")
-            << QByteArray("<?xml version=\"1.0\"?><Other><CGI><enable>true</enable><certificateType>digest"
-                          "</certificateType></CGI><ONVIF><enable> true</enable></ONVIF><SNMP/></Other>")
-            << true << true << QByteArray("true") << QByteArray("digest") << QByteArray(" true");
-        QTest::newRow("ONVIF only") << QByteArray("<Integrate><ONVIF><enable>false</enable></ONVIF></Integrate>")
+        const int bad = CodeBadReply;
+        QTest::newRow("both") << QByteArray(
+            "<?xml version=\"1.0\"?><Integrate><CGI><enable>true</enable><certificateType>digest"
+            "</certificateType></CGI><ONVIF><enable> true</enable></ONVIF><SNMP/></Integrate>")
+                              << 0 << true << true << QByteArray("true") << QByteArray("digest") << QByteArray(" true");
+        QTest::newRow("ONVIF only") << QByteArray("<Integrate><ONVIF><enable>false</enable></ONVIF></Integrate>") << 0
                                     << false << true << QByteArray() << QByteArray() << QByteArray("false");
         QTest::newRow("nested CGI does not count")
-            << QByteArray("<Integrate><Extra><CGI><enable>true</enable></CGI></Extra></Integrate>") << false << false
-            << QByteArray() << QByteArray() << QByteArray();
-        QTest::newRow("empty") << QByteArray() << false << false << QByteArray() << QByteArray() << QByteArray();
-        QTest::newRow("not XML") << QByteArray("CGI ONVIF") << false << false << QByteArray() << QByteArray()
+            << QByteArray("<Integrate><Extra><CGI><enable>true</enable></CGI></Extra></Integrate>") << 0 << false
+            << false << QByteArray() << QByteArray() << QByteArray();
+        QTest::newRow("empty") << QByteArray() << 0 << false << false << QByteArray() << QByteArray() << QByteArray();
+        QTest::newRow("not XML") << QByteArray("CGI ONVIF") << bad << false << false << QByteArray() << QByteArray()
                                  << QByteArray();
+        QTest::newRow("another document")
+            << QByteArray("<Other><CGI><enable>true</enable></CGI><ONVIF><enable>true</enable></ONVIF></Other>") << bad
+            << false << false << QByteArray() << QByteArray() << QByteArray();
     }
     void integrateParse()
     {
         QFETCH(QByteArray, reply);
-        const NetworkIntegrateInfo info = NetworkIntegrate::parse(reply);
+        NetworkIntegrateInfo info = integrate(true, true);
+        QTEST(NetworkIntegrate::parse(reply, info), "code");
         QTEST(info.cgiPresent, "cgi");
         QTEST(info.onvifPresent, "onvif");
         QTEST(info.cgiEnable, "cgiEnable");
@@ -153,41 +162,63 @@ private slots:
         QCOMPARE(HttpReplyStatus::refusal(200, reply, -1), int(CodeBadReply));
         QCOMPARE(HttpReplyStatus::refusal(401, reply, -1), int(CodeWrongUserOrPassword));
         QVERIFY(!HttpReplyStatus::confirmsOk(reply));
-        bool refused = false;
-        const NetworkIntegrateInfo info = NetworkIntegrate::parse(reply, &refused);
-        QVERIFY(refused);
+        NetworkIntegrateInfo info;
+        QCOMPARE(NetworkIntegrate::parse(reply, info), int(CodeBadReply));
         QVERIFY(!info.cgiPresent && !info.onvifPresent);
         // A reply that is merely not XML is no refusal.
-        NetworkIntegrate::parse("CGI ONVIF", &refused);
-        QVERIFY(!refused);
         QCOMPARE(HttpReplyStatus::refusal(200, "CGI ONVIF", -1), 0);
     }
 
-    // Which replies to a document read may be patched: a whole document of the format, or nothing at all (left to
-    // the task); anything else is a bad reply. A JSON document is an object or a list.
-    void documentReadError_data()
+    // Which replies to a document read may be patched: the document asked for, whole (its root compared by local
+    // name), or nothing at all (left to the task); anything else is a bad reply. A JSON document is an object whose
+    // named member is an object or a list; without a name, any object or list.
+    void documentRead_data()
     {
         QTest::addColumn<QByteArray>("reply");
-        QTest::addColumn<int>("xml");
-        QTest::addColumn<int>("json");
-        QTest::addColumn<int>("either");
+        QTest::addColumn<int>("xml");     // as the Integrate document
+        QTest::addColumn<int>("anyXml");  // as any XML document
+        QTest::addColumn<int>("json");    // as the DoorParam document
+        QTest::addColumn<int>("anyJson"); // as any JSON document
         const int bad = CodeBadReply;
-        QTest::newRow("empty") << QByteArray() << 0 << 0 << 0;
-        QTest::newRow("XML") << QByteArray("<Integrate><CGI/></Integrate>") << 0 << bad << 0;
-        QTest::newRow("JSON object") << QByteArray(R"({"DoorParam":{}})") << bad << 0 << 0;
-        QTest::newRow("JSON list") << QByteArray(R"([{"cardType":"EMCard"}])") << bad << 0 << 0;
-        QTest::newRow("plain text") << QByteArray("Device busy") << bad << bad << bad;
-        QTest::newRow("plain text starting with a number") << QByteArray("404 Not Found") << bad << bad << bad;
-        QTest::newRow("XML cut short") << QByteArray("<Integrate><CGI><enable>true</enable>") << bad << bad << bad;
-        QTest::newRow("JSON cut short") << QByteArray(R"({"AcsCfg":{"voicePrompt":true,)") << bad << bad << bad;
-        QTest::newRow("XML nested 25,000 deep") << nestedXml("Integrate", 25000) << bad << bad << bad;
+        QTest::newRow("empty") << QByteArray() << 0 << 0 << 0 << 0;
+        QTest::newRow("XML") << QByteArray("<Integrate><CGI/></Integrate>") << 0 << 0 << bad << bad;
+        QTest::newRow("XML, prefixed root")
+            << QByteArray(R"(<o:Integrate xmlns:o="urn:corvex:ordal:ver20"><o:CGI/></o:Integrate>)") << 0 << 0 << bad
+            << bad;
+        QTest::newRow("XML, login page") << QByteArray("<html><body>Login</body></html>") << bad << 0 << bad << bad;
+        QTest::newRow("XML, root ending in the name") << QByteArray("<NetworkIntegrate/>") << bad << 0 << bad << bad;
+        QTest::newRow("XML, status document")
+            << QByteArray("<ResponseStatus><statusCode>1</statusCode></ResponseStatus>") << bad << 0 << bad << bad;
+        QTest::newRow("JSON object") << QByteArray(R"({"DoorParam":{}})") << bad << bad << 0 << 0;
+        QTest::newRow("JSON, list member") << QByteArray(R"({"DoorParam":[{"doorNo":1}]})") << bad << bad << 0 << 0;
+        QTest::newRow("JSON, status") << QByteArray(R"({"statusCode":4,"statusString":"Invalid Operation"})") << bad
+                                      << bad << bad << 0;
+        QTest::newRow("JSON, member a number") << QByteArray(R"({"DoorParam":3})") << bad << bad << bad << 0;
+        QTest::newRow("JSON list") << QByteArray(R"([{"cardType":"EMCard"}])") << bad << bad << bad << 0;
+        QTest::newRow("plain text") << QByteArray("Device busy") << bad << bad << bad << bad;
+        QTest::newRow("plain text starting with a number") << QByteArray("404 Not Found") << bad << bad << bad << bad;
+        QTest::newRow("XML cut short") << QByteArray("<Integrate><CGI><enable>true</enable>") << bad << bad << bad
+                                       << bad;
+        QTest::newRow("JSON cut short") << QByteArray(R"({"DoorParam":{"doorNo":1,)") << bad << bad << bad << bad;
+        QTest::newRow("XML nested 25,000 deep") << nestedXml("Integrate", 25000) << bad << bad << bad << bad;
     }
-    void documentReadError()
+    void documentRead()
     {
         QFETCH(QByteArray, reply);
-        QTEST(DeviceDocument::readError(reply, DeviceDocument::Format::Xml), "xml");
-        QTEST(DeviceDocument::readError(reply, DeviceDocument::Format::Json), "json");
-        QTEST(DeviceDocument::readError(reply, DeviceDocument::Format::XmlOrJson), "either");
+        QFETCH(int, xml);
+        QFETCH(int, json);
+        // What is handed back: the document read, or nothing.
+        kalui::GenericDS tree = kalui::GenericDS().AddChild(QStringLiteral("Before"));
+        QCOMPARE(DeviceDocument::readXml(reply, QStringLiteral("Integrate"), tree), xml);
+        QCOMPARE(DeviceDocument::isRoot(tree, QStringLiteral("Integrate")), xml == 0 && !reply.isEmpty());
+        QCOMPARE(tree.isEmpty(), xml != 0 || reply.isEmpty());
+        QTEST(DeviceDocument::readXml(reply, QString(), tree), "anyXml");
+        Json::Value document(Json::objectValue);
+        document["before"] = true;
+        QCOMPARE(DeviceDocument::readJson(reply, "DoorParam", document), json);
+        QCOMPARE(document.isMember("DoorParam"), json == 0 && !reply.isEmpty());
+        QCOMPARE(document.isNull(), json != 0 || reply.isEmpty());
+        QTEST(DeviceDocument::readJson(reply, nullptr, document), "anyJson");
     }
 
     void factoryResetBody()

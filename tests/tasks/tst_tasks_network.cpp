@@ -225,7 +225,7 @@ private slots:
         ParloParaCfgTask task;
         task.setTaskInfo(row);
         QDomDocument built;
-        QVERIFY(built.setContent(task.updateParloConfig(QByteArray())));
+        QVERIFY(built.setContent(task.updateParloConfig(kalui::GenericDS())));
         const QDomElement root = built.documentElement();
         QCOMPARE(root.tagName(), QStringLiteral("Parlo"));
         QStringList children;

@@ -1,7 +1,8 @@
 // Every task that reads a device document, patches it and writes it back, against one table of replies a device
 // may give instead of its document: a reply that holds something unreadable (plain text, the other format, the
-// document cut short) is a bad reply and nothing reaches the device after it; an empty reply takes the task's own
-// path (a document without blocks, a new platform document, or "not supported").
+// document cut short) or another document (a login page) is a bad reply and nothing reaches the device after it;
+// an empty reply takes the task's own path (a document without blocks, a new platform document, or "not
+// supported").
 #include "Common/Device/DeviceResult.h"
 #include "Common/Device/DeviceTask.h"
 #include "controller/BatchControl/CgiConfigTask.h"
@@ -30,25 +31,6 @@ const char *const kIntegrate = "/ORDAL/System/Network/Integrate";
 const char *const kParlo = "/ORDAL/System/Network/Parlo";
 const char *const kOverlays = "/ORDAL/System/Video/inputs/channels/1/overlays";
 
-struct Row
-{
-    int item, channel, code; // of kind 4
-
-    bool operator==(const Row &other) const
-    {
-        return item == other.item && channel == other.channel && code == other.code;
-    }
-};
-using Rows = QVector<Row>;
-
-char *toString(const Rows &rows)
-{
-    QStringList text;
-    for (const Row &row : rows)
-        text << QStringLiteral("(item %1, channel %2, code %3)").arg(row.item).arg(row.channel).arg(row.code);
-    return qstrdup(text.isEmpty() ? "(no rows)" : qPrintable(text.join(QLatin1Char(' '))));
-}
-
 using TaskFactory = std::function<std::unique_ptr<DeviceTask>(const DeviceInfo &camera, int httpPort)>;
 
 // A device document in the ways a device may fail to send it.
@@ -60,7 +42,6 @@ struct Replies
 
 } // namespace
 
-Q_DECLARE_METATYPE(Row)
 Q_DECLARE_METATYPE(TaskFactory)
 
 class TestTasksRewrites : public QObject, public TaskFleet
@@ -74,30 +55,21 @@ public:
     }
 
 private:
-    static Rows run(DeviceTask &task)
-    {
-        Rows rows;
-        connect(&task, &DeviceTask::signalChannelControlResult,
-                [&rows](QString, int, int kind, int item, int channel, int code) {
-                    QCOMPARE(kind, int(KindItemFinished));
-                    rows.append({item, channel, code});
-                });
-        task.execute();
-        return rows;
-    }
-
-    // Four rows of one task: three unreadable replies, each a bad reply with nothing sent after it, and the
+    // Five rows of one task: four unreadable replies, each a bad reply with nothing sent after it, and the
     // empty reply with the rows and writes of the task's own path.
     static void addTask(const char *name, const char *path, const TaskFactory &make, const Replies &replies,
-                        const Row &badRow, const Rows &emptyRows, int emptyWrites)
+                        const TaskRow &badRow, const TaskRows &emptyRows, int emptyWrites)
     {
         const QByteArray plain("Device busy, try again later");
         QTest::newRow(qPrintable(QStringLiteral("%1, plain text").arg(name)))
-            << path << make << plain << Rows{badRow} << 0;
+            << path << make << plain << TaskRows{badRow} << 0;
         QTest::newRow(qPrintable(QStringLiteral("%1, JSON").arg(name)))
-            << path << make << replies.json << Rows{badRow} << 0;
+            << path << make << replies.json << TaskRows{badRow} << 0;
         QTest::newRow(qPrintable(QStringLiteral("%1, cut short").arg(name)))
-            << path << make << replies.cutShort << Rows{badRow} << 0;
+            << path << make << replies.cutShort << TaskRows{badRow} << 0;
+        // Well-formed XML, but not the device's document: a login page in place of the settings.
+        QTest::newRow(qPrintable(QStringLiteral("%1, another document").arg(name)))
+            << path << make << QByteArray("<html><body>Login</body></html>") << TaskRows{badRow} << 0;
         QTest::newRow(qPrintable(QStringLiteral("%1, empty").arg(name)))
             << path << make << QByteArray() << emptyRows << emptyWrites;
     }
@@ -112,7 +84,7 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<TaskFactory>("make");
         QTest::addColumn<QByteArray>("reply");
-        QTest::addColumn<Rows>("rows");
+        QTest::addColumn<TaskRows>("rows");
         QTest::addColumn<int>("writes"); // device-API requests other than GET the device received
 
         const Replies integrate{
@@ -140,8 +112,8 @@ private slots:
                 task->setTaskInfo(row);
                 return std::unique_ptr<DeviceTask>(std::move(task));
             },
-            integrate, {ItemHttpConfig, 0, CodeBadReply},
-            {{ItemHttpConfig, 0, CodeOnvifNotSupported}, {ItemHttpConfig, 0, CodeCgiNotSupported}}, 2);
+            integrate, itemRow(ItemHttpConfig, 0, CodeBadReply),
+            {itemRow(ItemHttpConfig, 0, CodeOnvifNotSupported), itemRow(ItemHttpConfig, 0, CodeCgiNotSupported)}, 2);
 
         addTask(
             "CGI", kIntegrate,
@@ -151,7 +123,7 @@ private slots:
                 task->setCgiSetting(true, 0);
                 return std::unique_ptr<DeviceTask>(std::move(task));
             },
-            integrate, {ItemCgi, -1, CodeBadReply}, {{ItemCgi, -1, CodeNotSupported}}, 0);
+            integrate, itemRow(ItemCgi, -1, CodeBadReply), {itemRow(ItemCgi, -1, CodeNotSupported)}, 0);
 
         addTask(
             "ONVIF", kIntegrate,
@@ -161,7 +133,7 @@ private slots:
                 task->setOnvifSetting(true, 3, true, 0, QStringLiteral("viewer"), QStringLiteral("Viewer-Pass1"));
                 return std::unique_ptr<DeviceTask>(std::move(task));
             },
-            integrate, {ItemOnvifSwitch, -1, CodeBadReply}, {{ItemOnvifSwitch, -1, CodeNotSupported}}, 0);
+            integrate, itemRow(ItemOnvifSwitch, -1, CodeBadReply), {itemRow(ItemOnvifSwitch, -1, CodeNotSupported)}, 0);
 
         addTask(
             "one-key CGI step", kIntegrate,
@@ -175,24 +147,27 @@ private slots:
                 task->setFastConfigSettings(settings);
                 return std::unique_ptr<DeviceTask>(std::move(task));
             },
-            integrate, {ItemCgi, -1, CodeBadReply}, {{ItemCgi, -1, CodeNotSupported}}, 0);
+            integrate, itemRow(ItemCgi, -1, CodeBadReply), {itemRow(ItemCgi, -1, CodeNotSupported)}, 0);
 
         // The empty reply gets a new platform document.
-        addTask(
-            "platform access", kParlo,
-            [](const DeviceInfo &camera, int) {
-                ParloTaskInfo row = TaskFleet::templateRow<ParloTaskInfo>(camera);
-                row.enable = 1;
-                row.serverAddress = QStringLiteral("127.0.0.9");
-                row.serverPort = 7661;
-                auto task = std::make_unique<ParloParaCfgTask>();
-                task->setTaskInfo(row);
-                return std::unique_ptr<DeviceTask>(std::move(task));
-            },
-            Replies{R"({"Parlo":{"enabled":false,"ipAddress":"0.0.0.0","portNo":7660}})",
-                    "<Parlo version=\"2.0\" xmlns=\"urn:corvex:ordal:ver20\">\n<enabled>false</enabled>\n"
-                    "<ipAddress>0.0.0.0</ipAddress>\n<portNo>7660</portNo>\n"},
-            {ItemWholeDevice, -1, CodeBadReply}, {{ItemWholeDevice, -1, 0}}, 1);
+        const TaskFactory parlo = [](const DeviceInfo &camera, int) {
+            ParloTaskInfo row = TaskFleet::templateRow<ParloTaskInfo>(camera);
+            row.enable = 1;
+            row.serverAddress = QStringLiteral("127.0.0.9");
+            row.serverPort = 7661;
+            auto task = std::make_unique<ParloParaCfgTask>();
+            task->setTaskInfo(row);
+            return std::unique_ptr<DeviceTask>(std::move(task));
+        };
+        addTask("platform access", kParlo, parlo,
+                Replies{R"({"Parlo":{"enabled":false,"ipAddress":"0.0.0.0","portNo":7660}})",
+                        "<Parlo version=\"2.0\" xmlns=\"urn:corvex:ordal:ver20\">\n<enabled>false</enabled>\n"
+                        "<ipAddress>0.0.0.0</ipAddress>\n<portNo>7660</portNo>\n"},
+                itemRow(ItemWholeDevice, -1, CodeBadReply), {itemRow(ItemWholeDevice, -1, 0)}, 1);
+        // A status document the device answers with instead keeps its own code, and nothing is written either.
+        QTest::newRow("platform access, status document")
+            << QString(kParlo) << parlo << QByteArray("<ResponseStatus><statusCode>1</statusCode></ResponseStatus>")
+            << TaskRows{itemRow(ItemWholeDevice, -1, ApiStatusBase + 1)} << 0;
 
         // The overlay list is swapped in as text: cut short after the list, the rest would be lost.
         addTask(
@@ -210,14 +185,14 @@ private slots:
                     "<VideoOverlay version=\"2.0\" xmlns=\"urn:corvex:ordal:ver20\">\n<TextOverlayList size=\"8\">\n"
                     "<TextOverlay>\n<id>1</id>\n<enabled>true</enabled>\n<displayText>Camera 1</displayText>\n"
                     "</TextOverlay>\n</TextOverlayList>\n<DateTimeOverlay>\n<enabled>true</enabled>\n"},
-            {ItemOsd, 1, CodeBadReply}, {{ItemOsd, 1, CodeNotSupported}}, 0);
+            itemRow(ItemOsd, 1, CodeBadReply), {itemRow(ItemOsd, 1, CodeNotSupported)}, 0);
     }
     void unreadableRepliesAreNeverWrittenOver()
     {
         QFETCH(QString, path);
         QFETCH(TaskFactory, make);
         QFETCH(QByteArray, reply);
-        QFETCH(Rows, rows);
+        QFETCH(TaskRows, rows);
         QFETCH(int, writes);
         const std::string resource = path.toStdString();
         setDocument(kCamera, resource, reply);

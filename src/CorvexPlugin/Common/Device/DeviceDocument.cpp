@@ -3,40 +3,46 @@
 #include "Common/Device/DeviceResult.h"
 
 #include "BoundedJson.h"
-#include "BoundedXmlReader.h"
 
-#include <QDomDocument>
-#include <QString>
+#include <cstring>
 
 namespace CorvexPlugin {
 
-namespace {
-
-// Read as the tasks read it: the reply taken as UTF-8 text.
-bool readsAsXml(const QByteArray &reply)
+int DeviceDocument::readXml(const QByteArray &reply, const QString &root, kalui::GenericDS &tree)
 {
-    QDomDocument document;
-    return BoundedXmlReader::read(QString::fromUtf8(reply), document) == BoundedXmlReader::Result::Ok;
-}
-
-// A device's JSON document is an object or a list; the parser alone would take the number that starts a plain
-// text such as "404 Not Found".
-bool readsAsJson(const QByteArray &reply)
-{
-    Json::Value root;
-    return BoundedJson::parse(reply.constData(), reply.constData() + reply.size(), root)
-        && (root.isObject() || root.isArray());
-}
-
-} // namespace
-
-int DeviceDocument::readError(const QByteArray &reply, Format format)
-{
+    tree = kalui::GenericDS();
     if (reply.isEmpty())
         return CodeSuccess;
-    const bool readable = (format != Format::Json && readsAsXml(reply))
-        || (format != Format::Xml && readsAsJson(reply));
-    return readable ? int(CodeSuccess) : int(CodeBadReply);
+    // Read as the tasks read it: the reply taken as UTF-8 text.
+    kalui::GenericDS read;
+    if (!read.loadXmlString(QString::fromUtf8(reply)) || (!root.isEmpty() && !isRoot(read, root)))
+        return CodeBadReply;
+    tree = read;
+    return CodeSuccess;
+}
+
+int DeviceDocument::readJson(const QByteArray &reply, const char *root, Json::Value &document, bool keepComments)
+{
+    document = Json::Value();
+    if (reply.isEmpty())
+        return CodeSuccess;
+    BoundedJson::Limits limits;
+    limits.collectComments = keepComments;
+    Json::Value read;
+    if (!BoundedJson::parse(reply.constData(), reply.constData() + reply.size(), read, nullptr, limits))
+        return CodeBadReply;
+    const Json::Value *body = &read;
+    if (root && *root)
+        body = read.isObject() ? read.find(root, root + strlen(root)) : nullptr;
+    if (!body || !(body->isObject() || body->isArray()))
+        return CodeBadReply;
+    document.swap(read);
+    return CodeSuccess;
+}
+
+bool DeviceDocument::isRoot(const kalui::GenericDS &tree, const QString &root)
+{
+    return !tree.isEmpty() && tree.GetName().section(QLatin1Char(':'), -1) == root;
 }
 
 } // namespace CorvexPlugin

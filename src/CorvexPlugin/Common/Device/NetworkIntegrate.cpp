@@ -41,10 +41,7 @@ int NetworkIntegrate::read(int userId, NetworkIntegrateInfo &info)
     const DeviceApiReply reply = DeviceApiRequest::send(userId, QByteArray("GET ") + kIntegrate, {}, options);
     if (!reply.ok())
         return reply.error;
-    if (const int bad = DeviceDocument::readError(reply.document, DeviceDocument::Format::Xml))
-        return bad;
-    info = parse(reply.document);
-    return CodeSuccess;
+    return parse(reply.document, info);
 }
 
 int NetworkIntegrate::write(int userId, const NetworkIntegrateInfo &info)
@@ -99,12 +96,12 @@ int NetworkIntegrate::setOnvif(int userId, bool enable, const OnvifUserInfo *use
     return addOnvifUser(userId, *user);
 }
 
-NetworkIntegrateInfo NetworkIntegrate::parse(const QByteArray &reply, bool *refused)
+int NetworkIntegrate::parse(const QByteArray &reply, NetworkIntegrateInfo &info)
 {
-    NetworkIntegrateInfo info;
+    info = NetworkIntegrateInfo();
     kalui::GenericDS document;
-    if (reply.isEmpty() || !document.loadXmlString(QString::fromUtf8(reply), refused))
-        return info;
+    if (const int bad = DeviceDocument::readXml(reply, QStringLiteral("Integrate"), document))
+        return bad;
     if (document.hasChild(QStringLiteral("CGI"))) {
         const kalui::GenericDS cgi = document.GetChildByName(QStringLiteral("CGI"));
         info.cgiPresent = true;
@@ -118,7 +115,7 @@ NetworkIntegrateInfo NetworkIntegrate::parse(const QByteArray &reply, bool *refu
                                .GetValue()
                                .toUtf8();
     }
-    return info;
+    return CodeSuccess;
 }
 
 QByteArray NetworkIntegrate::build(const NetworkIntegrateInfo &info)

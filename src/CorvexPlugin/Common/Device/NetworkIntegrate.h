@@ -26,7 +26,7 @@ struct OnvifUserInfo
 // Reading and writing the Integrate document and adding an ONVIF user, over an open SDK login. The request
 // operations give 0 or the error: the SDK's, 30000 + the status of a refusing ResponseStatus reply, 8010 for
 // a body too long for the request buffer (nothing is sent then), or CodeBadReply for a read whose reply holds
-// something that is not XML (nothing is written after it).
+// something that is not an Integrate document (nothing is written after it).
 class NetworkIntegrate
 {
 public:
@@ -46,10 +46,9 @@ public:
     // the step that failed (ItemOnvifSwitch or ItemOnvifUser).
     static int setOnvif(int userId, bool enable, const OnvifUserInfo *user, int &item);
 
-    // Only the CGI and ONVIF children of the root are taken, whatever the root's name; empty or non-XML text
-    // gives the empty record.
-    // refused (when given) is set for a reply the bounded XML reader turns away.
-    static NetworkIntegrateInfo parse(const QByteArray &reply, bool *refused = nullptr);
+    // The reply of a read: 0 with the CGI and ONVIF children of the root taken into `info` (an empty reply gives
+    // the empty record), or CodeBadReply, `info` empty, for a reply that is not an Integrate document.
+    static int parse(const QByteArray &reply, NetworkIntegrateInfo &info);
     // The document as written: CR LF between lines, none after the last, every text escaped.
     static QByteArray build(const NetworkIntegrateInfo &info);
     static QByteArray buildOnvifUser(const OnvifUserInfo &user);

@@ -1,6 +1,5 @@
 #include "controller/BatchControl/HttpConfigTask.h"
 
-#include "Common/Device/DeviceDocument.h"
 #include "Common/Device/DeviceXml.h"
 #include "Common/Device/HttpClient.h"
 #include "Common/Device/HttpReplyStatus.h"
@@ -67,11 +66,11 @@ void HttpConfigTask::configure(HttpClient &client)
         return;
     }
     // An empty reply is a document without blocks; one that holds something else is no document to write back.
-    if (const int bad = DeviceDocument::readError(reply, DeviceDocument::Format::Xml)) {
+    NetworkIntegrateInfo info;
+    if (const int bad = NetworkIntegrate::parse(reply, info)) {
         reportFailure(bad);
         return;
     }
-    NetworkIntegrateInfo info = NetworkIntegrate::parse(reply);
     if (m_info.configOnvif && !info.onvifPresent)
         reportFailure(CodeOnvifNotSupported);
     if (m_info.configCgi && !info.cgiPresent)

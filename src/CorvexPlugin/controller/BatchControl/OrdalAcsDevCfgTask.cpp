@@ -5,8 +5,6 @@
 #include "Ovrin.h"
 #include "OvrinAcsRecords.h"
 
-#include "BoundedJson.h"
-
 #include <json/json.h>
 #include <openssl/crypto.h>
 
@@ -41,31 +39,30 @@ void OrdalAcsDevCfgTask::execute()
     if (!login)
         return;
     const int user = login.userId();
-    bool allOk = rewriteJson(user, "AccessControl/AcsCfg?format=json", ItemAcsConfig,
+    bool allOk = rewriteJson(user, "AccessControl/AcsCfg?format=json", "AcsCfg", ItemAcsConfig,
                              [this](Json::Value &root) { return patchAcsCfg(root); })
         == 0;
-    allOk &= rewriteJson(user, "AccessControl/FaceRecognizeMode?format=json", ItemAcsFaceMode,
+    allOk &= rewriteJson(user, "AccessControl/FaceRecognizeMode?format=json", "FaceRecognizeMode", ItemAcsFaceMode,
                          [this](Json::Value &root) { return patchFaceRecognizeMode(root); })
         == 0;
-    allOk &= rewriteJson(user, "AccessControl/Configuration/NFCCfg?format=json", ItemAcsNfc,
+    allOk &= rewriteJson(user, "AccessControl/Configuration/NFCCfg?format=json", "NFCCfg", ItemAcsNfc,
                          [this](Json::Value &root) { return patchNfcCfg(root); })
         == 0;
-    allOk &= rewriteJson(user, "AccessControl/Configuration/RFCardCfg?format=json", ItemAcsCardTypes,
+    allOk &= rewriteJson(user, "AccessControl/Configuration/RFCardCfg?format=json", "RFCardCfg", ItemAcsCardTypes,
                          [this](Json::Value &root) { return patchRfCardCfg(root); })
         == 0;
-    allOk &= rewriteXml(user, "AccessControl/M1CardEncryptCfg", ItemAcsSectorCheck,
+    allOk &= rewriteXml(user, "AccessControl/M1CardEncryptCfg", "M1CardEncryptCfg", ItemAcsSectorCheck,
                         [this](kalui::GenericDS &root) { patchM1CardEncryptCfg(root); })
         == 0;
 
     int doorError = 0;
     const int doors = getDoorCount(user, doorError);
-    if (doorError) {
+    if (doors == 0 && anyDoorFlag()) {
+        // Door settings asked for on a device that names no door, or whose capability cannot be read, were not
+        // applied: said in a row of their own. Without door settings nothing was lost; the capability is never
+        // written back.
         allOk = false;
-        reportItem(ItemAcsDoor, doorError);
-    } else if (doors == 0 && anyDoorFlag()) {
-        // Door settings asked for on a device that names no door were not applied: said in a row of their own.
-        allOk = false;
-        reportItem(ItemAcsDoor, CodeNotSupported);
+        reportItem(ItemAcsDoor, doorError ? doorError : int(CodeNotSupported));
     }
     // A door that could not be set is named (its number as the channel) instead of only withholding the last row.
     for (int door = 1; door <= doors; ++door) {
@@ -127,10 +124,12 @@ void OrdalAcsDevCfgTask::patchM1CardEncryptCfg(kalui::GenericDS &root) const
     setChildText(root, "sectionID", m_config.sectionIDFlag, QString::number(m_config.sectionID));
 }
 
-int OrdalAcsDevCfgTask::parseDoorCount(const QByteArray &reply)
+int OrdalAcsDevCfgTask::parseDoorCount(const QByteArray &reply, int *error)
 {
+    if (error)
+        *error = CodeSuccess;
     Json::Value root;
-    if (BoundedJson::parse(reply.constData(), reply.constData() + reply.size(), root)) {
+    if (DeviceDocument::readJson(reply, nullptr, root) == CodeSuccess) {
         if (!root.isObject())
             return 0;
         for (const std::string &name : root.getMemberNames()) {
@@ -141,7 +140,10 @@ int OrdalAcsDevCfgTask::parseDoorCount(const QByteArray &reply)
         return 0;
     }
     kalui::GenericDS tree;
-    if (!tree.loadXmlString(QString::fromUtf8(reply)) || !tree.hasChild("doorNo"))
+    const int bad = DeviceDocument::readXml(reply, QString(), tree);
+    if (error)
+        *error = bad;
+    if (bad || !tree.hasChild("doorNo"))
         return 0;
     bool number = false;
     const qint64 max = tree.GetChildByName("doorNo").GetAttribute("max").toLongLong(&number);
@@ -154,11 +156,8 @@ int OrdalAcsDevCfgTask::getDoorCount(int userId, int &error) const
     // Without an answer the first door is still configured.
     if (!reply.ok())
         return 1;
-    error = DeviceDocument::readError(reply.document, DeviceDocument::Format::XmlOrJson);
-    if (error)
-        return 0;
-    const int count = parseDoorCount(reply.document);
-    return count == 0 ? 0 : qMax(1, count);
+    const int count = parseDoorCount(reply.document, &error);
+    return error || count == 0 ? 0 : qMax(1, count);
 }
 
 void OrdalAcsDevCfgTask::patchDoor(const struAcsDevCfgInfo &config, OVRIN_DOOR_CFG &door)

@@ -25,8 +25,9 @@ public:
     void execute() override;
 
     // The highest door number of a door capability document (JSON "doorNo" "@max", or XML doorNo max="N"); 0
-    // when it names none. A named highest door below 1 counts as door 1; bounded to MaxDoors.
-    static int parseDoorCount(const QByteArray &reply);
+    // when it names none. A named highest door below 1 counts as door 1; bounded to MaxDoors. `error` (when
+    // given) is CodeBadReply for a reply that holds something that reads neither as JSON nor as XML.
+    static int parseDoorCount(const QByteArray &reply, int *error = nullptr);
     // Puts the flagged door values into a door record read from the device.
     static void patchDoor(const struAcsDevCfgInfo &config, OVRIN_DOOR_CFG &door);
 

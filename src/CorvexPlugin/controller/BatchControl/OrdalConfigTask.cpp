@@ -2,8 +2,6 @@
 
 #include "Common/Device/DeviceDocument.h"
 
-#include "BoundedJson.h"
-
 #include <json/json.h>
 
 #include <memory>
@@ -51,12 +49,11 @@ int OrdalConfigTask::rewrite(int userId, const QString &path, int item,
     return code;
 }
 
-int OrdalConfigTask::rewriteXml(int userId, const QString &path, int item, const XmlPatch &patch)
+int OrdalConfigTask::rewriteXml(int userId, const QString &path, const QString &root, int item, const XmlPatch &patch)
 {
-    return rewrite(userId, path, item, [&patch](const QByteArray &read, QByteArray &write) {
+    return rewrite(userId, path, item, [&root, &patch](const QByteArray &read, QByteArray &write) {
         kalui::GenericDS tree;
-        if (read.isEmpty() || DeviceDocument::readError(read, DeviceDocument::Format::Xml)
-            || !tree.loadXmlString(QString::fromUtf8(read)) || tree.isEmpty())
+        if (read.isEmpty() || DeviceDocument::readXml(read, root, tree))
             return int(CodeBadReply);
         patch(tree);
         write = tree.toString(1).toUtf8();
@@ -64,19 +61,15 @@ int OrdalConfigTask::rewriteXml(int userId, const QString &path, int item, const
     });
 }
 
-int OrdalConfigTask::rewriteJson(int userId, const QString &path, int item, const JsonPatch &patch)
+int OrdalConfigTask::rewriteJson(int userId, const QString &path, const char *root, int item, const JsonPatch &patch)
 {
-    return rewrite(userId, path, item, [&patch](const QByteArray &read, QByteArray &write) {
-        Json::Value root;
-        BoundedJson::Limits limits;
-        limits.collectComments = true;
-        if (read.isEmpty() || DeviceDocument::readError(read, DeviceDocument::Format::Json)
-            || !BoundedJson::parse(read.constData(), read.constData() + read.size(), root, nullptr, limits)
-            || !root.isObject() || !patch(root))
+    return rewrite(userId, path, item, [root, &patch](const QByteArray &read, QByteArray &write) {
+        Json::Value document;
+        if (read.isEmpty() || DeviceDocument::readJson(read, root, document, true) || !patch(document))
             return int(CodeBadReply);
         Json::StreamWriterBuilder writer;
         writer["indentation"] = "   ";
-        write = QByteArray::fromStdString(Json::writeString(writer, root));
+        write = QByteArray::fromStdString(Json::writeString(writer, document));
         return int(CodeSuccess);
     });
 }

@@ -57,7 +57,7 @@ void ParloParaCfgTask::execute()
     }
     client.setCredentials(m_device.userName, m_device.password);
     int status = 0;
-    const QByteArray document = getParloConfig(client, status);
+    const kalui::GenericDS document = getParloConfig(client, status);
     if (status == 0 || status == 1)
         setParloConfig(client, status, updateParloConfig(document));
     reportItem(ItemWholeDevice, status);
@@ -68,57 +68,54 @@ QByteArray ParloParaCfgTask::url() const
     return QStringLiteral("http://%1:%2/ORDAL/System/Network/Parlo").arg(m_device.ip).arg(m_device.httpPort).toUtf8();
 }
 
-QByteArray ParloParaCfgTask::getParloConfig(HttpClient &client, int &status) const
+kalui::GenericDS ParloParaCfgTask::getParloConfig(HttpClient &client, int &status) const
 {
     QByteArray reply;
     uint32_t httpStatus = 0;
     if (!client.exchange(url(), HttpClient::Get, reply, httpStatus)) {
         status = HttpClient::lastError();
-        return QByteArray();
+        return kalui::GenericDS();
     }
     // A refused read is never followed by a write of a made-up document.
     if (const int refused = HttpReplyStatus::refusal(httpStatus, reply, CodeNotSupported)) {
         status = refused;
-        return QByteArray();
+        return kalui::GenericDS();
     }
+    // Only an empty reply leads to a new document. Any other reply that is neither the platform document nor a
+    // status document (a text the cut leaves empty included) is no reason to replace the device's settings.
     const QByteArray text = cutReply(reply);
-    // Only an empty reply leads to a new document. Any other reply that does not read as XML (a text the cut
-    // leaves empty included) is no reason to replace the device's settings.
-    const QByteArray whole = untilZero(reply);
-    if (const int bad = DeviceDocument::readError(text.isEmpty() ? whole : text, DeviceDocument::Format::Xml)) {
-        status = bad;
-        return QByteArray();
-    }
     kalui::GenericDS tree;
-    if (!tree.loadXmlString(QString::fromUtf8(text))) {
+    status = text.isEmpty() && !untilZero(reply).isEmpty() ? int(CodeBadReply)
+                                                           : DeviceDocument::readXml(text, QString(), tree);
+    if (status)
+        return kalui::GenericDS();
+    if (tree.isEmpty()) {
         status = HttpClient::lastError();
-        return QByteArray();
+        return tree;
     }
-    if (tree.GetName() == QLatin1String("Parlo")) {
-        status = 0;
-        return text;
-    }
-    if (tree.hasChild(QStringLiteral("statusCode")))
-        status = ApiStatusBase + tree.GetChildByName(QStringLiteral("statusCode")).GetValue().trimmed().toInt();
-    return QByteArray();
+    if (DeviceDocument::isRoot(tree, QStringLiteral("Parlo")))
+        return tree;
+    const QString statusCode = QStringLiteral("statusCode");
+    status = tree.hasChild(statusCode) ? ApiStatusBase + tree.GetChildByName(statusCode).GetValue().trimmed().toInt()
+                                       : int(CodeBadReply);
+    return kalui::GenericDS();
 }
 
-QByteArray ParloParaCfgTask::updateParloConfig(const QByteArray &document) const
+QByteArray ParloParaCfgTask::updateParloConfig(kalui::GenericDS document) const
 {
-    kalui::GenericDS tree;
-    if (tree.loadXmlString(QString::fromUtf8(document))) {
+    if (!document.isEmpty()) {
         if (m_info.enable != -1)
-            setChild(tree, QStringLiteral("enabled"),
+            setChild(document, QStringLiteral("enabled"),
                      m_info.enable == 1 ? QStringLiteral("true") : QStringLiteral("false"));
         if (!m_info.serverAddress.isEmpty())
-            setChild(tree, QStringLiteral("ipAddress"), m_info.serverAddress);
+            setChild(document, QStringLiteral("ipAddress"), m_info.serverAddress);
         if (m_info.serverPort != -1)
-            setChild(tree, QStringLiteral("portNo"), QString::number(m_info.serverPort));
+            setChild(document, QStringLiteral("portNo"), QString::number(m_info.serverPort));
         if (!m_info.deviceId.isEmpty())
-            setChild(tree, QStringLiteral("deviceID"), m_info.deviceId);
+            setChild(document, QStringLiteral("deviceID"), m_info.deviceId);
         if (!m_info.encryptKey.isEmpty())
-            setChild(tree, QStringLiteral("key"), m_info.encryptKey);
-        return tree.toString(1).toUtf8();
+            setChild(document, QStringLiteral("key"), m_info.encryptKey);
+        return document.toString(1).toUtf8();
     }
     kalui::GenericDS created;
     kalui::GenericDS root = created.AddChild(QStringLiteral("Parlo"));

@@ -3,6 +3,8 @@
 #include "Common/Device/DeviceTask.h"
 #include "controller/BatchControl/BatchTaskInfo.h"
 
+#include "kalui/GenericDS.h"
+
 #include <QByteArray>
 
 namespace CorvexPlugin {
@@ -22,11 +24,13 @@ public:
     void setTaskInfo(const ParloTaskInfo &info);
     void execute() override;
 
-    // The document to write: the device's with the row's set values when it is XML, else a new Parlo document.
-    QByteArray updateParloConfig(const QByteArray &document) const;
+    // The document to write: the device's document (edited in place: copies share it) with the row's set values,
+    // or a new Parlo document when the tree is empty.
+    QByteArray updateParloConfig(kalui::GenericDS document) const;
 
 private:
-    QByteArray getParloConfig(HttpClient &client, int &status) const;
+    // The device's document, or an empty tree with the status saying why there is none (0 for an empty reply).
+    kalui::GenericDS getParloConfig(HttpClient &client, int &status) const;
     void setParloConfig(HttpClient &client, int &status, const QByteArray &document) const;
     QByteArray url() const;
 
