@@ -6,15 +6,13 @@
 
 namespace CorvexPlugin {
 
-int TicksOutOfSight::count(const QAbstractItemView *view, const QVector<QModelIndex> &ticked, Sight sight)
+int TicksOutOfSight::count(const QAbstractItemView *view, const QVector<QModelIndex> &ticked)
 {
     const QRect seen = view->viewport()->rect();
     const bool shown = view->isVisible() && !seen.isEmpty();
     int hidden = 0;
     for (const QModelIndex &index : ticked) {
-        if (!index.isValid())
-            ++hidden;
-        else if (sight == Sight::Viewport && (!shown || !seen.intersects(view->visualRect(index))))
+        if (!index.isValid() || !shown || !seen.intersects(view->visualRect(index)))
             ++hidden;
     }
     return hidden;

@@ -57,7 +57,7 @@ int CorvexWidget::hiddenCheckedCount() const
         ticked.append(m_tableView->mapFromModel(m_searchProxy->mapFromSource(filtered)));
     }
     // Rows of the page scrolled out of the table's area are as unseen as those on other pages.
-    return TicksOutOfSight::count(m_tableView->GetTableView(), ticked, TicksOutOfSight::Sight::Viewport);
+    return TicksOutOfSight::count(m_tableView->GetTableView(), ticked);
 }
 
 bool CorvexWidget::confirmTickedDevices()

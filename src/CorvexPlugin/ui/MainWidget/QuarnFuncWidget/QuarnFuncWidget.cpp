@@ -167,7 +167,7 @@ int QuarnFuncWidget::hiddenCheckedCount() const
         if (m_model->isChecked(row))
             ticked.append(m_proxyModel->mapFromSource(m_model->index(row, QuarnFuncModel::CheckColumn)));
     }
-    return TicksOutOfSight::count(m_view, ticked, TicksOutOfSight::Sight::Viewport);
+    return TicksOutOfSight::count(m_view, ticked);
 }
 
 void QuarnFuncWidget::uncheckAll()
