@@ -636,8 +636,8 @@ private slots:
     }
 
     // Replies that hold something unreadable in place of a device document (plain text, the other format, the
-    // document cut short, another document) are bad replies of their item and nothing is written for them; so is
-    // an empty document reply. A door capability that cannot be read sets no door and is a row of its own only when
+    // document cut short) are bad replies of their item and nothing is written for them; so is an empty document
+    // reply. A door capability that cannot be read sets no door and is a row of its own only when
     // door settings were asked for; an empty one names no door.
     void unreadableRepliesAreNeverWrittenOver_data()
     {
@@ -657,8 +657,6 @@ private slots:
         QTest::newRow("JSON document, cut short")
             << acsCfg << QByteArray("{\n  \"AcsCfg\": {\n    \"voicePrompt\": true,\n") << true << acsCfgBad << 4
             << true;
-        QTest::newRow("JSON document, another document")
-            << acsCfg << QByteArray(R"({"FaceRecognizeMode":{"mode":"normalMode"}})") << true << acsCfgBad << 4 << true;
         QTest::newRow("JSON document, empty") << acsCfg << QByteArray() << true << acsCfgBad << 4 << true;
 
         const QString sector = "/ORDAL/AccessControl/M1CardEncryptCfg";
@@ -669,8 +667,6 @@ private slots:
         QTest::newRow("XML document, cut short")
             << sector << QByteArray("<M1CardEncryptCfg version=\"2.0\">\n<enable>false</enable>\n") << true << sectorBad
             << 4 << true;
-        QTest::newRow("XML document, login page")
-            << sector << QByteArray("<html><body>Login</body></html>") << true << sectorBad << 4 << true;
         QTest::newRow("XML document, empty") << sector << QByteArray() << true << sectorBad << 4 << true;
 
         const QString doors = "/ORDAL/AccessControl/Door/param/1/capabilities";
@@ -722,6 +718,54 @@ private slots:
         QCOMPARE(kept, reply);
         for (int number = 1; number <= 4; ++number)
             QCOMPARE(int(door(number).openDuration), doorsSet ? 33 : 5);
+    }
+
+    // A document is taken whatever its root: its values are set only where it holds them, so one that holds none
+    // of them is written back as it was, and one under another root name is patched all the same.
+    void documentsOfAnyRootAreTaken_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<Changes>("changes");
+        QTest::newRow("JSON, another document")
+            << "AccessControl/AcsCfg?format=json" << QByteArray(R"({"FaceRecognizeMode":{"mode":"normalMode"}})")
+            << Changes();
+        QTest::newRow("JSON card types, a status")
+            << "AccessControl/Configuration/RFCardCfg?format=json"
+            << QByteArray(R"({"statusCode":1,"statusString":"OK"})") << Changes();
+        QTest::newRow("XML, login page") << "AccessControl/M1CardEncryptCfg"
+                                         << QByteArray("<html><body>Login</body></html>") << Changes();
+        QTest::newRow("XML, another root name")
+            << "AccessControl/M1CardEncryptCfg"
+            << QByteArray("<SectorCheck><enable>false</enable><sectionID>1</sectionID></SectorCheck>")
+            << Changes{{"/enable", "true"}, {"/sectionID", "7"}};
+    }
+    void documentsOfAnyRootAreTaken()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, reply);
+        QFETCH(Changes, changes);
+        SimulatorFixture::withDevice(m_simulator, kController, [&](devsim::DeviceState &state) {
+            state.setDocument("/ORDAL/" + path.section('?', 0, 0).toStdString(), reply.toStdString());
+            return 0;
+        });
+        struAcsDevCfgInfo cfg;
+        cfg.voicePromptFlag = cfg.saveCapPicFlag = cfg.uploadCapPicFlag = true;
+        cfg.faceRecognizeMode = QStringLiteral("deepMode");
+        cfg.faceRecognizeModeFlag = true;
+        cfg.nfcEnabledFlag = cfg.emCardEnabledFlag = cfg.m1CardEnabledFlag = true;
+        cfg.sectorCheckEnabled = true;
+        cfg.sectorCheckEnabledFlag = true;
+        cfg.sectionID = 7;
+        cfg.sectionIDFlag = true;
+        OrdalAcsDevCfgTask task;
+        task.setDeviceInfo(device(kController));
+        task.setAcsDevCfgInfo(cfg);
+        QCOMPARE(run(task), (QList<Row>{{18, 0}, {19, 0}, {20, 0}, {21, 0}, {22, 0}, {18, 0}}));
+        QMap<QString, QString> expected = flatten(reply);
+        for (auto change = changes.cbegin(); change != changes.cend(); ++change)
+            expected[change.key()] = change.value();
+        QCOMPARE(flatten(read(kController, path)), expected);
     }
 
     // The free-form request: the body limit of 30720 bytes, and the body reaching the device unchanged.

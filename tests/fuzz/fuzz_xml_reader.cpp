@@ -107,13 +107,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(HttpReplyStatus::refusal(200, bytes, -1) == CodeBadReply);
         FUZZ_CHECK(!HttpReplyStatus::confirmsOk(bytes));
     }
-    // Only text the reader takes, with the Integrate root, is read as the Integrate document.
+    // Any text the reader takes is read as the Integrate document, its blocks the root's direct children whatever
+    // the root's name; any other text but none is a bad reply with the empty record.
     NetworkIntegrateInfo integrate;
-    if (NetworkIntegrate::parse(bytes, integrate) == CodeSuccess && !bytes.isEmpty()) {
-        FUZZ_CHECK(BoundedXmlReader::read(QString::fromUtf8(bytes), document) == BoundedXmlReader::Result::Ok);
-        FUZZ_CHECK(document.documentElement().tagName().section(QLatin1Char(':'), -1) == QLatin1String("Integrate"));
+    const int integrateCode = NetworkIntegrate::parse(bytes, integrate);
+    if (bytes.isEmpty()) {
+        FUZZ_CHECK(integrateCode == CodeSuccess);
     } else {
-        FUZZ_CHECK(!integrate.cgiPresent && !integrate.onvifPresent);
+        const bool readable = BoundedXmlReader::read(QString::fromUtf8(bytes), document)
+            == BoundedXmlReader::Result::Ok;
+        FUZZ_CHECK(integrateCode == (readable ? int(CodeSuccess) : int(CodeBadReply)));
+        if (readable) {
+            const QDomElement root = document.documentElement();
+            FUZZ_CHECK(integrate.cgiPresent == !root.firstChildElement(QStringLiteral("CGI")).isNull());
+            FUZZ_CHECK(integrate.onvifPresent == !root.firstChildElement(QStringLiteral("ONVIF")).isNull());
+        }
     }
+    if (integrateCode != CodeSuccess)
+        FUZZ_CHECK(!integrate.cgiPresent && !integrate.onvifPresent);
     return 0;
 }

@@ -110,7 +110,8 @@ private slots:
         QCOMPARE(parsed.certificateType, info.certificateType);
     }
 
-    // Only the Integrate document itself (or nothing) is read; any other reply is a bad reply and an empty record.
+    // The CGI and ONVIF children of the root are read whatever the root's name; a reply that is not XML is a bad
+    // reply and an empty record.
     void integrateParse_data()
     {
         QTest::addColumn<QByteArray>("reply");
@@ -133,9 +134,10 @@ private slots:
         QTest::newRow("empty") << QByteArray() << 0 << false << false << QByteArray() << QByteArray() << QByteArray();
         QTest::newRow("not XML") << QByteArray("CGI ONVIF") << bad << false << false << QByteArray() << QByteArray()
                                  << QByteArray();
-        QTest::newRow("another document")
-            << QByteArray("<Other><CGI><enable>true</enable></CGI><ONVIF><enable>true</enable></ONVIF></Other>") << bad
-            << false << false << QByteArray() << QByteArray() << QByteArray();
+        QTest::newRow("any root name") << QByteArray(
+            "<Other><CGI><enable>true</enable></CGI><ONVIF><enable>false</enable></ONVIF></Other>")
+                                       << 0 << true << true << QByteArray("true") << QByteArray()
+                                       << QByteArray("false");
     }
     void integrateParse()
     {
@@ -169,38 +171,36 @@ private slots:
         QCOMPARE(HttpReplyStatus::refusal(200, "CGI ONVIF", -1), 0);
     }
 
-    // Which replies to a document read may be patched: the document asked for, whole (its root compared by local
-    // name), or nothing at all (left to the task); anything else is a bad reply. A JSON document is an object whose
-    // named member is an object or a list; without a name, any object or list.
+    // Which replies to a document read may be patched: a whole document of the format, whatever its root, or
+    // nothing at all (left to the task); anything else is a bad reply. A JSON document is an object or a list. The
+    // root is compared by local name where a task names it.
     void documentRead_data()
     {
         QTest::addColumn<QByteArray>("reply");
-        QTest::addColumn<int>("xml");     // as the Integrate document
-        QTest::addColumn<int>("anyXml");  // as any XML document
-        QTest::addColumn<int>("json");    // as the DoorParam document
-        QTest::addColumn<int>("anyJson"); // as any JSON document
+        QTest::addColumn<int>("xml");
+        QTest::addColumn<bool>("integrateRoot"); // read as XML, its root is Integrate
+        QTest::addColumn<int>("json");
         const int bad = CodeBadReply;
-        QTest::newRow("empty") << QByteArray() << 0 << 0 << 0 << 0;
-        QTest::newRow("XML") << QByteArray("<Integrate><CGI/></Integrate>") << 0 << 0 << bad << bad;
+        QTest::newRow("empty") << QByteArray() << 0 << false << 0;
+        QTest::newRow("XML") << QByteArray("<Integrate><CGI/></Integrate>") << 0 << true << bad;
         QTest::newRow("XML, prefixed root")
-            << QByteArray(R"(<o:Integrate xmlns:o="urn:corvex:ordal:ver20"><o:CGI/></o:Integrate>)") << 0 << 0 << bad
+            << QByteArray(R"(<o:Integrate xmlns:o="urn:corvex:ordal:ver20"><o:CGI/></o:Integrate>)") << 0 << true
             << bad;
-        QTest::newRow("XML, login page") << QByteArray("<html><body>Login</body></html>") << bad << 0 << bad << bad;
-        QTest::newRow("XML, root ending in the name") << QByteArray("<NetworkIntegrate/>") << bad << 0 << bad << bad;
+        QTest::newRow("XML, login page") << QByteArray("<html><body>Login</body></html>") << 0 << false << bad;
+        QTest::newRow("XML, root ending in the name") << QByteArray("<NetworkIntegrate/>") << 0 << false << bad;
         QTest::newRow("XML, status document")
-            << QByteArray("<ResponseStatus><statusCode>1</statusCode></ResponseStatus>") << bad << 0 << bad << bad;
-        QTest::newRow("JSON object") << QByteArray(R"({"DoorParam":{}})") << bad << bad << 0 << 0;
-        QTest::newRow("JSON, list member") << QByteArray(R"({"DoorParam":[{"doorNo":1}]})") << bad << bad << 0 << 0;
+            << QByteArray("<ResponseStatus><statusCode>1</statusCode></ResponseStatus>") << 0 << false << bad;
+        QTest::newRow("JSON object") << QByteArray(R"({"DoorParam":{}})") << bad << false << 0;
         QTest::newRow("JSON, status") << QByteArray(R"({"statusCode":4,"statusString":"Invalid Operation"})") << bad
-                                      << bad << bad << 0;
-        QTest::newRow("JSON, member a number") << QByteArray(R"({"DoorParam":3})") << bad << bad << bad << 0;
-        QTest::newRow("JSON list") << QByteArray(R"([{"cardType":"EMCard"}])") << bad << bad << bad << 0;
-        QTest::newRow("plain text") << QByteArray("Device busy") << bad << bad << bad << bad;
-        QTest::newRow("plain text starting with a number") << QByteArray("404 Not Found") << bad << bad << bad << bad;
-        QTest::newRow("XML cut short") << QByteArray("<Integrate><CGI><enable>true</enable>") << bad << bad << bad
-                                       << bad;
-        QTest::newRow("JSON cut short") << QByteArray(R"({"DoorParam":{"doorNo":1,)") << bad << bad << bad << bad;
-        QTest::newRow("XML nested 25,000 deep") << nestedXml("Integrate", 25000) << bad << bad << bad << bad;
+                                      << false << 0;
+        QTest::newRow("JSON list") << QByteArray(R"([{"cardType":"EMCard"}])") << bad << false << 0;
+        QTest::newRow("JSON number") << QByteArray("3") << bad << false << bad;
+        QTest::newRow("JSON text") << QByteArray(R"("Device busy")") << bad << false << bad;
+        QTest::newRow("plain text") << QByteArray("Device busy") << bad << false << bad;
+        QTest::newRow("plain text starting with a number") << QByteArray("404 Not Found") << bad << false << bad;
+        QTest::newRow("XML cut short") << QByteArray("<Integrate><CGI><enable>true</enable>") << bad << false << bad;
+        QTest::newRow("JSON cut short") << QByteArray(R"({"DoorParam":{"doorNo":1,)") << bad << false << bad;
+        QTest::newRow("XML nested 25,000 deep") << nestedXml("Integrate", 25000) << bad << false << bad;
     }
     void documentRead()
     {
@@ -209,16 +209,13 @@ private slots:
         QFETCH(int, json);
         // What is handed back: the document read, or nothing.
         kalui::GenericDS tree = kalui::GenericDS().AddChild(QStringLiteral("Before"));
-        QCOMPARE(DeviceDocument::readXml(reply, QStringLiteral("Integrate"), tree), xml);
-        QCOMPARE(DeviceDocument::isRoot(tree, QStringLiteral("Integrate")), xml == 0 && !reply.isEmpty());
+        QCOMPARE(DeviceDocument::readXml(reply, tree), xml);
         QCOMPARE(tree.isEmpty(), xml != 0 || reply.isEmpty());
-        QTEST(DeviceDocument::readXml(reply, QString(), tree), "anyXml");
+        QTEST(DeviceDocument::isRoot(tree, QStringLiteral("Integrate")), "integrateRoot");
         Json::Value document(Json::objectValue);
         document["before"] = true;
-        QCOMPARE(DeviceDocument::readJson(reply, "DoorParam", document), json);
-        QCOMPARE(document.isMember("DoorParam"), json == 0 && !reply.isEmpty());
+        QCOMPARE(DeviceDocument::readJson(reply, document), json);
         QCOMPARE(document.isNull(), json != 0 || reply.isEmpty());
-        QTEST(DeviceDocument::readJson(reply, nullptr, document), "anyJson");
     }
 
     void factoryResetBody()

@@ -1,8 +1,8 @@
 // Every task that reads a device document, patches it and writes it back, against one table of replies a device
 // may give instead of its document: a reply that holds something unreadable (plain text, the other format, the
-// document cut short) or another document (a login page) is a bad reply and nothing reaches the device after it;
-// an empty reply takes the task's own path (a document without blocks, a new platform document, or "not
-// supported").
+// document cut short) is a bad reply and nothing reaches the device after it; an empty reply takes the task's own
+// path (a document without blocks, a new platform document, or "not supported"). Only the platform task names the
+// root it reads: any other document there is a bad reply too.
 #include "Common/Device/DeviceResult.h"
 #include "Common/Device/DeviceTask.h"
 #include "controller/BatchControl/CgiConfigTask.h"
@@ -55,7 +55,7 @@ public:
     }
 
 private:
-    // Five rows of one task: four unreadable replies, each a bad reply with nothing sent after it, and the
+    // Four rows of one task: three unreadable replies, each a bad reply with nothing sent after it, and the
     // empty reply with the rows and writes of the task's own path.
     static void addTask(const char *name, const char *path, const TaskFactory &make, const Replies &replies,
                         const TaskRow &badRow, const TaskRows &emptyRows, int emptyWrites)
@@ -67,9 +67,6 @@ private:
             << path << make << replies.json << TaskRows{badRow} << 0;
         QTest::newRow(qPrintable(QStringLiteral("%1, cut short").arg(name)))
             << path << make << replies.cutShort << TaskRows{badRow} << 0;
-        // Well-formed XML, but not the device's document: a login page in place of the settings.
-        QTest::newRow(qPrintable(QStringLiteral("%1, another document").arg(name)))
-            << path << make << QByteArray("<html><body>Login</body></html>") << TaskRows{badRow} << 0;
         QTest::newRow(qPrintable(QStringLiteral("%1, empty").arg(name)))
             << path << make << QByteArray() << emptyRows << emptyWrites;
     }
@@ -164,10 +161,14 @@ private slots:
                         "<Parlo version=\"2.0\" xmlns=\"urn:corvex:ordal:ver20\">\n<enabled>false</enabled>\n"
                         "<ipAddress>0.0.0.0</ipAddress>\n<portNo>7660</portNo>\n"},
                 itemRow(ItemWholeDevice, -1, CodeBadReply), {itemRow(ItemWholeDevice, -1, 0)}, 1);
-        // A status document the device answers with instead keeps its own code, and nothing is written either.
+        // A status document the device answers with instead keeps its own code, and nothing is written either;
+        // any other document (a login page) is a bad reply.
         QTest::newRow("platform access, status document")
             << QString(kParlo) << parlo << QByteArray("<ResponseStatus><statusCode>1</statusCode></ResponseStatus>")
             << TaskRows{itemRow(ItemWholeDevice, -1, ApiStatusBase + 1)} << 0;
+        QTest::newRow("platform access, another document")
+            << QString(kParlo) << parlo << QByteArray("<html><body>Login</body></html>")
+            << TaskRows{itemRow(ItemWholeDevice, -1, CodeBadReply)} << 0;
 
         // The overlay list is swapped in as text: cut short after the list, the rest would be lost.
         addTask(

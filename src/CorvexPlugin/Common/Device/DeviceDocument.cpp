@@ -4,24 +4,22 @@
 
 #include "BoundedJson.h"
 
-#include <cstring>
-
 namespace CorvexPlugin {
 
-int DeviceDocument::readXml(const QByteArray &reply, const QString &root, kalui::GenericDS &tree)
+int DeviceDocument::readXml(const QByteArray &reply, kalui::GenericDS &tree)
 {
     tree = kalui::GenericDS();
     if (reply.isEmpty())
         return CodeSuccess;
-    // Read as the tasks read it: the reply taken as UTF-8 text.
+    // Read as the tasks read it: the reply taken as UTF-8 text. A tree handed back always has its root.
     kalui::GenericDS read;
-    if (!read.loadXmlString(QString::fromUtf8(reply)) || (!root.isEmpty() && !isRoot(read, root)))
+    if (!read.loadXmlString(QString::fromUtf8(reply)) || read.isEmpty())
         return CodeBadReply;
     tree = read;
     return CodeSuccess;
 }
 
-int DeviceDocument::readJson(const QByteArray &reply, const char *root, Json::Value &document, bool keepComments)
+int DeviceDocument::readJson(const QByteArray &reply, Json::Value &document, bool keepComments)
 {
     document = Json::Value();
     if (reply.isEmpty())
@@ -29,12 +27,8 @@ int DeviceDocument::readJson(const QByteArray &reply, const char *root, Json::Va
     BoundedJson::Limits limits;
     limits.collectComments = keepComments;
     Json::Value read;
-    if (!BoundedJson::parse(reply.constData(), reply.constData() + reply.size(), read, nullptr, limits))
-        return CodeBadReply;
-    const Json::Value *body = &read;
-    if (root && *root)
-        body = read.isObject() ? read.find(root, root + strlen(root)) : nullptr;
-    if (!body || !(body->isObject() || body->isArray()))
+    if (!BoundedJson::parse(reply.constData(), reply.constData() + reply.size(), read, nullptr, limits)
+        || !(read.isObject() || read.isArray()))
         return CodeBadReply;
     document.swap(read);
     return CodeSuccess;

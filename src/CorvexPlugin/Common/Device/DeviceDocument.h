@@ -10,19 +10,18 @@
 namespace CorvexPlugin {
 
 // The reply to a read of a device document that is to be patched and written back. A reply that holds something
-// but is not the document asked for (plain text, the other format, a document cut short, another document such as
-// a login page) says nothing of what the device holds: anything written after it would replace the device's
-// settings with a made-up document. Every task that rewrites a device document reads the reply here, once.
+// but is not a whole document (plain text, the other format, a document cut short) says nothing of what the device
+// holds: anything written after it would replace the device's settings with a made-up document. Every task that
+// rewrites a device document reads the reply here, once.
 class DeviceDocument
 {
 public:
-    // The reply read into `tree`: 0 for an XML document whose root is `root` (see isRoot; an empty `root` takes
-    // any) and for an empty reply, which leaves the tree empty for the task's own path; CodeBadReply otherwise.
-    static int readXml(const QByteArray &reply, const QString &root, kalui::GenericDS &tree);
-    // Likewise for JSON: an object whose member `root` is an object or a list (an empty `root` takes any object or
-    // list; the parser alone would take the number that starts a plain text such as "404 Not Found").
-    // `keepComments` for a document that is written back.
-    static int readJson(const QByteArray &reply, const char *root, Json::Value &document, bool keepComments = false);
+    // The reply read into `tree`: 0 for an XML document, whatever its root, and for an empty reply, which leaves
+    // the tree empty for the task's own path; CodeBadReply otherwise.
+    static int readXml(const QByteArray &reply, kalui::GenericDS &tree);
+    // Likewise for JSON: an object or a list (the parser alone would take the number that starts a plain text
+    // such as "404 Not Found"). `keepComments` for a document that is written back.
+    static int readJson(const QByteArray &reply, Json::Value &document, bool keepComments = false);
 
     // Whether the tree's root element is `root`, compared by local name (the part after any prefix).
     static bool isRoot(const kalui::GenericDS &tree, const QString &root);

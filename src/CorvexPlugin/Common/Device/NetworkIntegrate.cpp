@@ -100,7 +100,7 @@ int NetworkIntegrate::parse(const QByteArray &reply, NetworkIntegrateInfo &info)
 {
     info = NetworkIntegrateInfo();
     kalui::GenericDS document;
-    if (const int bad = DeviceDocument::readXml(reply, QStringLiteral("Integrate"), document))
+    if (const int bad = DeviceDocument::readXml(reply, document))
         return bad;
     if (document.hasChild(QStringLiteral("CGI"))) {
         const kalui::GenericDS cgi = document.GetChildByName(QStringLiteral("CGI"));

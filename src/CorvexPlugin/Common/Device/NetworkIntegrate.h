@@ -26,7 +26,7 @@ struct OnvifUserInfo
 // Reading and writing the Integrate document and adding an ONVIF user, over an open SDK login. The request
 // operations give 0 or the error: the SDK's, 30000 + the status of a refusing ResponseStatus reply, 8010 for
 // a body too long for the request buffer (nothing is sent then), or CodeBadReply for a read whose reply holds
-// something that is not an Integrate document (nothing is written after it).
+// something that is not XML (nothing is written after it).
 class NetworkIntegrate
 {
 public:
@@ -46,8 +46,8 @@ public:
     // the step that failed (ItemOnvifSwitch or ItemOnvifUser).
     static int setOnvif(int userId, bool enable, const OnvifUserInfo *user, int &item);
 
-    // The reply of a read: 0 with the CGI and ONVIF children of the root taken into `info` (an empty reply gives
-    // the empty record), or CodeBadReply, `info` empty, for a reply that is not an Integrate document.
+    // The reply of a read: 0 with the CGI and ONVIF children of the root, whatever the root's name, taken into
+    // `info` (an empty reply gives the empty record), or CodeBadReply, `info` empty, for a reply that is not XML.
     static int parse(const QByteArray &reply, NetworkIntegrateInfo &info);
     // The document as written: CR LF between lines, none after the last, every text escaped.
     static QByteArray build(const NetworkIntegrateInfo &info);

@@ -65,7 +65,8 @@ void HttpConfigTask::configure(HttpClient &client)
         reportFailure(refused);
         return;
     }
-    // An empty reply is a document without blocks; one that holds something else is no document to write back.
+    // An empty reply is a document without blocks; one that holds something other than XML is no document to write
+    // back.
     NetworkIntegrateInfo info;
     if (const int bad = NetworkIntegrate::parse(reply, info)) {
         reportFailure(bad);

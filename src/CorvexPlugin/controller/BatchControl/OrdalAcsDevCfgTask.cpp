@@ -39,19 +39,19 @@ void OrdalAcsDevCfgTask::execute()
     if (!login)
         return;
     const int user = login.userId();
-    bool allOk = rewriteJson(user, "AccessControl/AcsCfg?format=json", "AcsCfg", ItemAcsConfig,
+    bool allOk = rewriteJson(user, "AccessControl/AcsCfg?format=json", ItemAcsConfig,
                              [this](Json::Value &root) { return patchAcsCfg(root); })
         == 0;
-    allOk &= rewriteJson(user, "AccessControl/FaceRecognizeMode?format=json", "FaceRecognizeMode", ItemAcsFaceMode,
+    allOk &= rewriteJson(user, "AccessControl/FaceRecognizeMode?format=json", ItemAcsFaceMode,
                          [this](Json::Value &root) { return patchFaceRecognizeMode(root); })
         == 0;
-    allOk &= rewriteJson(user, "AccessControl/Configuration/NFCCfg?format=json", "NFCCfg", ItemAcsNfc,
+    allOk &= rewriteJson(user, "AccessControl/Configuration/NFCCfg?format=json", ItemAcsNfc,
                          [this](Json::Value &root) { return patchNfcCfg(root); })
         == 0;
-    allOk &= rewriteJson(user, "AccessControl/Configuration/RFCardCfg?format=json", "RFCardCfg", ItemAcsCardTypes,
+    allOk &= rewriteJson(user, "AccessControl/Configuration/RFCardCfg?format=json", ItemAcsCardTypes,
                          [this](Json::Value &root) { return patchRfCardCfg(root); })
         == 0;
-    allOk &= rewriteXml(user, "AccessControl/M1CardEncryptCfg", "M1CardEncryptCfg", ItemAcsSectorCheck,
+    allOk &= rewriteXml(user, "AccessControl/M1CardEncryptCfg", ItemAcsSectorCheck,
                         [this](kalui::GenericDS &root) { patchM1CardEncryptCfg(root); })
         == 0;
 
@@ -102,9 +102,10 @@ bool OrdalAcsDevCfgTask::patchNfcCfg(Json::Value &root) const
 
 bool OrdalAcsDevCfgTask::patchRfCardCfg(Json::Value &root) const
 {
-    Json::Value &cards = root["RFCardCfg"];
-    if (!cards.isArray())
+    // Looked up without adding: a document without the list is written back as it was.
+    if (!root.isMember("RFCardCfg") || !root["RFCardCfg"].isArray())
         return true;
+    Json::Value &cards = root["RFCardCfg"];
     // Every entry, the first included.
     for (Json::Value &card : cards) {
         if (!card.isObject() || !card["cardType"].isString())
@@ -129,7 +130,7 @@ int OrdalAcsDevCfgTask::parseDoorCount(const QByteArray &reply, int *error)
     if (error)
         *error = CodeSuccess;
     Json::Value root;
-    if (DeviceDocument::readJson(reply, nullptr, root) == CodeSuccess) {
+    if (DeviceDocument::readJson(reply, root) == CodeSuccess) {
         if (!root.isObject())
             return 0;
         for (const std::string &name : root.getMemberNames()) {
@@ -140,7 +141,7 @@ int OrdalAcsDevCfgTask::parseDoorCount(const QByteArray &reply, int *error)
         return 0;
     }
     kalui::GenericDS tree;
-    const int bad = DeviceDocument::readXml(reply, QString(), tree);
+    const int bad = DeviceDocument::readXml(reply, tree);
     if (error)
         *error = bad;
     if (bad || !tree.hasChild("doorNo"))

@@ -12,7 +12,7 @@ void OrdalAcsInterComTask::execute()
     if (!login)
         return;
     const struInterComCfg &c = m_config;
-    rewriteXml(login.userId(), "VideoIntercom/deviceId", "DeviceId", ItemAcsDeviceNumber, [&c](kalui::GenericDS &root) {
+    rewriteXml(login.userId(), "VideoIntercom/deviceId", ItemAcsDeviceNumber, [&c](kalui::GenericDS &root) {
         setChildText(root, "unitType", c.unitTypeFlag, c.unitType);
         setChildText(root, "periodNumber", c.periodNumberFlag, QString::number(c.periodNumber));
         setChildText(root, "buildingNumber", c.buildingNumberFlag, QString::number(c.buildingNumber));
@@ -20,7 +20,7 @@ void OrdalAcsInterComTask::execute()
         setChildText(root, "floorNumber", c.floorNumberFlag, QString::number(c.floorNumber));
         setChildText(root, "deviceIndex", c.deviceIndexFlag, QString::number(c.deviceIndex));
     });
-    rewriteXml(login.userId(), "VideoIntercom/relatedDeviceAddress", "RelatedDeviceAddress", ItemAcsRelatedAddress,
+    rewriteXml(login.userId(), "VideoIntercom/relatedDeviceAddress", ItemAcsRelatedAddress,
                [&c](kalui::GenericDS &root) {
                    setChildText(root, "unitType", c.relatedUnitTypeFlag, c.relatedUnitType);
                    setLeafText(root, "SIPServerAddress", "ipAddress", c.sipServerAddressFlag, c.sipServerAddress);

@@ -49,11 +49,11 @@ int OrdalConfigTask::rewrite(int userId, const QString &path, int item,
     return code;
 }
 
-int OrdalConfigTask::rewriteXml(int userId, const QString &path, const QString &root, int item, const XmlPatch &patch)
+int OrdalConfigTask::rewriteXml(int userId, const QString &path, int item, const XmlPatch &patch)
 {
-    return rewrite(userId, path, item, [&root, &patch](const QByteArray &read, QByteArray &write) {
+    return rewrite(userId, path, item, [&patch](const QByteArray &read, QByteArray &write) {
         kalui::GenericDS tree;
-        if (read.isEmpty() || DeviceDocument::readXml(read, root, tree))
+        if (read.isEmpty() || DeviceDocument::readXml(read, tree))
             return int(CodeBadReply);
         patch(tree);
         write = tree.toString(1).toUtf8();
@@ -61,11 +61,12 @@ int OrdalConfigTask::rewriteXml(int userId, const QString &path, const QString &
     });
 }
 
-int OrdalConfigTask::rewriteJson(int userId, const QString &path, const char *root, int item, const JsonPatch &patch)
+int OrdalConfigTask::rewriteJson(int userId, const QString &path, int item, const JsonPatch &patch)
 {
-    return rewrite(userId, path, item, [root, &patch](const QByteArray &read, QByteArray &write) {
+    return rewrite(userId, path, item, [&patch](const QByteArray &read, QByteArray &write) {
         Json::Value document;
-        if (read.isEmpty() || DeviceDocument::readJson(read, root, document, true) || !patch(document))
+        if (read.isEmpty() || DeviceDocument::readJson(read, document, true) || !document.isObject()
+            || !patch(document))
             return int(CodeBadReply);
         Json::StreamWriterBuilder writer;
         writer["indentation"] = "   ";

@@ -15,9 +15,9 @@
 namespace CorvexPlugin {
 
 // Base of the access-control and intercom tasks: each device document is read, patched through the XML tree or
-// jsoncpp and written back whole, with one result row per document. A read that fails, comes back empty, does
-// not parse or holds another document is not followed by a write: the row then carries the read's error (or
-// CodeBadReply), so a device never receives an empty or foreign document in place of its configuration.
+// jsoncpp and written back whole, with one result row per document. A read that fails, comes back empty or does
+// not parse is not followed by a write: the row then carries the read's error (or CodeBadReply), so a device
+// never receives an empty document in place of its configuration.
 class OrdalConfigTask : public DeviceTask
 {
     Q_OBJECT
@@ -38,10 +38,9 @@ protected:
     DeviceApiReply request(int userId, const QByteArray &requestLine, const QByteArray &body = QByteArray()) const;
 
     // Reads "GET /ORDAL/<path>", patches and writes "PUT /ORDAL/<path>"; reports `item` once. Returns the code.
-    // `root` names the document read: its XML root element, or the JSON member that holds it; a reply holding
-    // another document (a login page, a status) is a bad reply.
-    int rewriteXml(int userId, const QString &path, const QString &root, int item, const XmlPatch &patch);
-    int rewriteJson(int userId, const QString &path, const char *root, int item, const JsonPatch &patch);
+    // Any XML root is patched; a JSON document is patched when it is an object.
+    int rewriteXml(int userId, const QString &path, int item, const XmlPatch &patch);
+    int rewriteJson(int userId, const QString &path, int item, const JsonPatch &patch);
 
     // Patch helpers: each changes only what the document already holds and only when its flag is set.
     static void setChildText(kalui::GenericDS &parent, const QString &name, bool flag, const QString &value);

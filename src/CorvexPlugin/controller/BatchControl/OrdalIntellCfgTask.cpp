@@ -22,26 +22,23 @@ void OrdalIntellCfgTask::execute()
     const int user = login.userId();
     getCardReaderRange(user);
     for (int reader = m_firstReader; reader <= m_lastReader; ++reader)
-        rewriteJson(user, QString("AccessControl/CardReaderCfg/%1?format=json").arg(reader), "CardReaderCfg",
-                    ItemAcsCardReader, [this](Json::Value &root) { return patchCardReaderCfg(root); });
-    rewriteXml(user, "AccessControl/FaceCompareCond", "FaceCompareCond", ItemAcsFaceCompare,
-               [this](kalui::GenericDS &root) {
-                   setChildText(root, "pitch", m_config.pitchFlag, QString::number(m_config.pitch));
-                   setChildText(root, "yaw", m_config.yawFlag, QString::number(m_config.yaw));
-                   setChildText(root, "maxDistance", m_config.maxDistanceFlag, m_config.maxDistance);
-               });
-    rewriteXml(user, "AccessControl/IdentityTerminal", "IdentityTerminal", ItemAcsIdentityTerminal,
-               [this](kalui::GenericDS &root) {
-                   if (!root.hasChild("ecoMode"))
-                       return;
-                   kalui::GenericDS eco = root.GetChildByName("ecoMode");
-                   setChildText(eco, "faceMatchThreshold1", m_config.ecoFaceMatchThreshold1Flag,
-                                QString::number(m_config.ecoFaceMatchThreshold1));
-                   setChildText(eco, "faceMatchThresholdN", m_config.ecoFaceMatchThresholdNFlag,
-                                QString::number(m_config.ecoFaceMatchThresholdN));
-                   setChildText(eco, "changeThreshold", m_config.changeThresholdFlag,
-                                QString::number(m_config.changeThreshold));
-               });
+        rewriteJson(user, QString("AccessControl/CardReaderCfg/%1?format=json").arg(reader), ItemAcsCardReader,
+                    [this](Json::Value &root) { return patchCardReaderCfg(root); });
+    rewriteXml(user, "AccessControl/FaceCompareCond", ItemAcsFaceCompare, [this](kalui::GenericDS &root) {
+        setChildText(root, "pitch", m_config.pitchFlag, QString::number(m_config.pitch));
+        setChildText(root, "yaw", m_config.yawFlag, QString::number(m_config.yaw));
+        setChildText(root, "maxDistance", m_config.maxDistanceFlag, m_config.maxDistance);
+    });
+    rewriteXml(user, "AccessControl/IdentityTerminal", ItemAcsIdentityTerminal, [this](kalui::GenericDS &root) {
+        if (!root.hasChild("ecoMode"))
+            return;
+        kalui::GenericDS eco = root.GetChildByName("ecoMode");
+        setChildText(eco, "faceMatchThreshold1", m_config.ecoFaceMatchThreshold1Flag,
+                     QString::number(m_config.ecoFaceMatchThreshold1));
+        setChildText(eco, "faceMatchThresholdN", m_config.ecoFaceMatchThresholdNFlag,
+                     QString::number(m_config.ecoFaceMatchThresholdN));
+        setChildText(eco, "changeThreshold", m_config.changeThresholdFlag, QString::number(m_config.changeThreshold));
+    });
 }
 
 void OrdalIntellCfgTask::getCardReaderRange(int userId)

@@ -17,11 +17,11 @@ void OrdalInterComDisplayTask::execute()
     if (!login)
         return;
     const struInterComDisplayCfg &c = m_config;
-    rewriteXml(login.userId(), "Image/channels/1/WDR", "WDR", ItemInterComWdr, [&c](kalui::GenericDS &root) {
+    rewriteXml(login.userId(), "Image/channels/1/WDR", ItemInterComWdr, [&c](kalui::GenericDS &root) {
         setChildText(root, "mode", c.wdrModeFlag, c.wdrMode);
         setChildText(root, "WDRLevel", c.wdrLevelFlag, QString::number(c.wdrLevel));
     });
-    rewriteXml(login.userId(), "Image/channels/1", "ImageChannel", ItemInterComImage, [&c](kalui::GenericDS &root) {
+    rewriteXml(login.userId(), "Image/channels/1", ItemInterComImage, [&c](kalui::GenericDS &root) {
         const QString timeFormat = QStringLiteral("hh:mm:ss");
         setLeafText(root, "powerLineFrequency", "powerLineFrequencyMode", c.powerLineFrequencyModeFlag,
                     c.powerLineFrequencyMode);
@@ -37,11 +37,10 @@ void OrdalInterComDisplayTask::execute()
         setLeafText(root, "SupplementLight", "unscheduledBrightness", c.unscheduledBrightnessFlag,
                     QString::number(c.unscheduledBrightness));
     });
-    rewriteXml(login.userId(), "System/Video/inputs/channels/1", "VideoInputChannel", ItemInterComWdr,
-               [&c](kalui::GenericDS &root) {
-                   const bool ntsc = c.powerLineFrequencyMode == QLatin1String("60hz");
-                   setChildText(root, "videoFormat", c.powerLineFrequencyModeFlag, ntsc ? "NTSC" : "PAL");
-               });
+    rewriteXml(login.userId(), "System/Video/inputs/channels/1", ItemInterComWdr, [&c](kalui::GenericDS &root) {
+        const bool ntsc = c.powerLineFrequencyMode == QLatin1String("60hz");
+        setChildText(root, "videoFormat", c.powerLineFrequencyModeFlag, ntsc ? "NTSC" : "PAL");
+    });
 }
 
 } // namespace CorvexPlugin

@@ -20,7 +20,7 @@ void OrdalInterComInterllCfgTask::execute()
     if (!login)
         return;
     const struInterComIntellCfg &c = m_config;
-    rewriteJson(login.userId(), "AccessControl/CardReaderCfg/1?format=json", "CardReaderCfg", ItemInterComCardReader,
+    rewriteJson(login.userId(), "AccessControl/CardReaderCfg/1?format=json", ItemInterComCardReader,
                 [&c](Json::Value &root) {
                     Json::Value *cfg = objectMember(root, "CardReaderCfg");
                     if (!cfg)
@@ -35,19 +35,17 @@ void OrdalInterComInterllCfgTask::execute()
                               c.fingerPrintModuleSensitive);
                     return true;
                 });
-    rewriteXml(login.userId(), "Intelligent/channels/1/faceRule", "FaceRule", ItemInterComFaceRule,
-               [&c](kalui::GenericDS &root) {
-                   setLeafText(root, "InterPupileRegion", "width", c.pupilDistanceWidthFlag,
-                               QString::number(c.pupilDistanceWidth));
-               });
-    rewriteXml(login.userId(), "AccessControl/IdentityTerminal", "IdentityTerminal", ItemInterComIdentityTerminal,
-               [&c](kalui::GenericDS &root) {
-                   setLeafText(root, "ecoMode", "eco", c.ecoFlag, c.eco ? "enable" : "disable");
-                   setLeafText(root, "ecoMode", "faceMatchThresholdN", c.ecoFaceMatchThresholdNFlag,
-                               QString::number(c.ecoFaceMatchThresholdN));
-                   setLeafText(root, "ecoMode", "changeThreshold", c.changeThresholdFlag,
-                               QString::number(c.changeThreshold));
-               });
+    rewriteXml(login.userId(), "Intelligent/channels/1/faceRule", ItemInterComFaceRule, [&c](kalui::GenericDS &root) {
+        setLeafText(root, "InterPupileRegion", "width", c.pupilDistanceWidthFlag,
+                    QString::number(c.pupilDistanceWidth));
+    });
+    rewriteXml(
+        login.userId(), "AccessControl/IdentityTerminal", ItemInterComIdentityTerminal, [&c](kalui::GenericDS &root) {
+            setLeafText(root, "ecoMode", "eco", c.ecoFlag, c.eco ? "enable" : "disable");
+            setLeafText(root, "ecoMode", "faceMatchThresholdN", c.ecoFaceMatchThresholdNFlag,
+                        QString::number(c.ecoFaceMatchThresholdN));
+            setLeafText(root, "ecoMode", "changeThreshold", c.changeThresholdFlag, QString::number(c.changeThreshold));
+        });
 }
 
 } // namespace CorvexPlugin

@@ -15,7 +15,7 @@ void OrdalIntercomPlatfoemCfgTask::execute()
         return;
     const struPlatformAccessCfg &c = m_config;
     // The elements travel as the device and the user give them; nothing is enciphered here.
-    rewriteXml(login.userId(), "System/Network/Korrin?security=1&iv=" + InterComSettings::platformIv(), "Korrin",
+    rewriteXml(login.userId(), "System/Network/Korrin?security=1&iv=" + InterComSettings::platformIv(),
                ItemInterComPlatform, [&c](kalui::GenericDS &root) {
                    setChildText(root, "enabled", c.enabledFlag, boolText(c.enabled));
                    setLeafText(root, "serverAddress", "hostName", c.hostNameFlag, c.hostName);

@@ -15,7 +15,7 @@ void OrdalMobileDeteCfgTask::execute()
     if (!login)
         return;
     const struMobileDetectionCfg &c = m_config;
-    rewriteXml(login.userId(), "System/Video/inputs/channels/1/motionDetection", "MotionDetection", ItemInterComMotion,
+    rewriteXml(login.userId(), "System/Video/inputs/channels/1/motionDetection", ItemInterComMotion,
                [&c](kalui::GenericDS &root) {
                    setChildText(root, "enabled", c.enabledFlag, boolText(c.enabled));
                    setLeafText(root, "MotionDetectionLayout", "sensitivityLevel", c.sensitivityLevelFlag,

@@ -150,9 +150,9 @@ int OsdConfigTask::setOverlays(int userId, int channel) const
     const DeviceApiReply reply = DeviceApiRequest::send(userId, overlaysRequest("GET", channel));
     if (!reply.ok())
         return reply.error;
-    // The list is swapped in as text: only the whole overlay document keeps the rest of the device's settings whole.
+    // The list is swapped in as text: only a whole document keeps the rest of the device's settings whole.
     kalui::GenericDS document;
-    if (const int bad = DeviceDocument::readXml(reply.document, QStringLiteral("VideoOverlay"), document))
+    if (const int bad = DeviceDocument::readXml(reply.document, document))
         return bad;
     const QByteArray changed = replaceTextOverlayList(reply.document);
     if (changed.isEmpty())
