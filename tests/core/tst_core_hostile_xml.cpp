@@ -62,6 +62,13 @@ QByteArray lenientText(QByteArray text, const QByteArray &root, const QByteArray
     return text.replace("ROOT", root).replace("ITEM", item);
 }
 
+// A document type declaring the content of its root element nested `depth` parentheses deep, after `before`.
+QByteArray contentModelXml(int depth, const QByteArray &before)
+{
+    return "<!DOCTYPE a [" + before + "<!ELEMENT a " + QByteArray(depth, '(') + "b" + QByteArray(depth, ')')
+        + ">]><a/>";
+}
+
 } // namespace
 
 class TestCoreHostileXml : public QObject
@@ -101,6 +108,16 @@ private slots:
             << QByteArray("<!DOCTYPE a [<!ENTITY % p \"<!ENTITY x 'y'>\"> %p;]><a>&x;</a>") << int(Result::Entities);
         QTest::newRow("document type without entities")
             << QByteArray("<!DOCTYPE a [<!ELEMENT a (#PCDATA)>]><a>t</a>") << int(Result::Ok);
+        QTest::newRow("content model nested 100,000 deep (200 KB)")
+            << contentModelXml(100000, QByteArray()) << int(Result::TooDeep);
+        QTest::newRow("content model one level past the limit")
+            << contentModelXml(257, QByteArray()) << int(Result::TooDeep);
+        QTest::newRow("content model at the limit") << contentModelXml(256, QByteArray()) << int(Result::Ok);
+        // Parentheses in a literal or a comment are no content model, however many.
+        QTest::newRow("parentheses in a literal")
+            << contentModelXml(1, "<!ATTLIST a b CDATA \"" + QByteArray(1000, '(') + "\">") << int(Result::Ok);
+        QTest::newRow("parentheses in a comment opening with a dash")
+            << contentModelXml(1, "<!---> " + QByteArray(1000, '(') + " -->") << int(Result::Ok);
         QTest::newRow("undeclared entity") << QByteArray("<a>&x;</a>") << int(Result::Ok);
         QTest::newRow("document type whose comment names <!ENTITY")
             << QByteArray("<!DOCTYPE a [<!-- no <!ENTITY here --><!ELEMENT a ANY>]><a/>") << int(Result::Ok);

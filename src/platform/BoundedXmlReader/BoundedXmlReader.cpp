@@ -37,8 +37,11 @@ public:
         setFeature(QStringLiteral("http://trolltech.com/xml/features/report-whitespace-only-CharData"), false);
     }
 
+    int maxDepth() const { return m_maxDepth; }
     // The limit that stopped the parse, if one did.
     Result refusal() const { return m_refusal; }
+    // Records a refusal found outside the handlers (by the input).
+    void refuseFromInput(Result refusal) { m_refusal = refusal; }
     // Whether the parse passed over a reference to an undeclared entity.
     bool skippedEntities() const { return m_skippedEntities; }
 
@@ -132,21 +135,178 @@ private:
     QXmlDTDHandler *m_dtd = nullptr;
 };
 
+// The parser's input, which watches the characters of the document type as the parser takes them: the parser reads
+// each parenthesis of a content model one call deeper, so a model nested some 100,000 deep (a 200 KB text) ends
+// its stack. Past the depth limit the input ends and the reader records the refusal. Literals, comments and
+// processing instructions are passed over; the watch ends where the first element starts.
+class WatchedInput : public QXmlInputSource
+{
+public:
+    WatchedInput(QIODevice *device, LimitedReader &reader)
+        : QXmlInputSource(device)
+        , m_reader(reader)
+    {
+    }
+    explicit WatchedInput(LimitedReader &reader)
+        : m_reader(reader)
+    {
+    }
+
+    QChar next() override
+    {
+        if (m_refused)
+            return QChar(EndOfDocument);
+        // Having fetched more data, the base calls next() again for the character it returns.
+        if (m_inNext)
+            return QXmlInputSource::next();
+        m_inNext = true;
+        const QChar c = QXmlInputSource::next();
+        m_inNext = false;
+        if (m_state != State::Done && !watch(c.unicode())) {
+            m_refused = true;
+            m_reader.refuseFromInput(Result::TooDeep);
+            return QChar(EndOfDocument);
+        }
+        return c;
+    }
+
+private:
+    enum class State {
+        Prolog,
+        Open, // after '<' in the prolog
+        Bang, // after "<!"
+        Doctype,
+        Subset,
+        AfterSubset,
+        SubsetOpen,
+        SubsetBang,
+        Declaration,
+        Literal,
+        CommentOpen, // after "<!-"
+        Comment,
+        Instruction,
+        Done,
+    };
+
+    // Goes into a construct that ends with its own marks, then back to `resume`.
+    void enter(State state, State resume, ushort quote = 0)
+    {
+        m_state = state;
+        m_resume = resume;
+        m_quote = quote;
+        m_marks = 0;
+    }
+
+    // False when a content model nests past the limit.
+    bool watch(ushort c)
+    {
+        if (c == EndOfData || c == EndOfDocument)
+            return true;
+        switch (m_state) {
+        case State::Prolog:
+            if (c == '<')
+                m_state = State::Open;
+            break;
+        case State::Open:
+            m_state = c == '!' ? State::Bang : State::Done;
+            if (c == '?')
+                enter(State::Instruction, State::Prolog);
+            break;
+        case State::Bang:
+            if (c == '-')
+                enter(State::CommentOpen, State::Prolog);
+            else
+                m_state = State::Doctype;
+            break;
+        case State::Doctype:
+            if (c == '"' || c == '\'')
+                enter(State::Literal, State::Doctype, c);
+            else if (c == '[')
+                m_state = State::Subset;
+            else if (c == '>')
+                m_state = State::Prolog;
+            break;
+        case State::Subset:
+            if (c == '<')
+                m_state = State::SubsetOpen;
+            else if (c == ']')
+                m_state = State::AfterSubset;
+            break;
+        case State::AfterSubset:
+            if (c == '>')
+                m_state = State::Prolog;
+            break;
+        case State::SubsetOpen:
+            m_state = c == '!' ? State::SubsetBang : State::Subset;
+            if (c == '?')
+                enter(State::Instruction, State::Subset);
+            break;
+        case State::SubsetBang:
+            if (c == '-') {
+                enter(State::CommentOpen, State::Subset);
+            } else {
+                m_state = State::Declaration;
+                m_depth = 0;
+            }
+            break;
+        case State::Declaration:
+            if (c == '"' || c == '\'')
+                enter(State::Literal, State::Declaration, c);
+            else if (c == '(')
+                return ++m_depth <= m_reader.maxDepth();
+            else if (c == ')')
+                --m_depth;
+            else if (c == '>')
+                m_state = State::Subset;
+            break;
+        case State::Literal:
+            if (c == m_quote)
+                m_state = m_resume;
+            break;
+        case State::CommentOpen:
+            m_state = State::Comment;
+            break;
+        case State::Comment: // up to "--" and '>'
+            if (c == '>' && m_marks >= 2)
+                m_state = m_resume;
+            m_marks = c == '-' ? m_marks + 1 : 0;
+            break;
+        case State::Instruction: // "?>"
+            if (c == '>' && m_marks > 0)
+                m_state = m_resume;
+            m_marks = c == '?' ? 1 : 0;
+            break;
+        case State::Done:
+            break;
+        }
+        return true;
+    }
+
+    LimitedReader &m_reader;
+    State m_state = State::Prolog;
+    State m_resume = State::Prolog;
+    ushort m_quote = 0;
+    int m_marks = 0;
+    int m_depth = 0;
+    bool m_inNext = false;
+    bool m_refused = false;
+};
+
 // The input as the DOM reader's own overloads make it.
 bool parse(QDomDocument &document, LimitedReader &reader, const QByteArray &bytes, QString *message, int *line,
            int *column)
 {
     QBuffer buffer;
     buffer.setData(bytes);
-    QXmlInputSource source(&buffer);
-    return document.setContent(&source, &reader, message, line, column);
+    WatchedInput input(&buffer, reader);
+    return document.setContent(&input, &reader, message, line, column);
 }
 
 bool parse(QDomDocument &document, LimitedReader &reader, const QString &text, QString *message, int *line, int *column)
 {
-    QXmlInputSource source;
-    source.setData(text);
-    return document.setContent(&source, &reader, message, line, column);
+    WatchedInput input(reader);
+    input.setData(text);
+    return document.setContent(&input, &reader, message, line, column);
 }
 
 template <typename Text>

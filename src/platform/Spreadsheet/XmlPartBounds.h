@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SpreadsheetGlobal.h"
+
 #include <QByteArray>
 
 namespace Spreadsheet {
@@ -8,11 +10,11 @@ namespace Spreadsheet {
 // element with every one before it, and looks each prefix up through every namespace declared on the open
 // elements: one element of 100,000 attributes held it for minutes. Real parts stay far below both bounds (a few
 // dozen at most), and within them the reader's cost stays a small multiple of a plain part's.
-class XmlPartBounds
+class SPREADSHEET_EXPORT XmlPartBounds
 {
 public:
     static constexpr int MaxAttributes = 128; // on one element, namespace declarations included
-    static constexpr int MaxNamespaces = 128; // declared on the open elements together
+    static constexpr int MaxNamespaces = 64;  // declared on the open elements together
 
     enum class Verdict { Within, TooManyAttributes, TooManyNamespaces };
 
