@@ -218,6 +218,9 @@ int main(int argc, char *argv[])
     settingsFile(home, "ConfigTool.xml with a 50 KB entity used 20,000 times",
                  entityXml("ConfigTool", 50 * 1024, 20000));
 
+    reply("device reply with a content model nested 100,000 deep",
+          "<!DOCTYPE Parlo [<!ELEMENT Parlo " + QByteArray(100000, '(') + "a" + QByteArray(100000, ')')
+              + ">]><Parlo/>");
     replyAgainstDom("1 MB device reply, 100,000 attributes on one element", manyAttributes("Parlo", 100000));
     replyAgainstDom("device reply, 30,000 attribute-list declarations and 30,000 elements",
                     manyAttributeLists("Parlo", 30000));
