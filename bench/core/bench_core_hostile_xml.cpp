@@ -21,7 +21,9 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 
 using namespace CorvexPlugin;
 
@@ -69,30 +71,42 @@ double msSince(const QElapsedTimer &timer)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-double domOnlyMs(const QByteArray &text)
+// The shortest of three runs of `read`, which returns whether the text loaded.
+double bestOfThreeMs(const std::function<bool()> &read, bool &loaded)
 {
-    QElapsedTimer timer;
-    timer.start();
-    QDomDocument document;
-    document.setContent(text);
-    return msSince(timer);
+    double best = 0;
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        loaded = read();
+        const double ms = msSince(timer);
+        best = run == 0 ? ms : std::min(best, ms);
+    }
+    return best;
 }
 
-void printAgainstDom(const char *input, const QByteArray &text, bool loaded, double ms)
+void printAgainstDom(const char *input, const QByteArray &text, const std::function<bool()> &read)
 {
-    const double domMs = domOnlyMs(text);
+    bool loaded = false;
+    const double ms = bestOfThreeMs(read, loaded);
+    bool domLoaded = false;
+    const double domMs = bestOfThreeMs(
+        [&] {
+            QDomDocument document;
+            return document.setContent(text);
+        },
+        domLoaded);
     std::printf("hostile_xml: input=\"%s\" bytes=%d outcome=%s ms=%.1f dom_only_ms=%.1f ratio=%.2f\n", input,
                 text.size(), loaded ? "loaded" : "refused", ms, domMs, ms / domMs);
 }
 
-// A device reply as the device layer reads it, against the DOM reader alone.
+// A device reply as the device layer reads it, against the DOM reader alone (the shortest of three runs each).
 void replyAgainstDom(const char *input, const QByteArray &text)
 {
-    QElapsedTimer timer;
-    timer.start();
-    QDomDocument document;
-    const bool loaded = BoundedXmlReader::read(text, document) == BoundedXmlReader::Result::Ok;
-    printAgainstDom(input, text, loaded, msSince(timer));
+    printAgainstDom(input, text, [&] {
+        QDomDocument document;
+        return BoundedXmlReader::read(text, document) == BoundedXmlReader::Result::Ok;
+    });
 }
 
 // "ConfigTool.xml" loaded from disk, against the DOM reader alone on its bytes.
@@ -103,11 +117,10 @@ void settingsFileAgainstDom(const QTemporaryDir &home, const char *input, const 
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
         return;
     file.close();
-    QElapsedTimer timer;
-    timer.start();
-    ConfigToolSettings settings;
-    const bool loaded = settings.load(path);
-    printAgainstDom(input, content, loaded, msSince(timer));
+    printAgainstDom(input, content, [&] {
+        ConfigToolSettings settings;
+        return settings.load(path);
+    });
 }
 
 // The root holding `count` attributes.

@@ -4,9 +4,12 @@
 #include <QXmlInputSource>
 #include <QXmlSimpleReader>
 
+#include <memory>
+
 // The DOM reader's own parser, handed in through the overload that takes one, is the check: the limits are enforced
 // on the events the DOM builds from, so the check costs no parse of its own and reads exactly what the DOM reads.
-// That overload and the parser classes are deprecated in Qt 5.15, and the only way to reach the DOM's events.
+// Only the prolog is read once more before, for the depth of its content models. That overload and the parser
+// classes are deprecated in Qt 5.15, and the only way to reach the DOM's events.
 QT_WARNING_PUSH
 QT_WARNING_DISABLE_DEPRECATED
 
@@ -37,11 +40,8 @@ public:
         setFeature(QStringLiteral("http://trolltech.com/xml/features/report-whitespace-only-CharData"), false);
     }
 
-    int maxDepth() const { return m_maxDepth; }
     // The limit that stopped the parse, if one did.
     Result refusal() const { return m_refusal; }
-    // Records a refusal found outside the handlers (by the input).
-    void refuseFromInput(Result refusal) { m_refusal = refusal; }
     // Whether the parse passed over a reference to an undeclared entity.
     bool skippedEntities() const { return m_skippedEntities; }
 
@@ -135,73 +135,23 @@ private:
     QXmlDTDHandler *m_dtd = nullptr;
 };
 
-// The parser's input, which watches the characters of the document type as the parser takes them: the parser reads
-// each parenthesis of a content model one call deeper, so a model nested some 100,000 deep (a 200 KB text) ends
-// its stack. Past the depth limit the input ends and the reader records the refusal. Literals, comments and
-// processing instructions are passed over; the watch ends where the first element starts.
-class WatchedInput : public QXmlInputSource
+// The characters of a document's prolog, watched for content models nested too deep: the parser reads each
+// parenthesis of a content model one call deeper, so a model nested some 100,000 deep (a 200 KB text) ends its
+// stack. Literals, comments and processing instructions are passed over; the watch ends where the first element
+// starts, since no declaration can follow.
+class ContentModelWatch
 {
 public:
-    WatchedInput(QIODevice *device, LimitedReader &reader)
-        : QXmlInputSource(device)
-        , m_reader(reader)
-    {
-    }
-    explicit WatchedInput(LimitedReader &reader)
-        : m_reader(reader)
+    explicit ContentModelWatch(int maxDepth)
+        : m_maxDepth(maxDepth)
     {
     }
 
-    QChar next() override
-    {
-        if (m_refused)
-            return QChar(EndOfDocument);
-        // Having fetched more data, the base calls next() again for the character it returns.
-        if (m_inNext)
-            return QXmlInputSource::next();
-        m_inNext = true;
-        const QChar c = QXmlInputSource::next();
-        m_inNext = false;
-        if (m_state != State::Done && !watch(c.unicode())) {
-            m_refused = true;
-            m_reader.refuseFromInput(Result::TooDeep);
-            return QChar(EndOfDocument);
-        }
-        return c;
-    }
-
-private:
-    enum class State {
-        Prolog,
-        Open, // after '<' in the prolog
-        Bang, // after "<!"
-        Doctype,
-        Subset,
-        AfterSubset,
-        SubsetOpen,
-        SubsetBang,
-        Declaration,
-        Literal,
-        CommentOpen, // after "<!-"
-        Comment,
-        Instruction,
-        Done,
-    };
-
-    // Goes into a construct that ends with its own marks, then back to `resume`.
-    void enter(State state, State resume, ushort quote = 0)
-    {
-        m_state = state;
-        m_resume = resume;
-        m_quote = quote;
-        m_marks = 0;
-    }
+    bool done() const { return m_state == State::Done; }
 
     // False when a content model nests past the limit.
-    bool watch(ushort c)
+    bool take(ushort c)
     {
-        if (c == EndOfData || c == EndOfDocument)
-            return true;
         switch (m_state) {
         case State::Prolog:
             if (c == '<')
@@ -253,7 +203,7 @@ private:
             if (c == '"' || c == '\'')
                 enter(State::Literal, State::Declaration, c);
             else if (c == '(')
-                return ++m_depth <= m_reader.maxDepth();
+                return ++m_depth <= m_maxDepth;
             else if (c == ')')
                 --m_depth;
             else if (c == '>')
@@ -271,7 +221,7 @@ private:
                 m_state = m_resume;
             m_marks = c == '-' ? m_marks + 1 : 0;
             break;
-        case State::Instruction: // "?>"
+        case State::Instruction: // up to "?>"
             if (c == '>' && m_marks > 0)
                 m_state = m_resume;
             m_marks = c == '?' ? 1 : 0;
@@ -282,31 +232,77 @@ private:
         return true;
     }
 
-    LimitedReader &m_reader;
+private:
+    enum class State {
+        Prolog,
+        Open, // after '<' in the prolog
+        Bang, // after "<!"
+        Doctype,
+        Subset,
+        AfterSubset,
+        SubsetOpen,
+        SubsetBang,
+        Declaration,
+        Literal,
+        CommentOpen, // after "<!-"
+        Comment,
+        Instruction,
+        Done,
+    };
+
+    // Goes into a construct that ends with its own marks, then back to `resume`.
+    void enter(State state, State resume, ushort quote = 0)
+    {
+        m_state = state;
+        m_resume = resume;
+        m_quote = quote;
+        m_marks = 0;
+    }
+
+    const int m_maxDepth;
     State m_state = State::Prolog;
     State m_resume = State::Prolog;
     ushort m_quote = 0;
     int m_marks = 0;
     int m_depth = 0;
-    bool m_inNext = false;
-    bool m_refused = false;
 };
 
-// The input as the DOM reader's own overloads make it.
-bool parse(QDomDocument &document, LimitedReader &reader, const QByteArray &bytes, QString *message, int *line,
-           int *column)
+// The parser's input as the DOM reader's own overloads make it.
+class Input
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    WatchedInput input(&buffer, reader);
-    return document.setContent(&input, &reader, message, line, column);
-}
+public:
+    explicit Input(const QByteArray &bytes)
+    {
+        m_buffer.setData(bytes);
+        m_source = std::make_unique<QXmlInputSource>(&m_buffer);
+    }
+    explicit Input(const QString &text)
+        : m_source(std::make_unique<QXmlInputSource>())
+    {
+        m_source->setData(text);
+    }
 
-bool parse(QDomDocument &document, LimitedReader &reader, const QString &text, QString *message, int *line, int *column)
+    QXmlInputSource *source() { return m_source.get(); }
+
+private:
+    QBuffer m_buffer;
+    std::unique_ptr<QXmlInputSource> m_source;
+};
+
+// Whether the prolog's content models stay within the depth limit, its characters taken as the parser takes them.
+template <typename Text>
+bool contentModelsWithin(const Text &text, int maxDepth)
 {
-    WatchedInput input(reader);
-    input.setData(text);
-    return document.setContent(&input, &reader, message, line, column);
+    Input input(text);
+    ContentModelWatch watch(maxDepth);
+    while (!watch.done()) {
+        const ushort c = input.source()->next().unicode();
+        if (c == QXmlInputSource::EndOfDocument)
+            break;
+        if (c != QXmlInputSource::EndOfData && !watch.take(c))
+            return false;
+    }
+    return true;
 }
 
 template <typename Text>
@@ -316,16 +312,21 @@ Result readText(const Text &text, QDomDocument &document, QString *error, const 
         setError(error, QStringLiteral("larger than %1 bytes").arg(limits.maxBytes));
         return Result::TooLarge;
     }
+    const auto tooDeep = [&] {
+        setError(error, QStringLiteral("nested deeper than %1 levels").arg(limits.maxDepth));
+        return Result::TooDeep;
+    };
+    if (!contentModelsWithin(text, limits.maxDepth))
+        return tooDeep();
     QString message;
     int line = 0;
     int column = 0;
     QDomDocument parsed;
     LimitedReader reader(limits.maxDepth);
-    bool read = parse(parsed, reader, text, &message, &line, &column);
-    if (reader.refusal() == Result::TooDeep) {
-        setError(error, QStringLiteral("nested deeper than %1 levels").arg(limits.maxDepth));
-        return Result::TooDeep;
-    }
+    Input input(text);
+    bool read = parsed.setContent(input.source(), &reader, &message, &line, &column);
+    if (reader.refusal() == Result::TooDeep)
+        return tooDeep();
     if (reader.refusal() == Result::Entities) {
         setError(error, QStringLiteral("declares entities"));
         return Result::Entities;

@@ -8,10 +8,10 @@
 // XML from outside the program (device replies, settings files) read into a DOM with bounded nesting, size and
 // entity expansion. The DOM's writer and destructor recurse once per element, its parser once per parenthesis of a
 // content model, and its reader expands every use of an internal entity in full, so a deep or entity-amplified text
-// can exhaust the stack or the memory. Here the size is checked first and the DOM reader's own parse stops at the
-// first element or content model nested past the depth limit or at the first entity declaration; any other text
-// reads exactly as the DOM reader alone reads it, at the same cost. Documents built from outside text therefore
-// nest no deeper than the depth limit.
+// can exhaust the stack or the memory. Here the size is checked first, then the content models of the prolog, and
+// the DOM reader's own parse stops at the first element past the depth limit or at the first entity declaration;
+// any other text reads exactly as the DOM reader alone reads it, at about the same cost. Documents built from
+// outside text therefore nest no deeper than the depth limit.
 class BoundedXmlReader
 {
 public:
