@@ -1,11 +1,16 @@
 // What the hostile XML inputs cost now that they go through the bounded reader: each is fed as the program takes
 // it (a device reply as text, a settings file from disk) and the time, the outcome and the peak memory of the
-// process so far are printed; then the tolerant document class on the shapes that cost it most, and last what the
-// reader's check adds to a large, harmless reply.
+// process so far are printed; then the texts whose cost grew with the square of their attributes or of their
+// attribute-list declarations times their elements, each against the DOM reader alone, and the workbook reader on
+// the same shape; then the tolerant document class on the shapes that cost it most, and last what the reader's
+// check adds to a large, harmless reply.
 
 #include "BoundedXmlReader.h"
 #include "Configure/ConfigToolSettings.h"
+#include "HostileWorkbook.h"
 #include "HostileXml.h"
+#include "Workbook.h"
+#include "XmlPartBounds.h"
 #include "XmlDocument/XmlDocument.h"
 #include "kalui/GenericDS.h"
 
@@ -16,7 +21,9 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 
 using namespace CorvexPlugin;
 
@@ -59,6 +66,131 @@ void settingsFile(const QTemporaryDir &home, const char *input, const QByteArray
     print(input, content.size(), loaded, timer);
 }
 
+double msSince(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// The shortest of three runs of `read`, which returns whether the text loaded.
+double bestOfThreeMs(const std::function<bool()> &read, bool &loaded)
+{
+    double best = 0;
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        loaded = read();
+        const double ms = msSince(timer);
+        best = run == 0 ? ms : std::min(best, ms);
+    }
+    return best;
+}
+
+void printAgainstDom(const char *input, const QByteArray &text, const std::function<bool()> &read)
+{
+    bool loaded = false;
+    const double ms = bestOfThreeMs(read, loaded);
+    bool domLoaded = false;
+    const double domMs = bestOfThreeMs(
+        [&] {
+            QDomDocument document;
+            return document.setContent(text);
+        },
+        domLoaded);
+    std::printf("hostile_xml: input=\"%s\" bytes=%d outcome=%s ms=%.1f dom_only_ms=%.1f ratio=%.2f\n", input,
+                text.size(), loaded ? "loaded" : "refused", ms, domMs, ms / domMs);
+}
+
+// A device reply as the device layer reads it, against the DOM reader alone (the shortest of three runs each).
+void replyAgainstDom(const char *input, const QByteArray &text)
+{
+    printAgainstDom(input, text, [&] {
+        QDomDocument document;
+        return BoundedXmlReader::read(text, document) == BoundedXmlReader::Result::Ok;
+    });
+}
+
+// "ConfigTool.xml" loaded from disk, against the DOM reader alone on its bytes.
+void settingsFileAgainstDom(const QTemporaryDir &home, const char *input, const QByteArray &content)
+{
+    const QString path = home.filePath(QStringLiteral("ConfigTool.xml"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
+        return;
+    file.close();
+    printAgainstDom(input, content, [&] {
+        ConfigToolSettings settings;
+        return settings.load(path);
+    });
+}
+
+// The root holding `count` attributes.
+QByteArray manyAttributes(const QByteArray &root, int count)
+{
+    QByteArray text = "<" + root;
+    for (int i = 0; i < count; ++i)
+        text += " a" + QByteArray::number(i) + "=\"x\"";
+    return text + "/>";
+}
+
+// `count` attribute-list declarations of one element, then as many of that element.
+QByteArray manyAttributeLists(const QByteArray &root, int count)
+{
+    return "<!DOCTYPE " + root + " [" + QByteArray("<!ATTLIST e a CDATA \"d\">").repeated(count) + "]><" + root + ">"
+        + QByteArray("<e/>").repeated(count) + "</" + root + ">";
+}
+
+void workbook(const char *input, const QByteArray &file, qint64 partBytes)
+{
+    QElapsedTimer timer;
+    timer.start();
+    Spreadsheet::Workbook book;
+    QString error;
+    const bool loaded = book.loadData(file, &error);
+    std::printf("hostile_xml: workbook input=\"%s\" bytes=%d part_bytes=%lld outcome=%s ms=%.1f peak_rss_mb=%.0f\n",
+                input, file.size(), static_cast<long long>(partBytes), loaded ? "loaded" : qPrintable(error),
+                msSince(timer), peakRssMb());
+}
+
+// A sheet part of about `bytes`: elements repeated after `head` until it is that large.
+QByteArray sheetOfSize(qint64 bytes, const QByteArray &head, const QByteArray &element, const QByteArray &tail)
+{
+    const QByteArray sheet = HostileWorkbook::sheet(QByteArray(), head);
+    const int at = sheet.indexOf("<sheetData>");
+    QByteArray part = sheet.left(at);
+    part.reserve(int(bytes));
+    while (part.size() + element.size() + tail.size() + sheet.size() - at < bytes)
+        part += element;
+    return part + tail + sheet.mid(at);
+}
+
+// The workbook reader at its largest part: plain cells; then elements at the attribute bound; then prefixed
+// attributes at that bound resolved through as many namespaces as may be declared at once.
+void workbookAtTheBounds()
+{
+    using Bounds = Spreadsheet::XmlPartBounds;
+    const qint64 largest = 128 * 1024 * 1024 - 4096; // the unpacked budget of all parts read, less the small ones
+    const QString sheet = QString::fromLatin1(HostileWorkbook::SheetPart);
+    // Elements as small as cells, which the reader passes over as it does the ones below.
+    const QByteArray plain = "<x><y r=\"B2\" t=\"n\"><v>12345</v></y><y r=\"C2\"><v>1</v></y></x>";
+    QByteArray part = sheetOfSize(largest, QByteArray(), plain, QByteArray());
+    workbook("largest part, plain elements", HostileWorkbook::file({{sheet, part}}), part.size());
+
+    part = sheetOfSize(largest, QByteArray(), "<x" + HostileWorkbook::attributes(Bounds::MaxAttributes) + "/>",
+                       QByteArray());
+    workbook("largest part, elements of as many attributes as the bound", HostileWorkbook::file({{sheet, part}}),
+             part.size());
+
+    // The root declares one namespace; the prefix used is declared first, so every lookup passes all the others.
+    QByteArray declarations = " xmlns:p000=\"u\"";
+    for (int i = 1; i < Bounds::MaxNamespaces - 1; ++i)
+        declarations += QByteArray(" xmlns:p") + QByteArray::number(i).rightJustified(3, '0') + "=\"u\"";
+    QByteArray element = "<x";
+    for (int i = 0; i < Bounds::MaxAttributes; ++i)
+        element += " p000:a" + QByteArray::number(i).rightJustified(3, '0') + "=\"\"";
+    part = sheetOfSize(largest, "<n" + declarations + ">", element + "/>", "</n>");
+    workbook("largest part, prefixed attributes at both bounds", HostileWorkbook::file({{sheet, part}}), part.size());
+}
+
 // The tolerant reader of the firmware-code replies and the package table.
 void tolerant(const char *input, const QByteArray &text)
 {
@@ -98,6 +230,22 @@ int main(int argc, char *argv[])
     settingsFile(home, "settings file nested 8,000 deep", nestedXml("ConfigTool", 8000));
     settingsFile(home, "ConfigTool.xml with a 50 KB entity used 20,000 times",
                  entityXml("ConfigTool", 50 * 1024, 20000));
+
+    reply("device reply with a content model nested 100,000 deep",
+          "<!DOCTYPE Parlo [<!ELEMENT Parlo " + QByteArray(100000, '(') + "a" + QByteArray(100000, ')')
+              + ">]><Parlo/>");
+    replyAgainstDom("1 MB device reply, 100,000 attributes on one element", manyAttributes("Parlo", 100000));
+    replyAgainstDom("device reply, 30,000 attribute-list declarations and 30,000 elements",
+                    manyAttributeLists("Parlo", 30000));
+    settingsFileAgainstDom(home, "ConfigTool.xml, 100,000 attributes on one element",
+                           manyAttributes("ConfigTool", 100000));
+    settingsFileAgainstDom(home, "ConfigTool.xml, 30,000 attribute-list declarations and 30,000 elements",
+                           manyAttributeLists("ConfigTool", 30000));
+    workbook("one cell of 100,000 attributes",
+             HostileWorkbook::file({{QString::fromLatin1(HostileWorkbook::SheetPart),
+                                     HostileWorkbook::sheet(HostileWorkbook::attributes(100000))}}),
+             HostileWorkbook::sheet(HostileWorkbook::attributes(100000)).size());
+    workbookAtTheBounds();
 
     tolerant("nested 25,000 deep", nestedXml("Parlo", 25000));
     tolerant("70,000 start tags never ended", QByteArray("<a>").repeated(70000));

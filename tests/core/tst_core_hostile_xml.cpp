@@ -1,9 +1,13 @@
 // XML from outside the program goes through the bounded reader: deep and entity-amplified texts are refused before
-// the DOM sees them, a refused settings file is handled as an unreadable one and named in the log, and no tree
-// grows deeper than the reader admits, so writing one back never recurses without bound.
+// the DOM holds them, a refused settings file is handled as an unreadable one and named in the log, and no tree
+// grows deeper than the reader admits, so writing one back never recurses without bound. Any other text reads as
+// the DOM reader alone reads it: an error reply stays an error, an old settings file stays readable.
 #include "TestHome.h"
 
 #include "BoundedXmlReader.h"
+#include "Common/Device/DeviceResult.h"
+#include "Common/Device/DeviceXml.h"
+#include "Common/Device/HttpReplyStatus.h"
 #include "Configure/ConfigToolSettings.h"
 #include "HostileXml.h"
 #include "kalui/GenericDS.h"
@@ -32,6 +36,37 @@ QByteArray nestedEntities()
         declarations +=
             QStringLiteral("<!ENTITY l%1 \"%2\">").arg(i).arg(QStringLiteral("&l%1;").arg(i - 1).repeated(10)).toUtf8();
     return "<!DOCTYPE a [" + declarations + "]><a>&l9;</a>";
+}
+
+// Texts the DOM reader reads though they are not strict XML 1.0, as devices and old settings files hold them: ROOT
+// stands for the root element, ITEM for the element the reader looks for.
+void addLenientTexts()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("XML 1.1") << QByteArray("<?xml version=\"1.1\"?>\n<ROOT>ITEM</ROOT>");
+    QTest::newRow("raw control character") << QByteArray("<ROOT><note>a\x01b</note>ITEM</ROOT>");
+    QTest::newRow("control character reference") << QByteArray("<ROOT><note>a&#x1;b</note>ITEM</ROOT>");
+    QTest::newRow("byte that is not UTF-8") << QByteArray("<ROOT><note>a\xff\xfe b</note>ITEM</ROOT>");
+    QTest::newRow("unknown encoding name")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"x-no-such-encoding\"?>\n<ROOT>ITEM</ROOT>");
+    QTest::newRow("undeclared entity in text") << QByteArray("<ROOT><note>a&nbsp;b</note>ITEM</ROOT>");
+    QTest::newRow("undeclared entity in an attribute") << QByteArray("<ROOT note=\"a&nbsp;b\">ITEM</ROOT>");
+    QTest::newRow("undeclared entity in an attribute default")
+        << QByteArray("<!DOCTYPE ROOT [<!ATTLIST ROOT note CDATA \"&nbsp;\">]><ROOT>ITEM</ROOT>");
+    QTest::newRow("document type whose comment names <!ENTITY")
+        << QByteArray("<!DOCTYPE ROOT [<!-- no <!ENTITY here --><!ELEMENT ROOT ANY>]>\n<ROOT>ITEM</ROOT>");
+}
+
+QByteArray lenientText(QByteArray text, const QByteArray &root, const QByteArray &item)
+{
+    return text.replace("ROOT", root).replace("ITEM", item);
+}
+
+// A document type declaring the content of its root element nested `depth` parentheses deep, after `before`.
+QByteArray contentModelXml(int depth, const QByteArray &before)
+{
+    return "<!DOCTYPE a [" + before + "<!ELEMENT a " + QByteArray(depth, '(') + "b" + QByteArray(depth, ')')
+        + ">]><a/>";
 }
 
 } // namespace
@@ -73,7 +108,19 @@ private slots:
             << QByteArray("<!DOCTYPE a [<!ENTITY % p \"<!ENTITY x 'y'>\"> %p;]><a>&x;</a>") << int(Result::Entities);
         QTest::newRow("document type without entities")
             << QByteArray("<!DOCTYPE a [<!ELEMENT a (#PCDATA)>]><a>t</a>") << int(Result::Ok);
-        QTest::newRow("undeclared entity") << QByteArray("<a>&x;</a>") << int(Result::NotXml);
+        QTest::newRow("content model nested 100,000 deep (200 KB)")
+            << contentModelXml(100000, QByteArray()) << int(Result::TooDeep);
+        QTest::newRow("content model one level past the limit")
+            << contentModelXml(257, QByteArray()) << int(Result::TooDeep);
+        QTest::newRow("content model at the limit") << contentModelXml(256, QByteArray()) << int(Result::Ok);
+        // Parentheses in a literal or a comment are no content model, however many.
+        QTest::newRow("parentheses in a literal")
+            << contentModelXml(1, "<!ATTLIST a b CDATA \"" + QByteArray(1000, '(') + "\">") << int(Result::Ok);
+        QTest::newRow("parentheses in a comment opening with a dash")
+            << contentModelXml(1, "<!---> " + QByteArray(1000, '(') + " -->") << int(Result::Ok);
+        QTest::newRow("undeclared entity") << QByteArray("<a>&x;</a>") << int(Result::Ok);
+        QTest::newRow("document type whose comment names <!ENTITY")
+            << QByteArray("<!DOCTYPE a [<!-- no <!ENTITY here --><!ELEMENT a ANY>]><a/>") << int(Result::Ok);
         QTest::newRow("predefined and character references")
             << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a b=\"&quot;\">&lt;&#65;&amp;</a>")
             << int(Result::Ok);
@@ -96,6 +143,62 @@ private slots:
                 QVERIFY(document.documentElement().tagName() != QLatin1String("before"));
             else
                 QCOMPARE(document.documentElement().tagName(), QStringLiteral("before"));
+        }
+    }
+
+    // A write's error reply in such a text stays the error it carries, whether the write is checked by its reply
+    // alone or with its HTTP status; a reply that is no XML at all is still no error of its own.
+    void lenientReplyKeepsItsStatus_data() { addLenientTexts(); }
+    void lenientReplyKeepsItsStatus()
+    {
+        QFETCH(QByteArray, text);
+        const QByteArray reply = lenientText(text, "ResponseStatus", "<statusCode>4</statusCode>");
+        QCOMPARE(DeviceXml::responseStatusError(reply), ApiStatusBase + 4);
+        QCOMPARE(HttpReplyStatus::refusal(200, reply, -1), ApiStatusBase + 4);
+        QCOMPARE(HttpReplyStatus::refusal(500, reply, -1), ApiStatusBase + 4);
+    }
+    void replyThatIsNoXml()
+    {
+        for (const QByteArray &reply : {QByteArray(), QByteArray("OK"), QByteArray("<ResponseStatus><statusCode>4")}) {
+            QCOMPARE(DeviceXml::responseStatusError(reply), 0);
+            QCOMPARE(HttpReplyStatus::refusal(200, reply, -1), 0);
+            QCOMPARE(HttpReplyStatus::refusal(500, reply, -1), -1);
+        }
+    }
+
+    // As a settings file such a text loads, and what is written back reads again.
+    void lenientSettingsFileLoads_data() { addLenientTexts(); }
+    void lenientSettingsFileLoads()
+    {
+        QFETCH(QByteArray, text);
+        const QString name = QStringLiteral("ConfigTool.xml");
+        QVERIFY(m_home.write(name, lenientText(text, "ConfigTool", "<UpgradeThread>5</UpgradeThread>")));
+        const QString path = m_home.file(name);
+        ConfigToolSettings settings;
+        QVERIFY(settings.load(path));
+        QCOMPARE(settings.getUpgradeThread(), 5);
+        QVERIFY(settings.setUpgradeThread(6));
+        ConfigToolSettings again;
+        QVERIFY2(again.load(path), qPrintable(QString::fromUtf8(m_home.read(name))));
+        QCOMPARE(again.getUpgradeThread(), 6);
+        QVERIFY(g_log.filter(path).isEmpty());
+        QVERIFY(QFile::remove(path));
+    }
+
+    // An external document type is never read, neither as bytes nor as decoded text: what it declares stays unknown.
+    void externalDocumentTypeIsNotRead()
+    {
+        QVERIFY(
+            m_home.write(QStringLiteral("external.dtd"), "<!ENTITY x \"fetched\"><!ATTLIST a b CDATA \"fetched\">"));
+        const QByteArray url = QUrl::fromLocalFile(m_home.file(QStringLiteral("external.dtd"))).toEncoded();
+        const QByteArray text = "<!DOCTYPE a SYSTEM \"" + url + "\"><a>&x;</a>";
+        QDomDocument bytesDocument;
+        QDomDocument textDocument;
+        QCOMPARE(BoundedXmlReader::read(text, bytesDocument), Result::Ok);
+        QCOMPARE(BoundedXmlReader::read(QString::fromUtf8(text), textDocument), Result::Ok);
+        for (const QDomDocument &document : {bytesDocument, textDocument}) {
+            QVERIFY(!document.toString().contains(QLatin1String("fetched")));
+            QCOMPARE(document.doctype().systemId(), QString::fromUtf8(url));
         }
     }
 

@@ -89,6 +89,10 @@ void editAndWriteBack(const QByteArray &bytes)
 
 } // namespace
 
+namespace {
+void readsAsTheDomReaderAlone(const QByteArray &bytes);
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
@@ -98,6 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     readWithLimits(bytes, small);
     readWithLimits(bytes, BoundedXmlReader::Limits());
     editAndWriteBack(bytes);
+    readsAsTheDomReaderAlone(bytes);
 
     QDomDocument document;
     const bool refused = BoundedXmlReader::refused(BoundedXmlReader::read(bytes, document));
@@ -127,3 +132,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(!integrate.cgiPresent && !integrate.onvifPresent);
     return 0;
 }
+
+namespace {
+
+// A text the bounded reader does not refuse reads exactly as the DOM reader alone reads it: the same verdict, the same
+// document, the same message. Only then is the DOM reader alone given the text: the bounded reader's parse is the
+// DOM reader's, so it reached no element deeper and no entity declaration that the plain one would meet first.
+void readsAsTheDomReaderAlone(const QByteArray &bytes)
+{
+    BoundedXmlReader::Limits shallow;
+    shallow.maxDepth = 8;
+    const QString text = QString::fromUtf8(bytes);
+    for (const BoundedXmlReader::Limits &limits : {BoundedXmlReader::Limits(), shallow}) {
+        for (const bool decoded : {false, true}) {
+            QDomDocument bounded;
+            QString error;
+            const BoundedXmlReader::Result result = decoded ? BoundedXmlReader::read(text, bounded, &error, limits)
+                                                            : BoundedXmlReader::read(bytes, bounded, &error, limits);
+            if (BoundedXmlReader::refused(result))
+                continue;
+            QDomDocument plain;
+            QString message;
+            int line = 0;
+            int column = 0;
+            const bool read = decoded ? plain.setContent(text, &message, &line, &column)
+                                      : plain.setContent(bytes, &message, &line, &column);
+            FUZZ_CHECK(read == (result == BoundedXmlReader::Result::Ok));
+            if (read)
+                FUZZ_CHECK(bounded.toByteArray(1) == plain.toByteArray(1));
+            else
+                FUZZ_CHECK(error == QStringLiteral("%1 at line %2, column %3").arg(message).arg(line).arg(column));
+        }
+    }
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 // the reader for ever) before it is opened, sizes before reading, and a template line or a device list header
 // or a sheet as soon as it is met; and the files the import and template pages write, on a full disk.
 #include "FailingDisk.h"
+#include "HostileWorkbook.h"
 #include "TestTime.h"
 #include "TestProgramFolder.h"
 
@@ -12,6 +13,7 @@
 
 #include "OvrixUBoot.h"
 #include "Workbook.h"
+#include "XmlPartBounds.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -50,6 +52,32 @@ bool resetPeak()
 {
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+// The text in another encoding (UTF-16 begins with its byte-order mark), its declaration saying so.
+QByteArray encodedAs(const char *encoding, const QByteArray &utf8)
+{
+    const QString text = QString::fromUtf8(utf8).replace(QLatin1String("\"UTF-8\""),
+                                                         QStringLiteral("\"%1\"").arg(QLatin1String(encoding)));
+    return QTextCodec::codecForName(encoding)->fromUnicode(text);
+}
+
+// " xmlns:n<from>=\"u\" ...": `count` namespace declarations.
+QByteArray namespaces(int from, int count)
+{
+    QByteArray text;
+    for (int i = from; i < from + count; ++i)
+        text += " xmlns:n" + QByteArray::number(i) + "=\"urn:n" + QByteArray::number(i) + "\"";
+    return text;
+}
+
+// " a0=\">'\" a1=\">'\" ...": `count` attributes whose values hold what ends a tag and the other quote.
+QByteArray quotedMarks(int count)
+{
+    QByteArray text;
+    for (int i = 0; i < count; ++i)
+        text += " a" + QByteArray::number(i) + "=\">'\"";
+    return text;
 }
 
 // A device that counts the bytes read from it.
@@ -286,6 +314,104 @@ private slots:
         }
         // The unpacked part (20 MB at most here) and the table's bounds, with room for the allocator.
         QVERIFY2(grown < 160 * 1024, qPrintable(QStringLiteral("%1 KiB").arg(grown)));
+    }
+
+    // A part is refused for an element with more attributes, or more namespaces declared on the open elements, than
+    // the stream reader reads in time (its cost grows with their square), before the reader sees it: in whatever
+    // encoding the part is, and only for markup that is one (not in a comment, text section or quoted value).
+    void workbookElementsAreBounded_data()
+    {
+        using Bounds = Spreadsheet::XmlPartBounds;
+        const QString sheet = QString::fromLatin1(HostileWorkbook::SheetPart);
+        const QString attributes = QStringLiteral("The workbook part %1 has an element with too many attributes.");
+        const QString namespacesError = QStringLiteral("The workbook part %1 declares too many namespaces.");
+        // The cell's element carries its reference besides the attributes added.
+        const int cellBound = Bounds::MaxAttributes - 1;
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("100,000 attributes on one cell")
+            << sheet << HostileWorkbook::sheet(HostileWorkbook::attributes(100000)) << attributes.arg(sheet);
+        QTest::newRow("one attribute past the bound")
+            << sheet << HostileWorkbook::sheet(HostileWorkbook::attributes(cellBound + 1)) << attributes.arg(sheet);
+        QTest::newRow("as many attributes as the bound")
+            << sheet << HostileWorkbook::sheet(HostileWorkbook::attributes(cellBound)) << QString();
+        QTest::newRow("values holding '>' and the other quote")
+            << sheet << HostileWorkbook::sheet(QByteArray(), "<x" + quotedMarks(Bounds::MaxAttributes + 1) + "/>")
+            << attributes.arg(sheet);
+        const QByteArray markup = "<c" + HostileWorkbook::attributes(1000) + "/>";
+        QTest::newRow("many attributes in a comment, a text section and an instruction")
+            << sheet
+            << HostileWorkbook::sheet(QByteArray(),
+                                      "<!--" + markup + "--><x><![CDATA[" + markup + "]]></x><?pi " + markup + "?>")
+            << QString();
+        // The root declares one namespace already.
+        const int half = Bounds::MaxNamespaces / 2;
+        QTest::newRow("namespaces past the bound on nested elements")
+            << sheet
+            << HostileWorkbook::sheet(QByteArray(),
+                                      "<x" + namespaces(0, half) + "><y" + namespaces(half, half) + "/></x>")
+            << namespacesError.arg(sheet);
+        QTest::newRow("as many namespaces as the bound on nested elements")
+            << sheet
+            << HostileWorkbook::sheet(QByteArray(),
+                                      "<x" + namespaces(0, half - 1) + "><y" + namespaces(half, half) + "/></x>")
+            << QString();
+        QTest::newRow("namespaces past the bound on closed siblings")
+            << sheet << HostileWorkbook::sheet(QByteArray(), ("<x" + namespaces(0, half) + "></x>").repeated(4))
+            << QString();
+        QTest::newRow("UTF-16 part past the bound")
+            << sheet << encodedAs("UTF-16", HostileWorkbook::sheet(HostileWorkbook::attributes(cellBound + 1)))
+            << attributes.arg(sheet);
+        QTest::newRow("UTF-16 part within the bound")
+            << sheet << encodedAs("UTF-16", HostileWorkbook::sheet(HostileWorkbook::attributes(cellBound)))
+            << QString();
+        const QByteArray relations = "<?xml version=\"1.0\"?><Relationships><Relationship"
+            + HostileWorkbook::attributes(200) + "/></Relationships>";
+        QTest::newRow("relations part past the bound") << QStringLiteral("xl/_rels/workbook.xml.rels") << relations
+                                                       << attributes.arg(QStringLiteral("xl/_rels/workbook.xml.rels"));
+    }
+    void workbookElementsAreBounded()
+    {
+        QFETCH(QString, part);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, error);
+        const QByteArray file = HostileWorkbook::file({{part, content}});
+        QVERIFY(!file.isEmpty());
+        Spreadsheet::Workbook workbook;
+        QString why;
+        const bool loaded = workbook.loadData(file, &why);
+        if (error.isEmpty()) {
+            QVERIFY2(loaded, qPrintable(why));
+            QCOMPARE(workbook.sheet(1)->cell(1, 1), QVariant(1.0));
+        } else {
+            QVERIFY(!loaded);
+            QCOMPARE(why, error);
+            QCOMPARE(workbook.sheetCount(), 0);
+        }
+    }
+
+    // A part in an encoding its declaration names is read on in that encoding, as the stream reader does, and
+    // checked in it: here EBCDIC, where no byte of the markup is the ASCII one.
+    void workbookPartInADeclaredEncoding()
+    {
+        if (!QTextCodec::codecForName("IBM037"))
+            QSKIP("this Qt has no EBCDIC codec");
+        const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"IBM037\"?>";
+        const auto ebcdic = [&](int attributes) {
+            const QByteArray sheet = HostileWorkbook::sheet(HostileWorkbook::attributes(attributes));
+            return HostileWorkbook::file({{QString::fromLatin1(HostileWorkbook::SheetPart),
+                                           declaration
+                                               + QTextCodec::codecForName("IBM037")->fromUnicode(
+                                                   QString::fromUtf8(sheet.mid(sheet.indexOf("?>") + 2)))}});
+        };
+        Spreadsheet::Workbook workbook;
+        QString why;
+        QVERIFY2(workbook.loadData(ebcdic(10), &why), qPrintable(why));
+        QCOMPARE(workbook.sheet(1)->cell(1, 1), QVariant(1.0));
+        Spreadsheet::Workbook refused;
+        QVERIFY(!refused.loadData(ebcdic(Spreadsheet::XmlPartBounds::MaxAttributes), &why));
+        QVERIFY2(why.contains(QLatin1String("too many attributes")), qPrintable(why));
     }
 
     // A sheet that declares more cells than one sheet may hold is refused before its cells are read; one whose

@@ -6,10 +6,12 @@
 #include <QString>
 
 // XML from outside the program (device replies, settings files) read into a DOM with bounded nesting, size and
-// entity expansion. The DOM reader recurses once per element and expands every use of an internal entity in full,
-// so a deep or entity-amplified text can exhaust the stack or the memory; here a stream reader checks the text
-// first and nothing past the limits reaches the DOM. Documents built from outside text therefore nest no deeper
-// than the depth limit, which also bounds the DOM's recursive writer and destructor.
+// entity expansion. The DOM's writer and destructor recurse once per element, its parser once per parenthesis of a
+// content model, and its reader expands every use of an internal entity in full, so a deep or entity-amplified text
+// can exhaust the stack or the memory. Here the size is checked first, then the content models of the prolog, and
+// the DOM reader's own parse stops at the first element past the depth limit or at the first entity declaration;
+// any other text reads exactly as the DOM reader alone reads it, at about the same cost. Documents built from
+// outside text therefore nest no deeper than the depth limit.
 class BoundedXmlReader
 {
 public:
@@ -17,7 +19,7 @@ public:
         Ok,
         NotXml,   // not a well-formed document
         TooLarge, // refused: larger than the size limit
-        TooDeep,  // refused: elements nested deeper than the depth limit
+        TooDeep,  // refused: elements, or a content model's parentheses, nested deeper than the depth limit
         Entities, // refused: the document type declares entities
     };
 

@@ -2,6 +2,7 @@
 
 #include "CellBudget.h"
 #include "Workbook.h"
+#include "XmlPartBounds.h"
 
 #include <QHash>
 #include <QObject>
@@ -89,11 +90,29 @@ public:
             error = QObject::tr("The workbook part %1 is damaged.").arg(name);
             return false;
         }
+        content = XmlPartBounds::asUtf8(content);
+        if (!withinBounds(name, content, error))
+            return false;
         if (declaresDocumentType(content)) {
             error = QObject::tr("The workbook part %1 declares a document type.").arg(name);
             return false;
         }
         return true;
+    }
+
+    static bool withinBounds(const QString &name, const QByteArray &content, QString &error)
+    {
+        switch (XmlPartBounds::check(content)) {
+        case XmlPartBounds::Verdict::Within:
+            return true;
+        case XmlPartBounds::Verdict::TooManyAttributes:
+            error = QObject::tr("The workbook part %1 has an element with too many attributes.").arg(name);
+            return false;
+        case XmlPartBounds::Verdict::TooManyNamespaces:
+            error = QObject::tr("The workbook part %1 declares too many namespaces.").arg(name);
+            return false;
+        }
+        return false;
     }
 
     // Workbook parts never carry a document type; one that does could define entities, which the stream reader
@@ -111,7 +130,8 @@ public:
         return false;
     }
 
-    // The first bytes of a part (where a sheet declares its size), outside the unpacked budget.
+    // The first bytes of a part (where a sheet declares its size), outside the unpacked budget; none when they pass
+    // the bounds of the part, which the whole part is then refused for.
     QByteArray head(const QString &name, int bytes)
     {
         QByteArray content(bytes, Qt::Uninitialized);
@@ -120,7 +140,8 @@ public:
         if (file)
             zip_fclose(file);
         content.resize(got > 0 ? int(got) : 0);
-        return content;
+        content = XmlPartBounds::asUtf8(content);
+        return XmlPartBounds::check(content) == XmlPartBounds::Verdict::Within ? content : QByteArray();
     }
 
 private:

@@ -171,7 +171,6 @@ bool XlsxWriter::write(const Workbook &workbook, QByteArray &data, QString &erro
         source = &oneSheet;
     }
     const int sheets = source->sheetCount();
-    std::list<QByteArray> parts; // libzip reads the buffers at zip_close
     QList<QPair<QString, QString>> sheetTargets;
     const QString sheetType = QStringLiteral(
         "http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet");
@@ -190,7 +189,12 @@ bool XlsxWriter::write(const Workbook &workbook, QByteArray &data, QString &erro
     entries.append({QStringLiteral("xl/styles.xml"), stylesPart()});
     for (int i = 1; i <= sheets; ++i)
         entries.append({QStringLiteral("xl/worksheets/sheet%1.xml").arg(i), sheetPart(*source->sheet(i))});
+    return pack(entries, data, error);
+}
 
+bool XlsxWriter::pack(const QList<QPair<QString, QByteArray>> &entries, QByteArray &data, QString &error)
+{
+    std::list<QByteArray> parts; // libzip reads the buffers at zip_close
     zip_error_t zipError;
     zip_error_init(&zipError);
     zip_source_t *buffer = zip_source_buffer_create(nullptr, 0, 0, &zipError);

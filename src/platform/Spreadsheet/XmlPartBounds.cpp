@@ -1,0 +1,189 @@
+#include "XmlPartBounds.h"
+
+#include <QRegularExpression>
+#include <QString>
+#include <QTextCodec>
+
+#include <cstring>
+#include <vector>
+
+namespace Spreadsheet {
+
+namespace {
+
+constexpr int Utf8Mib = 106;
+
+// A byte-order mark, or the first character '<' in UTF-16 or UTF-32, as the stream reader looks for them; null
+// when the first bytes name no encoding.
+QTextCodec *markedEncoding(const QByteArray &part)
+{
+    if (QTextCodec *marked = QTextCodec::codecForUtfText(part, nullptr))
+        return marked;
+    const struct
+    {
+        const char *start;
+        int size;
+        int mib;
+    } firstCharacter[] = {{"<\0\0\0", 4, 1019}, {"\0\0\0<", 4, 1018}, {"<\0", 2, 1014}, {"\0<", 2, 1013}};
+    for (const auto &form : firstCharacter) {
+        if (part.startsWith(QByteArray::fromRawData(form.start, form.size)))
+            return QTextCodec::codecForMib(form.mib);
+    }
+    return nullptr;
+}
+
+// The encoding a declaration read as UTF-8 names, and the end of that declaration; null when there is none.
+QTextCodec *declaredEncoding(const QByteArray &part, int &declarationEnd)
+{
+    if (!part.startsWith("<?xml"))
+        return nullptr;
+    const int end = part.indexOf("?>");
+    if (end < 0)
+        return nullptr;
+    static const QRegularExpression named(QStringLiteral("^<\\?xml\\s.*?\\sencoding\\s*=\\s*[\"']([^\"']*)[\"']"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = named.match(QString::fromLatin1(part.left(end)));
+    declarationEnd = end + 2;
+    return match.hasMatch() ? QTextCodec::codecForName(match.captured(1).toLatin1()) : nullptr;
+}
+
+bool startsWith(const char *at, const char *end, const char *text)
+{
+    const std::size_t size = std::strlen(text);
+    return std::size_t(end - at) >= size && std::memcmp(at, text, size) == 0;
+}
+
+// Just past the next `text` from `at`, or the end.
+const char *past(const char *at, const char *end, const char *text)
+{
+    const std::size_t size = std::strlen(text);
+    for (; std::size_t(end - at) >= size; ++at) {
+        at = static_cast<const char *>(std::memchr(at, text[0], std::size_t(end - at)));
+        if (!at || std::size_t(end - at) < size)
+            break;
+        if (std::memcmp(at, text, size) == 0)
+            return at + size;
+    }
+    return end;
+}
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Whether the attribute whose value opens at `quote` is "xmlns" or "xmlns:prefix": its name ends before the '='.
+bool declaresNamespace(const char *tagStart, const char *quote)
+{
+    const char *at = quote;
+    while (at > tagStart && isSpace(at[-1]))
+        --at;
+    if (at == tagStart || at[-1] != '=')
+        return false;
+    --at;
+    while (at > tagStart && isSpace(at[-1]))
+        --at;
+    const char *nameEnd = at;
+    while (at > tagStart && !isSpace(at[-1]) && at[-1] != '"' && at[-1] != '\'')
+        --at;
+    const QByteArray name = QByteArray::fromRawData(at, int(nameEnd - at));
+    return name == "xmlns" || name.startsWith("xmlns:");
+}
+
+struct StartTag
+{
+    int attributes = 0;
+    int namespaces = 0;
+    bool empty = false;
+    const char *next = nullptr;
+};
+
+// The start tag at `at` ('<'): each attribute has one quoted value, and a '>' outside quotes ends the tag.
+StartTag readStartTag(const char *at, const char *end)
+{
+    StartTag tag;
+    const char *c = at + 1;
+    while (c < end && *c != '>') {
+        if (*c != '"' && *c != '\'') {
+            ++c;
+            continue;
+        }
+        ++tag.attributes;
+        if (declaresNamespace(at + 1, c))
+            ++tag.namespaces;
+        const void *close = std::memchr(c + 1, *c, std::size_t(end - c - 1));
+        c = close ? static_cast<const char *>(close) + 1 : end;
+    }
+    tag.empty = c < end && c[-1] == '/';
+    tag.next = c < end ? c + 1 : end;
+    return tag;
+}
+
+} // namespace
+
+QByteArray XmlPartBounds::asUtf8(const QByteArray &part)
+{
+    QString text;
+    int declarationEnd = 0;
+    if (QTextCodec *marked = markedEncoding(part)) {
+        if (marked->mibEnum() == Utf8Mib)
+            return part;
+        text = marked->toUnicode(part);
+        if (text.startsWith(QChar::ByteOrderMark))
+            text.remove(0, 1);
+        // The declaration names the encoding just undone.
+        const int declaration = text.indexOf(QLatin1String("?>"));
+        if (text.startsWith(QLatin1String("<?xml")) && text.size() > 5 && text.at(5).isSpace() && declaration > 0)
+            text.remove(0, declaration + 2);
+    } else if (QTextCodec *declared = declaredEncoding(part, declarationEnd)) {
+        if (declared->mibEnum() == Utf8Mib)
+            return part;
+        // The reader goes on in the named encoding where the declaration ends.
+        text = declared->toUnicode(part.mid(declarationEnd));
+    } else {
+        return part;
+    }
+    return text.toUtf8();
+}
+
+XmlPartBounds::Verdict XmlPartBounds::check(const QByteArray &utf8)
+{
+    const char *at = utf8.constData();
+    const char *const end = at + utf8.size();
+    std::vector<int> declared; // namespaces declared on each open element
+    int inScope = 0;
+    while (at < end) {
+        at = static_cast<const char *>(std::memchr(at, '<', std::size_t(end - at)));
+        if (!at)
+            break;
+        if (startsWith(at, end, "<!--")) {
+            at = past(at + 4, end, "-->");
+        } else if (startsWith(at, end, "<![CDATA[")) {
+            at = past(at + 9, end, "]]>");
+        } else if (startsWith(at, end, "<?")) {
+            at = past(at + 2, end, "?>");
+        } else if (startsWith(at, end, "<!")) {
+            break; // a document type, or no XML: the reader stops there
+        } else if (startsWith(at, end, "</")) {
+            if (!declared.empty()) {
+                inScope -= declared.back();
+                declared.pop_back();
+            }
+            at = past(at + 2, end, ">");
+        } else {
+            const StartTag tag = readStartTag(at, end);
+            if (tag.attributes > MaxAttributes)
+                return Verdict::TooManyAttributes;
+            if (inScope + tag.namespaces > MaxNamespaces)
+                return Verdict::TooManyNamespaces;
+            if (!tag.empty) {
+                declared.push_back(tag.namespaces);
+                inScope += tag.namespaces;
+            }
+            at = tag.next;
+        }
+    }
+    return Verdict::Within;
+}
+
+} // namespace Spreadsheet

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "SpreadsheetGlobal.h"
+
+#include <QByteArray>
+
+namespace Spreadsheet {
+
+// What a workbook part may hold before the stream reader reads it. The stream reader compares each attribute of an
+// element with every one before it, and looks each prefix up through every namespace declared on the open
+// elements: one element of 100,000 attributes held it for minutes. Real parts stay far below both bounds (a few
+// dozen at most), and within them the reader's cost stays a small multiple of a plain part's.
+class SPREADSHEET_EXPORT XmlPartBounds
+{
+public:
+    static constexpr int MaxAttributes = 128; // on one element, namespace declarations included
+    static constexpr int MaxNamespaces = 64;  // declared on the open elements together
+
+    enum class Verdict { Within, TooManyAttributes, TooManyNamespaces };
+
+    // The part as UTF-8, decoded the way the stream reader decodes it (a byte-order mark, UTF-16 or UTF-32 seen in
+    // the first character, else the encoding the declaration names); a part in another encoding loses its
+    // declaration. Check and reader then see the same characters.
+    static QByteArray asUtf8(const QByteArray &part);
+    // One pass over a UTF-8 part. A document type ends the pass: parts with one are refused anyway.
+    static Verdict check(const QByteArray &utf8);
+};
+
+} // namespace Spreadsheet
