@@ -2,8 +2,8 @@
 // it (a device reply as text, a settings file from disk) and the time, the outcome and the peak memory of the
 // process so far are printed; then the texts whose cost grew with the square of their attributes or of their
 // attribute-list declarations times their elements, each against the DOM reader alone, and the workbook reader on
-// the same shape; then the tolerant document class on the shapes that cost it most, and last what the reader's
-// check adds to a large, harmless reply.
+// the same shape; then a largest device document at the attribute bound read and written back; then the tolerant
+// document class on the shapes that cost it most, and last what the reader's check adds to a large, harmless reply.
 
 #include "BoundedXmlReader.h"
 #include "Configure/ConfigToolSettings.h"
@@ -123,15 +123,6 @@ void settingsFileAgainstDom(const QTemporaryDir &home, const char *input, const 
     });
 }
 
-// The root holding `count` attributes.
-QByteArray manyAttributes(const QByteArray &root, int count)
-{
-    QByteArray text = "<" + root;
-    for (int i = 0; i < count; ++i)
-        text += " a" + QByteArray::number(i) + "=\"x\"";
-    return text + "/>";
-}
-
 // `count` attribute-list declarations of one element, then as many of that element.
 QByteArray manyAttributeLists(const QByteArray &root, int count)
 {
@@ -202,6 +193,38 @@ void tolerant(const char *input, const QByteArray &text)
                 wellFormed ? "yes" : "no", double(timer.nsecsElapsed()) / 1e6);
 }
 
+// A device document near the size limit whose every element holds as many attributes as the reader takes, read as
+// the tasks read it and written back as they write it; the DOM's own writer for comparison (the shortest of three
+// runs each). Writing an element costs the square of its attributes.
+void attributesAtTheBound()
+{
+    const QByteArray element = attributesXml("e", BoundedXmlReader::DefaultMaxAttributes);
+    QByteArray text = "<Parlo>";
+    text.reserve(int(BoundedXmlReader::DefaultMaxBytes));
+    int elements = 0;
+    for (; text.size() + element.size() + 8 < BoundedXmlReader::DefaultMaxBytes; ++elements)
+        text += element;
+    text += "</Parlo>";
+    kalui::GenericDS tree;
+    bool loaded = false;
+    const double readMs = bestOfThreeMs([&] { return tree.loadXmlString(QString::fromUtf8(text)); }, loaded);
+    int writtenSize = 0;
+    bool written = false;
+    const double writeMs = bestOfThreeMs(
+        [&] {
+            writtenSize = tree.toString(1).size();
+            return writtenSize > 0;
+        },
+        written);
+    QDomDocument document;
+    document.setContent(text);
+    const double domWriteMs = bestOfThreeMs([&] { return !document.toString(1).isEmpty(); }, written);
+    std::printf("hostile_xml: input=\"16 MiB device document, %d elements of %d attributes\" bytes=%d outcome=%s "
+                "read_ms=%.1f write_ms=%.1f written_chars=%d dom_write_ms=%.1f write_over_read=%.2f\n",
+                elements, BoundedXmlReader::DefaultMaxAttributes, text.size(), loaded ? "loaded" : "refused", readMs,
+                writeMs, writtenSize, domWriteMs, writeMs / readMs);
+}
+
 // A harmless reply near the size limit: many small elements.
 QByteArray largeReply()
 {
@@ -231,14 +254,16 @@ int main(int argc, char *argv[])
     settingsFile(home, "ConfigTool.xml with a 50 KB entity used 20,000 times",
                  entityXml("ConfigTool", 50 * 1024, 20000));
 
+    reply("device reply, 40,000 attributes on one element (400 KB)", attributesXml("Parlo", 40000));
+    settingsFile(home, "ConfigTool.xml, 40,000 attributes on one element", attributesXml("ConfigTool", 40000));
     reply("device reply with a content model nested 100,000 deep",
           "<!DOCTYPE Parlo [<!ELEMENT Parlo " + QByteArray(100000, '(') + "a" + QByteArray(100000, ')')
               + ">]><Parlo/>");
-    replyAgainstDom("1 MB device reply, 100,000 attributes on one element", manyAttributes("Parlo", 100000));
+    replyAgainstDom("1 MB device reply, 100,000 attributes on one element", attributesXml("Parlo", 100000));
     replyAgainstDom("device reply, 30,000 attribute-list declarations and 30,000 elements",
                     manyAttributeLists("Parlo", 30000));
     settingsFileAgainstDom(home, "ConfigTool.xml, 100,000 attributes on one element",
-                           manyAttributes("ConfigTool", 100000));
+                           attributesXml("ConfigTool", 100000));
     settingsFileAgainstDom(home, "ConfigTool.xml, 30,000 attribute-list declarations and 30,000 elements",
                            manyAttributeLists("ConfigTool", 30000));
     workbook("one cell of 100,000 attributes",
@@ -246,6 +271,8 @@ int main(int argc, char *argv[])
                                      HostileWorkbook::sheet(HostileWorkbook::attributes(100000))}}),
              HostileWorkbook::sheet(HostileWorkbook::attributes(100000)).size());
     workbookAtTheBounds();
+
+    attributesAtTheBound();
 
     tolerant("nested 25,000 deep", nestedXml("Parlo", 25000));
     tolerant("70,000 start tags never ended", QByteArray("<a>").repeated(70000));

@@ -1,8 +1,10 @@
 // The XML settings tree written back: a file keeps the encoding it declares (or its byte order mark says), a changed
-// value keeps characters that encoding cannot hold as character references, and every other text of the file is
-// the same after a save, and after every later save.
+// value keeps characters that encoding cannot hold as character references (where the program's reader reads one
+// back; otherwise the file is not saved), and every other text of the file is the same after a save, and after every
+// later save.
 #include "TestProgramFolder.h"
 
+#include "BoundedXmlReader.h"
 #include "kalui/GenericDS.h"
 
 #include <QTextCodec>
@@ -10,15 +12,9 @@
 
 namespace {
 
-// Every node of a document in order: its kind, name, value and attributes. Read by the stream reader, which
-// takes character references outside the basic plane whole.
-template <typename Text>
-QStringList flattened(const Text &text)
+// Every node of a document in order: its kind, name, value and attributes.
+QStringList nodesOf(const QDomDocument &document)
 {
-    QXmlStreamReader reader(text);
-    QDomDocument document;
-    if (!document.setContent(&reader, false))
-        return {QStringLiteral("not XML")};
     QStringList nodes;
     QDomNode node = document.firstChild();
     while (!node.isNull()) {
@@ -40,6 +36,23 @@ QStringList flattened(const Text &text)
             node = node.nextSibling();
     }
     return nodes;
+}
+
+// The nodes of a text as the program reads it back, then as the stream reader reads it (strictly by the
+// standard, so a text only the program's lenient reader makes sense of shows).
+template <typename Text>
+QStringList flattened(const Text &text)
+{
+    QDomDocument own;
+    QStringList nodes = BoundedXmlReader::read(text, own) == BoundedXmlReader::Result::Ok
+        ? nodesOf(own)
+        : QStringList{QStringLiteral("not read")};
+    QXmlStreamReader reader(text);
+    QDomDocument standard;
+    nodes << QStringLiteral("-- stream reader:");
+    if (standard.setContent(&reader, false))
+        return nodes + nodesOf(standard);
+    return nodes << QStringLiteral("not XML");
 }
 
 // Bytes of text in an encoding, without a byte order mark.
@@ -154,16 +167,18 @@ private slots:
         QCOMPARE(TestProgramFolder::readFrom(path), content);
     }
 
-    // A character outside the basic plane that the encoding cannot hold is one reference, not one for each half
-    // (which no reader takes); one it can hold is written as it is.
+    // A character outside the basic plane in a value: written as it is where the file's encoding holds it, and read
+    // back whole. The program's reader reads no reference to one back (it cuts the code to 16 bits, and refuses a
+    // reference for each half), so where the encoding cannot hold it the save fails, says why in the log, and leaves
+    // the file as it was.
     void characterOutsideBasicPlane_data()
     {
         QTest::addColumn<QByteArray>("codec");
         QTest::addColumn<QString>("declaration");
-        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QByteArray>("written"); // empty: not saved
         QTest::newRow("ISO-8859-1") << QByteArray("ISO-8859-1") << QStringLiteral(" encoding=\"ISO-8859-1\"")
-                                    << QByteArray("&#x1f600;");
-        QTest::newRow("GBK") << QByteArray("GBK") << QStringLiteral(" encoding=\"GBK\"") << QByteArray("&#x1f600;");
+                                    << QByteArray();
+        QTest::newRow("GBK") << QByteArray("GBK") << QStringLiteral(" encoding=\"GBK\"") << QByteArray();
         QTest::newRow("GB18030") << QByteArray("GB18030") << QStringLiteral(" encoding=\"GB18030\"")
                                  << QByteArray("\x94\x39\xfc\x36");
         QTest::newRow("UTF-8") << QByteArray("UTF-8") << QString() << QByteArray("\xf0\x9f\x98\x80");
@@ -175,20 +190,71 @@ private slots:
         QFETCH(QByteArray, written);
         const QString path = m_folder.filePath(QStringLiteral("plane.xml"));
         const QString text = QStringLiteral("<?xml version=\"1.0\"%1?>\n<Setup><Value/></Setup>\n").arg(declaration);
-        QVERIFY(TestProgramFolder::writeTo(path, encoded(text, codec)));
+        const QByteArray original = encoded(text, codec);
+        QVERIFY(TestProgramFolder::writeTo(path, original));
         kalui::GenericDS tree;
         QVERIFY(tree.loadXML(path));
         const QString emoji = QString::fromUcs4(U"\U0001F600");
         QVERIFY(tree.GetChildByName(QStringLiteral("Value")).SetValue(emoji));
         QVERIFY(tree.SetAttribute(QStringLiteral("v"), emoji));
+        if (written.isEmpty()) {
+            QTest::ignoreMessage(
+                QtDebugMsg,
+                QRegularExpression(
+                    QStringLiteral("XML file .*plane\\.xml not saved: .* %1 cannot").arg(QString::fromLatin1(codec))));
+            QVERIFY(!tree.SaveXML(path));
+            QCOMPARE(TestProgramFolder::readFrom(path), original);
+            return;
+        }
         QVERIFY(tree.SaveXML(path));
         const QByteArray saved = TestProgramFolder::readFrom(path);
         QCOMPARE(saved.count(written), 2);
-        QXmlStreamReader reader(saved);
-        QDomDocument document;
-        QVERIFY2(document.setContent(&reader, false), saved.constData());
-        QCOMPARE(document.documentElement().attribute(QStringLiteral("v")), emoji);
-        QCOMPARE(document.documentElement().text(), emoji);
+        kalui::GenericDS again;
+        QVERIFY2(again.loadXML(path), saved.constData());
+        QCOMPARE(again.GetAttribute(QStringLiteral("v")), emoji);
+        QCOMPARE(again.GetChildByName(QStringLiteral("Value")).GetValue(), emoji);
+        QVERIFY(again.SaveXML(path));
+        QCOMPARE(TestProgramFolder::readFrom(path), saved);
+    }
+
+    // Half of a surrogate pair in a value is no character, and no reader takes a reference to one: it is written as
+    // U+FFFD (a reference where the encoding cannot hold that), and the file reads again.
+    void unpairedSurrogate_data()
+    {
+        QTest::addColumn<QByteArray>("codec");
+        QTest::addColumn<QString>("declaration");
+        QTest::addColumn<QByteArray>("byteOrderMark");
+        QTest::newRow("UTF-8") << QByteArray("UTF-8") << QString() << QByteArray();
+        QTest::newRow("ISO-8859-1") << QByteArray("ISO-8859-1") << QStringLiteral(" encoding=\"ISO-8859-1\"")
+                                    << QByteArray();
+        QTest::newRow("UTF-16 LE with BOM")
+            << QByteArray("UTF-16LE") << QStringLiteral(" encoding=\"UTF-16\"") << QByteArray("\xff\xfe");
+    }
+    void unpairedSurrogate()
+    {
+        QFETCH(QByteArray, codec);
+        QFETCH(QString, declaration);
+        QFETCH(QByteArray, byteOrderMark);
+        const QString path = m_folder.filePath(QStringLiteral("surrogate.xml"));
+        const QString text = QStringLiteral("<?xml version=\"1.0\"%1?>\n<Setup><Value/></Setup>\n").arg(declaration);
+        QVERIFY(TestProgramFolder::writeTo(path, byteOrderMark + encoded(text, codec)));
+        kalui::GenericDS tree;
+        QVERIFY(tree.loadXML(path));
+        const QChar high(0xd83d);
+        const QChar low(0xde00);
+        // A high half at the end, a low one alone, and the two the wrong way round.
+        const QString value = QStringLiteral("a") + low + QStringLiteral("b") + low + high + QStringLiteral("c") + high;
+        const QString replaced = QStringLiteral("a\ufffdb\ufffd\ufffdc\ufffd");
+        QVERIFY(tree.GetChildByName(QStringLiteral("Value")).SetValue(value));
+        QVERIFY(tree.SetAttribute(QStringLiteral("v"), value));
+        QVERIFY(tree.SaveXML(path));
+        const QByteArray saved = TestProgramFolder::readFrom(path);
+        kalui::GenericDS again;
+        QVERIFY2(again.loadXML(path), saved.constData());
+        QCOMPARE(again.GetAttribute(QStringLiteral("v")), replaced);
+        QCOMPARE(again.GetChildByName(QStringLiteral("Value")).GetValue(), replaced);
+        QVERIFY(again.SaveXML(path));
+        QCOMPARE(TestProgramFolder::readFrom(path), saved);
     }
 
     // Texts the writer must not change: written, read and written again, the text is the same, and so is every

@@ -1,7 +1,8 @@
-// XML from outside the program goes through the bounded reader: deep and entity-amplified texts are refused before
-// the DOM holds them, a refused settings file is handled as an unreadable one and named in the log, and no tree
-// grows deeper than the reader admits, so writing one back never recurses without bound. Any other text reads as
-// the DOM reader alone reads it: an error reply stays an error, an old settings file stays readable.
+// XML from outside the program goes through the bounded reader: deep and entity-amplified texts and elements with
+// very many attributes are refused before the DOM holds them, a refused settings file is handled as an unreadable one
+// and named in the log, and no tree grows deeper than the reader admits, so writing one back never recurses without
+// bound. Any other text reads as the DOM reader alone reads it: an error reply stays an error, an old settings file
+// stays readable.
 #include "TestHome.h"
 
 #include "BoundedXmlReader.h"
@@ -118,6 +119,15 @@ private slots:
             << contentModelXml(1, "<!ATTLIST a b CDATA \"" + QByteArray(1000, '(') + "\">") << int(Result::Ok);
         QTest::newRow("parentheses in a comment opening with a dash")
             << contentModelXml(1, "<!---> " + QByteArray(1000, '(') + " -->") << int(Result::Ok);
+        // Writing back an element costs the square of its attributes; namespace declarations count as attributes.
+        QTest::newRow("40,000 attributes on one element (400 KB)")
+            << attributesXml("Parlo", 40000) << int(Result::TooManyAttributes);
+        QTest::newRow("one attribute past the limit") << attributesXml("a", 257) << int(Result::TooManyAttributes);
+        QTest::newRow("attributes at the limit") << attributesXml("a", 256) << int(Result::Ok);
+        QTest::newRow("a namespace declaration past the limit")
+            << attributesXml("a", 256).replace("<a ", "<a xmlns=\"urn:x\" ") << int(Result::TooManyAttributes);
+        QTest::newRow("an inner element past the limit")
+            << "<r>" + attributesXml("a", 256) + attributesXml("b", 257) + "</r>" << int(Result::TooManyAttributes);
         QTest::newRow("undeclared entity") << QByteArray("<a>&x;</a>") << int(Result::Ok);
         QTest::newRow("document type whose comment names <!ENTITY")
             << QByteArray("<!DOCTYPE a [<!-- no <!ENTITY here --><!ELEMENT a ANY>]><a/>") << int(Result::Ok);
@@ -230,6 +240,9 @@ private slots:
         QTest::newRow("ConfigTool.xml with a 50 KB entity used 20,000 times")
             << QStringLiteral("ConfigTool.xml") << entityXml("ConfigTool", 50 * 1024, 20000)
             << QStringLiteral("declares entities");
+        QTest::newRow("ConfigTool.xml with 40,000 attributes on one element")
+            << QStringLiteral("ConfigTool.xml") << attributesXml("ConfigTool", 40000)
+            << QStringLiteral("more than 256 attributes");
         QTest::newRow("Setup.xml nested 8,000 deep")
             << QStringLiteral("Setup.xml") << nestedXml("Setup", 8000) << QStringLiteral("nested deeper");
     }
@@ -282,6 +295,22 @@ private slots:
             deepest = deepest.GetChild(0);
         QCOMPARE(deepest.GetValue(), QStringLiteral("deepest"));
         QVERIFY(deepest.AddChild(QStringLiteral("b")).isEmpty());
+    }
+
+    // An element takes new attributes up to the reader's limit and no more, so what is written reads again; one it
+    // holds can still be changed.
+    void treeAttributesStayWithinTheLimit()
+    {
+        kalui::GenericDS tree;
+        tree.AddChild(QStringLiteral("root"));
+        for (int i = 0; i < BoundedXmlReader::DefaultMaxAttributes; ++i)
+            QVERIFY(tree.SetAttribute(QStringLiteral("a%1").arg(i), QStringLiteral("x")));
+        QVERIFY(!tree.SetAttribute(QStringLiteral("b"), QStringLiteral("x")));
+        QVERIFY(tree.SetAttribute(QStringLiteral("a0"), QStringLiteral("y")));
+        kalui::GenericDS again;
+        QVERIFY(again.loadXmlString(tree.toString(1)));
+        QCOMPARE(again.GetAttribute(QStringLiteral("a0")), QStringLiteral("y"));
+        QCOMPARE(again.GetAttribute(QStringLiteral("b"), QStringLiteral("absent")), QStringLiteral("absent"));
     }
 };
 

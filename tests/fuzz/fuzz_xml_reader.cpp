@@ -1,7 +1,7 @@
-// The bounded XML reader and what reads through it: any bytes, as received and as decoded text, with a small
-// depth and size limit and with the defaults; the settings tree (load, walk, edit, write back), the write-reply
-// status check and the network-integration parse. A text the reader takes never nests deeper than its limit, a
-// refused one leaves the document untouched, and a tree written back is read again the same.
+// The bounded XML reader and what reads through it: any bytes, as received and as decoded text, with small depth,
+// size and attribute limits and with the defaults; the settings tree (load, walk, edit, write back), the write-reply
+// status check and the network-integration parse. A text the reader takes stays within its limits, a refused one
+// leaves the document untouched, and a tree written back is read again the same.
 #include "FuzzCheck.h"
 
 #include "BoundedXmlReader.h"
@@ -22,20 +22,22 @@ using namespace CorvexPlugin;
 
 namespace {
 
-// How deep elements nest in document, counted with a stack of its own.
-int depthOf(const QDomDocument &document)
+// How deep elements nest in document, and the most attributes one of them holds, counted with a stack of its own.
+QPair<int, int> shapeOf(const QDomDocument &document)
 {
     int deepest = 0;
+    int attributes = 0;
     QVector<QPair<QDomElement, int>> pending{{document.documentElement(), 1}};
     while (!pending.isEmpty()) {
         const QPair<QDomElement, int> next = pending.takeLast();
         if (next.first.isNull())
             continue;
         deepest = std::max(deepest, next.second);
+        attributes = std::max(attributes, next.first.attributes().count());
         for (QDomElement child = next.first.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
             pending.append({child, next.second + 1});
     }
-    return deepest;
+    return {deepest, attributes};
 }
 
 void readWithLimits(const QByteArray &bytes, const BoundedXmlReader::Limits &limits)
@@ -46,9 +48,11 @@ void readWithLimits(const QByteArray &bytes, const BoundedXmlReader::Limits &lim
         const BoundedXmlReader::Result result = decoded
             ? BoundedXmlReader::read(QString::fromUtf8(bytes), document, nullptr, limits)
             : BoundedXmlReader::read(bytes, document, nullptr, limits);
-        if (result == BoundedXmlReader::Result::Ok)
-            FUZZ_CHECK(depthOf(document) <= limits.maxDepth);
-        else
+        if (result == BoundedXmlReader::Result::Ok) {
+            const QPair<int, int> shape = shapeOf(document);
+            FUZZ_CHECK(shape.first <= limits.maxDepth);
+            FUZZ_CHECK(shape.second <= limits.maxAttributes);
+        } else
             FUZZ_CHECK(document.documentElement().tagName() == QLatin1String("before"));
         if (result == BoundedXmlReader::Result::TooLarge)
             FUZZ_CHECK(bytes.size() > limits.maxBytes || QString::fromUtf8(bytes).size() > limits.maxBytes);
@@ -63,8 +67,9 @@ kalui::GenericDS deepestLast(const kalui::GenericDS &tree)
     return node;
 }
 
-// Edited values hold markup, white space the reader would normalise and characters a declared encoding may not
-// hold; written back, they read the same, and the text written again is the same text.
+// Edited values hold markup, white space the reader would normalise, characters a declared encoding may not hold
+// (one outside the basic plane among them) and half of a surrogate pair; written back, they read the same (the half
+// as U+FFFD), and the text written again is the same text.
 void editAndWriteBack(const QByteArray &bytes)
 {
     kalui::GenericDS tree;
@@ -73,9 +78,9 @@ void editAndWriteBack(const QByteArray &bytes)
         return;
     FUZZ_CHECK(!refused);
     kalui::GenericDS node = deepestLast(tree);
-    const QString value = QStringLiteral("a<b&c]]> \u00e9\u20ac\u4e2d\r\n\t");
+    const QString value = QStringLiteral("a<b&c]]> \u00e9\u20ac\u4e2d\r\n\t") + QString::fromUcs4(U"\U0001F600");
     const QString note = QStringLiteral("\"quoted\" \u00e9\u20ac\u4e2d\r\n\t");
-    node.AddChild(QStringLiteral("added"), value);
+    node.AddChild(QStringLiteral("added"), value + QChar(0xd83d));
     node.SetAttribute(QStringLiteral("note"), note);
     tree.RemoveChild(QStringLiteral("x"));
     const QString written = tree.toString(1);
@@ -84,7 +89,7 @@ void editAndWriteBack(const QByteArray &bytes)
     FUZZ_CHECK(again.toString(1) == written);
     const kalui::GenericDS added = deepestLast(again);
     if (added.GetName() == QLatin1String("added"))
-        FUZZ_CHECK(added.GetValue() == value);
+        FUZZ_CHECK(added.GetValue() == value + QChar(QChar::ReplacementCharacter));
 }
 
 } // namespace
@@ -99,6 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     BoundedXmlReader::Limits small;
     small.maxDepth = 8;
     small.maxBytes = 512;
+    small.maxAttributes = 3;
     readWithLimits(bytes, small);
     readWithLimits(bytes, BoundedXmlReader::Limits());
     editAndWriteBack(bytes);

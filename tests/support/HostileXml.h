@@ -19,3 +19,12 @@ inline QByteArray entityXml(const QByteArray &root, int entityBytes, int uses)
     return "<?xml version=\"1.0\"?>\n<!DOCTYPE " + root + " [<!ENTITY e \"" + QByteArray(entityBytes, 'x') + "\">]>\n<"
         + root + ">" + QByteArray("&e;").repeated(uses) + "</" + root + ">\n";
 }
+
+// The root alone holding `count` attributes: about 10 bytes each.
+inline QByteArray attributesXml(const QByteArray &root, int count)
+{
+    QByteArray text = "<" + root;
+    for (int i = 0; i < count; ++i)
+        text += " a" + QByteArray::number(i) + "=\"x\"";
+    return text + "/>";
+}

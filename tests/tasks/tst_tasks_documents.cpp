@@ -157,6 +157,7 @@ private slots:
         QTest::addColumn<QByteArray>("reply");
         QTest::newRow("nested 25,000 deep (175 KB)") << nestedXml("Integrate", 25000);
         QTest::newRow("50 KB entity used 2,000 times (56 KB)") << entityXml("Integrate", 50 * 1024, 2000);
+        QTest::newRow("257 attributes on one element") << attributesXml("Integrate", 257);
     }
     void hostileRepliesAreBadReplies()
     {
@@ -241,6 +242,11 @@ private slots:
         QTest::newRow("nested 25,000 deep") << nestedXml("ResponseStatus", 25000) << int(CodeBadReply);
         QTest::newRow("50 KB entity used 2,000 times")
             << entityXml("ResponseStatus", 50 * 1024, 2000) << int(CodeBadReply);
+        const auto okWithAttributes = [](int count) {
+            return attributesXml("ResponseStatus", count).replace("/>", "><statusCode>1</statusCode></ResponseStatus>");
+        };
+        QTest::newRow("ok, 257 attributes on the root") << okWithAttributes(257) << int(CodeBadReply);
+        QTest::newRow("ok, 256 attributes on the root") << okWithAttributes(256) << 0;
     }
     void responseStatusOfWrites()
     {

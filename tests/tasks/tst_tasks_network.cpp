@@ -200,6 +200,7 @@ private slots:
         QTest::addColumn<QByteArray>("reply");
         QTest::newRow("nested 25,000 deep (175 KB)") << nestedXml("Parlo", 25000);
         QTest::newRow("50 KB entity used 2,000 times (56 KB)") << entityXml("Parlo", 50 * 1024, 2000);
+        QTest::newRow("40,000 attributes on one element (400 KB)") << attributesXml("Parlo", 40000);
     }
     void parloHostileReadIsABadReply()
     {

@@ -24,15 +24,17 @@ void setError(QString *error, const QString &text)
 }
 
 // The parser the DOM reader would make for itself, which puts itself between the parser and the DOM's handlers: an
-// element past the depth limit or any entity declaration stops the parse; everything else goes on unchanged.
+// element past the depth limit or with more attributes than the limit, or any entity declaration, stops the parse;
+// everything else goes on unchanged.
 class LimitedReader : public QXmlSimpleReader,
                       private QXmlContentHandler,
                       private QXmlDeclHandler,
                       private QXmlDTDHandler
 {
 public:
-    explicit LimitedReader(int maxDepth)
-        : m_maxDepth(maxDepth)
+    explicit LimitedReader(const BoundedXmlReader::Limits &limits)
+        : m_maxDepth(limits.maxDepth)
+        , m_maxAttributes(limits.maxAttributes)
     {
         // As the DOM reader sets up its own parser.
         setFeature(QStringLiteral("http://xml.org/sax/features/namespaces"), false);
@@ -73,6 +75,9 @@ private:
     {
         if (++m_depth > m_maxDepth)
             return refuse(Result::TooDeep);
+        // Namespace declarations are among the attributes, as the DOM keeps them.
+        if (attributes.count() > m_maxAttributes)
+            return refuse(Result::TooManyAttributes);
         return m_content->startElement(namespaceUri, localName, name, attributes);
     }
     bool endElement(const QString &namespaceUri, const QString &localName, const QString &name) override
@@ -127,6 +132,7 @@ private:
     }
 
     const int m_maxDepth;
+    const int m_maxAttributes;
     int m_depth = 0;
     Result m_refusal = Result::Ok;
     bool m_skippedEntities = false;
@@ -322,7 +328,7 @@ Result readText(const Text &text, QDomDocument &document, QString *error, const 
     int line = 0;
     int column = 0;
     QDomDocument parsed;
-    LimitedReader reader(limits.maxDepth);
+    LimitedReader reader(limits);
     Input input(text);
     bool read = parsed.setContent(input.source(), &reader, &message, &line, &column);
     if (reader.refusal() == Result::TooDeep)
@@ -330,6 +336,10 @@ Result readText(const Text &text, QDomDocument &document, QString *error, const 
     if (reader.refusal() == Result::Entities) {
         setError(error, QStringLiteral("declares entities"));
         return Result::Entities;
+    }
+    if (reader.refusal() == Result::TooManyAttributes) {
+        setError(error, QStringLiteral("holds an element with more than %1 attributes").arg(limits.maxAttributes));
+        return Result::TooManyAttributes;
     }
     // Through this overload the DOM reader cannot tell a skipped entity in content from one in an attribute value
     // or a declaration, and keeps all of them; its own overload keeps those in content only. Such a document,

@@ -5,26 +5,31 @@
 #include <QDomDocument>
 #include <QString>
 
-// XML from outside the program (device replies, settings files) read into a DOM with bounded nesting, size and
-// entity expansion. The DOM's writer and destructor recurse once per element, its parser once per parenthesis of a
-// content model, and its reader expands every use of an internal entity in full, so a deep or entity-amplified text
-// can exhaust the stack or the memory. Here the size is checked first, then the content models of the prolog, and
-// the DOM reader's own parse stops at the first element past the depth limit or at the first entity declaration;
-// any other text reads exactly as the DOM reader alone reads it, at about the same cost. Documents built from
-// outside text therefore nest no deeper than the depth limit.
+// XML from outside the program (device replies, settings files) read into a DOM with bounded nesting, size,
+// attributes per element and entity expansion. The DOM's writer and destructor recurse once per element, its parser
+// once per parenthesis of a content model, and its reader expands every use of an internal entity in full, so a deep
+// or entity-amplified text can exhaust the stack or the memory; the DOM has no linear walk over an element's
+// attributes, so writing back an element with very many of them costs the square of their number. Here the size is
+// checked first, then the content models of the prolog, and the DOM reader's own parse stops at the first element
+// past the depth or attribute limit or at the first entity declaration; any other text reads exactly as the DOM
+// reader alone reads it, at about the same cost. Documents built from outside text therefore nest no deeper than the
+// depth limit.
 class BoundedXmlReader
 {
 public:
     enum class Result {
         Ok,
-        NotXml,   // not a well-formed document
-        TooLarge, // refused: larger than the size limit
-        TooDeep,  // refused: elements, or a content model's parentheses, nested deeper than the depth limit
-        Entities, // refused: the document type declares entities
+        NotXml,            // not a well-formed document
+        TooLarge,          // refused: larger than the size limit
+        TooDeep,           // refused: elements, or a content model's parentheses, nested deeper than the depth limit
+        Entities,          // refused: the document type declares entities
+        TooManyAttributes, // refused: an element holds more attributes than the limit (namespace declarations too)
     };
 
     // Far above any real device document or settings file.
     static constexpr int DefaultMaxDepth = 256;
+    // Far above any real device document or settings file, too.
+    static constexpr int DefaultMaxAttributes = 256;
     // The largest reply the device HTTP client takes.
     static constexpr qint64 DefaultMaxBytes = 16 * 1024 * 1024;
 
@@ -32,6 +37,7 @@ public:
     {
         qint64 maxBytes = DefaultMaxBytes; // bytes, or characters of a text that is already decoded
         int maxDepth = DefaultMaxDepth;
+        int maxAttributes = DefaultMaxAttributes; // on one element
     };
 
     // With the default limits.

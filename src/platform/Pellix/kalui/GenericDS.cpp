@@ -125,10 +125,11 @@ bool GenericDS::SaveXML(const QString &path) const
         return false;
     const QTextCodec *fileCodec = codec();
     const QString text = XmlTreeWriter::text(m_document, 1, fileCodec);
+    // What the writer leaves as it is though the codec cannot hold it has no reference form that reads back.
     if (!fileCodec->canEncode(text)) {
-        ShareTools::debugMessage(
-            QStringLiteral("XML file %1 not saved: a name or other markup holds characters %2 cannot hold")
-                .arg(path, QString::fromLatin1(fileCodec->name())));
+        ShareTools::debugMessage(QStringLiteral("XML file %1 not saved: a name or other markup, or a value's character "
+                                                "outside the basic plane, holds characters %2 cannot hold")
+                                     .arg(path, QString::fromLatin1(fileCodec->name())));
         return false;
     }
     QByteArray mark = m_byteOrderMark;
@@ -176,6 +177,8 @@ QString GenericDS::GetAttribute(const QString &name, const QString &defaultValue
 bool GenericDS::SetAttribute(const QString &name, const QString &value)
 {
     if (m_node.isNull())
+        return false;
+    if (!m_node.hasAttribute(name) && m_node.attributes().count() >= BoundedXmlReader::DefaultMaxAttributes)
         return false;
     m_node.setAttribute(name, value);
     return true;

@@ -13,7 +13,8 @@ namespace kalui {
 // An XML tree: a document and one element of it. Copies share the document, so a child obtained from
 // a tree edits that tree. A default-constructed or missing node is empty: it has no name, no value and
 // no children, and edits on it fail. Text is read through the bounded XML reader, and no element is added
-// deeper than its depth limit, so writing and dropping a tree never recurse without bound.
+// deeper than its depth limit, nor an attribute past its attribute limit, so writing and dropping a tree never
+// recurse without bound, and what is written reads again.
 class PELLIX_EXPORT GenericDS
 {
 public:
@@ -25,11 +26,13 @@ public:
     // refused (when given) tells a text turned away by the reader's limits from one that is not XML.
     bool loadXmlString(const QString &text, bool *refused = nullptr);
     // Writes the whole document atomically in the encoding it was read in (its byte order mark, else its
-    // declaration, else UTF-8); a character of a value that encoding cannot hold becomes a character reference.
-    // False when it cannot be written, also when a name, comment or other markup holds such a character.
+    // declaration, else UTF-8); a character of a value that encoding cannot hold becomes a character reference,
+    // half of a surrogate pair U+FFFD. False, the file left as it was and the reason logged, when it cannot be
+    // written, also when a name, comment or other markup holds such a character, or a value one outside the basic
+    // plane (the reader reads no reference to one back).
     bool SaveXML(const QString &path) const;
     // The whole document as text, indented by `indent` spaces (readable by loadXmlString), with the character
-    // references SaveXML writes.
+    // references SaveXML writes; characters outside the basic plane stay as they are.
     QString toString(int indent = 1) const;
 
     bool isEmpty() const { return m_node.isNull(); }
@@ -37,6 +40,7 @@ public:
     QString GetValue() const;
     bool SetValue(const QString &value);
     QString GetAttribute(const QString &name, const QString &defaultValue = QString()) const;
+    // False, nothing set, for a new attribute on an element that holds as many as the reader's limit.
     bool SetAttribute(const QString &name, const QString &value);
 
     int GetChildrenCount() const;

@@ -145,16 +145,27 @@ private:
             default:
                 break;
             }
-            if (allEncodable || c.unicode() < 0x80) {
+            if (!c.isSurrogate()) {
+                appendCharacter(c, allEncodable);
+            } else if (c.isHighSurrogate() && i + 1 < value.size() && value.at(i + 1).isLowSurrogate()) {
+                // A character outside the basic plane has no reference form the DOM reader reads back (it cuts the
+                // code to 16 bits), so it is written as it is even where the codec cannot hold it, as a name is,
+                // and such a text is not saved.
                 m_text += c;
-                continue;
+                m_text += value.at(++i);
+            } else {
+                // Half a pair is no character, and no reader takes a reference to one.
+                appendCharacter(QChar(QChar::ReplacementCharacter), false);
             }
-            // One character: a surrogate pair is encodable, or not, only as a whole.
-            const int length = c.isHighSurrogate() && i + 1 < value.size() && value.at(i + 1).isLowSurrogate() ? 2 : 1;
-            const QString character = value.mid(i, length);
-            m_text += m_codec->canEncode(character) ? character : reference(character.toUcs4().value(0));
-            i += length - 1;
         }
+    }
+
+    void appendCharacter(QChar c, bool encodable)
+    {
+        if (encodable || c.unicode() < 0x80 || m_codec->canEncode(c))
+            m_text += c;
+        else
+            m_text += reference(c.unicode());
     }
 
     QString m_text;
