@@ -13,7 +13,7 @@
 // checked first, then the content models of the prolog, and the DOM reader's own parse stops at the first element
 // past the depth or attribute limit or at the first entity declaration; any other text reads exactly as the DOM
 // reader alone reads it, at about the same cost. Documents built from outside text therefore nest no deeper than the
-// depth limit.
+// depth limit, and none of their elements holds more attributes than the attribute limit.
 class BoundedXmlReader
 {
 public:
