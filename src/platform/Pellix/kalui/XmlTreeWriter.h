@@ -21,6 +21,27 @@ public:
     static QString text(const QDomDocument &document, int indent, const QTextCodec *codec);
     // The codec the document's declaration names; UTF-8 for none, or one Qt does not know.
     static QTextCodec *declaredCodec(const QDomDocument &document);
+
+private:
+    XmlTreeWriter(int indent, const QTextCodec *codec);
+
+    void open(const QDomNode &node, int depth);
+    // The end of an element with children, once its last child is written.
+    void close(const QDomElement &element, int depth);
+    void writeType(const QDomDocumentType &type);
+    void openElement(const QDomElement &element, int depth);
+    // A comment or processing instruction: on a line of its own unless it touches text.
+    void writeLine(const QDomNode &node, int depth, const QString &markup);
+    void indentFor(int depth);
+    void breakAfter(const QDomNode &node);
+    // The value with markup characters, and white space the reader would normalise, as references; a character
+    // the codec cannot hold too.
+    void appendEscaped(const QString &value, bool attribute);
+    void appendCharacter(QChar c, bool encodable);
+
+    QString m_text;
+    const int m_indent;
+    const QTextCodec *const m_codec;
 };
 
 } // namespace kalui

@@ -1,0 +1,69 @@
+#ifndef LIMITED_READER_H
+#define LIMITED_READER_H
+
+#include "BoundedXmlReader.h"
+
+#include <QXmlSimpleReader>
+
+// The parser classes are deprecated in Qt 5.15, and the only way to reach the DOM's events.
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
+
+// The parser the DOM reader would make for itself, which puts itself between the parser and the DOM's handlers: an
+// element past the depth limit or with more attributes than the limit, or any entity declaration, stops the parse;
+// everything else goes on unchanged.
+class LimitedReader : public QXmlSimpleReader,
+                      private QXmlContentHandler,
+                      private QXmlDeclHandler,
+                      private QXmlDTDHandler
+{
+public:
+    explicit LimitedReader(const BoundedXmlReader::Limits &limits);
+
+    // The limit that stopped the parse, if one did.
+    BoundedXmlReader::Result refusal() const { return m_refusal; }
+    // Whether the parse passed over a reference to an undeclared entity.
+    bool skippedEntities() const { return m_skippedEntities; }
+
+    void setContentHandler(QXmlContentHandler *handler) override;
+    void setDeclHandler(QXmlDeclHandler *handler) override;
+    void setDTDHandler(QXmlDTDHandler *handler) override;
+
+private:
+    bool refuse(BoundedXmlReader::Result refusal);
+
+    bool startElement(const QString &namespaceUri, const QString &localName, const QString &name,
+                      const QXmlAttributes &attributes) override;
+    bool endElement(const QString &namespaceUri, const QString &localName, const QString &name) override;
+    bool skippedEntity(const QString &name) override;
+    bool internalEntityDecl(const QString &name, const QString &value) override;
+    bool externalEntityDecl(const QString &name, const QString &publicId, const QString &systemId) override;
+    bool unparsedEntityDecl(const QString &name, const QString &publicId, const QString &systemId,
+                            const QString &notationName) override;
+    QString errorString() const override;
+
+    void setDocumentLocator(QXmlLocator *locator) override;
+    bool startDocument() override;
+    bool endDocument() override;
+    bool startPrefixMapping(const QString &prefix, const QString &uri) override;
+    bool endPrefixMapping(const QString &prefix) override;
+    bool characters(const QString &text) override;
+    bool ignorableWhitespace(const QString &text) override;
+    bool processingInstruction(const QString &target, const QString &data) override;
+    bool attributeDecl(const QString &element, const QString &attribute, const QString &type,
+                       const QString &valueDefault, const QString &value) override;
+    bool notationDecl(const QString &name, const QString &publicId, const QString &systemId) override;
+
+    const int m_maxDepth;
+    const int m_maxAttributes;
+    int m_depth = 0;
+    BoundedXmlReader::Result m_refusal = BoundedXmlReader::Result::Ok;
+    bool m_skippedEntities = false;
+    QXmlContentHandler *m_content = nullptr;
+    QXmlDeclHandler *m_decl = nullptr;
+    QXmlDTDHandler *m_dtd = nullptr;
+};
+
+QT_WARNING_POP
+
+#endif

@@ -1,0 +1,31 @@
+#ifndef PARSER_INPUT_H
+#define PARSER_INPUT_H
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QString>
+#include <QXmlInputSource>
+
+#include <memory>
+
+// The parser's input source is deprecated in Qt 5.15, as are the parser classes that read it.
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
+
+// The parser's input as the DOM reader's own overloads make it.
+class ParserInput
+{
+public:
+    explicit ParserInput(const QByteArray &bytes);
+    explicit ParserInput(const QString &text);
+
+    QXmlInputSource *source() { return m_source.get(); }
+
+private:
+    QBuffer m_buffer;
+    std::unique_ptr<QXmlInputSource> m_source;
+};
+
+QT_WARNING_POP
+
+#endif
