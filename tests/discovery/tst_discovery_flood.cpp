@@ -1,8 +1,8 @@
 // The discovery page under a flood of announces from one peer on loopback: every device listed once, numbered and
 // counted; the tick state (header box, ticked count, tool bar) right while rows keep coming; a known MAC that
 // reports a new serial keeps its one row and shows the new serial; goodbyes take rows and their ticks away, many
-// scattered ones too; a full list turns new devices away with a notice and keeps its rows; the device count shows
-// five digits whole.
+// scattered ones too; a full list turns new devices away with a notice and keeps its rows; announces the page drops
+// take no place in the list; the device count shows five digits whole.
 #include "PageFixture.h"
 #include "QuarnFloodPeer.h"
 #include "TestTime.h"

@@ -1,5 +1,5 @@
 // The plug-in's discovery side without a network: password strength, the device cache, the table model, the
-// handler's report filter and the batch plan.
+// handler's report filter and clear-up, and the batch plan.
 #include "Common/PasswordLevel.h"
 #include "controller/QuarnCommon/QuarnRecordMapping.h"
 #include "controller/QuarnHandler/QuarnHandler.h"
