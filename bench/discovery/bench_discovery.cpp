@@ -2,8 +2,9 @@
 // refresh after forgetting them), the table model's and the discovery page's cost per report with 1,000 rows
 // (the page with ten ticked rows, so that every report also re-evaluates its tool bar), the shown page under a
 // flood of 5,000 and 50,000 distinct announces from one peer at 50,000 in 30 s, and the same page letting go of
-// 20,000 devices that say goodbye and of 50,000 that the library drops at once, and a flood of 200,000 forged
-// devices against the page's bound. Loopback only.
+// 20,000 devices that say goodbye and of 50,000 that the library drops at once, a flood of 200,000 forged devices
+// against the page's bound, and goodbyes of every other device of a large list (through the page's slots at once,
+// and from the peer at the flood's rate). Loopback only.
 #include "../page/PageBench.h"
 #include "QuarnFloodPeer.h"
 #include "Simulator.h"
@@ -17,7 +18,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QStandardItem>
 #include <QTimer>
 
 #include <malloc.h>
@@ -27,6 +27,7 @@
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -77,7 +78,8 @@ void benchPage(const std::vector<QUARN_DEVICE_INFO_V40> &records)
     std::printf("page: %d rows listed in %.1f ms, %.3f ms per report at worst\n", page.model()->rowCount(), fill,
                 worst);
     for (int row = 0; row < std::min(10, page.model()->rowCount()); ++row)
-        page.model()->item(row * 97 % page.model()->rowCount(), 0)->setCheckState(Qt::Checked);
+        page.model()->setData(page.model()->index(row * 97 % page.model()->rowCount(), 0), Qt::Checked,
+                              Qt::CheckStateRole);
     worst = 0;
     timer.restart();
     for (const QUARN_DEVICE_INFO_V40 &record : records) {
@@ -259,14 +261,26 @@ void benchCap()
     QUARN_Clearup();
 }
 
-enum class Removal { Goodbyes, Expiry };
+enum class Removal { Goodbyes, Expiry, Scattered };
 
-// Lists `devices` from a flood, then takes them all away: by the peer's goodbyes at the flood's rate, or by the
-// library's expiry all at once (discovery started again with an offline time the devices have already passed).
-// Done when no row is left, or after twice the listing time and a minute at most.
+// Whether the rows left are exactly devices first, first + 2, first + 4 ... in that order.
+const char *rowsLeft(const CorvexPlugin::QuarnFuncModel &model, int first)
+{
+    for (int row = 0; row < model.rowCount(); ++row) {
+        if (model.macKey(row) != QString::fromStdString(QuarnFloodPeer::macOf(first + 2 * row)))
+            return "wrong";
+    }
+    return "right";
+}
+
+// Lists `devices` from a flood, then takes them away: all by the peer's goodbyes at the flood's rate, or all by
+// the library's expiry at once (discovery started again with an offline time the devices have already passed), or
+// every other one (the even ones) by goodbyes at the flood's rate. Done when no row that goes is left, or after
+// twice the listing time and a minute at most.
 void benchRemoval(int devices, Removal removal)
 {
-    const char *what = removal == Removal::Goodbyes ? "goodbyes" : "expiry";
+    const char *what = removal == Removal::Goodbyes ? "goodbyes" : removal == Removal::Expiry ? "expiry" : "scattered";
+    const int going = removal == Removal::Scattered ? (devices + 1) / 2 : devices;
     {
         QuarnFloodPeer peer;
         CorvexPlugin::QuarnFuncWidget page;
@@ -276,7 +290,9 @@ void benchRemoval(int devices, Removal removal)
         peer.wait();
         const int listed = page.model()->rowCount();
         const qint64 limitMs = qint64(listing.seconds * 2000) + 60000;
-        std::function<void()> begin = [&] { peer.startGoodbyes(devices, kPerSecond); };
+        std::function<void()> begin = [&] {
+            peer.startGoodbyes(devices, kPerSecond, removal == Removal::Scattered ? 2 : 1);
+        };
         if (removal == Removal::Expiry) {
             page.stop();
             qputenv("CORVEX_QUARN_INQUIRY_MS", "1000");
@@ -287,18 +303,61 @@ void benchRemoval(int devices, Removal removal)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
             begin = [&] { page.start(); };
         }
+        const int keep = std::max(0, listed - going);
         const LoopRun gone = runUntil(
-            page, [&] { return page.model()->rowCount() == 0; }, limitMs, begin);
-        std::printf("%s: devices=%d s=%.2f longest_stall_ms=%lld left=%d listed=%d list_s=%.2f "
-                    "list_stall_ms=%lld window_cpu_s=%.2f stall_at_s=%.2f stall_rows=%d rss_mb=%.0f\n",
-                    what, devices, gone.seconds, static_cast<long long>(gone.stall), page.model()->rowCount(), listed,
-                    listing.seconds, static_cast<long long>(listing.stall), gone.cpu, gone.worstAt, gone.worstRows,
+            page, [&] { return page.model()->rowCount() <= keep; }, limitMs, begin);
+        const int left = page.model()->rowCount() - keep;
+        std::printf("%s: devices=%d gone=%d s=%.2f longest_stall_ms=%lld left=%d rows_left=%s listed=%d list_s=%.2f "
+                    "list_stall_ms=%lld send_s=%.2f window_cpu_s=%.2f stall_at_s=%.2f stall_rows=%d rss_mb=%.0f\n",
+                    what, devices, going, gone.seconds, static_cast<long long>(gone.stall), left,
+                    rowsLeft(*page.model(), 1), listed, listing.seconds, static_cast<long long>(listing.stall),
+                    removal == Removal::Expiry ? 0.0 : peer.sendingSeconds(), gone.cpu, gone.worstAt, gone.worstRows,
                     residentMb());
         std::fflush(stdout);
         peer.wait();
         page.stop();
     }
     QUARN_Clearup();
+}
+
+// Hands the page's slot devices first, first + step ... below end, as the handler delivers reports: at most
+// kReportsPerTurn a turn of the event loop. Runs while the returned timer lives.
+std::unique_ptr<QTimer> deliverInTurns(CorvexPlugin::QuarnFuncWidget &page, const char *slot, int first, int step,
+                                       int end)
+{
+    auto timer = std::make_unique<QTimer>();
+    timer->setInterval(0);
+    QTimer *turns = timer.get();
+    QObject::connect(turns, &QTimer::timeout, [&page, slot, step, end, turns, next = first]() mutable {
+        for (int n = 0; n < CorvexPlugin::QuarnHandler::kReportsPerTurn && next < end; ++n, next += step)
+            QMetaObject::invokeMethod(&page, slot, Q_ARG(QUARN_DEVICE_INFO_V40, QuarnFloodPeer::device(next)));
+        if (next >= end)
+            turns->stop();
+    });
+    timer->start();
+    return timer;
+}
+
+// The page alone, without the network: `rows` devices listed, then every other one (the even ones) reported gone
+// at once, delivered as the handler delivers them; done when they are all gone.
+void benchScatteredAtOnce(int rows)
+{
+    CorvexPlugin::QuarnFuncWidget page;
+    page.resize(1400, 800);
+    page.show();
+    QCoreApplication::processEvents();
+    std::unique_ptr<QTimer> turns;
+    runUntil(
+        page, [&] { return page.model()->rowCount() >= rows; }, 120000,
+        [&] { turns = deliverInTurns(page, "onDeviceLogin", 0, 1, rows); });
+    const int listed = page.model()->rowCount();
+    const LoopRun gone = runUntil(
+        page, [&] { return page.model()->rowCount() <= listed / 2; }, 120000,
+        [&] { turns = deliverInTurns(page, "onDeviceLogout", 0, 2, rows); });
+    std::printf("scattered_at_once: rows=%d gone=%d s=%.2f longest_stall_ms=%lld rows_left=%s window_cpu_s=%.2f\n",
+                listed, listed - page.model()->rowCount(), gone.seconds, static_cast<long long>(gone.stall),
+                rowsLeft(*page.model(), 1), gone.cpu);
+    std::fflush(stdout);
 }
 
 // Discovery of a simulated fleet, then what one report costs the table and the page.
@@ -379,7 +438,8 @@ int benchFleet(int devices)
 
 } // namespace
 
-// bench_discovery [fleet size] [part...]: the parts are fleet, flood, goodbyes, expiry and cap; all by default.
+// bench_discovery [fleet size] [part...]: the parts are fleet, flood, goodbyes, expiry, cap and scattered; all by
+// default.
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -401,5 +461,10 @@ int main(int argc, char **argv)
         benchRemoval(50000, Removal::Expiry);
     if (wanted("cap"))
         benchCap();
+    if (wanted("scattered")) {
+        for (int rows : {8192, 16384, 32768, 65536})
+            benchScatteredAtOnce(rows);
+        benchRemoval(65536, Removal::Scattered);
+    }
     return 0;
 }

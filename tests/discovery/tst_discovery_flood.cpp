@@ -1,12 +1,13 @@
 // The discovery page under a flood of announces from one peer on loopback: every device listed once, numbered and
 // counted; the tick state (header box, ticked count, tool bar) right while rows keep coming; a known MAC that
 // reports a new serial keeps its one row and shows the new serial; goodbyes take rows and their ticks away, many
-// scattered ones too; a full list turns new devices away with a notice and keeps its rows; the device count shows
-// five digits whole.
+// scattered ones too; a full list turns new devices away with a notice and keeps its rows; announces the page drops
+// take no place in the list; the device count shows five digits whole.
 #include "PageFixture.h"
 #include "QuarnFloodPeer.h"
 #include "TestTime.h"
 
+#include "controller/QuarnCommon/QuarnDeviceCache.h"
 #include "controller/QuarnCommon/QuarnRecordMapping.h"
 #include "ui/Common/Buttons/BaseConfigButon.h"
 #include "ui/Common/DeviceList/MutilColumnFilterProxyModel.h"
@@ -19,9 +20,11 @@
 #include "kalui/HeaderView.h"
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QSet>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -39,6 +42,7 @@ private slots:
     void goodbyesTakeRowsAndTicks();
     void manyScatteredGoodbyesLeaveTheRightRows();
     void fullListTurnsNewDevicesAway();
+    void droppedAnnouncesTakeNoPlace();
     void deviceCountShowsFiveDigits_data();
     void deviceCountShowsFiveDigits();
 
@@ -68,17 +72,14 @@ private:
         QVERIFY(m_peer.waitForInquiry(TestTime::bound(5000)));
     }
     int row(int i) const { return model()->rowOf(mac(i)); }
-    void tick(int i, bool on = true)
-    {
-        model()->item(row(i), QuarnFuncModel::CheckColumn)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
-    }
-    QString cell(int r, int column) const { return model()->item(r, column)->text(); }
+    void tick(int i, bool on = true) { PageFixture::tick(model(), row(i), on); }
+    QString cell(int r, int column) const { return model()->text(r, column); }
     // Counted the slow way, to hold the page's own count against.
     int tickedRows() const
     {
         int ticked = 0;
         for (int r = 0; r < model()->rowCount(); ++r)
-            ticked += model()->item(r, QuarnFuncModel::CheckColumn)->checkState() == Qt::Checked;
+            ticked += model()->index(r, QuarnFuncModel::CheckColumn).data(Qt::CheckStateRole) == Qt::Checked;
         return ticked;
     }
     // Add, Active, Reset Password, Modify Network, One Key Operate.
@@ -231,12 +232,31 @@ void TestDiscoveryFlood::goodbyesTakeRowsAndTicks()
 }
 
 // Goodbyes of every other device from 101 on, ticked ones among them: the rest keep their order and get places
-// 001 onwards, and the header box, the ticked count and the tool bar count only the ticked rows that stayed.
+// 001 onwards, and the header box, the ticked count and the tool bar count only the ticked rows that stayed. The view
+// keeps its scroll position and the selected rows that stayed; the current row, gone, passes to the row above it.
 void TestDiscoveryFlood::manyScatteredGoodbyesLeaveTheRightRows()
 {
     QVector<int> before;
     for (int r = 0; r < model()->rowCount(); ++r)
         before.append(cell(r, QuarnFuncModel::SerialColumn).mid(2).toInt());
+    QuarnFuncView *view = m_page->view();
+    const auto viewIndex = [this](int i) {
+        return m_page->proxyModel()->mapFromSource(model()->index(row(i), QuarnFuncModel::SerialColumn));
+    };
+    const auto selected = [this, view] {
+        QList<int> devices;
+        for (const QModelIndex &index : view->selectionModel()->selectedRows(QuarnFuncModel::SerialColumn))
+            devices << index.data().toString().mid(2).toInt();
+        std::sort(devices.begin(), devices.end());
+        return devices;
+    };
+    view->selectionModel()->select(QItemSelection(viewIndex(1300), viewIndex(1309)),
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    view->selectionModel()->setCurrentIndex(viewIndex(1201), QItemSelectionModel::NoUpdate);
+    QCOMPARE(selected().size(), 10);
+    view->scrollTo(viewIndex(600), QAbstractItemView::PositionAtTop);
+    const int scrolled = view->verticalScrollBar()->value();
+    QVERIFY(scrolled > 0);
     for (int i : {101, 103, 2999}) // going
         tick(i);
     for (int i : {102, 2998}) // staying: 102 not activated, 2500 and 2998 activated
@@ -270,6 +290,11 @@ void TestDiscoveryFlood::manyScatteredGoodbyesLeaveTheRightRows()
     for (int r = 0; r < m_page->proxyModel()->rowCount(); ++r)
         QCOMPARE(m_page->proxyModel()->index(r, QuarnFuncModel::IdColumn).data().toString(),
                  QString::asprintf("%03d", r + 1));
+    QCOMPARE(view->verticalScrollBar()->value(), scrolled);
+    QCOMPARE(selected(), (QList<int>{1300, 1302, 1304, 1306, 1308}));
+    QCOMPARE(view->currentIndex().row(), viewIndex(1200).row());
+    view->selectionModel()->clear();
+    view->scrollToTop();
     m_page->uncheckAll();
 }
 
@@ -305,11 +330,12 @@ void TestDiscoveryFlood::fullListTurnsNewDevicesAway()
                  .arg(limit));
     QCOMPARE(m_page->toolBar()->totalNumberText(), QStringLiteral("Total number: %1").arg(limit));
 
-    // The page guards its own bound too, whatever the library reports.
+    // The page guards its own bound too, whatever the library reports: the record is refused at once, and rows are
+    // built from cached records only.
     QVERIFY(QMetaObject::invokeMethod(m_page.get(), "onDeviceLogin",
                                       Q_ARG(QUARN_DEVICE_INFO_V40, QuarnFloodPeer::device(6000))));
-    QTest::qWait(50);
-    QCOMPARE(row(6000), -1);
+    QVERIFY(!m_page->deviceCache()->containsMac(mac(6000)));
+    QCOMPARE(m_page->deviceCache()->size(), limit);
     QCOMPARE(model()->rowCount(), limit);
 
     // One goes: the notice goes, and a device turned away is listed at its next announce.
@@ -318,6 +344,38 @@ void TestDiscoveryFlood::fullListTurnsNewDevicesAway()
     QVERIFY(!limitNotice()->isVisible());
     QVERIFY(m_peer.announce(QuarnFloodPeer::device(5004)));
     QTRY_VERIFY_WITH_TIMEOUT(row(5004) >= 0, TestTime::bound(10000));
+    QVERIFY(limitNotice()->isVisible());
+
+    qunsetenv("CORVEX_QUARN_MAX_DEVICES");
+    m_page->setDeviceLimit(QuarnFuncWidget::kDeviceLimit);
+    restartDiscovery();
+    QVERIFY(!limitNotice()->isVisible());
+}
+
+// Announces the page drops (an acceptance value other than 0 or 1, a description starting with "KZP") take no place
+// in the library's list or the page's: with room for ten more devices, a hundred of them and then ten real devices
+// come; the ten are listed and the list is full.
+void TestDiscoveryFlood::droppedAnnouncesTakeNoPlace()
+{
+    const int limit = model()->rowCount() + 10;
+    qputenv("CORVEX_QUARN_MAX_DEVICES", QByteArray::number(limit));
+    m_page->setDeviceLimit(limit);
+    restartDiscovery();
+    for (int i = 7000; i < 7100; ++i) {
+        QUARN_DEVICE_INFO_V40 dropped = QuarnFloodPeer::device(i);
+        if (i % 2)
+            dropped.acceptanceValue = 2;
+        else
+            std::strcpy(dropped.description, "KZP-7000");
+        QVERIFY(m_peer.announce(dropped));
+    }
+    for (int i = 7100; i < 7110; ++i)
+        QVERIFY(m_peer.announce(QuarnFloodPeer::device(i)));
+    QTRY_COMPARE_WITH_TIMEOUT(model()->rowCount(), limit, TestTime::bound(10000));
+    for (int i = 7100; i < 7110; ++i)
+        QVERIFY2(row(i) >= 0, qPrintable(mac(i)));
+    for (int i = 7000; i < 7100; ++i)
+        QCOMPARE(row(i), -1);
     QVERIFY(limitNotice()->isVisible());
 
     qunsetenv("CORVEX_QUARN_MAX_DEVICES");

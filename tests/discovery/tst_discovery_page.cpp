@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QHostAddress>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -43,6 +44,7 @@ private slots:
     void listsTheWholeFleet();
     void searchAndSort();
     void headerGuardAndDoubleClick();
+    void ticksOutOfSightFollowTheScrolling();
     void toolBarFollowsTheTicks();
     void activatesTickedDevicesOnce();
     void busyDialogOnlyClosesWhenTheRunEnds();
@@ -67,16 +69,13 @@ private:
     }
     static QString address(int i) { return QStringLiteral("127.0.%1.%2").arg(70 + i / 200).arg(i % 200 + 1); }
     int row(int i) const { return m_page->model()->rowOf(mac(i)); }
-    void tick(int i, bool on = true)
-    {
-        m_page->model()->item(row(i), QuarnFuncModel::CheckColumn)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
-    }
+    void tick(int i, bool on = true) { PageFixture::tick(m_page->model(), row(i), on); }
     void untickAll()
     {
         for (int r = 0; r < m_page->model()->rowCount(); ++r)
-            m_page->model()->item(r, QuarnFuncModel::CheckColumn)->setCheckState(Qt::Unchecked);
+            PageFixture::tick(m_page->model(), r, false);
     }
-    QString cell(int i, int column) const { return m_page->model()->item(row(i), column)->text(); }
+    QString cell(int i, int column) const { return m_page->model()->text(row(i), column); }
     bool enabled(QuarnOperateType code) const { return m_page->toolBar()->button(code)->isEnabled(); }
     // Add, Active, Reset Password, Modify Network, One Key Operate.
     QList<bool> switchable() const
@@ -171,7 +170,7 @@ void TestDiscoveryPage::listsTheWholeFleet()
     // Every row has a number of its own.
     QSet<QString> numbers;
     for (int r = 0; r < kFleet; ++r)
-        numbers.insert(m_page->model()->item(r, QuarnFuncModel::IdColumn)->text());
+        numbers.insert(m_page->model()->text(r, QuarnFuncModel::IdColumn));
     QCOMPARE(numbers.size(), kFleet);
 
     // A repeated announcement adds nothing.
@@ -248,6 +247,33 @@ void TestDiscoveryPage::headerGuardAndDoubleClick()
              QStringList{QStringLiteral("http://%1:%2").arg(address(40), cell(40, QuarnFuncModel::HttpPortColumn))});
 }
 
+// A ticked row is out of sight once it has scrolled out of the table's height, not when the table scrolls sideways
+// and its tick column leaves the table's area.
+void TestDiscoveryPage::ticksOutOfSightFollowTheScrolling()
+{
+    QuarnFuncView *view = m_page->view();
+    const int top = view->rowAt(0);
+    QVERIFY(top >= 0);
+    PageFixture::tick(m_page->model(), m_page->proxyModel()->mapToSource(m_page->proxyModel()->index(top, 0)).row());
+    QCOMPARE(m_page->checkedCount(), 1);
+    QCOMPARE(m_page->hiddenCheckedCount(), 0);
+    const auto clickEnd = [](QScrollBar *bar) {
+        const QPoint end = bar->orientation() == Qt::Horizontal ? QPoint(bar->width() - 4, bar->height() / 2)
+                                                                : QPoint(bar->width() / 2, bar->height() - 4);
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, end);
+    };
+    for (int click = 0; click < 20 && view->columnAt(0) == 0; ++click)
+        clickEnd(view->horizontalScrollBar());
+    QVERIFY(view->columnAt(0) > 0);
+    QCOMPARE(m_page->hiddenCheckedCount(), 0);
+    for (int click = 0; click < 50 && view->rowAt(0) <= top; ++click)
+        clickEnd(view->verticalScrollBar());
+    QVERIFY(view->rowAt(0) > top);
+    QCOMPARE(m_page->hiddenCheckedCount(), 1);
+    view->horizontalScrollBar()->setValue(0);
+    view->verticalScrollBar()->setValue(0);
+}
+
 void TestDiscoveryPage::toolBarFollowsTheTicks()
 {
     using L = QList<bool>;
@@ -288,9 +314,9 @@ void TestDiscoveryPage::activatesTickedDevicesOnce()
     QCOMPARE(modes.count(), 1);
     QCOMPARE(modes.first(), (QVariantList{true, true, false}));
     for (int i : {0, 1}) {
-        const auto state = m_page->model()->item(row(i), QuarnFuncModel::ActivateColumn);
-        QCOMPARE(state->text(), QStringLiteral("Activated"));
-        QCOMPARE(state->data(QuarnFuncModel::NotActivatedRole).toInt(), 0);
+        const QModelIndex state = m_page->model()->index(row(i), QuarnFuncModel::ActivateColumn);
+        QCOMPARE(state.data().toString(), QStringLiteral("Activated"));
+        QCOMPARE(state.data(QuarnFuncModel::NotActivatedRole).toInt(), 0);
         QCOMPARE(int(m_page->getDevice(row(i)).notActivated), 0);
         QCOMPARE(commands(i), QStringList{QStringLiteral("activate")});
     }
@@ -319,10 +345,10 @@ void TestDiscoveryPage::activatesTickedDevicesOnce()
     success.deviceInfo.ip = address(2);
     success.deviceInfo.serialNo = serial(2);
     QVERIFY(QMetaObject::invokeMethod(m_page.get(), "onActiveSuccess", Q_ARG(QVariant, QVariant::fromValue(success))));
-    const auto state = m_page->model()->item(row(2), QuarnFuncModel::ActivateColumn);
-    QCOMPARE(state->text(), QStringLiteral("Activated"));
-    QCOMPARE(state->foreground().color(), QColor(QStringLiteral("#262626")));
-    QCOMPARE(state->data(QuarnFuncModel::NotActivatedRole).toInt(), 0);
+    const QModelIndex state = m_page->model()->index(row(2), QuarnFuncModel::ActivateColumn);
+    QCOMPARE(state.data().toString(), QStringLiteral("Activated"));
+    QCOMPARE(state.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(QStringLiteral("#262626")));
+    QCOMPARE(state.data(QuarnFuncModel::NotActivatedRole).toInt(), 0);
     QCOMPARE(int(m_page->getDevice(row(2)).notActivated), 0);
     QCOMPARE(switchable(), (QList<bool>{true, false, true, true, true}));
 }

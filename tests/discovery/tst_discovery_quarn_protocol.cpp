@@ -54,6 +54,22 @@ void onDatagram(const void *data, size_t size)
     g_wire.append(static_cast<const char *>(data), size);
 }
 
+// Answers to inquiries the simulated devices have sent, by MAC.
+std::mutex g_answersMutex;
+std::map<std::string, int> g_answers;
+
+void onAnswer(const void *data, size_t size)
+{
+    QuarnWire::Message message;
+    QUARN_DEVICE_INFO_V40 record;
+    if (!QuarnWire::Message::decode(static_cast<const uint8_t *>(data), size, message)
+        || message.type != QuarnWire::MessageType::Announce || !(message.flags & QuarnWire::FlagAnswer)
+        || !QuarnWire::messageToRecord(message, record))
+        return;
+    std::lock_guard<std::mutex> lock(g_answersMutex);
+    ++g_answers[QuarnWire::fieldText(record.macAddress)];
+}
+
 std::vector<Report> reports()
 {
     std::lock_guard<std::mutex> lock(g_mutex);
@@ -110,6 +126,9 @@ private:
     devsim::Device *device(int index) { return m_simulator.device(m_addresses[index]); }
     bool control(int index, const char *json);
     bool waitFor(const std::function<bool()> &done, int ms = 5000);
+    // Waits until each of these devices has answered an inquiry from now on and the library has read the answers:
+    // a known device (marker) whose record changes now is reported changed after them.
+    bool answerAgain(const std::vector<int> &devices, int marker, const char *change);
     int activate(int index, const char *password);
 
     static constexpr int kFleet = 300;
@@ -143,6 +162,27 @@ bool TestDiscoveryQuarnProtocol::waitFor(const std::function<bool()> &done, int 
     return true;
 }
 
+bool TestDiscoveryQuarnProtocol::answerAgain(const std::vector<int> &devices, int marker, const char *change)
+{
+    {
+        std::lock_guard<std::mutex> lock(g_answersMutex);
+        g_answers.clear();
+    }
+    const bool answered = waitFor(
+        [&devices] {
+            std::lock_guard<std::mutex> lock(g_answersMutex);
+            for (int index : devices) {
+                if (!g_answers.count(macOf(index)))
+                    return false;
+            }
+            return true;
+        },
+        TestTime::bound(8000));
+    const int changes = count(2, macOf(marker));
+    return answered && control(marker, change)
+        && waitFor([marker, changes] { return count(2, macOf(marker)) > changes; }, TestTime::bound(8000));
+}
+
 void TestDiscoveryQuarnProtocol::initTestCase()
 {
     std::vector<devsim::FleetEntry> fleet;
@@ -159,7 +199,7 @@ void TestDiscoveryQuarnProtocol::initTestCase()
             odd["ipv6Address"] = "::1";
             odd["supportFlags"] = 0xC7;
             odd["acceptanceValue"] = 1;
-            odd["description"] = "KZP-ODD-DESCRIPTION";
+            odd["description"] = "ODD-KZP-DESCRIPTION"; // at the start, "KZP" keeps a device out
             entry.areaMembers["discovery"] = odd;
         }
         fleet.push_back(entry);
@@ -213,7 +253,7 @@ void TestDiscoveryQuarnProtocol::discoversEveryDeviceWithItsRecord()
     QCOMPARE(static_cast<int>(odd.ipv6State), 1);
     QCOMPARE(static_cast<int>(odd.supportFlags), 0xC7);
     QCOMPARE(odd.acceptanceValue, 1);
-    QCOMPARE(QuarnWire::fieldText(odd.description), std::string("KZP-ODD-DESCRIPTION"));
+    QCOMPARE(QuarnWire::fieldText(odd.description), std::string("ODD-KZP-DESCRIPTION"));
     QCOMPARE(QuarnWire::fieldText(odd.ipv6Address), std::string("::1"));
 }
 
@@ -587,21 +627,36 @@ void TestDiscoveryQuarnProtocol::newDevicesPastTheBoundAreTurnedAway()
     clearReports();
     QCOMPARE(QUARN_Start_V40(onReport, 1, this), 1);
     QVERIFY(waitFor([] { return count(1) + count(4) >= kBound; }, 8000));
-    QThread::msleep(1000); // two more inquiries: every device has answered again
-    QCOMPARE(count(1) + count(4), kBound);
     std::set<std::string> known;
     for (const Report &report : reports())
         known.insert(report.mac);
-    QCOMPARE(static_cast<int>(known.size()), kBound);
+    const auto turnedAway = [&known] {
+        std::vector<int> devices;
+        for (int i = 0; i < kFleet; ++i) {
+            if (!known.count(macOf(i)))
+                devices.push_back(i);
+        }
+        return devices;
+    };
+    QCOMPARE(static_cast<int>(turnedAway().size()), kFleet - kBound);
+    int marker = 0;
+    while (!known.count(macOf(marker)))
+        ++marker;
+    setDatagramObserver(onAnswer);
+    QVERIFY(answerAgain(turnedAway(), marker, R"({"description": "Marker 1"})"));
+    QCOMPARE(count(1) + count(4), kBound);
 
-    int leaving = 0;
+    int leaving = marker + 1;
     while (!known.count(macOf(leaving)))
         ++leaving;
     QVERIFY(control(leaving, R"({"vanished": true})"));
     QVERIFY(waitFor([leaving] { return count(3, macOf(leaving)) == 1; }, 4000));
     QVERIFY(waitFor([] { return count(1) + count(4) == kBound + 1; }, 4000));
-    QThread::msleep(1000);
+    for (const Report &report : reports())
+        known.insert(report.mac);
+    QVERIFY(answerAgain(turnedAway(), marker, R"({"description": "Marker 2"})"));
     QCOMPARE(count(1) + count(4), kBound + 1);
+    setDatagramObserver(nullptr);
     QVERIFY(control(leaving, R"({"vanished": false})"));
 
     QCOMPARE(QUARN_Stop(), 1);

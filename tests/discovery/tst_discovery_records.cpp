@@ -1,5 +1,5 @@
 // The plug-in's discovery side without a network: password strength, the device cache, the table model, the
-// handler's report filter and the batch plan.
+// handler's report filter and clear-up, and the batch plan.
 #include "Common/PasswordLevel.h"
 #include "controller/QuarnCommon/QuarnRecordMapping.h"
 #include "controller/QuarnHandler/QuarnHandler.h"
@@ -56,6 +56,7 @@ private slots:
     void reportFilter_data();
     void reportFilter();
     void reportsReachTheHandlerInPortions();
+    void clearupDropsWaitingReports();
     void batchAddressesAre32BitAndStayInTheSubnet_data();
     void batchAddressesAre32BitAndStayInTheSubnet();
     void batchKeepsDeviceValuesAndReportsMissingRecords();
@@ -234,23 +235,23 @@ void TestDiscoveryRecords::modelRowsFormatAndRenumber()
     model.addDevice(&c);
     model.addDevice(nullptr);
     QCOMPARE(model.rowCount(), 3);
-    QCOMPARE(model.item(2, 1)->text(), QStringLiteral("003"));
-    QCOMPARE(model.item(0, 5)->text(), QStringLiteral(" 8000"));
-    QCOMPARE(model.item(0, 12)->text(), QStringLiteral(" 4"));
-    QCOMPARE(model.item(1, 8)->text(), QStringLiteral("N/A"));
-    QCOMPARE(model.item(1, 3)->text(), QStringLiteral("Not activated"));
-    QCOMPARE(model.item(1, 3)->data(QuarnFuncModel::NotActivatedRole).toInt(), 1);
-    QCOMPARE(model.item(0, 7)->text(), QString());                 // ipv6State 0
-    QCOMPARE(model.item(2, 7)->text(), QStringLiteral("0.0.0.0")); // ipv6State 1, no gateway
-    QCOMPARE(model.item(2, 18)->text(), QStringLiteral("Yes"));
-    QCOMPARE(model.item(0, 4)->data(QuarnFuncModel::AddressSortRole).toString(), QStringLiteral("010.000.000.009"));
+    QCOMPARE(model.text(2, 1), QStringLiteral("003"));
+    QCOMPARE(model.text(0, 5), QStringLiteral(" 8000"));
+    QCOMPARE(model.text(0, 12), QStringLiteral(" 4"));
+    QCOMPARE(model.text(1, 8), QStringLiteral("N/A"));
+    QCOMPARE(model.text(1, 3), QStringLiteral("Not activated"));
+    QCOMPARE(model.index(1, 3).data(QuarnFuncModel::NotActivatedRole).toInt(), 1);
+    QCOMPARE(model.text(0, 7), QString());                 // ipv6State 0
+    QCOMPARE(model.text(2, 7), QStringLiteral("0.0.0.0")); // ipv6State 1, no gateway
+    QCOMPARE(model.text(2, 18), QStringLiteral("Yes"));
+    QCOMPARE(model.index(0, 4).data(QuarnFuncModel::AddressSortRole).toString(), QStringLiteral("010.000.000.009"));
 
     // An update rewrites the row in place, activation mark included; an unknown device adds nothing.
     b.notActivated = 0;
     std::strcpy(b.ipv4Address, "10.0.0.99");
     model.updateDevice(&b);
-    QCOMPARE(model.item(1, 3)->data(QuarnFuncModel::NotActivatedRole).toInt(), 0);
-    QCOMPARE(model.item(1, 4)->data(QuarnFuncModel::AddressSortRole).toString(), QStringLiteral("010.000.000.099"));
+    QCOMPARE(model.index(1, 3).data(QuarnFuncModel::NotActivatedRole).toInt(), 0);
+    QCOMPARE(model.index(1, 4).data(QuarnFuncModel::AddressSortRole).toString(), QStringLiteral("010.000.000.099"));
     QUARN_DEVICE_INFO_V40 stranger = record("S9", "m9", "10.0.0.1");
     model.updateDevice(&stranger);
     QCOMPARE(model.rowCount(), 3);
@@ -260,8 +261,8 @@ void TestDiscoveryRecords::modelRowsFormatAndRenumber()
     QCOMPARE(model.rowCount(), 3);
     model.removeDevice(&b);
     QCOMPARE(model.rowCount(), 2);
-    QCOMPARE(model.item(1, 9)->text(), QStringLiteral("S3"));
-    QCOMPARE(model.item(1, 1)->text(), QStringLiteral("002"));
+    QCOMPARE(model.text(1, 9), QStringLiteral("S3"));
+    QCOMPARE(model.text(1, 1), QStringLiteral("002"));
 }
 
 void TestDiscoveryRecords::modelRemovalKeepsOrderPlacesAndTicks_data()
@@ -289,10 +290,14 @@ void TestDiscoveryRecords::modelRemovalKeepsOrderPlacesAndTicks_data()
         return devices;
     }();
     QTest::newRow("all, some twice, some unknown") << range(0, 1200) + QVector<int>{5, 5, 1199, 5000};
+    QTest::newRow("as many runs as go apart") << range(0, QuarnFuncModel::kRunsRemovedApart * 100, 100);
+    QTest::newRow("one run more, in one pass") << range(0, (QuarnFuncModel::kRunsRemovedApart + 1) * 100, 100);
+    QTest::newRow("every other") << range(1, 1200, 2);
 }
 
-// Rows leave wherever they stand: the others keep their order, their places (ID column and lookups) follow, and the
-// tick counts lose exactly the ticked rows that went.
+// Rows leave wherever they stand: the others keep their order, their places (ID column and lookups) follow, the tick
+// counts lose exactly the ticked rows that went, and what views hold on to (persistent indexes) follows its row or
+// goes with it. A few runs of neighbouring rows go one removal each; more go in one change of the layout.
 void TestDiscoveryRecords::modelRemovalKeepsOrderPlacesAndTicks()
 {
     QFETCH(QVector<int>, gone);
@@ -307,10 +312,14 @@ void TestDiscoveryRecords::modelRemovalKeepsOrderPlacesAndTicks()
     QCOMPARE(model.rowCount(), 1200);
     QSet<int> ticked;
     for (int i = 0; i < 1200; i += 7) {
-        model.item(i, QuarnFuncModel::CheckColumn)->setCheckState(Qt::Checked);
+        QVERIFY(model.setData(model.index(i, QuarnFuncModel::CheckColumn), Qt::Checked, Qt::CheckStateRole));
         ticked.insert(i);
     }
+    QVector<QPersistentModelIndex> held;
+    for (int i = 0; i < 1200; i += 5)
+        held.append(QPersistentModelIndex(model.index(i, i % QuarnFuncModel::ColumnCount)));
     QSignalSpy removals(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy layouts(&model, &QAbstractItemModel::layoutChanged);
     QSignalSpy ticks(&model, &QuarnFuncModel::signalTicksChanged);
     QVector<QString> keys;
     for (int i : gone)
@@ -342,11 +351,20 @@ void TestDiscoveryRecords::modelRemovalKeepsOrderPlacesAndTicks()
     QCOMPARE(model.checkedCount(), checked);
     QCOMPARE(model.checkedNotActivatedCount(), checkedNotActivated);
     QCOMPARE(ticks.isEmpty(), checked == ticked.size());
-    // One removal per run of neighbouring rows.
+    for (int n = 0; n < held.size(); ++n) {
+        const int i = n * 5;
+        QCOMPARE(held[n].isValid(), !goneSet.contains(i));
+        if (held[n].isValid()) {
+            QCOMPARE(held[n].row(), model.rowOf(mac(i)));
+            QCOMPARE(held[n].column(), i % QuarnFuncModel::ColumnCount);
+        }
+    }
     int runs = 0;
     for (int i = 0; i < 1200; ++i)
         runs += goneSet.contains(i) && (i == 0 || !goneSet.contains(i - 1));
-    QCOMPARE(removals.count(), runs);
+    const bool apart = runs <= QuarnFuncModel::kRunsRemovedApart;
+    QCOMPARE(removals.count(), apart ? runs : 0);
+    QCOMPARE(layouts.count(), apart ? 0 : 1);
 
     // A device that went comes back at the end.
     if (!gone.isEmpty()) {
@@ -439,6 +457,23 @@ void TestDiscoveryRecords::reportsReachTheHandlerInPortions()
     for (int n = 0; n < offline.count(); ++n)
         QCOMPARE(quarnText(offline.at(n).first().value<QUARN_DEVICE_INFO_V40>().serialNumber),
                  QString::number(2 * n + 1));
+}
+
+// The refresh forgets every device: reports still waiting to be emitted are dropped with them, and later ones come.
+void TestDiscoveryRecords::clearupDropsWaitingReports()
+{
+    QuarnHandler handler;
+    QSignalSpy online(&handler, &QuarnHandler::signalDeviceOnline);
+    const QUARN_DEVICE_INFO_V40 stale = record("S1", "m1", "10.0.0.1");
+    QuarnHandler::deviceFindCallback(&stale, &handler);
+    handler.clearup();
+    QCoreApplication::processEvents();
+    QCOMPARE(online.count(), 0);
+    const QUARN_DEVICE_INFO_V40 fresh = record("S2", "m2", "10.0.0.2");
+    QuarnHandler::deviceFindCallback(&fresh, &handler);
+    QCoreApplication::processEvents();
+    QCOMPARE(online.count(), 1);
+    QCOMPARE(quarnText(online.first().first().value<QUARN_DEVICE_INFO_V40>().serialNumber), QStringLiteral("S2"));
 }
 
 void TestDiscoveryRecords::batchAddressesAre32BitAndStayInTheSubnet_data()

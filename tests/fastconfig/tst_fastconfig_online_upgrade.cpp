@@ -30,7 +30,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardItem>
 #include <QtTest>
 
 #include <memory>
@@ -235,7 +234,7 @@ void TestFastconfigOnlineUpgrade::oneKeyRunUpgradesOnline()
 
     QTRY_COMPARE_WITH_TIMEOUT(discovery->model()->rowCount(), kFleet, 20000);
     for (int row = 0; row < kFleet; ++row)
-        discovery->model()->item(row, QuarnFuncModel::CheckColumn)->setCheckState(Qt::Checked);
+        PageFixture::tick(discovery->model(), row);
     QTRY_VERIFY(bar->button(QuarnOperateType::OneKeyOperate)->isEnabled());
     bar->button(QuarnOperateType::OneKeyOperate)->click();
     QVERIFY(m_window->isFastConfigRunning());

@@ -32,7 +32,7 @@ private:
     static QString address(int i) { return LoopbackSubnet::address(i + 1); }
 
     QuarnFuncWidget *page() const { return m_window->quarnFuncWidget(); }
-    void tickRow(int row) { page()->model()->item(row, QuarnFuncModel::CheckColumn)->setCheckState(Qt::Checked); }
+    void tickRow(int row) { PageFixture::tick(page()->model(), row); }
 
 private slots:
     void initTestCase()

@@ -85,9 +85,9 @@ private:
     {
         QuarnFuncModel *model = page()->model();
         for (int row = 0; row < model->rowCount(); ++row)
-            model->item(row, QuarnFuncModel::CheckColumn)->setCheckState(Qt::Unchecked);
+            PageFixture::tick(model, row, false);
         for (const char *serial : serials)
-            model->item(rowOf(serial), QuarnFuncModel::CheckColumn)->setCheckState(Qt::Checked);
+            PageFixture::tick(model, rowOf(serial));
     }
     template <typename T = QLineEdit>
     static T *field(QObject *panel, const char *name)

@@ -1,7 +1,7 @@
 // Ticks out of sight on the device page: before a run that changes devices, ticked rows scrolled out of the table's
 // area, on other pages or hidden by a filter are named ("N devices are ticked, M of them out of sight. Go on with all
-// N?"); declined, nothing runs, agreed, the command's own question follows and the run reaches all N devices. Delete
-// asks so too before its own question.
+// N?"); declined, nothing runs, agreed, the command's own question follows and the run reaches all N devices. Rows in
+// sight whose tick column has scrolled away sideways are not named. Delete asks so too before its own question.
 #include "WindowControls.h"
 #include "WindowFleet.h"
 #include "LoopbackSubnets.h"
@@ -12,10 +12,8 @@
 
 #include "Ovrin.h"
 #include "kalui/HeaderView.h"
-#include "kalui/ModalAnswer.h"
 #include "kalui/TableView.h"
 
-#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
@@ -139,17 +137,7 @@ private:
 private slots:
     void initTestCase()
     {
-        kalui::SetModalAnswerFunction([this](QDialog *dialog) {
-            if (qobject_cast<kalui::ChaseImageDialog *>(dialog))
-                return dialog->exec();
-            QStringList shown;
-            for (QLabel *label : dialog->findChildren<QLabel *>()) {
-                if (!label->text().isEmpty())
-                    shown << label->text();
-            }
-            m_tips.append(shown.join(QLatin1Char('|')));
-            return m_nextAnswers.isEmpty() ? m_answer : m_nextAnswers.takeFirst();
-        });
+        PageFixture::answerDialogsKeepingTexts(&m_answer, &m_tips, &m_nextAnswers);
         for (int host = 1; host <= kDevices; ++host)
             m_addresses << LoopbackSubnet::address(host);
         FleetOptions options;
@@ -166,8 +154,9 @@ private slots:
         m_nextAnswers.clear();
         untickAll();
         page()->setDeviceModelFilter({});
-        table()->GetTableView()->setMinimumHeight(0);
-        table()->GetTableView()->setMaximumHeight(QWIDGETSIZE_MAX);
+        table()->GetTableView()->setMinimumSize(0, 0);
+        table()->GetTableView()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        table()->GetTableView()->horizontalScrollBar()->setValue(0);
         table()->SetPageSize(kPageRows);
         table()->SetCurrentPage(0);
         for (const QString &address : m_addresses) {
@@ -202,6 +191,29 @@ private slots:
     {
         clickHeaderBox();
         QCOMPARE(page()->hiddenCheckedCount(), 0);
+        clickTime();
+        QCOMPARE(m_tips.size(), 1);
+        QVERIFY2(m_tips.first().contains(QLatin1String("Are you sure school time?")), qPrintable(m_tips.first()));
+        QTRY_COMPARE_WITH_TIMEOUT(timed(), tickedAddresses(), 10000);
+    }
+
+    // The rows in sight scrolled sideways until the tick column has left the table's area: still in sight, so no
+    // question beyond the command's own.
+    void ticksScrolledSidewaysStayInSight()
+    {
+        kalui::TableView *view = table()->GetTableView();
+        // A table area narrower than the columns, as in a small window.
+        view->setFixedWidth(view->columnWidth(0) + view->columnWidth(1) + view->columnWidth(2));
+        QTRY_VERIFY(view->horizontalScrollBar()->maximum() > 0);
+        clickHeaderBox();
+        QCOMPARE(page()->checkedCount(), kPageRows);
+        QCOMPARE(page()->hiddenCheckedCount(), 0);
+        QScrollBar *bar = view->horizontalScrollBar();
+        for (int click = 0; click < 20 && view->columnAt(0) == 0; ++click)
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() - 4, bar->height() / 2));
+        QVERIFY(view->columnAt(0) > 0);
+        QCOMPARE(page()->hiddenCheckedCount(), 0);
+
         clickTime();
         QCOMPARE(m_tips.size(), 1);
         QVERIFY2(m_tips.first().contains(QLatin1String("Are you sure school time?")), qPrintable(m_tips.first()));

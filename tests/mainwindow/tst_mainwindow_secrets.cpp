@@ -104,9 +104,9 @@ private:
     {
         QuarnFuncModel *model = discovery()->model();
         for (int row = 0; row < model->rowCount(); ++row)
-            model->item(row, QuarnFuncModel::CheckColumn)->setCheckState(Qt::Unchecked);
+            PageFixture::tick(model, row, false);
         for (const char *serial : serials)
-            model->item(discoveryRow(serial), QuarnFuncModel::CheckColumn)->setCheckState(Qt::Checked);
+            PageFixture::tick(model, discoveryRow(serial));
     }
     void tickDevices(std::initializer_list<const char *> addresses)
     {

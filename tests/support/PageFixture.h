@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QList>
 #include <QStringList>
 
 #include <functional>
@@ -50,11 +51,11 @@ public:
         });
     }
 
-    // Busy spinners run; message boxes answer *answer (read at each box) and leave their texts, joined by '|',
-    // in `texts`.
-    static void answerDialogsKeepingTexts(const int *answer, QStringList *texts)
+    // Busy spinners run; message boxes answer the first of *queued (taken, one a box) while it holds any, then
+    // *answer (read at each box), and leave their texts, joined by '|', in `texts`.
+    static void answerDialogsKeepingTexts(const int *answer, QStringList *texts, QList<int> *queued = nullptr)
     {
-        kalui::SetModalAnswerFunction([answer, texts](QDialog *dialog) {
+        kalui::SetModalAnswerFunction([answer, texts, queued](QDialog *dialog) {
             if (qobject_cast<kalui::ChaseImageDialog *>(dialog))
                 return dialog->exec();
             QStringList shown;
@@ -63,14 +64,15 @@ public:
                     shown << label->text();
             }
             texts->append(shown.join(QLatin1Char('|')));
-            return *answer;
+            return queued && !queued->isEmpty() ? queued->takeFirst() : *answer;
         });
     }
 
-    static void tick(CorvexPlugin::DeviceListModel *model, int row, bool on = true)
+    // A row's check box (column 0) of either page's model, as a click sets it.
+    template <class Model>
+    static void tick(Model *model, int row, bool on = true)
     {
-        model->setData(model->index(row, CorvexPlugin::DeviceListModel::CheckColumn), on ? Qt::Checked : Qt::Unchecked,
-                       Qt::CheckStateRole);
+        model->setData(model->index(row, Model::CheckColumn), on ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
     }
     static void tickAll(CorvexPlugin::DeviceListModel *model)
     {

@@ -48,13 +48,13 @@ void QuarnFloodPeer::start(int count, int perSecond, int waitMs)
     m_thread = std::thread(&QuarnFloodPeer::run, this, count, perSecond, waitMs);
 }
 
-void QuarnFloodPeer::startGoodbyes(int count, int perSecond)
+void QuarnFloodPeer::startGoodbyes(int count, int perSecond, int step)
 {
     wait();
     m_stop = false;
     m_finished = false;
-    m_thread = std::thread([this, count, perSecond] {
-        send(count, perSecond, true);
+    m_thread = std::thread([this, count, perSecond, step] {
+        send(count, perSecond, true, step);
         m_finished = true;
     });
 }
@@ -140,15 +140,15 @@ void QuarnFloodPeer::run(int count, int perSecond, int waitMs)
     m_finished = true;
 }
 
-void QuarnFloodPeer::send(int count, int perSecond, bool goodbyes)
+void QuarnFloodPeer::send(int count, int perSecond, bool goodbyes, int step)
 {
     m_sent = 0;
     m_seconds = 0;
-    if (count <= 0 || perSecond <= 0)
+    if (count <= 0 || perSecond <= 0 || step <= 0)
         return;
     const Clock::time_point begin = Clock::now();
-    for (int i = 0; i < count && !m_stop; ++i) {
-        const Clock::time_point due = begin + std::chrono::microseconds(int64_t(i) * 1000000 / perSecond);
+    for (int i = 0, n = 0; i < count && !m_stop; i += step, ++n) {
+        const Clock::time_point due = begin + std::chrono::microseconds(int64_t(n) * 1000000 / perSecond);
         if (due > Clock::now())
             std::this_thread::sleep_until(due);
         m_sent += announce(device(i), goodbyes) ? 1 : 0;

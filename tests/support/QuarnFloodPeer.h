@@ -27,9 +27,9 @@ public:
     // On a thread of its own: waits up to waitMs for an inquiry, then announces devices 0 to count - 1, perSecond
     // of them a second.
     void start(int count, int perSecond, int waitMs = 20000);
-    // After a flood: goodbyes of devices 0 to count - 1, perSecond of them a second, to the library the flood
-    // reached.
-    void startGoodbyes(int count, int perSecond);
+    // After a flood: goodbyes of devices 0, step, 2 step ... below count, perSecond of them a second, to the
+    // library the flood reached.
+    void startGoodbyes(int count, int perSecond, int step = 1);
     // Waits for the flood to end; the number of announces sent.
     int wait();
     // From the first announce to the last.
@@ -47,7 +47,7 @@ public:
 
 private:
     void run(int count, int perSecond, int waitMs);
-    void send(int count, int perSecond, bool goodbyes);
+    void send(int count, int perSecond, bool goodbyes, int step = 1);
 
     int m_socket = -1;
     uint16_t m_port = 0;

@@ -1,6 +1,7 @@
 #include "QuarnDiscovery.h"
 
 #include "QuarnLog.h"
+#include "QuarnReportFilter.h"
 #include "wire/QuarnEnvelope.h"
 #include "wire/QuarnRecordCodec.h"
 
@@ -212,6 +213,11 @@ void QuarnDiscovery::handleDatagram(const std::string &datagram, const QuarnEndp
         return;
     }
     if (found == m_known.end()) {
+        QUARN_DEVICE_INFO_V40 report = record;
+        report.resultKind = (message.flags & QuarnWire::FlagAnswer) ? 4 : 1;
+        // Devices the plug-in would drop are not kept either: they take no place under the bound.
+        if (!QuarnReportFilter::accepts(report))
+            return;
         // A flood of forged devices must not take the memory: past the bound a new device is not kept, and it is
         // heard again at its next answer, once others have gone.
         if (m_known.size() >= static_cast<size_t>(m_settings.maxDevices)) {
@@ -226,8 +232,7 @@ void QuarnDiscovery::handleDatagram(const std::string &datagram, const QuarnEndp
         known.record = record;
         known.contact = contact;
         known.lastHeard = Clock::now();
-        reports.push_back(record);
-        reports.back().resultKind = (message.flags & QuarnWire::FlagAnswer) ? 4 : 1;
+        reports.push_back(report);
         return;
     }
     Known &known = found->second;

@@ -1,5 +1,6 @@
 #include "QuarnHandler.h"
 
+#include "QuarnReportFilter.h"
 #include "kalui/TextConvert.h"
 
 #include <openssl/crypto.h>
@@ -87,7 +88,11 @@ bool QuarnHandler::sendInquiry()
 bool QuarnHandler::clearup()
 {
     beforeCall();
-    return succeeded(QUARN_Clearup());
+    const bool cleared = succeeded(QUARN_Clearup());
+    // Reports still waiting speak of devices the library no longer knows: a stale "online" would list one again.
+    QMutexLocker lock(&m_reportsMutex);
+    m_reports.clear();
+    return cleared;
 }
 
 bool QuarnHandler::activateDevice(const char *serial, const char *password)
@@ -178,32 +183,8 @@ int QuarnHandler::getLastError()
 
 void QuarnHandler::deviceFindCallback(const QUARN_DEVICE_INFO_V40 *record, void *user)
 {
-    if (!record || !user)
-        return;
-    const char *base = reinterpret_cast<const char *>(record);
-    // At least one of the leading texts must end within 64 bytes of its start.
-    static const int textOffsets[] = {0, 12, 60, 80, 96, 128, 176, 224};
-    bool terminated = false;
-    for (int offset : textOffsets)
-        terminated = terminated || std::memchr(base + offset, 0, 64) != nullptr;
-    if (!terminated || (record->acceptanceValue != 0 && record->acceptanceValue != 1))
-        return;
-    switch (record->resultKind) {
-    case 1:
-    case 4: {
-        const QString description = QString::fromUtf8(record->description,
-                                                      static_cast<int>(strnlen(record->description, 48)));
-        if (description.startsWith(QLatin1String("KZP")))
-            return;
-        break;
-    }
-    case 2:
-    case 3:
-        break;
-    default:
-        return;
-    }
-    static_cast<QuarnHandler *>(user)->queueReport(*record);
+    if (record && user && QuarnReportFilter::accepts(*record))
+        static_cast<QuarnHandler *>(user)->queueReport(*record);
 }
 
 void QuarnHandler::queueReport(const QUARN_DEVICE_INFO_V40 &record)

@@ -31,6 +31,7 @@ public:
     bool start();
     bool stop();
     bool sendInquiry();
+    // Also drops the reports not emitted yet.
     bool clearup();
 
     // Texts are 8-bit already (the callers convert them); true when the library returned 1 or more.

@@ -12,7 +12,9 @@ int TicksOutOfSight::count(const QAbstractItemView *view, const QVector<QModelIn
     const bool shown = view->isVisible() && !seen.isEmpty();
     int hidden = 0;
     for (const QModelIndex &index : ticked) {
-        if (!index.isValid() || !shown || !seen.intersects(view->visualRect(index)))
+        // Only the row's height counts: a row whose tick cell has scrolled away sideways is still in sight.
+        const QRect cell = index.isValid() ? view->visualRect(index) : QRect();
+        if (!shown || cell.isNull() || cell.bottom() < seen.top() || cell.top() > seen.bottom())
             ++hidden;
     }
     return hidden;

@@ -43,37 +43,6 @@ struct QuarnFuncModel::Row
     bool freshlyActivated = false;
 };
 
-QuarnFuncModel::Cell::Cell(QuarnFuncModel *model, int row, int column)
-    : m_model(model)
-    , m_index(model->index(row, column))
-{
-}
-
-QVariant QuarnFuncModel::Cell::data(int role) const
-{
-    return m_model->data(m_index, role);
-}
-
-QString QuarnFuncModel::Cell::text() const
-{
-    return data(Qt::DisplayRole).toString();
-}
-
-QBrush QuarnFuncModel::Cell::foreground() const
-{
-    return data(Qt::ForegroundRole).value<QBrush>();
-}
-
-Qt::CheckState QuarnFuncModel::Cell::checkState() const
-{
-    return static_cast<Qt::CheckState>(data(Qt::CheckStateRole).toInt());
-}
-
-void QuarnFuncModel::Cell::setCheckState(Qt::CheckState state)
-{
-    m_model->setData(m_index, state, Qt::CheckStateRole);
-}
-
 QuarnFuncModel::QuarnFuncModel(QObject *parent)
     : QAbstractTableModel(parent)
     , m_header(ColumnCount)
@@ -343,17 +312,24 @@ void QuarnFuncModel::removeDevices(const QVector<QString> &macKeys)
     }
     if (rows.isEmpty())
         return;
-    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    int runs = 1;
+    for (int i = 1; i < rows.size(); ++i)
+        runs += rows[i] != rows[i - 1] + 1;
+    if (runs > kRunsRemovedApart) {
+        eraseScattered(rows);
+        return;
+    }
     // Bottom up: a removal moves none of the rows still to go.
-    for (int i = 0; i < rows.size();) {
-        int j = i + 1;
-        while (j < rows.size() && rows[j] == rows[j - 1] - 1)
-            ++j;
-        eraseRows(rows[j - 1], rows[i]);
+    for (int i = rows.size() - 1; i >= 0;) {
+        int j = i - 1;
+        while (j >= 0 && rows[j] == rows[j + 1] - 1)
+            --j;
+        eraseRows(rows[j + 1], rows[i]);
         i = j;
     }
-    renumberFrom(rows.last());
+    renumberFrom(rows.first());
 }
 
 void QuarnFuncModel::eraseRows(int first, int last)
@@ -363,15 +339,54 @@ void QuarnFuncModel::eraseRows(int first, int last)
     const int notActivatedBefore = m_checkedNotActivated;
     const auto begin = m_rows.begin() + first;
     const auto end = m_rows.begin() + last + 1;
-    for (auto it = begin; it != end; ++it) {
-        if ((*it)->checked)
-            setChecked(**it, false);
-        m_byKey.remove((*it)->key);
-    }
+    for (auto it = begin; it != end; ++it)
+        forget(**it);
     m_rows.erase(begin, end);
     endRemoveRows();
     if (m_checked != checkedBefore || m_checkedNotActivated != notActivatedBefore)
         emit signalTicksChanged();
+}
+
+void QuarnFuncModel::eraseScattered(const QVector<int> &rows)
+{
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::NoLayoutChangeHint);
+    const int checkedBefore = m_checked;
+    const int notActivatedBefore = m_checkedNotActivated;
+    for (int row : rows)
+        forget(*m_rows[static_cast<size_t>(row)]);
+    // One pass: every row that stays moves up over those gone before it; placeOf maps old places to new ones.
+    std::vector<int> placeOf(m_rows.size(), -1);
+    size_t kept = 0;
+    for (size_t row = 0; row < m_rows.size(); ++row) {
+        if (m_rows[row]->place < 0)
+            continue;
+        placeOf[row] = static_cast<int>(kept);
+        m_rows[row]->place = static_cast<int>(kept);
+        if (kept != row)
+            m_rows[kept] = std::move(m_rows[row]);
+        ++kept;
+    }
+    m_rows.resize(kept);
+    // Whatever the views hold on to (the current row, the selection) follows its row, or goes with it.
+    const QModelIndexList held = persistentIndexList();
+    QModelIndexList moved;
+    moved.reserve(held.size());
+    for (const QModelIndex &index : held) {
+        const int row = placeOf[static_cast<size_t>(index.row())];
+        moved.append(row < 0 ? QModelIndex() : createIndex(row, index.column()));
+    }
+    changePersistentIndexList(held, moved);
+    emit layoutChanged({}, QAbstractItemModel::NoLayoutChangeHint);
+    if (m_checked != checkedBefore || m_checkedNotActivated != notActivatedBefore)
+        emit signalTicksChanged();
+}
+
+void QuarnFuncModel::forget(Row &row)
+{
+    if (row.checked)
+        setChecked(row, false);
+    m_byKey.remove(row.key);
+    row.place = -1;
 }
 
 void QuarnFuncModel::renumberFrom(int row)

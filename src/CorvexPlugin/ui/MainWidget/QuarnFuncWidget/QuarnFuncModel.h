@@ -43,25 +43,6 @@ public:
         AddressSortRole = Qt::UserRole + 3010
     };
 
-    // One cell as the table's users read and tick it: the model's data at that place. Used like a pointer
-    // (model->item(row, column)->setCheckState(...)).
-    class Cell
-    {
-    public:
-        Cell(QuarnFuncModel *model, int row, int column);
-        Cell *operator->() { return this; }
-        const Cell *operator->() const { return this; }
-        QVariant data(int role) const;
-        QString text() const;
-        QBrush foreground() const;
-        Qt::CheckState checkState() const;
-        void setCheckState(Qt::CheckState state);
-
-    private:
-        QuarnFuncModel *m_model;
-        QModelIndex m_index;
-    };
-
     explicit QuarnFuncModel(QObject *parent = nullptr);
     ~QuarnFuncModel() override;
 
@@ -82,9 +63,12 @@ public:
     // Appends the rows of these records as one insertion (devices that have rows get them rewritten).
     void addDevices(const QVector<QUARN_DEVICE_INFO_V40> &records);
     void removeDevice(const QUARN_DEVICE_INFO_V40 *record);
-    // Removes the rows of these devices: each run of neighbouring rows as one removal, from the bottom up, and
-    // the places of the rows after them once.
+    // Removes the rows of these devices. A few runs of neighbouring rows go as one removal each, from the bottom
+    // up; more go in one pass as a change of the layout, since every removal costs the views a walk over the whole
+    // table. Persistent indexes (the views' current row and selection) follow their rows.
     void removeDevices(const QVector<QString> &macKeys);
+    // Up to this many runs of neighbouring rows are removed one by one.
+    static constexpr int kRunsRemovedApart = 8;
     // Rewrites columns 2 to 21 of the device's row (its serial number too) as one change of the row.
     void updateDevice(const QUARN_DEVICE_INFO_V40 *record);
     // A run has just activated the row's device: "Activated" (the text given) in the colour of a fresh
@@ -103,7 +87,6 @@ public:
     int rowOf(const QString &macKey) const;
     QString macKey(int row) const;
     QString text(int row, int column) const;
-    Cell item(int row, int column) { return Cell(this, row, column); }
 
 signals:
     // The ticked rows, or whether a ticked device waits for activation, may have changed.
@@ -121,6 +104,10 @@ private:
     // Removes rows first to last (their tick counts go with them); the places of later rows are renumbered by
     // the caller.
     void eraseRows(int first, int last);
+    // Removes these rows (ascending, distinct) and renumbers the rest in one pass.
+    void eraseScattered(const QVector<int> &rows);
+    // The row's tick and key go; it is marked as leaving.
+    void forget(Row &row);
     void renumberFrom(int row);
 
     std::vector<std::unique_ptr<Row>> m_rows;

@@ -23,6 +23,8 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMutexLocker>
+#include <QSet>
+#include <QTimer>
 #include <QUrl>
 
 #include <cstring>
@@ -30,10 +32,11 @@
 namespace CorvexPlugin {
 
 namespace {
-// Rows listed, or devices taken off, per piece of the sliced table work: a piece lists its rows as one insertion;
-// a removal costs each run of neighbouring rows a pass over the table, so fewer go per piece.
+// Rows listed per piece of the sliced table work: a piece lists its rows as one insertion.
 constexpr int kRowsPerPiece = 256;
-constexpr int kRemovalsPerPiece = 64;
+// A removal pass costs the table's views a walk over every row (and a repaint) however few rows go: passes come at
+// most this often, so that goodbyes arriving one by one gather into few passes.
+constexpr int kRemovalPauseMs = 100;
 const int kColumnWidths[QuarnFuncModel::ColumnCount] = {30,  50,  120, 80,  110, 50,  140, 110, 85,  150, 110,
                                                         130, 130, 135, 150, 160, 160, 130, 120, 120, 120, 120};
 } // namespace
@@ -86,6 +89,8 @@ void QuarnFuncWidget::initData()
     m_deviceCache = new QuarnDeviceCache(kDeviceLimit);
     m_model = new QuarnFuncModel(this);
     m_slices = new SliceRunner(this);
+    m_removalPause = new QTimer(this);
+    m_removalPause->setSingleShot(true);
     m_proxyModel = new MutilColumnFilterProxyModel(this);
     m_proxyModel->setSourceModel(m_model);
     // The view sorts by ID from the start: by each row's place.
@@ -126,6 +131,7 @@ void QuarnFuncWidget::connectSignalAndSolt()
         connect(m_view->horizontalHeader(), &QHeaderView::sectionPressed, this, &QuarnFuncWidget::onHeaderPress));
     CORVEX_CHECK_CONNECT(
         connect(m_model, &QuarnFuncModel::signalTicksChanged, this, &QuarnFuncWidget::onItemCheckChanged));
+    CORVEX_CHECK_CONNECT(connect(m_removalPause, &QTimer::timeout, this, &QuarnFuncWidget::scheduleRows));
 }
 
 bool QuarnFuncWidget::start()
@@ -240,6 +246,7 @@ void QuarnFuncWidget::onManualUpdate()
     m_pendingAdds.clear();
     m_nextAdd = 0;
     m_pendingRemovals.clear();
+    m_removalPause->stop();
     m_model->removeRows(0, m_model->rowCount());
     m_toolBar->setTotalNumberText(tr("Total number: %1").arg(0));
     updateLimitNotice();
@@ -288,7 +295,8 @@ void QuarnFuncWidget::onDeviceUpdate(QUARN_DEVICE_INFO_V40 struDevInfo)
 
 void QuarnFuncWidget::scheduleRows()
 {
-    if (!m_slices->isRunning())
+    // While removals pause, the pause starts the next run.
+    if (!m_slices->isRunning() && !m_removalPause->isActive())
         m_slices->start([this] { return applyPendingRows(); }, nullptr);
 }
 
@@ -297,12 +305,13 @@ bool QuarnFuncWidget::applyPendingRows()
     {
         QMutexLocker lock(&m_mutex);
         if (!m_pendingRemovals.isEmpty()) {
-            // Removals before additions: a device that left and came back gets a fresh row.
-            const int count = qMin(kRemovalsPerPiece, m_pendingRemovals.size());
-            m_model->removeDevices(m_pendingRemovals.mid(0, count));
-            m_pendingRemovals.remove(0, count);
-            // The rows after those gone show their new places.
-            m_view->viewport()->update();
+            // Removals before additions (which wait with them): a device that left and came back gets a fresh row.
+            const qint64 pauseLeft = kRemovalPauseMs - m_sinceRemoval.elapsed();
+            if (m_sinceRemoval.isValid() && pauseLeft > 0) {
+                m_removalPause->start(static_cast<int>(pauseLeft));
+                return false;
+            }
+            removePendingRows();
         } else {
             const int end = qMin(m_nextAdd + kRowsPerPiece, m_pendingAdds.size());
             QVector<QUARN_DEVICE_INFO_V40> records;
@@ -321,6 +330,46 @@ bool QuarnFuncWidget::applyPendingRows()
     }
     updateDeviceCount();
     return !m_pendingRemovals.isEmpty() || !m_pendingAdds.isEmpty();
+}
+
+void QuarnFuncWidget::removePendingRows()
+{
+    // A current row that goes passes to the nearest row above it that stays, whichever way the rows leave, and the
+    // view stays where the user scrolled it.
+    const QString heir = currentRowHeir();
+    if (!heir.isEmpty()) {
+        const int column = m_proxyModel->mapToSource(m_view->currentIndex()).column();
+        const QModelIndex current = m_proxyModel->mapFromSource(m_model->index(m_model->rowOf(heir), column));
+        const bool autoScroll = m_view->hasAutoScroll();
+        m_view->setAutoScroll(false);
+        m_view->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+        m_view->setAutoScroll(autoScroll);
+    }
+    m_model->removeDevices(m_pendingRemovals);
+    m_pendingRemovals.clear();
+    // The rows after those gone show their new places.
+    m_view->viewport()->update();
+    m_sinceRemoval.start();
+}
+
+QString QuarnFuncWidget::currentRowHeir() const
+{
+    const QModelIndex current = m_view->currentIndex();
+    if (!current.isValid() || !m_pendingRemovals.contains(m_model->macKey(m_proxyModel->mapToSource(current).row())))
+        return QString();
+    const QSet<QString> going(m_pendingRemovals.cbegin(), m_pendingRemovals.cend());
+    const auto keyAt = [this](int row) {
+        return m_model->macKey(m_proxyModel->mapToSource(m_proxyModel->index(row, 0)).row());
+    };
+    for (int row = current.row() - 1; row >= 0; --row) {
+        if (!going.contains(keyAt(row)))
+            return keyAt(row);
+    }
+    for (int row = current.row() + 1; row < m_proxyModel->rowCount(); ++row) {
+        if (!going.contains(keyAt(row)))
+            return keyAt(row);
+    }
+    return QString();
 }
 
 // The model keeps the ticked rows and which of them wait for activation; only they change what the tool bar

@@ -10,12 +10,14 @@
 #include "kalui/Widget.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QVariant>
 #include <QVector>
 
 class QModelIndex;
 class QThread;
+class QTimer;
 
 namespace Ui {
 class QuarnFuncWidget;
@@ -86,6 +88,7 @@ public:
     QuarnFuncView *view() const { return m_view; }
     QuarnFuncModel *model() const { return m_model; }
     MutilColumnFilterProxyModel *proxyModel() const { return m_proxyModel; }
+    QuarnDeviceCache *deviceCache() const { return m_deviceCache; }
     // Waits for GUID exports still running (tests and teardown).
     void waitForExports();
 
@@ -131,8 +134,13 @@ private:
     // Reports change the table between turns of the event loop, in slices: a flood of announces costs each one
     // the same and leaves the window answering.
     void scheduleRows();
-    // One piece of that work; false once nothing waits.
+    // One piece of that work; false once nothing waits, or while removals pause.
     bool applyPendingRows();
+    // Every pending removal in one pass.
+    void removePendingRows();
+    // When the current row's device is to go: the MAC key of the nearest row above it in the view that stays (below
+    // when none above does). Empty otherwise.
+    QString currentRowHeir() const;
     bool isChecked(int row) const;
     QString cellText(int row, int column) const;
     void runActivation(const QString &password, int tessioValue, const QString &code);
@@ -159,6 +167,8 @@ private:
     QVector<QString> m_pendingAdds; // MAC keys of devices reported but not listed yet, from m_nextAdd on
     int m_nextAdd = 0;
     QVector<QString> m_pendingRemovals;
+    QTimer *m_removalPause = nullptr;
+    QElapsedTimer m_sinceRemoval; // since the last removal pass
     TipMessageItem *m_limitNotice = nullptr;
 };
 
