@@ -34,9 +34,10 @@ namespace CorvexPlugin {
 namespace {
 // Rows listed per piece of the sliced table work: a piece lists its rows as one insertion.
 constexpr int kRowsPerPiece = 256;
-// A removal pass costs the table's views a walk over every row (and a repaint) however few rows go: passes come at
-// most this often, so that goodbyes arriving one by one gather into few passes.
-constexpr int kRemovalPauseMs = 100;
+// A pass over the rows costs the table's views a repaint (a removal pass also a walk over every row) however few rows
+// change: passes come at most this often, so that announces and goodbyes arriving one by one gather into few passes.
+// A backlog of additions (after a refresh, say) goes on in pieces without a pause.
+constexpr int kRowPassPauseMs = 100;
 const int kColumnWidths[QuarnFuncModel::ColumnCount] = {30,  50,  120, 80,  110, 50,  140, 110, 85,  150, 110,
                                                         130, 130, 135, 150, 160, 160, 130, 120, 120, 120, 120};
 } // namespace
@@ -89,8 +90,8 @@ void QuarnFuncWidget::initData()
     m_deviceCache = new QuarnDeviceCache(kDeviceLimit);
     m_model = new QuarnFuncModel(this);
     m_slices = new SliceRunner(this);
-    m_removalPause = new QTimer(this);
-    m_removalPause->setSingleShot(true);
+    m_rowPause = new QTimer(this);
+    m_rowPause->setSingleShot(true);
     m_proxyModel = new MutilColumnFilterProxyModel(this);
     m_proxyModel->setSourceModel(m_model);
     // The view sorts by ID from the start: by each row's place.
@@ -131,7 +132,7 @@ void QuarnFuncWidget::connectSignalAndSolt()
         connect(m_view->horizontalHeader(), &QHeaderView::sectionPressed, this, &QuarnFuncWidget::onHeaderPress));
     CORVEX_CHECK_CONNECT(
         connect(m_model, &QuarnFuncModel::signalTicksChanged, this, &QuarnFuncWidget::onItemCheckChanged));
-    CORVEX_CHECK_CONNECT(connect(m_removalPause, &QTimer::timeout, this, &QuarnFuncWidget::scheduleRows));
+    CORVEX_CHECK_CONNECT(connect(m_rowPause, &QTimer::timeout, this, &QuarnFuncWidget::scheduleRows));
 }
 
 bool QuarnFuncWidget::start()
@@ -246,7 +247,7 @@ void QuarnFuncWidget::onManualUpdate()
     m_pendingAdds.clear();
     m_nextAdd = 0;
     m_pendingRemovals.clear();
-    m_removalPause->stop();
+    m_rowPause->stop();
     m_model->removeRows(0, m_model->rowCount());
     m_toolBar->setTotalNumberText(tr("Total number: %1").arg(0));
     updateLimitNotice();
@@ -296,7 +297,7 @@ void QuarnFuncWidget::onDeviceUpdate(QUARN_DEVICE_INFO_V40 struDevInfo)
 void QuarnFuncWidget::scheduleRows()
 {
     // While removals pause, the pause starts the next run.
-    if (!m_slices->isRunning() && !m_removalPause->isActive())
+    if (!m_slices->isRunning() && !m_rowPause->isActive())
         m_slices->start([this] { return applyPendingRows(); }, nullptr);
 }
 
@@ -304,32 +305,44 @@ bool QuarnFuncWidget::applyPendingRows()
 {
     {
         QMutexLocker lock(&m_mutex);
-        if (!m_pendingRemovals.isEmpty()) {
-            // Removals before additions (which wait with them): a device that left and came back gets a fresh row.
-            const qint64 pauseLeft = kRemovalPauseMs - m_sinceRemoval.elapsed();
-            if (m_sinceRemoval.isValid() && pauseLeft > 0) {
-                m_removalPause->start(static_cast<int>(pauseLeft));
-                return false;
-            }
+        const bool startsPass = !m_pendingRemovals.isEmpty() || m_nextAdd == 0;
+        if (startsPass && pausesBeforePass())
+            return false;
+        // Removals before additions (which wait with them): a device that left and came back gets a fresh row.
+        if (!m_pendingRemovals.isEmpty())
             removePendingRows();
-        } else {
-            const int end = qMin(m_nextAdd + kRowsPerPiece, m_pendingAdds.size());
-            QVector<QUARN_DEVICE_INFO_V40> records;
-            records.reserve(end - m_nextAdd);
-            QUARN_DEVICE_INFO_V40 record;
-            for (; m_nextAdd < end; ++m_nextAdd) {
-                if (m_deviceCache->getDevice(m_pendingAdds[m_nextAdd], record))
-                    records.append(record);
-            }
-            m_model->addDevices(records);
-            if (m_nextAdd == m_pendingAdds.size()) {
-                m_pendingAdds.clear();
-                m_nextAdd = 0;
-            }
-        }
+        else
+            addPendingPiece();
     }
     updateDeviceCount();
     return !m_pendingRemovals.isEmpty() || !m_pendingAdds.isEmpty();
+}
+
+bool QuarnFuncWidget::pausesBeforePass()
+{
+    const qint64 pauseLeft = kRowPassPauseMs - m_sinceRowPass.elapsed();
+    if (!m_sinceRowPass.isValid() || pauseLeft <= 0)
+        return false;
+    m_rowPause->start(static_cast<int>(pauseLeft));
+    return true;
+}
+
+void QuarnFuncWidget::addPendingPiece()
+{
+    const int end = qMin(m_nextAdd + kRowsPerPiece, m_pendingAdds.size());
+    QVector<QUARN_DEVICE_INFO_V40> records;
+    records.reserve(end - m_nextAdd);
+    QUARN_DEVICE_INFO_V40 record;
+    for (; m_nextAdd < end; ++m_nextAdd) {
+        if (m_deviceCache->getDevice(m_pendingAdds[m_nextAdd], record))
+            records.append(record);
+    }
+    m_model->addDevices(records);
+    if (m_nextAdd == m_pendingAdds.size()) {
+        m_pendingAdds.clear();
+        m_nextAdd = 0;
+        m_sinceRowPass.start();
+    }
 }
 
 void QuarnFuncWidget::removePendingRows()
@@ -349,7 +362,7 @@ void QuarnFuncWidget::removePendingRows()
     m_pendingRemovals.clear();
     // The rows after those gone show their new places.
     m_view->viewport()->update();
-    m_sinceRemoval.start();
+    m_sinceRowPass.start();
 }
 
 QString QuarnFuncWidget::currentRowHeir() const

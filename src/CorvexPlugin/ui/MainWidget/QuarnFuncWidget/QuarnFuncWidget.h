@@ -134,10 +134,14 @@ private:
     // Reports change the table between turns of the event loop, in slices: a flood of announces costs each one
     // the same and leaves the window answering.
     void scheduleRows();
-    // One piece of that work; false once nothing waits, or while removals pause.
+    // One piece of that work; false once nothing waits, or while the pause between passes lasts.
     bool applyPendingRows();
     // Every pending removal in one pass.
     void removePendingRows();
+    // True, with the next pass timed, while the pause after the last pass lasts.
+    bool pausesBeforePass();
+    // Up to one piece of the devices waiting for a row.
+    void addPendingPiece();
     // When the current row's device is to go: the MAC key of the nearest row above it in the view that stays (below
     // when none above does). Empty otherwise.
     QString currentRowHeir() const;
@@ -167,8 +171,8 @@ private:
     QVector<QString> m_pendingAdds; // MAC keys of devices reported but not listed yet, from m_nextAdd on
     int m_nextAdd = 0;
     QVector<QString> m_pendingRemovals;
-    QTimer *m_removalPause = nullptr;
-    QElapsedTimer m_sinceRemoval; // since the last removal pass
+    QTimer *m_rowPause = nullptr;
+    QElapsedTimer m_sinceRowPass; // since the last removal pass or the last addition that emptied the backlog
     TipMessageItem *m_limitNotice = nullptr;
 };
 
