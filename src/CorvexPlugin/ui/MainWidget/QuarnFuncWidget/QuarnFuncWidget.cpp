@@ -296,7 +296,7 @@ void QuarnFuncWidget::onDeviceUpdate(QUARN_DEVICE_INFO_V40 struDevInfo)
 
 void QuarnFuncWidget::scheduleRows()
 {
-    // While removals pause, the pause starts the next run.
+    // While passes pause, the pause starts the next run.
     if (!m_slices->isRunning() && !m_rowPause->isActive())
         m_slices->start([this] { return applyPendingRows(); }, nullptr);
 }
