@@ -305,7 +305,6 @@ void TestDiscoveryFlood::fullListTurnsNewDevicesAway()
     const int listed = model()->rowCount();
     const int limit = listed + 3;
     qputenv("CORVEX_QUARN_MAX_DEVICES", QByteArray::number(limit));
-    m_page->setDeviceLimit(limit);
     restartDiscovery();
     QVERIFY(!limitNotice()->isVisible());
     const QString firstSerial = cell(0, QuarnFuncModel::SerialColumn);
@@ -347,7 +346,6 @@ void TestDiscoveryFlood::fullListTurnsNewDevicesAway()
     QVERIFY(limitNotice()->isVisible());
 
     qunsetenv("CORVEX_QUARN_MAX_DEVICES");
-    m_page->setDeviceLimit(QuarnFuncWidget::kDeviceLimit);
     restartDiscovery();
     QVERIFY(!limitNotice()->isVisible());
 }
@@ -359,7 +357,6 @@ void TestDiscoveryFlood::droppedAnnouncesTakeNoPlace()
 {
     const int limit = model()->rowCount() + 10;
     qputenv("CORVEX_QUARN_MAX_DEVICES", QByteArray::number(limit));
-    m_page->setDeviceLimit(limit);
     restartDiscovery();
     for (int i = 7000; i < 7100; ++i) {
         QUARN_DEVICE_INFO_V40 dropped = QuarnFloodPeer::device(i);
@@ -379,7 +376,6 @@ void TestDiscoveryFlood::droppedAnnouncesTakeNoPlace()
     QVERIFY(limitNotice()->isVisible());
 
     qunsetenv("CORVEX_QUARN_MAX_DEVICES");
-    m_page->setDeviceLimit(QuarnFuncWidget::kDeviceLimit);
     restartDiscovery();
     QVERIFY(!limitNotice()->isVisible());
 }

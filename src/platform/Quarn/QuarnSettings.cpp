@@ -9,18 +9,6 @@
 
 namespace {
 
-int readNumber(const char *name, int fallback, int low, int high)
-{
-    const char *text = std::getenv(name);
-    if (!text || !*text)
-        return fallback;
-    char *end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    if (*end != '\0')
-        return fallback;
-    return static_cast<int>(value < low ? low : (value > high ? high : value));
-}
-
 std::string readText(const char *name, const char *fallback)
 {
     const char *text = std::getenv(name);
@@ -83,6 +71,6 @@ QuarnSettings QuarnSettings::current()
     settings.offlineMs = readNumber("CORVEX_QUARN_OFFLINE_MS", settings.inquiryMs * 7 / 2, settings.inquiryMs,
                                     10 * 600000);
     settings.spreadMs = readNumber("CORVEX_QUARN_SPREAD_MS", 500, 0, 5000);
-    settings.maxDevices = readNumber("CORVEX_QUARN_MAX_DEVICES", 65536, 1, 1000000);
+    settings.maxDevices = currentMaxDevices();
     return settings;
 }

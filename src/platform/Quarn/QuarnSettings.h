@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -38,4 +39,19 @@ struct QuarnSettings
     bool valid = true; // false when a target or the bind address does not parse
 
     static QuarnSettings current();
+    // The bound on the devices known at once, as current() reads it. Inline, so that the plug-in, which reaches the
+    // library through its interface only, holds as many devices as the library does.
+    static int currentMaxDevices() { return readNumber("CORVEX_QUARN_MAX_DEVICES", 65536, 1, 1000000); }
+    // The variable's whole text as a number, kept within [low, high]; fallback when it is unset or not a number.
+    static int readNumber(const char *name, int fallback, int low, int high)
+    {
+        const char *text = std::getenv(name);
+        if (!text || !*text)
+            return fallback;
+        char *end = nullptr;
+        const long value = std::strtol(text, &end, 10);
+        if (*end != '\0')
+            return fallback;
+        return static_cast<int>(value < low ? low : (value > high ? high : value));
+    }
 };

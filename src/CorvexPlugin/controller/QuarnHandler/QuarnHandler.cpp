@@ -1,6 +1,7 @@
 #include "QuarnHandler.h"
 
 #include "QuarnReportFilter.h"
+#include "QuarnSettings.h"
 #include "kalui/TextConvert.h"
 
 #include <openssl/crypto.h>
@@ -93,6 +94,11 @@ bool QuarnHandler::clearup()
     QMutexLocker lock(&m_reportsMutex);
     m_reports.clear();
     return cleared;
+}
+
+int QuarnHandler::deviceLimit()
+{
+    return QuarnSettings::currentMaxDevices();
 }
 
 bool QuarnHandler::activateDevice(const char *serial, const char *password)

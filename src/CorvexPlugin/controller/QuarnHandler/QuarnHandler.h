@@ -33,6 +33,9 @@ public:
     bool sendInquiry();
     // Also drops the reports not emitted yet.
     bool clearup();
+    // How many devices the library knows at once (read when discovery starts); a new device past them is not
+    // reported until one it knows has gone.
+    static int deviceLimit();
 
     // Texts are 8-bit already (the callers convert them); true when the library returned 1 or more.
     bool activateDevice(const char *serial, const char *password);

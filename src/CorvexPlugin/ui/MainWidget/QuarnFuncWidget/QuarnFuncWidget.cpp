@@ -87,7 +87,7 @@ void QuarnFuncWidget::initUi()
 void QuarnFuncWidget::initData()
 {
     m_quarnHandler = new QuarnHandler;
-    m_deviceCache = new QuarnDeviceCache(kDeviceLimit);
+    m_deviceCache = new QuarnDeviceCache(QuarnHandler::deviceLimit());
     m_model = new QuarnFuncModel(this);
     m_slices = new SliceRunner(this);
     m_rowPause = new QTimer(this);
@@ -137,6 +137,10 @@ void QuarnFuncWidget::connectSignalAndSolt()
 
 bool QuarnFuncWidget::start()
 {
+    // The page holds as many devices as the library knows at once: when the library turns new ones away, the
+    // page's list is full and says so.
+    m_deviceCache->setLimit(QuarnHandler::deviceLimit());
+    updateLimitNotice();
     return m_quarnHandler->start();
 }
 
@@ -158,12 +162,6 @@ bool QuarnFuncWidget::isChecked(int row) const
 int QuarnFuncWidget::checkedCount() const
 {
     return m_model->checkedCount();
-}
-
-void QuarnFuncWidget::setDeviceLimit(int limit)
-{
-    m_deviceCache->setLimit(limit);
-    updateLimitNotice();
 }
 
 int QuarnFuncWidget::hiddenCheckedCount() const

@@ -46,6 +46,9 @@ public:
     explicit QuarnFuncWidget(QWidget *parent = nullptr);
     ~QuarnFuncWidget() override;
 
+    // Starts discovery. The page then holds at most as many devices (rows and cached records) as the library knows
+    // at once (its CORVEX_QUARN_MAX_DEVICES, far above a real network: the bound is for floods of forged
+    // announces); while it is full a notice says so and further devices wait until some have gone.
     bool start();
     void stop();
 
@@ -56,10 +59,6 @@ public:
     QUARN_DEVICE_INFO_V40 getCurrentDevice();
     // Kept as ticks change, so that a report costs the same however many rows there are.
     int checkedCount() const;
-    // The most devices the page holds (rows and cached records); further new devices are turned away, with a
-    // notice, until some have gone. Far above a real network: the bound is for floods of forged announces.
-    static constexpr int kDeviceLimit = 65536;
-    void setDeviceLimit(int limit); // tests
     // Ticked rows the user cannot see now: filtered out by the search, scrolled out of the table, or the whole
     // table hidden.
     int hiddenCheckedCount() const;
