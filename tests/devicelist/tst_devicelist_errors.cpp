@@ -1,6 +1,8 @@
+#include "Common/Device/DeviceResult.h"
 #include "ui/Common/ErrorList/ErrorMessage.h"
 #include "ui/Common/ErrorList/ErrorModel.h"
 
+#include <QTranslator>
 #include <QtTest>
 
 using namespace CorvexPlugin;
@@ -14,6 +16,8 @@ private slots:
     void detailTexts();
     void statusTexts_data();
     void statusTexts();
+    void httpConfigurationRows_data();
+    void httpConfigurationRows();
     void sdkTextsAgree();
     void upgradeErrorTexts();
     void compositeItems();
@@ -35,6 +39,11 @@ void TestDevicelistErrors::detailTexts_data()
     QTest::newRow("http login 8003") << 3 << 10 << 8003 << "Incorrect user name or password.";
     QTest::newRow("decoder group takes the http table") << 1 << 10 << 23 << "Error Id : 23";
     QTest::newRow("login with step 10") << 3 << 10 << 23 << "Error Id : 23";
+    // The program's own codes the HTTP step has no text for read as in every other task's rows.
+    QTest::newRow("http configuration 8011") << 4 << 10 << 8011 << "Unreadable device reply.";
+    QTest::newRow("http configuration 8010") << 4 << 10 << 8010 << "Request too large.";
+    QTest::newRow("http configuration 30006") << 4 << 10 << 30006 << "Invalid XML Content.";
+    QTest::newRow("http configuration 30001") << 4 << 10 << 30001 << "Error Id : 30001";
     QTest::newRow("device api 30005") << 4 << 12 << 30005 << "Invalid XML Format.";
     QTest::newRow("device api 30001") << 4 << 12 << 30001 << "";
     QTest::newRow("30000 is an upgrade code") << 4 << 12 << 30000 << "Error code: 10000";
@@ -103,6 +112,43 @@ void TestDevicelistErrors::statusTexts()
     QFETCH(QString, text);
     ErrorModel model;
     QCOMPARE(model.operationText(type, step), text);
+}
+
+void TestDevicelistErrors::httpConfigurationRows_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("details");
+    const QString enStatus = QStringLiteral("Onvif and Cgi by http error.");
+    const QString zhStatus = QStringLiteral("通过 HTTP 设置 ONVIF 和 CGI 失败。");
+    QTest::newRow("en, unreadable reply")
+        << "en" << int(CodeBadReply) << enStatus << "Unreadable device reply; nothing was written.";
+    QTest::newRow("zh, unreadable reply")
+        << "zh_CN" << int(CodeBadReply) << zhStatus << "设备返回内容无法解析，未写入。";
+    QTest::newRow("en, no ONVIF") << "en" << int(CodeOnvifNotSupported) << enStatus << "Device not support onvif.";
+    QTest::newRow("zh, no ONVIF") << "zh_CN" << int(CodeOnvifNotSupported) << zhStatus << "设备不支持 ONVIF。";
+    QTest::newRow("en, client error") << "en" << 10 << enStatus << "Error Id : 10";
+    QTest::newRow("zh, client error") << "zh_CN" << 10 << zhStatus << "错误码：10";
+}
+
+// A row of the HTTP configuration task as the error list shows it in each language.
+void TestDevicelistErrors::httpConfigurationRows()
+{
+    QFETCH(QString, language);
+    QFETCH(int, code);
+    QFETCH(QString, status);
+    QFETCH(QString, details);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("CorvexPlugin_devicelist_") + language,
+                            qEnvironmentVariable("CORVEX_BIN_DIR") + QStringLiteral("/translations")));
+    QCoreApplication::installTranslator(&translator);
+    ErrorModel model;
+    model.addErrorRow(QStringLiteral("127.0.0.5"), 80, KindItemFinished, ItemHttpConfig, 0, code);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(model.index(0, ErrorModel::StatusColumn).data().toString(), status);
+    QCOMPARE(model.index(0, ErrorModel::DetailsColumn).data().toString(), details);
+    QCOMPARE(model.index(0, ErrorModel::ChannelColumn).data().toString(), QStringLiteral("0"));
 }
 
 void TestDevicelistErrors::sdkTextsAgree()

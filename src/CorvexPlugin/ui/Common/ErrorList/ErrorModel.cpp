@@ -330,13 +330,7 @@ QString ErrorModel::detailText(int type, int step, int code) const
     case 6:
     case 8:
     case 9:
-        if (code > 30000)
-            return deviceApiStatusText(code - 30000);
-        if (code > 20000)
-            return upgradeResultText(code);
-        if (code >= kFirstProgramCode)
-            return programErrorText(code);
-        return sdkErrorText(code);
+        return resultText(code);
     case 5:
         if (code >= kFirstProgramCode)
             return programErrorText(code);
@@ -346,6 +340,17 @@ QString ErrorModel::detailText(int type, int step, int code) const
     default:
         return QString();
     }
+}
+
+QString ErrorModel::resultText(int code) const
+{
+    if (code > 30000)
+        return deviceApiStatusText(code - 30000);
+    if (code > 20000)
+        return upgradeResultText(code);
+    if (code >= kFirstProgramCode)
+        return programErrorText(code);
+    return sdkErrorText(code);
 }
 
 QString ErrorModel::downloadErrorText(int code) const
@@ -406,8 +411,11 @@ QString ErrorModel::httpLoginErrorText(int code) const
     case 8003:
         return QObject::tr("Incorrect user name or password.");
     default:
-        return QCoreApplication::translate("QObject", "Error Id : %1").arg(code);
+        break;
     }
+    // The program's own codes read as in the other tasks' rows; an SDK code keeps its bare number here.
+    const QString text = code >= kFirstProgramCode ? resultText(code) : QString();
+    return text.isEmpty() ? QCoreApplication::translate("QObject", "Error Id : %1").arg(code) : text;
 }
 
 QString ErrorModel::programErrorText(int code) const

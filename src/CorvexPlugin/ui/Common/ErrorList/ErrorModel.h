@@ -35,7 +35,11 @@ public:
     QString parameterGroupText(int group) const;
     QString taskText(int item) const;
     QString upgradeStepText(int step) const;
+    // The HTTP configuration step's own texts; codes it has none for read as resultText gives them, or by number.
     QString httpLoginErrorText(int code) const;
+    // A result code as the rows of the tasks show it: a device-API status, an upgrade result, the program's own
+    // code or the SDK's error.
+    QString resultText(int code) const;
     QString programErrorText(int code) const;
     // A package download's failure (kind 5): what went wrong, not only its number.
     QString downloadErrorText(int code) const;
