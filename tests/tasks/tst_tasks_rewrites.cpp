@@ -1,8 +1,9 @@
 // Every task that reads a device document, patches it and writes it back, against one table of replies a device
 // may give instead of its document: a reply that holds something unreadable (plain text, the other format, the
-// document cut short) is a bad reply and nothing reaches the device after it; an empty reply takes the task's own
-// path (a document without blocks, a new platform document, or "not supported"). Only the platform task names the
-// root it reads: any other document there is a bad reply too.
+// document cut short) is a bad reply and nothing is written over it (only the HTTP configuration's ONVIF user
+// request, which overwrites nothing, still goes out); an empty reply takes the task's own path (a document without
+// blocks, a new platform document, or "not supported"). Only the platform task names the root it reads: any other
+// document there is a bad reply too.
 #include "Common/Device/DeviceResult.h"
 #include "Common/Device/DeviceTask.h"
 #include "controller/BatchControl/CgiConfigTask.h"
@@ -12,6 +13,7 @@
 #include "controller/BatchControl/OsdConfigTask.h"
 #include "controller/BatchControl/ParloParaCfgTask.h"
 
+#include "HostileXml.h"
 #include "OrdalService.h"
 #include "TaskFleet.h"
 
@@ -40,6 +42,31 @@ struct Replies
     QByteArray cutShort; // the device's document without its last line
 };
 
+const Replies kIntegrateReplies{
+    R"({"Integrate":{"CGI":{"enable":false,"certificateType":"digest"},"ONVIF":{"enable":false}}})",
+    "<Integrate version=\"2.0\" xmlns=\"urn:corvex:ordal:ver20\">\r\n<CGI>\r\n<enable>false</enable>\r\n"
+    "<certificateType>digest</certificateType>\r\n</CGI>\r\n<ONVIF>\r\n<enable>false</enable>\r\n</ONVIF>\r\n"};
+
+// The HTTP configuration of both switches, with an ONVIF user when asked for.
+std::unique_ptr<DeviceTask> httpConfiguration(const DeviceInfo &camera, int httpPort, bool addUser)
+{
+    HttpTaskInfo row;
+    row.ip = camera.ip;
+    row.port = httpPort;
+    row.userName = camera.userName;
+    row.password = camera.password;
+    row.configCgi = row.enableCgi = true;
+    row.cgiType = QStringLiteral("digest");
+    row.configOnvif = row.enableOnvif = true;
+    row.addOnvifUser = addUser;
+    row.onvifUserType = QStringLiteral("Media");
+    row.onvifUserName = QStringLiteral("viewer");
+    row.onvifUserPassword = QStringLiteral("Viewer-Pass1");
+    auto task = std::make_unique<HttpConfigTask>();
+    task->setTaskInfo(row);
+    return task;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(TaskFactory)
@@ -55,20 +82,20 @@ public:
     }
 
 private:
-    // Four rows of one task: three unreadable replies, each a bad reply with nothing sent after it, and the
-    // empty reply with the rows and writes of the task's own path.
+    // Four rows of one task: three unreadable replies, each a bad reply with the document kept and badWrites
+    // requests sent after it, and the empty reply with the rows and writes of the task's own path.
     static void addTask(const char *name, const char *path, const TaskFactory &make, const Replies &replies,
-                        const TaskRow &badRow, const TaskRows &emptyRows, int emptyWrites)
+                        const TaskRow &badRow, int badWrites, const TaskRows &emptyRows, int emptyWrites)
     {
         const QByteArray plain("Device busy, try again later");
         QTest::newRow(qPrintable(QStringLiteral("%1, plain text").arg(name)))
-            << path << make << plain << TaskRows{badRow} << 0;
+            << path << make << plain << TaskRows{badRow} << badWrites << true;
         QTest::newRow(qPrintable(QStringLiteral("%1, JSON").arg(name)))
-            << path << make << replies.json << TaskRows{badRow} << 0;
+            << path << make << replies.json << TaskRows{badRow} << badWrites << true;
         QTest::newRow(qPrintable(QStringLiteral("%1, cut short").arg(name)))
-            << path << make << replies.cutShort << TaskRows{badRow} << 0;
+            << path << make << replies.cutShort << TaskRows{badRow} << badWrites << true;
         QTest::newRow(qPrintable(QStringLiteral("%1, empty").arg(name)))
-            << path << make << QByteArray() << emptyRows << emptyWrites;
+            << path << make << QByteArray() << emptyRows << emptyWrites << (emptyWrites == 0);
     }
 
 private slots:
@@ -83,33 +110,16 @@ private slots:
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<TaskRows>("rows");
         QTest::addColumn<int>("writes"); // device-API requests other than GET the device received
+        QTest::addColumn<bool>("kept");  // the device's document is left as it was
 
-        const Replies integrate{
-            R"({"Integrate":{"CGI":{"enable":false,"certificateType":"digest"},"ONVIF":{"enable":false}}})",
-            "<Integrate version=\"2.0\" xmlns=\"urn:corvex:ordal:ver20\">\r\n<CGI>\r\n<enable>false</enable>\r\n"
-            "<certificateType>digest</certificateType>\r\n</CGI>\r\n<ONVIF>\r\n<enable>false</enable>\r\n</ONVIF>\r\n"};
+        const Replies &integrate = kIntegrateReplies;
 
-        // Over HTTP, with an ONVIF user: the empty reply writes a document without blocks and adds the user.
+        // Over HTTP, with an ONVIF user: an unreadable reply still lets the user request go out; the empty reply
+        // writes a document without blocks and adds the user.
         addTask(
             "HTTP configuration", kIntegrate,
-            [](const DeviceInfo &camera, int httpPort) {
-                HttpTaskInfo row;
-                row.ip = camera.ip;
-                row.port = httpPort;
-                row.userName = camera.userName;
-                row.password = camera.password;
-                row.configCgi = row.enableCgi = true;
-                row.cgiType = QStringLiteral("digest");
-                row.configOnvif = row.enableOnvif = true;
-                row.addOnvifUser = true;
-                row.onvifUserType = QStringLiteral("Media");
-                row.onvifUserName = QStringLiteral("viewer");
-                row.onvifUserPassword = QStringLiteral("Viewer-Pass1");
-                auto task = std::make_unique<HttpConfigTask>();
-                task->setTaskInfo(row);
-                return std::unique_ptr<DeviceTask>(std::move(task));
-            },
-            integrate, itemRow(ItemHttpConfig, 0, CodeBadReply),
+            [](const DeviceInfo &camera, int httpPort) { return httpConfiguration(camera, httpPort, true); }, integrate,
+            itemRow(ItemHttpConfig, 0, CodeBadReply), 1,
             {itemRow(ItemHttpConfig, 0, CodeOnvifNotSupported), itemRow(ItemHttpConfig, 0, CodeCgiNotSupported)}, 2);
 
         addTask(
@@ -120,7 +130,7 @@ private slots:
                 task->setCgiSetting(true, 0);
                 return std::unique_ptr<DeviceTask>(std::move(task));
             },
-            integrate, itemRow(ItemCgi, -1, CodeBadReply), {itemRow(ItemCgi, -1, CodeNotSupported)}, 0);
+            integrate, itemRow(ItemCgi, -1, CodeBadReply), 0, {itemRow(ItemCgi, -1, CodeNotSupported)}, 0);
 
         addTask(
             "ONVIF", kIntegrate,
@@ -130,7 +140,8 @@ private slots:
                 task->setOnvifSetting(true, 3, true, 0, QStringLiteral("viewer"), QStringLiteral("Viewer-Pass1"));
                 return std::unique_ptr<DeviceTask>(std::move(task));
             },
-            integrate, itemRow(ItemOnvifSwitch, -1, CodeBadReply), {itemRow(ItemOnvifSwitch, -1, CodeNotSupported)}, 0);
+            integrate, itemRow(ItemOnvifSwitch, -1, CodeBadReply), 0, {itemRow(ItemOnvifSwitch, -1, CodeNotSupported)},
+            0);
 
         addTask(
             "one-key CGI step", kIntegrate,
@@ -144,7 +155,7 @@ private slots:
                 task->setFastConfigSettings(settings);
                 return std::unique_ptr<DeviceTask>(std::move(task));
             },
-            integrate, itemRow(ItemCgi, -1, CodeBadReply), {itemRow(ItemCgi, -1, CodeNotSupported)}, 0);
+            integrate, itemRow(ItemCgi, -1, CodeBadReply), 0, {itemRow(ItemCgi, -1, CodeNotSupported)}, 0);
 
         // The empty reply gets a new platform document.
         const TaskFactory parlo = [](const DeviceInfo &camera, int) {
@@ -160,15 +171,15 @@ private slots:
                 Replies{R"({"Parlo":{"enabled":false,"ipAddress":"0.0.0.0","portNo":7660}})",
                         "<Parlo version=\"2.0\" xmlns=\"urn:corvex:ordal:ver20\">\n<enabled>false</enabled>\n"
                         "<ipAddress>0.0.0.0</ipAddress>\n<portNo>7660</portNo>\n"},
-                itemRow(ItemWholeDevice, -1, CodeBadReply), {itemRow(ItemWholeDevice, -1, 0)}, 1);
+                itemRow(ItemWholeDevice, -1, CodeBadReply), 0, {itemRow(ItemWholeDevice, -1, 0)}, 1);
         // A status document the device answers with instead keeps its own code, and nothing is written either;
         // any other document (a login page) is a bad reply.
         QTest::newRow("platform access, status document")
             << QString(kParlo) << parlo << QByteArray("<ResponseStatus><statusCode>1</statusCode></ResponseStatus>")
-            << TaskRows{itemRow(ItemWholeDevice, -1, ApiStatusBase + 1)} << 0;
+            << TaskRows{itemRow(ItemWholeDevice, -1, ApiStatusBase + 1)} << 0 << true;
         QTest::newRow("platform access, another document")
             << QString(kParlo) << parlo << QByteArray("<html><body>Login</body></html>")
-            << TaskRows{itemRow(ItemWholeDevice, -1, CodeBadReply)} << 0;
+            << TaskRows{itemRow(ItemWholeDevice, -1, CodeBadReply)} << 0 << true;
 
         // The overlay list is swapped in as text: cut short after the list, the rest would be lost.
         addTask(
@@ -186,7 +197,7 @@ private slots:
                     "<VideoOverlay version=\"2.0\" xmlns=\"urn:corvex:ordal:ver20\">\n<TextOverlayList size=\"8\">\n"
                     "<TextOverlay>\n<id>1</id>\n<enabled>true</enabled>\n<displayText>Camera 1</displayText>\n"
                     "</TextOverlay>\n</TextOverlayList>\n<DateTimeOverlay>\n<enabled>true</enabled>\n"},
-            itemRow(ItemOsd, 1, CodeBadReply), {itemRow(ItemOsd, 1, CodeNotSupported)}, 0);
+            itemRow(ItemOsd, 1, CodeBadReply), 0, {itemRow(ItemOsd, 1, CodeNotSupported)}, 0);
     }
     void unreadableRepliesAreNeverWrittenOver()
     {
@@ -195,13 +206,44 @@ private slots:
         QFETCH(QByteArray, reply);
         QFETCH(TaskRows, rows);
         QFETCH(int, writes);
+        QFETCH(bool, kept);
         const std::string resource = path.toStdString();
         setDocument(kCamera, resource, reply);
         const std::unique_ptr<DeviceTask> task = make(device(kCamera), m_simulator.device(kCamera)->httpPort());
         QCOMPARE(run(*task), rows);
         QCOMPARE(counter(kCamera, devsim::OrdalService::kWritesReceived), writes);
-        if (writes == 0)
+        if (kept)
             QCOMPARE(document(kCamera, resource), reply);
+    }
+
+    // The HTTP configuration after an Integrate reply it cannot read: the document is not written over (one bad-reply
+    // row), yet the ONVIF user request, which overwrites nothing, is made; without a user to add nothing is sent.
+    void httpConfigurationAddsTheUserAfterAnUnreadableRead_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("addUser");
+        QTest::addColumn<int>("users"); // ONVIF user requests the device took
+        const QByteArray plain("Device busy, try again later");
+        QTest::newRow("plain text") << plain << true << 1;
+        QTest::newRow("JSON") << kIntegrateReplies.json << true << 1;
+        QTest::newRow("cut short") << kIntegrateReplies.cutShort << true << 1;
+        // Refused by the bounded reader before it is looked at as a document.
+        QTest::newRow("nested too deep") << nestedXml("Integrate", 1000) << true << 1;
+        QTest::newRow("plain text, no user") << plain << false << 0;
+    }
+    void httpConfigurationAddsTheUserAfterAnUnreadableRead()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, addUser);
+        QFETCH(int, users);
+        setDocument(kCamera, kIntegrate, reply);
+        const std::unique_ptr<DeviceTask> task = httpConfiguration(device(kCamera),
+                                                                   m_simulator.device(kCamera)->httpPort(), addUser);
+        QCOMPARE(run(*task), TaskRows{itemRow(ItemHttpConfig, 0, CodeBadReply)});
+        QCOMPARE(counter(kCamera, "integrateWrites"), 0);
+        QCOMPARE(counter(kCamera, "onvifUsersAdded"), users);
+        QCOMPARE(counter(kCamera, devsim::OrdalService::kWritesReceived), users);
+        QCOMPARE(document(kCamera, kIntegrate), reply);
     }
 };
 

@@ -61,10 +61,25 @@ void HttpConfigTask::configure(HttpClient &client)
         reportFailure(HttpClient::lastError());
         return;
     }
-    if (const int refused = HttpReplyStatus::refusal(httpStatus, reply, CodeNotSupported)) {
+    // A refused read ends the task; a reply that cannot be read only keeps its document from being written over.
+    const int refused = HttpReplyStatus::refusal(httpStatus, reply, CodeNotSupported);
+    if (refused != 0 && refused != CodeBadReply) {
         reportFailure(refused);
         return;
     }
+    if (refused == CodeBadReply)
+        reportFailure(refused);
+    else
+        writeIntegrate(client, reply);
+    // The user request overwrites nothing: it goes out whatever became of the switches.
+    if (m_info.addOnvifUser) {
+        if (const int error = send(client, kUsers, HttpClient::Post, buildOnvifUserListXml()))
+            reportFailure(error);
+    }
+}
+
+void HttpConfigTask::writeIntegrate(HttpClient &client, const QByteArray &reply)
+{
     // An empty reply is a document without blocks; one that holds something other than XML is no document to write
     // back.
     NetworkIntegrateInfo info;
@@ -84,10 +99,6 @@ void HttpConfigTask::configure(HttpClient &client)
     }
     if (const int error = send(client, kIntegrate, HttpClient::Put, NetworkIntegrate::build(info)))
         reportFailure(error);
-    if (m_info.addOnvifUser) {
-        if (const int error = send(client, kUsers, HttpClient::Post, buildOnvifUserListXml()))
-            reportFailure(error);
-    }
 }
 
 // 0, the client's error, or the device's refusal of the write.

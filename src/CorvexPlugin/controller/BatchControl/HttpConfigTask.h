@@ -26,6 +26,9 @@ public:
 
 private:
     void configure(HttpClient &client);
+    // Patches the switches into the Integrate document read (`reply`) and writes it back; an unreadable reply is
+    // reported and not written over.
+    void writeIntegrate(HttpClient &client, const QByteArray &reply);
     int send(HttpClient &client, const char *path, int method, const QByteArray &body) const;
     QByteArray url(const char *path) const;
     void reportFailure(int code);
