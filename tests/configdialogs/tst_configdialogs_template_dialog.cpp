@@ -1,5 +1,5 @@
 // The template copy panel offscreen over a simulated template device: its group boxes, the template read, the
-// "Select All" states and what confirming checks, in order.
+// "Select All" states, what confirming checks, in order, and its titles in full in both languages.
 
 #include "ui/BaseWidget/CorvexDialog/CorvexDialog.h"
 
@@ -7,6 +7,7 @@
 
 #include "BaseCopyer.h"
 #include "kalui/CheckBox.h"
+#include "kalui/Skin.h"
 
 #include <Ovrin.h>
 
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 using CorvexPlugin::CorvexDialog;
@@ -66,6 +68,8 @@ private:
 private slots:
     void initTestCase()
     {
+        // The shell puts the toolkit's skin, with its font, on the whole application before any panel is built.
+        QVERIFY(kalui::LoadSkin());
         qputenv("CORVEX_OVRIN_TIMEOUT_MS", "1500");
         qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "1000");
         const std::vector<devsim::UserAccount> users{{kUser, kPassword}};
@@ -195,6 +199,44 @@ private slots:
         QCOMPARE(modal.shown.isEmpty(), tip.isEmpty());
         if (!tip.isEmpty())
             QVERIFY(modal.showed(tip));
+    }
+
+    void titlesShownInFull_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("english") << QStringLiteral("en");
+        QTest::newRow("chinese") << QStringLiteral("zh_CN");
+    }
+
+    // Shown as the window shows it, each block's title holds its whole text in the panel's font, and the fields of
+    // both blocks start at one place.
+    void titlesShownInFull()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral("CorvexPlugin_templatecopy_") + language,
+                                qEnvironmentVariable("CORVEX_BIN_DIR") + QStringLiteral("/translations")));
+        QCoreApplication::installTranslator(&translator);
+        CorvexDialog dialog;
+        QCoreApplication::removeTranslator(&translator);
+        dialog.adjustSize();
+        dialog.setFixedHeight(800);
+        dialog.resetAndShow();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (const char *name : {"seclectTitle", "paramTitle"}) {
+            auto *title = dialog.findChild<QLabel *>(QLatin1String(name));
+            QVERIFY(title && title->isVisible());
+            const int needed = title->fontMetrics().horizontalAdvance(title->text());
+            QVERIFY2(needed <= title->contentsRect().width(),
+                     qPrintable(QStringLiteral("%1 \"%2\": %3 > %4")
+                                    .arg(QLatin1String(name), title->text())
+                                    .arg(needed)
+                                    .arg(title->contentsRect().width())));
+        }
+        const auto left = [&dialog](const char *name) {
+            return dialog.findChild<QWidget *>(QLatin1String(name))->mapTo(&dialog, QPoint(0, 0)).x();
+        };
+        QCOMPARE(left("comboBox"), left("checkBox"));
     }
 
     // A template whose login fails leaves every group disabled and tells the user why.

@@ -14,6 +14,7 @@
 #include "kalui/ShareTools.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QPixmap>
 
 namespace CorvexPlugin {
@@ -39,6 +40,7 @@ CorvexDialog::CorvexDialog(QWidget *parent)
     QFile style(QStringLiteral(":/PluginSkin/Qss/CorvexPlugin/CorvexFun.qss"));
     if (style.open(QIODevice::ReadOnly))
         setStyleSheet(QString::fromUtf8(style.readAll()));
+    fitTitleColumn();
 
     CORVEX_CHECK_CONNECT(connect(this, &BaseWidget::signalConfirmButtonClicked, this, &CorvexDialog::onConfirmConfig));
     connectSelectAll(true);
@@ -70,6 +72,20 @@ void CorvexDialog::buildGroupBoxes()
         m_ui->checkBoxLayout->addWidget(box, i / kBoxesPerRow, i % kBoxesPerRow);
     }
     m_ui->checkBox->setEnabled(false);
+}
+
+void CorvexDialog::fitTitleColumn()
+{
+    // Both blocks' titles share one column, as wide as the longer title in the panel's language and font and never
+    // narrower than designed; each title still widens to its own text should its font change later.
+    const QList<QLabel *> titles{m_ui->seclectTitle, m_ui->paramTitle};
+    int width = 0;
+    for (QLabel *title : titles) {
+        title->ensurePolished();
+        width = qMax(width, qMax(title->minimumWidth(), title->sizeHint().width()));
+    }
+    for (QLabel *title : titles)
+        title->setMinimumWidth(width);
 }
 
 void CorvexDialog::connectGroupBoxes(bool on)

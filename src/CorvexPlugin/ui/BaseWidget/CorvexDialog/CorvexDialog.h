@@ -53,6 +53,7 @@ public slots:
 
 private:
     void buildGroupBoxes();
+    void fitTitleColumn();
     void connectGroupBoxes(bool on);
     void connectSelectAll(bool on);
     void showError(const QString &text);
