@@ -6,6 +6,7 @@
 #include "WindowFleet.h"
 #include "LoopbackSubnets.h"
 
+#include "ui/MainWidget/CorvexWidget/DeviceTableStore.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/CorvexToolBar.h"
 #include "ui/MainWidget/DeviceMultiPageTableView.h"
 #include "ui/MainWidget/MainWindow.h"
@@ -16,6 +17,8 @@
 
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 using namespace CorvexPlugin;
@@ -104,8 +107,27 @@ private:
         m_answer = 1;
         QCOMPARE(m_tips.size(), 1);
         QVERIFY2(m_tips.first().contains(question(ticked, hidden)), qPrintable(m_tips.first()));
-        QTest::qWait(200);
-        QVERIFY(timed().isEmpty());
+        runTimeOnFirstTickedAlone();
+    }
+    // An agreed Time run on the first ticked device alone, the other ticks put back after it. The page's batches
+    // share one manager, whose batch ends only once every task it holds is done: when this run ends, a run the
+    // declined question had let through would have set the other clocks too.
+    void runTimeOnFirstTickedAlone()
+    {
+        QList<int> rows;
+        for (int row = 0; row < model()->rowCount(); ++row) {
+            if (model()->isChecked(row))
+                rows << row;
+        }
+        QVERIFY(!rows.isEmpty());
+        untickAll();
+        PageFixture::tick(model(), rows.first());
+        // The tool bar follows the ticks once per turn of the event loop.
+        QTRY_VERIFY_WITH_TIMEOUT(WindowControls::route(page()->toolBar(), SchoolTime).button->isEnabled(), 10000);
+        clickTime();
+        QCOMPARE(timed(), QStringList{model()->deviceInfoAt(rows.first()).ip});
+        for (int row : qAsConst(rows))
+            PageFixture::tick(model(), row);
     }
     // Clicks the tool bar's Delete; the questions asked are kept in m_tips.
     void clickDelete()
@@ -114,6 +136,19 @@ private:
         QString why;
         QVERIFY2(WindowControls::click(WindowControls::route(page()->toolBar(), DeleteDevice), &why), qPrintable(why));
         QTRY_VERIFY(!m_window->isBusy());
+    }
+    // Waits for the end of a table job queued behind everything the window has started or posted so far. A deletion
+    // runs as such a job, and the store runs one job at a time and hands their table changes over in order: a
+    // deletion a declined question had let through has by then left the table and the database.
+    void waitForEarlierTableJobs()
+    {
+        auto *store = page()->findChild<DeviceTableStore *>();
+        QVERIFY(store);
+        QSignalSpy finished(store, &DeviceTableStore::signalJobFinished);
+        QVERIFY(finished.isValid());
+        // An empty offline add: a job that changes nothing.
+        QTimer::singleShot(0, store, [store] { store->startOfflineAdd({}, false); });
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
     }
     bool everyDeviceListed()
     {
@@ -271,7 +306,7 @@ private slots:
         clickDelete();
         QCOMPARE(m_tips.size(), 1);
         QVERIFY2(m_tips.first().contains(question(2 * kPageRows, kPageRows)), qPrintable(m_tips.first()));
-        QTest::qWait(200);
+        waitForEarlierTableJobs();
         QVERIFY(everyDeviceListed());
 
         m_nextAnswers = {1, 0};
@@ -279,7 +314,7 @@ private slots:
         QCOMPARE(m_tips.size(), 2);
         QVERIFY2(m_tips.first().contains(question(2 * kPageRows, kPageRows)), qPrintable(m_tips.first()));
         QVERIFY2(m_tips.last().contains(QLatin1String("Delete selected devices?")), qPrintable(m_tips.last()));
-        QTest::qWait(200);
+        waitForEarlierTableJobs();
         QVERIFY(everyDeviceListed());
         QCOMPARE(page()->checkedCount(), 2 * kPageRows);
     }
