@@ -832,12 +832,12 @@
     </message>
     <message>
         <location line="+12"/>
-        <location line="+81"/>
+        <location line="+86"/>
         <source>Error code: %1</source>
         <translation>Error code: %1</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-71"/>
         <source>Login</source>
         <translation>Login</translation>
     </message>
@@ -857,7 +857,7 @@
         <translation>Channel preview</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+45"/>
         <source>Opening file failed</source>
         <translation>Opening file failed</translation>
     </message>
@@ -872,12 +872,12 @@
         <translation>Download canceled</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-25"/>
         <source>Open Configuration error</source>
         <translation>Open Configuration error</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+57"/>
         <source>, </source>
         <translation>, </translation>
     </message>
@@ -887,7 +887,7 @@
         <translation> setting failed</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+39"/>
         <source>Activate</source>
         <translation>Activate</translation>
     </message>
@@ -947,7 +947,7 @@
         <translation>Error%1:others</translation>
     </message>
     <message>
-        <location line="-94"/>
+        <location line="-97"/>
         <source>The package server could not be reached</source>
         <translation>The package server could not be reached</translation>
     </message>
@@ -972,7 +972,7 @@
         <translation>The package server&apos;s certificate is not trusted</translation>
     </message>
     <message>
-        <location line="-181"/>
+        <location line="-186"/>
         <source>The device still runs its old firmware after the reboot</source>
         <translation>The device still runs its old firmware after the reboot</translation>
     </message>
@@ -1034,7 +1034,7 @@
 <context>
     <name>CorvexPlugin::QuarnFuncModel</name>
     <message>
-        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.cpp" line="+93"/>
+        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.cpp" line="+62"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -1150,7 +1150,7 @@
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.cpp" line="+103"/>
+        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.cpp" line="+109"/>
         <source>Not activated</source>
         <translation>Not activated</translation>
     </message>
@@ -1183,14 +1183,14 @@
 <context>
     <name>CorvexPlugin::QuarnFuncWidget</name>
     <message>
-        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.cpp" line="-39"/>
-        <location line="+158"/>
-        <location line="+22"/>
+        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.cpp" line="-41"/>
+        <location line="+159"/>
+        <location line="+23"/>
         <source>Total number: %1</source>
         <translation>Total number: %1</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-15"/>
         <source>The list is full: it holds at most %1 devices. Further devices found are not listed until some of these have gone.</source>
         <translation>The list is full: it holds at most %1 devices. Further devices found are not listed until some of these have gone.</translation>
     </message>
@@ -1949,12 +1949,12 @@
     </message>
     <message>
         <location line="+44"/>
-        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+221"/>
+        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+230"/>
         <source>Error Id : %1</source>
         <translation>Error Id : %1</translation>
     </message>
     <message>
-        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="-214"/>
+        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="-223"/>
         <source>Device Busy.</source>
         <translation>Device Busy.</translation>
     </message>
@@ -2024,7 +2024,7 @@
         <translation>Not checked for a package: the device&apos;s firmware code could not be read.</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+186"/>
         <source>Device not support onvif.</source>
         <translation>Device not support onvif.</translation>
     </message>
@@ -2039,7 +2039,7 @@
         <translation>Incorrect user name or password.</translation>
     </message>
     <message>
-        <location line="-191"/>
+        <location line="-196"/>
         <source>No newer package for this device on the package server.</source>
         <translation>No newer package for this device on the package server.</translation>
     </message>

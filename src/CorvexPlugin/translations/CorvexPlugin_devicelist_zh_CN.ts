@@ -832,12 +832,12 @@
     </message>
     <message>
         <location line="+12"/>
-        <location line="+81"/>
+        <location line="+86"/>
         <source>Error code: %1</source>
         <translation>错误码：%1</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-71"/>
         <source>Login</source>
         <translation>登录</translation>
     </message>
@@ -857,7 +857,7 @@
         <translation>通道预览</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+45"/>
         <source>Opening file failed</source>
         <translation>打开文件失败</translation>
     </message>
@@ -872,12 +872,12 @@
         <translation>下载已取消</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-25"/>
         <source>Open Configuration error</source>
         <translation>打开配置失败</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+57"/>
         <source>, </source>
         <translation>、</translation>
     </message>
@@ -887,7 +887,7 @@
         <translation>参数设置失败</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+39"/>
         <source>Activate</source>
         <translation>激活</translation>
     </message>
@@ -947,7 +947,7 @@
         <translation>错误%1：其他</translation>
     </message>
     <message>
-        <location line="-94"/>
+        <location line="-97"/>
         <source>The package server could not be reached</source>
         <translation>无法连接升级服务器</translation>
     </message>
@@ -972,7 +972,7 @@
         <translation>升级服务器的证书不受信任</translation>
     </message>
     <message>
-        <location line="-181"/>
+        <location line="-186"/>
         <source>The device still runs its old firmware after the reboot</source>
         <translation>设备重启后仍在运行旧固件</translation>
     </message>
@@ -1034,7 +1034,7 @@
 <context>
     <name>CorvexPlugin::QuarnFuncModel</name>
     <message>
-        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.cpp" line="+93"/>
+        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.cpp" line="+62"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -1150,7 +1150,7 @@
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.cpp" line="+103"/>
+        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.cpp" line="+109"/>
         <source>Not activated</source>
         <translation>未激活</translation>
     </message>
@@ -1183,14 +1183,14 @@
 <context>
     <name>CorvexPlugin::QuarnFuncWidget</name>
     <message>
-        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.cpp" line="-39"/>
-        <location line="+158"/>
-        <location line="+22"/>
+        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.cpp" line="-41"/>
+        <location line="+159"/>
+        <location line="+23"/>
         <source>Total number: %1</source>
         <translation>设备总数: %1</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-15"/>
         <source>The list is full: it holds at most %1 devices. Further devices found are not listed until some of these have gone.</source>
         <translation>列表已满：最多容纳 %1 台设备。在其中有设备离开之前，新发现的设备不会列出。</translation>
     </message>
@@ -1949,12 +1949,12 @@
     </message>
     <message>
         <location line="+44"/>
-        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+221"/>
+        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+230"/>
         <source>Error Id : %1</source>
         <translation>错误码：%1</translation>
     </message>
     <message>
-        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="-214"/>
+        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="-223"/>
         <source>Device Busy.</source>
         <translation>设备忙。</translation>
     </message>
@@ -2024,7 +2024,7 @@
         <translation>未能检查升级包：无法读取设备的固件代码。</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+186"/>
         <source>Device not support onvif.</source>
         <translation>设备不支持 ONVIF。</translation>
     </message>
@@ -2039,7 +2039,7 @@
         <translation>用户名或密码错误。</translation>
     </message>
     <message>
-        <location line="-191"/>
+        <location line="-196"/>
         <source>No newer package for this device on the package server.</source>
         <translation>升级服务器上没有此设备的更新升级包。</translation>
     </message>

@@ -9,7 +9,7 @@
         <translation>Please select a device as the template, then copy its parameters to the other devices.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+23"/>
         <source>Select Template Device</source>
         <translation>Select Template Device</translation>
     </message>
@@ -19,7 +19,7 @@
         <translation>Config</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+39"/>
         <source>Parameters informations</source>
         <translation>Parameters</translation>
     </message>
@@ -32,12 +32,12 @@
 <context>
     <name>CorvexPlugin::CorvexDialog</name>
     <message>
-        <location filename="../ui/BaseWidget/CorvexDialog/CorvexDialog.cpp" line="+35"/>
+        <location filename="../ui/BaseWidget/CorvexDialog/CorvexDialog.cpp" line="+36"/>
         <source>Corvex</source>
         <translation>Template Copy</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+75"/>
         <source>Please Select a device for template, then copy the parameters to other devices.</source>
         <translation>Please select a device as the template, then copy its parameters to the other devices.</translation>
     </message>

@@ -9,7 +9,7 @@
         <translation>请选择一台设备作为模板，然后将其参数复制到其他设备。</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+23"/>
         <source>Select Template Device</source>
         <translation>选择模板设备</translation>
     </message>
@@ -19,7 +19,7 @@
         <translation>配置</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+39"/>
         <source>Parameters informations</source>
         <translation>参数信息</translation>
     </message>
@@ -32,12 +32,12 @@
 <context>
     <name>CorvexPlugin::CorvexDialog</name>
     <message>
-        <location filename="../ui/BaseWidget/CorvexDialog/CorvexDialog.cpp" line="+35"/>
+        <location filename="../ui/BaseWidget/CorvexDialog/CorvexDialog.cpp" line="+36"/>
         <source>Corvex</source>
         <translation>模板复制</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+75"/>
         <source>Please Select a device for template, then copy the parameters to other devices.</source>
         <translation>请选择一台设备作为模板，然后将其参数复制到其他设备。</translation>
     </message>
