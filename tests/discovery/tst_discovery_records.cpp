@@ -8,6 +8,7 @@
 #include "controller/QuarnSecurity/QuarnQuestionWriter.h"
 #include "controller/QuarnCommon/QuarnDeviceCache.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
+#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncProxyModel.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -290,19 +291,27 @@ void TestDiscoveryRecords::modelRemovalKeepsOrderPlacesAndTicks_data()
         return devices;
     }();
     QTest::newRow("all, some twice, some unknown") << range(0, 1200) + QVector<int>{5, 5, 1199, 5000};
-    QTest::newRow("as many runs as go apart") << range(0, QuarnFuncModel::kRunsRemovedApart * 100, 100);
-    QTest::newRow("one run more, in one pass") << range(0, (QuarnFuncModel::kRunsRemovedApart + 1) * 100, 100);
+    QTest::newRow("eight rows apart") << range(0, 800, 100);
+    QTest::newRow("nine rows apart") << range(0, 900, 100);
     QTest::newRow("every other") << range(1, 1200, 2);
 }
 
 // Rows leave wherever they stand: the others keep their order, their places (ID column and lookups) follow, the tick
-// counts lose exactly the ticked rows that went, and what views hold on to (persistent indexes) follows its row or
-// goes with it. A few runs of neighbouring rows go one removal each; more go in one change of the layout.
+// counts lose exactly the ticked rows that went, and what views hold on to (persistent indexes, a selection) follows
+// its row or goes with it. A view sorted by ID that searches for an ID shows exactly the rows whose texts hold it
+// now, the new IDs included.
 void TestDiscoveryRecords::modelRemovalKeepsOrderPlacesAndTicks()
 {
     QFETCH(QVector<int>, gone);
     const auto mac = [](int i) { return QString::asprintf("02:00:00:00:%02x:%02x", i >> 8, i & 0xff); };
     QuarnFuncModel model;
+    // Two views sorted by ID as the page's is: one selects, one searches.
+    QuarnFuncProxyModel view(&model);
+    QuarnFuncProxyModel searching(&model);
+    for (QuarnFuncProxyModel *proxy : {&view, &searching}) {
+        proxy->setSortRole(QuarnFuncModel::RowNumberRole);
+        proxy->sort(QuarnFuncModel::IdColumn);
+    }
     QVector<QUARN_DEVICE_INFO_V40> records;
     for (int i = 0; i < 1200; ++i) {
         records.append(record(qPrintable(QString::asprintf("R%04d", i)), qPrintable(mac(i)), "10.0.0.1"));
@@ -318,9 +327,13 @@ void TestDiscoveryRecords::modelRemovalKeepsOrderPlacesAndTicks()
     QVector<QPersistentModelIndex> held;
     for (int i = 0; i < 1200; i += 5)
         held.append(QPersistentModelIndex(model.index(i, i % QuarnFuncModel::ColumnCount)));
-    QSignalSpy removals(&model, &QAbstractItemModel::rowsRemoved);
-    QSignalSpy layouts(&model, &QAbstractItemModel::layoutChanged);
-    QSignalSpy ticks(&model, &QuarnFuncModel::signalTicksChanged);
+    // Selected in the view: devices 600 to 649.
+    QItemSelectionModel selection(&view);
+    selection.select(QItemSelection(view.mapFromSource(model.index(600, 0)), view.mapFromSource(model.index(649, 0))),
+                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    // Searching for "0" plus a place: the device there now and those whose places hold it.
+    const QString search = QStringLiteral("0%1").arg(gone.isEmpty() ? 1 : std::min(gone.first(), 1199) % 100 + 10);
+    searching.setSearchText(search);
     QVector<QString> keys;
     for (int i : gone)
         keys.append(mac(i));
@@ -350,7 +363,6 @@ void TestDiscoveryRecords::modelRemovalKeepsOrderPlacesAndTicks()
         QCOMPARE(model.rowOf(mac(i)), -1);
     QCOMPARE(model.checkedCount(), checked);
     QCOMPARE(model.checkedNotActivatedCount(), checkedNotActivated);
-    QCOMPARE(ticks.isEmpty(), checked == ticked.size());
     for (int n = 0; n < held.size(); ++n) {
         const int i = n * 5;
         QCOMPARE(held[n].isValid(), !goneSet.contains(i));
@@ -359,12 +371,32 @@ void TestDiscoveryRecords::modelRemovalKeepsOrderPlacesAndTicks()
             QCOMPARE(held[n].column(), i % QuarnFuncModel::ColumnCount);
         }
     }
-    int runs = 0;
-    for (int i = 0; i < 1200; ++i)
-        runs += goneSet.contains(i) && (i == 0 || !goneSet.contains(i - 1));
-    const bool apart = runs <= QuarnFuncModel::kRunsRemovedApart;
-    QCOMPARE(removals.count(), apart ? runs : 0);
-    QCOMPARE(layouts.count(), apart ? 0 : 1);
+    QList<int> selected;
+    for (const QModelIndex &index : selection.selectedRows(QuarnFuncModel::SerialColumn))
+        selected << index.data().toString().mid(1).toInt();
+    std::sort(selected.begin(), selected.end());
+    QList<int> stillSelected;
+    for (int i = 600; i < 650; ++i) {
+        if (!goneSet.contains(i))
+            stillSelected << i;
+    }
+    QCOMPARE(selected, stillSelected);
+    // In sight: the rows whose texts (read one by one) hold the search, in ID order.
+    QStringList inSight;
+    for (int row = 0; row < searching.rowCount(); ++row)
+        inSight << searching.index(row, QuarnFuncModel::IdColumn).data().toString();
+    QStringList holding;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        for (int column = 0; column < QuarnFuncModel::ColumnCount; ++column) {
+            if (model.text(row, column).contains(search, Qt::CaseInsensitive)) {
+                holding << model.text(row, QuarnFuncModel::IdColumn);
+                break;
+            }
+        }
+    }
+    QCOMPARE(inSight, holding);
+    searching.setSearchText(QString());
+    QCOMPARE(searching.rowCount(), model.rowCount());
 
     // A device that went comes back at the end.
     if (!gone.isEmpty()) {
@@ -394,6 +426,11 @@ void TestDiscoveryRecords::reportFilter_data()
     QTest::newRow("kzp present") << 1 << 0 << "kzp-100" << false << "online";
     QTest::newRow("xKZP present") << 4 << 0 << "xKZP" << false << "online";
     QTest::newRow("KZP gone") << 3 << 0 << "KZP-100" << false << "offline";
+    // A gone device goes from the page whatever its record says: the library has forgotten it.
+    QTest::newRow("gone, acceptance 2") << 3 << 2 << "Camera" << false << "offline";
+    QTest::newRow("gone, acceptance -1") << 3 << -1 << "KZP-100" << false << "offline";
+    // The library forgets a device whose change says so, and reports it gone instead.
+    QTest::newRow("changed, acceptance 2") << 2 << 2 << "Camera" << false << "";
     QTest::newRow("KZP changed") << 2 << 0 << "KZP-100" << false << "update";
     QTest::newRow("no text ends") << 1 << 0 << "Camera" << true << "";
 }

@@ -10,6 +10,9 @@ namespace CorvexPlugin {
 
 namespace {
 
+// Up to this many runs of neighbouring rows are removed one by one; more go in one change of the layout.
+constexpr int kRunsRemovedApart = 8;
+
 QString padded(const char *format, int value)
 {
     return QString::asprintf(format, value);
@@ -391,8 +394,13 @@ void QuarnFuncModel::forget(Row &row)
 
 void QuarnFuncModel::renumberFrom(int row)
 {
-    for (size_t r = static_cast<size_t>(std::max(0, row)); r < m_rows.size(); ++r)
+    const int first = std::max(0, row);
+    for (size_t r = static_cast<size_t>(first); r < m_rows.size(); ++r)
         m_rows[r]->place = static_cast<int>(r);
+    // Their IDs changed: a search by ID must see it. One change of the column for all of them; they keep their
+    // order, so a view sorted by ID needs no new sort.
+    if (first < rowCount())
+        emit dataChanged(index(first, IdColumn), index(rowCount() - 1, IdColumn), {Qt::DisplayRole, Qt::EditRole});
 }
 
 void QuarnFuncModel::updateDevice(const QUARN_DEVICE_INFO_V40 *record)
@@ -463,6 +471,18 @@ QString QuarnFuncModel::macKey(int row) const
 QString QuarnFuncModel::text(int row, int column) const
 {
     return data(index(row, column)).toString();
+}
+
+bool QuarnFuncModel::rowContains(int row, const QString &text) const
+{
+    if (row < 0 || row >= rowCount())
+        return false;
+    const Row &r = *m_rows[static_cast<size_t>(row)];
+    for (int column = IdColumn + 1; column < ColumnCount; ++column) {
+        if (r.texts[column].contains(text, Qt::CaseInsensitive))
+            return true;
+    }
+    return padded("%03d", row + 1).contains(text, Qt::CaseInsensitive);
 }
 
 } // namespace CorvexPlugin
