@@ -18,6 +18,12 @@ QString padded(const char *format, int value)
     return QString::asprintf(format, value);
 }
 
+// The ID shown for the row at this place.
+QString idText(int row)
+{
+    return padded("%03d", row + 1);
+}
+
 // The address cells and where their sort keys are kept in a row.
 int addressSlot(int column)
 {
@@ -114,7 +120,7 @@ QVariant QuarnFuncModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
     case Qt::EditRole:
         if (column == IdColumn)
-            return padded("%03d", index.row() + 1);
+            return idText(index.row());
         return column == CheckColumn ? QVariant() : QVariant(row.texts[column]);
     case Qt::CheckStateRole:
         return column == CheckColumn ? QVariant(row.checked ? Qt::Checked : Qt::Unchecked) : QVariant();
@@ -482,7 +488,7 @@ bool QuarnFuncModel::rowContains(int row, const QString &text) const
         if (r.texts[column].contains(text, Qt::CaseInsensitive))
             return true;
     }
-    return padded("%03d", row + 1).contains(text, Qt::CaseInsensitive);
+    return idText(row).contains(text, Qt::CaseInsensitive);
 }
 
 } // namespace CorvexPlugin

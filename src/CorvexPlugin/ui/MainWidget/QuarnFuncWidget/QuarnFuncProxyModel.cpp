@@ -14,7 +14,6 @@ QuarnFuncProxyModel::QuarnFuncProxyModel(QuarnFuncModel *source, QObject *parent
 void QuarnFuncProxyModel::setSearchText(const QString &text)
 {
     m_search = text;
-    setFilterExpression(QRegExp(text, Qt::CaseInsensitive, QRegExp::FixedString));
     invalidateFilter();
 }
 

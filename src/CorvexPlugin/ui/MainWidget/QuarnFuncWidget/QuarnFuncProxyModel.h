@@ -7,8 +7,9 @@ namespace CorvexPlugin {
 class QuarnFuncModel;
 
 // The discovery table's search: a row passes when the text of any of its columns contains the search text, case
-// aside, as with the other tables. The rows' own texts are read straight from the discovery model: every removal
-// near the top gives the rows after it new IDs, and the search looks at all of them again.
+// aside, as in the other tables (setSearchText takes the place of the base's expression). The rows' texts are read
+// straight from the discovery model, not cell by cell: every removal near the top gives the rows after it new IDs,
+// and the search looks at all of them again.
 class QuarnFuncProxyModel : public MutilColumnFilterProxyModel
 {
     Q_OBJECT
