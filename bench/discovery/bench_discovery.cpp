@@ -559,20 +559,23 @@ void benchIdSearch(int rows, const QString &search)
             return false;
         },
         120000);
-    int expected = 0;
-    for (int row = 0; row < page.model()->rowCount(); ++row) {
+    const auto holds = [&page, &search](int row) {
         for (int column = 1; column < CorvexPlugin::QuarnFuncModel::ColumnCount; ++column) {
-            if (page.model()->text(row, column).contains(search, Qt::CaseInsensitive)) {
-                ++expected;
-                break;
-            }
+            if (page.model()->text(row, column).contains(search, Qt::CaseInsensitive))
+                return true;
         }
-    }
+        return false;
+    };
+    int expected = 0;
+    for (int row = 0; row < page.model()->rowCount(); ++row)
+        expected += holds(row) ? 1 : 0;
+    bool right = page.proxyModel()->rowCount() == expected;
+    for (int row = 0; right && row < page.proxyModel()->rowCount(); ++row)
+        right = holds(page.proxyModel()->mapToSource(page.proxyModel()->index(row, 0)).row());
     std::printf("idsearch: rows=%d search=\"%s\" removals=%d in_sight=%d right=%s window_cpu_ms_per_pass=%.1f "
                 "longest_stall_ms=%lld\n",
-                rows, qPrintable(search), kRemovals, page.proxyModel()->rowCount(),
-                page.proxyModel()->rowCount() == expected ? "yes" : "no", run.cpu * 1000 / kRemovals,
-                static_cast<long long>(run.stall));
+                rows, qPrintable(search), kRemovals, page.proxyModel()->rowCount(), right ? "yes" : "no",
+                run.cpu * 1000 / kRemovals, static_cast<long long>(run.stall));
     std::fflush(stdout);
 }
 
