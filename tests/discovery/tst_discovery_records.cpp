@@ -54,6 +54,7 @@ private slots:
     void modelRowsFormatAndRenumber();
     void modelRemovalKeepsOrderPlacesAndTicks_data();
     void modelRemovalKeepsOrderPlacesAndTicks();
+    void searchSeesEveryChangeOfARow();
     void reportFilter_data();
     void reportFilter();
     void reportsReachTheHandlerInPortions();
@@ -404,6 +405,46 @@ void TestDiscoveryRecords::modelRemovalKeepsOrderPlacesAndTicks()
         QCOMPARE(model.rowOf(mac(gone.first())), kept.size());
         QVERIFY(!model.isChecked(kept.size()));
     }
+}
+
+// The search shows what the rows hold now: a rewritten address, a fresh activation mark, an ID taken over by the
+// row below when a row goes, and a new row.
+void TestDiscoveryRecords::searchSeesEveryChangeOfARow()
+{
+    QuarnFuncModel model;
+    QuarnFuncProxyModel view(&model);
+    const auto inSight = [&view] {
+        QStringList serials;
+        for (int row = 0; row < view.rowCount(); ++row)
+            serials << view.index(row, QuarnFuncModel::SerialColumn).data().toString();
+        return serials;
+    };
+    QUARN_DEVICE_INFO_V40 a = record("S1", "m1", "10.0.0.9");
+    QUARN_DEVICE_INFO_V40 b = record("S2", "m2", "10.0.0.10");
+    model.addDevices({a, b});
+    view.setSearchText(QStringLiteral("10.0.0.99"));
+    QCOMPARE(inSight(), QStringList());
+    std::strcpy(b.ipv4Address, "10.0.0.99");
+    model.updateDevice(&b);
+    QCOMPARE(inSight(), QStringList{QStringLiteral("S2")});
+    std::strcpy(b.ipv4Address, "10.0.0.10");
+    model.updateDevice(&b);
+    QCOMPARE(inSight(), QStringList());
+
+    view.setSearchText(QStringLiteral("JUST NOW"));
+    QCOMPARE(inSight(), QStringList());
+    model.markActivated(1, QStringLiteral("Activated just now"));
+    QCOMPARE(inSight(), QStringList{QStringLiteral("S2")});
+
+    view.setSearchText(QStringLiteral("002"));
+    QCOMPARE(inSight(), QStringList{QStringLiteral("S2")});
+    model.removeDevice(&a);
+    QCOMPARE(inSight(), QStringList());
+    const QUARN_DEVICE_INFO_V40 c = record("S3", "m3", "10.0.0.11");
+    model.addDevice(&c);
+    QCOMPARE(inSight(), QStringList{QStringLiteral("S3")});
+    view.setSearchText(QString());
+    QCOMPARE(inSight(), (QStringList{QStringLiteral("S2"), QStringLiteral("S3")}));
 }
 
 void TestDiscoveryRecords::reportFilter_data()

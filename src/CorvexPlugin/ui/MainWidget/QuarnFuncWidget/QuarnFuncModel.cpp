@@ -5,6 +5,8 @@
 #include "kalui/IpTools.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 namespace CorvexPlugin {
 
@@ -50,6 +52,9 @@ struct QuarnFuncModel::Row
     bool checked = false;
     bool notActivated = false;
     bool freshlyActivated = false;
+    // Whether the stored texts hold the search of that round (rowContains); round 0: not looked at since written.
+    quint32 searchRound = 0;
+    bool searchHit = false;
 };
 
 QuarnFuncModel::QuarnFuncModel(QObject *parent)
@@ -260,6 +265,7 @@ QString QuarnFuncModel::shared(int column, const QString &text)
 
 void QuarnFuncModel::writeRow(Row &row, const QUARN_DEVICE_INFO_V40 &r)
 {
+    row.searchRound = 0;
     const auto setText = [this, &row](int column, const QString &text) { row.texts[column] = shared(column, text); };
     const auto setAddress = [this, &row](int column, const QString &text) {
         const int slot = addressSlot(column);
@@ -436,6 +442,7 @@ void QuarnFuncModel::markActivated(int place, const QString &text)
     row.notActivated = false;
     row.freshlyActivated = true;
     row.texts[ActivateColumn] = text;
+    row.searchRound = 0;
     const QModelIndex cell = index(place, ActivateColumn);
     emit dataChanged(cell, cell);
     emit signalTicksChanged();
@@ -479,16 +486,32 @@ QString QuarnFuncModel::text(int row, int column) const
     return data(index(row, column)).toString();
 }
 
-bool QuarnFuncModel::rowContains(int row, const QString &text) const
+bool QuarnFuncModel::rowContains(int row, const QString &text)
 {
     if (row < 0 || row >= rowCount())
         return false;
-    const Row &r = *m_rows[static_cast<size_t>(row)];
-    for (int column = IdColumn + 1; column < ColumnCount; ++column) {
-        if (r.texts[column].contains(text, Qt::CaseInsensitive))
-            return true;
+    if (text != m_search) {
+        m_search = text;
+        m_searchLatin1 = text.toLatin1();
+        m_searchIsDigits = !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        });
+        m_searchRound = m_searchRound == UINT32_MAX ? 1 : m_searchRound + 1;
     }
-    return idText(row).contains(text, Qt::CaseInsensitive);
+    Row &r = *m_rows[static_cast<size_t>(row)];
+    if (r.searchRound != m_searchRound) {
+        r.searchHit = std::any_of(r.texts + IdColumn + 1, r.texts + ColumnCount,
+                                  [&text](const QString &cell) { return cell.contains(text, Qt::CaseInsensitive); });
+        r.searchRound = m_searchRound;
+    }
+    if (r.searchHit)
+        return true;
+    // An ID is digits only; written to the stack, as every removal near the top asks again for most rows.
+    if (!m_searchIsDigits)
+        return false;
+    char id[16];
+    std::snprintf(id, sizeof(id), "%03d", row + 1);
+    return std::strstr(id, m_searchLatin1.constData()) != nullptr;
 }
 
 } // namespace CorvexPlugin

@@ -86,8 +86,9 @@ public:
     int rowOf(const QString &macKey) const;
     QString macKey(int row) const;
     QString text(int row, int column) const;
-    // Whether the text of any column of the row contains `text`, case aside.
-    bool rowContains(int row, const QString &text) const;
+    // Whether the text of any column of the row contains `text`, case aside. The other texts' answer is kept per row
+    // until the text asked or the row's texts change: rows that only take new IDs cost a look at the ID.
+    bool rowContains(int row, const QString &text);
 
 signals:
     // The ticked rows, or whether a ticked device waits for activation, may have changed.
@@ -116,6 +117,10 @@ private:
     QVector<QHash<int, QVariant>> m_header;
     int m_checked = 0;
     int m_checkedNotActivated = 0;
+    QString m_search; // the text rowContains was last asked about, and what it keeps of it
+    QByteArray m_searchLatin1;
+    bool m_searchIsDigits = false;
+    quint32 m_searchRound = 1;
     QString m_lastTexts[ColumnCount];
     QString m_lastAddressKeys[3];
     // Translated once: every row shares them.
