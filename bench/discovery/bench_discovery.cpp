@@ -12,17 +12,22 @@
 
 #include "Quarn.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
+#include "ui/Common/DeviceList/MutilColumnFilterProxyModel.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.h"
+#include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnToolBar.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QHash>
 #include <QTimer>
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -360,6 +365,220 @@ void benchScatteredAtOnce(int rows)
     std::fflush(stdout);
 }
 
+// Sends fn(n) for n in [0, count) from the calling thread, perSecond of them a second; the number sent.
+int sendPaced(int count, int perSecond, const std::function<bool(int)> &fn)
+{
+    const auto begin = std::chrono::steady_clock::now();
+    int sent = 0;
+    for (int n = 0; n < count; ++n) {
+        const auto due = begin + std::chrono::microseconds(int64_t(n) * 1000000 / perSecond);
+        if (due > std::chrono::steady_clock::now())
+            std::this_thread::sleep_until(due);
+        sent += fn(n) ? 1 : 0;
+    }
+    return sent;
+}
+
+double percentile(std::vector<double> values, double part)
+{
+    if (values.empty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, size_t(part * double(values.size())))];
+}
+
+// 2,000 devices listed, then for 10 s one listed device says goodbye and one new device announces itself every
+// 50 ms (20 of each a second): the wait of each new device from its announce to its row (median and max), how many
+// were listed while the goodbyes still came, and the rows at the end (2,000 again once all new ones are listed).
+void benchChurn()
+{
+    constexpr int kListed = 2000;
+    constexpr int kChurn = 200;
+    constexpr int kRate = 20;
+    constexpr int kFirstNew = 1000000;
+    QuarnFloodPeer peer;
+    CorvexPlugin::QuarnFuncWidget page;
+    if (!startPage(page, peer, "churn"))
+        return;
+    listFlood(page, peer, kListed);
+    peer.wait();
+    const int listed = page.model()->rowCount();
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<std::atomic<qint64>> sentAt(kChurn);
+    for (auto &at : sentAt)
+        at = -1;
+    std::vector<double> waits;
+    std::atomic<bool> churning{true};
+    int listedWhileChurning = 0;
+    QHash<QString, int> newIndex;
+    for (int n = 0; n < kChurn; ++n)
+        newIndex.insert(QString::fromStdString(QuarnFloodPeer::macOf(kFirstNew + n)), n);
+    const QMetaObject::Connection rows = QObject::connect(
+        page.model(), &QAbstractItemModel::rowsInserted, [&](const QModelIndex &, int first, int last) {
+            for (int row = first; row <= last; ++row) {
+                const auto found = newIndex.constFind(page.model()->macKey(row));
+                if (found == newIndex.constEnd() || sentAt[size_t(*found)] < 0)
+                    continue;
+                waits.push_back(double(clock.nsecsElapsed() - sentAt[size_t(*found)]) / 1e6);
+                listedWhileChurning += churning ? 1 : 0;
+            }
+        });
+    std::thread churn([&] {
+        sendPaced(kChurn, kRate, [&](int n) {
+            const bool gone = peer.announce(QuarnFloodPeer::device(n), true);
+            sentAt[size_t(n)] = clock.nsecsElapsed();
+            return peer.announce(QuarnFloodPeer::device(kFirstNew + n)) && gone;
+        });
+        churning = false;
+    });
+    const LoopRun run = runUntil(
+        page, [&] { return !churning && int(waits.size()) >= kChurn; }, 30000);
+    churn.join();
+    QObject::disconnect(rows);
+    std::printf("churn: listed=%d goodbyes=%d new=%d s=%.2f new_listed=%d new_listed_while_churning=%d "
+                "wait_median_ms=%.0f wait_p90_ms=%.0f wait_max_ms=%.0f rows=%d longest_stall_ms=%lld "
+                "window_cpu_s=%.2f\n",
+                listed, kChurn, kChurn, run.seconds, int(waits.size()), listedWhileChurning, percentile(waits, 0.5),
+                percentile(waits, 0.9), waits.empty() ? -1.0 : *std::max_element(waits.begin(), waits.end()),
+                page.model()->rowCount(), static_cast<long long>(run.stall), run.cpu);
+    std::fflush(stdout);
+    page.stop();
+    QUARN_Clearup();
+}
+
+// Runs the loop until no row of the page has changed for quietMs, or until done.
+LoopRun runUntilQuiet(CorvexPlugin::QuarnFuncWidget &page, const std::function<bool()> &done, qint64 quietMs,
+                      qint64 limitMs)
+{
+    QElapsedTimer quiet;
+    quiet.start();
+    int rows = page.model()->rowCount();
+    return runUntil(
+        page,
+        [&] {
+            if (page.model()->rowCount() != rows) {
+                rows = page.model()->rowCount();
+                quiet.restart();
+            }
+            return done() || quiet.elapsed() > quietMs;
+        },
+        limitMs);
+}
+
+// With the library's bound at 1,000, 1,000 devices are listed; each then sends a changed record with acceptance
+// value 2 and says goodbye (or goes quiet: discovery starts again with an offline time they have all passed, and
+// the library lets them expire). Every row left then is a ghost: the library knows none of these devices. After the
+// goodbyes, 1,000 new devices announce themselves: with ghosts the list is full and they are not listed.
+void benchGhosts(bool goodbyes)
+{
+    constexpr int kDevices = 1000;
+    constexpr int kNew = 10000;
+    qputenv("CORVEX_QUARN_MAX_DEVICES", QByteArray::number(kDevices));
+    {
+        QuarnFloodPeer peer;
+        CorvexPlugin::QuarnFuncWidget page;
+        if (!startPage(page, peer, "ghost"))
+            return;
+        QElapsedTimer clock;
+        clock.start();
+        listFlood(page, peer, kDevices);
+        peer.wait();
+        const int listed = page.model()->rowCount();
+        sendPaced(kDevices, 10000, [&peer](int i) {
+            QUARN_DEVICE_INFO_V40 record = QuarnFloodPeer::device(i);
+            record.acceptanceValue = 2;
+            return peer.announce(record);
+        });
+        if (goodbyes) {
+            sendPaced(kDevices, 10000, [&peer](int i) { return peer.announce(QuarnFloodPeer::device(i), true); });
+        } else {
+            page.stop();
+            qputenv("CORVEX_QUARN_INQUIRY_MS", "1000");
+            qputenv("CORVEX_QUARN_OFFLINE_MS", "1000");
+            QElapsedTimer quiet;
+            quiet.start();
+            while (quiet.elapsed() < 1200)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            if (!page.start()) {
+                std::fprintf(stderr, "ghost: discovery did not start again\n");
+                return;
+            }
+        }
+        runUntilQuiet(
+            page, [&] { return page.model()->rowCount() == 0; }, 2000, 20000);
+        const int ghosts = page.model()->rowCount();
+        auto *notice = page.findChild<QWidget *>(QStringLiteral("deviceLimitNotice"));
+        const bool noticeShown = notice && notice->isVisible();
+        int listedNew = -1;
+        if (goodbyes) {
+            sendPaced(kDevices, 10000, [&peer](int n) { return peer.announce(QuarnFloodPeer::device(kNew + n)); });
+            runUntilQuiet(
+                page, [&] { return page.model()->rowCount() >= ghosts + kDevices; }, 1000, 20000);
+            listedNew = 0;
+            for (int i = kNew; i < kNew + kDevices; ++i)
+                listedNew += page.model()->rowOf(QString::fromStdString(QuarnFloodPeer::macOf(i))) >= 0;
+        }
+        std::printf("ghost: way=%s bound=%d listed=%d ghosts=%d notice=%s new_listed=%d s=%.2f\n",
+                    goodbyes ? "goodbye" : "expiry", kDevices, listed, ghosts, noticeShown ? "yes" : "no", listedNew,
+                    PageBenchSupport::secondsSince(clock));
+        std::fflush(stdout);
+        page.stop();
+    }
+    QUARN_Clearup();
+    qunsetenv("CORVEX_QUARN_MAX_DEVICES");
+}
+
+// The page alone with `rows` devices, sorted by ID, searching for `search` (none when empty): the top row's device
+// goes, twenty times one after the other, each in a removal pass of its own. Every row after it takes a new ID, and
+// the search must see it: the window's CPU time per pass and the longest stall, and whether the rows in sight are
+// exactly those whose texts hold the search.
+void benchIdSearch(int rows, const QString &search)
+{
+    constexpr int kRemovals = 20;
+    CorvexPlugin::QuarnFuncWidget page;
+    page.resize(1400, 800);
+    page.show();
+    QCoreApplication::processEvents();
+    std::unique_ptr<QTimer> turns;
+    runUntil(
+        page, [&] { return page.model()->rowCount() >= rows; }, 120000,
+        [&] { turns = deliverInTurns(page, "onDeviceLogin", 0, 1, rows); });
+    page.toolBar()->setSearchText(search);
+    int next = 0;
+    const LoopRun run = runUntil(
+        page,
+        [&] {
+            if (page.model()->rowCount() > rows - next)
+                return false;
+            if (next == kRemovals)
+                return true;
+            QMetaObject::invokeMethod(&page, "onDeviceLogout",
+                                      Q_ARG(QUARN_DEVICE_INFO_V40, QuarnFloodPeer::device(next)));
+            ++next;
+            return false;
+        },
+        120000);
+    const auto holds = [&page, &search](int row) {
+        for (int column = 1; column < CorvexPlugin::QuarnFuncModel::ColumnCount; ++column) {
+            if (page.model()->text(row, column).contains(search, Qt::CaseInsensitive))
+                return true;
+        }
+        return false;
+    };
+    int expected = 0;
+    for (int row = 0; row < page.model()->rowCount(); ++row)
+        expected += holds(row) ? 1 : 0;
+    bool right = page.proxyModel()->rowCount() == expected;
+    for (int row = 0; right && row < page.proxyModel()->rowCount(); ++row)
+        right = holds(page.proxyModel()->mapToSource(page.proxyModel()->index(row, 0)).row());
+    std::printf("idsearch: rows=%d search=\"%s\" removals=%d in_sight=%d right=%s window_cpu_ms_per_pass=%.1f "
+                "longest_stall_ms=%lld\n",
+                rows, qPrintable(search), kRemovals, page.proxyModel()->rowCount(), right ? "yes" : "no",
+                run.cpu * 1000 / kRemovals, static_cast<long long>(run.stall));
+    std::fflush(stdout);
+}
+
 // Discovery of a simulated fleet, then what one report costs the table and the page.
 int benchFleet(int devices)
 {
@@ -438,8 +657,8 @@ int benchFleet(int devices)
 
 } // namespace
 
-// bench_discovery [fleet size] [part...]: the parts are fleet, flood, goodbyes, expiry, cap and scattered; all by
-// default.
+// bench_discovery [fleet size] [part...]: the parts are fleet, flood, goodbyes, expiry, cap, churn, ghost, idsearch
+// and scattered; all by default.
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -461,6 +680,16 @@ int main(int argc, char **argv)
         benchRemoval(50000, Removal::Expiry);
     if (wanted("cap"))
         benchCap();
+    if (wanted("churn"))
+        benchChurn();
+    if (wanted("ghost")) {
+        benchGhosts(true);
+        benchGhosts(false);
+    }
+    if (wanted("idsearch")) {
+        for (const char *search : {"", "5", "0655"})
+            benchIdSearch(65536, QString::fromLatin1(search));
+    }
     if (wanted("scattered")) {
         for (int rows : {8192, 16384, 32768, 65536})
             benchScatteredAtOnce(rows);

@@ -2,7 +2,9 @@
 // counted; the tick state (header box, ticked count, tool bar) right while rows keep coming; a known MAC that
 // reports a new serial keeps its one row and shows the new serial; goodbyes take rows and their ticks away, many
 // scattered ones too; a full list turns new devices away with a notice and keeps its rows; announces the page drops
-// take no place in the list; the device count shows five digits whole.
+// take no place in the list; a device that changes to a record the page drops, or says goodbye, leaves no row
+// behind; new devices are listed while goodbyes flow; a search by ID follows the IDs as rows go; the device count
+// shows five digits whole.
 #include "PageFixture.h"
 #include "QuarnFloodPeer.h"
 #include "TestTime.h"
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QSet>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -43,6 +46,9 @@ private slots:
     void manyScatteredGoodbyesLeaveTheRightRows();
     void fullListTurnsNewDevicesAway();
     void droppedAnnouncesTakeNoPlace();
+    void refusedChangeOrGoodbyeLeavesNoGhost();
+    void newDevicesAreListedWhileGoodbyesFlow();
+    void searchByIdFollowsRemovals();
     void deviceCountShowsFiveDigits_data();
     void deviceCountShowsFiveDigits();
 
@@ -369,15 +375,136 @@ void TestDiscoveryFlood::droppedAnnouncesTakeNoPlace()
     for (int i = 7100; i < 7110; ++i)
         QVERIFY(m_peer.announce(QuarnFloodPeer::device(i)));
     QTRY_COMPARE_WITH_TIMEOUT(model()->rowCount(), limit, TestTime::bound(10000));
-    for (int i = 7100; i < 7110; ++i)
-        QVERIFY2(row(i) >= 0, qPrintable(mac(i)));
-    for (int i = 7000; i < 7100; ++i)
-        QCOMPARE(row(i), -1);
+    // The last ten rows are the ten real devices, in the order they came, numbered on from the rows before.
+    for (int n = 0; n < 10; ++n) {
+        QCOMPARE(cell(limit - 10 + n, QuarnFuncModel::SerialColumn), serial(7100 + n));
+        QCOMPARE(cell(limit - 10 + n, QuarnFuncModel::IdColumn), QString::asprintf("%03d", limit - 9 + n));
+    }
+    QCOMPARE(m_page->toolBar()->totalNumberText(), QStringLiteral("Total number: %1").arg(limit));
     QVERIFY(limitNotice()->isVisible());
 
     qunsetenv("CORVEX_QUARN_MAX_DEVICES");
     restartDiscovery();
     QVERIFY(!limitNotice()->isVisible());
+}
+
+// The list is full. Of its newest four devices, two send a record with an acceptance value the page does not take
+// (2, -1), one of them says goodbye too, and one says goodbye with such a record: the library forgets all four and
+// so does the page: their rows and records go, the notice with them, and four new devices are listed in their
+// place.
+void TestDiscoveryFlood::refusedChangeOrGoodbyeLeavesNoGhost()
+{
+    const int listed = model()->rowCount();
+    const int limit = listed + 4;
+    qputenv("CORVEX_QUARN_MAX_DEVICES", QByteArray::number(limit));
+    restartDiscovery();
+    for (int i = 8000; i < 8004; ++i)
+        QVERIFY(m_peer.announce(QuarnFloodPeer::device(i)));
+    QTRY_COMPARE_WITH_TIMEOUT(model()->rowCount(), limit, TestTime::bound(10000));
+    QVERIFY(limitNotice()->isVisible());
+    const auto refused = [](int i, int acceptance) {
+        QUARN_DEVICE_INFO_V40 record = QuarnFloodPeer::device(i);
+        record.acceptanceValue = acceptance;
+        return record;
+    };
+    QVERIFY(m_peer.announce(refused(8000, 2)));
+    QVERIFY(m_peer.announce(refused(8001, -1)));
+    QVERIFY(m_peer.announce(refused(8002, 2)));
+    QVERIFY(m_peer.announce(QuarnFloodPeer::device(8002), true));
+    QVERIFY(m_peer.announce(refused(8003, 2), true));
+    QTRY_COMPARE_WITH_TIMEOUT(model()->rowCount(), listed, TestTime::bound(10000));
+    for (int i = 8000; i < 8004; ++i) {
+        QCOMPARE(row(i), -1);
+        QVERIFY(!m_page->deviceCache()->containsMac(mac(i)));
+    }
+    QCOMPARE(m_page->toolBar()->totalNumberText(), QStringLiteral("Total number: %1").arg(listed));
+    QVERIFY(!limitNotice()->isVisible());
+    checkNumbering();
+
+    for (int i = 8004; i < 8008; ++i)
+        QVERIFY(m_peer.announce(QuarnFloodPeer::device(i)));
+    QTRY_COMPARE_WITH_TIMEOUT(model()->rowCount(), limit, TestTime::bound(10000));
+    for (int n = 0; n < 4; ++n)
+        QCOMPARE(cell(listed + n, QuarnFuncModel::SerialColumn), serial(8004 + n));
+    QVERIFY(limitNotice()->isVisible());
+
+    for (int i = 8004; i < 8008; ++i)
+        QVERIFY(m_peer.announce(QuarnFloodPeer::device(i), true));
+    QTRY_COMPARE_WITH_TIMEOUT(model()->rowCount(), listed, TestTime::bound(10000));
+    qunsetenv("CORVEX_QUARN_MAX_DEVICES");
+    restartDiscovery();
+}
+
+// Listed devices say goodbye one every 50 ms, for up to 15 s. A new device announced meanwhile is listed while the
+// goodbyes still come, and the rows of those that said goodbye go.
+void TestDiscoveryFlood::newDevicesAreListedWhileGoodbyesFlow()
+{
+    QVector<int> leaving;
+    for (int i = 2000; i < kFlood && leaving.size() < 300; ++i) {
+        if (row(i) >= 0)
+            leaving << i;
+    }
+    QCOMPARE(leaving.size(), 300);
+    const int listed = model()->rowCount();
+    int sent = 0;
+    QTimer goodbyes;
+    QVERIFY(QObject::connect(&goodbyes, &QTimer::timeout, [&] {
+        if (sent < leaving.size() && m_peer.announce(QuarnFloodPeer::device(leaving[sent]), true))
+            ++sent;
+    }));
+    goodbyes.start(50);
+    QTRY_VERIFY_WITH_TIMEOUT(model()->rowCount() < listed, TestTime::bound(10000));
+    constexpr int kNew = 9000;
+    QVERIFY(m_peer.announce(QuarnFloodPeer::device(kNew)));
+    QTRY_VERIFY_WITH_TIMEOUT(row(kNew) >= 0 || sent == leaving.size(), TestTime::bound(20000));
+    const int sentWhenListed = sent;
+    goodbyes.stop();
+    QVERIFY2(row(kNew) >= 0 && sentWhenListed < leaving.size(),
+             qPrintable(QStringLiteral("listed after %1 of %2 goodbyes").arg(sentWhenListed).arg(leaving.size())));
+    QTRY_COMPARE_WITH_TIMEOUT(model()->rowCount(), listed - sent + 1, TestTime::bound(10000));
+    for (int n = 0; n < sent; ++n)
+        QCOMPARE(row(leaving[n]), -1);
+    QCOMPARE(cell(model()->rowCount() - 1, QuarnFuncModel::SerialColumn), serial(kNew));
+    QCOMPARE(m_page->toolBar()->totalNumberText(), QStringLiteral("Total number: %1").arg(listed - sent + 1));
+    checkNumbering();
+}
+
+// A search for "005" shows the rows whose texts hold it, the ID among them. When the first row's device leaves,
+// every row after it moves up: the search then shows the device now numbered 005, and no longer the one now 004.
+void TestDiscoveryFlood::searchByIdFollowsRemovals()
+{
+    const QString search = QStringLiteral("005");
+    const auto inSight = [this] {
+        QStringList rows;
+        const QAbstractItemModel *view = m_page->proxyModel();
+        for (int r = 0; r < view->rowCount(); ++r)
+            rows << view->index(r, QuarnFuncModel::IdColumn).data().toString() + QLatin1Char(' ')
+                    + view->index(r, QuarnFuncModel::SerialColumn).data().toString();
+        return rows;
+    };
+    const auto holding = [this, &search] {
+        QStringList rows;
+        for (int r = 0; r < model()->rowCount(); ++r) {
+            for (int column = 0; column < QuarnFuncModel::ColumnCount; ++column) {
+                if (cell(r, column).contains(search, Qt::CaseInsensitive)) {
+                    rows << cell(r, QuarnFuncModel::IdColumn) + QLatin1Char(' ')
+                            + cell(r, QuarnFuncModel::SerialColumn);
+                    break;
+                }
+            }
+        }
+        return rows;
+    };
+    m_page->toolBar()->setSearchText(search);
+    QCOMPARE(inSight(), holding());
+    const QString nextFifth = QStringLiteral("005 ") + cell(5, QuarnFuncModel::SerialColumn);
+    const int first = cell(0, QuarnFuncModel::SerialColumn).mid(2).toInt();
+    QVERIFY(m_peer.announce(QuarnFloodPeer::device(first), true));
+    QTRY_COMPARE_WITH_TIMEOUT(row(first), -1, TestTime::bound(10000));
+    QVERIFY(inSight().contains(nextFifth));
+    QCOMPARE(inSight(), holding());
+    m_page->toolBar()->setSearchText(QString());
+    QCOMPARE(m_page->proxyModel()->rowCount(), model()->rowCount());
 }
 
 void TestDiscoveryFlood::deviceCountShowsFiveDigits_data()

@@ -114,6 +114,7 @@ private slots:
     void cleanupTestCase();
     void discoversEveryDeviceWithItsRecord();
     void reportsChangedGoneAndNewAgain();
+    void changeThePlugInDropsIsReportedGone();
     void requestsAnswerOrTimeOut();
     void requestsFromManyThreads();
     void activatesAndMovesDevice();
@@ -125,7 +126,9 @@ private slots:
 private:
     devsim::Device *device(int index) { return m_simulator.device(m_addresses[index]); }
     bool control(int index, const char *json);
-    bool waitFor(const std::function<bool()> &done, int ms = 5000);
+    // Waits until done holds; false once ms (scaled for a busy machine) have passed. The defaults are far above what
+    // a step takes on a quiet machine (a device reported gone: the offline time of 1.5 s and an expiry check).
+    bool waitFor(const std::function<bool()> &done, int ms = 15000);
     // Waits until each of these devices has answered an inquiry from now on and the library has read the answers:
     // a known device (marker) whose record changes now is reported changed after them.
     bool answerAgain(const std::vector<int> &devices, int marker, const char *change);
@@ -155,7 +158,7 @@ bool TestDiscoveryQuarnProtocol::waitFor(const std::function<bool()> &done, int 
     QElapsedTimer timer;
     timer.start();
     while (!done()) {
-        if (timer.elapsed() > ms)
+        if (timer.elapsed() > TestTime::bound(ms))
             return false;
         QThread::msleep(10);
     }
@@ -168,19 +171,17 @@ bool TestDiscoveryQuarnProtocol::answerAgain(const std::vector<int> &devices, in
         std::lock_guard<std::mutex> lock(g_answersMutex);
         g_answers.clear();
     }
-    const bool answered = waitFor(
-        [&devices] {
-            std::lock_guard<std::mutex> lock(g_answersMutex);
-            for (int index : devices) {
-                if (!g_answers.count(macOf(index)))
-                    return false;
-            }
-            return true;
-        },
-        TestTime::bound(8000));
+    const bool answered = waitFor([&devices] {
+        std::lock_guard<std::mutex> lock(g_answersMutex);
+        for (int index : devices) {
+            if (!g_answers.count(macOf(index)))
+                return false;
+        }
+        return true;
+    });
     const int changes = count(2, macOf(marker));
     return answered && control(marker, change)
-        && waitFor([marker, changes] { return count(2, macOf(marker)) > changes; }, TestTime::bound(8000));
+        && waitFor([marker, changes] { return count(2, macOf(marker)) > changes; });
 }
 
 void TestDiscoveryQuarnProtocol::initTestCase()
@@ -233,7 +234,7 @@ void TestDiscoveryQuarnProtocol::cleanupTestCase()
 
 void TestDiscoveryQuarnProtocol::discoversEveryDeviceWithItsRecord()
 {
-    QVERIFY(waitFor([] { return count(4) + count(1) >= kFleet; }, 8000));
+    QVERIFY(waitFor([] { return count(4) + count(1) >= kFleet; }));
     std::map<std::string, Report> byMac;
     for (const Report &report : reports()) {
         if (report.kind == 4 || report.kind == 1)
@@ -269,16 +270,39 @@ void TestDiscoveryQuarnProtocol::reportsChangedGoneAndNewAgain()
     QCOMPARE(count(2), 1); // unchanged devices answering again are not reported
 
     QVERIFY(control(6, R"({"vanished": true})"));
-    QVERIFY(waitFor([] { return count(3, macOf(6)) == 1; }, 4000));
+    QVERIFY(waitFor([] { return count(3, macOf(6)) == 1; }));
     QVERIFY(control(6, R"({"vanished": false})"));
     // Back again: it says so itself (new, volunteered) or answers the next inquiry (new, answer).
-    QVERIFY(waitFor([] { return count(1, macOf(6)) + count(4, macOf(6)) == 1; }, 4000));
+    QVERIFY(waitFor([] { return count(1, macOf(6)) + count(4, macOf(6)) == 1; }));
 
     clearReports();
     QCOMPARE(QUARN_Clearup(), 1);
     QCOMPARE(QUARN_SendInquiry(), 1);
     QVERIFY(waitFor([] { return count(4) == kFleet; }));
     QCOMPARE(count(3), 0);
+}
+
+// A known device whose record changes to one the plug-in drops (an acceptance value of 2) is forgotten and reported
+// gone, with the record last reported; while it answers so it is not known again; once its record is acceptable
+// again it is reported new.
+void TestDiscoveryQuarnProtocol::changeThePlugInDropsIsReportedGone()
+{
+    constexpr int kDevice = 8;
+    constexpr int kMarker = 16;
+    clearReports();
+    QVERIFY(control(kDevice, R"({"acceptanceValue": 2})"));
+    QVERIFY(waitFor([] { return count(3, macOf(kDevice)) == 1; }));
+    for (const Report &report : reports()) {
+        if (report.mac == macOf(kDevice))
+            QCOMPARE(report.record.acceptanceValue, 0);
+    }
+    setDatagramObserver(onAnswer);
+    QVERIFY(answerAgain({kDevice}, kMarker, R"({"description": "Marker 0"})"));
+    setDatagramObserver(nullptr);
+    QCOMPARE(count(1, macOf(kDevice)) + count(2, macOf(kDevice)) + count(4, macOf(kDevice)), 0);
+    QVERIFY(control(kDevice, R"({"acceptanceValue": 0})"));
+    QVERIFY(waitFor([] { return count(1, macOf(kDevice)) + count(4, macOf(kDevice)) == 1; }));
+    QCOMPARE(count(3, macOf(kDevice)), 1);
 }
 
 int TestDiscoveryQuarnProtocol::activate(int index, const char *password)
@@ -626,7 +650,7 @@ void TestDiscoveryQuarnProtocol::newDevicesPastTheBoundAreTurnedAway()
     QCOMPARE(QUARN_Clearup(), 1);
     clearReports();
     QCOMPARE(QUARN_Start_V40(onReport, 1, this), 1);
-    QVERIFY(waitFor([] { return count(1) + count(4) >= kBound; }, 8000));
+    QVERIFY(waitFor([] { return count(1) + count(4) >= kBound; }));
     std::set<std::string> known;
     for (const Report &report : reports())
         known.insert(report.mac);
@@ -650,8 +674,8 @@ void TestDiscoveryQuarnProtocol::newDevicesPastTheBoundAreTurnedAway()
     while (!known.count(macOf(leaving)))
         ++leaving;
     QVERIFY(control(leaving, R"({"vanished": true})"));
-    QVERIFY(waitFor([leaving] { return count(3, macOf(leaving)) == 1; }, 4000));
-    QVERIFY(waitFor([] { return count(1) + count(4) == kBound + 1; }, 4000));
+    QVERIFY(waitFor([leaving] { return count(3, macOf(leaving)) == 1; }));
+    QVERIFY(waitFor([] { return count(1) + count(4) == kBound + 1; }));
     for (const Report &report : reports())
         known.insert(report.mac);
     QVERIFY(answerAgain(turnedAway(), marker, R"({"description": "Marker 2"})"));
@@ -664,7 +688,7 @@ void TestDiscoveryQuarnProtocol::newDevicesPastTheBoundAreTurnedAway()
     QCOMPARE(QUARN_Clearup(), 1);
     clearReports();
     QCOMPARE(QUARN_Start_V40(onReport, 1, this), 1);
-    QVERIFY(waitFor([] { return count(1) + count(4) == kFleet; }, 8000));
+    QVERIFY(waitFor([] { return count(1) + count(4) == kFleet; }));
 }
 
 QTEST_GUILESS_MAIN(TestDiscoveryQuarnProtocol)

@@ -8,6 +8,7 @@
 #include "controller/QuarnSecurity/QuarnQuestionWriter.h"
 #include "controller/QuarnCommon/QuarnDeviceCache.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
+#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncProxyModel.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -53,6 +54,7 @@ private slots:
     void modelRowsFormatAndRenumber();
     void modelRemovalKeepsOrderPlacesAndTicks_data();
     void modelRemovalKeepsOrderPlacesAndTicks();
+    void searchSeesEveryChangeOfARow();
     void reportFilter_data();
     void reportFilter();
     void reportsReachTheHandlerInPortions();
@@ -290,19 +292,27 @@ void TestDiscoveryRecords::modelRemovalKeepsOrderPlacesAndTicks_data()
         return devices;
     }();
     QTest::newRow("all, some twice, some unknown") << range(0, 1200) + QVector<int>{5, 5, 1199, 5000};
-    QTest::newRow("as many runs as go apart") << range(0, QuarnFuncModel::kRunsRemovedApart * 100, 100);
-    QTest::newRow("one run more, in one pass") << range(0, (QuarnFuncModel::kRunsRemovedApart + 1) * 100, 100);
+    QTest::newRow("eight rows apart") << range(0, 800, 100);
+    QTest::newRow("nine rows apart") << range(0, 900, 100);
     QTest::newRow("every other") << range(1, 1200, 2);
 }
 
 // Rows leave wherever they stand: the others keep their order, their places (ID column and lookups) follow, the tick
-// counts lose exactly the ticked rows that went, and what views hold on to (persistent indexes) follows its row or
-// goes with it. A few runs of neighbouring rows go one removal each; more go in one change of the layout.
+// counts lose exactly the ticked rows that went, and what views hold on to (persistent indexes, a selection) follows
+// its row or goes with it. A view sorted by ID that searches for an ID shows exactly the rows whose texts hold it
+// now, the new IDs included.
 void TestDiscoveryRecords::modelRemovalKeepsOrderPlacesAndTicks()
 {
     QFETCH(QVector<int>, gone);
     const auto mac = [](int i) { return QString::asprintf("02:00:00:00:%02x:%02x", i >> 8, i & 0xff); };
     QuarnFuncModel model;
+    // Two views sorted by ID as the page's is: one selects, one searches.
+    QuarnFuncProxyModel view(&model);
+    QuarnFuncProxyModel searching(&model);
+    for (QuarnFuncProxyModel *proxy : {&view, &searching}) {
+        proxy->setSortRole(QuarnFuncModel::RowNumberRole);
+        proxy->sort(QuarnFuncModel::IdColumn);
+    }
     QVector<QUARN_DEVICE_INFO_V40> records;
     for (int i = 0; i < 1200; ++i) {
         records.append(record(qPrintable(QString::asprintf("R%04d", i)), qPrintable(mac(i)), "10.0.0.1"));
@@ -318,9 +328,13 @@ void TestDiscoveryRecords::modelRemovalKeepsOrderPlacesAndTicks()
     QVector<QPersistentModelIndex> held;
     for (int i = 0; i < 1200; i += 5)
         held.append(QPersistentModelIndex(model.index(i, i % QuarnFuncModel::ColumnCount)));
-    QSignalSpy removals(&model, &QAbstractItemModel::rowsRemoved);
-    QSignalSpy layouts(&model, &QAbstractItemModel::layoutChanged);
-    QSignalSpy ticks(&model, &QuarnFuncModel::signalTicksChanged);
+    // Selected in the view: devices 600 to 649.
+    QItemSelectionModel selection(&view);
+    selection.select(QItemSelection(view.mapFromSource(model.index(600, 0)), view.mapFromSource(model.index(649, 0))),
+                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    // Searching for "0" plus a place: the device there now and those whose places hold it.
+    const QString search = QStringLiteral("0%1").arg(gone.isEmpty() ? 1 : std::min(gone.first(), 1199) % 100 + 10);
+    searching.setSearchText(search);
     QVector<QString> keys;
     for (int i : gone)
         keys.append(mac(i));
@@ -350,7 +364,6 @@ void TestDiscoveryRecords::modelRemovalKeepsOrderPlacesAndTicks()
         QCOMPARE(model.rowOf(mac(i)), -1);
     QCOMPARE(model.checkedCount(), checked);
     QCOMPARE(model.checkedNotActivatedCount(), checkedNotActivated);
-    QCOMPARE(ticks.isEmpty(), checked == ticked.size());
     for (int n = 0; n < held.size(); ++n) {
         const int i = n * 5;
         QCOMPARE(held[n].isValid(), !goneSet.contains(i));
@@ -359,12 +372,32 @@ void TestDiscoveryRecords::modelRemovalKeepsOrderPlacesAndTicks()
             QCOMPARE(held[n].column(), i % QuarnFuncModel::ColumnCount);
         }
     }
-    int runs = 0;
-    for (int i = 0; i < 1200; ++i)
-        runs += goneSet.contains(i) && (i == 0 || !goneSet.contains(i - 1));
-    const bool apart = runs <= QuarnFuncModel::kRunsRemovedApart;
-    QCOMPARE(removals.count(), apart ? runs : 0);
-    QCOMPARE(layouts.count(), apart ? 0 : 1);
+    QList<int> selected;
+    for (const QModelIndex &index : selection.selectedRows(QuarnFuncModel::SerialColumn))
+        selected << index.data().toString().mid(1).toInt();
+    std::sort(selected.begin(), selected.end());
+    QList<int> stillSelected;
+    for (int i = 600; i < 650; ++i) {
+        if (!goneSet.contains(i))
+            stillSelected << i;
+    }
+    QCOMPARE(selected, stillSelected);
+    // In sight: the rows whose texts (read one by one) hold the search, in ID order.
+    QStringList inSight;
+    for (int row = 0; row < searching.rowCount(); ++row)
+        inSight << searching.index(row, QuarnFuncModel::IdColumn).data().toString();
+    QStringList holding;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        for (int column = 0; column < QuarnFuncModel::ColumnCount; ++column) {
+            if (model.text(row, column).contains(search, Qt::CaseInsensitive)) {
+                holding << model.text(row, QuarnFuncModel::IdColumn);
+                break;
+            }
+        }
+    }
+    QCOMPARE(inSight, holding);
+    searching.setSearchText(QString());
+    QCOMPARE(searching.rowCount(), model.rowCount());
 
     // A device that went comes back at the end.
     if (!gone.isEmpty()) {
@@ -372,6 +405,46 @@ void TestDiscoveryRecords::modelRemovalKeepsOrderPlacesAndTicks()
         QCOMPARE(model.rowOf(mac(gone.first())), kept.size());
         QVERIFY(!model.isChecked(kept.size()));
     }
+}
+
+// The search shows what the rows hold now: a rewritten address, a fresh activation mark, an ID taken over by the
+// row below when a row goes, and a new row.
+void TestDiscoveryRecords::searchSeesEveryChangeOfARow()
+{
+    QuarnFuncModel model;
+    QuarnFuncProxyModel view(&model);
+    const auto inSight = [&view] {
+        QStringList serials;
+        for (int row = 0; row < view.rowCount(); ++row)
+            serials << view.index(row, QuarnFuncModel::SerialColumn).data().toString();
+        return serials;
+    };
+    QUARN_DEVICE_INFO_V40 a = record("S1", "m1", "10.0.0.9");
+    QUARN_DEVICE_INFO_V40 b = record("S2", "m2", "10.0.0.10");
+    model.addDevices({a, b});
+    view.setSearchText(QStringLiteral("10.0.0.99"));
+    QCOMPARE(inSight(), QStringList());
+    std::strcpy(b.ipv4Address, "10.0.0.99");
+    model.updateDevice(&b);
+    QCOMPARE(inSight(), QStringList{QStringLiteral("S2")});
+    std::strcpy(b.ipv4Address, "10.0.0.10");
+    model.updateDevice(&b);
+    QCOMPARE(inSight(), QStringList());
+
+    view.setSearchText(QStringLiteral("JUST NOW"));
+    QCOMPARE(inSight(), QStringList());
+    model.markActivated(1, QStringLiteral("Activated just now"));
+    QCOMPARE(inSight(), QStringList{QStringLiteral("S2")});
+
+    view.setSearchText(QStringLiteral("002"));
+    QCOMPARE(inSight(), QStringList{QStringLiteral("S2")});
+    model.removeDevice(&a);
+    QCOMPARE(inSight(), QStringList());
+    const QUARN_DEVICE_INFO_V40 c = record("S3", "m3", "10.0.0.11");
+    model.addDevice(&c);
+    QCOMPARE(inSight(), QStringList{QStringLiteral("S3")});
+    view.setSearchText(QString());
+    QCOMPARE(inSight(), (QStringList{QStringLiteral("S2"), QStringLiteral("S3")}));
 }
 
 void TestDiscoveryRecords::reportFilter_data()
@@ -394,6 +467,11 @@ void TestDiscoveryRecords::reportFilter_data()
     QTest::newRow("kzp present") << 1 << 0 << "kzp-100" << false << "online";
     QTest::newRow("xKZP present") << 4 << 0 << "xKZP" << false << "online";
     QTest::newRow("KZP gone") << 3 << 0 << "KZP-100" << false << "offline";
+    // A gone device goes from the page whatever its record says: the library has forgotten it.
+    QTest::newRow("gone, acceptance 2") << 3 << 2 << "Camera" << false << "offline";
+    QTest::newRow("gone, acceptance -1") << 3 << -1 << "KZP-100" << false << "offline";
+    // The library forgets a device whose change says so, and reports it gone instead.
+    QTest::newRow("changed, acceptance 2") << 2 << 2 << "Camera" << false << "";
     QTest::newRow("KZP changed") << 2 << 0 << "KZP-100" << false << "update";
     QTest::newRow("no text ends") << 1 << 0 << "Camera" << true << "";
 }

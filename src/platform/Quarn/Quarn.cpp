@@ -125,6 +125,13 @@ QUARN_API int QUARN_Clearup(void)
     return finish(QuarnDiscovery::instance().clearup(), "Clearup");
 }
 
+QUARN_API int QUARN_IsReportCurrent(void)
+{
+    // Asked for every report: not logged.
+    const int current = QuarnDiscovery::instance().reportIsCurrent();
+    return current < 0 ? fail(QUARN_ERROR_WRONG_THREAD) : succeed(current);
+}
+
 QUARN_API int QUARN_ActivateDevice(const char *serial, const char *password)
 {
     if (!validText(serial) || !password)

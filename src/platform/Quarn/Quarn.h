@@ -22,8 +22,13 @@ QUARN_API int QUARN_SetLogToFile(int level, const char *folder, int autoDelete);
 QUARN_API int QUARN_Start_V40(QUARN_DEVICE_FIND_CALLBACK_V40 callback, int mode, void *user);
 QUARN_API int QUARN_Stop(void);
 QUARN_API int QUARN_SendInquiry(void);
-// Forgets every known device, so the next answers report each one as new.
+// Forgets every known device, so the next answers report each one as new. Reports gathered before the call and
+// not yet being handed over are dropped; one being handed over meanwhile is told by QUARN_IsReportCurrent.
 QUARN_API int QUARN_Clearup(void);
+// Inside the discovery callback: 1 when the record being delivered was gathered after the last QUARN_Clearup, 0
+// when a clear-up has come since (the device it speaks of may be forgotten). -1 outside the callback. A caller that
+// clears up and asks under one lock of its own tells exactly the reports from before its clear-up.
+QUARN_API int QUARN_IsReportCurrent(void);
 
 QUARN_API int QUARN_ActivateDevice(const char *serial, const char *password);
 QUARN_API int QUARN_ModifyDeviceNetParam_V40(const char *mac, const char *password, const QuarnNetParam *param,

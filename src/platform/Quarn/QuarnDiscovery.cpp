@@ -17,6 +17,10 @@ namespace {
 
 constexpr auto kExpireCheck = std::chrono::milliseconds(100);
 
+// The round of the report the library's thread is delivering; none outside a delivery.
+constexpr uint64_t kNotDelivering = UINT64_MAX;
+thread_local uint64_t t_deliveringRound = kNotDelivering;
+
 int toMs(Clock::duration duration)
 {
     return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(duration).count());
@@ -112,7 +116,15 @@ int QuarnDiscovery::clearup()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_known.clear();
+    ++m_round;
     return QUARN_ERROR_NONE;
+}
+
+int QuarnDiscovery::reportIsCurrent() const
+{
+    if (t_deliveringRound == kNotDelivering)
+        return -1;
+    return t_deliveringRound == m_round ? 1 : 0;
 }
 
 bool QuarnDiscovery::findContact(bool bySerial, const std::string &key, QuarnContact &contact)
@@ -206,8 +218,7 @@ void QuarnDiscovery::handleDatagram(const std::string &datagram, const QuarnEndp
     auto found = m_known.find(mac);
     if (message.flags & QuarnWire::FlagGoodbye) {
         if (found != m_known.end()) {
-            reports.push_back(found->second.record);
-            reports.back().resultKind = 3;
+            gather(reports, found->second.record, 3);
             m_known.erase(found);
         }
         return;
@@ -232,17 +243,31 @@ void QuarnDiscovery::handleDatagram(const std::string &datagram, const QuarnEndp
         known.record = record;
         known.contact = contact;
         known.lastHeard = Clock::now();
-        reports.push_back(report);
+        gather(reports, record, report.resultKind);
         return;
     }
     Known &known = found->second;
     known.contact = contact;
     known.lastHeard = Clock::now();
-    if (!sameReport(known.record, record)) {
-        known.record = record;
-        reports.push_back(record);
-        reports.back().resultKind = 2;
+    if (sameReport(known.record, record))
+        return;
+    QUARN_DEVICE_INFO_V40 change = record;
+    change.resultKind = 2;
+    if (!QuarnReportFilter::accepts(change)) {
+        // The plug-in would drop the change and go on showing the device as it was. Kept as a new device would not
+        // be, it is forgotten and reported gone (as last accepted); an acceptable record later lists it anew.
+        gather(reports, known.record, 3);
+        m_known.erase(found);
+        return;
     }
+    known.record = record;
+    gather(reports, record, 2);
+}
+
+void QuarnDiscovery::gather(Reports &reports, const QUARN_DEVICE_INFO_V40 &record, int kind)
+{
+    reports.push_back(Report{record, m_round});
+    reports.back().record.resultKind = kind;
 }
 
 void QuarnDiscovery::expire(Clock::time_point now, Reports &reports)
@@ -251,8 +276,7 @@ void QuarnDiscovery::expire(Clock::time_point now, Reports &reports)
     const auto limit = std::chrono::milliseconds(m_settings.offlineMs);
     for (auto it = m_known.begin(); it != m_known.end();) {
         if (now - it->second.lastHeard > limit) {
-            reports.push_back(it->second.record);
-            reports.back().resultKind = 3;
+            gather(reports, it->second.record, 3);
             it = m_known.erase(it);
         } else {
             ++it;
@@ -263,10 +287,15 @@ void QuarnDiscovery::expire(Clock::time_point now, Reports &reports)
 void QuarnDiscovery::deliver(Reports &reports)
 {
     // Outside the lock: the callback may call back into the library.
-    for (const QUARN_DEVICE_INFO_V40 &record : reports) {
+    for (const Report &report : reports) {
         if (!m_running)
             break;
-        m_callback(&record, m_user);
+        // Gathered before a clear-up: it speaks of a device the library has forgotten since.
+        if (report.round != m_round)
+            continue;
+        t_deliveringRound = report.round;
+        m_callback(&report.record, m_user);
+        t_deliveringRound = kNotDelivering;
     }
     reports.clear();
 }

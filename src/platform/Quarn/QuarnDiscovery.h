@@ -33,6 +33,9 @@ public:
     int stop();
     int sendInquiry();
     int clearup();
+    // On the library's thread during the callback: 1 when the record being delivered was gathered after the last
+    // clear-up, 0 when a clear-up has come since; -1 anywhere else.
+    int reportIsCurrent() const;
 
     // A known device by serial or by MAC text.
     bool findContact(bool bySerial, const std::string &key, QuarnContact &contact);
@@ -50,13 +53,21 @@ private:
         QuarnContact contact;
         std::chrono::steady_clock::time_point lastHeard;
     };
-    using Reports = std::vector<QUARN_DEVICE_INFO_V40>;
+    // A report with the number of clear-ups done when it was gathered.
+    struct Report
+    {
+        QUARN_DEVICE_INFO_V40 record;
+        uint64_t round;
+    };
+    using Reports = std::vector<Report>;
 
     QuarnDiscovery();
     void run();
     void receiveAll(Reports &reports);
     void handleDatagram(const std::string &datagram, const QuarnEndpoint &from, Reports &reports);
     void expire(std::chrono::steady_clock::time_point now, Reports &reports);
+    // Under m_mutex.
+    void gather(Reports &reports, const QUARN_DEVICE_INFO_V40 &record, int kind);
     void deliver(Reports &reports);
     int sendInquiryLocked();
 
@@ -64,6 +75,7 @@ private:
     std::mutex m_mutex;                   // m_known, m_settings
     std::map<std::string, Known> m_known; // by MAC text
     bool m_full = false;                  // a new device was turned away since the list was last below its bound
+    std::atomic<uint64_t> m_round{0};     // clear-ups so far; changed under m_mutex
     QuarnSettings m_settings;
     QuarnSocket m_socket;
     int m_wake[2] = {-1, -1};

@@ -9,7 +9,7 @@ enum QuarnError {
     QUARN_ERROR_BUFFER_TOO_SMALL = 2004,  // the device's answer does not fit the caller's record
     QUARN_ERROR_SOCKET = 2005,            // no socket, or the bind address or a target is unusable
     QUARN_ERROR_BAD_REPLY = 2006,         // a reply that cannot be opened or read
-    QUARN_ERROR_WRONG_THREAD = 2007,      // QUARN_Stop from inside the discovery callback
+    QUARN_ERROR_WRONG_THREAD = 2007,      // QUARN_Stop inside the discovery callback, QUARN_IsReportCurrent outside it
     QUARN_ERROR_NOT_SUPPORTED = 2008,     // the device does not know the operation
     QUARN_ERROR_DEVICE_DENY = 2009,       // wrong password, key, code or answer; or the device refuses
     QUARN_ERROR_ALREADY_ACTIVATED = 2010, // activation of a device that has its admin password already

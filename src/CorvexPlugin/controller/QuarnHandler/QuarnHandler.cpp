@@ -89,9 +89,11 @@ bool QuarnHandler::sendInquiry()
 bool QuarnHandler::clearup()
 {
     beforeCall();
-    const bool cleared = succeeded(QUARN_Clearup());
-    // Reports still waiting speak of devices the library no longer knows: a stale "online" would list one again.
+    // Reports from before the clear-up speak of devices the library no longer knows: a stale "online" would list
+    // one again. Those waiting here go; one the library hands over meanwhile waits for the lock and is then taken
+    // only when gathered after the clear-up, so a device that answers at once is not lost.
     QMutexLocker lock(&m_reportsMutex);
+    const bool cleared = succeeded(QUARN_Clearup());
     m_reports.clear();
     return cleared;
 }
@@ -196,6 +198,8 @@ void QuarnHandler::deviceFindCallback(const QUARN_DEVICE_INFO_V40 *record, void 
 void QuarnHandler::queueReport(const QUARN_DEVICE_INFO_V40 &record)
 {
     QMutexLocker lock(&m_reportsMutex);
+    if (QUARN_IsReportCurrent() == 0)
+        return;
     m_reports.push_back(record);
     if (m_reports.size() == 1)
         QMetaObject::invokeMethod(this, &QuarnHandler::deliverReports, Qt::QueuedConnection);

@@ -31,7 +31,8 @@ public:
     bool start();
     bool stop();
     bool sendInquiry();
-    // Also drops the reports not emitted yet.
+    // Also drops exactly the reports gathered before it that are not emitted yet; reports gathered after it all
+    // come.
     bool clearup();
     // How many devices the library knows at once (read when discovery starts); a new device past them is not
     // reported until one it knows has gone.

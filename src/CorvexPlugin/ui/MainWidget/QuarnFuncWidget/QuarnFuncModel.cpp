@@ -5,14 +5,25 @@
 #include "kalui/IpTools.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 namespace CorvexPlugin {
 
 namespace {
 
+// Up to this many runs of neighbouring rows are removed one by one; more go in one change of the layout.
+constexpr int kRunsRemovedApart = 8;
+
 QString padded(const char *format, int value)
 {
     return QString::asprintf(format, value);
+}
+
+// The ID shown for the row at this place.
+QString idText(int row)
+{
+    return padded("%03d", row + 1);
 }
 
 // The address cells and where their sort keys are kept in a row.
@@ -41,6 +52,9 @@ struct QuarnFuncModel::Row
     bool checked = false;
     bool notActivated = false;
     bool freshlyActivated = false;
+    // Whether the stored texts hold the search of that round (rowContains); round 0: not looked at since written.
+    quint32 searchRound = 0;
+    bool searchHit = false;
 };
 
 QuarnFuncModel::QuarnFuncModel(QObject *parent)
@@ -111,7 +125,7 @@ QVariant QuarnFuncModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
     case Qt::EditRole:
         if (column == IdColumn)
-            return padded("%03d", index.row() + 1);
+            return idText(index.row());
         return column == CheckColumn ? QVariant() : QVariant(row.texts[column]);
     case Qt::CheckStateRole:
         return column == CheckColumn ? QVariant(row.checked ? Qt::Checked : Qt::Unchecked) : QVariant();
@@ -251,6 +265,7 @@ QString QuarnFuncModel::shared(int column, const QString &text)
 
 void QuarnFuncModel::writeRow(Row &row, const QUARN_DEVICE_INFO_V40 &r)
 {
+    row.searchRound = 0;
     const auto setText = [this, &row](int column, const QString &text) { row.texts[column] = shared(column, text); };
     const auto setAddress = [this, &row](int column, const QString &text) {
         const int slot = addressSlot(column);
@@ -391,8 +406,13 @@ void QuarnFuncModel::forget(Row &row)
 
 void QuarnFuncModel::renumberFrom(int row)
 {
-    for (size_t r = static_cast<size_t>(std::max(0, row)); r < m_rows.size(); ++r)
+    const int first = std::max(0, row);
+    for (size_t r = static_cast<size_t>(first); r < m_rows.size(); ++r)
         m_rows[r]->place = static_cast<int>(r);
+    // Their IDs changed: a search by ID must see it. One change of the column for all of them; they keep their
+    // order, so a view sorted by ID needs no new sort.
+    if (first < rowCount())
+        emit dataChanged(index(first, IdColumn), index(rowCount() - 1, IdColumn), {Qt::DisplayRole, Qt::EditRole});
 }
 
 void QuarnFuncModel::updateDevice(const QUARN_DEVICE_INFO_V40 *record)
@@ -422,6 +442,7 @@ void QuarnFuncModel::markActivated(int place, const QString &text)
     row.notActivated = false;
     row.freshlyActivated = true;
     row.texts[ActivateColumn] = text;
+    row.searchRound = 0;
     const QModelIndex cell = index(place, ActivateColumn);
     emit dataChanged(cell, cell);
     emit signalTicksChanged();
@@ -463,6 +484,34 @@ QString QuarnFuncModel::macKey(int row) const
 QString QuarnFuncModel::text(int row, int column) const
 {
     return data(index(row, column)).toString();
+}
+
+bool QuarnFuncModel::rowContains(int row, const QString &text)
+{
+    if (row < 0 || row >= rowCount())
+        return false;
+    if (text != m_search) {
+        m_search = text;
+        m_searchLatin1 = text.toLatin1();
+        m_searchIsDigits = !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        });
+        m_searchRound = m_searchRound == UINT32_MAX ? 1 : m_searchRound + 1;
+    }
+    Row &r = *m_rows[static_cast<size_t>(row)];
+    if (r.searchRound != m_searchRound) {
+        r.searchHit = std::any_of(r.texts + IdColumn + 1, r.texts + ColumnCount,
+                                  [&text](const QString &cell) { return cell.contains(text, Qt::CaseInsensitive); });
+        r.searchRound = m_searchRound;
+    }
+    if (r.searchHit)
+        return true;
+    // An ID is digits only; written to the stack, as every removal near the top asks again for most rows.
+    if (!m_searchIsDigits)
+        return false;
+    char id[16];
+    std::snprintf(id, sizeof(id), "%03d", row + 1);
+    return std::strstr(id, m_searchLatin1.constData()) != nullptr;
 }
 
 } // namespace CorvexPlugin

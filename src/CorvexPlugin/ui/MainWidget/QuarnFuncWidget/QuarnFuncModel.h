@@ -15,8 +15,8 @@ namespace CorvexPlugin {
 // The 22-column table of the devices LAN discovery reports, one row per device; a row is found again by the
 // device's MAC key (quarnMacKey, the discovery library's key too) in constant time. Rows are plain records of
 // their texts, not 22 items each: a row costs a few hundred bytes, and rows leave in one pass however many go and
-// wherever they stand. The ID column is each row's place, so rows that leave renumber nothing; sorted by ID the
-// table keeps model order.
+// wherever they stand. The ID column is each row's place, so rows that leave renumber no stored text; sorted by ID
+// the table keeps model order.
 class QuarnFuncModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -65,10 +65,9 @@ public:
     void removeDevice(const QUARN_DEVICE_INFO_V40 *record);
     // Removes the rows of these devices. A few runs of neighbouring rows go as one removal each, from the bottom
     // up; more go in one pass as a change of the layout, since every removal costs the views a walk over the whole
-    // table. Persistent indexes (the views' current row and selection) follow their rows.
+    // table. Persistent indexes (the views' current row and selection) follow their rows, and the rows after the
+    // first one gone are told to have new IDs (a search by ID sees them).
     void removeDevices(const QVector<QString> &macKeys);
-    // Up to this many runs of neighbouring rows are removed one by one.
-    static constexpr int kRunsRemovedApart = 8;
     // Rewrites columns 2 to 21 of the device's row (its serial number too) as one change of the row.
     void updateDevice(const QUARN_DEVICE_INFO_V40 *record);
     // A run has just activated the row's device: "Activated" (the text given) in the colour of a fresh
@@ -87,6 +86,9 @@ public:
     int rowOf(const QString &macKey) const;
     QString macKey(int row) const;
     QString text(int row, int column) const;
+    // Whether the text of any column of the row contains `text`, case aside. The other texts' answer is kept per row
+    // until the text asked or the row's texts change: rows that only take new IDs cost a look at the ID.
+    bool rowContains(int row, const QString &text);
 
 signals:
     // The ticked rows, or whether a ticked device waits for activation, may have changed.
@@ -115,6 +117,10 @@ private:
     QVector<QHash<int, QVariant>> m_header;
     int m_checked = 0;
     int m_checkedNotActivated = 0;
+    QString m_search; // the text rowContains was last asked about, and what it keeps of it
+    QByteArray m_searchLatin1;
+    bool m_searchIsDigits = false;
+    quint32 m_searchRound = 1;
     QString m_lastTexts[ColumnCount];
     QString m_lastAddressKeys[3];
     // Translated once: every row shares them.

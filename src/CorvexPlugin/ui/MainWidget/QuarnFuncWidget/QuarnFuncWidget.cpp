@@ -11,6 +11,7 @@
 #include "ui/Common/DeviceList/TicksOutOfSight.h"
 #include "ui/MainWidget/CorvexWidget/SliceRunner.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
+#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncProxyModel.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncView.h"
 #include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnToolBar.h"
 #include "ui/Tips/TipMessageItem.h"
@@ -92,8 +93,7 @@ void QuarnFuncWidget::initData()
     m_slices = new SliceRunner(this);
     m_rowPause = new QTimer(this);
     m_rowPause->setSingleShot(true);
-    m_proxyModel = new MutilColumnFilterProxyModel(this);
-    m_proxyModel->setSourceModel(m_model);
+    m_proxyModel = new QuarnFuncProxyModel(m_model, this);
     // The view sorts by ID from the start: by each row's place.
     m_proxyModel->setSortRole(QuarnFuncModel::RowNumberRole);
     m_view->setModel(m_proxyModel);
@@ -147,6 +147,11 @@ bool QuarnFuncWidget::start()
 void QuarnFuncWidget::stop()
 {
     m_quarnHandler->stop();
+}
+
+MutilColumnFilterProxyModel *QuarnFuncWidget::proxyModel() const
+{
+    return m_proxyModel;
 }
 
 QString QuarnFuncWidget::cellText(int row, int column) const
@@ -306,11 +311,11 @@ bool QuarnFuncWidget::applyPendingRows()
         const bool startsPass = !m_pendingRemovals.isEmpty() || m_nextAdd == 0;
         if (startsPass && pausesBeforePass())
             return false;
-        // Removals before additions (which wait with them): a device that left and came back gets a fresh row.
+        // Every pass takes what waits of both, removals first: a device that left and came back gets a fresh row,
+        // and a new device waits no longer than a pass however steadily others leave.
         if (!m_pendingRemovals.isEmpty())
             removePendingRows();
-        else
-            addPendingPiece();
+        addPendingPiece();
     }
     updateDeviceCount();
     return !m_pendingRemovals.isEmpty() || !m_pendingAdds.isEmpty();
@@ -327,6 +332,8 @@ bool QuarnFuncWidget::pausesBeforePass()
 
 void QuarnFuncWidget::addPendingPiece()
 {
+    if (m_pendingAdds.isEmpty())
+        return;
     const int end = qMin(m_nextAdd + kRowsPerPiece, m_pendingAdds.size());
     QVector<QUARN_DEVICE_INFO_V40> records;
     records.reserve(end - m_nextAdd);
@@ -358,8 +365,6 @@ void QuarnFuncWidget::removePendingRows()
     }
     m_model->removeDevices(m_pendingRemovals);
     m_pendingRemovals.clear();
-    // The rows after those gone show their new places.
-    m_view->viewport()->update();
     m_sinceRowPass.start();
 }
 
@@ -446,8 +451,7 @@ void QuarnFuncWidget::onHeaderCountChanged(int iLogicalIndex, int iOldVisualInde
 
 void QuarnFuncWidget::onSearchTextChanged(const QString &text)
 {
-    m_proxyModel->setFilterExpression(QRegExp(text.trimmed(), Qt::CaseInsensitive, QRegExp::FixedString));
-    m_proxyModel->setFilterRegExp(QRegExp());
+    m_proxyModel->setSearchText(text.trimmed());
     m_view->setCurrentIndex(m_proxyModel->index(0, 0));
     if (m_proxyModel->rowCount() > 0) {
         const QItemSelection firstRow(m_proxyModel->index(0, 0),

@@ -28,6 +28,7 @@ namespace CorvexPlugin {
 class MutilColumnFilterProxyModel;
 class QuarnDeviceCache;
 class QuarnFuncModel;
+class QuarnFuncProxyModel;
 class QuarnFuncView;
 class QuarnToolBar;
 class SliceRunner;
@@ -86,7 +87,7 @@ public:
     QuarnToolBar *toolBar() const { return m_toolBar; }
     QuarnFuncView *view() const { return m_view; }
     QuarnFuncModel *model() const { return m_model; }
-    MutilColumnFilterProxyModel *proxyModel() const { return m_proxyModel; }
+    MutilColumnFilterProxyModel *proxyModel() const;
     QuarnDeviceCache *deviceCache() const { return m_deviceCache; }
     // Waits for GUID exports still running (tests and teardown).
     void waitForExports();
@@ -133,7 +134,8 @@ private:
     // Reports change the table between turns of the event loop, in slices: a flood of announces costs each one
     // the same and leaves the window answering.
     void scheduleRows();
-    // One piece of that work; false once nothing waits, or while the pause between passes lasts.
+    // One piece of that work; false once nothing waits, or while the pause between passes lasts. A pass removes
+    // every row waiting to go, then lists a piece of the devices waiting for a row.
     bool applyPendingRows();
     // Every pending removal in one pass.
     void removePendingRows();
@@ -159,7 +161,7 @@ private:
     QuarnToolBar *m_toolBar = nullptr;
     QuarnFuncView *m_view = nullptr;
     QuarnFuncModel *m_model = nullptr;
-    MutilColumnFilterProxyModel *m_proxyModel = nullptr;
+    QuarnFuncProxyModel *m_proxyModel = nullptr;
     QuarnHandler *m_quarnHandler = nullptr;
     QuarnDeviceCache *m_deviceCache = nullptr;
     QMutex m_mutex;
