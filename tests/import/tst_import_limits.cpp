@@ -3,6 +3,7 @@
 // or a sheet as soon as it is met; and the files the import and template pages write, on a full disk.
 #include "FailingDisk.h"
 #include "HostileWorkbook.h"
+#include "PeakMemory.h"
 #include "TestTime.h"
 #include "TestProgramFolder.h"
 
@@ -34,24 +35,6 @@ const QByteArray kOldBytes = "the old content, kept\n";
 QString fixture(const QString &name)
 {
     return qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR") + QStringLiteral("/tests/import/fixtures/") + name;
-}
-
-// The most memory the process has held since the last reset, in KiB; the reset lets one step be measured alone.
-qint64 peakKib()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-bool resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
 // The text in another encoding (UTF-16 begins with its byte-order mark), its declaration saying so.
@@ -297,13 +280,13 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(QString, error);
-        if (!resetPeak())
+        if (!PeakMemory::resetPeak())
             QSKIP("the peak memory of the process cannot be reset here");
-        const qint64 before = peakKib();
+        const qint64 before = PeakMemory::peakKib();
         Spreadsheet::Workbook workbook;
         QString why;
         const bool loaded = workbook.load(fixture(file), &why);
-        const qint64 grown = peakKib() - before;
+        const qint64 grown = PeakMemory::peakKib() - before;
         if (error.isEmpty()) {
             QVERIFY2(loaded, qPrintable(why));
             QCOMPARE(workbook.sheet(1)->cell(1, 1).toString(), QStringLiteral("last"));
