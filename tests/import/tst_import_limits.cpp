@@ -63,6 +63,22 @@ QByteArray quotedMarks(int count)
     return text;
 }
 
+// The part with `prolog` (a document type, or what stands before one) after its declaration.
+QByteArray withProlog(const QByteArray &part, const QByteArray &prolog)
+{
+    const int declarationEnd = part.indexOf("?>") + 2;
+    return part.left(declarationEnd) + prolog + part.mid(declarationEnd);
+}
+
+// A document type of `count` attribute-list declarations, each of an attribute of its own.
+QByteArray attributeListsType(int count)
+{
+    QByteArray declarations;
+    for (int i = 0; i < count; ++i)
+        declarations += "<!ATTLIST c a" + QByteArray::number(i) + " CDATA #IMPLIED>";
+    return "<!DOCTYPE worksheet [" + declarations + "]>";
+}
+
 // A device that counts the bytes read from it.
 class CountingBuffer : public QBuffer
 {
@@ -364,6 +380,61 @@ private slots:
         Spreadsheet::Workbook workbook;
         QString why;
         const bool loaded = workbook.loadData(file, &why);
+        if (error.isEmpty()) {
+            QVERIFY2(loaded, qPrintable(why));
+            QCOMPARE(workbook.sheet(1)->cell(1, 1), QVariant(1.0));
+        } else {
+            QVERIFY(!loaded);
+            QCOMPARE(why, error);
+            QCOMPARE(workbook.sheetCount(), 0);
+        }
+    }
+
+    // A part that declares a document type is refused at its first bytes, in whatever encoding and after whatever
+    // comments and instructions: the stream reader would first read all of its internal subset, at a cost that grows
+    // with the square of its attribute-list declarations. Only markup is one: the same text in a comment, a text
+    // section or an instruction is none.
+    void documentTypeIsRefusedAtItsStart_data()
+    {
+        const QString sheet = QString::fromLatin1(HostileWorkbook::SheetPart);
+        const QString shared = QStringLiteral("xl/sharedStrings.xml");
+        const QString refused = QStringLiteral("The workbook part %1 declares a document type.");
+        const QByteArray type = "<!DOCTYPE worksheet [<!ATTLIST c t CDATA #IMPLIED>]>";
+        const QByteArray plain = HostileWorkbook::sheet();
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("100,000 attribute-list declarations")
+            << sheet << withProlog(plain, attributeListsType(100000)) << refused.arg(sheet);
+        QTest::newRow("after comments and instructions")
+            << sheet << withProlog(plain, "\n<!-- <x> -->\n<?note a?>\n<!---->" + type) << refused.arg(sheet);
+        QTest::newRow("UTF-16 part") << sheet << encodedAs("UTF-16", withProlog(plain, type)) << refused.arg(sheet);
+        QTest::newRow("UTF-16 part, 100,000 attribute-list declarations")
+            << sheet << encodedAs("UTF-16", withProlog(plain, attributeListsType(100000))) << refused.arg(sheet);
+        QTest::newRow("part in a declared single-byte encoding")
+            << sheet << encodedAs("ISO-8859-1", withProlog(plain, type)) << refused.arg(sheet);
+        QTest::newRow("shared texts part")
+            << shared << withProlog("<?xml version=\"1.0\"?><sst><si><t>x</t></si></sst>", attributeListsType(100000))
+            << refused.arg(shared);
+        QTest::newRow("in a comment") << sheet << withProlog(plain, "<!--" + type + "-->") << QString();
+        QTest::newRow("in an instruction") << sheet << withProlog(plain, "<?note " + type + "?>") << QString();
+        QTest::newRow("in a text section")
+            << sheet << HostileWorkbook::sheet(QByteArray(), "<x><![CDATA[" + type + "]]></x>") << QString();
+    }
+    void documentTypeIsRefusedAtItsStart()
+    {
+        QFETCH(QString, part);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, error);
+        const QByteArray file = HostileWorkbook::file({{part, content}});
+        QVERIFY(!file.isEmpty());
+        QElapsedTimer clock;
+        clock.start();
+        Spreadsheet::Workbook workbook;
+        QString why;
+        const bool loaded = workbook.loadData(file, &why);
+        // The stream reader took 50 s over the 100,000 declarations.
+        QVERIFY2(clock.elapsed() < TestTime::bound(5000), qPrintable(QString::number(clock.elapsed())));
         if (error.isEmpty()) {
             QVERIFY2(loaded, qPrintable(why));
             QCOMPARE(workbook.sheet(1)->cell(1, 1), QVariant(1.0));
