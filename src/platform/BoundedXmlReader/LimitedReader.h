@@ -12,8 +12,9 @@ QT_WARNING_DISABLE_DEPRECATED
 // The parser the DOM reader would make for itself, which puts itself between the parser and the DOM's handlers: an
 // element past the depth limit or with more attributes than the limit, or any entity declaration, stops the parse;
 // everything else goes on unchanged until the first reference to an undeclared entity. The DOM built from then on
-// would be thrown away (such a document is read again), so the parse goes on for the limits alone and the DOM's
-// handlers get nothing more: a text of millions of such references costs no more than the DOM reader's own read.
+// would be thrown away (such a document is read again), so the parse goes on for the limits alone and hands the DOM
+// no more elements, text or declarations: a text of millions of such references costs no more memory than the DOM
+// reader's own read.
 class LimitedReader : public QXmlSimpleReader,
                       private QXmlContentHandler,
                       private QXmlDeclHandler,
