@@ -3,12 +3,17 @@
 // process so far are printed; then the texts whose cost grew with the square of their attributes or of their
 // attribute-list declarations times their elements, each against the DOM reader alone, and the workbook reader on
 // the same shape; then a largest device document at the attribute bound read and written back; then the tolerant
-// document class on the shapes that cost it most, and last what the reader's check adds to a large, harmless reply.
+// document class on the shapes that cost it most, and what the reader's check adds to a large, harmless reply. Last,
+// the reader lines, each step's time and peak memory alone: texts of references to undeclared entities at the size
+// limits against the DOM reader alone, workbook parts that declare a document type, and JSON documents at the size
+// limit with and without more after them.
 
+#include "BoundedJson.h"
 #include "BoundedXmlReader.h"
 #include "Configure/ConfigToolSettings.h"
 #include "HostileWorkbook.h"
 #include "HostileXml.h"
+#include "PeakMemory.h"
 #include "Workbook.h"
 #include "XmlPartBounds.h"
 #include "XmlDocument/XmlDocument.h"
@@ -19,6 +24,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -235,6 +241,156 @@ QByteArray largeReply()
     return text + "</List>";
 }
 
+// Reader lines: the texts the readers' checks once cost far more than the reading itself.
+
+// How long `read` takes and how much the peak memory of the process grows meanwhile (0 when it cannot be reset).
+struct Step
+{
+    bool loaded = false;
+    double ms = 0;
+    double peakMb = 0;
+};
+
+Step measured(const std::function<bool()> &read)
+{
+    // Memory freed by the lines before goes back to the system first, so that the peak grows with this step alone.
+    malloc_trim(0);
+    const bool reset = PeakMemory::resetPeak();
+    const qint64 before = PeakMemory::peakKib();
+    QElapsedTimer timer;
+    timer.start();
+    Step step;
+    step.loaded = read();
+    step.ms = msSince(timer);
+    step.peakMb = reset ? double(PeakMemory::peakKib() - before) / 1024.0 : 0;
+    return step;
+}
+
+void printReaderLine(const char *input, qint64 bytes, const Step &step, const Step &dom)
+{
+    std::printf("hostile_xml: reader input=\"%s\" bytes=%lld outcome=%s ms=%.1f peak_growth_mb=%.0f dom_only_ms=%.1f "
+                "dom_only_peak_growth_mb=%.0f ratio=%.2f\n",
+                input, static_cast<long long>(bytes), step.loaded ? "loaded" : "refused", step.ms, step.peakMb, dom.ms,
+                dom.peakMb, step.ms / dom.ms);
+}
+
+// `head`, then `unit` as often as fits, then `tail`: a text of at most `bytes` bytes.
+QByteArray filled(const QByteArray &head, const QByteArray &unit, const QByteArray &tail, qint64 bytes)
+{
+    return head + unit.repeated(int((bytes - head.size() - tail.size()) / unit.size())) + tail;
+}
+
+// A device reply as the tasks read it (decoded, then the bounded reader), against the DOM reader alone.
+void replyReaderLine(const char *input, const QByteArray &text)
+{
+    const QString decoded = QString::fromUtf8(text);
+    const Step dom = measured([&] {
+        QDomDocument document;
+        return document.setContent(decoded);
+    });
+    const Step step = measured([&] {
+        kalui::GenericDS tree;
+        return tree.loadXmlString(decoded);
+    });
+    printReaderLine(input, text.size(), step, dom);
+}
+
+// "ConfigTool.xml" loaded from disk, against the DOM reader alone on its bytes read from disk.
+void settingsReaderLine(const QTemporaryDir &home, const char *input, const QByteArray &content)
+{
+    const QString path = home.filePath(QStringLiteral("ConfigTool.xml"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
+        return;
+    file.close();
+    const Step dom = measured([&] {
+        QFile read(path);
+        QDomDocument document;
+        return read.open(QIODevice::ReadOnly) && document.setContent(read.readAll());
+    });
+    const Step step = measured([&] {
+        ConfigToolSettings settings;
+        return settings.load(path);
+    });
+    printReaderLine(input, content.size(), step, dom);
+}
+
+// References to undeclared entities: the check reads the text once for the limits, the DOM reader once more.
+void skippedEntityLines(const QTemporaryDir &home)
+{
+    const qint64 reply = BoundedXmlReader::DefaultMaxBytes;
+    const qint64 settings = 64 * 1024 * 1024; // the largest settings file read
+    replyReaderLine("16 MiB reply, references to an undeclared entity in an attribute",
+                    filled("<r a=\"", "&u;", "\"/>", reply));
+    replyReaderLine("16 MiB reply, undeclared parameter entity references in the document type",
+                    filled("<!DOCTYPE r [", "%u;", "]><r/>", reply));
+    replyReaderLine("16 MiB reply, references to an undeclared entity in text (a node each in the DOM too)",
+                    filled("<r>", "&u;", "</r>", reply));
+    replyReaderLine("16 MiB reply of small elements, one undeclared entity at its end",
+                    filled("<List>", "<Item><id>12345</id><name>camera</name></Item>\n", "&u;</List>", reply));
+    settingsReaderLine(home, "64 MiB ConfigTool.xml, undeclared parameter entity references in the document type",
+                       filled("<!DOCTYPE ConfigTool [", "%u;", "]><ConfigTool/>", settings));
+    settingsReaderLine(home, "64 MiB ConfigTool.xml, references to an undeclared entity in an attribute",
+                       filled("<ConfigTool a=\"", "&u;", "\"/>", settings));
+}
+
+// A document type of `count` attribute-list declarations, each of an attribute of its own.
+QByteArray attributeListsType(int count)
+{
+    QByteArray declarations;
+    for (int i = 0; i < count; ++i)
+        declarations += "<!ATTLIST c a" + QByteArray::number(i) + " CDATA #IMPLIED>";
+    return "<!DOCTYPE worksheet [" + declarations + "]>";
+}
+
+// Workbook parts that declare a document type: refused at its first bytes, however large the subset and however much
+// stands before it.
+void workbookDocumentTypeLines()
+{
+    const QString sheet = QString::fromLatin1(HostileWorkbook::SheetPart);
+    const QByteArray plain = HostileWorkbook::sheet();
+    const int declarationEnd = plain.indexOf("?>") + 2;
+    const auto withProlog = [&](const QByteArray &prolog) {
+        return plain.left(declarationEnd) + prolog + plain.mid(declarationEnd);
+    };
+    for (const int count : {10000, 30000, 100000}) {
+        const QByteArray part = withProlog(attributeListsType(count));
+        workbook(qPrintable(QStringLiteral("document type of %1 attribute-list declarations").arg(count)),
+                 HostileWorkbook::file({{sheet, part}}), part.size());
+    }
+    const QByteArray comments = filled(QByteArray(), "<!-- a comment before the document type --><?p x?>\n",
+                                       QByteArray(), 128 * 1024 * 1024 - 4096 - 2 * 1024 * 1024);
+    const QByteArray part = withProlog(comments + attributeListsType(30000));
+    workbook("128 MiB part, 30,000 attribute-list declarations after 126 MiB of comments",
+             HostileWorkbook::file({{sheet, part}}), part.size());
+}
+
+// JSON device documents at the reader's size limit, whole and with more after them.
+void jsonReaderLines()
+{
+    const BoundedJson::Limits limits;
+    const QByteArray item = "{\"id\":12345,\"name\":\"camera\",\"enabled\":true},";
+    const QByteArray document = filled("{\"List\":[", item, "{}]}", qint64(limits.maxBytes) - 4096);
+    const QByteArray nul(1, '\0');
+    const struct
+    {
+        const char *input;
+        QByteArray text;
+    } lines[] = {
+        {"4 MiB document", document},
+        {"4 MiB document, then NULs", document + QByteArray(4000, '\0')},
+        {"4 MiB document, then an error page", document + "<html><body>500 Internal Server Error</body></html>"},
+        {"4 MiB document, then a NUL and text", document + nul + "Not Found"},
+    };
+    for (const auto &line : lines) {
+        Json::Value root;
+        const Step step = measured(
+            [&] { return BoundedJson::parse(line.text.constData(), line.text.constData() + line.text.size(), root); });
+        std::printf("hostile_xml: json input=\"%s\" bytes=%d outcome=%s ms=%.1f peak_growth_mb=%.0f\n", line.input,
+                    line.text.size(), step.loaded ? "loaded" : "refused", step.ms, step.peakMb);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -291,5 +447,10 @@ int main(int argc, char *argv[])
     const double boundedMs = double(timer.nsecsElapsed()) / 1e6;
     std::printf("hostile_xml: harmless reply bytes=%d read=%s dom_only_ms=%.1f bounded_ms=%.1f ratio=%.2f\n",
                 large.size(), read ? "yes" : "no", directMs, boundedMs, boundedMs / directMs);
+
+    // Last: these reset the process's peak memory to measure each step alone.
+    skippedEntityLines(home);
+    workbookDocumentTypeLines();
+    jsonReaderLines();
     return 0;
 }

@@ -658,6 +658,13 @@ private slots:
             << acsCfg << QByteArray("{\n  \"AcsCfg\": {\n    \"voicePrompt\": true,\n") << true << acsCfgBad << 4
             << true;
         QTest::newRow("JSON document, empty") << acsCfg << QByteArray() << true << acsCfgBad << 4 << true;
+        // The document whole, then more: written back, the rest would be lost.
+        const QByteArray acsDocument("{\n  \"AcsCfg\": {\n    \"voicePrompt\": true\n  }\n}\n");
+        QTest::newRow("JSON document, an error page after it")
+            << acsCfg << acsDocument + "<html><body>500 Internal Server Error</body></html>" << true << acsCfgBad << 4
+            << true;
+        QTest::newRow("JSON document, a second one after it")
+            << acsCfg << acsDocument + R"({"AcsCfg":{"voicePrompt":false}})" << true << acsCfgBad << 4 << true;
 
         const QString sector = "/ORDAL/AccessControl/M1CardEncryptCfg";
         const QList<Row> sectorBad = {{18, 0}, {19, 0}, {20, 0}, {21, 0}, {22, int(CodeBadReply)}};

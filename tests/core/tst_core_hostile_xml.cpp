@@ -11,6 +11,7 @@
 #include "Common/Device/HttpReplyStatus.h"
 #include "Configure/ConfigToolSettings.h"
 #include "HostileXml.h"
+#include "PeakMemory.h"
 #include "kalui/GenericDS.h"
 
 #include <QtTest>
@@ -68,6 +69,12 @@ QByteArray contentModelXml(int depth, const QByteArray &before)
 {
     return "<!DOCTYPE a [" + before + "<!ELEMENT a " + QByteArray(depth, '(') + "b" + QByteArray(depth, ')')
         + ">]><a/>";
+}
+
+// `head`, then `unit` as often as fits, then `tail`: a text of at most `size` bytes.
+QByteArray filled(const QByteArray &head, const QByteArray &unit, const QByteArray &tail, int size)
+{
+    return head + unit.repeated((size - head.size() - tail.size()) / unit.size()) + tail;
 }
 
 } // namespace
@@ -129,6 +136,17 @@ private slots:
         QTest::newRow("an inner element past the limit")
             << "<r>" + attributesXml("a", 256) + attributesXml("b", 257) + "</r>" << int(Result::TooManyAttributes);
         QTest::newRow("undeclared entity") << QByteArray("<a>&x;</a>") << int(Result::Ok);
+        // A reference to an undeclared entity has the text read again; the limits hold for all of it still.
+        QTest::newRow("undeclared entity in an attribute, then elements past the depth limit")
+            << "<r a=\"&u;\">" + nestedXml("a", 256) + "</r>" << int(Result::TooDeep);
+        QTest::newRow("undeclared entity in text, then an element past the attribute limit")
+            << "<r>&u;" + attributesXml("a", 257) + "</r>" << int(Result::TooManyAttributes);
+        QTest::newRow("undeclared parameter entity, then an entity declaration")
+            << QByteArray("<!DOCTYPE a [%u;<!ENTITY x \"y\">]><a>&x;</a>") << int(Result::Entities);
+        QTest::newRow("undeclared parameter entity, then a content model past the depth limit")
+            << contentModelXml(257, "%u;") << int(Result::TooDeep);
+        QTest::newRow("undeclared entity in an attribute, then not ended")
+            << QByteArray("<r a=\"&u;\"><b>") << int(Result::NotXml);
         QTest::newRow("document type whose comment names <!ENTITY")
             << QByteArray("<!DOCTYPE a [<!-- no <!ENTITY here --><!ELEMENT a ANY>]><a/>") << int(Result::Ok);
         QTest::newRow("predefined and character references")
@@ -154,6 +172,78 @@ private slots:
             else
                 QCOMPARE(document.documentElement().tagName(), QStringLiteral("before"));
         }
+    }
+
+    // Texts with references to undeclared entities (read once for the limits, then again by the DOM reader's own
+    // overload) read as the DOM reader alone reads them, wherever the references stand and whatever follows the
+    // first: the same document, or the same message.
+    void skippedEntitiesReadAsTheDomReaderAlone_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("in text") << QByteArray("<r>a&u;b<c>&v;</c></r>");
+        QTest::newRow("in an attribute") << QByteArray("<r a=\"x&u;y\"><c>t</c></r>");
+        QTest::newRow("in an attribute, then in text")
+            << QByteArray("<r a=\"&u;\"><b c=\"&v;\">&w;</b>text&x;<d/></r>");
+        QTest::newRow("in text, then comments, instructions and text sections")
+            << QByteArray("<r>&u;<!--c--><?p d?><![CDATA[<e>]]><b a=\"&v;\">t</b><!--f--></r><!--g-->");
+        QTest::newRow("in the document type, then in text")
+            << QByteArray("<!DOCTYPE r [%u;<!ELEMENT r ANY><!ATTLIST r a CDATA \"&d;\">]><r>&w;<b/></r>");
+        QTest::newRow("in an attribute default") << QByteArray("<!DOCTYPE r [<!ATTLIST r a CDATA \"&d;\">]><r/>");
+        QTest::newRow("then not ended") << QByteArray("<r a=\"&u;\"><b>&v;</r>");
+        QTest::newRow("then text after the root") << QByteArray("<r>&u;</r>tail");
+    }
+    void skippedEntitiesReadAsTheDomReaderAlone()
+    {
+        QFETCH(QByteArray, text);
+        for (const bool decoded : {false, true}) {
+            QDomDocument bounded;
+            QString error;
+            const Result result = decoded ? BoundedXmlReader::read(QString::fromUtf8(text), bounded, &error)
+                                          : BoundedXmlReader::read(text, bounded, &error);
+            QDomDocument plain;
+            QString message;
+            int line = 0;
+            int column = 0;
+            const bool read = decoded ? plain.setContent(QString::fromUtf8(text), &message, &line, &column)
+                                      : plain.setContent(text, &message, &line, &column);
+            QCOMPARE(result, read ? Result::Ok : Result::NotXml);
+            if (read)
+                QCOMPARE(bounded.toString(1), plain.toString(1));
+            else
+                QCOMPARE(error, QStringLiteral("%1 at line %2, column %3").arg(message).arg(line).arg(column));
+        }
+    }
+
+    // Millions of such references, in an attribute value or in the document type, cost about the memory the DOM
+    // reader alone takes for the same text: what is read first, for the limits, is not kept.
+    void skippedEntitiesCostWhatTheDomReaderCosts_data()
+    {
+        const int size = int(BoundedXmlReader::DefaultMaxBytes);
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("16 MiB reply, references in an attribute") << filled("<r a=\"", "&u;", "\"/>", size);
+        QTest::newRow("16 MiB reply, parameter references in the document type")
+            << filled("<!DOCTYPE r [", "%u;", "]><r/>", size);
+    }
+    void skippedEntitiesCostWhatTheDomReaderCosts()
+    {
+        QFETCH(QByteArray, text);
+        const QString reply = QString::fromUtf8(text);
+        if (!PeakMemory::resetPeak())
+            QSKIP("the peak memory of the process cannot be reset here");
+        qint64 before = PeakMemory::peakKib();
+        {
+            QDomDocument plain;
+            QVERIFY(plain.setContent(reply));
+        }
+        const qint64 dom = PeakMemory::peakKib() - before;
+        QVERIFY(PeakMemory::resetPeak());
+        before = PeakMemory::peakKib();
+        QDomDocument bounded;
+        QCOMPARE(BoundedXmlReader::read(reply, bounded), Result::Ok);
+        const qint64 grown = PeakMemory::peakKib() - before;
+        // Room for the allocator: a few times the DOM's, far below the many times a node for each reference costs.
+        QVERIFY2(grown < 3 * dom + 16 * 1024,
+                 qPrintable(QStringLiteral("%1 KiB, the DOM alone %2 KiB").arg(grown).arg(dom)));
     }
 
     // A write's error reply in such a text stays the error it carries, whether the write is checked by its reply

@@ -1,9 +1,12 @@
 // Device replies as the plug-in takes them: the reply buffer the SDK filled (with the count the device
 // announced, which may say more or less than the buffer holds), then the firmware-code list, the language
-// lists and the network capabilities read from the document.
+// lists and the network capabilities read from the document; and the reply as a JSON device document, which is read
+// only whole: white space and NULs may follow it, anything else after those makes it a bad reply.
 #include "FuzzCheck.h"
 
 #include "Common/Device/DeviceApiRequest.h"
+#include "Common/Device/DeviceDocument.h"
+#include "Common/Device/DeviceResult.h"
 #include "controller/AddIpc/DeviceAddTask.h"
 #include "controller/AddIpc/LegacyFirmwareCode.h"
 
@@ -38,6 +41,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (found)
             FUZZ_CHECK(!languages.empty());
         LegacyFirmwareCode::languageGroupCode(languages);
+    }
+
+    Json::Value json;
+    const int read = DeviceDocument::readJson(buffer, json, true);
+    FUZZ_CHECK(read == CodeSuccess || read == CodeBadReply);
+    FUZZ_CHECK(read == CodeSuccess ? buffer.isEmpty() || json.isObject() || json.isArray() : json.isNull());
+    if (read == CodeSuccess && !buffer.isEmpty()) {
+        Json::Value again;
+        FUZZ_CHECK(DeviceDocument::readJson(buffer + QByteArray("\r\n\0 \0", 5), again) == CodeSuccess);
+        FUZZ_CHECK(again == json);
+        for (const char *after : {"\n}", "\n0", "\n\"x\""}) {
+            FUZZ_CHECK(DeviceDocument::readJson(buffer + after, again) == CodeBadReply);
+            FUZZ_CHECK(DeviceDocument::readJson(buffer + QByteArray(1, '\0') + after, again) == CodeBadReply);
+        }
     }
     return 0;
 }

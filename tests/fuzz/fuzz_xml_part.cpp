@@ -1,5 +1,6 @@
-// Workbook parts before the stream reader: a part the bounds let through never holds, as the reader reads it, an
-// element of more attributes or more namespaces declared on the open elements than the bounds allow.
+// Workbook parts before the stream reader: a part the bounds let through never holds, as the reader reads it, a
+// document type, or an element of more attributes or more namespaces declared on the open elements than the bounds
+// allow.
 #include "FuzzCheck.h"
 
 #include "XmlPartBounds.h"
@@ -20,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     int inScope = 0;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
+        FUZZ_CHECK(token != QXmlStreamReader::DTD);
         if (token == QXmlStreamReader::StartElement) {
             FUZZ_CHECK(reader.attributes().size() <= XmlPartBounds::MaxAttributes);
             declared.append(reader.namespaceDeclarations().size());

@@ -3,6 +3,7 @@
 // or a sheet as soon as it is met; and the files the import and template pages write, on a full disk.
 #include "FailingDisk.h"
 #include "HostileWorkbook.h"
+#include "PeakMemory.h"
 #include "TestTime.h"
 #include "TestProgramFolder.h"
 
@@ -36,24 +37,6 @@ QString fixture(const QString &name)
     return qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR") + QStringLiteral("/tests/import/fixtures/") + name;
 }
 
-// The most memory the process has held since the last reset, in KiB; the reset lets one step be measured alone.
-qint64 peakKib()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-bool resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
-}
-
 // The text in another encoding (UTF-16 begins with its byte-order mark), its declaration saying so.
 QByteArray encodedAs(const char *encoding, const QByteArray &utf8)
 {
@@ -78,6 +61,22 @@ QByteArray quotedMarks(int count)
     for (int i = 0; i < count; ++i)
         text += " a" + QByteArray::number(i) + "=\">'\"";
     return text;
+}
+
+// The part with `prolog` (a document type, or what stands before one) after its declaration.
+QByteArray withProlog(const QByteArray &part, const QByteArray &prolog)
+{
+    const int declarationEnd = part.indexOf("?>") + 2;
+    return part.left(declarationEnd) + prolog + part.mid(declarationEnd);
+}
+
+// A document type of `count` attribute-list declarations, each of an attribute of its own.
+QByteArray attributeListsType(int count)
+{
+    QByteArray declarations;
+    for (int i = 0; i < count; ++i)
+        declarations += "<!ATTLIST c a" + QByteArray::number(i) + " CDATA #IMPLIED>";
+    return "<!DOCTYPE worksheet [" + declarations + "]>";
 }
 
 // A device that counts the bytes read from it.
@@ -297,13 +296,13 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(QString, error);
-        if (!resetPeak())
+        if (!PeakMemory::resetPeak())
             QSKIP("the peak memory of the process cannot be reset here");
-        const qint64 before = peakKib();
+        const qint64 before = PeakMemory::peakKib();
         Spreadsheet::Workbook workbook;
         QString why;
         const bool loaded = workbook.load(fixture(file), &why);
-        const qint64 grown = peakKib() - before;
+        const qint64 grown = PeakMemory::peakKib() - before;
         if (error.isEmpty()) {
             QVERIFY2(loaded, qPrintable(why));
             QCOMPARE(workbook.sheet(1)->cell(1, 1).toString(), QStringLiteral("last"));
@@ -381,6 +380,61 @@ private slots:
         Spreadsheet::Workbook workbook;
         QString why;
         const bool loaded = workbook.loadData(file, &why);
+        if (error.isEmpty()) {
+            QVERIFY2(loaded, qPrintable(why));
+            QCOMPARE(workbook.sheet(1)->cell(1, 1), QVariant(1.0));
+        } else {
+            QVERIFY(!loaded);
+            QCOMPARE(why, error);
+            QCOMPARE(workbook.sheetCount(), 0);
+        }
+    }
+
+    // A part that declares a document type is refused at its first bytes, in whatever encoding and after whatever
+    // comments and instructions: the stream reader would first read all of its internal subset, at a cost that grows
+    // with the square of its attribute-list declarations. Only markup is one: the same text in a comment, a text
+    // section or an instruction is none.
+    void documentTypeIsRefusedAtItsStart_data()
+    {
+        const QString sheet = QString::fromLatin1(HostileWorkbook::SheetPart);
+        const QString shared = QStringLiteral("xl/sharedStrings.xml");
+        const QString refused = QStringLiteral("The workbook part %1 declares a document type.");
+        const QByteArray type = "<!DOCTYPE worksheet [<!ATTLIST c t CDATA #IMPLIED>]>";
+        const QByteArray plain = HostileWorkbook::sheet();
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("100,000 attribute-list declarations")
+            << sheet << withProlog(plain, attributeListsType(100000)) << refused.arg(sheet);
+        QTest::newRow("after comments and instructions")
+            << sheet << withProlog(plain, "\n<!-- <x> -->\n<?note a?>\n<!---->" + type) << refused.arg(sheet);
+        QTest::newRow("UTF-16 part") << sheet << encodedAs("UTF-16", withProlog(plain, type)) << refused.arg(sheet);
+        QTest::newRow("UTF-16 part, 100,000 attribute-list declarations")
+            << sheet << encodedAs("UTF-16", withProlog(plain, attributeListsType(100000))) << refused.arg(sheet);
+        QTest::newRow("part in a declared single-byte encoding")
+            << sheet << encodedAs("ISO-8859-1", withProlog(plain, type)) << refused.arg(sheet);
+        QTest::newRow("shared texts part")
+            << shared << withProlog("<?xml version=\"1.0\"?><sst><si><t>x</t></si></sst>", attributeListsType(100000))
+            << refused.arg(shared);
+        QTest::newRow("in a comment") << sheet << withProlog(plain, "<!--" + type + "-->") << QString();
+        QTest::newRow("in an instruction") << sheet << withProlog(plain, "<?note " + type + "?>") << QString();
+        QTest::newRow("in a text section")
+            << sheet << HostileWorkbook::sheet(QByteArray(), "<x><![CDATA[" + type + "]]></x>") << QString();
+    }
+    void documentTypeIsRefusedAtItsStart()
+    {
+        QFETCH(QString, part);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, error);
+        const QByteArray file = HostileWorkbook::file({{part, content}});
+        QVERIFY(!file.isEmpty());
+        QElapsedTimer clock;
+        clock.start();
+        Spreadsheet::Workbook workbook;
+        QString why;
+        const bool loaded = workbook.loadData(file, &why);
+        // The stream reader took 50 s over the 100,000 declarations.
+        QVERIFY2(clock.elapsed() < TestTime::bound(5000), qPrintable(QString::number(clock.elapsed())));
         if (error.isEmpty()) {
             QVERIFY2(loaded, qPrintable(why));
             QCOMPARE(workbook.sheet(1)->cell(1, 1), QVariant(1.0));

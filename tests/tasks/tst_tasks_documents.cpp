@@ -219,6 +219,45 @@ private slots:
         QCOMPARE(document.isNull(), json != 0 || reply.isEmpty());
     }
 
+    // A JSON reply is one whole document, after it only white space and NULs (a sender's padding) or a comment:
+    // whatever else follows it (an error page, a second document, a status line, text after a NUL) makes it a bad
+    // reply, since a task would write back the first document alone.
+    void wholeJsonDocument_data()
+    {
+        const QByteArray document = R"({"DoorParam":{"doorNo":1}})";
+        const QByteArray nul(1, '\0');
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("json");
+        QTest::newRow("an error page after it")
+            << document + "<html><body>500 Internal Server Error</body></html>" << int(CodeBadReply);
+        QTest::newRow("a second document") << QByteArray(R"({"a":1}{"b":2})") << int(CodeBadReply);
+        QTest::newRow("a status line after a list") << QByteArray("[1,2] 404 Not Found") << int(CodeBadReply);
+        QTest::newRow("text after a NUL") << document + nul + "<html>500</html>" << int(CodeBadReply);
+        QTest::newRow("text after NULs and white space") << document + nul + " \r\n" + nul + "x" << int(CodeBadReply);
+        QTest::newRow("text after a comment and a NUL") << document + " /* c */" + nul + "}" << int(CodeBadReply);
+        QTest::newRow("text after a comment ended by a carriage return")
+            << document + " // c\r" + nul + "x" << int(CodeBadReply);
+        QTest::newRow("a comment left open") << document + " /* c" << int(CodeBadReply);
+        QTest::newRow("a comment of one slash left open") << document + " /*/" << int(CodeBadReply);
+        QTest::newRow("a block comment after it") << document + " /* served */ \n/**/" << 0;
+        QTest::newRow("white space after it") << document + " \r\n\t\n" << 0;
+        QTest::newRow("NULs after it") << document + QByteArray(64, '\0') << 0;
+        QTest::newRow("NULs and white space after it") << document + "\r\n" + nul + nul + " " + nul << 0;
+        QTest::newRow("a comment after it") << document + " // served\n" << 0;
+        QTest::newRow("a NUL in a text") << QByteArray("{\"a\":\"x") + nul + "y\"}" << 0;
+    }
+    void wholeJsonDocument()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(int, json);
+        for (const bool keepComments : {false, true}) {
+            Json::Value document(Json::objectValue);
+            document["before"] = true;
+            QCOMPARE(DeviceDocument::readJson(reply, document, keepComments), json);
+            QCOMPARE(document.isNull(), json != 0);
+        }
+    }
+
     void factoryResetBody()
     {
         QCOMPARE(RestoreTask::simpleRestoreBody(),

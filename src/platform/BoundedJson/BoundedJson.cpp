@@ -1,5 +1,6 @@
 #include "BoundedJson.h"
 
+#include <algorithm>
 #include <memory>
 #include <new>
 
@@ -11,13 +12,18 @@ void setError(std::string *error, std::string text)
         *error = std::move(text);
 }
 
-// Past a comment that starts at at (after its '/'); returns where scanning goes on.
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Past a comment that starts at at (after its '/'), ended where the parser ends it; returns where scanning goes on.
 const char *skipComment(const char *at, const char *end)
 {
     if (at == end)
         return at;
     if (*at == '/') {
-        while (at != end && *at != '\n')
+        while (at != end && *at != '\n' && *at != '\r')
             ++at;
         return at;
     }
@@ -28,6 +34,25 @@ const char *skipComment(const char *at, const char *end)
             return at + 2;
     }
     return end;
+}
+
+// Whether only white space, comments and NULs follow the value that ends at `at`. The parser itself refuses anything
+// else after the value, yet takes a NUL for the end of the text, and "/*/" at the very end for a comment: a reply
+// padded by its sender may end in NULs, but a document with text after such a NUL is not one whole document.
+bool endsAfterValue(const char *at, const char *end)
+{
+    while (at != end && (isSpace(*at) || *at == '/')) {
+        if (*at != '/') {
+            ++at;
+            continue;
+        }
+        const char *const comment = at;
+        at = skipComment(at + 1, end);
+        const bool block = at - comment >= 2 && comment[1] == '*';
+        if (block && (at - comment < 4 || at[-2] != '*' || at[-1] != '/'))
+            return false; // left open
+    }
+    return std::all_of(at, end, [](char c) { return c == '\0' || isSpace(c); });
 }
 
 } // namespace
@@ -88,11 +113,16 @@ bool BoundedJson::parse(const char *begin, const char *end, Json::Value &root, s
     builder["collectComments"] = limits.collectComments;
     // The parser's own limit stays a backstop for anything the count above missed.
     builder["stackLimit"] = limits.maxDepth + 2;
+    // A second document, or an error page after the first, would otherwise be dropped unseen.
+    builder["failIfExtra"] = true;
     std::string reason;
     try {
         const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-        if (reader->parse(begin, end, &root, &reason))
-            return true;
+        if (reader->parse(begin, end, &root, &reason)) {
+            if (endsAfterValue(begin + root.getOffsetLimit(), end))
+                return true;
+            reason = "text after the document";
+        }
     } catch (const Json::Exception &exception) {
         reason = exception.what();
     } catch (const std::bad_alloc &) {

@@ -68,8 +68,8 @@ Result readText(const Text &text, QDomDocument &document, QString *error, const 
         return Result::TooManyAttributes;
     }
     // Through this overload the DOM reader cannot tell a skipped entity in content from one in an attribute value
-    // or a declaration, and keeps all of them; its own overload keeps those in content only. Such a document,
-    // already known to be within the limits, is read again that way.
+    // or a declaration, and would keep all of them; its own overload keeps those in content only. Such a document,
+    // checked whole against the limits but built only up to its first skipped entity, is read again that way.
     if (read && reader.skippedEntities())
         read = parsed.setContent(text, &message, &line, &column);
     if (!read) {

@@ -47,19 +47,20 @@ bool LimitedReader::startElement(const QString &namespaceUri, const QString &loc
     // Namespace declarations are among the attributes, as the DOM keeps them.
     if (attributes.count() > m_maxAttributes)
         return refuse(Result::TooManyAttributes);
-    return m_content->startElement(namespaceUri, localName, name, attributes);
+    return !building() || m_content->startElement(namespaceUri, localName, name, attributes);
 }
 
 bool LimitedReader::endElement(const QString &namespaceUri, const QString &localName, const QString &name)
 {
     --m_depth;
-    return m_content->endElement(namespaceUri, localName, name);
+    return !building() || m_content->endElement(namespaceUri, localName, name);
 }
 
-bool LimitedReader::skippedEntity(const QString &name)
+// A document with a skipped entity is read again by the DOM reader's own overload; one is enough to know.
+bool LimitedReader::skippedEntity(const QString &)
 {
     m_skippedEntities = true;
-    return m_content->skippedEntity(name);
+    return true;
 }
 
 // Real documents declare no entities; a declaration is only ever the means of amplification. Parameter entities come
@@ -97,43 +98,43 @@ bool LimitedReader::startDocument()
 
 bool LimitedReader::endDocument()
 {
-    return m_content->endDocument();
+    return !building() || m_content->endDocument();
 }
 
 bool LimitedReader::startPrefixMapping(const QString &prefix, const QString &uri)
 {
-    return m_content->startPrefixMapping(prefix, uri);
+    return !building() || m_content->startPrefixMapping(prefix, uri);
 }
 
 bool LimitedReader::endPrefixMapping(const QString &prefix)
 {
-    return m_content->endPrefixMapping(prefix);
+    return !building() || m_content->endPrefixMapping(prefix);
 }
 
 bool LimitedReader::characters(const QString &text)
 {
-    return m_content->characters(text);
+    return !building() || m_content->characters(text);
 }
 
 bool LimitedReader::ignorableWhitespace(const QString &text)
 {
-    return m_content->ignorableWhitespace(text);
+    return !building() || m_content->ignorableWhitespace(text);
 }
 
 bool LimitedReader::processingInstruction(const QString &target, const QString &data)
 {
-    return m_content->processingInstruction(target, data);
+    return !building() || m_content->processingInstruction(target, data);
 }
 
 bool LimitedReader::attributeDecl(const QString &element, const QString &attribute, const QString &type,
                                   const QString &valueDefault, const QString &value)
 {
-    return m_decl->attributeDecl(element, attribute, type, valueDefault, value);
+    return !building() || m_decl->attributeDecl(element, attribute, type, valueDefault, value);
 }
 
 bool LimitedReader::notationDecl(const QString &name, const QString &publicId, const QString &systemId)
 {
-    return m_dtd->notationDecl(name, publicId, systemId);
+    return !building() || m_dtd->notationDecl(name, publicId, systemId);
 }
 
 QT_WARNING_POP

@@ -11,7 +11,10 @@ QT_WARNING_DISABLE_DEPRECATED
 
 // The parser the DOM reader would make for itself, which puts itself between the parser and the DOM's handlers: an
 // element past the depth limit or with more attributes than the limit, or any entity declaration, stops the parse;
-// everything else goes on unchanged.
+// everything else goes on unchanged until the first reference to an undeclared entity. The DOM built from then on
+// would be thrown away (such a document is read again), so the parse goes on for the limits alone and hands the DOM
+// no more elements, text or declarations: a text of millions of such references costs no more memory than the DOM
+// reader's own read.
 class LimitedReader : public QXmlSimpleReader,
                       private QXmlContentHandler,
                       private QXmlDeclHandler,
@@ -31,6 +34,8 @@ public:
 
 private:
     bool refuse(BoundedXmlReader::Result refusal);
+    // Whether the DOM is still built from the events.
+    bool building() const { return !m_skippedEntities; }
 
     bool startElement(const QString &namespaceUri, const QString &localName, const QString &name,
                       const QXmlAttributes &attributes) override;

@@ -91,13 +91,7 @@ public:
             return false;
         }
         content = XmlPartBounds::asUtf8(content);
-        if (!withinBounds(name, content, error))
-            return false;
-        if (declaresDocumentType(content)) {
-            error = QObject::tr("The workbook part %1 declares a document type.").arg(name);
-            return false;
-        }
-        return true;
+        return withinBounds(name, content, error);
     }
 
     static bool withinBounds(const QString &name, const QByteArray &content, QString &error)
@@ -111,21 +105,10 @@ public:
         case XmlPartBounds::Verdict::TooManyNamespaces:
             error = QObject::tr("The workbook part %1 declares too many namespaces.").arg(name);
             return false;
-        }
-        return false;
-    }
-
-    // Workbook parts never carry a document type; one that does could define entities, which the stream reader
-    // expands in full (a few kilobytes that stand for gigabytes of text). The prolog is all that is read here.
-    static bool declaresDocumentType(const QByteArray &content)
-    {
-        QXmlStreamReader xml(content);
-        while (!xml.atEnd()) {
-            const auto token = xml.readNext();
-            if (token == QXmlStreamReader::DTD)
-                return true;
-            if (token == QXmlStreamReader::StartElement)
-                return false;
+        case XmlPartBounds::Verdict::DocumentType:
+            // One could define entities, which the stream reader expands in full.
+            error = QObject::tr("The workbook part %1 declares a document type.").arg(name);
+            return false;
         }
         return false;
     }

@@ -162,8 +162,10 @@ XmlPartBounds::Verdict XmlPartBounds::check(const QByteArray &utf8)
             at = past(at + 9, end, "]]>");
         } else if (startsWith(at, end, "<?")) {
             at = past(at + 2, end, "?>");
+        } else if (startsWith(at, end, "<!DOCTYPE")) {
+            return Verdict::DocumentType;
         } else if (startsWith(at, end, "<!")) {
-            break; // a document type, or no XML: the reader stops there
+            break; // no XML: the reader stops there
         } else if (startsWith(at, end, "</")) {
             if (!declared.empty()) {
                 inScope -= declared.back();

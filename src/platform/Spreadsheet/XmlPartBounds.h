@@ -16,13 +16,15 @@ public:
     static constexpr int MaxAttributes = 128; // on one element, namespace declarations included
     static constexpr int MaxNamespaces = 64;  // declared on the open elements together
 
-    enum class Verdict { Within, TooManyAttributes, TooManyNamespaces };
+    enum class Verdict { Within, TooManyAttributes, TooManyNamespaces, DocumentType };
 
     // The part as UTF-8, decoded the way the stream reader decodes it (a byte-order mark, UTF-16 or UTF-32 seen in
     // the first character, else the encoding the declaration names); a part in another encoding loses its
     // declaration. Check and reader then see the same characters.
     static QByteArray asUtf8(const QByteArray &part);
-    // One pass over a UTF-8 part. A document type ends the pass: parts with one are refused anyway.
+    // One pass over a UTF-8 part. Parts never carry a document type; the stream reader would read all of one's
+    // internal subset before saying it was there, at a cost that grows with the square of its attribute-list
+    // declarations (100,000 in a 229 KB file held it for 50 s), so it is refused at its first bytes.
     static Verdict check(const QByteArray &utf8);
 };
 
