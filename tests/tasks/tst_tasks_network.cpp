@@ -225,8 +225,10 @@ private slots:
         row.serverPort = 7661;
         ParloParaCfgTask task;
         task.setTaskInfo(row);
+        QByteArray body;
+        QCOMPARE(task.updateParloConfig(kalui::GenericDS(), body), 0);
         QDomDocument built;
-        QVERIFY(built.setContent(task.updateParloConfig(kalui::GenericDS())));
+        QVERIFY(built.setContent(body));
         const QDomElement root = built.documentElement();
         QCOMPARE(root.tagName(), QStringLiteral("Parlo"));
         QStringList children;

@@ -80,23 +80,31 @@ bool GenericDS::loadXML(const QString &path)
     if (check == FileGuard::FileCheck::Missing)
         return false;
     QString reason;
-    QDomDocument document;
-    QByteArray bytes;
     if (check != FileGuard::FileCheck::Ok) {
         reason = fileCheckText(check);
     } else {
-        bytes = file.readAll();
-        BoundedXmlReader::Limits limits;
-        limits.maxBytes = kMaxXmlFileSize;
+        const QByteArray bytes = file.readAll();
         if (bytes.size() != file.size())
             reason = QStringLiteral("cannot be read: %1").arg(file.errorString());
-        else if (BoundedXmlReader::read(bytes, document, &reason, limits) == BoundedXmlReader::Result::Ok)
-            reason.clear();
-        else if (reason.isEmpty())
-            reason = QStringLiteral("not XML");
+        else
+            loadXmlBytes(bytes, kMaxXmlFileSize, &reason);
     }
     if (!reason.isEmpty()) {
         ShareTools::debugMessage(QStringLiteral("XML file %1 not loaded: %2").arg(path, reason));
+        return false;
+    }
+    return true;
+}
+
+bool GenericDS::loadXmlBytes(const QByteArray &bytes, qint64 maxBytes, QString *reason)
+{
+    BoundedXmlReader::Limits limits;
+    limits.maxBytes = maxBytes;
+    QDomDocument document;
+    QString error;
+    if (BoundedXmlReader::read(bytes, document, &error, limits) != BoundedXmlReader::Result::Ok) {
+        if (reason)
+            *reason = error.isEmpty() ? QStringLiteral("not XML") : error;
         return false;
     }
     m_document = document;
@@ -121,26 +129,62 @@ bool GenericDS::loadXmlString(const QString &text, bool *refused)
 
 bool GenericDS::SaveXML(const QString &path) const
 {
-    if (m_document.isNull())
-        return false;
-    const QTextCodec *fileCodec = codec();
-    const QString text = XmlTreeWriter::text(m_document, 1, fileCodec);
-    // What the writer leaves as it is though the codec cannot hold it has no reference form that reads back.
-    if (!fileCodec->canEncode(text)) {
-        ShareTools::debugMessage(QStringLiteral("XML file %1 not saved: a name or other markup, or a value's character "
-                                                "outside the basic plane, holds characters %2 cannot hold")
-                                     .arg(path, QString::fromLatin1(fileCodec->name())));
+    QByteArray bytes;
+    QString reason;
+    if (!toBytes(bytes, kMaxXmlFileSize, &reason)) {
+        ShareTools::debugMessage(QStringLiteral("XML file %1 not saved: %2").arg(path, reason));
         return false;
     }
+    return FileGuard::SafeFileWriter::writeFile(path, bytes);
+}
+
+bool GenericDS::toBytes(QByteArray &bytes, qint64 maxBytes, QString *reason) const
+{
+    bytes.clear();
+    const auto fail = [reason](const QString &why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    if (m_document.isNull())
+        return fail(QStringLiteral("no document"));
+    const QTextCodec *codec = this->codec();
     QByteArray mark = m_byteOrderMark;
-    if (mark.isEmpty() && needsByteOrderMark(fileCodec))
-        mark = markIn(fileCodec);
-    return FileGuard::SafeFileWriter::writeFile(path, mark + encoded(fileCodec, text));
+    if (mark.isEmpty() && needsByteOrderMark(codec))
+        mark = markIn(codec);
+    // Indented where that fits, else on one line: the indentation of a deep tree can be hundreds of times the size
+    // of the text it was read from. A character takes at least a byte, so no text is built far past the bound.
+    for (const int indent : {1, -1}) {
+        QString text;
+        if (!XmlTreeWriter::write(m_document, indent, codec, maxBytes - mark.size(), text))
+            continue;
+        // What the writer leaves as it is though the codec cannot hold it has no reference form that reads back.
+        if (!codec->canEncode(text))
+            return fail(QStringLiteral("a name or other markup, or a value's character outside the basic plane, "
+                                       "holds characters %1 cannot hold")
+                            .arg(QString::fromLatin1(codec->name())));
+        QByteArray written = encoded(codec, text);
+        text = QString();
+        written.prepend(mark);
+        if (written.size() <= maxBytes) {
+            bytes.swap(written);
+            return true;
+        }
+    }
+    return fail(QStringLiteral("larger than %1 bytes when written").arg(maxBytes));
+}
+
+QString GenericDS::encodingName() const
+{
+    return XmlTreeWriter::encodingName(codec());
 }
 
 QString GenericDS::toString(int indent) const
 {
-    return XmlTreeWriter::text(m_document, indent, codec());
+    QString text;
+    if (!XmlTreeWriter::write(m_document, indent, codec(), kMaxXmlFileSize, text))
+        XmlTreeWriter::write(m_document, -1, codec(), kMaxXmlFileSize, text);
+    return text;
 }
 
 QString GenericDS::GetName() const
