@@ -19,6 +19,13 @@ bool isDeclaration(const QDomNode &node)
     return node.isProcessingInstruction() && node.nodeName() == QLatin1String("xml");
 }
 
+// UTF-8, UTF-16 and UTF-32 hold every character that is not half of a surrogate pair: no value needs a check.
+bool holdsEveryCharacter(const QTextCodec *codec)
+{
+    const int mib = codec->mibEnum();
+    return mib == 106 || (mib >= 1013 && mib <= 1019);
+}
+
 QString reference(uint code)
 {
     return QStringLiteral("&#x%1;").arg(code, 0, 16);
@@ -74,6 +81,7 @@ XmlTreeWriter::XmlTreeWriter(int indent, const QTextCodec *codec, qint64 maxChar
     : m_indent(indent)
     , m_codec(codec)
     , m_maxChars(maxChars)
+    , m_holdsEveryCharacter(holdsEveryCharacter(codec))
 {
 }
 
@@ -161,7 +169,7 @@ void XmlTreeWriter::appendEscaped(const QString &value, bool attribute)
         m_tooLong = true;
         return;
     }
-    const bool allEncodable = m_codec->canEncode(value);
+    const bool allEncodable = m_holdsEveryCharacter || m_codec->canEncode(value);
     for (int i = 0; i < value.size() && !overflowed(); ++i) {
         const QChar c = value.at(i);
         switch (c.unicode()) {

@@ -54,6 +54,7 @@ private:
     const int m_indent;
     const QTextCodec *const m_codec;
     const qint64 m_maxChars;
+    const bool m_holdsEveryCharacter;
     bool m_tooLong = false;
 };
 
