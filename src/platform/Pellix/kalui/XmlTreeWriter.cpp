@@ -19,6 +19,17 @@ bool isDeclaration(const QDomNode &node)
     return node.isProcessingInstruction() && node.nodeName() == QLatin1String("xml");
 }
 
+// The start of the text the writer writes for the document, up to the end of its first node where that is a
+// processing instruction: the declaration as the reader gave it (a rebuilt one names the encoding taken from this),
+// else the document type where there is one, which goes first, else the first node.
+QString textStart(const QDomDocument &document)
+{
+    const QDomNode first = document.firstChild();
+    if (!first.isProcessingInstruction() || (!isDeclaration(first) && !document.doctype().name().isEmpty()))
+        return QString();
+    return QLatin1String("<?") + first.nodeName() + QLatin1Char(' ') + first.nodeValue() + QLatin1String("?>");
+}
+
 // UTF-8, UTF-16 and UTF-32 hold every character that is not half of a surrogate pair: no value needs a check.
 bool holdsEveryCharacter(const QTextCodec *codec)
 {
@@ -297,15 +308,24 @@ QString XmlTreeWriter::encodingName(const QTextCodec *codec)
 
 QTextCodec *XmlTreeWriter::declaredCodec(const QDomDocument &document)
 {
-    QTextCodec *codec = nullptr;
-    const QDomNode first = document.firstChild();
-    if (isDeclaration(first)) {
-        static const QRegularExpression encoding(QStringLiteral("encoding\\s*=\\s*([\"'])([^\"']*)\\1"));
-        const QRegularExpressionMatch match = encoding.match(first.nodeValue());
-        if (match.hasMatch())
-            codec = QTextCodec::codecForName(match.captured(2).toLatin1());
-    }
-    return codec ? codec : QTextCodec::codecForName("UTF-8");
+    QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
+    const QString start = textStart(document);
+    // The parser's input looks for the name only in a text that begins so, up to the first ">", and only where that
+    // lies in the first block it reads.
+    const int end = start.indexOf(QLatin1Char('>'));
+    if (!start.startsWith(QLatin1String("<?xml")) || end < 0 || utf8->fromUnicode(start.left(end + 1)).size() > 1024)
+        return utf8;
+    int at = start.indexOf(QLatin1String("encoding"));
+    if (at < 0 || at >= end)
+        return utf8;
+    const auto isQuote = [](QChar c) { return c == QLatin1Char('\'') || c == QLatin1Char('"'); };
+    while (at < end && !isQuote(start.at(at)))
+        ++at;
+    int stop = at + 1;
+    while (stop < end && !isQuote(start.at(stop)))
+        ++stop;
+    QTextCodec *codec = at < end ? QTextCodec::codecForName(start.mid(at + 1, stop - at - 1).toLatin1()) : nullptr;
+    return codec ? codec : utf8;
 }
 
 } // namespace kalui

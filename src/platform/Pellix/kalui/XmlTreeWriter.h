@@ -24,7 +24,9 @@ public:
     // encodes the text checks that `codec` can hold all of it.
     static bool write(const QDomDocument &document, int indent, const QTextCodec *codec, qint64 maxChars,
                       QString &text);
-    // The codec the document's declaration names; UTF-8 for none, or one Qt does not know.
+    // The codec the parser's input takes for the text written for the document when it begins with no byte order
+    // mark: the one its declaration names as that input finds the name (the first "encoding" before the first ">",
+    // up to the next quote mark of either kind); UTF-8 for none, or one Qt does not know.
     static QTextCodec *declaredCodec(const QDomDocument &document);
     // The name a declaration gives for text the codec writes; UTF-16 and UTF-32 of either byte order by their family
     // name, the byte order mark telling the order.
