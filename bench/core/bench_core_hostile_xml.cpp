@@ -23,8 +23,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -33,11 +31,18 @@ using namespace CorvexPlugin;
 
 namespace {
 
+// The peak resident memory of this process image: unlike the kernel's usage figures it starts again at exec, so a
+// part run in a process of its own shows its own peak.
 double peakRssMb()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
 }
 
 void print(const char *input, qint64 bytes, bool loaded, const QElapsedTimer &timer)

@@ -13,10 +13,14 @@ namespace kalui {
 namespace {
 constexpr qint64 kMaxXmlFileSize = 64 * 1024 * 1024;
 
-QByteArray encoded(const QTextCodec *codec, const QString &text)
+// The text in the codec without a byte order mark; `invalid` (when given) counts the characters it cannot hold.
+QByteArray encoded(const QTextCodec *codec, const QString &text, int *invalid = nullptr)
 {
-    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-    return codec->fromUnicode(text.constData(), text.size(), &state);
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader | QTextCodec::ConvertInvalidToNull);
+    const QByteArray bytes = codec->fromUnicode(text.constData(), text.size(), &state);
+    if (invalid)
+        *invalid = state.invalidChars;
+    return bytes;
 }
 
 QByteArray markIn(const QTextCodec *codec)
@@ -158,13 +162,14 @@ bool GenericDS::toBytes(QByteArray &bytes, qint64 maxBytes, QString *reason) con
         QString text;
         if (!XmlTreeWriter::write(m_document, indent, codec, maxBytes - mark.size(), text))
             continue;
+        int invalid = 0;
+        QByteArray written = encoded(codec, text, &invalid);
+        text = QString();
         // What the writer leaves as it is though the codec cannot hold it has no reference form that reads back.
-        if (!codec->canEncode(text))
+        if (invalid > 0)
             return fail(QStringLiteral("a name or other markup, or a value's character outside the basic plane, "
                                        "holds characters %1 cannot hold")
                             .arg(QString::fromLatin1(codec->name())));
-        QByteArray written = encoded(codec, text);
-        text = QString();
         written.prepend(mark);
         if (written.size() <= maxBytes) {
             bytes.swap(written);
