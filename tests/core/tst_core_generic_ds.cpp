@@ -343,6 +343,23 @@ private slots:
         QCOMPARE(valuesOf(again), valuesOf(tree));
     }
 
+    // A character written as a reference takes eight times its room: the bound counts the references, down to the
+    // byte, and what fits reads back whole.
+    void referencesCountInTheBound()
+    {
+        kalui::GenericDS tree;
+        QVERIFY(tree.loadXmlString(QStringLiteral("<a/>")));
+        const QString value(1000, QChar(0xffff));
+        QVERIFY(tree.SetValue(value));
+        QByteArray bytes;
+        QVERIFY(!tree.toBytes(bytes, 8006));
+        QVERIFY(tree.toBytes(bytes, 8007));
+        QCOMPARE(bytes, "<a>" + QByteArray("&#xffff;").repeated(1000) + "</a>");
+        kalui::GenericDS again;
+        QVERIFY(again.loadXmlBytes(bytes, bytes.size()));
+        QCOMPARE(again.GetValue(), value);
+    }
+
     // A value whose references make the file larger than a settings file may be (12 MiB read, 72 MiB to write): not
     // saved, the file left as it was, the reason logged.
     void oversizeSaveLeavesTheFile()
