@@ -135,6 +135,8 @@ private slots:
             << QByteArray("UTF-16LE") << declared("UTF-16") << QByteArray("\xff\xfe") << unicode;
         QTest::newRow("UTF-16 BE with BOM")
             << QByteArray("UTF-16BE") << declared("UTF-16") << QByteArray("\xfe\xff") << unicode;
+        QTest::newRow("UTF-16 LE without BOM")
+            << QByteArray("UTF-16LE") << declared("UTF-16LE") << QByteArray() << unicode;
         QTest::newRow("UTF-16 LE with BOM, no declaration")
             << QByteArray("UTF-16LE") << QString() << QByteArray("\xff\xfe") << unicode;
         QTest::newRow("UTF-8") << QByteArray("UTF-8") << declared("UTF-8") << QByteArray() << unicode;
@@ -204,6 +206,9 @@ private slots:
         QTest::newRow("GB18030") << QByteArray("GB18030") << QStringLiteral(" encoding=\"GB18030\"")
                                  << QByteArray("\x94\x39\xfc\x36");
         QTest::newRow("UTF-8") << QByteArray("UTF-8") << QString() << QByteArray("\xf0\x9f\x98\x80");
+        // Told by its first "<", without a byte order mark; the codec sizes its output for one unit a character.
+        QTest::newRow("UTF-32BE") << QByteArray("UTF-32BE") << QStringLiteral(" encoding=\"UTF-32BE\"")
+                                  << QByteArray("\x00\x01\xf6\x00", 4);
     }
     void characterOutsideBasicPlane()
     {

@@ -13,13 +13,31 @@ namespace kalui {
 namespace {
 constexpr qint64 kMaxXmlFileSize = 64 * 1024 * 1024;
 
+// How many characters outside the basic plane the text holds, each a surrogate pair.
+int surrogatePairs(const QString &text)
+{
+    int pairs = 0;
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && text.at(i + 1).isLowSurrogate()) {
+            ++pairs;
+            ++i;
+        }
+    }
+    return pairs;
+}
+
 // The text in the codec without a byte order mark; `invalid` (when given) counts the characters it cannot hold.
 QByteArray encoded(const QTextCodec *codec, const QString &text, int *invalid = nullptr)
 {
     QTextCodec::ConverterState state(QTextCodec::IgnoreHeader | QTextCodec::ConvertInvalidToNull);
-    const QByteArray bytes = codec->fromUnicode(text.constData(), text.size(), &state);
+    QByteArray bytes = codec->fromUnicode(text.constData(), text.size(), &state);
     if (invalid)
         *invalid = state.invalidChars;
+    // The UTF-32 codecs make room for four bytes a unit and leave what each surrogate pair does not use, unset, at
+    // the end.
+    const int mib = codec->mibEnum();
+    if (mib >= 1017 && mib <= 1019)
+        bytes.truncate(4 * (text.size() - surrogatePairs(text)));
     return bytes;
 }
 
@@ -28,11 +46,12 @@ QByteArray markIn(const QTextCodec *codec)
     return encoded(codec, QString(QChar(QChar::ByteOrderMark)));
 }
 
-// UTF-16 and UTF-32 of either byte order: a file in them needs a byte order mark to be read right.
+// UTF-16 and UTF-32 that name no byte order: a text in them needs a byte order mark to be read right. One whose
+// name gives the order is told by its first "<", as it was when read, so none is added.
 bool needsByteOrderMark(const QTextCodec *codec)
 {
     const int mib = codec->mibEnum();
-    return mib >= 1013 && mib <= 1019;
+    return mib == 1015 || mib == 1017;
 }
 
 QString fileCheckText(FileGuard::FileCheck check)
