@@ -6,10 +6,13 @@
 // document class on the shapes that cost it most, and what the reader's check adds to a large, harmless reply. Last,
 // the reader lines, each step's time and peak memory alone: texts of references to undeclared entities at the size
 // limits against the DOM reader alone, workbook parts that declare a document type, and JSON documents at the size
-// limit with and without more after them.
+// limit with and without more after them. The write-back of the deepest texts at the size bounds (a 16 MiB device
+// reply, a 64 MiB settings file) runs in a process of its own ("write-back" as the argument), so that its peak
+// memory is its own.
 
 #include "BoundedJson.h"
 #include "BoundedXmlReader.h"
+#include "Common/Device/DeviceDocument.h"
 #include "Configure/ConfigToolSettings.h"
 #include "HostileWorkbook.h"
 #include "HostileXml.h"
@@ -22,10 +25,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <malloc.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -35,11 +38,18 @@ using namespace CorvexPlugin;
 
 namespace {
 
+// The peak resident memory of this process image: unlike the kernel's usage figures it starts again at exec, so a
+// part run in a process of its own shows its own peak.
 double peakRssMb()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
 }
 
 void print(const char *input, qint64 bytes, bool loaded, const QElapsedTimer &timer)
@@ -231,6 +241,90 @@ void attributesAtTheBound()
                 writeMs, writtenSize, domWriteMs, writeMs / readMs);
 }
 
+// A root, 254 levels and as many empty elements at depth 256 as fill `bytes`: within every bound of the reader, and
+// a billion characters of indentation at 16 MiB.
+QByteArray deepLeaves(const QByteArray &root, qint64 bytes)
+{
+    const QByteArray head = "<" + root + ">" + QByteArray("<a>").repeated(254);
+    const QByteArray tail = QByteArray("</a>").repeated(254) + "</" + root + ">";
+    return head + QByteArray("<c/>").repeated(int((bytes - head.size() - tail.size()) / 4)) + tail;
+}
+
+// The DOM reader alone on the text, first, so that the peak so far is its own.
+void domAlone(const char *input, const QByteArray &text)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QDomDocument document;
+    const bool loaded = document.setContent(text);
+    std::printf("hostile_xml: write-back input=\"%s\" bytes=%d dom_only read=%s ms=%.1f peak_rss_mb=%.0f\n", input,
+                text.size(), loaded ? "yes" : "no", msSince(timer), peakRssMb());
+}
+
+// The deepest reply at the device bound read and written back as the tasks do; then the same at the settings-file
+// bound loaded, saved and loaded again; then a settings file whose references make it too large to save.
+void writeBackAtTheBounds()
+{
+    const QByteArray reply = deepLeaves("Parlo", BoundedXmlReader::DefaultMaxBytes);
+    domAlone("16 MiB device reply, 4 million elements at depth 256", reply);
+    QElapsedTimer timer;
+    timer.start();
+    QByteArray body;
+    {
+        kalui::GenericDS tree;
+        const int read = DeviceDocument::readXml(reply, tree);
+        const double readMs = msSince(timer);
+        timer.restart();
+        const int written = read ? read : DeviceDocument::writeXml(tree, body);
+        std::printf("hostile_xml: write-back input=\"16 MiB device reply, 4 million elements at depth 256\" read=%d "
+                    "read_ms=%.1f write=%d write_ms=%.1f body_bytes=%d body_is_the_reply=%s peak_rss_mb=%.0f\n",
+                    read, readMs, written, msSince(timer), body.size(), body == reply ? "yes" : "no", peakRssMb());
+    }
+
+    QTemporaryDir home;
+    const QString path = home.filePath(QStringLiteral("Setup.xml"));
+    const qint64 fileBound = 64 * 1024 * 1024;
+    QByteArray file = deepLeaves("Setup", fileBound);
+    domAlone("64 MiB settings file, 16 million elements at depth 256", file);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size())
+        return;
+    out.close();
+    timer.restart();
+    kalui::GenericDS tree;
+    const bool loaded = tree.loadXML(path);
+    const double loadMs = msSince(timer);
+    timer.restart();
+    const bool saved = loaded && tree.SaveXML(path);
+    const double saveMs = msSince(timer);
+    tree = kalui::GenericDS();
+    timer.restart();
+    kalui::GenericDS again;
+    const bool reloaded = again.loadXML(path);
+    QFile in(path);
+    const bool same = in.open(QIODevice::ReadOnly) && in.readAll() == file;
+    std::printf("hostile_xml: write-back input=\"64 MiB settings file, 16 million elements at depth 256\" "
+                "loaded=%s load_ms=%.1f saved=%s save_ms=%.1f reloaded=%s reload_ms=%.1f file_is_the_text=%s "
+                "peak_rss_mb=%.0f\n",
+                loaded ? "yes" : "no", loadMs, saved ? "yes" : "no", saveMs, reloaded ? "yes" : "no", msSince(timer),
+                same ? "yes" : "no", peakRssMb());
+    again = kalui::GenericDS();
+    file.clear();
+
+    // Quote marks in an attribute quoted with apostrophes come back as references, six times their size.
+    const QByteArray quotes = "<Setup v='" + QByteArray(12 * 1024 * 1024, '"') + "'/>";
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(quotes) != quotes.size())
+        return;
+    out.close();
+    kalui::GenericDS quoted;
+    const bool quotedLoaded = quoted.loadXML(path);
+    timer.restart();
+    const bool quotedSaved = quotedLoaded && quoted.SaveXML(path);
+    std::printf("hostile_xml: write-back input=\"12 MiB settings file, one attribute of quote marks (72 MiB to "
+                "write)\" loaded=%s saved=%s save_ms=%.1f peak_rss_mb=%.0f\n",
+                quotedLoaded ? "yes" : "no", quotedSaved ? "yes" : "no", msSince(timer), peakRssMb());
+}
+
 // A harmless reply near the size limit: many small elements.
 QByteArray largeReply()
 {
@@ -396,6 +490,10 @@ void jsonReaderLines()
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    if (app.arguments().value(1) == QLatin1String("write-back")) {
+        writeBackAtTheBounds();
+        return 0;
+    }
     QTemporaryDir home;
     if (!home.isValid())
         return 1;
@@ -429,6 +527,8 @@ int main(int argc, char *argv[])
     workbookAtTheBounds();
 
     attributesAtTheBound();
+    std::fflush(stdout);
+    QProcess::execute(app.applicationFilePath(), {QStringLiteral("write-back")});
 
     tolerant("nested 25,000 deep", nestedXml("Parlo", 25000));
     tolerant("70,000 start tags never ended", QByteArray("<a>").repeated(70000));

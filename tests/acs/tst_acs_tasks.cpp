@@ -746,6 +746,12 @@ private slots:
             << "AccessControl/M1CardEncryptCfg"
             << QByteArray("<SectorCheck><enable>false</enable><sectionID>1</sectionID></SectorCheck>")
             << Changes{{"/enable", "true"}, {"/sectionID", "7"}};
+        // Read and written back in the encoding the device declares: the name the task never edits stays as it was.
+        QTest::newRow("XML in ISO-8859-1")
+            << "AccessControl/M1CardEncryptCfg"
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<M1CardEncryptCfg><enable>false</enable>"
+                          "<sectionID>1</sectionID><name>caf\xe9</name></M1CardEncryptCfg>")
+            << Changes{{"/enable", "true"}, {"/sectionID", "7"}};
     }
     void documentsOfAnyRootAreTaken()
     {
@@ -772,7 +778,10 @@ private slots:
         QMap<QString, QString> expected = flatten(reply);
         for (auto change = changes.cbegin(); change != changes.cend(); ++change)
             expected[change.key()] = change.value();
-        QCOMPARE(flatten(read(kController, path)), expected);
+        const QByteArray written = read(kController, path);
+        QCOMPARE(flatten(written), expected);
+        if (reply.contains("caf\xe9"))
+            QVERIFY2(written.contains("<name>caf\xe9</name>"), written.constData());
     }
 
     // The free-form request: the body limit of 30720 bytes, and the body reaching the device unchanged.

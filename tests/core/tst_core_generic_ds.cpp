@@ -77,6 +77,28 @@ QString settingsText(const QString &declaration, const QString &other)
               .arg(other);
 }
 
+// A root, then `levels` elements each inside the one before, the innermost holding `leaves` empty elements: on one
+// line, as a text of the size of its elements, which indentation multiplies by the depth.
+QByteArray deepLeaves(int levels, int leaves)
+{
+    return "<r>" + QByteArray("<a>").repeated(levels) + QByteArray("<c/>").repeated(leaves)
+        + QByteArray("</a>").repeated(levels) + "</r>";
+}
+
+// The value of every attribute, and the text, of every element in document order.
+QStringList valuesOf(const kalui::GenericDS &tree)
+{
+    QStringList values;
+    QList<kalui::GenericDS> pending{tree};
+    while (!pending.isEmpty()) {
+        const kalui::GenericDS node = pending.takeFirst();
+        values << node.GetName() + QLatin1Char('=') + node.GetValue() + QLatin1Char(' ') + node.GetAttribute("v");
+        for (int i = node.GetChildrenCount() - 1; i >= 0; --i)
+            pending.prepend(node.GetChild(i));
+    }
+    return values;
+}
+
 } // namespace
 
 class TestCoreGenericDs : public QObject
@@ -113,6 +135,8 @@ private slots:
             << QByteArray("UTF-16LE") << declared("UTF-16") << QByteArray("\xff\xfe") << unicode;
         QTest::newRow("UTF-16 BE with BOM")
             << QByteArray("UTF-16BE") << declared("UTF-16") << QByteArray("\xfe\xff") << unicode;
+        QTest::newRow("UTF-16 LE without BOM")
+            << QByteArray("UTF-16LE") << declared("UTF-16LE") << QByteArray() << unicode;
         QTest::newRow("UTF-16 LE with BOM, no declaration")
             << QByteArray("UTF-16LE") << QString() << QByteArray("\xff\xfe") << unicode;
         QTest::newRow("UTF-8") << QByteArray("UTF-8") << declared("UTF-8") << QByteArray() << unicode;
@@ -182,6 +206,9 @@ private slots:
         QTest::newRow("GB18030") << QByteArray("GB18030") << QStringLiteral(" encoding=\"GB18030\"")
                                  << QByteArray("\x94\x39\xfc\x36");
         QTest::newRow("UTF-8") << QByteArray("UTF-8") << QString() << QByteArray("\xf0\x9f\x98\x80");
+        // Told by its first "<", without a byte order mark; the codec sizes its output for one unit a character.
+        QTest::newRow("UTF-32BE") << QByteArray("UTF-32BE") << QStringLiteral(" encoding=\"UTF-32BE\"")
+                                  << QByteArray("\x00\x01\xf6\x00", 4);
     }
     void characterOutsideBasicPlane()
     {
@@ -255,6 +282,219 @@ private slots:
         QCOMPARE(again.GetChildByName(QStringLiteral("Value")).GetValue(), replaced);
         QVERIFY(again.SaveXML(path));
         QCOMPARE(TestProgramFolder::readFrom(path), saved);
+    }
+
+    // A text within every bound of the reader whose indentation alone would be a billion characters (a root, 254
+    // levels and four million empty elements at depth 256: 16 MiB): saved on one line, which is the text itself, so
+    // it reads again.
+    void deepTreeIsSavedOnOneLine()
+    {
+        const int levels = 254;
+        const int leaves = (16 * 1024 * 1024 - deepLeaves(levels, 0).size()) / 4;
+        const QByteArray text = deepLeaves(levels, leaves);
+        QVERIFY(text.size() > 16 * 1024 * 1024 - 4 && text.size() <= 16 * 1024 * 1024);
+        const QString path = m_folder.filePath(QStringLiteral("deep.xml"));
+        QVERIFY(TestProgramFolder::writeTo(path, text));
+        kalui::GenericDS tree;
+        QVERIFY(tree.loadXML(path));
+        QVERIFY(tree.SaveXML(path));
+        QVERIFY(TestProgramFolder::readFrom(path) == text);
+    }
+
+    // What a write may produce: indented where that fits the bound, on one line where only that does, refused where
+    // not even that does; a byte order mark counts. Whatever is written reads back to the same values.
+    void writeStaysWithinTheBound_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("slack");   // the bound less the size of the text on one line
+        QTest::addColumn<int>("outcome"); // 1 indented, 0 on one line, -1 refused
+        const QByteArray deep = deepLeaves(40, 30);
+        QTest::newRow("deep, room for indentation") << deep << (1 << 20) << 1;
+        QTest::newRow("deep, room for one line only") << deep << 100 << 0;
+        QTest::newRow("deep, exactly one line") << deep << 0 << 0;
+        QTest::newRow("deep, a byte short") << deep << -1 << -1;
+        // Quote marks inside an attribute quoted with apostrophes come back as references, six times their size.
+        const QByteArray quotes = "<a v='" + QByteArray(1000, '"') + "'/>";
+        QTest::newRow("quote marks, exactly") << quotes << 0 << 0;
+        QTest::newRow("quote marks, a byte short") << quotes << -1 << -1;
+        QTest::newRow("quote marks, bound of the text read") << quotes << quotes.size() - 6009 << -1;
+        const QByteArray utf16 = QByteArray("\xff\xfe") + encoded(QString::fromLatin1(deep), "UTF-16LE");
+        QTest::newRow("UTF-16, byte order mark included") << utf16 << 0 << 0;
+        QTest::newRow("UTF-16, a byte short") << utf16 << -1 << -1;
+    }
+    void writeStaysWithinTheBound()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, slack);
+        QFETCH(int, outcome);
+        kalui::GenericDS tree;
+        QVERIFY(tree.loadXmlBytes(text, text.size()));
+        const QString compact = tree.toString(-1);
+        const QByteArray mark = text.startsWith("\xff\xfe") ? QByteArray("\xff\xfe") : QByteArray();
+        const qint64 bound = mark.size() + encoded(compact, mark.isEmpty() ? "UTF-8" : "UTF-16LE").size() + slack;
+        QByteArray bytes("before");
+        QString reason;
+        QCOMPARE(tree.toBytes(bytes, bound, &reason), outcome >= 0);
+        if (outcome < 0) {
+            QVERIFY(bytes.isEmpty());
+            QVERIFY2(reason.contains(QStringLiteral("larger than %1 bytes").arg(bound)), qPrintable(reason));
+            return;
+        }
+        QVERIFY(bytes.size() <= bound);
+        QVERIFY(bytes.startsWith(mark));
+        QCOMPARE(bytes.contains('\n'), outcome == 1);
+        kalui::GenericDS again;
+        QVERIFY(again.loadXmlBytes(bytes, bytes.size()));
+        QCOMPARE(valuesOf(again), valuesOf(tree));
+    }
+
+    // A character written as a reference takes eight times its room: the bound counts the references, down to the
+    // byte, and what fits reads back whole.
+    void referencesCountInTheBound()
+    {
+        kalui::GenericDS tree;
+        QVERIFY(tree.loadXmlString(QStringLiteral("<a/>")));
+        const QString value(1000, QChar(0xffff));
+        QVERIFY(tree.SetValue(value));
+        QByteArray bytes;
+        QVERIFY(!tree.toBytes(bytes, 8006));
+        QVERIFY(tree.toBytes(bytes, 8007));
+        QCOMPARE(bytes, "<a>" + QByteArray("&#xffff;").repeated(1000) + "</a>");
+        kalui::GenericDS again;
+        QVERIFY(again.loadXmlBytes(bytes, bytes.size()));
+        QCOMPARE(again.GetValue(), value);
+    }
+
+    // A value whose references make the file larger than a settings file may be (12 MiB read, 72 MiB to write): not
+    // saved, the file left as it was, the reason logged.
+    void oversizeSaveLeavesTheFile()
+    {
+        const QString path = m_folder.filePath(QStringLiteral("quotes.xml"));
+        const QByteArray text = "<a v='" + QByteArray(12 * 1024 * 1024, '"') + "'/>";
+        QVERIFY(TestProgramFolder::writeTo(path, text));
+        kalui::GenericDS tree;
+        QVERIFY(tree.loadXML(path));
+        QTest::ignoreMessage(QtDebugMsg,
+                             QRegularExpression(QStringLiteral("XML file .*quotes\\.xml not saved: larger than")));
+        QVERIFY(!tree.SaveXML(path));
+        QVERIFY(TestProgramFolder::readFrom(path) == text);
+    }
+
+    // U+FFFE and U+FFFF, read from references in a value, are what the parser's input takes for the end of its
+    // data: written as references, in every encoding, and the file reads again, the same.
+    void endOfDataCharacters_data()
+    {
+        QTest::addColumn<QByteArray>("codec");
+        QTest::addColumn<QString>("declaration");
+        QTest::addColumn<QByteArray>("byteOrderMark");
+        QTest::newRow("UTF-8") << QByteArray("UTF-8") << QString() << QByteArray();
+        QTest::newRow("ISO-8859-1") << QByteArray("ISO-8859-1") << QStringLiteral(" encoding=\"ISO-8859-1\"")
+                                    << QByteArray();
+        QTest::newRow("UTF-16 LE with BOM")
+            << QByteArray("UTF-16LE") << QStringLiteral(" encoding=\"UTF-16\"") << QByteArray("\xff\xfe");
+    }
+    void endOfDataCharacters()
+    {
+        QFETCH(QByteArray, codec);
+        QFETCH(QString, declaration);
+        QFETCH(QByteArray, byteOrderMark);
+        const QString path = m_folder.filePath(QStringLiteral("end.xml"));
+        const QString text = QStringLiteral("<?xml version=\"1.0\"%1?>\n<Setup v=\"a&#xFFFE;b&#xffff;\">"
+                                            "<Value>&#xFFFF;c&#xfffe;</Value></Setup>\n")
+                                 .arg(declaration);
+        QVERIFY(TestProgramFolder::writeTo(path, byteOrderMark + encoded(text, codec)));
+        kalui::GenericDS tree;
+        QVERIFY(tree.loadXML(path));
+        const QString attribute = QStringLiteral("a\ufffeb\uffff");
+        const QString value = QStringLiteral("\uffffc\ufffe");
+        QCOMPARE(tree.GetAttribute(QStringLiteral("v")), attribute);
+        QVERIFY(tree.SaveXML(path));
+        const QByteArray saved = TestProgramFolder::readFrom(path);
+        kalui::GenericDS again;
+        QVERIFY2(again.loadXML(path), saved.constData());
+        QCOMPARE(again.GetAttribute(QStringLiteral("v")), attribute);
+        QCOMPARE(again.GetChildByName(QStringLiteral("Value")).GetValue(), value);
+        QVERIFY(again.SaveXML(path));
+        QCOMPARE(TestProgramFolder::readFrom(path), saved);
+    }
+
+    // A declaration whose value holds a quote mark of the other kind, or the end of a processing instruction, is
+    // taken by the reader: saved, the file reads again with the same values, in the encoding the declaration now
+    // names, and a second save writes the same bytes.
+    void declarationWithQuoteMarks_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("encoding"); // the one the saved declaration names
+        QTest::newRow("apostrophe in the encoding")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"IS'O-8859-1\"?>\n<a v=\"x\">caf\xc3\xa9</a>")
+            << QByteArray("UTF-8");
+        QTest::newRow("apostrophe in the version")
+            << QByteArray("<?xml version=\"1.0'\" encoding=\"ISO-8859-1\"?>\n<a v=\"x\">caf\xe9</a>")
+            << QByteArray("ISO-8859-1");
+        QTest::newRow("quote mark in the version")
+            << QByteArray("<?xml version='1.0\"' encoding='ISO-8859-1' standalone='yes'?><a v=\"x\">caf\xe9</a>")
+            << QByteArray("ISO-8859-1");
+        QTest::newRow("end of the instruction in the version")
+            << QByteArray("<?xml version=\"1.0?>\"?><a v=\"x\">caf\xc3\xa9</a>") << QByteArray("UTF-8");
+        QTest::newRow("another attribute in the encoding")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8' x='\"?><a v=\"x\">caf\xc3\xa9</a>")
+            << QByteArray("UTF-8");
+    }
+    void declarationWithQuoteMarks()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, encoding);
+        const QString path = m_folder.filePath(QStringLiteral("declaration.xml"));
+        QVERIFY(TestProgramFolder::writeTo(path, text));
+        kalui::GenericDS tree;
+        QVERIFY(tree.loadXML(path));
+        QCOMPARE(tree.GetValue(), QStringLiteral("caf\u00e9"));
+        QVERIFY(tree.SaveXML(path));
+        const QByteArray saved = TestProgramFolder::readFrom(path);
+        QVERIFY2(saved.startsWith("<?xml version='1.0' encoding='" + encoding + "'"), saved.constData());
+        kalui::GenericDS again;
+        QVERIFY2(again.loadXML(path), saved.constData());
+        QCOMPARE(again.GetValue(), QStringLiteral("caf\u00e9"));
+        QCOMPARE(again.GetAttribute(QStringLiteral("v")), QStringLiteral("x"));
+        QVERIFY(again.SaveXML(path));
+        QCOMPARE(TestProgramFolder::readFrom(path), saved);
+    }
+
+    // Attributes are written sorted by name whatever order the text gave them in and however many there are, so
+    // the same tree gives the same bytes at every save and in every process.
+    void attributesInNameOrder_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("2") << 2;
+        QTest::newRow("31") << 31;
+        QTest::newRow("32") << 32;
+        QTest::newRow("256, the reader's bound") << 256;
+    }
+    void attributesInNameOrder()
+    {
+        QFETCH(int, count);
+        QStringList names;
+        for (int i = 0; i < count; ++i)
+            names << QStringLiteral("n%1").arg((i * 7919) % 1000, 3, 10, QLatin1Char('0'));
+        QString element = QStringLiteral("<e");
+        for (const QString &name : names)
+            element += QStringLiteral(" %1=\"%1\"").arg(name);
+        element += QStringLiteral("/>");
+        kalui::GenericDS tree;
+        QVERIFY(tree.loadXmlString(QStringLiteral("<r>%1%1</r>").arg(element)));
+        names.sort();
+        QString sorted = QStringLiteral("<e");
+        for (const QString &name : names)
+            sorted += QStringLiteral(" %1=\"%1\"").arg(name);
+        sorted += QStringLiteral("/>");
+        const QString expected = QStringLiteral("<r>\n %1\n %1\n</r>\n").arg(sorted);
+        QCOMPARE(tree.toString(1), expected);
+        QCOMPARE(tree.toString(1), expected);
+        // A name made by the program that the DOM's writer would not list plainly comes in order all the same.
+        if (count == BoundedXmlReader::DefaultMaxAttributes)
+            return;
+        QVERIFY(tree.GetChild(0).SetAttribute(QStringLiteral("a=\"b"), QStringLiteral("x")));
+        QVERIFY(tree.toString(1).startsWith(QStringLiteral("<r>\n <e a=\"b=\"x\" n")));
     }
 
     // Texts the writer must not change: written, read and written again, the text is the same, and so is every

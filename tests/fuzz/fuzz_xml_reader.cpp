@@ -1,7 +1,9 @@
 // The bounded XML reader and what reads through it: any bytes, as received and as decoded text, with small depth,
 // size and attribute limits and with the defaults; the settings tree (load, walk, edit, write back), the write-reply
 // status check and the network-integration parse. A text the reader takes stays within its limits, a refused one
-// leaves the document untouched, and a tree written back is read again the same.
+// leaves the document untouched, and a tree written back is read again the same: the same tree gives the same bytes
+// at every write, its attributes in name order, a write stays within the bound it is given and is refused only when
+// not even the text on one line fits, and what is written reads back to a tree that writes the same bytes again.
 #include "FuzzCheck.h"
 
 #include "BoundedXmlReader.h"
@@ -13,6 +15,7 @@
 
 #include <QByteArray>
 #include <QDomDocument>
+#include <QXmlStreamReader>
 #include <QPair>
 #include <QVector>
 
@@ -67,9 +70,57 @@ kalui::GenericDS deepestLast(const kalui::GenericDS &tree)
     return node;
 }
 
+// Whether every element of a written text lists its attributes in name order (texts only the program's lenient
+// reader takes are passed over).
+bool attributesInNameOrder(const QString &written)
+{
+    QXmlStreamReader reader(written);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        for (int i = 1; i < attributes.size(); ++i) {
+            if (attributes.at(i).qualifiedName() < attributes.at(i - 1).qualifiedName())
+                return false;
+        }
+    }
+    return true;
+}
+
+// The tree written as bytes in its own encoding: the same bytes at a second write, read again to a tree that
+// writes them again; on one line within a bound of its size on one line and not a byte less.
+void writeBackBytes(const kalui::GenericDS &tree)
+{
+    const qint64 unbounded = 1 << 30;
+    QByteArray first;
+    if (!tree.toBytes(first, unbounded))
+        return; // a name the encoding cannot hold
+    QByteArray second;
+    FUZZ_CHECK(tree.toBytes(second, unbounded) && second == first);
+    kalui::GenericDS again;
+    FUZZ_CHECK(again.loadXmlBytes(first, unbounded));
+    FUZZ_CHECK(again.toBytes(second, unbounded) && second == first);
+
+    // Each character of the indentation takes at least a byte: where there is any, the text fits a byte less on
+    // one line.
+    const bool indented = tree.toString(-1).size() < tree.toString(1).size();
+    QByteArray oneLine;
+    FUZZ_CHECK(tree.toBytes(oneLine, first.size() - 1) == indented);
+    if (!indented)
+        oneLine = first;
+    FUZZ_CHECK(oneLine.size() <= first.size());
+    QByteArray bounded;
+    FUZZ_CHECK(tree.toBytes(bounded, oneLine.size()) && bounded.size() <= oneLine.size());
+    FUZZ_CHECK(!tree.toBytes(bounded, oneLine.size() - 1) && bounded.isEmpty());
+    kalui::GenericDS fromOneLine;
+    FUZZ_CHECK(fromOneLine.loadXmlBytes(oneLine, unbounded));
+    FUZZ_CHECK(fromOneLine.toBytes(second, unbounded) && second == first);
+}
+
 // Edited values hold markup, white space the reader would normalise, characters a declared encoding may not hold
-// (one outside the basic plane among them) and half of a surrogate pair; written back, they read the same (the half
-// as U+FFFD), and the text written again is the same text.
+// (one outside the basic plane among them), the two the parser's input takes for the end of its data, and half of a
+// surrogate pair; the deepest element gets more attributes than the DOM's hash keeps in order. Written back, they
+// read the same (the half as U+FFFD), and the text written again is the same text.
 void editAndWriteBack(const QByteArray &bytes)
 {
     kalui::GenericDS tree;
@@ -77,19 +128,34 @@ void editAndWriteBack(const QByteArray &bytes)
     if (!tree.loadXmlString(QString::fromUtf8(bytes), &refused))
         return;
     FUZZ_CHECK(!refused);
+    FUZZ_CHECK(attributesInNameOrder(tree.toString(1)));
     kalui::GenericDS node = deepestLast(tree);
-    const QString value = QStringLiteral("a<b&c]]> \u00e9\u20ac\u4e2d\r\n\t") + QString::fromUcs4(U"\U0001F600");
-    const QString note = QStringLiteral("\"quoted\" \u00e9\u20ac\u4e2d\r\n\t");
+    const QString value = QStringLiteral("a<b&c]]> \u00e9\u20ac\u4e2d\r\n\t\ufffe\uffff")
+        + QString::fromUcs4(U"\U0001F600");
+    const QString note = QStringLiteral("\"quoted\" \u00e9\u20ac\u4e2d\r\n\t\uffff");
     node.AddChild(QStringLiteral("added"), value + QChar(0xd83d));
     node.SetAttribute(QStringLiteral("note"), note);
+    for (int i = 40; i > 0; --i)
+        node.SetAttribute(QStringLiteral("n%1").arg(i), QString::number(i));
     tree.RemoveChild(QStringLiteral("x"));
     const QString written = tree.toString(1);
+    FUZZ_CHECK(tree.toString(1) == written);
+    FUZZ_CHECK(attributesInNameOrder(written));
     kalui::GenericDS again;
     FUZZ_CHECK(again.loadXmlString(written));
     FUZZ_CHECK(again.toString(1) == written);
     const kalui::GenericDS added = deepestLast(again);
     if (added.GetName() == QLatin1String("added"))
         FUZZ_CHECK(added.GetValue() == value + QChar(QChar::ReplacementCharacter));
+    writeBackBytes(tree);
+}
+
+// As a file or a device reply is read: its bytes in the encoding they name.
+void writeBackAsRead(const QByteArray &bytes)
+{
+    kalui::GenericDS tree;
+    if (tree.loadXmlBytes(bytes, BoundedXmlReader::DefaultMaxBytes))
+        writeBackBytes(tree);
 }
 
 } // namespace
@@ -108,6 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     readWithLimits(bytes, small);
     readWithLimits(bytes, BoundedXmlReader::Limits());
     editAndWriteBack(bytes);
+    writeBackAsRead(bytes);
     readsAsTheDomReaderAlone(bytes);
 
     QDomDocument document;
@@ -125,8 +192,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (bytes.isEmpty()) {
         FUZZ_CHECK(integrateCode == CodeSuccess);
     } else {
-        const bool readable = BoundedXmlReader::read(QString::fromUtf8(bytes), document)
-            == BoundedXmlReader::Result::Ok;
+        const bool readable = BoundedXmlReader::read(bytes, document) == BoundedXmlReader::Result::Ok;
         FUZZ_CHECK(integrateCode == (readable ? int(CodeSuccess) : int(CodeBadReply)));
         if (readable) {
             const QDomElement root = document.documentElement();

@@ -14,6 +14,7 @@
 #include "HostileXml.h"
 #include "Ovrin.h"
 
+#include <QTextCodec>
 #include <QtTest>
 
 #include <cstring>
@@ -36,6 +37,13 @@ NetworkIntegrateInfo integrate(bool cgi, bool onvif)
     info.certificateType = "digest/basic";
     info.onvifEnable = "false";
     return info;
+}
+
+// Bytes of text in an encoding, without a byte order mark.
+QByteArray encodedIn(const QString &text, const char *codecName)
+{
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    return QTextCodec::codecForName(codecName)->fromUnicode(text.constData(), text.size(), &state);
 }
 
 } // namespace
@@ -256,6 +264,89 @@ private slots:
             QCOMPARE(DeviceDocument::readJson(reply, document, keepComments), json);
             QCOMPARE(document.isNull(), json != 0);
         }
+    }
+
+    // A device document is read in the encoding its byte order mark, else its declaration, names and written back
+    // in it: a field the task never edits reaches the device as it was, whatever its characters, and an edited one
+    // holds what the encoding cannot as references.
+    void documentWrittenBackInItsEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("codec");
+        QTest::addColumn<QByteArray>("byteOrderMark");
+        QTest::addColumn<QString>("declaration");
+        QTest::addColumn<QString>("name");
+        const auto declared = [](const char *encoding) {
+            return QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>\n").arg(QLatin1String(encoding));
+        };
+        QTest::newRow("ISO-8859-1") << QByteArray("ISO-8859-1") << QByteArray() << declared("ISO-8859-1")
+                                    << QStringLiteral("caf\u00e9");
+        QTest::newRow("GBK") << QByteArray("GBK") << QByteArray() << declared("GBK") << QStringLiteral("\u4e2d\u6587");
+        QTest::newRow("UTF-16 LE with BOM") << QByteArray("UTF-16LE") << QByteArray("\xff\xfe") << declared("UTF-16")
+                                            << QStringLiteral("caf\u00e9 \u4e2d");
+        QTest::newRow("UTF-8 with BOM") << QByteArray("UTF-8") << QByteArray("\xef\xbb\xbf") << declared("UTF-8")
+                                        << QStringLiteral("caf\u00e9 \u4e2d");
+        QTest::newRow("no declaration") << QByteArray("UTF-8") << QByteArray() << QString()
+                                        << QStringLiteral("caf\u00e9 \u4e2d");
+    }
+    void documentWrittenBackInItsEncoding()
+    {
+        QFETCH(QByteArray, codec);
+        QFETCH(QByteArray, byteOrderMark);
+        QFETCH(QString, declaration);
+        QFETCH(QString, name);
+        const QString text = declaration + QStringLiteral("<Device><name>%1</name><id>7</id></Device>").arg(name);
+        const QByteArray reply = byteOrderMark + encodedIn(text, codec);
+        kalui::GenericDS tree;
+        QCOMPARE(DeviceDocument::readXml(reply, tree), 0);
+        QCOMPARE(tree.GetChildByName(QStringLiteral("name")).GetValue(), name);
+        const QString edited = QStringLiteral("\u00e9\u20ac\u4e2d");
+        QVERIFY(tree.GetChildByName(QStringLiteral("id")).SetValue(edited));
+        QByteArray body;
+        QCOMPARE(DeviceDocument::writeXml(tree, body), 0);
+        QVERIFY2(body.startsWith(byteOrderMark + encodedIn(text.left(5), codec)), body.toHex(' ').left(64).constData());
+        QVERIFY2(body.contains(encodedIn(QStringLiteral("<name>%1</name>").arg(name), codec)), body.constData());
+        kalui::GenericDS again;
+        QCOMPARE(DeviceDocument::readXml(body, again), 0);
+        QCOMPARE(again.GetChildByName(QStringLiteral("name")).GetValue(), name);
+        QCOMPARE(again.GetChildByName(QStringLiteral("id")).GetValue(), edited);
+    }
+
+    // U+FFFE and U+FFFF from references in a reply are written back as references: the body reads again.
+    void endOfDataCharactersInAReply()
+    {
+        const QByteArray reply = "<Parlo key=\"&#xFFFF;\"><deviceID>a&#xfffe;b</deviceID></Parlo>";
+        kalui::GenericDS tree;
+        QCOMPARE(DeviceDocument::readXml(reply, tree), 0);
+        QByteArray body;
+        QCOMPARE(DeviceDocument::writeXml(tree, body), 0);
+        kalui::GenericDS again;
+        QCOMPARE(DeviceDocument::readXml(body, again), 0);
+        QCOMPARE(again.GetAttribute(QStringLiteral("key")), QStringLiteral("\uffff"));
+        QCOMPARE(again.GetChildByName(QStringLiteral("deviceID")).GetValue(), QStringLiteral("a\ufffeb"));
+    }
+
+    // A 16 MiB reply within every bound of the reader whose indentation alone would be a billion characters (a root,
+    // 254 levels, four million empty elements at depth 256) is written back on one line, the reply itself; one whose
+    // references make it larger than a reply may be (3 MiB of quote marks in an attribute, 18 MiB written) is a bad
+    // reply with nothing to send.
+    void largeDocumentsWrittenBack()
+    {
+        QByteArray head = "<Parlo>" + QByteArray("<a>").repeated(254);
+        const QByteArray tail = QByteArray("</a>").repeated(254) + "</Parlo>";
+        const QByteArray deep = head + QByteArray("<c/>").repeated((16 * 1024 * 1024 - head.size() - tail.size()) / 4)
+            + tail;
+        kalui::GenericDS tree;
+        QCOMPARE(DeviceDocument::readXml(deep, tree), 0);
+        QByteArray body;
+        QCOMPARE(DeviceDocument::writeXml(tree, body), 0);
+        QVERIFY(body == deep);
+
+        const QByteArray quotes = "<Parlo v='" + QByteArray(3 * 1024 * 1024, '"') + "'/>";
+        QCOMPARE(DeviceDocument::readXml(quotes, tree), 0);
+        body = "before";
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("not written: larger than")));
+        QCOMPARE(DeviceDocument::writeXml(tree, body), int(CodeBadReply));
+        QVERIFY(body.isEmpty());
     }
 
     void factoryResetBody()

@@ -1,5 +1,6 @@
 // The network, platform and channel tasks against the simulated fleet: what each writes (byte diffs of the records,
 // the documents the device keeps), the rows of refused writes and invalid rows, and no login left open.
+#include "Common/Device/DeviceDocument.h"
 #include "Common/Device/DeviceTask.h"
 #include "Database/IPModifyRecord.h"
 #include "controller/BatchControl/BatchControlManager.h"
@@ -24,6 +25,7 @@
 #include <QDirIterator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QtTest>
 
 #include <memory>
@@ -145,6 +147,24 @@ private slots:
         QCOMPARE(root.firstChildElement("registerStatus").text(), QStringLiteral("false"));
     }
 
+    // A document the device declares in another encoding is written back in it: a value the row leaves stays as the
+    // device holds it, the row's text goes in as that encoding writes it (references for what it cannot hold).
+    void parloKeepsTheDocumentEncoding()
+    {
+        setDocument(kCamera, kParlo,
+                    "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<Parlo><enabled>false</enabled>"
+                    "<ipAddress>1.2.3.4</ipAddress><portNo>7660</portNo><name>caf\xe9</name></Parlo>");
+        ParloTaskInfo row = templateRow<ParloTaskInfo>(kCamera);
+        row.deviceId = QStringLiteral("Gar\u00e7on \u4e2d");
+        ParloParaCfgTask task;
+        task.setTaskInfo(row);
+        QCOMPARE(run(task), QVector<Row>{(Row{KindItemFinished, ItemWholeDevice, -1, 0})});
+        const QByteArray written = document(kCamera, kParlo);
+        QVERIFY2(written.startsWith("<?xml version='1.0' encoding='ISO-8859-1'?>"), written.constData());
+        QVERIFY2(written.contains("<name>caf\xe9</name>"), written.constData());
+        QVERIFY2(written.contains("<deviceID>Gar\xe7on &#x4e2d;</deviceID>"), written.constData());
+    }
+
     // Bytes after the document's last ">" are dropped before it is read.
     void parloReplyWithTrailingBytes()
     {
@@ -225,8 +245,10 @@ private slots:
         row.serverPort = 7661;
         ParloParaCfgTask task;
         task.setTaskInfo(row);
+        QByteArray body;
+        QCOMPARE(task.updateParloConfig(kalui::GenericDS(), body), 0);
         QDomDocument built;
-        QVERIFY(built.setContent(task.updateParloConfig(kalui::GenericDS())));
+        QVERIFY(built.setContent(body));
         const QDomElement root = built.documentElement();
         QCOMPARE(root.tagName(), QStringLiteral("Parlo"));
         QStringList children;
@@ -535,6 +557,43 @@ private slots:
         noList.setTaskInfo(row);
         QCOMPARE(run(noList), QVector<Row>{(Row{KindItemFinished, ItemOsd, 1, CodeNotSupported})});
         QCOMPARE(counter(kCamera, "overlayWrites"), 0);
+    }
+
+    // The overlay list goes into the document in the encoding the device declares, references for what it cannot
+    // hold, and the rest stays as the device holds it; a document in an encoding the list cannot be spliced into as
+    // bytes (UTF-16) is a bad reply and nothing is written.
+    void osdOverlaysInTheDocumentEncoding()
+    {
+        const std::string path = "/ORDAL/System/Video/inputs/channels/1/overlays";
+        setDocument(kCamera, path,
+                    "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<VideoOverlay><TextOverlayList size=\"8\">"
+                    "<TextOverlay><id>1</id><displayText>Caf\xe9</displayText></TextOverlay></TextOverlayList>"
+                    "<DateTimeOverlay><name>\xe9t\xe9</name></DateTimeOverlay></VideoOverlay>");
+        OsdTaskInfo row = templateRow<OsdTaskInfo>(kCamera);
+        row.configOsd = 1;
+        row.channel = 1;
+        row.line[0] = QStringLiteral("\u00c9t\u00e9 \u4e2d");
+        OsdConfigTask task;
+        task.setTaskInfo(row);
+        QCOMPARE(run(task), QVector<Row>{(Row{KindItemFinished, ItemOsd, 1, 0})});
+        const QByteArray overlays = document(kCamera, path);
+        QVERIFY2(overlays.contains("<displayText>\xc9t\xe9 &#x4e2d;</displayText>"), overlays.constData());
+        QVERIFY2(overlays.contains("<DateTimeOverlay><name>\xe9t\xe9</name></DateTimeOverlay>"), overlays.constData());
+        kalui::GenericDS written;
+        QCOMPARE(DeviceDocument::readXml(overlays.left(overlays.indexOf('\0')), written), 0);
+
+        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+        const QString text = QStringLiteral("<VideoOverlay><TextOverlayList><TextOverlay/></TextOverlayList>"
+                                            "</VideoOverlay>");
+        const QByteArray utf16 = "\xff\xfe"
+            + QTextCodec::codecForName("UTF-16LE")->fromUnicode(text.constData(), text.size(), &state);
+        setDocument(kCamera, path, utf16);
+        const int writes = counter(kCamera, "overlayWrites");
+        OsdConfigTask unwritable;
+        unwritable.setTaskInfo(row);
+        QCOMPARE(run(unwritable), QVector<Row>{(Row{KindItemFinished, ItemOsd, 1, CodeBadReply})});
+        QCOMPARE(counter(kCamera, "overlayWrites"), writes);
+        QCOMPARE(document(kCamera, path), utf16);
     }
 
     // Compression: the set values at their offsets (frame rate at 12, bitrate at 8), nothing else.

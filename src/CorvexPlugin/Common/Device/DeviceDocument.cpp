@@ -3,6 +3,9 @@
 #include "Common/Device/DeviceResult.h"
 
 #include "BoundedJson.h"
+#include "BoundedXmlReader.h"
+
+#include <QDebug>
 
 namespace CorvexPlugin {
 
@@ -11,12 +14,22 @@ int DeviceDocument::readXml(const QByteArray &reply, kalui::GenericDS &tree)
     tree = kalui::GenericDS();
     if (reply.isEmpty())
         return CodeSuccess;
-    // Read as the tasks read it: the reply taken as UTF-8 text. A tree handed back always has its root.
+    // In the encoding its byte order mark or declaration names, as writeXml writes it back. A tree handed back
+    // always has its root.
     kalui::GenericDS read;
-    if (!read.loadXmlString(QString::fromUtf8(reply)) || read.isEmpty())
+    if (!read.loadXmlBytes(reply, BoundedXmlReader::DefaultMaxBytes) || read.isEmpty())
         return CodeBadReply;
     tree = read;
     return CodeSuccess;
+}
+
+int DeviceDocument::writeXml(const kalui::GenericDS &tree, QByteArray &body)
+{
+    QString reason;
+    if (tree.toBytes(body, BoundedXmlReader::DefaultMaxBytes, &reason))
+        return CodeSuccess;
+    qDebug().noquote() << "device document not written:" << reason;
+    return CodeBadReply;
 }
 
 int DeviceDocument::readJson(const QByteArray &reply, Json::Value &document, bool keepComments)

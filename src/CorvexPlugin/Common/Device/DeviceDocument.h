@@ -18,7 +18,12 @@ class DeviceDocument
 public:
     // The reply read into `tree`: 0 for an XML document, whatever its root, and for an empty reply, which leaves
     // the tree empty for the task's own path; CodeBadReply otherwise.
+    // The reply is read in the encoding its byte order mark, else its declaration, names (UTF-8 for none).
     static int readXml(const QByteArray &reply, kalui::GenericDS &tree);
+    // The tree as the body that writes it back: in the encoding it was read in, within what readXml takes. 0, or
+    // CodeBadReply with `body` empty (and the reason logged) for a tree that cannot be written so; nothing is to be
+    // sent then.
+    static int writeXml(const kalui::GenericDS &tree, QByteArray &body);
     // Likewise for JSON: an object or a list (the parser alone would take the number that starts a plain text
     // such as "404 Not Found"). `keepComments` for a document that is written back.
     static int readJson(const QByteArray &reply, Json::Value &document, bool keepComments = false);

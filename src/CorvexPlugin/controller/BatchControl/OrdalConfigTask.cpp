@@ -56,8 +56,7 @@ int OrdalConfigTask::rewriteXml(int userId, const QString &path, int item, const
         if (read.isEmpty() || DeviceDocument::readXml(read, tree))
             return int(CodeBadReply);
         patch(tree);
-        write = tree.toString(1).toUtf8();
-        return int(CodeSuccess);
+        return DeviceDocument::writeXml(tree, write);
     });
 }
 

@@ -38,7 +38,8 @@ protected:
     DeviceApiReply request(int userId, const QByteArray &requestLine, const QByteArray &body = QByteArray()) const;
 
     // Reads "GET /ORDAL/<path>", patches and writes "PUT /ORDAL/<path>"; reports `item` once. Returns the code.
-    // Any XML root is patched; a JSON document is patched when it is an object.
+    // Any XML root is patched and written back in the encoding it was read in; one that cannot be written within
+    // what a reply may hold is CodeBadReply, and nothing is sent. A JSON document is patched when it is an object.
     int rewriteXml(int userId, const QString &path, int item, const XmlPatch &patch);
     int rewriteJson(int userId, const QString &path, int item, const JsonPatch &patch);
 

@@ -118,10 +118,12 @@ uint8_t OsdConfigTask::fontCode(const QString &font)
     return 255;
 }
 
-QByteArray OsdConfigTask::buildTextOverlayList() const
+QByteArray OsdConfigTask::buildTextOverlayList(const QString &encoding) const
 {
+    // A document of its own in the encoding given, so that what it cannot hold becomes references.
     kalui::GenericDS list;
-    list.AddChild(QStringLiteral("TextOverlayList"));
+    if (!list.loadXmlString(QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?><TextOverlayList/>").arg(encoding)))
+        return QByteArray();
     for (int line = 1; line <= OsdTaskInfo::LineCount; ++line) {
         const QString &text = m_info.line[line - 1];
         kalui::GenericDS overlay = list.AddChild(QStringLiteral("TextOverlay"));
@@ -131,18 +133,19 @@ QByteArray OsdConfigTask::buildTextOverlayList() const
         overlay.AddChild(QStringLiteral("positionY"), QString::number(text.isEmpty() ? 0 : 50 * line));
         overlay.AddChild(QStringLiteral("displayText"), text);
     }
-    const QByteArray document = list.toString(1).toUtf8();
-    return document.mid(document.indexOf(kListStart)).trimmed();
+    QByteArray document;
+    const int start = DeviceDocument::writeXml(list, document) ? -1 : int(document.indexOf(kListStart));
+    return start < 0 ? QByteArray() : document.mid(start).trimmed();
 }
 
-QByteArray OsdConfigTask::replaceTextOverlayList(const QByteArray &document) const
+QByteArray OsdConfigTask::replaceTextOverlayList(const QByteArray &document, const QByteArray &list)
 {
     const int start = document.indexOf(kListStart);
     const int end = start < 0 ? -1 : document.indexOf(kListEnd, start);
     if (end < 0)
         return QByteArray();
     QByteArray changed = document;
-    return changed.replace(document.mid(start, end + kListEnd.size() - start), buildTextOverlayList());
+    return changed.replace(start, end + kListEnd.size() - start, list);
 }
 
 int OsdConfigTask::setOverlays(int userId, int channel) const
@@ -154,7 +157,12 @@ int OsdConfigTask::setOverlays(int userId, int channel) const
     kalui::GenericDS document;
     if (const int bad = DeviceDocument::readXml(reply.document, document))
         return bad;
-    const QByteArray changed = replaceTextOverlayList(reply.document);
+    // The list goes in as the document's own encoding writes it; one it cannot be spliced into as bytes (UTF-16 or
+    // UTF-32) is not written.
+    const QByteArray list = buildTextOverlayList(document.encodingName());
+    if (list.isEmpty())
+        return CodeBadReply;
+    const QByteArray changed = replaceTextOverlayList(reply.document, list);
     if (changed.isEmpty())
         return CodeNotSupported; // no overlay list to replace: nothing is sent
     if (changed.size() > DeviceApiOptions::DefaultBufferSize)

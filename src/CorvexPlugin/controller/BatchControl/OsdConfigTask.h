@@ -20,14 +20,15 @@ public:
     void setTaskInfo(const OsdTaskInfo &info);
     void execute() override;
 
-    // The TextOverlayList element as sent (no declaration).
-    QByteArray buildTextOverlayList() const;
+    // The TextOverlayList element as sent (no declaration), in the encoding named, characters it cannot hold as
+    // references; empty for an encoding that is no superset of ASCII.
+    QByteArray buildTextOverlayList(const QString &encoding = QStringLiteral("UTF-8")) const;
     // Font size code of a font text such as "32*32"; 255 for a size the device does not know.
     static uint8_t fontCode(const QString &font);
     // Puts the name, its show flag, the font code and the OSD flag into the record.
     void applyPictureConfig(OVRIN_OSD_CHANNEL &record) const;
-    // Replaces the first TextOverlayList of the device's overlay document; empty when it has none.
-    QByteArray replaceTextOverlayList(const QByteArray &document) const;
+    // Replaces the first TextOverlayList of the device's overlay document with `list`; empty when it has none.
+    static QByteArray replaceTextOverlayList(const QByteArray &document, const QByteArray &list);
 
 private:
     void configChannels(int userId, const QVector<int> &channels, bool overlaysFirst);

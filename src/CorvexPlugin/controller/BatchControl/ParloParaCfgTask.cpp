@@ -58,8 +58,14 @@ void ParloParaCfgTask::execute()
     client.setCredentials(m_device.userName, m_device.password);
     int status = 0;
     const kalui::GenericDS document = getParloConfig(client, status);
-    if (status == 0 || status == 1)
-        setParloConfig(client, status, updateParloConfig(document));
+    QByteArray body;
+    if (status == 0 || status == 1) {
+        const int unwritable = updateParloConfig(document, body);
+        if (unwritable)
+            status = unwritable;
+        else
+            setParloConfig(client, status, body);
+    }
     reportItem(ItemWholeDevice, status);
 }
 
@@ -100,7 +106,7 @@ kalui::GenericDS ParloParaCfgTask::getParloConfig(HttpClient &client, int &statu
     return kalui::GenericDS();
 }
 
-QByteArray ParloParaCfgTask::updateParloConfig(kalui::GenericDS document) const
+int ParloParaCfgTask::updateParloConfig(kalui::GenericDS document, QByteArray &body) const
 {
     if (!document.isEmpty()) {
         if (m_info.enable != -1)
@@ -114,7 +120,7 @@ QByteArray ParloParaCfgTask::updateParloConfig(kalui::GenericDS document) const
             setChild(document, QStringLiteral("deviceID"), m_info.deviceId);
         if (!m_info.encryptKey.isEmpty())
             setChild(document, QStringLiteral("key"), m_info.encryptKey);
-        return document.toString(1).toUtf8();
+        return DeviceDocument::writeXml(document, body);
     }
     kalui::GenericDS created;
     kalui::GenericDS root = created.AddChild(QStringLiteral("Parlo"));
@@ -124,7 +130,7 @@ QByteArray ParloParaCfgTask::updateParloConfig(kalui::GenericDS document) const
     root.AddChild(QStringLiteral("portNo"), QString::number(m_info.serverPort));
     root.AddChild(QStringLiteral("deviceID"), m_info.deviceId);
     root.AddChild(QStringLiteral("key"), m_info.encryptKey);
-    return created.toString(1).toUtf8();
+    return DeviceDocument::writeXml(created, body);
 }
 
 void ParloParaCfgTask::setParloConfig(HttpClient &client, int &status, const QByteArray &document) const

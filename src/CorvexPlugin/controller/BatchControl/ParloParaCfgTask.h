@@ -25,8 +25,9 @@ public:
     void execute() override;
 
     // The document to write: the device's document (edited in place: copies share it) with the row's set values,
-    // or a new Parlo document when the tree is empty.
-    QByteArray updateParloConfig(kalui::GenericDS document) const;
+    // or a new Parlo document when the tree is empty, written in the encoding it was read in. 0, or CodeBadReply
+    // with `body` empty for a document that cannot be written back so.
+    int updateParloConfig(kalui::GenericDS document, QByteArray &body) const;
 
 private:
     // The device's document, or an empty tree with the status saying why there is none (0 for an empty reply).

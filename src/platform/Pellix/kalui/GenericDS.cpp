@@ -13,10 +13,32 @@ namespace kalui {
 namespace {
 constexpr qint64 kMaxXmlFileSize = 64 * 1024 * 1024;
 
-QByteArray encoded(const QTextCodec *codec, const QString &text)
+// How many characters outside the basic plane the text holds, each a surrogate pair.
+int surrogatePairs(const QString &text)
 {
-    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-    return codec->fromUnicode(text.constData(), text.size(), &state);
+    int pairs = 0;
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && text.at(i + 1).isLowSurrogate()) {
+            ++pairs;
+            ++i;
+        }
+    }
+    return pairs;
+}
+
+// The text in the codec without a byte order mark; `invalid` (when given) counts the characters it cannot hold.
+QByteArray encoded(const QTextCodec *codec, const QString &text, int *invalid = nullptr)
+{
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader | QTextCodec::ConvertInvalidToNull);
+    QByteArray bytes = codec->fromUnicode(text.constData(), text.size(), &state);
+    if (invalid)
+        *invalid = state.invalidChars;
+    // The UTF-32 codecs make room for four bytes a unit and leave what each surrogate pair does not use, unset, at
+    // the end.
+    const int mib = codec->mibEnum();
+    if (mib >= 1017 && mib <= 1019)
+        bytes.truncate(4 * (text.size() - surrogatePairs(text)));
+    return bytes;
 }
 
 QByteArray markIn(const QTextCodec *codec)
@@ -24,11 +46,12 @@ QByteArray markIn(const QTextCodec *codec)
     return encoded(codec, QString(QChar(QChar::ByteOrderMark)));
 }
 
-// UTF-16 and UTF-32 of either byte order: a file in them needs a byte order mark to be read right.
+// UTF-16 and UTF-32 that name no byte order: a text in them needs a byte order mark to be read right. One whose
+// name gives the order is told by its first "<", as it was when read, so none is added.
 bool needsByteOrderMark(const QTextCodec *codec)
 {
     const int mib = codec->mibEnum();
-    return mib >= 1013 && mib <= 1019;
+    return mib == 1015 || mib == 1017;
 }
 
 QString fileCheckText(FileGuard::FileCheck check)
@@ -80,23 +103,31 @@ bool GenericDS::loadXML(const QString &path)
     if (check == FileGuard::FileCheck::Missing)
         return false;
     QString reason;
-    QDomDocument document;
-    QByteArray bytes;
     if (check != FileGuard::FileCheck::Ok) {
         reason = fileCheckText(check);
     } else {
-        bytes = file.readAll();
-        BoundedXmlReader::Limits limits;
-        limits.maxBytes = kMaxXmlFileSize;
+        const QByteArray bytes = file.readAll();
         if (bytes.size() != file.size())
             reason = QStringLiteral("cannot be read: %1").arg(file.errorString());
-        else if (BoundedXmlReader::read(bytes, document, &reason, limits) == BoundedXmlReader::Result::Ok)
-            reason.clear();
-        else if (reason.isEmpty())
-            reason = QStringLiteral("not XML");
+        else
+            loadXmlBytes(bytes, kMaxXmlFileSize, &reason);
     }
     if (!reason.isEmpty()) {
         ShareTools::debugMessage(QStringLiteral("XML file %1 not loaded: %2").arg(path, reason));
+        return false;
+    }
+    return true;
+}
+
+bool GenericDS::loadXmlBytes(const QByteArray &bytes, qint64 maxBytes, QString *reason)
+{
+    BoundedXmlReader::Limits limits;
+    limits.maxBytes = maxBytes;
+    QDomDocument document;
+    QString error;
+    if (BoundedXmlReader::read(bytes, document, &error, limits) != BoundedXmlReader::Result::Ok) {
+        if (reason)
+            *reason = error.isEmpty() ? QStringLiteral("not XML") : error;
         return false;
     }
     m_document = document;
@@ -121,26 +152,63 @@ bool GenericDS::loadXmlString(const QString &text, bool *refused)
 
 bool GenericDS::SaveXML(const QString &path) const
 {
-    if (m_document.isNull())
-        return false;
-    const QTextCodec *fileCodec = codec();
-    const QString text = XmlTreeWriter::text(m_document, 1, fileCodec);
-    // What the writer leaves as it is though the codec cannot hold it has no reference form that reads back.
-    if (!fileCodec->canEncode(text)) {
-        ShareTools::debugMessage(QStringLiteral("XML file %1 not saved: a name or other markup, or a value's character "
-                                                "outside the basic plane, holds characters %2 cannot hold")
-                                     .arg(path, QString::fromLatin1(fileCodec->name())));
+    QByteArray bytes;
+    QString reason;
+    if (!toBytes(bytes, kMaxXmlFileSize, &reason)) {
+        ShareTools::debugMessage(QStringLiteral("XML file %1 not saved: %2").arg(path, reason));
         return false;
     }
+    return FileGuard::SafeFileWriter::writeFile(path, bytes);
+}
+
+bool GenericDS::toBytes(QByteArray &bytes, qint64 maxBytes, QString *reason) const
+{
+    bytes.clear();
+    const auto fail = [reason](const QString &why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    if (m_document.isNull())
+        return fail(QStringLiteral("no document"));
+    const QTextCodec *codec = this->codec();
     QByteArray mark = m_byteOrderMark;
-    if (mark.isEmpty() && needsByteOrderMark(fileCodec))
-        mark = markIn(fileCodec);
-    return FileGuard::SafeFileWriter::writeFile(path, mark + encoded(fileCodec, text));
+    if (mark.isEmpty() && needsByteOrderMark(codec))
+        mark = markIn(codec);
+    // Indented where that fits, else on one line: the indentation of a deep tree can be hundreds of times the size
+    // of the text it was read from. A character takes at least a byte, so no text is built far past the bound.
+    for (const int indent : {1, -1}) {
+        QString text;
+        if (!XmlTreeWriter::write(m_document, indent, codec, maxBytes - mark.size(), text))
+            continue;
+        int invalid = 0;
+        QByteArray written = encoded(codec, text, &invalid);
+        text = QString();
+        // What the writer leaves as it is though the codec cannot hold it has no reference form that reads back.
+        if (invalid > 0)
+            return fail(QStringLiteral("a name or other markup, or a value's character outside the basic plane, "
+                                       "holds characters %1 cannot hold")
+                            .arg(QString::fromLatin1(codec->name())));
+        written.prepend(mark);
+        if (written.size() <= maxBytes) {
+            bytes.swap(written);
+            return true;
+        }
+    }
+    return fail(QStringLiteral("larger than %1 bytes when written").arg(maxBytes));
+}
+
+QString GenericDS::encodingName() const
+{
+    return XmlTreeWriter::encodingName(codec());
 }
 
 QString GenericDS::toString(int indent) const
 {
-    return XmlTreeWriter::text(m_document, indent, codec());
+    QString text;
+    if (!XmlTreeWriter::write(m_document, indent, codec(), kMaxXmlFileSize, text))
+        XmlTreeWriter::write(m_document, -1, codec(), kMaxXmlFileSize, text);
+    return text;
 }
 
 QString GenericDS::GetName() const

@@ -23,16 +23,27 @@ public:
     // Parses a file; false for an unreadable file or text that is no XML document. The tree is left
     // unchanged on failure. A file that exists but is not loaded is named in the log with the reason.
     bool loadXML(const QString &path);
+    // Parses bytes as a file's are parsed: in the encoding their byte order mark, else their declaration, names,
+    // which toBytes and SaveXML keep. False with the reason (when asked for), the tree unchanged, for bytes that are
+    // no XML document or that the reader turns away, a text over maxBytes among them.
+    bool loadXmlBytes(const QByteArray &bytes, qint64 maxBytes, QString *reason = nullptr);
     // refused (when given) tells a text turned away by the reader's limits from one that is not XML.
     bool loadXmlString(const QString &text, bool *refused = nullptr);
-    // Writes the whole document atomically in the encoding it was read in (its byte order mark, else its
-    // declaration, else UTF-8); a character of a value that encoding cannot hold becomes a character reference,
-    // half of a surrogate pair U+FFFD. False, the file left as it was and the reason logged, when it cannot be
-    // written, also when a name, comment or other markup holds such a character, or a value one outside the basic
-    // plane (the reader reads no reference to one back).
+    // Writes the whole document atomically as toBytes makes it, within what loadXML reads. False, the file left as
+    // it was and the reason logged, when it cannot be written.
     bool SaveXML(const QString &path) const;
+    // The whole document in the encoding it was read in (its byte order mark, else its declaration, else UTF-8),
+    // indented by a space a level, or on one line when only that fits in maxBytes; a character of a value that
+    // encoding cannot hold becomes a character reference, half of a surrogate pair U+FFFD. The same tree gives the
+    // same bytes in any process. False with the reason, `bytes` empty, when even one line is larger than maxBytes,
+    // or when a name, comment or other markup holds a character the encoding cannot hold, or a value one outside
+    // the basic plane (the reader reads no reference to one back).
+    bool toBytes(QByteArray &bytes, qint64 maxBytes, QString *reason = nullptr) const;
+    // The encoding toBytes writes in, by the name a declaration gives it.
+    QString encodingName() const;
     // The whole document as text, indented by `indent` spaces (readable by loadXmlString), with the character
-    // references SaveXML writes; characters outside the basic plane stay as they are.
+    // references SaveXML writes; characters outside the basic plane stay as they are. On one line when the indented
+    // text would be larger than a settings file may be; empty when even that is.
     QString toString(int indent = 1) const;
 
     bool isEmpty() const { return m_node.isNull(); }

@@ -4,13 +4,37 @@
 #include <QTextCodec>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace kalui {
 
 namespace {
 
+// Up to this many attributes the DOM's walk by index, which starts from the first at each step, costs less than
+// reading their names from its writer's text.
+constexpr int kAttributesWalkedByIndex = 8;
+
 bool isDeclaration(const QDomNode &node)
 {
     return node.isProcessingInstruction() && node.nodeName() == QLatin1String("xml");
+}
+
+// The start of the text the writer writes for the document, up to the end of its first node where that is a
+// processing instruction: the declaration as the reader gave it (a rebuilt one names the encoding taken from this),
+// else the document type where there is one, which goes first, else the first node.
+QString textStart(const QDomDocument &document)
+{
+    const QDomNode first = document.firstChild();
+    if (!first.isProcessingInstruction() || (!isDeclaration(first) && !document.doctype().name().isEmpty()))
+        return QString();
+    return QLatin1String("<?") + first.nodeName() + QLatin1Char(' ') + first.nodeValue() + QLatin1String("?>");
+}
+
+// UTF-8, UTF-16 and UTF-32 hold every character that is not half of a surrogate pair: no value needs a check.
+bool holdsEveryCharacter(const QTextCodec *codec)
+{
+    const int mib = codec->mibEnum();
+    return mib == 106 || (mib >= 1013 && mib <= 1019);
 }
 
 QString reference(uint code)
@@ -18,11 +42,57 @@ QString reference(uint code)
     return QStringLiteral("&#x%1;").arg(code, 0, 16);
 }
 
+// The names of the attributes as the DOM's own writer lists them for a copy of the element without its children:
+// one pass over its hash. Empty when the text does not split into `count` names the element holds, as when a name
+// made by the program holds a quote mark or an equals sign.
+QStringList namesFromMarkup(const QDomElement &element, int count)
+{
+    QString markup;
+    QTextStream stream(&markup);
+    element.cloneNode(false).save(stream, 0);
+    stream.flush();
+    QStringList names;
+    names.reserve(count);
+    int at = 1 + element.tagName().size();
+    while (names.size() < count && at < markup.size() && markup.at(at) == QLatin1Char(' ')) {
+        const int equals = markup.indexOf(QLatin1String("=\""), at + 1);
+        const int end = equals < 0 ? -1 : markup.indexOf(QLatin1Char('"'), equals + 2);
+        if (end < 0)
+            return QStringList();
+        names << markup.mid(at + 1, equals - at - 1);
+        at = end + 1;
+    }
+    std::sort(names.begin(), names.end());
+    const bool distinct = std::adjacent_find(names.cbegin(), names.cend()) == names.cend();
+    const bool held = std::all_of(names.cbegin(), names.cend(),
+                                  [&element](const QString &name) { return element.hasAttribute(name); });
+    return names.size() == count && distinct && held ? names : QStringList();
+}
+
+// An element's attribute names in an order that depends on nothing but the names, in linear time and a sort.
+QStringList sortedAttributeNames(const QDomElement &element)
+{
+    const QDomNamedNodeMap attributes = element.attributes();
+    const int count = attributes.count();
+    QStringList names;
+    if (count > kAttributesWalkedByIndex)
+        names = namesFromMarkup(element, count);
+    if (names.size() == count)
+        return names;
+    names.clear();
+    for (int i = 0; i < count; ++i)
+        names << attributes.item(i).nodeName();
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 } // namespace
 
-XmlTreeWriter::XmlTreeWriter(int indent, const QTextCodec *codec)
+XmlTreeWriter::XmlTreeWriter(int indent, const QTextCodec *codec, qint64 maxChars)
     : m_indent(indent)
     , m_codec(codec)
+    , m_maxChars(maxChars)
+    , m_holdsEveryCharacter(holdsEveryCharacter(codec))
 {
 }
 
@@ -41,6 +111,8 @@ void XmlTreeWriter::open(const QDomNode &node, int depth)
         writeLine(node, depth,
                   QLatin1String("<!--") + node.nodeValue()
                       + QLatin1String(node.nodeValue().endsWith(QLatin1Char('-')) ? " -->" : "-->"));
+    else if (isDeclaration(node) && node == node.ownerDocument().firstChild())
+        writeLine(node, depth, QLatin1String("<?xml ") + declaration(node.nodeValue()) + QLatin1String("?>"));
     else if (node.isProcessingInstruction())
         writeLine(node, depth,
                   QLatin1String("<?") + node.nodeName() + QLatin1Char(' ') + node.nodeValue() + QLatin1String("?>"));
@@ -65,12 +137,12 @@ void XmlTreeWriter::openElement(const QDomElement &element, int depth)
     if (!element.previousSibling().isText())
         indentFor(depth);
     m_text += QLatin1Char('<') + element.tagName();
-    const QDomNamedNodeMap attributes = element.attributes();
-    for (int i = 0; i < attributes.count(); ++i) {
-        const QDomNode attribute = attributes.item(i);
-        m_text += QLatin1Char(' ') + attribute.nodeName() + QLatin1String("=\"");
-        appendEscaped(attribute.nodeValue(), true);
+    for (const QString &name : sortedAttributeNames(element)) {
+        m_text += QLatin1Char(' ') + name + QLatin1String("=\"");
+        appendEscaped(element.attribute(name), true);
         m_text += QLatin1Char('"');
+        if (overflowed())
+            return;
     }
     if (!element.hasChildNodes()) {
         m_text += QLatin1String("/>");
@@ -103,8 +175,13 @@ void XmlTreeWriter::breakAfter(const QDomNode &node)
 
 void XmlTreeWriter::appendEscaped(const QString &value, bool attribute)
 {
-    const bool allEncodable = m_codec->canEncode(value);
-    for (int i = 0; i < value.size(); ++i) {
+    // A value longer than the room left cannot fit whatever it holds.
+    if (m_text.size() + value.size() > m_maxChars) {
+        m_tooLong = true;
+        return;
+    }
+    const bool allEncodable = m_holdsEveryCharacter || m_codec->canEncode(value);
+    for (int i = 0; i < value.size() && !overflowed(); ++i) {
         const QChar c = value.at(i);
         switch (c.unicode()) {
         case '<':
@@ -126,6 +203,9 @@ void XmlTreeWriter::appendEscaped(const QString &value, bool attribute)
             }
             break;
         case '\r':
+        // The parser's input takes these two for the end of its data wherever they stand.
+        case 0xfffe:
+        case 0xffff:
             m_text += reference(c.unicode());
             continue;
         case '\n':
@@ -161,13 +241,15 @@ void XmlTreeWriter::appendCharacter(QChar c, bool encodable)
         m_text += reference(c.unicode());
 }
 
-QString XmlTreeWriter::text(const QDomDocument &document, int indent, const QTextCodec *codec)
+bool XmlTreeWriter::write(const QDomDocument &document, int indent, const QTextCodec *codec, qint64 maxChars,
+                          QString &text)
 {
-    XmlTreeWriter writer(indent, codec);
+    text.clear();
+    XmlTreeWriter writer(indent, codec, maxChars);
     bool typeWritten = false;
     int depth = 0;
     QDomNode node = document.firstChild();
-    while (!node.isNull()) {
+    while (!node.isNull() && !writer.overflowed()) {
         // The document type follows the declaration.
         if (depth == 0 && !typeWritten && !isDeclaration(node)) {
             writer.writeType(document.doctype());
@@ -185,20 +267,65 @@ QString XmlTreeWriter::text(const QDomDocument &document, int indent, const QTex
         }
         node = node.nextSibling();
     }
-    return writer.m_text;
+    if (writer.overflowed())
+        return false;
+    text.swap(writer.m_text);
+    return true;
+}
+
+QString XmlTreeWriter::declaration(const QString &data) const
+{
+    // As the reader gives it back (or as the program makes one): written as it is.
+    static const QRegularExpression plain(
+        QStringLiteral("^version=([\"'])[A-Za-z0-9_.:-]+\\1(?: encoding=([\"'])[A-Za-z0-9_.-]+\\2)?"
+                       "(?: standalone=([\"'])(?:yes|no)\\3)?$"));
+    if (plain.match(data).hasMatch())
+        return data;
+    // The reader took a value holding a quote mark or markup, and gives it back between quote marks of the other
+    // kind, which no reader splits as it did. Rebuilt from what can be told: the version's plain start, the
+    // encoding the text is written in, and the standalone flag.
+    static const QRegularExpression version(QStringLiteral("^version=[\"']([A-Za-z0-9_.:-]+)"));
+    static const QRegularExpression standalone(QStringLiteral(" standalone='(yes|no)'$"));
+    const QRegularExpressionMatch versionMatch = version.match(data);
+    const QRegularExpressionMatch standaloneMatch = standalone.match(data);
+    QString rebuilt = QStringLiteral("version='%1' encoding='%2'")
+                          .arg(versionMatch.hasMatch() ? versionMatch.captured(1) : QStringLiteral("1.0"),
+                               XmlTreeWriter::encodingName(m_codec));
+    if (standaloneMatch.hasMatch())
+        rebuilt += QStringLiteral(" standalone='%1'").arg(standaloneMatch.captured(1));
+    return rebuilt;
+}
+
+QString XmlTreeWriter::encodingName(const QTextCodec *codec)
+{
+    const int mib = codec->mibEnum();
+    if (mib >= 1013 && mib <= 1015)
+        return QStringLiteral("UTF-16");
+    if (mib >= 1017 && mib <= 1019)
+        return QStringLiteral("UTF-32");
+    return QString::fromLatin1(codec->name());
 }
 
 QTextCodec *XmlTreeWriter::declaredCodec(const QDomDocument &document)
 {
-    QTextCodec *codec = nullptr;
-    const QDomNode first = document.firstChild();
-    if (isDeclaration(first)) {
-        static const QRegularExpression encoding(QStringLiteral("encoding\\s*=\\s*([\"'])([^\"']*)\\1"));
-        const QRegularExpressionMatch match = encoding.match(first.nodeValue());
-        if (match.hasMatch())
-            codec = QTextCodec::codecForName(match.captured(2).toLatin1());
-    }
-    return codec ? codec : QTextCodec::codecForName("UTF-8");
+    QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
+    const QString start = textStart(document);
+    // The parser's input looks for the name only in a text that begins so, up to the first ">", and only where that
+    // lies in the first block it reads.
+    const int end = start.indexOf(QLatin1Char('>'));
+    if (!start.startsWith(QLatin1String("<?xml")) || end < 0 || utf8->fromUnicode(start.left(end + 1)).size() > 1024)
+        return utf8;
+    int at = start.indexOf(QLatin1String("encoding"));
+    if (at < 0 || at >= end)
+        return utf8;
+    const auto isQuote = [](QChar c) { return c == QLatin1Char('\'') || c == QLatin1Char('"'); };
+    while (at < end && !isQuote(start.at(at)))
+        ++at;
+    int stop = at + 1;
+    while (stop < end && !isQuote(start.at(stop)))
+        ++stop;
+    QTextCodec *codec = at < end ? QTextCodec::codecForName(start.mid(at + 1, stop - at - 1).toLatin1()) : nullptr;
+    return codec ? codec : utf8;
 }
 
 } // namespace kalui

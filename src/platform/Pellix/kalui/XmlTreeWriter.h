@@ -2,6 +2,7 @@
 
 #include <QDomDocument>
 #include <QString>
+#include <QStringList>
 
 class QTextCodec;
 
@@ -9,22 +10,32 @@ namespace kalui {
 
 // Writes a DOM document as text that reads back to the same document, laid out as the DOM's own writer does
 // (child elements indented, mixed content left as it is). Unlike that writer it puts no line break after a
-// processing instruction that text follows, keeps carriage returns in text as references, and writes half of a
-// surrogate pair, which no reader takes, as U+FFFD. Walks the tree without recursion.
+// processing instruction that text follows, keeps carriage returns in text as references, writes half of a
+// surrogate pair, which no reader takes, as U+FFFD, writes an element's attributes sorted by name (the DOM keeps
+// them in a hash whose order changes from run to run), and writes a declaration the reader took although one of its
+// values holds a quote mark or other markup as one that reads back. Walks the tree without recursion.
 class XmlTreeWriter
 {
 public:
-    // The document indented by `indent` spaces a level (-1: no line breaks); a character of a text or attribute
-    // value that `codec` cannot hold is written as a character reference, except one outside the basic plane: the
-    // DOM reader reads no reference to such a character back, so it is written as it is, as names and other markup
-    // are. Whoever encodes the text checks that `codec` can hold all of it.
-    static QString text(const QDomDocument &document, int indent, const QTextCodec *codec);
-    // The codec the document's declaration names; UTF-8 for none, or one Qt does not know.
+    // The document indented by `indent` spaces a level (-1: no line breaks) into `text`; false, `text` left empty,
+    // as soon as it grows past `maxChars` characters. A character of a text or attribute value that `codec` cannot
+    // hold is written as a character reference, except one outside the basic plane: the DOM reader reads no
+    // reference to such a character back, so it is written as it is, as names and other markup are. Whoever
+    // encodes the text checks that `codec` can hold all of it.
+    static bool write(const QDomDocument &document, int indent, const QTextCodec *codec, qint64 maxChars,
+                      QString &text);
+    // The codec the parser's input takes for the text written for the document when it begins with no byte order
+    // mark: the one its declaration names as that input finds the name (the first "encoding" before the first ">",
+    // up to the next quote mark of either kind); UTF-8 for none, or one Qt does not know.
     static QTextCodec *declaredCodec(const QDomDocument &document);
+    // The name a declaration gives for text the codec writes; UTF-16 and UTF-32 of either byte order by their family
+    // name, the byte order mark telling the order.
+    static QString encodingName(const QTextCodec *codec);
 
 private:
-    XmlTreeWriter(int indent, const QTextCodec *codec);
+    XmlTreeWriter(int indent, const QTextCodec *codec, qint64 maxChars);
 
+    bool overflowed() const { return m_tooLong || m_text.size() > m_maxChars; }
     void open(const QDomNode &node, int depth);
     // The end of an element with children, once its last child is written.
     void close(const QDomElement &element, int depth);
@@ -34,14 +45,19 @@ private:
     void writeLine(const QDomNode &node, int depth, const QString &markup);
     void indentFor(int depth);
     void breakAfter(const QDomNode &node);
-    // The value with markup characters, and white space the reader would normalise, as references; a character
-    // the codec cannot hold too.
+    // The value with markup characters, white space the reader would normalise, and the characters the parser's
+    // input takes for the end of its data, as references; a character the codec cannot hold too.
     void appendEscaped(const QString &value, bool attribute);
     void appendCharacter(QChar c, bool encodable);
+    // The declaration's text between "<?xml " and "?>".
+    QString declaration(const QString &data) const;
 
     QString m_text;
     const int m_indent;
     const QTextCodec *const m_codec;
+    const qint64 m_maxChars;
+    const bool m_holdsEveryCharacter;
+    bool m_tooLong = false;
 };
 
 } // namespace kalui
