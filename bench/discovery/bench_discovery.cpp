@@ -13,6 +13,7 @@
 #include "Quarn.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
 #include "ui/Common/DeviceList/MutilColumnFilterProxyModel.h"
+#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncView.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.h"
 #include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnToolBar.h"
 
@@ -21,6 +22,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QHash>
+#include <QHeaderView>
 #include <QTimer>
 
 #include <malloc.h>
@@ -579,6 +581,43 @@ void benchIdSearch(int rows, const QString &search)
     std::fflush(stdout);
 }
 
+// The page alone with `rows` devices, sorted by one column: twenty passes, each taking `perPass` devices spread
+// over the table (more than eight runs go in one change of the layout), while the view shows that sort.
+void benchSortedRemovals(int rows, int column, int perPass)
+{
+    constexpr int kPasses = 20;
+    CorvexPlugin::QuarnFuncWidget page;
+    page.resize(1400, 800);
+    page.show();
+    QCoreApplication::processEvents();
+    std::unique_ptr<QTimer> turns;
+    runUntil(
+        page, [&] { return page.model()->rowCount() >= rows; }, 120000,
+        [&] { turns = deliverInTurns(page, "onDeviceLogin", 0, 1, rows); });
+    page.view()->horizontalHeader()->setSortIndicator(column, Qt::AscendingOrder);
+    QMetaObject::invokeMethod(&page, "onSortTable", Q_ARG(int, column));
+    int pass = 0;
+    const int stride = rows / perPass;
+    const LoopRun run = runUntil(
+        page,
+        [&] {
+            if (page.model()->rowCount() > rows - pass * perPass)
+                return false;
+            if (pass == kPasses)
+                return true;
+            for (int n = 0; n < perPass; ++n)
+                QMetaObject::invokeMethod(&page, "onDeviceLogout",
+                                          Q_ARG(QUARN_DEVICE_INFO_V40, QuarnFloodPeer::device(n * stride + pass)));
+            ++pass;
+            return false;
+        },
+        120000);
+    std::printf("sorted_removals: rows=%d column=%d per_pass=%d passes=%d window_cpu_ms_per_pass=%.1f "
+                "longest_stall_ms=%lld\n",
+                rows, column, perPass, kPasses, run.cpu * 1000 / kPasses, static_cast<long long>(run.stall));
+    std::fflush(stdout);
+}
+
 // Discovery of a simulated fleet, then what one report costs the table and the page.
 int benchFleet(int devices)
 {
@@ -657,8 +696,8 @@ int benchFleet(int devices)
 
 } // namespace
 
-// bench_discovery [fleet size] [part...]: the parts are fleet, flood, goodbyes, expiry, cap, churn, ghost, idsearch
-// and scattered; all by default.
+// bench_discovery [fleet size] [part...]: the parts are fleet, flood, goodbyes, expiry, cap, churn, ghost, idsearch,
+// sorted and scattered; all by default.
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -689,6 +728,12 @@ int main(int argc, char **argv)
     if (wanted("idsearch")) {
         for (const char *search : {"", "5", "0655"})
             benchIdSearch(65536, QString::fromLatin1(search));
+    }
+    if (wanted("sorted")) {
+        for (int column : {1, 2, 4, 9}) {
+            for (int perPass : {2, 16, 32, 64})
+                benchSortedRemovals(65536, column, perPass);
+        }
     }
     if (wanted("scattered")) {
         for (int rows : {8192, 16384, 32768, 65536})
