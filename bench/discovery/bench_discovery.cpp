@@ -618,6 +618,37 @@ void benchSortedRemovals(int rows, int column, int perPass)
     std::fflush(stdout);
 }
 
+// The page alone, sorted by one column before any row comes, then `rows` devices reported in an order their keys do
+// not follow (device i * 40503 mod rows), as the handler delivers them: the time until all are listed and the
+// longest stall.
+void benchSortedListing(int rows, int column)
+{
+    CorvexPlugin::QuarnFuncWidget page;
+    page.resize(1400, 800);
+    page.show();
+    QCoreApplication::processEvents();
+    page.view()->horizontalHeader()->setSortIndicator(column, Qt::AscendingOrder);
+    QMetaObject::invokeMethod(&page, "onSortTable", Q_ARG(int, column));
+    auto timer = std::make_unique<QTimer>();
+    timer->setInterval(0);
+    QTimer *turns = timer.get();
+    QObject::connect(turns, &QTimer::timeout, [&page, rows, turns, next = 0]() mutable {
+        for (int n = 0; n < CorvexPlugin::QuarnHandler::kReportsPerTurn && next < rows; ++n, ++next) {
+            const int i = static_cast<int>((static_cast<qint64>(next) * 40503) % rows);
+            QMetaObject::invokeMethod(&page, "onDeviceLogin", Q_ARG(QUARN_DEVICE_INFO_V40, QuarnFloodPeer::device(i)));
+        }
+        if (next >= rows)
+            turns->stop();
+    });
+    const LoopRun run = runUntil(
+        page, [&] { return page.model()->rowCount() >= rows; }, 300000, [&] { timer->start(); });
+    std::printf("sorted_listing: rows=%d column=%d listed=%d s=%.2f longest_stall_ms=%lld window_cpu_s=%.2f "
+                "stall_at_s=%.2f stall_rows=%d\n",
+                rows, column, page.model()->rowCount(), run.seconds, static_cast<long long>(run.stall), run.cpu,
+                run.worstAt, run.worstRows);
+    std::fflush(stdout);
+}
+
 // Discovery of a simulated fleet, then what one report costs the table and the page.
 int benchFleet(int devices)
 {
@@ -734,6 +765,10 @@ int main(int argc, char **argv)
             for (int perPass : {2, 16, 32, 64})
                 benchSortedRemovals(65536, column, perPass);
         }
+    }
+    if (wanted("sortedlisting")) {
+        for (int column : {1, 9})
+            benchSortedListing(65536, column);
     }
     if (wanted("scattered")) {
         for (int rows : {8192, 16384, 32768, 65536})

@@ -33,8 +33,12 @@
 namespace CorvexPlugin {
 
 namespace {
-// Rows listed per piece of the sliced table work: a piece lists its rows as one insertion.
+// Rows listed per piece of the sliced table work: a piece lists its rows as one insertion. Sorted by the ID they
+// all land at the end of the view; sorted by another column they land apart, and the proxy and the row header take
+// each as an insertion of its own (about 0.4 ms each at the page's bound): fewer a piece, so that a slice still
+// ends in time.
 constexpr int kRowsPerPiece = 256;
+constexpr int kRowsPerSortedPiece = 32;
 // A pass over the rows costs the table's views a repaint (a removal pass also a walk over every row) however few rows
 // change: passes come at most this often, so that announces and goodbyes arriving one by one gather into few passes.
 // A backlog of additions (after a refresh, say) goes on in pieces without a pause.
@@ -334,7 +338,8 @@ void QuarnFuncWidget::addPendingPiece()
 {
     if (m_pendingAdds.isEmpty())
         return;
-    const int end = qMin(m_nextAdd + kRowsPerPiece, m_pendingAdds.size());
+    const bool byId = m_proxyModel->sortColumn() <= QuarnFuncModel::IdColumn;
+    const int end = qMin(m_nextAdd + (byId ? kRowsPerPiece : kRowsPerSortedPiece), m_pendingAdds.size());
     QVector<QUARN_DEVICE_INFO_V40> records;
     records.reserve(end - m_nextAdd);
     QUARN_DEVICE_INFO_V40 record;
