@@ -40,19 +40,30 @@ private:
     static QString mac(int i) { return QString::fromStdString(QuarnFloodPeer::macOf(i)); }
     int row(int i) const { return model()->rowOf(mac(i)); }
     QString serialAt(int i) const { return model()->text(row(i), QuarnFuncModel::SerialColumn); }
-    // A device reported after everything sent before it: once its row shows `serial`, all before it are dealt with.
+    // A device reported after everything sent before it: once its row shows `serial`, all before it have reached the
+    // page, and once every cached record has its row and no row is left without one, the passes have run.
     void waitForMarker(const char *serial)
     {
         QUARN_DEVICE_INFO_V40 marker = QuarnFloodPeer::device(kMarker);
         std::strcpy(marker.serialNumber, serial);
         QVERIFY(m_peer.announce(marker));
-        QTRY_VERIFY_WITH_TIMEOUT(row(kMarker) >= 0 && serialAt(kMarker) == QLatin1String(serial),
+        QTRY_VERIFY_WITH_TIMEOUT(row(kMarker) >= 0 && serialAt(kMarker) == QLatin1String(serial) && settled(),
                                  TestTime::bound(20000));
     }
     void waitForMarkerGone()
     {
         QVERIFY(m_peer.announce(QuarnFloodPeer::device(kMarker), true));
-        QTRY_COMPARE_WITH_TIMEOUT(row(kMarker), -1, TestTime::bound(20000));
+        QTRY_VERIFY_WITH_TIMEOUT(row(kMarker) == -1 && settled(), TestTime::bound(20000));
+    }
+    bool settled() const
+    {
+        if (model()->rowCount() != m_page->deviceCache()->size())
+            return false;
+        for (int r = 0; r < model()->rowCount(); ++r) {
+            if (!m_page->deviceCache()->containsMac(model()->macKey(r)))
+                return false;
+        }
+        return true;
     }
     // Goodbyes of devices [0, count): no row and no record may stay. Then announces of them all: each listed once.
     void checkAgainstTheLibrary(int count);
