@@ -649,6 +649,33 @@ void benchSortedListing(int rows, int column)
     std::fflush(stdout);
 }
 
+// The page alone with `rows` devices, sorted by `column`: searches matching rows spread over the table, each then
+// cleared; the
+// time each change of the search keeps the window busy.
+void benchSearchTyping(int rows, int column)
+{
+    CorvexPlugin::QuarnFuncWidget page;
+    page.resize(1400, 800);
+    page.show();
+    QCoreApplication::processEvents();
+    std::unique_ptr<QTimer> turns;
+    runUntil(
+        page, [&] { return page.model()->rowCount() >= rows; }, 120000,
+        [&] { turns = deliverInTurns(page, "onDeviceLogin", 0, 1, rows); });
+    page.view()->horizontalHeader()->setSortIndicator(column, Qt::AscendingOrder);
+    QMetaObject::invokeMethod(&page, "onSortTable", Q_ARG(int, column));
+    QCoreApplication::processEvents();
+    for (const char *search : {"99", "", "a7", "", "FL0000", ""}) {
+        QElapsedTimer clock;
+        clock.start();
+        page.toolBar()->setSearchText(QString::fromLatin1(search));
+        QCoreApplication::processEvents();
+        std::printf("search_typing: rows=%d column=%d search=\"%s\" in_sight=%d ms=%lld\n", rows, column, search,
+                    page.proxyModel()->rowCount(), static_cast<long long>(clock.elapsed()));
+        std::fflush(stdout);
+    }
+}
+
 // Discovery of a simulated fleet, then what one report costs the table and the page.
 int benchFleet(int devices)
 {
@@ -769,6 +796,10 @@ int main(int argc, char **argv)
     if (wanted("sortedlisting")) {
         for (int column : {1, 9})
             benchSortedListing(65536, column);
+    }
+    if (wanted("searchtyping")) {
+        for (int column : {1, 9})
+            benchSearchTyping(65536, column);
     }
     if (wanted("scattered")) {
         for (int rows : {8192, 16384, 32768, 65536})

@@ -14,7 +14,9 @@ QuarnFuncProxyModel::QuarnFuncProxyModel(QuarnFuncModel *source, QObject *parent
 void QuarnFuncProxyModel::setSearchText(const QString &text)
 {
     m_search = text;
-    invalidateFilter();
+    // Rows the search lets in or keeps out lie spread over the table: filtered again in place, each run of them
+    // would be an insertion or removal of its own, a walk over the whole table each. Built anew in one pass.
+    invalidate();
 }
 
 bool QuarnFuncProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const

@@ -17,7 +17,7 @@ class QuarnFuncProxyModel : public MutilColumnFilterProxyModel
 public:
     explicit QuarnFuncProxyModel(QuarnFuncModel *source, QObject *parent = nullptr);
 
-    // Filters again.
+    // Filters again, as one change of the layout.
     void setSearchText(const QString &text);
 
 protected:

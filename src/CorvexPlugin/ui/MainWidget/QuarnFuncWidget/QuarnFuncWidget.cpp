@@ -16,6 +16,7 @@
 #include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnToolBar.h"
 #include "ui/Tips/TipMessageItem.h"
 
+#include "kalui/HeaderView.h"
 #include "kalui/ShareTools.h"
 #include "kalui/TableDelegate.h"
 
@@ -457,6 +458,9 @@ void QuarnFuncWidget::onHeaderCountChanged(int iLogicalIndex, int iOldVisualInde
 void QuarnFuncWidget::onSearchTextChanged(const QString &text)
 {
     m_proxyModel->setSearchText(text.trimmed());
+    // The search changes the rows in sight as a change of the layout, which the header box counts only a turn
+    // later: it speaks for the rows now in sight at once.
+    m_view->headerView()->refreshCheckState();
     m_view->setCurrentIndex(m_proxyModel->index(0, 0));
     if (m_proxyModel->rowCount() > 0) {
         const QItemSelection firstRow(m_proxyModel->index(0, 0),
