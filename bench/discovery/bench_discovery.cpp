@@ -784,7 +784,7 @@ int main(int argc, char **argv)
         benchGhosts(false);
     }
     if (wanted("idsearch")) {
-        for (const char *search : {"", "5", "0655"})
+        for (const char *search : {"", "5", "0655", "99"})
             benchIdSearch(65536, QString::fromLatin1(search));
     }
     if (wanted("sorted")) {

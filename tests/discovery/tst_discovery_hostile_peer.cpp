@@ -1,7 +1,8 @@
 // The discovery page against a hostile peer on loopback, through the library: refreshes in the middle of a flood,
 // a device flipping its acceptance value back and forth while others come, the same at the list's bound. Once a
 // marker device shows that every earlier report has been dealt with, the rows are exactly what the library knows:
-// goodbyes of every device leave no row, and announces of every device list each one once.
+// goodbyes of every device leave no row, and announces of every device list each one once. One serial under two MACs
+// is two devices to both.
 #include "PageFixture.h"
 #include "QuarnFloodPeer.h"
 #include "TestTime.h"
@@ -33,6 +34,7 @@ private slots:
     void refreshesDuringAFloodLeaveNoGhostAndMissNoDevice();
     void flippingAcceptanceEndsAsItsLastRecord_data();
     void flippingAcceptanceEndsAsItsLastRecord();
+    void oneSerialUnderTwoMacsIsTwoRows();
 
 private:
     static constexpr int kMarker = 900000;
@@ -230,6 +232,37 @@ void TestDiscoveryHostilePeer::flippingAcceptanceEndsAsItsLastRecord()
         qunsetenv("CORVEX_QUARN_MAX_DEVICES");
         restartDiscovery();
     }
+}
+
+// A second device with the serial of another and its MAC in capitals: the library knows two devices, and so does the
+// page; each goes with its own goodbye, whichever comes first.
+void TestDiscoveryHostilePeer::oneSerialUnderTwoMacsIsTwoRows()
+{
+    m_page->onManualUpdate();
+    const QUARN_DEVICE_INFO_V40 lower = QuarnFloodPeer::device(20);
+    QUARN_DEVICE_INFO_V40 upper = lower;
+    const QByteArray capitals = QByteArray(lower.macAddress).toUpper();
+    std::strcpy(upper.macAddress, capitals.constData());
+    std::strcpy(upper.ipv4Address, "127.0.0.2");
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(m_peer.announce(lower));
+        QVERIFY(m_peer.announce(upper));
+    }
+    waitForMarker("TWO-KEYS");
+    const int lowerRow = row(20);
+    const int upperRow = model()->rowOf(QString::fromLatin1(capitals));
+    QVERIFY(lowerRow >= 0 && upperRow >= 0 && lowerRow != upperRow);
+    QCOMPARE(model()->rowCount(), 3);
+    QCOMPARE(model()->text(upperRow, QuarnFuncModel::SerialColumn), QStringLiteral("FL00000020"));
+    QCOMPARE(model()->text(upperRow, QuarnFuncModel::IpColumn), QStringLiteral("127.0.0.2"));
+    QVERIFY(m_peer.announce(lower, true));
+    waitForMarker("ONE-KEY");
+    QCOMPARE(row(20), -1);
+    QCOMPARE(model()->text(model()->rowOf(QString::fromLatin1(capitals)), QuarnFuncModel::IpColumn),
+             QStringLiteral("127.0.0.2"));
+    QVERIFY(m_peer.announce(upper, true));
+    checkAgainstTheLibrary(0);
+    QCOMPARE(model()->rowCount(), 1);
 }
 
 QTEST_MAIN(TestDiscoveryHostilePeer)
