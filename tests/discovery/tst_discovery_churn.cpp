@@ -145,9 +145,18 @@ void TestDiscoveryChurn::randomChurnKeepsThePageRight_data()
         QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
 }
 
+// Every cached record has its row showing it (the serial tells the version), and no row is left without one.
 bool TestDiscoveryChurn::settled() const
 {
-    return model()->rowCount() == m_page->deviceCache()->size();
+    if (model()->rowCount() != m_page->deviceCache()->size())
+        return false;
+    QUARN_DEVICE_INFO_V40 cached{};
+    for (int r = 0; r < model()->rowCount(); ++r) {
+        if (!m_page->deviceCache()->getDevice(model()->macKey(r), cached)
+            || model()->text(r, QuarnFuncModel::SerialColumn) != quarnText(cached.serialNumber))
+            return false;
+    }
+    return true;
 }
 
 void TestDiscoveryChurn::randomChurnKeepsThePageRight()
@@ -220,8 +229,6 @@ void TestDiscoveryChurn::randomChurnKeepsThePageRight()
                 return;
         }
         QTRY_VERIFY_WITH_TIMEOUT(settled(), TestTime::bound(10000));
-        // One more pass may wait behind the pause: what it would do is done once nothing waits.
-        QTest::qWait(150);
         checkPage(known, search);
         if (QTest::currentTestFailed())
             return;
