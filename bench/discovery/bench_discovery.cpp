@@ -13,6 +13,7 @@
 #include "Quarn.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
 #include "ui/Common/DeviceList/MutilColumnFilterProxyModel.h"
+#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncView.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.h"
 #include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnToolBar.h"
 
@@ -21,6 +22,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QHash>
+#include <QHeaderView>
 #include <QTimer>
 
 #include <malloc.h>
@@ -579,6 +581,101 @@ void benchIdSearch(int rows, const QString &search)
     std::fflush(stdout);
 }
 
+// The page alone with `rows` devices, sorted by one column: twenty passes, each taking `perPass` devices spread
+// over the table (more than eight runs go in one change of the layout), while the view shows that sort.
+void benchSortedRemovals(int rows, int column, int perPass)
+{
+    constexpr int kPasses = 20;
+    CorvexPlugin::QuarnFuncWidget page;
+    page.resize(1400, 800);
+    page.show();
+    QCoreApplication::processEvents();
+    std::unique_ptr<QTimer> turns;
+    runUntil(
+        page, [&] { return page.model()->rowCount() >= rows; }, 120000,
+        [&] { turns = deliverInTurns(page, "onDeviceLogin", 0, 1, rows); });
+    page.view()->horizontalHeader()->setSortIndicator(column, Qt::AscendingOrder);
+    QMetaObject::invokeMethod(&page, "onSortTable", Q_ARG(int, column));
+    int pass = 0;
+    const int stride = rows / perPass;
+    const LoopRun run = runUntil(
+        page,
+        [&] {
+            if (page.model()->rowCount() > rows - pass * perPass)
+                return false;
+            if (pass == kPasses)
+                return true;
+            for (int n = 0; n < perPass; ++n)
+                QMetaObject::invokeMethod(&page, "onDeviceLogout",
+                                          Q_ARG(QUARN_DEVICE_INFO_V40, QuarnFloodPeer::device(n * stride + pass)));
+            ++pass;
+            return false;
+        },
+        120000);
+    std::printf("sorted_removals: rows=%d column=%d per_pass=%d passes=%d window_cpu_ms_per_pass=%.1f "
+                "longest_stall_ms=%lld\n",
+                rows, column, perPass, kPasses, run.cpu * 1000 / kPasses, static_cast<long long>(run.stall));
+    std::fflush(stdout);
+}
+
+// The page alone, sorted by one column before any row comes, then `rows` devices reported in an order their keys do
+// not follow (device i * 40503 mod rows), as the handler delivers them: the time until all are listed and the
+// longest stall.
+void benchSortedListing(int rows, int column)
+{
+    CorvexPlugin::QuarnFuncWidget page;
+    page.resize(1400, 800);
+    page.show();
+    QCoreApplication::processEvents();
+    page.view()->horizontalHeader()->setSortIndicator(column, Qt::AscendingOrder);
+    QMetaObject::invokeMethod(&page, "onSortTable", Q_ARG(int, column));
+    auto timer = std::make_unique<QTimer>();
+    timer->setInterval(0);
+    QTimer *turns = timer.get();
+    QObject::connect(turns, &QTimer::timeout, [&page, rows, turns, next = 0]() mutable {
+        for (int n = 0; n < CorvexPlugin::QuarnHandler::kReportsPerTurn && next < rows; ++n, ++next) {
+            const int i = static_cast<int>((static_cast<qint64>(next) * 40503) % rows);
+            QMetaObject::invokeMethod(&page, "onDeviceLogin", Q_ARG(QUARN_DEVICE_INFO_V40, QuarnFloodPeer::device(i)));
+        }
+        if (next >= rows)
+            turns->stop();
+    });
+    const LoopRun run = runUntil(
+        page, [&] { return page.model()->rowCount() >= rows; }, 300000, [&] { timer->start(); });
+    std::printf("sorted_listing: rows=%d column=%d listed=%d s=%.2f longest_stall_ms=%lld window_cpu_s=%.2f "
+                "stall_at_s=%.2f stall_rows=%d\n",
+                rows, column, page.model()->rowCount(), run.seconds, static_cast<long long>(run.stall), run.cpu,
+                run.worstAt, run.worstRows);
+    std::fflush(stdout);
+}
+
+// The page alone with `rows` devices, sorted by `column`: searches matching rows spread over the table, each then
+// cleared; the
+// time each change of the search keeps the window busy.
+void benchSearchTyping(int rows, int column)
+{
+    CorvexPlugin::QuarnFuncWidget page;
+    page.resize(1400, 800);
+    page.show();
+    QCoreApplication::processEvents();
+    std::unique_ptr<QTimer> turns;
+    runUntil(
+        page, [&] { return page.model()->rowCount() >= rows; }, 120000,
+        [&] { turns = deliverInTurns(page, "onDeviceLogin", 0, 1, rows); });
+    page.view()->horizontalHeader()->setSortIndicator(column, Qt::AscendingOrder);
+    QMetaObject::invokeMethod(&page, "onSortTable", Q_ARG(int, column));
+    QCoreApplication::processEvents();
+    for (const char *search : {"99", "", "a7", "", "FL0000", ""}) {
+        QElapsedTimer clock;
+        clock.start();
+        page.toolBar()->setSearchText(QString::fromLatin1(search));
+        QCoreApplication::processEvents();
+        std::printf("search_typing: rows=%d column=%d search=\"%s\" in_sight=%d ms=%lld\n", rows, column, search,
+                    page.proxyModel()->rowCount(), static_cast<long long>(clock.elapsed()));
+        std::fflush(stdout);
+    }
+}
+
 // Discovery of a simulated fleet, then what one report costs the table and the page.
 int benchFleet(int devices)
 {
@@ -657,8 +754,8 @@ int benchFleet(int devices)
 
 } // namespace
 
-// bench_discovery [fleet size] [part...]: the parts are fleet, flood, goodbyes, expiry, cap, churn, ghost, idsearch
-// and scattered; all by default.
+// bench_discovery [fleet size] [part...]: the parts are fleet, flood, goodbyes, expiry, cap, churn, ghost, idsearch,
+// sorted and scattered; all by default.
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -687,8 +784,22 @@ int main(int argc, char **argv)
         benchGhosts(false);
     }
     if (wanted("idsearch")) {
-        for (const char *search : {"", "5", "0655"})
+        for (const char *search : {"", "5", "0655", "99"})
             benchIdSearch(65536, QString::fromLatin1(search));
+    }
+    if (wanted("sorted")) {
+        for (int column : {1, 2, 4, 9}) {
+            for (int perPass : {2, 16, 32, 64})
+                benchSortedRemovals(65536, column, perPass);
+        }
+    }
+    if (wanted("sortedlisting")) {
+        for (int column : {1, 9})
+            benchSortedListing(65536, column);
+    }
+    if (wanted("searchtyping")) {
+        for (int column : {1, 9})
+            benchSearchTyping(65536, column);
     }
     if (wanted("scattered")) {
         for (int rows : {8192, 16384, 32768, 65536})

@@ -12,8 +12,10 @@ namespace CorvexPlugin {
 
 namespace {
 
-// Up to this many runs of neighbouring rows are removed one by one; more go in one change of the layout.
-constexpr int kRunsRemovedApart = 8;
+// Up to this many runs of neighbouring rows are removed one by one; more go in one change of the layout. A removal
+// costs the proxy and the row header about a millisecond at the page's bound; a change of the layout makes the proxy
+// sort the whole table again, 50 to 90 ms there when sorted by a text column.
+constexpr int kRunsRemovedApart = 32;
 
 QString padded(const char *format, int value)
 {
@@ -484,6 +486,22 @@ QString QuarnFuncModel::macKey(int row) const
 QString QuarnFuncModel::text(int row, int column) const
 {
     return data(index(row, column)).toString();
+}
+
+bool QuarnFuncModel::sortText(int row, int column, int role, const QString *&text) const
+{
+    if (row < 0 || row >= rowCount() || column <= IdColumn || column >= ColumnCount)
+        return false;
+    const Row &r = *m_rows[static_cast<size_t>(row)];
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        text = &r.texts[column];
+        return true;
+    }
+    const int slot = addressSlot(column);
+    if (role != AddressSortRole || slot < 0)
+        return false;
+    text = r.addressKeys[slot].isNull() ? nullptr : &r.addressKeys[slot];
+    return true;
 }
 
 bool QuarnFuncModel::rowContains(int row, const QString &text)

@@ -89,6 +89,10 @@ public:
     // Whether the text of any column of the row contains `text`, case aside. The other texts' answer is kept per row
     // until the text asked or the row's texts change: rows that only take new IDs cost a look at the ID.
     bool rowContains(int row, const QString &text);
+    // The text the row sorts by in this column under this role, as data() gives it: the cell's text (DisplayRole,
+    // columns 2 to 21) or its address key (AddressSortRole; null when the cell holds no address). False for any
+    // other column or role.
+    bool sortText(int row, int column, int role, const QString *&text) const;
 
 signals:
     // The ticked rows, or whether a ticked device waits for activation, may have changed.

@@ -17,11 +17,14 @@ class QuarnFuncProxyModel : public MutilColumnFilterProxyModel
 public:
     explicit QuarnFuncProxyModel(QuarnFuncModel *source, QObject *parent = nullptr);
 
-    // Filters again.
+    // Filters again, as one change of the layout.
     void setSearchText(const QString &text);
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+    // As the base compares the sort role's data, read straight from the rows: a change of the layout (many rows
+    // gone at once) sorts the whole table again, a million comparisons at the page's bound.
+    bool lessThan(const QModelIndex &sourceLeft, const QModelIndex &sourceRight) const override;
 
 private:
     QuarnFuncModel *m_source;

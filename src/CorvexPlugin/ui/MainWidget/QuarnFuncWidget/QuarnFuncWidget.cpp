@@ -16,6 +16,7 @@
 #include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnToolBar.h"
 #include "ui/Tips/TipMessageItem.h"
 
+#include "kalui/HeaderView.h"
 #include "kalui/ShareTools.h"
 #include "kalui/TableDelegate.h"
 
@@ -33,8 +34,12 @@
 namespace CorvexPlugin {
 
 namespace {
-// Rows listed per piece of the sliced table work: a piece lists its rows as one insertion.
+// Rows listed per piece of the sliced table work: a piece lists its rows as one insertion. Sorted by the ID they
+// all land at the end of the view; sorted by another column they land apart, and the proxy and the row header take
+// each as an insertion of its own (about 0.4 ms each at the page's bound): fewer a piece, so that a slice still
+// ends in time.
 constexpr int kRowsPerPiece = 256;
+constexpr int kRowsPerSortedPiece = 32;
 // A pass over the rows costs the table's views a repaint (a removal pass also a walk over every row) however few rows
 // change: passes come at most this often, so that announces and goodbyes arriving one by one gather into few passes.
 // A backlog of additions (after a refresh, say) goes on in pieces without a pause.
@@ -334,7 +339,8 @@ void QuarnFuncWidget::addPendingPiece()
 {
     if (m_pendingAdds.isEmpty())
         return;
-    const int end = qMin(m_nextAdd + kRowsPerPiece, m_pendingAdds.size());
+    const bool byId = m_proxyModel->sortColumn() <= QuarnFuncModel::IdColumn;
+    const int end = qMin(m_nextAdd + (byId ? kRowsPerPiece : kRowsPerSortedPiece), m_pendingAdds.size());
     QVector<QUARN_DEVICE_INFO_V40> records;
     records.reserve(end - m_nextAdd);
     QUARN_DEVICE_INFO_V40 record;
@@ -452,6 +458,9 @@ void QuarnFuncWidget::onHeaderCountChanged(int iLogicalIndex, int iOldVisualInde
 void QuarnFuncWidget::onSearchTextChanged(const QString &text)
 {
     m_proxyModel->setSearchText(text.trimmed());
+    // The search changes the rows in sight as a change of the layout, which the header box counts only a turn
+    // later: it speaks for the rows now in sight at once.
+    m_view->headerView()->refreshCheckState();
     m_view->setCurrentIndex(m_proxyModel->index(0, 0));
     if (m_proxyModel->rowCount() > 0) {
         const QItemSelection firstRow(m_proxyModel->index(0, 0),
