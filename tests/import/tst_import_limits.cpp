@@ -23,6 +23,7 @@
 
 #include <fcntl.h>
 #include <functional>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,13 +81,14 @@ QByteArray attributeListsType(int count)
 }
 
 // A part whose declaration names UTF-16LE, `utf8` after it in that encoding where the stream reader goes on: it
-// decodes the whole part again from its first byte, and goes on one character before the end of the declaration
-// as it was read (a UTF-8 mark not counted). Spaces fill the bytes up to there.
+// decodes the whole part again from its first byte and goes on at the character it had reached (a UTF-8 mark not
+// counted). Spaces fill the bytes up to there.
 QByteArray switchedToUtf16(const QByteArray &declaration, const QByteArray &utf8)
 {
     const int reached = declaration.size() - (declaration.startsWith("\xEF\xBB\xBF") ? 3 : 0);
-    return declaration.leftJustified(2 * (reached - 1), ' ')
-        + QTextCodec::codecForName("UTF-16LE")->fromUnicode(QString::fromUtf8(utf8));
+    const std::unique_ptr<QTextEncoder> encoder(
+        QTextCodec::codecForName("UTF-16LE")->makeEncoder(QTextCodec::IgnoreHeader));
+    return declaration.leftJustified(2 * reached, ' ') + encoder->fromUnicode(QString::fromUtf8(utf8));
 }
 
 // A device that counts the bytes read from it.
