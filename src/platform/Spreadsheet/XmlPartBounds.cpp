@@ -1,6 +1,5 @@
 #include "XmlPartBounds.h"
 
-#include <QRegularExpression>
 #include <QString>
 #include <QTextCodec>
 #include <QXmlStreamReader>
@@ -36,26 +35,25 @@ QTextCodec *markedEncoding(const QByteArray &part)
 struct Declaration
 {
     int end = 0;       // 0 when there is none
-    int encodings = 0; // how many times it names one
+    int encodings = 0; // how many times it names one, or more
     QString encoding;  // the last one named, character references replaced, as the reader takes it
 };
 
 // The declaration that opens `part` at `from`, read by the reader itself: it switches to each encoding named in
-// turn and replaces character references in them, which no pattern over the bytes follows.
+// turn and replaces character references in them, which no pattern over the bytes follows. A declaration that has
+// "encoding" in a value is no XML, so counting the word counts the encodings of any the reader goes on after.
 Declaration declarationAt(const QByteArray &part, int from)
 {
     Declaration declaration;
     const int end = part.mid(from, 5) == "<?xml" ? part.indexOf("?>", from) : -1;
     if (end < 0)
         return declaration;
-    QXmlStreamReader reader(part.left(end + 2));
+    QXmlStreamReader reader(QByteArray::fromRawData(part.constData(), end + 2));
     if (reader.readNext() != QXmlStreamReader::StartDocument)
         return declaration;
     declaration.end = end + 2;
     declaration.encoding = reader.documentEncoding().toString();
-    static const QRegularExpression named(QStringLiteral("\\sencoding\\s*="));
-    for (auto it = named.globalMatch(QString::fromLatin1(part.mid(from, end - from))); it.hasNext(); it.next())
-        ++declaration.encodings;
+    declaration.encodings = QByteArray::fromRawData(part.constData() + from, end - from).count("encoding");
     return declaration;
 }
 
