@@ -402,6 +402,38 @@ private slots:
         QCOMPARE(again.GetAttribute(QStringLiteral("a0")), QStringLiteral("y"));
         QCOMPARE(again.GetAttribute(QStringLiteral("b"), QStringLiteral("absent")), QStringLiteral("absent"));
     }
+
+    // A reference to an undeclared entity before a long run of text: the parser that read the text first, for the
+    // limits, holds as much as that run, and is gone before the DOM reader reads it again, so the read costs the
+    // memory the DOM reader alone takes (not half as much again).
+    void skippedEntityBeforeLongTextCostsWhatTheDomReaderCosts_data()
+    {
+        const int size = int(BoundedXmlReader::DefaultMaxBytes);
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("16 MiB reply, one text") << filled("<r>&u;", "x", "</r>", size);
+        QTest::newRow("16 MiB reply, one attribute value") << filled("<r>&u;<b a=\"", "x", "\"/></r>", size);
+    }
+    void skippedEntityBeforeLongTextCostsWhatTheDomReaderCosts()
+    {
+        QFETCH(QByteArray, text);
+        if (!PeakMemory::resetPeak())
+            QSKIP("the peak memory of the process cannot be reset here");
+        qint64 before = PeakMemory::peakKib();
+        {
+            QDomDocument plain;
+            QVERIFY(plain.setContent(text));
+        }
+        const qint64 dom = PeakMemory::peakKib() - before;
+        QVERIFY(PeakMemory::resetPeak());
+        before = PeakMemory::peakKib();
+        {
+            QDomDocument bounded;
+            QCOMPARE(BoundedXmlReader::read(text, bounded), Result::Ok);
+        }
+        const qint64 grown = PeakMemory::peakKib() - before;
+        // The run's characters once more would be a third of the DOM reader's peak.
+        QVERIFY2(grown < dom + dom / 8, qPrintable(QStringLiteral("%1 KiB, the DOM alone %2 KiB").arg(grown).arg(dom)));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCoreHostileXml)

@@ -1,7 +1,8 @@
 // Device replies as the plug-in takes them: the reply buffer the SDK filled (with the count the device
 // announced, which may say more or less than the buffer holds), then the firmware-code list, the language
 // lists and the network capabilities read from the document; and the reply as a JSON device document, which is read
-// only whole: white space and NULs may follow it, anything else after those makes it a bad reply.
+// only whole: white space, NULs and comments may follow it, anything else after those makes it a bad reply; a UTF-8
+// byte-order mark before it changes nothing.
 #include "FuzzCheck.h"
 
 #include "Common/Device/DeviceApiRequest.h"
@@ -51,6 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         Json::Value again;
         FUZZ_CHECK(DeviceDocument::readJson(buffer + QByteArray("\r\n\0 \0", 5), again) == CodeSuccess);
         FUZZ_CHECK(again == json);
+        FUZZ_CHECK(DeviceDocument::readJson(buffer + QByteArray("\0 /* c */\0", 10), again) == CodeSuccess);
+        FUZZ_CHECK(again == json);
+        const QByteArray mark = "\xEF\xBB\xBF";
+        if (!buffer.startsWith(mark)) {
+            FUZZ_CHECK(DeviceDocument::readJson(mark + buffer, again) == CodeSuccess);
+            FUZZ_CHECK(again == json);
+        }
         for (const char *after : {"\n}", "\n0", "\n\"x\""}) {
             FUZZ_CHECK(DeviceDocument::readJson(buffer + after, again) == CodeBadReply);
             FUZZ_CHECK(DeviceDocument::readJson(buffer + QByteArray(1, '\0') + after, again) == CodeBadReply);

@@ -23,6 +23,7 @@
 
 #include <fcntl.h>
 #include <functional>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -77,6 +78,17 @@ QByteArray attributeListsType(int count)
     for (int i = 0; i < count; ++i)
         declarations += "<!ATTLIST c a" + QByteArray::number(i) + " CDATA #IMPLIED>";
     return "<!DOCTYPE worksheet [" + declarations + "]>";
+}
+
+// A part whose declaration names UTF-16LE, `utf8` after it in that encoding where the stream reader goes on: it
+// decodes the whole part again from its first byte and goes on at the character it had reached (a UTF-8 mark not
+// counted). Spaces fill the bytes up to there.
+QByteArray switchedToUtf16(const QByteArray &declaration, const QByteArray &utf8)
+{
+    const int reached = declaration.size() - (declaration.startsWith("\xEF\xBB\xBF") ? 3 : 0);
+    const std::unique_ptr<QTextEncoder> encoder(
+        QTextCodec::codecForName("UTF-16LE")->makeEncoder(QTextCodec::IgnoreHeader));
+    return declaration.leftJustified(2 * reached, ' ') + encoder->fromUnicode(QString::fromUtf8(utf8));
 }
 
 // A device that counts the bytes read from it.
@@ -416,6 +428,22 @@ private slots:
         QTest::newRow("shared texts part")
             << shared << withProlog("<?xml version=\"1.0\"?><sst><si><t>x</t></si></sst>", attributeListsType(100000))
             << refused.arg(shared);
+        const QByteArray typeAndSheet = withProlog(plain, type).mid(plain.indexOf("?>") + 2);
+        QTest::newRow("after a UTF-8 mark, a declaration naming UTF-16")
+            << sheet << switchedToUtf16("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-16LE\"?>", typeAndSheet)
+            << refused.arg(sheet);
+        QTest::newRow("after a UTF-8 mark, a declaration naming UTF-16, 100,000 attribute-list declarations")
+            << sheet
+            << switchedToUtf16("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-16LE\"?>",
+                               attributeListsType(100000) + plain.mid(plain.indexOf("?>") + 2))
+            << refused.arg(sheet);
+        QTest::newRow("a declaration naming UTF-16 through a character reference")
+            << sheet << switchedToUtf16("<?xml version=\"1.0\" encoding=\"UTF&#45;16LE\" ?>", typeAndSheet)
+            << refused.arg(sheet);
+        QTest::newRow("a declaration naming UTF-8, then UTF-16")
+            << sheet
+            << switchedToUtf16("<?xml version=\"1.0\" encoding=\"UTF-8\" encoding=\"UTF-16LE\"?>", typeAndSheet)
+            << QStringLiteral("The workbook part %1 is not valid XML (line 1).").arg(sheet);
         QTest::newRow("in a comment") << sheet << withProlog(plain, "<!--" + type + "-->") << QString();
         QTest::newRow("in an instruction") << sheet << withProlog(plain, "<?note " + type + "?>") << QString();
         QTest::newRow("in a text section")

@@ -227,9 +227,10 @@ private slots:
         QCOMPARE(document.isNull(), json != 0 || reply.isEmpty());
     }
 
-    // A JSON reply is one whole document, after it only white space and NULs (a sender's padding) or a comment:
-    // whatever else follows it (an error page, a second document, a status line, text after a NUL) makes it a bad
-    // reply, since a task would write back the first document alone.
+    // A JSON reply is one whole document, a UTF-8 byte-order mark before it (as some servers send), after it only
+    // white space and NULs (a sender's padding) or comments: whatever else follows it (an error page, a second
+    // document, a status line, text after a NUL) makes it a bad reply, since a task would write back the first
+    // document alone.
     void wholeJsonDocument_data()
     {
         const QByteArray document = R"({"DoorParam":{"doorNo":1}})";
@@ -253,6 +254,15 @@ private slots:
         QTest::newRow("NULs and white space after it") << document + "\r\n" + nul + nul + " " + nul << 0;
         QTest::newRow("a comment after it") << document + " // served\n" << 0;
         QTest::newRow("a NUL in a text") << QByteArray("{\"a\":\"x") + nul + "y\"}" << 0;
+        const QByteArray mark = "\xEF\xBB\xBF";
+        QTest::newRow("a byte-order mark before it") << mark + document << 0;
+        QTest::newRow("a byte-order mark before a list, white space after it") << mark + "[1,2]\r\n" << 0;
+        QTest::newRow("a byte-order mark before it, an error page after it")
+            << mark + document + "<html>500</html>" << int(CodeBadReply);
+        QTest::newRow("two byte-order marks before it") << mark + mark + document << int(CodeBadReply);
+        QTest::newRow("a comment after NULs") << document + nul + nul + " /* served */" + nul << 0;
+        QTest::newRow("a slash after a NUL") << document + nul + "/ " << int(CodeBadReply);
+        QTest::newRow("a comment left open after a NUL") << document + nul + "/* c" << int(CodeBadReply);
     }
     void wholeJsonDocument()
     {

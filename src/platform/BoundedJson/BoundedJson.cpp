@@ -41,18 +41,27 @@ const char *skipComment(const char *at, const char *end)
 // padded by its sender may end in NULs, but a document with text after such a NUL is not one whole document.
 bool endsAfterValue(const char *at, const char *end)
 {
-    while (at != end && (isSpace(*at) || *at == '/')) {
+    while (at != end && (isSpace(*at) || *at == '\0' || *at == '/')) {
         if (*at != '/') {
             ++at;
             continue;
         }
         const char *const comment = at;
         at = skipComment(at + 1, end);
-        const bool block = at - comment >= 2 && comment[1] == '*';
+        if (at == comment + 1)
+            return false; // a slash that opens no comment
+        const bool block = comment[1] == '*';
         if (block && (at - comment < 4 || at[-2] != '*' || at[-1] != '/'))
             return false; // left open
     }
-    return std::all_of(at, end, [](char c) { return c == '\0' || isSpace(c); });
+    return at == end;
+}
+
+// Past a UTF-8 byte-order mark at begin. The parser would pass over it too, but count its offsets from after it.
+const char *pastByteOrderMark(const char *begin, const char *end)
+{
+    static const char mark[] = "\xEF\xBB\xBF";
+    return end - begin >= 3 && std::equal(mark, mark + 3, begin) ? begin + 3 : begin;
 }
 
 } // namespace
@@ -115,11 +124,13 @@ bool BoundedJson::parse(const char *begin, const char *end, Json::Value &root, s
     builder["stackLimit"] = limits.maxDepth + 2;
     // A second document, or an error page after the first, would otherwise be dropped unseen.
     builder["failIfExtra"] = true;
+    builder["skipBom"] = false;
+    const char *const document = pastByteOrderMark(begin, end);
     std::string reason;
     try {
         const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-        if (reader->parse(begin, end, &root, &reason)) {
-            if (endsAfterValue(begin + root.getOffsetLimit(), end))
+        if (reader->parse(document, end, &root, &reason)) {
+            if (endsAfterValue(document + root.getOffsetLimit(), end))
                 return true;
             reason = "text after the document";
         }

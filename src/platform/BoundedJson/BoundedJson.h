@@ -9,7 +9,7 @@
 // JSON from outside the program (device replies, package servers, fleet files, control requests) read with bounded
 // nesting and size. The parser itself throws once its stack limit is passed and would take the caller down; here
 // every failure is a false return with a reason, and nothing deeper than the limit reaches the parser. The text is
-// one whole document: after it only white space, comments and NULs.
+// one whole document, a UTF-8 byte-order mark before it and only white space, comments and NULs after it.
 class BoundedJson
 {
 public:

@@ -37,6 +37,31 @@ bool contentModelsWithin(const Text &text, int maxDepth)
     return true;
 }
 
+// The DOM reader's parse through the limits, its error and the limit that stopped it. The parser and its input are
+// gone when this returns: they hold as much as the text's longest run of characters, which would otherwise stay
+// beside the DOM reader's second read of a text that refers to an undeclared entity.
+struct Checked
+{
+    bool read = false;
+    Result refusal = Result::Ok;
+    bool skippedEntities = false;
+    QString message;
+    int line = 0;
+    int column = 0;
+};
+
+template <typename Text>
+Checked readChecked(const Text &text, QDomDocument &parsed, const BoundedXmlReader::Limits &limits)
+{
+    Checked checked;
+    LimitedReader reader(limits);
+    ParserInput input(text);
+    checked.read = parsed.setContent(input.source(), &reader, &checked.message, &checked.line, &checked.column);
+    checked.refusal = reader.refusal();
+    checked.skippedEntities = reader.skippedEntities();
+    return checked;
+}
+
 template <typename Text>
 Result readText(const Text &text, QDomDocument &document, QString *error, const BoundedXmlReader::Limits &limits)
 {
@@ -50,30 +75,26 @@ Result readText(const Text &text, QDomDocument &document, QString *error, const 
     };
     if (!contentModelsWithin(text, limits.maxDepth))
         return tooDeep();
-    QString message;
-    int line = 0;
-    int column = 0;
     QDomDocument parsed;
-    LimitedReader reader(limits);
-    ParserInput input(text);
-    bool read = parsed.setContent(input.source(), &reader, &message, &line, &column);
-    if (reader.refusal() == Result::TooDeep)
+    Checked checked = readChecked(text, parsed, limits);
+    if (checked.refusal == Result::TooDeep)
         return tooDeep();
-    if (reader.refusal() == Result::Entities) {
+    if (checked.refusal == Result::Entities) {
         setError(error, QStringLiteral("declares entities"));
         return Result::Entities;
     }
-    if (reader.refusal() == Result::TooManyAttributes) {
+    if (checked.refusal == Result::TooManyAttributes) {
         setError(error, QStringLiteral("holds an element with more than %1 attributes").arg(limits.maxAttributes));
         return Result::TooManyAttributes;
     }
     // Through this overload the DOM reader cannot tell a skipped entity in content from one in an attribute value
     // or a declaration, and would keep all of them; its own overload keeps those in content only. Such a document,
     // checked whole against the limits but built only up to its first skipped entity, is read again that way.
-    if (read && reader.skippedEntities())
-        read = parsed.setContent(text, &message, &line, &column);
-    if (!read) {
-        setError(error, QStringLiteral("%1 at line %2, column %3").arg(message).arg(line).arg(column));
+    if (checked.read && checked.skippedEntities)
+        checked.read = parsed.setContent(text, &checked.message, &checked.line, &checked.column);
+    if (!checked.read) {
+        setError(error,
+                 QStringLiteral("%1 at line %2, column %3").arg(checked.message).arg(checked.line).arg(checked.column));
         return Result::NotXml;
     }
     document = parsed;

@@ -1,8 +1,8 @@
 #include "XmlPartBounds.h"
 
-#include <QRegularExpression>
 #include <QString>
 #include <QTextCodec>
+#include <QXmlStreamReader>
 
 #include <cstring>
 #include <vector>
@@ -32,19 +32,29 @@ QTextCodec *markedEncoding(const QByteArray &part)
     return nullptr;
 }
 
-// The encoding a declaration read as UTF-8 names, and the end of that declaration; null when there is none.
-QTextCodec *declaredEncoding(const QByteArray &part, int &declarationEnd)
+struct Declaration
 {
-    if (!part.startsWith("<?xml"))
-        return nullptr;
-    const int end = part.indexOf("?>");
+    int end = 0;       // 0 when there is none
+    int encodings = 0; // how many times it names one, or more
+    QString encoding;  // the last one named, character references replaced, as the reader takes it
+};
+
+// The declaration that opens `part` at `from`, read by the reader itself: it switches to each encoding named in
+// turn and replaces character references in them, which no pattern over the bytes follows. A declaration that has
+// "encoding" in a value is no XML, so counting the word counts the encodings of any the reader goes on after.
+Declaration declarationAt(const QByteArray &part, int from)
+{
+    Declaration declaration;
+    const int end = part.mid(from, 5) == "<?xml" ? part.indexOf("?>", from) : -1;
     if (end < 0)
-        return nullptr;
-    static const QRegularExpression named(QStringLiteral("^<\\?xml\\s.*?\\sencoding\\s*=\\s*[\"']([^\"']*)[\"']"),
-                                          QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch match = named.match(QString::fromLatin1(part.left(end)));
-    declarationEnd = end + 2;
-    return match.hasMatch() ? QTextCodec::codecForName(match.captured(1).toLatin1()) : nullptr;
+        return declaration;
+    QXmlStreamReader reader(QByteArray::fromRawData(part.constData(), end + 2));
+    if (reader.readNext() != QXmlStreamReader::StartDocument)
+        return declaration;
+    declaration.end = end + 2;
+    declaration.encoding = reader.documentEncoding().toString();
+    declaration.encodings = QByteArray::fromRawData(part.constData() + from, end - from).count("encoding");
+    return declaration;
 }
 
 bool startsWith(const char *at, const char *end, const char *text)
@@ -123,27 +133,28 @@ StartTag readStartTag(const char *at, const char *end)
 
 QByteArray XmlPartBounds::asUtf8(const QByteArray &part)
 {
-    QString text;
-    int declarationEnd = 0;
-    if (QTextCodec *marked = markedEncoding(part)) {
-        if (marked->mibEnum() == Utf8Mib)
-            return part;
-        text = marked->toUnicode(part);
+    QTextCodec *const marked = markedEncoding(part);
+    if (marked && marked->mibEnum() != Utf8Mib) {
+        QString text = marked->toUnicode(part);
         if (text.startsWith(QChar::ByteOrderMark))
             text.remove(0, 1);
         // The declaration names the encoding just undone.
         const int declaration = text.indexOf(QLatin1String("?>"));
         if (text.startsWith(QLatin1String("<?xml")) && text.size() > 5 && text.at(5).isSpace() && declaration > 0)
             text.remove(0, declaration + 2);
-    } else if (QTextCodec *declared = declaredEncoding(part, declarationEnd)) {
-        if (declared->mibEnum() == Utf8Mib)
-            return part;
-        // The reader goes on in the named encoding where the declaration ends.
-        text = declared->toUnicode(part.mid(declarationEnd));
-    } else {
-        return part;
+        return text.toUtf8();
     }
-    return text.toUtf8();
+    // The reader still takes the declaration after a UTF-8 mark, and goes on in the encoding it names.
+    const Declaration declaration = declarationAt(part, marked ? 3 : 0);
+    if (declaration.encodings > 1)
+        return QByteArray(); // not XML, and read on in each encoding in turn: none of it is read
+    QTextCodec *const declared = declaration.encoding.isEmpty()
+        ? nullptr
+        : QTextCodec::codecForName(declaration.encoding.toLatin1());
+    if (!declared || declared->mibEnum() == Utf8Mib)
+        return part;
+    // The reader goes on in the named encoding where the declaration ends.
+    return declared->toUnicode(part.mid(declaration.end)).toUtf8();
 }
 
 XmlPartBounds::Verdict XmlPartBounds::check(const QByteArray &utf8)

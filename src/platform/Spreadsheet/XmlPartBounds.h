@@ -19,8 +19,9 @@ public:
     enum class Verdict { Within, TooManyAttributes, TooManyNamespaces, DocumentType };
 
     // The part as UTF-8, decoded the way the stream reader decodes it (a byte-order mark, UTF-16 or UTF-32 seen in
-    // the first character, else the encoding the declaration names); a part in another encoding loses its
-    // declaration. Check and reader then see the same characters.
+    // the first character, else the encoding the declaration names, after a UTF-8 mark too); a part in another
+    // encoding loses its declaration, and one whose declaration names its encoding more than once is empty. Check
+    // and reader then see the same characters.
     static QByteArray asUtf8(const QByteArray &part);
     // One pass over a UTF-8 part. Parts never carry a document type; the stream reader would read all of one's
     // internal subset before saying it was there, at a cost that grows with the square of its attribute-list
