@@ -345,11 +345,9 @@ std::unique_ptr<QTimer> deliverInTurns(CorvexPlugin::QuarnFuncWidget &page, cons
     return timer;
 }
 
-// The page alone, without the network: `rows` devices listed, then every other one (the even ones) reported gone
-// at once, delivered as the handler delivers them; done when they are all gone.
-void benchScatteredAtOnce(int rows)
+// Shows the page and lists devices 0 to rows - 1 on it as the handler delivers them.
+void showWithRows(CorvexPlugin::QuarnFuncWidget &page, int rows)
 {
-    CorvexPlugin::QuarnFuncWidget page;
     page.resize(1400, 800);
     page.show();
     QCoreApplication::processEvents();
@@ -357,7 +355,16 @@ void benchScatteredAtOnce(int rows)
     runUntil(
         page, [&] { return page.model()->rowCount() >= rows; }, 120000,
         [&] { turns = deliverInTurns(page, "onDeviceLogin", 0, 1, rows); });
+}
+
+// The page alone, without the network: `rows` devices listed, then every other one (the even ones) reported gone
+// at once, delivered as the handler delivers them; done when they are all gone.
+void benchScatteredAtOnce(int rows)
+{
+    CorvexPlugin::QuarnFuncWidget page;
+    showWithRows(page, rows);
     const int listed = page.model()->rowCount();
+    std::unique_ptr<QTimer> turns;
     const LoopRun gone = runUntil(
         page, [&] { return page.model()->rowCount() <= listed / 2; }, 120000,
         [&] { turns = deliverInTurns(page, "onDeviceLogout", 0, 2, rows); });
@@ -539,13 +546,7 @@ void benchIdSearch(int rows, const QString &search)
 {
     constexpr int kRemovals = 20;
     CorvexPlugin::QuarnFuncWidget page;
-    page.resize(1400, 800);
-    page.show();
-    QCoreApplication::processEvents();
-    std::unique_ptr<QTimer> turns;
-    runUntil(
-        page, [&] { return page.model()->rowCount() >= rows; }, 120000,
-        [&] { turns = deliverInTurns(page, "onDeviceLogin", 0, 1, rows); });
+    showWithRows(page, rows);
     page.toolBar()->setSearchText(search);
     int next = 0;
     const LoopRun run = runUntil(
@@ -587,13 +588,7 @@ void benchSortedRemovals(int rows, int column, int perPass)
 {
     constexpr int kPasses = 20;
     CorvexPlugin::QuarnFuncWidget page;
-    page.resize(1400, 800);
-    page.show();
-    QCoreApplication::processEvents();
-    std::unique_ptr<QTimer> turns;
-    runUntil(
-        page, [&] { return page.model()->rowCount() >= rows; }, 120000,
-        [&] { turns = deliverInTurns(page, "onDeviceLogin", 0, 1, rows); });
+    showWithRows(page, rows);
     page.view()->horizontalHeader()->setSortIndicator(column, Qt::AscendingOrder);
     QMetaObject::invokeMethod(&page, "onSortTable", Q_ARG(int, column));
     int pass = 0;
@@ -650,18 +645,11 @@ void benchSortedListing(int rows, int column)
 }
 
 // The page alone with `rows` devices, sorted by `column`: searches matching rows spread over the table, each then
-// cleared; the
-// time each change of the search keeps the window busy.
+// cleared; the time each change of the search keeps the window busy.
 void benchSearchTyping(int rows, int column)
 {
     CorvexPlugin::QuarnFuncWidget page;
-    page.resize(1400, 800);
-    page.show();
-    QCoreApplication::processEvents();
-    std::unique_ptr<QTimer> turns;
-    runUntil(
-        page, [&] { return page.model()->rowCount() >= rows; }, 120000,
-        [&] { turns = deliverInTurns(page, "onDeviceLogin", 0, 1, rows); });
+    showWithRows(page, rows);
     page.view()->horizontalHeader()->setSortIndicator(column, Qt::AscendingOrder);
     QMetaObject::invokeMethod(&page, "onSortTable", Q_ARG(int, column));
     QCoreApplication::processEvents();
