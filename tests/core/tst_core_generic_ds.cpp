@@ -522,6 +522,35 @@ private slots:
         QCOMPARE(again.toString(1), written);
         QCOMPARE(flattened(written), flattened(text));
     }
+
+    // UTF-16 and UTF-32 of one byte order without a byte order mark, the declaration rebuilt because its version holds
+    // a quote mark: the file reads again in the same order, the same, and a second save writes the same bytes.
+    void rebuiltDeclarationKeepsByteOrder_data()
+    {
+        QTest::addColumn<QByteArray>("codec");
+        QTest::newRow("UTF-16LE") << QByteArray("UTF-16LE");
+        QTest::newRow("UTF-16BE") << QByteArray("UTF-16BE");
+        QTest::newRow("UTF-32LE") << QByteArray("UTF-32LE");
+        QTest::newRow("UTF-32BE") << QByteArray("UTF-32BE");
+    }
+    void rebuiltDeclarationKeepsByteOrder()
+    {
+        QFETCH(QByteArray, codec);
+        const QString path = m_folder.filePath(QStringLiteral("order.xml"));
+        const QString text = QStringLiteral("<?xml version=\"1.0'\" encoding=\"%1\"?><a v=\"x\">caf\u00e9</a>")
+                                 .arg(QString::fromLatin1(codec));
+        QVERIFY(TestProgramFolder::writeTo(path, encoded(text, codec)));
+        kalui::GenericDS tree;
+        QVERIFY(tree.loadXML(path));
+        QVERIFY(tree.SaveXML(path));
+        const QByteArray saved = TestProgramFolder::readFrom(path);
+        kalui::GenericDS again;
+        QVERIFY2(again.loadXML(path), saved.toHex(' ').left(96).constData());
+        QCOMPARE(again.GetValue(), QStringLiteral("caf\u00e9"));
+        QCOMPARE(again.GetAttribute(QStringLiteral("v")), QStringLiteral("x"));
+        QVERIFY(again.SaveXML(path));
+        QCOMPARE(TestProgramFolder::readFrom(path), saved);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCoreGenericDs)
