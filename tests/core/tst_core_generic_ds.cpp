@@ -551,6 +551,43 @@ private slots:
         QVERIFY(again.SaveXML(path));
         QCOMPARE(TestProgramFolder::readFrom(path), saved);
     }
+
+    // A character some encodings write as bytes they read as another character (a private-use one as a symbol, or
+    // as one outside the basic plane): written as a reference, so the file reads again with the value it held.
+    void characterTheEncodingReadsAsAnother_data()
+    {
+        QTest::addColumn<QByteArray>("codec");
+        QTest::addColumn<QString>("reference");
+        QTest::newRow("Shift_JIS") << QByteArray("Shift_JIS") << QStringLiteral("&#xF86F;");
+        QTest::newRow("ISO-2022-JP") << QByteArray("ISO-2022-JP") << QStringLiteral("&#xF86F;");
+        QTest::newRow("Big5-HKSCS") << QByteArray("Big5-HKSCS") << QStringLiteral("&#xF600;");
+        // The reader cuts a reference to a character outside the basic plane to 16 bits: the same character.
+        QTest::newRow("Big5-HKSCS, cut reference") << QByteArray("Big5-HKSCS") << QStringLiteral("&#x1F600;");
+        QTest::newRow("x-mac-greek") << QByteArray("x-mac-greek") << QStringLiteral("&#xF8A0;");
+    }
+    void characterTheEncodingReadsAsAnother()
+    {
+        QFETCH(QByteArray, codec);
+        QFETCH(QString, reference);
+        const QString path = m_folder.filePath(QStringLiteral("mapped.xml"));
+        const QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>\n<Setup v=\"a%2\">"
+                                            "<Value>b%2</Value></Setup>\n")
+                                 .arg(QString::fromLatin1(codec), reference);
+        QVERIFY(TestProgramFolder::writeTo(path, encoded(text, codec)));
+        kalui::GenericDS tree;
+        QVERIFY(tree.loadXML(path));
+        const QString attribute = tree.GetAttribute(QStringLiteral("v"));
+        const QString value = tree.GetChildByName(QStringLiteral("Value")).GetValue();
+        QCOMPARE(attribute.size(), 2);
+        QVERIFY(tree.SaveXML(path));
+        const QByteArray saved = TestProgramFolder::readFrom(path);
+        kalui::GenericDS again;
+        QVERIFY2(again.loadXML(path), saved.constData());
+        QCOMPARE(again.GetAttribute(QStringLiteral("v")), attribute);
+        QCOMPARE(again.GetChildByName(QStringLiteral("Value")).GetValue(), value);
+        QVERIFY(again.SaveXML(path));
+        QCOMPARE(TestProgramFolder::readFrom(path), saved);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCoreGenericDs)

@@ -180,7 +180,7 @@ void XmlTreeWriter::appendEscaped(const QString &value, bool attribute)
         m_tooLong = true;
         return;
     }
-    const bool allEncodable = m_holdsEveryCharacter || m_codec->canEncode(value);
+    const bool allEncodable = m_holdsEveryCharacter || holds(value);
     for (int i = 0; i < value.size() && !overflowed(); ++i) {
         const QChar c = value.at(i);
         switch (c.unicode()) {
@@ -235,10 +235,20 @@ void XmlTreeWriter::appendEscaped(const QString &value, bool attribute)
 
 void XmlTreeWriter::appendCharacter(QChar c, bool encodable)
 {
-    if (encodable || c.unicode() < 0x80 || m_codec->canEncode(c))
+    if (encodable || c.unicode() < 0x80 || holds(QString(c)))
         m_text += c;
     else
         m_text += reference(c.unicode());
+}
+
+bool XmlTreeWriter::holds(const QString &text) const
+{
+    QTextCodec::ConverterState out(QTextCodec::IgnoreHeader | QTextCodec::ConvertInvalidToNull);
+    const QByteArray bytes = m_codec->fromUnicode(text.constData(), text.size(), &out);
+    if (out.invalidChars > 0)
+        return false;
+    QTextCodec::ConverterState in(QTextCodec::IgnoreHeader);
+    return m_codec->toUnicode(bytes.constData(), bytes.size(), &in) == text;
 }
 
 bool XmlTreeWriter::write(const QDomDocument &document, int indent, const QTextCodec *codec, qint64 maxChars,

@@ -49,6 +49,9 @@ private:
     // input takes for the end of its data, as references; a character the codec cannot hold too.
     void appendEscaped(const QString &value, bool attribute);
     void appendCharacter(QChar c, bool encodable);
+    // Whether the codec writes the text as bytes that read back as the same text: some write a character as bytes
+    // they read as another (a private-use one as a symbol or as a character outside the basic plane).
+    bool holds(const QString &text) const;
     // The declaration's text between "<?xml " and "?>".
     QString declaration(const QString &data) const;
 
