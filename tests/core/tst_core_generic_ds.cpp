@@ -588,6 +588,50 @@ private slots:
         QVERIFY(again.SaveXML(path));
         QCOMPARE(TestProgramFolder::readFrom(path), saved);
     }
+
+    // The attribute defaults a document type declares are part of what a file says: a reader that applies them (as
+    // the standard asks of every reader) reads the same values from the saved file as from the one read, and the
+    // file reads again to the same tree, a second save writing the same bytes.
+    void documentTypeDefaultsAreKept_data()
+    {
+        QTest::addColumn<QByteArray>("codec");
+        QTest::addColumn<QByteArray>("byteOrderMark");
+        QTest::addColumn<QString>("prolog");
+        const QString type = QStringLiteral("<!DOCTYPE Setup [\n<!ELEMENT Setup ANY>\n"
+                                            "<!ATTLIST Setup mode CDATA \"caf\u00e9\" fixed CDATA #FIXED 'f'>\n"
+                                            "<!NOTATION n SYSTEM \"x\">\n]>\n");
+        QTest::newRow("UTF-8") << QByteArray("UTF-8") << QByteArray() << type;
+        QTest::newRow("ISO-8859-1") << QByteArray("ISO-8859-1") << QByteArray()
+                                    << QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n") + type;
+        QTest::newRow("UTF-16 with BOM") << QByteArray("UTF-16LE") << QByteArray("\xff\xfe")
+                                         << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n") + type;
+        QTest::newRow("comment before the type")
+            << QByteArray("UTF-8") << QByteArray() << QStringLiteral("<!--note-->\n") + type;
+    }
+    void documentTypeDefaultsAreKept()
+    {
+        QFETCH(QByteArray, codec);
+        QFETCH(QByteArray, byteOrderMark);
+        QFETCH(QString, prolog);
+        const QString path = m_folder.filePath(QStringLiteral("defaults.xml"));
+        QVERIFY(TestProgramFolder::writeTo(
+            path, byteOrderMark + encoded(prolog + "<Setup><Value>old</Value></Setup>", codec)));
+        kalui::GenericDS tree;
+        QVERIFY(tree.loadXML(path));
+        QVERIFY(tree.GetChildByName(QStringLiteral("Value")).SetValue(QStringLiteral("new")));
+        QVERIFY(tree.SaveXML(path));
+        const QByteArray saved = TestProgramFolder::readFrom(path);
+        QXmlStreamReader reader(saved);
+        while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::StartElement) { }
+        QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+        QCOMPARE(reader.attributes().value(QLatin1String("mode")).toString(), QStringLiteral("caf\u00e9"));
+        QCOMPARE(reader.attributes().value(QLatin1String("fixed")).toString(), QStringLiteral("f"));
+        kalui::GenericDS again;
+        QVERIFY2(again.loadXML(path), saved.constData());
+        QCOMPARE(again.GetChildByName(QStringLiteral("Value")).GetValue(), QStringLiteral("new"));
+        QVERIFY(again.SaveXML(path));
+        QCOMPARE(TestProgramFolder::readFrom(path), saved);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCoreGenericDs)

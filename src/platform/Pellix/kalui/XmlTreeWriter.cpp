@@ -126,8 +126,12 @@ void XmlTreeWriter::close(const QDomElement &element, int depth)
     breakAfter(element);
 }
 
-void XmlTreeWriter::writeType(const QDomDocumentType &type)
+void XmlTreeWriter::writeType(const QDomDocumentType &type, const QString &documentType)
 {
+    if (!documentType.isEmpty()) {
+        m_text += documentType + QLatin1Char('\n');
+        return;
+    }
     QTextStream stream(&m_text);
     type.save(stream, 0);
 }
@@ -252,7 +256,7 @@ bool XmlTreeWriter::holds(const QString &text) const
 }
 
 bool XmlTreeWriter::write(const QDomDocument &document, int indent, const QTextCodec *codec, qint64 maxChars,
-                          QString &text)
+                          QString &text, const QString &documentType)
 {
     text.clear();
     XmlTreeWriter writer(indent, codec, maxChars);
@@ -262,7 +266,7 @@ bool XmlTreeWriter::write(const QDomDocument &document, int indent, const QTextC
     while (!node.isNull() && !writer.overflowed()) {
         // The document type follows the declaration.
         if (depth == 0 && !typeWritten && !isDeclaration(node)) {
-            writer.writeType(document.doctype());
+            writer.writeType(document.doctype(), documentType);
             typeWritten = true;
         }
         writer.open(node, depth);
