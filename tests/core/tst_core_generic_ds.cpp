@@ -632,6 +632,34 @@ private slots:
         QVERIFY(again.SaveXML(path));
         QCOMPARE(TestProgramFolder::readFrom(path), saved);
     }
+
+    // Encodings that shift state (UTF-7, ISO-2022-JP) end a run of other characters only at the next plain one: a
+    // character written alone or inside a value is judged alike, so a write read again writes the same bytes.
+    void stateShiftingEncodingIsStable_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("UTF-7, half a pair") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-7\"?>"
+                                                          "<a v=\"x&#xDFFE;y\">&#xDFFE;</a>");
+        QTest::newRow("UTF-7, replacement character")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-7\"?><a v=\"&#xFFFD;\">x&#xFFFD;</a>");
+        QTest::newRow("ISO-2022-JP, half a pair")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-2022-JP\"?><a v=\"x&#xDFFE;y\">&#xDFFE;</a>");
+    }
+    void stateShiftingEncodingIsStable()
+    {
+        QFETCH(QByteArray, text);
+        kalui::GenericDS tree;
+        QVERIFY(tree.loadXmlBytes(text, text.size()));
+        QByteArray first;
+        QVERIFY(tree.toBytes(first, 1 << 20));
+        kalui::GenericDS again;
+        QVERIFY2(again.loadXmlBytes(first, first.size()), first.constData());
+        QCOMPARE(again.GetAttribute(QStringLiteral("v")),
+                 tree.GetAttribute(QStringLiteral("v")).replace(QChar(0xdffe), QChar(QChar::ReplacementCharacter)));
+        QByteArray second;
+        QVERIFY(again.toBytes(second, 1 << 20));
+        QCOMPARE(second, first);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCoreGenericDs)

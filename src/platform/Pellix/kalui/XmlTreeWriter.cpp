@@ -247,12 +247,15 @@ void XmlTreeWriter::appendCharacter(QChar c, bool encodable)
 
 bool XmlTreeWriter::holds(const QString &text) const
 {
+    // A space after it, as markup always follows a value: a codec that shifts state (UTF-7, ISO-2022) ends its run
+    // only at the next plain character, and reads an unended one as nothing.
+    const QString followed = text + QLatin1Char(' ');
     QTextCodec::ConverterState out(QTextCodec::IgnoreHeader | QTextCodec::ConvertInvalidToNull);
-    const QByteArray bytes = m_codec->fromUnicode(text.constData(), text.size(), &out);
+    const QByteArray bytes = m_codec->fromUnicode(followed.constData(), followed.size(), &out);
     if (out.invalidChars > 0)
         return false;
     QTextCodec::ConverterState in(QTextCodec::IgnoreHeader);
-    return m_codec->toUnicode(bytes.constData(), bytes.size(), &in) == text;
+    return m_codec->toUnicode(bytes.constData(), bytes.size(), &in) == followed;
 }
 
 bool XmlTreeWriter::write(const QDomDocument &document, int indent, const QTextCodec *codec, qint64 maxChars,
