@@ -522,6 +522,144 @@ private slots:
         QCOMPARE(again.toString(1), written);
         QCOMPARE(flattened(written), flattened(text));
     }
+
+    // UTF-16 and UTF-32 of one byte order without a byte order mark, the declaration rebuilt because its version holds
+    // a quote mark: the file reads again in the same order, the same, and a second save writes the same bytes.
+    void rebuiltDeclarationKeepsByteOrder_data()
+    {
+        QTest::addColumn<QByteArray>("codec");
+        QTest::newRow("UTF-16LE") << QByteArray("UTF-16LE");
+        QTest::newRow("UTF-16BE") << QByteArray("UTF-16BE");
+        QTest::newRow("UTF-32LE") << QByteArray("UTF-32LE");
+        QTest::newRow("UTF-32BE") << QByteArray("UTF-32BE");
+    }
+    void rebuiltDeclarationKeepsByteOrder()
+    {
+        QFETCH(QByteArray, codec);
+        const QString path = m_folder.filePath(QStringLiteral("order.xml"));
+        const QString text = QStringLiteral("<?xml version=\"1.0'\" encoding=\"%1\"?><a v=\"x\">caf\u00e9</a>")
+                                 .arg(QString::fromLatin1(codec));
+        QVERIFY(TestProgramFolder::writeTo(path, encoded(text, codec)));
+        kalui::GenericDS tree;
+        QVERIFY(tree.loadXML(path));
+        QVERIFY(tree.SaveXML(path));
+        const QByteArray saved = TestProgramFolder::readFrom(path);
+        kalui::GenericDS again;
+        QVERIFY2(again.loadXML(path), saved.toHex(' ').left(96).constData());
+        QCOMPARE(again.GetValue(), QStringLiteral("caf\u00e9"));
+        QCOMPARE(again.GetAttribute(QStringLiteral("v")), QStringLiteral("x"));
+        QVERIFY(again.SaveXML(path));
+        QCOMPARE(TestProgramFolder::readFrom(path), saved);
+    }
+
+    // A character some encodings write as bytes they read as another character (a private-use one as a symbol, or
+    // as one outside the basic plane): written as a reference, so the file reads again with the value it held.
+    void characterTheEncodingReadsAsAnother_data()
+    {
+        QTest::addColumn<QByteArray>("codec");
+        QTest::addColumn<QString>("reference");
+        QTest::newRow("Shift_JIS") << QByteArray("Shift_JIS") << QStringLiteral("&#xF86F;");
+        QTest::newRow("ISO-2022-JP") << QByteArray("ISO-2022-JP") << QStringLiteral("&#xF86F;");
+        QTest::newRow("Big5-HKSCS") << QByteArray("Big5-HKSCS") << QStringLiteral("&#xF600;");
+        // The reader cuts a reference to a character outside the basic plane to 16 bits: the same character.
+        QTest::newRow("Big5-HKSCS, cut reference") << QByteArray("Big5-HKSCS") << QStringLiteral("&#x1F600;");
+        QTest::newRow("x-mac-greek") << QByteArray("x-mac-greek") << QStringLiteral("&#xF8A0;");
+    }
+    void characterTheEncodingReadsAsAnother()
+    {
+        QFETCH(QByteArray, codec);
+        QFETCH(QString, reference);
+        const QString path = m_folder.filePath(QStringLiteral("mapped.xml"));
+        const QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>\n<Setup v=\"a%2\">"
+                                            "<Value>b%2</Value></Setup>\n")
+                                 .arg(QString::fromLatin1(codec), reference);
+        QVERIFY(TestProgramFolder::writeTo(path, encoded(text, codec)));
+        kalui::GenericDS tree;
+        QVERIFY(tree.loadXML(path));
+        const QString attribute = tree.GetAttribute(QStringLiteral("v"));
+        const QString value = tree.GetChildByName(QStringLiteral("Value")).GetValue();
+        QCOMPARE(attribute.size(), 2);
+        QVERIFY(tree.SaveXML(path));
+        const QByteArray saved = TestProgramFolder::readFrom(path);
+        kalui::GenericDS again;
+        QVERIFY2(again.loadXML(path), saved.constData());
+        QCOMPARE(again.GetAttribute(QStringLiteral("v")), attribute);
+        QCOMPARE(again.GetChildByName(QStringLiteral("Value")).GetValue(), value);
+        QVERIFY(again.SaveXML(path));
+        QCOMPARE(TestProgramFolder::readFrom(path), saved);
+    }
+
+    // The attribute defaults a document type declares are part of what a file says: a reader that applies them (as
+    // the standard asks of every reader) reads the same values from the saved file as from the one read, and the
+    // file reads again to the same tree, a second save writing the same bytes.
+    void documentTypeDefaultsAreKept_data()
+    {
+        QTest::addColumn<QByteArray>("codec");
+        QTest::addColumn<QByteArray>("byteOrderMark");
+        QTest::addColumn<QString>("prolog");
+        const QString type = QStringLiteral("<!DOCTYPE Setup [\n<!ELEMENT Setup ANY>\n"
+                                            "<!ATTLIST Setup mode CDATA \"caf\u00e9\" fixed CDATA #FIXED 'f'>\n"
+                                            "<!NOTATION n SYSTEM \"x\">\n]>\n");
+        QTest::newRow("UTF-8") << QByteArray("UTF-8") << QByteArray() << type;
+        QTest::newRow("ISO-8859-1") << QByteArray("ISO-8859-1") << QByteArray()
+                                    << QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n") + type;
+        QTest::newRow("UTF-16 with BOM") << QByteArray("UTF-16LE") << QByteArray("\xff\xfe")
+                                         << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n") + type;
+        QTest::newRow("comment before the type")
+            << QByteArray("UTF-8") << QByteArray() << QStringLiteral("<!--note-->\n") + type;
+    }
+    void documentTypeDefaultsAreKept()
+    {
+        QFETCH(QByteArray, codec);
+        QFETCH(QByteArray, byteOrderMark);
+        QFETCH(QString, prolog);
+        const QString path = m_folder.filePath(QStringLiteral("defaults.xml"));
+        QVERIFY(TestProgramFolder::writeTo(
+            path, byteOrderMark + encoded(prolog + "<Setup><Value>old</Value></Setup>", codec)));
+        kalui::GenericDS tree;
+        QVERIFY(tree.loadXML(path));
+        QVERIFY(tree.GetChildByName(QStringLiteral("Value")).SetValue(QStringLiteral("new")));
+        QVERIFY(tree.SaveXML(path));
+        const QByteArray saved = TestProgramFolder::readFrom(path);
+        QXmlStreamReader reader(saved);
+        while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::StartElement) { }
+        QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+        QCOMPARE(reader.attributes().value(QLatin1String("mode")).toString(), QStringLiteral("caf\u00e9"));
+        QCOMPARE(reader.attributes().value(QLatin1String("fixed")).toString(), QStringLiteral("f"));
+        kalui::GenericDS again;
+        QVERIFY2(again.loadXML(path), saved.constData());
+        QCOMPARE(again.GetChildByName(QStringLiteral("Value")).GetValue(), QStringLiteral("new"));
+        QVERIFY(again.SaveXML(path));
+        QCOMPARE(TestProgramFolder::readFrom(path), saved);
+    }
+
+    // Encodings that shift state (UTF-7, ISO-2022-JP) end a run of other characters only at the next plain one: a
+    // character written alone or inside a value is judged alike, so a write read again writes the same bytes.
+    void stateShiftingEncodingIsStable_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("UTF-7, half a pair") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-7\"?>"
+                                                          "<a v=\"x&#xDFFE;y\">&#xDFFE;</a>");
+        QTest::newRow("UTF-7, replacement character")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-7\"?><a v=\"&#xFFFD;\">x&#xFFFD;</a>");
+        QTest::newRow("ISO-2022-JP, half a pair")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-2022-JP\"?><a v=\"x&#xDFFE;y\">&#xDFFE;</a>");
+    }
+    void stateShiftingEncodingIsStable()
+    {
+        QFETCH(QByteArray, text);
+        kalui::GenericDS tree;
+        QVERIFY(tree.loadXmlBytes(text, text.size()));
+        QByteArray first;
+        QVERIFY(tree.toBytes(first, 1 << 20));
+        kalui::GenericDS again;
+        QVERIFY2(again.loadXmlBytes(first, first.size()), first.constData());
+        QCOMPARE(again.GetAttribute(QStringLiteral("v")),
+                 tree.GetAttribute(QStringLiteral("v")).replace(QChar(0xdffe), QChar(QChar::ReplacementCharacter)));
+        QByteArray second;
+        QVERIFY(again.toBytes(second, 1 << 20));
+        QCOMPARE(second, first);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCoreGenericDs)

@@ -78,7 +78,11 @@ bool attributesInNameOrder(const QString &written)
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement)
             continue;
-        const QXmlStreamAttributes attributes = reader.attributes();
+        // Those the document type declares defaults for come after the written ones.
+        QXmlStreamAttributes attributes = reader.attributes();
+        attributes.erase(std::remove_if(attributes.begin(), attributes.end(),
+                                        [](const QXmlStreamAttribute &attribute) { return attribute.isDefault(); }),
+                         attributes.end());
         for (int i = 1; i < attributes.size(); ++i) {
             if (attributes.at(i).qualifiedName() < attributes.at(i - 1).qualifiedName())
                 return false;

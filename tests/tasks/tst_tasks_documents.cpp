@@ -483,6 +483,40 @@ private slots:
         QCOMPARE(record.mid(4, stored.size()), stored);
         QCOMPARE(record.mid(4 + stored.size()), QByteArray(256 - stored.size(), '\0'));
     }
+
+    // A reply written back as the body to send reads again to the values it held, and a second write gives the
+    // same body: one in UTF-16 or UTF-32 of one byte order without a byte order mark whose declaration the writer
+    // rebuilds, and one holding a character its encoding writes as bytes it reads as another.
+    void writtenBodyReadsAgain_data()
+    {
+        QTest::addColumn<QByteArray>("codec");
+        QTest::addColumn<QString>("reply");
+        const QString quoted = QStringLiteral("<?xml version=\"1.0'\" encoding=\"%1\"?><Root v=\"x\">caf\u00e9</Root>");
+        QTest::newRow("UTF-16BE, declaration rebuilt") << QByteArray("UTF-16BE") << quoted.arg("UTF-16BE");
+        QTest::newRow("UTF-32BE, declaration rebuilt") << QByteArray("UTF-32BE") << quoted.arg("UTF-32BE");
+        QTest::newRow("UTF-16LE, declaration rebuilt") << QByteArray("UTF-16LE") << quoted.arg("UTF-16LE");
+        QTest::newRow("Shift_JIS, private-use character")
+            << QByteArray("Shift_JIS")
+            << QStringLiteral("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><Root v=\"&#xF86F;\">&#xF86F;</Root>");
+    }
+    void writtenBodyReadsAgain()
+    {
+        QFETCH(QByteArray, codec);
+        QFETCH(QString, reply);
+        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+        const QByteArray bytes = QTextCodec::codecForName(codec)->fromUnicode(reply.constData(), reply.size(), &state);
+        kalui::GenericDS tree;
+        QCOMPARE(DeviceDocument::readXml(bytes, tree), int(CodeSuccess));
+        QByteArray body;
+        QCOMPARE(DeviceDocument::writeXml(tree, body), int(CodeSuccess));
+        kalui::GenericDS again;
+        QCOMPARE(DeviceDocument::readXml(body, again), int(CodeSuccess));
+        QCOMPARE(again.GetValue(), tree.GetValue());
+        QCOMPARE(again.GetAttribute(QStringLiteral("v")), tree.GetAttribute(QStringLiteral("v")));
+        QByteArray second;
+        QCOMPARE(DeviceDocument::writeXml(again, second), int(CodeSuccess));
+        QCOMPARE(second, body);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTasksDocuments)

@@ -71,6 +71,7 @@ private:
     QDomDocument m_document;
     QDomElement m_node;
     QByteArray m_byteOrderMark; // the one the file began with, if any
+    QString m_documentType;     // the document type declaration as the text read held it, if any
 };
 
 } // namespace kalui

@@ -126,8 +126,12 @@ void XmlTreeWriter::close(const QDomElement &element, int depth)
     breakAfter(element);
 }
 
-void XmlTreeWriter::writeType(const QDomDocumentType &type)
+void XmlTreeWriter::writeType(const QDomDocumentType &type, const QString &documentType)
 {
+    if (!documentType.isEmpty()) {
+        m_text += documentType + QLatin1Char('\n');
+        return;
+    }
     QTextStream stream(&m_text);
     type.save(stream, 0);
 }
@@ -180,7 +184,7 @@ void XmlTreeWriter::appendEscaped(const QString &value, bool attribute)
         m_tooLong = true;
         return;
     }
-    const bool allEncodable = m_holdsEveryCharacter || m_codec->canEncode(value);
+    const bool allEncodable = m_holdsEveryCharacter || holds(value);
     for (int i = 0; i < value.size() && !overflowed(); ++i) {
         const QChar c = value.at(i);
         switch (c.unicode()) {
@@ -235,14 +239,27 @@ void XmlTreeWriter::appendEscaped(const QString &value, bool attribute)
 
 void XmlTreeWriter::appendCharacter(QChar c, bool encodable)
 {
-    if (encodable || c.unicode() < 0x80 || m_codec->canEncode(c))
+    if (encodable || c.unicode() < 0x80 || holds(QString(c)))
         m_text += c;
     else
         m_text += reference(c.unicode());
 }
 
+bool XmlTreeWriter::holds(const QString &text) const
+{
+    // A space after it, as markup always follows a value: a codec that shifts state (UTF-7, ISO-2022) ends its run
+    // only at the next plain character, and reads an unended one as nothing.
+    const QString followed = text + QLatin1Char(' ');
+    QTextCodec::ConverterState out(QTextCodec::IgnoreHeader | QTextCodec::ConvertInvalidToNull);
+    const QByteArray bytes = m_codec->fromUnicode(followed.constData(), followed.size(), &out);
+    if (out.invalidChars > 0)
+        return false;
+    QTextCodec::ConverterState in(QTextCodec::IgnoreHeader);
+    return m_codec->toUnicode(bytes.constData(), bytes.size(), &in) == followed;
+}
+
 bool XmlTreeWriter::write(const QDomDocument &document, int indent, const QTextCodec *codec, qint64 maxChars,
-                          QString &text)
+                          QString &text, const QString &documentType)
 {
     text.clear();
     XmlTreeWriter writer(indent, codec, maxChars);
@@ -252,7 +269,7 @@ bool XmlTreeWriter::write(const QDomDocument &document, int indent, const QTextC
     while (!node.isNull() && !writer.overflowed()) {
         // The document type follows the declaration.
         if (depth == 0 && !typeWritten && !isDeclaration(node)) {
-            writer.writeType(document.doctype());
+            writer.writeType(document.doctype(), documentType);
             typeWritten = true;
         }
         writer.open(node, depth);
@@ -288,9 +305,13 @@ QString XmlTreeWriter::declaration(const QString &data) const
     static const QRegularExpression standalone(QStringLiteral(" standalone='(yes|no)'$"));
     const QRegularExpressionMatch versionMatch = version.match(data);
     const QRegularExpressionMatch standaloneMatch = standalone.match(data);
+    // A UTF-16 or UTF-32 codec of one byte order by its own name: text in it may begin with no byte order mark,
+    // and the family name would have it read in the other order.
+    const int mib = m_codec->mibEnum();
+    const QString encoding = mib == 1015 || mib == 1017 ? XmlTreeWriter::encodingName(m_codec)
+                                                        : QString::fromLatin1(m_codec->name());
     QString rebuilt = QStringLiteral("version='%1' encoding='%2'")
-                          .arg(versionMatch.hasMatch() ? versionMatch.captured(1) : QStringLiteral("1.0"),
-                               XmlTreeWriter::encodingName(m_codec));
+                          .arg(versionMatch.hasMatch() ? versionMatch.captured(1) : QStringLiteral("1.0"), encoding);
     if (standaloneMatch.hasMatch())
         rebuilt += QStringLiteral(" standalone='%1'").arg(standaloneMatch.captured(1));
     return rebuilt;

@@ -22,8 +22,11 @@ public:
     // hold is written as a character reference, except one outside the basic plane: the DOM reader reads no
     // reference to such a character back, so it is written as it is, as names and other markup are. Whoever
     // encodes the text checks that `codec` can hold all of it.
-    static bool write(const QDomDocument &document, int indent, const QTextCodec *codec, qint64 maxChars,
-                      QString &text);
+    // `documentType` (when given) is the document type declaration as the text read held it, written in place of
+    // the DOM's, which keeps no element or attribute declaration: a reader that applies the defaults those declare
+    // reads the same values.
+    static bool write(const QDomDocument &document, int indent, const QTextCodec *codec, qint64 maxChars, QString &text,
+                      const QString &documentType = QString());
     // The codec the parser's input takes for the text written for the document when it begins with no byte order
     // mark: the one its declaration names as that input finds the name (the first "encoding" before the first ">",
     // up to the next quote mark of either kind); UTF-8 for none, or one Qt does not know.
@@ -39,7 +42,7 @@ private:
     void open(const QDomNode &node, int depth);
     // The end of an element with children, once its last child is written.
     void close(const QDomElement &element, int depth);
-    void writeType(const QDomDocumentType &type);
+    void writeType(const QDomDocumentType &type, const QString &documentType);
     void openElement(const QDomElement &element, int depth);
     // A comment or processing instruction: on a line of its own unless it touches text.
     void writeLine(const QDomNode &node, int depth, const QString &markup);
@@ -49,6 +52,9 @@ private:
     // input takes for the end of its data, as references; a character the codec cannot hold too.
     void appendEscaped(const QString &value, bool attribute);
     void appendCharacter(QChar c, bool encodable);
+    // Whether the codec writes the text as bytes that read back as the same text: some write a character as bytes
+    // they read as another (a private-use one as a symbol or as a character outside the basic plane).
+    bool holds(const QString &text) const;
     // The declaration's text between "<?xml " and "?>".
     QString declaration(const QString &data) const;
 
