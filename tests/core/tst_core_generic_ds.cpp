@@ -382,17 +382,7 @@ private slots:
 
     // U+FFFE and U+FFFF, read from references in a value, are what the parser's input takes for the end of its
     // data: written as references, in every encoding, and the file reads again, the same.
-    void endOfDataCharacters_data()
-    {
-        QTest::addColumn<QByteArray>("codec");
-        QTest::addColumn<QString>("declaration");
-        QTest::addColumn<QByteArray>("byteOrderMark");
-        QTest::newRow("UTF-8") << QByteArray("UTF-8") << QString() << QByteArray();
-        QTest::newRow("ISO-8859-1") << QByteArray("ISO-8859-1") << QStringLiteral(" encoding=\"ISO-8859-1\"")
-                                    << QByteArray();
-        QTest::newRow("UTF-16 LE with BOM")
-            << QByteArray("UTF-16LE") << QStringLiteral(" encoding=\"UTF-16\"") << QByteArray("\xff\xfe");
-    }
+    void endOfDataCharacters_data() { unpairedSurrogate_data(); }
     void endOfDataCharacters()
     {
         QFETCH(QByteArray, codec);
