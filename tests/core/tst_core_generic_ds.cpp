@@ -99,6 +99,20 @@ QStringList valuesOf(const kalui::GenericDS &tree)
     return values;
 }
 
+// Saves `tree` to `path`: the file reads again with the attribute `v` and the value of `Value` as given, and a second
+// save writes the same bytes.
+void checkSavedTwice(const kalui::GenericDS &tree, const QString &path, const QString &attribute, const QString &value)
+{
+    QVERIFY(tree.SaveXML(path));
+    const QByteArray saved = TestProgramFolder::readFrom(path);
+    kalui::GenericDS again;
+    QVERIFY2(again.loadXML(path), saved.constData());
+    QCOMPARE(again.GetAttribute(QStringLiteral("v")), attribute);
+    QCOMPARE(again.GetChildByName(QStringLiteral("Value")).GetValue(), value);
+    QVERIFY(again.SaveXML(path));
+    QCOMPARE(TestProgramFolder::readFrom(path), saved);
+}
+
 } // namespace
 
 class TestCoreGenericDs : public QObject
@@ -274,14 +288,7 @@ private slots:
         const QString replaced = QStringLiteral("a\ufffdb\ufffd\ufffdc\ufffd");
         QVERIFY(tree.GetChildByName(QStringLiteral("Value")).SetValue(value));
         QVERIFY(tree.SetAttribute(QStringLiteral("v"), value));
-        QVERIFY(tree.SaveXML(path));
-        const QByteArray saved = TestProgramFolder::readFrom(path);
-        kalui::GenericDS again;
-        QVERIFY2(again.loadXML(path), saved.constData());
-        QCOMPARE(again.GetAttribute(QStringLiteral("v")), replaced);
-        QCOMPARE(again.GetChildByName(QStringLiteral("Value")).GetValue(), replaced);
-        QVERIFY(again.SaveXML(path));
-        QCOMPARE(TestProgramFolder::readFrom(path), saved);
+        checkSavedTwice(tree, path, replaced, replaced);
     }
 
     // A text within every bound of the reader whose indentation alone would be a billion characters (a root, 254
@@ -398,14 +405,7 @@ private slots:
         const QString attribute = QStringLiteral("a\ufffeb\uffff");
         const QString value = QStringLiteral("\uffffc\ufffe");
         QCOMPARE(tree.GetAttribute(QStringLiteral("v")), attribute);
-        QVERIFY(tree.SaveXML(path));
-        const QByteArray saved = TestProgramFolder::readFrom(path);
-        kalui::GenericDS again;
-        QVERIFY2(again.loadXML(path), saved.constData());
-        QCOMPARE(again.GetAttribute(QStringLiteral("v")), attribute);
-        QCOMPARE(again.GetChildByName(QStringLiteral("Value")).GetValue(), value);
-        QVERIFY(again.SaveXML(path));
-        QCOMPARE(TestProgramFolder::readFrom(path), saved);
+        checkSavedTwice(tree, path, attribute, value);
     }
 
     // A declaration whose value holds a quote mark of the other kind, or the end of a processing instruction, is
@@ -569,14 +569,7 @@ private slots:
         const QString attribute = tree.GetAttribute(QStringLiteral("v"));
         const QString value = tree.GetChildByName(QStringLiteral("Value")).GetValue();
         QCOMPARE(attribute.size(), 2);
-        QVERIFY(tree.SaveXML(path));
-        const QByteArray saved = TestProgramFolder::readFrom(path);
-        kalui::GenericDS again;
-        QVERIFY2(again.loadXML(path), saved.constData());
-        QCOMPARE(again.GetAttribute(QStringLiteral("v")), attribute);
-        QCOMPARE(again.GetChildByName(QStringLiteral("Value")).GetValue(), value);
-        QVERIFY(again.SaveXML(path));
-        QCOMPARE(TestProgramFolder::readFrom(path), saved);
+        checkSavedTwice(tree, path, attribute, value);
     }
 
     // The attribute defaults a document type declares are part of what a file says: a reader that applies them (as
