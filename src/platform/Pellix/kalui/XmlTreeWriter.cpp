@@ -305,11 +305,9 @@ QString XmlTreeWriter::declaration(const QString &data) const
     static const QRegularExpression standalone(QStringLiteral(" standalone='(yes|no)'$"));
     const QRegularExpressionMatch versionMatch = version.match(data);
     const QRegularExpressionMatch standaloneMatch = standalone.match(data);
-    // A UTF-16 or UTF-32 codec of one byte order by its own name: text in it may begin with no byte order mark,
-    // and the family name would have it read in the other order.
-    const int mib = m_codec->mibEnum();
-    const QString encoding = mib == 1015 || mib == 1017 ? XmlTreeWriter::encodingName(m_codec)
-                                                        : QString::fromLatin1(m_codec->name());
+    // The codec's own name: for UTF-16 or UTF-32 of one byte order the text may begin with no byte order mark, and
+    // the family name would have it read in the other order.
+    const QString encoding = QString::fromLatin1(m_codec->name());
     QString rebuilt = QStringLiteral("version='%1' encoding='%2'")
                           .arg(versionMatch.hasMatch() ? versionMatch.captured(1) : QStringLiteral("1.0"), encoding);
     if (standaloneMatch.hasMatch())
