@@ -668,6 +668,17 @@ private slots:
             << QByteArray("<v:VideoOverlay xmlns:v=\"urn:overlay\"><v:TextOverlayList><v:TextOverlay/>"
                           "</v:TextOverlayList></v:VideoOverlay>")
             << int(CodeNotSupported) << QByteArray();
+        QTest::newRow("list inside the list")
+            << QByteArray("<VideoOverlay><TextOverlayList><TextOverlayList><TextOverlay/></TextOverlayList>"
+                          "</TextOverlayList></VideoOverlay>")
+            << int(CodeBadReply) << QByteArray();
+        QTest::newRow("old list copied into a value")
+            << "<VideoOverlay>" + old + "<Note><![CDATA[" + old + "]]></Note></VideoOverlay>" << int(CodeBadReply)
+            << QByteArray();
+        QTest::newRow("end tag with a space")
+            << QByteArray("<VideoOverlay><TextOverlayList><TextOverlay/></TextOverlayList ><!-- </TextOverlayList> -->"
+                          "</VideoOverlay>")
+            << int(CodeBadReply) << QByteArray();
         QByteArray large = "<TextOverlayList>";
         while (large.size() < 30000)
             large += "<TextOverlay><id>1</id><displayText>" + QByteArray(200, '>') + "</displayText></TextOverlay>";
