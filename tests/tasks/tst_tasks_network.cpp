@@ -16,6 +16,7 @@
 #include "controller/BatchControl/UpnpConfigTask.h"
 
 #include "HostileXml.h"
+#include "OrdalService.h"
 #include "Ovrix.h"
 #include "OvrinCopyRecords.h"
 #include "OvrinNetworkRecords.h"
@@ -580,7 +581,8 @@ private slots:
         QVERIFY2(overlays.contains("<displayText>\xc9t\xe9 &#x4e2d;</displayText>"), overlays.constData());
         QVERIFY2(overlays.contains("<DateTimeOverlay><name>\xe9t\xe9</name></DateTimeOverlay>"), overlays.constData());
         kalui::GenericDS written;
-        QCOMPARE(DeviceDocument::readXml(overlays.left(overlays.indexOf('\0')), written), 0);
+        QVERIFY(!overlays.contains('\0'));
+        QCOMPARE(DeviceDocument::readXml(overlays, written), 0);
 
         QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
         const QString text = QStringLiteral("<VideoOverlay><TextOverlayList><TextOverlay/></TextOverlayList>"
@@ -594,6 +596,124 @@ private slots:
         QCOMPARE(run(unwritable), QVector<Row>{(Row{KindItemFinished, ItemOsd, 1, CodeBadReply})});
         QCOMPARE(counter(kCamera, "overlayWrites"), writes);
         QCOMPARE(document(kCamera, path), utf16);
+    }
+
+    // Every copy of the device's old list is replaced by the built one; a body whose splice reaches into other
+    // markup, drops something beside the list or leaves another list is not sent. In `sent`, @ stands for the
+    // built list.
+    void osdOverlayListReplaced_data()
+    {
+        const QByteArray old = "<TextOverlayList size=\"8\"><TextOverlay><id>1</id><enabled>true</enabled>"
+                               "<displayText>Old</displayText></TextOverlay></TextOverlayList>";
+        const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("plain") << declaration + "<VideoOverlay>" + old
+                + "<DateTimeOverlay><enabled>true</enabled></DateTimeOverlay></VideoOverlay>\n"
+                               << 0
+                               << declaration
+                + "<VideoOverlay>@<DateTimeOverlay><enabled>true</enabled></DateTimeOverlay></VideoOverlay>\n";
+        QTest::newRow("list first in a comment")
+            << "<VideoOverlay><!-- <TextOverlayList> holds eight lines -->" + old + "</VideoOverlay>"
+            << int(CodeBadReply) << QByteArray();
+        QTest::newRow("list first in a comment, another after")
+            << "<VideoOverlay><!-- <TextOverlayList> -->" + old + "<!-- end --><DateTimeOverlay/></VideoOverlay>"
+            << int(CodeBadReply) << QByteArray();
+        QTest::newRow("list first in an instruction")
+            << declaration + "<?editor <TextOverlayList?><VideoOverlay>" + old + "</VideoOverlay>" << int(CodeBadReply)
+            << QByteArray();
+        QTest::newRow("list first in the document type")
+            << "<!DOCTYPE VideoOverlay [<!-- <TextOverlayList --> ]><VideoOverlay>" + old + "</VideoOverlay>"
+            << int(CodeBadReply) << QByteArray();
+        QTest::newRow("list end in CDATA")
+            << QByteArray("<VideoOverlay><TextOverlayList><TextOverlay><id>1</id><enabled>true</enabled><displayText>"
+                          "<![CDATA[</TextOverlayList>]]></displayText></TextOverlay></TextOverlayList></VideoOverlay>")
+            << int(CodeBadReply) << QByteArray();
+        QTest::newRow("sibling named like the list before it")
+            << "<VideoOverlay><TextOverlayListCap max=\"8\"/><DateTimeOverlay/>" + old + "</VideoOverlay>"
+            << int(CodeBadReply) << QByteArray();
+        QTest::newRow("old list twice, the copy in a comment") << "<VideoOverlay>" + old + "<!-- as shipped: " + old
+                + " --></VideoOverlay>" << 0 << QByteArray("<VideoOverlay>@<!-- as shipped: @ --></VideoOverlay>");
+        QTest::newRow("old list twice, both elements")
+            << "<VideoOverlay>" + old + "<Previous>" + old + "</Previous></VideoOverlay>" << 0
+            << QByteArray("<VideoOverlay>@<Previous>@</Previous></VideoOverlay>");
+        QTest::newRow("a second list of other text")
+            << "<VideoOverlay>" + old + "<Previous><TextOverlayList/></Previous></VideoOverlay>" << int(CodeBadReply)
+            << QByteArray();
+        QTest::newRow("empty list element before the list")
+            << "<VideoOverlay><Previous><TextOverlayList/></Previous>" + old + "</VideoOverlay>" << int(CodeBadReply)
+            << QByteArray();
+        // Shapes a device may send that are read and written back as they came.
+        QTest::newRow("CRLF and a byte order mark")
+            << "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<VideoOverlay>\r\n" + old
+                + "\r\n<DateTimeOverlay/>\r\n</VideoOverlay>\r\n"
+            << 0
+            << QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<VideoOverlay>\r\n@\r\n"
+                          "<DateTimeOverlay/>\r\n</VideoOverlay>\r\n");
+        QTest::newRow("ISO-8859-1 around the list")
+            << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><VideoOverlay><name>\xe9t\xe9</name>" + old
+                + "</VideoOverlay>"
+            << 0
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><VideoOverlay><name>\xe9t\xe9</name>@"
+                          "</VideoOverlay>");
+        QTest::newRow("list text escaped in an attribute") << "<VideoOverlay note=\"&lt;TextOverlayList>\">" + old
+                + "</VideoOverlay>" << 0 << QByteArray("<VideoOverlay note=\"&lt;TextOverlayList>\">@</VideoOverlay>");
+        QTest::newRow("list text raw in an attribute")
+            << "<VideoOverlay note=\"<TextOverlayList>\">" + old + "</VideoOverlay>" << int(CodeBadReply)
+            << QByteArray();
+        QTest::newRow("default namespace") << "<VideoOverlay xmlns=\"urn:overlay\">" + old + "</VideoOverlay>" << 0
+                                           << QByteArray("<VideoOverlay xmlns=\"urn:overlay\">@</VideoOverlay>");
+        QTest::newRow("list with a prefix")
+            << QByteArray("<v:VideoOverlay xmlns:v=\"urn:overlay\"><v:TextOverlayList><v:TextOverlay/>"
+                          "</v:TextOverlayList></v:VideoOverlay>")
+            << int(CodeNotSupported) << QByteArray();
+        QTest::newRow("list inside the list")
+            << QByteArray("<VideoOverlay><TextOverlayList><TextOverlayList><TextOverlay/></TextOverlayList>"
+                          "</TextOverlayList></VideoOverlay>")
+            << int(CodeBadReply) << QByteArray();
+        QTest::newRow("old list copied into a value")
+            << "<VideoOverlay>" + old + "<Note><![CDATA[" + old + "]]></Note></VideoOverlay>" << int(CodeBadReply)
+            << QByteArray();
+        QTest::newRow("end tag with a space")
+            << QByteArray("<VideoOverlay><TextOverlayList><TextOverlay/></TextOverlayList ><!-- </TextOverlayList> -->"
+                          "</VideoOverlay>")
+            << int(CodeBadReply) << QByteArray();
+        QByteArray large = "<TextOverlayList>";
+        while (large.size() < 30000)
+            large += "<TextOverlay><id>1</id><displayText>" + QByteArray(200, '>') + "</displayText></TextOverlay>";
+        large += "</TextOverlayList>";
+        QTest::newRow("old list as large as a reply")
+            << "<VideoOverlay>" + large + "</VideoOverlay>" << 0 << QByteArray("<VideoOverlay>@</VideoOverlay>");
+    }
+
+    void osdOverlayListReplaced()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(int, code);
+        QFETCH(QByteArray, sent);
+        const std::string path = "/ORDAL/System/Video/inputs/channels/1/overlays";
+        setDocument(kCamera, path, reply);
+        OsdTaskInfo row = templateRow<OsdTaskInfo>(kCamera);
+        row.configOsd = 1;
+        row.channel = 1;
+        row.line[0] = QStringLiteral("North");
+        row.line[2] = QStringLiteral("Gate <3> & \"yard\"");
+        OsdConfigTask task;
+        task.setTaskInfo(row);
+        const int requests = counter(kCamera, devsim::OrdalService::kWritesReceived);
+        QCOMPARE(run(task), QVector<Row>{(Row{KindItemFinished, ItemOsd, 1, code})});
+        const QByteArray written = document(kCamera, path);
+        if (sent.isEmpty()) {
+            QCOMPARE(counter(kCamera, devsim::OrdalService::kWritesReceived), requests);
+            QCOMPARE(written, reply);
+            return;
+        }
+        QCOMPARE(counter(kCamera, devsim::OrdalService::kWritesReceived), requests + 1);
+        const QByteArray body = written.contains('\0') ? written.left(written.indexOf('\0')) : written;
+        QCOMPARE(body, QByteArray(sent).replace("@", task.buildTextOverlayList()));
+        kalui::GenericDS read;
+        QCOMPARE(DeviceDocument::readXml(body, read), 0);
     }
 
     // Compression: the set values at their offsets (frame rate at 12, bitrate at 8), nothing else.

@@ -10,8 +10,13 @@
 
 #include "kalui/GenericDS.h"
 
+#include "BoundedXmlReader.h"
+
 #include "OvrinCopyRecords.h"
 #include "OvrinNetworkRecords.h"
+
+#include <QDebug>
+#include <QDomDocument>
 
 #include <cstring>
 
@@ -19,12 +24,56 @@ namespace CorvexPlugin {
 
 namespace {
 
+const QString kListName = QStringLiteral("TextOverlayList");
 const QByteArray kListStart("<TextOverlayList");
 const QByteArray kListEnd("</TextOverlayList>");
 
 QByteArray overlaysRequest(const char *method, int channel)
 {
     return QByteArray(method) + " /ORDAL/System/Video/inputs/channels/" + QByteArray::number(channel) + "/overlays";
+}
+
+// Comments and instructions hold no setting; a copy of the old list in one is replaced like the list itself.
+QDomNode nextSetting(QDomNode node)
+{
+    while (!node.isNull() && (node.isComment() || node.isProcessingInstruction()))
+        node = node.nextSibling();
+    return node;
+}
+
+bool sameAttributes(const QDomElement &sent, const QDomElement &old)
+{
+    const QDomNamedNodeMap attributes = sent.attributes();
+    if (attributes.count() != old.attributes().count())
+        return false;
+    for (int i = 0; i < attributes.count(); ++i) {
+        const QDomNode attribute = attributes.item(i);
+        if (!old.hasAttribute(attribute.nodeName()) || old.attribute(attribute.nodeName()) != attribute.nodeValue())
+            return false;
+    }
+    return true;
+}
+
+// Whether `sent` is `old` with each TextOverlayList element in it replaced by `list` (when `list` is given);
+// `lists` counts those replaced. The reader bounds the depth of both.
+bool sameExceptLists(const QDomNode &sent, const QDomNode &old, const QDomElement &list, int &lists)
+{
+    if (sent.nodeType() != old.nodeType() || sent.nodeName() != old.nodeName())
+        return false;
+    if (!list.isNull() && old.isElement() && old.nodeName() == kListName) {
+        ++lists;
+        int none = 0;
+        return sameExceptLists(sent, list, QDomElement(), none);
+    }
+    if (sent.nodeValue() != old.nodeValue() || (sent.isElement() && !sameAttributes(sent.toElement(), old.toElement())))
+        return false;
+    QDomNode a = nextSetting(sent.firstChild());
+    QDomNode b = nextSetting(old.firstChild());
+    for (; !a.isNull() && !b.isNull(); a = nextSetting(a.nextSibling()), b = nextSetting(b.nextSibling())) {
+        if (!sameExceptLists(a, b, list, lists))
+            return false;
+    }
+    return a.isNull() && b.isNull();
 }
 
 } // namespace
@@ -145,7 +194,20 @@ QByteArray OsdConfigTask::replaceTextOverlayList(const QByteArray &document, con
     if (end < 0)
         return QByteArray();
     QByteArray changed = document;
-    return changed.replace(start, end + kListEnd.size() - start, list);
+    return changed.replace(document.mid(start, end + kListEnd.size() - start), list);
+}
+
+bool OsdConfigTask::holdsOnlyTheList(const QByteArray &changed, const QByteArray &reply, const QByteArray &list,
+                                     const QString &encoding)
+{
+    QDomDocument sent, old, built;
+    const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"" + encoding.toLatin1() + "\"?>";
+    if (BoundedXmlReader::read(changed, sent) != BoundedXmlReader::Result::Ok
+        || BoundedXmlReader::read(reply, old) != BoundedXmlReader::Result::Ok
+        || BoundedXmlReader::read(declaration + list, built) != BoundedXmlReader::Result::Ok)
+        return false;
+    int lists = 0;
+    return sameExceptLists(sent.documentElement(), old.documentElement(), built.documentElement(), lists) && lists > 0;
 }
 
 int OsdConfigTask::setOverlays(int userId, int channel) const
@@ -159,7 +221,8 @@ int OsdConfigTask::setOverlays(int userId, int channel) const
         return bad;
     // The list goes in as the document's own encoding writes it; one it cannot be spliced into as bytes (UTF-16 or
     // UTF-32) is not written.
-    const QByteArray list = buildTextOverlayList(document.encodingName());
+    const QString encoding = document.encodingName();
+    const QByteArray list = buildTextOverlayList(encoding);
     if (list.isEmpty())
         return CodeBadReply;
     const QByteArray changed = replaceTextOverlayList(reply.document, list);
@@ -167,6 +230,13 @@ int OsdConfigTask::setOverlays(int userId, int channel) const
         return CodeNotSupported; // no overlay list to replace: nothing is sent
     if (changed.size() > DeviceApiOptions::DefaultBufferSize)
         return CodeUploadFailed;
+    // The old list's text may also stand where it is no list (a comment, a sibling's name, CDATA): a splice from
+    // there breaks the document or drops what lies between.
+    if (!holdsOnlyTheList(changed, reply.document, list, encoding)) {
+        qDebug() << "overlay list of channel" << channel << "not written: the changed document is not the device's"
+                 << "with the new list";
+        return CodeBadReply;
+    }
     // The device takes the whole zero-padded request buffer.
     QByteArray body(DeviceApiOptions::DefaultBufferSize, '\0');
     memcpy(body.data(), changed.constData(), size_t(changed.size()));

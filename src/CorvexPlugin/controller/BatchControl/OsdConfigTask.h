@@ -27,8 +27,13 @@ public:
     static uint8_t fontCode(const QString &font);
     // Puts the name, its show flag, the font code and the OSD flag into the record.
     void applyPictureConfig(OVRIN_OSD_CHANNEL &record) const;
-    // Replaces the first TextOverlayList of the device's overlay document with `list`; empty when it has none.
+    // The device's overlay document with every copy of its old list (the text from the first "<TextOverlayList" to
+    // the first "</TextOverlayList>" after it) replaced by `list`; empty when it has none.
     static QByteArray replaceTextOverlayList(const QByteArray &document, const QByteArray &list);
+    // Whether the changed document reads, and is the device's reply with each of its TextOverlayList elements
+    // replaced by `list` (written in `encoding`), comments and instructions aside.
+    static bool holdsOnlyTheList(const QByteArray &changed, const QByteArray &reply, const QByteArray &list,
+                                 const QString &encoding);
 
 private:
     void configChannels(int userId, const QVector<int> &channels, bool overlaysFirst);
