@@ -37,8 +37,13 @@ public:
     // clear-up, 0 when a clear-up has come since; -1 anywhere else.
     int reportIsCurrent() const;
 
-    // A known device by serial or by MAC text.
-    bool findContact(bool bySerial, const std::string &key, QuarnContact &contact);
+    enum class Lookup {
+        Found,   // exactly one device, trusted: contact filled
+        Unknown, // no device known by that serial or MAC
+        InDoubt  // more than one device claims it, or its MAC was announced with a second key
+    };
+    // The one known device by serial or by MAC text, if it can be trusted.
+    Lookup findContact(bool bySerial, const std::string &key, QuarnContact &contact);
 
     // Builds an inquiry, targeted at one device when key is not empty.
     static std::string inquiry(bool bySerial, const std::string &key, int spreadMs);
@@ -50,8 +55,9 @@ private:
     struct Known
     {
         QUARN_DEVICE_INFO_V40 record;
-        QuarnContact contact;
+        QuarnContact contact; // its key pinned from the first announce until it expires or is cleared up
         std::chrono::steady_clock::time_point lastHeard;
+        bool keyConflict = false; // announced with another key since: requests to it are refused
     };
     // A report with the number of clear-ups done when it was gathered.
     struct Report
