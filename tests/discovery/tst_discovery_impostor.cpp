@@ -298,6 +298,8 @@ private slots:
     void secretsReachOnlyTheNamedDevice_data();
     void secretsReachOnlyTheNamedDevice();
     void aDeviceThatMovesIsFollowed();
+    void goodbyeDoesNotEndThePin_data();
+    void goodbyeDoesNotEndThePin();
     void keyPinnedUntilExpiryOrRefresh_data();
     void keyPinnedUntilExpiryOrRefresh();
     void pageNeverCountsARefusedActivation_data();
@@ -552,6 +554,39 @@ void TestDiscoveryImpostor::aDeviceThatMovesIsFollowed()
     }
     QCOMPARE(after.opened(), 2);
     QCOMPARE(before.requests(), 0);
+}
+
+void TestDiscoveryImpostor::goodbyeDoesNotEndThePin_data()
+{
+    QTest::addColumn<bool>("goodbye"); // else a change the plug-in drops makes the library forget the device
+    QTest::newRow("goodbye") << true;
+    QTest::newRow("change the plug-in drops") << false;
+}
+
+// Anyone can send a goodbye (or a dropped change) with the device's public key: the device is reported gone, but
+// its key stays pinned until it would have expired, so another key for the MAC is still a conflict.
+void TestDiscoveryImpostor::goodbyeDoesNotEndThePin()
+{
+    QFETCH(bool, goodbye);
+    const QUARN_DEVICE_INFO_V40 device = deviceRecord(kSerial, kMac);
+    Peer real(device);
+    Peer fake(device);
+    QVERIFY(real.open());
+    QVERIFY(fake.open());
+    QVERIFY(startDiscovery({&real, &fake}));
+    QVERIFY(real.announce());
+    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 1), 1, int(TestTime::bound(10000)));
+    // The same datagram a forger with the copied public key sends.
+    QUARN_DEVICE_INFO_V40 dropped = device;
+    dropped.acceptanceValue = 2;
+    QVERIFY(goodbye ? real.announce(true) : real.announce(dropped));
+    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 3), 1, int(TestTime::bound(10000)));
+    QVERIFY(fake.announce());
+    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 1), 2, int(TestTime::bound(10000)));
+    int error = 0;
+    QVERIFY(!perform(Activation, device, error));
+    QCOMPARE(error, int(QUARN_ERROR_DEVICE_DENY));
+    QCOMPARE(fake.requests(), 0);
 }
 
 void TestDiscoveryImpostor::keyPinnedUntilExpiryOrRefresh_data()

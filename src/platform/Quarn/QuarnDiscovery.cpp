@@ -125,6 +125,7 @@ int QuarnDiscovery::clearup()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_known.clear();
+    m_gone.clear();
     ++m_round;
     return QUARN_ERROR_NONE;
 }
@@ -251,10 +252,8 @@ void QuarnDiscovery::handleDatagram(const std::string &datagram, const QuarnEndp
         return;
     }
     if (message.flags & QuarnWire::FlagGoodbye) {
-        if (found != m_known.end()) {
-            gather(reports, found->second.record, 3);
-            m_known.erase(found);
-        }
+        if (found != m_known.end())
+            forget(found, reports);
         return;
     }
     if (found == m_known.end()) {
@@ -277,6 +276,16 @@ void QuarnDiscovery::handleDatagram(const std::string &datagram, const QuarnEndp
         known.record = record;
         known.contact = contact;
         known.lastHeard = Clock::now();
+        // A goodbye does not end the pin: another key before the device would have expired is a conflict too.
+        const auto pinned = m_gone.find(mac);
+        if (pinned != m_gone.end()) {
+            known.keyConflict = pinned->second.publicKey != contact.publicKey;
+            if (known.keyConflict)
+                QUARN_LOG(1,
+                          "MAC " + mac + " announced after its goodbye with a second key from " + from.text()
+                              + ": requests to it refused until it expires or the list is cleared");
+            m_gone.erase(pinned);
+        }
         gather(reports, record, report.resultKind);
         return;
     }
@@ -290,8 +299,7 @@ void QuarnDiscovery::handleDatagram(const std::string &datagram, const QuarnEndp
     if (!QuarnReportFilter::accepts(change)) {
         // The plug-in would drop the change and go on showing the device as it was. Kept as a new device would not
         // be, it is forgotten and reported gone (as last accepted); an acceptable record later lists it anew.
-        gather(reports, known.record, 3);
-        m_known.erase(found);
+        forget(found, reports);
         return;
     }
     known.record = record;
@@ -304,10 +312,20 @@ void QuarnDiscovery::gather(Reports &reports, const QUARN_DEVICE_INFO_V40 &recor
     reports.back().record.resultKind = kind;
 }
 
+void QuarnDiscovery::forget(std::map<std::string, Known>::iterator found, Reports &reports)
+{
+    gather(reports, found->second.record, 3);
+    if (m_gone.size() < static_cast<size_t>(m_settings.maxDevices))
+        m_gone[found->first] = Pin{found->second.contact.publicKey, Clock::now()};
+    m_known.erase(found);
+}
+
 void QuarnDiscovery::expire(Clock::time_point now, Reports &reports)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto limit = std::chrono::milliseconds(m_settings.offlineMs);
+    for (auto it = m_gone.begin(); it != m_gone.end();)
+        it = now - it->second.lastHeard > limit ? m_gone.erase(it) : std::next(it);
     for (auto it = m_known.begin(); it != m_known.end();) {
         if (now - it->second.lastHeard > limit) {
             gather(reports, it->second.record, 3);
