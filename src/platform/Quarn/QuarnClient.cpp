@@ -2,11 +2,14 @@
 
 #include "QuarnDiscovery.h"
 #include "QuarnErrors.h"
+#include "QuarnLog.h"
 #include "QuarnSocket.h"
 #include "wire/QuarnEnvelope.h"
 #include "wire/QuarnRecordCodec.h"
 
 #include <openssl/rand.h>
+
+#include <algorithm>
 
 using Clock = std::chrono::steady_clock;
 
@@ -24,23 +27,44 @@ bool decodeFrom(const QuarnSocket &socket, QuarnWire::Message &message, QuarnEnd
         && QuarnWire::Message::decode(reinterpret_cast<const uint8_t *>(datagram.data()), datagram.size(), message);
 }
 
-// Asks the inquiry targets for one device and waits for its answer.
-bool locate(const QuarnSocket &socket, const QuarnSettings &settings, bool bySerial, const std::string &target,
-            Clock::time_point deadline, QuarnContact &contact)
+// Asks the inquiry targets for one device and gathers the answers for a window after the first: a second device
+// (another MAC text or key) answering for the same serial or MAC leaves it in doubt. Timeout when none answered.
+int locate(const QuarnSocket &socket, const QuarnSettings &settings, bool bySerial, const std::string &target,
+           Clock::time_point deadline, QuarnContact &contact)
 {
     const std::string datagram = QuarnDiscovery::inquiry(bySerial, target, 0);
     for (const QuarnEndpoint &endpoint : settings.targets)
         socket.sendTo(endpoint, datagram);
-    while (socket.waitReadable(deadline)) {
+    const Clock::duration window = std::chrono::milliseconds(settings.timeoutMs / 4);
+    std::string firstMac;
+    bool answered = false;
+    bool inDoubt = false;
+    Clock::time_point end = deadline;
+    while (socket.waitReadable(end)) {
         QuarnWire::Message message;
         QuarnEndpoint from;
         QUARN_DEVICE_INFO_V40 record;
+        QuarnContact answer;
         while (decodeFrom(socket, message, from)) {
-            if (QuarnDiscovery::readAnnounce(message, from, record, contact) && matchesTarget(record, bySerial, target))
-                return true;
+            if (!QuarnDiscovery::readAnnounce(message, from, record, answer)
+                || !matchesTarget(record, bySerial, target))
+                continue;
+            const std::string mac = QuarnWire::fieldText(record.macAddress);
+            if (!answered) {
+                answered = true;
+                firstMac = mac;
+                contact = answer;
+                end = std::min(deadline, Clock::now() + window);
+            } else if (mac != firstMac || answer.publicKey != contact.publicKey) {
+                inDoubt = true;
+            }
         }
     }
-    return false;
+    if (inDoubt)
+        QUARN_LOG(1,
+                  std::string(bySerial ? "Request refused: serial " : "Request refused: MAC ") + target
+                      + " answered by more than one device");
+    return !answered ? QUARN_ERROR_TIMEOUT : inDoubt ? QUARN_ERROR_DEVICE_DENY : QUARN_ERROR_NONE;
 }
 
 uint32_t newTransactionId()
@@ -67,10 +91,18 @@ int QuarnClient::transact(bool bySerial, const std::string &target, QuarnWire::O
     if (!settings.valid || !socket.open(settings.bind))
         return QUARN_ERROR_SOCKET;
 
+    // Nothing is sent to a device in doubt: the request is refused as a device would refuse it.
     QuarnContact contact;
-    if (!QuarnDiscovery::instance().findContact(bySerial, target, contact)
-        && !locate(socket, settings, bySerial, target, deadline, contact))
-        return QUARN_ERROR_TIMEOUT;
+    switch (QuarnDiscovery::instance().findContact(bySerial, target, contact)) {
+    case QuarnDiscovery::Lookup::Found:
+        break;
+    case QuarnDiscovery::Lookup::InDoubt:
+        return QUARN_ERROR_DEVICE_DENY;
+    case QuarnDiscovery::Lookup::Unknown:
+        if (const int error = locate(socket, settings, bySerial, target, deadline, contact))
+            return error;
+        break;
+    }
 
     QuarnWire::KeyPair ephemeral;
     std::string shared;

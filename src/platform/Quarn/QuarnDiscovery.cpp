@@ -9,6 +9,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 
 using Clock = std::chrono::steady_clock;
@@ -29,6 +31,13 @@ int toMs(Clock::duration duration)
 bool sameReport(const QUARN_DEVICE_INFO_V40 &a, const QUARN_DEVICE_INFO_V40 &b)
 {
     return std::memcmp(&a, &b, sizeof(a)) == 0;
+}
+
+bool sameIgnoringCase(const std::string &a, const std::string &b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
 }
 
 } // namespace
@@ -116,6 +125,7 @@ int QuarnDiscovery::clearup()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_known.clear();
+    m_gone.clear();
     ++m_round;
     return QUARN_ERROR_NONE;
 }
@@ -127,23 +137,38 @@ int QuarnDiscovery::reportIsCurrent() const
     return t_deliveringRound == m_round ? 1 : 0;
 }
 
-bool QuarnDiscovery::findContact(bool bySerial, const std::string &key, QuarnContact &contact)
+QuarnDiscovery::Lookup QuarnDiscovery::findContact(bool bySerial, const std::string &key, QuarnContact &contact)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    // A request carries secrets: it goes only to a device nobody else claims. By serial, one known device may carry
+    // it; by MAC, no other known device may carry the same MAC in other letter case.
+    const Known *chosen = nullptr;
     if (!bySerial) {
         const auto found = m_known.find(key);
         if (found == m_known.end())
-            return false;
-        contact = found->second.contact;
-        return true;
+            return Lookup::Unknown;
+        chosen = &found->second;
     }
+    int claims = bySerial ? 0 : 1;
     for (const auto &item : m_known) {
-        if (QuarnWire::fieldText(item.second.record.serialNumber) == key) {
-            contact = item.second.contact;
-            return true;
-        }
+        const bool claimant = bySerial ? QuarnWire::fieldText(item.second.record.serialNumber) == key
+                                       : item.first != key && sameIgnoringCase(item.first, key);
+        if (!claimant)
+            continue;
+        ++claims;
+        chosen = &item.second;
     }
-    return false;
+    if (!chosen)
+        return Lookup::Unknown;
+    if (claims > 1 || chosen->keyConflict) {
+        QUARN_LOG(1,
+                  std::string(bySerial ? "Request refused: serial " : "Request refused: MAC ") + key
+                      + (claims > 1 ? " is claimed by " + std::to_string(claims) + " devices"
+                                    : " was announced with a second key"));
+        return Lookup::InDoubt;
+    }
+    contact = chosen->contact;
+    return Lookup::Found;
 }
 
 std::string QuarnDiscovery::inquiry(bool bySerial, const std::string &key, int spreadMs)
@@ -216,11 +241,19 @@ void QuarnDiscovery::handleDatagram(const std::string &datagram, const QuarnEndp
     const std::string mac = QuarnWire::fieldText(record.macAddress);
     std::lock_guard<std::mutex> lock(m_mutex);
     auto found = m_known.find(mac);
+    if (found != m_known.end() && found->second.contact.publicKey != contact.publicKey) {
+        // Its key is pinned: another key for the MAC is someone else speaking for the device. It changes nothing,
+        // not even the silence that lets the device expire, and requests to the device are refused until then.
+        if (!found->second.keyConflict)
+            QUARN_LOG(1,
+                      "MAC " + mac + " announced with a second key from " + from.text()
+                          + ": requests to it refused until it expires or the list is cleared");
+        found->second.keyConflict = true;
+        return;
+    }
     if (message.flags & QuarnWire::FlagGoodbye) {
-        if (found != m_known.end()) {
-            gather(reports, found->second.record, 3);
-            m_known.erase(found);
-        }
+        if (found != m_known.end())
+            forget(found, reports);
         return;
     }
     if (found == m_known.end()) {
@@ -243,11 +276,21 @@ void QuarnDiscovery::handleDatagram(const std::string &datagram, const QuarnEndp
         known.record = record;
         known.contact = contact;
         known.lastHeard = Clock::now();
+        // A goodbye does not end the pin: another key before the device would have expired is a conflict too.
+        const auto pinned = m_gone.find(mac);
+        if (pinned != m_gone.end()) {
+            known.keyConflict = pinned->second.publicKey != contact.publicKey;
+            if (known.keyConflict)
+                QUARN_LOG(1,
+                          "MAC " + mac + " announced after its goodbye with a second key from " + from.text()
+                              + ": requests to it refused until it expires or the list is cleared");
+            m_gone.erase(pinned);
+        }
         gather(reports, record, report.resultKind);
         return;
     }
     Known &known = found->second;
-    known.contact = contact;
+    known.contact = contact; // the same key from wherever the device now is
     known.lastHeard = Clock::now();
     if (sameReport(known.record, record))
         return;
@@ -256,8 +299,7 @@ void QuarnDiscovery::handleDatagram(const std::string &datagram, const QuarnEndp
     if (!QuarnReportFilter::accepts(change)) {
         // The plug-in would drop the change and go on showing the device as it was. Kept as a new device would not
         // be, it is forgotten and reported gone (as last accepted); an acceptable record later lists it anew.
-        gather(reports, known.record, 3);
-        m_known.erase(found);
+        forget(found, reports);
         return;
     }
     known.record = record;
@@ -270,10 +312,20 @@ void QuarnDiscovery::gather(Reports &reports, const QUARN_DEVICE_INFO_V40 &recor
     reports.back().record.resultKind = kind;
 }
 
+void QuarnDiscovery::forget(std::map<std::string, Known>::iterator found, Reports &reports)
+{
+    gather(reports, found->second.record, 3);
+    if (m_gone.size() < static_cast<size_t>(m_settings.maxDevices))
+        m_gone[found->first] = Pin{found->second.contact.publicKey, Clock::now()};
+    m_known.erase(found);
+}
+
 void QuarnDiscovery::expire(Clock::time_point now, Reports &reports)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto limit = std::chrono::milliseconds(m_settings.offlineMs);
+    for (auto it = m_gone.begin(); it != m_gone.end();)
+        it = now - it->second.lastHeard > limit ? m_gone.erase(it) : std::next(it);
     for (auto it = m_known.begin(); it != m_known.end();) {
         if (now - it->second.lastHeard > limit) {
             gather(reports, it->second.record, 3);

@@ -37,8 +37,13 @@ public:
     // clear-up, 0 when a clear-up has come since; -1 anywhere else.
     int reportIsCurrent() const;
 
-    // A known device by serial or by MAC text.
-    bool findContact(bool bySerial, const std::string &key, QuarnContact &contact);
+    enum class Lookup {
+        Found,   // exactly one device, trusted: contact filled
+        Unknown, // no device known by that serial or MAC
+        InDoubt  // more than one device claims it, or its MAC was announced with a second key
+    };
+    // The one known device by serial or by MAC text, if it can be trusted.
+    Lookup findContact(bool bySerial, const std::string &key, QuarnContact &contact);
 
     // Builds an inquiry, targeted at one device when key is not empty.
     static std::string inquiry(bool bySerial, const std::string &key, int spreadMs);
@@ -50,7 +55,15 @@ private:
     struct Known
     {
         QUARN_DEVICE_INFO_V40 record;
-        QuarnContact contact;
+        QuarnContact contact; // its key pinned from the first announce until it expires or is cleared up
+        std::chrono::steady_clock::time_point lastHeard;
+        bool keyConflict = false; // announced with another key since: requests to it are refused
+    };
+    // The key of a device that said goodbye (or was forgotten for a change the plug-in drops), still pinned to its
+    // MAC until the device would have expired.
+    struct Pin
+    {
+        std::string publicKey;
         std::chrono::steady_clock::time_point lastHeard;
     };
     // A report with the number of clear-ups done when it was gathered.
@@ -66,6 +79,8 @@ private:
     void receiveAll(Reports &reports);
     void handleDatagram(const std::string &datagram, const QuarnEndpoint &from, Reports &reports);
     void expire(std::chrono::steady_clock::time_point now, Reports &reports);
+    // Under m_mutex: reports the device gone and keeps its key pinned.
+    void forget(std::map<std::string, Known>::iterator found, Reports &reports);
     // Under m_mutex.
     void gather(Reports &reports, const QUARN_DEVICE_INFO_V40 &record, int kind);
     void deliver(Reports &reports);
@@ -74,6 +89,7 @@ private:
     std::mutex m_lifecycle;               // start, stop
     std::mutex m_mutex;                   // m_known, m_settings
     std::map<std::string, Known> m_known; // by MAC text
+    std::map<std::string, Pin> m_gone;    // by MAC text; no more than maxDevices
     bool m_full = false;                  // a new device was turned away since the list was last below its bound
     std::atomic<uint64_t> m_round{0};     // clear-ups so far; changed under m_mutex
     QuarnSettings m_settings;

@@ -1,0 +1,749 @@
+// Requests that carry secrets reach only the device they name. Impostors on loopback, written from the protocol
+// alone: a copy of a device's announce under a MAC one lower or in capitals with its own key, the device's own MAC
+// with another key, a second answer for a device discovery does not know. Each operation that carries a password,
+// key, code or answer, through the plug-in's own callers, and an activation through the real window.
+#include "FleetFixture.h"
+#include "LoopbackSubnets.h"
+#include "TestTime.h"
+#include "areas/discovery/DiscoveryArea.h"
+#include "areas/discovery/DiscoveryResponder.h"
+#include "areas/discovery/DiscoveryStation.h"
+
+#include "controller/QuarnActive/QuarnActiveTask.h"
+#include "controller/QuarnCommon/QuarnRecordMapping.h"
+#include "controller/QuarnHandler/QuarnHandler.h"
+#include "controller/QuarnHandler/QuarnOperateInfo.h"
+#include "controller/QuarnHandler/QuarnPasswordReset.h"
+#include "controller/QuarnHandler/ResetRequestBlock.h"
+#include "controller/QuarnModify/QuarnModifyTask.h"
+#include "controller/QuarnSecurity/QuarnGuidExporter.h"
+#include "controller/QuarnSecurity/QuarnQuestionWriter.h"
+#include "ui/BaseWidget/ActiveDialog/ActiveDialog.h"
+#include "ui/Common/Buttons/BaseConfigButon.h"
+#include "ui/Common/ErrorList/ErrorModel.h"
+#include "ui/MainWidget/ErrorMessageWidget/ErrorMessageWidget.h"
+#include "ui/MainWidget/MainWindow.h"
+#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
+#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.h"
+#include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnToolBar.h"
+
+#include "Quarn.h"
+#include "QuarnEnvelope.h"
+#include "QuarnMessage.h"
+#include "QuarnRecordCodec.h"
+
+#include "kalui/PushButton.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+using namespace CorvexPlugin;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// A device on 127.0.0.1 speaking the discovery protocol: announces its record with its key to whoever sent the
+// last inquiry without target, answers targeted inquiries for its serial or MAC (after a delay) when told to,
+// opens requests sealed for its key and answers them with success. Counts every request that reached it.
+class Peer
+{
+public:
+    explicit Peer(const QUARN_DEVICE_INFO_V40 &record, std::shared_ptr<QuarnWire::KeyPair> key = nullptr)
+        : m_record(record)
+        , m_key(key ? std::move(key) : std::make_shared<QuarnWire::KeyPair>())
+    {
+        if (!m_key->isValid())
+            m_key->generate();
+    }
+    ~Peer()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_socket >= 0)
+            ::close(m_socket);
+    }
+    bool open()
+    {
+        m_socket = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(local);
+        if (m_socket < 0 || bind(m_socket, reinterpret_cast<sockaddr *>(&local), sizeof(local)) != 0
+            || getsockname(m_socket, reinterpret_cast<sockaddr *>(&local), &length) != 0)
+            return false;
+        m_port = ntohs(local.sin_port);
+        m_thread = std::thread(&Peer::run, this);
+        return true;
+    }
+    std::string target() const { return "127.0.0.1:" + std::to_string(m_port); }
+    std::shared_ptr<QuarnWire::KeyPair> key() const { return m_key; }
+    // Answers inquiries without target (so it stays known) or not.
+    void answerInquiries(bool on) { m_answerInquiries = on; }
+    // Answers inquiries targeted at its serial or MAC, this long after they came; -1: never.
+    void answerTargeted(int delayMs) { m_targetedDelayMs = delayMs; }
+    void setRecord(const QUARN_DEVICE_INFO_V40 &record)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_record = record;
+    }
+    bool knowsLibrary() const { return m_knowsLibrary; }
+    int requests() const { return m_requests; }
+    int opened() const { return m_opened; }
+
+    // Its own record, or another one from the same socket (so in order with the ones before).
+    bool announce(bool goodbye = false) { return announce(record(), goodbye); }
+    bool announce(const QUARN_DEVICE_INFO_V40 &record, bool goodbye = false)
+    {
+        sockaddr_in library;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            library = m_library;
+        }
+        const std::string datagram = announcement(record, goodbye ? QuarnWire::FlagGoodbye : 0);
+        return m_knowsLibrary
+            && sendto(m_socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr *>(&library),
+                      sizeof(library))
+            == ssize_t(datagram.size());
+    }
+
+private:
+    QUARN_DEVICE_INFO_V40 record()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_record;
+    }
+    std::string announcement(const QUARN_DEVICE_INFO_V40 &record, uint16_t flags) const
+    {
+        QuarnWire::Message message;
+        message.type = QuarnWire::MessageType::Announce;
+        message.flags = flags;
+        QuarnWire::recordToMessage(record, message);
+        message.add(QuarnWire::TagDeviceKey, m_key->publicKey());
+        return message.encode();
+    }
+    void sendTo(const sockaddr_in &to, const std::string &datagram)
+    {
+        // Loopback only, whoever asked.
+        if ((ntohl(to.sin_addr.s_addr) >> 24) == 127)
+            sendto(m_socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr *>(&to), sizeof(to));
+    }
+    void run()
+    {
+        std::vector<std::pair<Clock::time_point, sockaddr_in>> pending; // targeted answers due
+        while (!m_stop) {
+            for (auto it = pending.begin(); it != pending.end();) {
+                if (Clock::now() < it->first) {
+                    ++it;
+                    continue;
+                }
+                sendTo(it->second, announcement(record(), QuarnWire::FlagAnswer));
+                it = pending.erase(it);
+            }
+            pollfd item{m_socket, POLLIN, 0};
+            if (poll(&item, 1, 10) <= 0)
+                continue;
+            char buffer[65536];
+            sockaddr_in from{};
+            socklen_t length = sizeof(from);
+            const ssize_t size = recvfrom(m_socket, buffer, sizeof(buffer), 0, reinterpret_cast<sockaddr *>(&from),
+                                          &length);
+            QuarnWire::Message message;
+            if (size <= 0
+                || !QuarnWire::Message::decode(reinterpret_cast<const uint8_t *>(buffer), size_t(size), message))
+                continue;
+            if (message.type == QuarnWire::MessageType::Request) {
+                ++m_requests;
+                answer(message, from);
+                continue;
+            }
+            if (message.type != QuarnWire::MessageType::Inquiry)
+                continue;
+            const std::string *serial = message.find(QuarnWire::TagTargetSerial);
+            const std::string *mac = message.find(QuarnWire::TagTargetMac);
+            const QUARN_DEVICE_INFO_V40 own = record();
+            if (!serial && !mac) {
+                {
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    m_library = from;
+                }
+                m_knowsLibrary = true;
+                if (m_answerInquiries)
+                    sendTo(from, announcement(own, QuarnWire::FlagAnswer));
+            } else if (m_targetedDelayMs >= 0
+                       && ((serial && *serial == QuarnWire::fieldText(own.serialNumber))
+                           || (mac && *mac == QuarnWire::fieldText(own.macAddress)))) {
+                pending.emplace_back(Clock::now() + std::chrono::milliseconds(m_targetedDelayMs), from);
+            }
+        }
+    }
+    // Opens what was sealed for its key and says "done".
+    void answer(const QuarnWire::Message &request, const sockaddr_in &from)
+    {
+        const std::string *clientKey = request.find(QuarnWire::TagClientKey);
+        std::string shared;
+        QuarnWire::SessionKeys keys;
+        std::string plaintext;
+        if (!clientKey || !m_key->agree(*clientKey, shared)
+            || !QuarnWire::deriveSessionKeys(shared, *clientKey, m_key->publicKey(), keys)
+            || !QuarnWire::open(request, keys.request, plaintext))
+            return;
+        ++m_opened;
+        QuarnWire::Message reply;
+        reply.type = QuarnWire::MessageType::Reply;
+        reply.transactionId = request.transactionId;
+        if (QuarnWire::seal(reply, keys.reply,
+                            QuarnWire::encodeFields({QuarnWire::u32Field(QuarnWire::TagResult, 1),
+                                                     QuarnWire::u32Field(QuarnWire::TagError, 0)})))
+            sendTo(from, reply.encode());
+    }
+
+    QUARN_DEVICE_INFO_V40 m_record;
+    std::shared_ptr<QuarnWire::KeyPair> m_key;
+    int m_socket = -1;
+    uint16_t m_port = 0;
+    std::mutex m_mutex;
+    sockaddr_in m_library{};
+    std::atomic<bool> m_knowsLibrary{false};
+    std::atomic<bool> m_answerInquiries{false};
+    std::atomic<int> m_targetedDelayMs{-1};
+    std::atomic<int> m_requests{0};
+    std::atomic<int> m_opened{0};
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+QUARN_DEVICE_INFO_V40 deviceRecord(const char *serial, const char *mac)
+{
+    QUARN_DEVICE_INFO_V40 record{};
+    std::snprintf(record.serialNumber, sizeof(record.serialNumber), "%s", serial);
+    std::snprintf(record.macAddress, sizeof(record.macAddress), "%s", mac);
+    std::snprintf(record.ipv4Address, sizeof(record.ipv4Address), "127.0.0.1");
+    std::snprintf(record.description, sizeof(record.description), "Camera");
+    record.port = 8000;
+    record.notActivated = 1;
+    record.resetModes = 0x0d;
+    record.tessioSupported = 1;
+    record.tessioState = 2;
+    return record;
+}
+
+// The discovery callback: what was reported, by MAC and kind.
+std::mutex g_mutex;
+std::vector<std::pair<std::string, int>> g_reports;
+
+void onReport(const QUARN_DEVICE_INFO_V40 *record, void *)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_reports.emplace_back(QuarnWire::fieldText(record->macAddress), record->resultKind);
+}
+
+// Kind 1 stands for both reports of a new device (1 volunteered, 4 answering an inquiry).
+int reportsOf(const std::string &mac, int kind)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return int(std::count_if(g_reports.begin(), g_reports.end(), [&](const std::pair<std::string, int> &report) {
+        return report.first == mac && (report.second == kind || (kind == 1 && report.second == 4));
+    }));
+}
+
+const char kSerial[] = "QI880010";
+const char kMac[] = "02:ab:cd:00:00:10";
+const char kMacOneLower[] = "02:ab:cd:00:00:0f";
+const char kMacInCapitals[] = "02:AB:CD:00:00:10";
+const char kMarkerMac[] = "02:ab:cd:00:ff:ff";
+const char kPassword[] = "Abcd12345";
+
+enum Operation {
+    Activation,
+    ActivationWithCloud,
+    KeyReset,
+    DefaultRestore,
+    GuidExport,
+    Questions,
+    CloudSwitch,
+    NetworkChange
+};
+// How the impostor speaks for the device: a copy of its announce under another MAC text, its own MAC with
+// another key (after the device was heard), or a quicker answer for a device discovery does not know.
+enum Impostor { MacOneLower, MacInCapitals, SameMacOtherKey, FirstToAnswer };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Operation)
+Q_DECLARE_METATYPE(Impostor)
+
+class TestDiscoveryImpostor : public QObject, public FleetFixture
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void secretsReachOnlyTheNamedDevice_data();
+    void secretsReachOnlyTheNamedDevice();
+    void aDeviceThatMovesIsFollowed();
+    void goodbyeDoesNotEndThePin_data();
+    void goodbyeDoesNotEndThePin();
+    void keyPinnedUntilExpiryOrRefresh_data();
+    void keyPinnedUntilExpiryOrRefresh();
+    void pageNeverCountsARefusedActivation_data();
+    void pageNeverCountsARefusedActivation();
+
+private:
+    bool startDiscovery(const std::vector<Peer *> &peers);
+    // Sends the impostor's announce, then a marker of its own from the same socket: once the marker is reported,
+    // the announce before it has been handled.
+    bool handled(Peer &impostor, const QUARN_DEVICE_INFO_V40 &announce, bool goodbye = false);
+    // The operation through the plug-in's own caller: whether it reported success, and the error it reported.
+    bool perform(Operation operation, const QUARN_DEVICE_INFO_V40 &device, int &error);
+
+    // The window's page and its impostor, started by the first end-to-end row.
+    bool startWindow();
+    int errorRowsOf(const QString &address) const;
+
+    std::unique_ptr<Peer> m_windowImpostor;
+    QTemporaryDir m_folder;
+    QStringList m_tips;
+    int m_answer = 1;
+};
+
+void TestDiscoveryImpostor::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+    registerQuarnOperateInfoMetaType();
+    qputenv("CORVEX_QUARN_BIND", "127.0.0.1");
+    qputenv("CORVEX_QUARN_INQUIRY_MS", "200");
+    qputenv("CORVEX_QUARN_SPREAD_MS", "0");
+    qputenv("CORVEX_QUARN_OFFLINE_MS", "60000");
+    qputenv("CORVEX_QUARN_TIMEOUT_MS", QByteArray::number(TestTime::bound(2000)));
+    PageFixture::answerDialogsKeepingTexts(&m_answer, &m_tips);
+}
+
+void TestDiscoveryImpostor::cleanupTestCase()
+{
+    if (m_window)
+        stopFleet();
+}
+
+void TestDiscoveryImpostor::cleanup()
+{
+    // The window's discovery is the page's own.
+    if (m_window)
+        return;
+    QUARN_Stop();
+    QUARN_Clearup();
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_reports.clear();
+}
+
+bool TestDiscoveryImpostor::startDiscovery(const std::vector<Peer *> &peers)
+{
+    QByteArray targets;
+    for (const Peer *peer : peers)
+        targets += (targets.isEmpty() ? "" : ",") + QByteArray::fromStdString(peer->target());
+    qputenv("CORVEX_QUARN_TARGETS", targets);
+    return QUARN_Start_V40(&onReport, 1, nullptr) >= 1
+        && QTest::qWaitFor(
+               [&] {
+                   return std::all_of(peers.begin(), peers.end(),
+                                      [](const Peer *peer) { return peer->knowsLibrary(); });
+               },
+               int(TestTime::bound(10000)));
+}
+
+bool TestDiscoveryImpostor::handled(Peer &impostor, const QUARN_DEVICE_INFO_V40 &announce, bool goodbye)
+{
+    const int before = reportsOf(kMarkerMac, 1);
+    return impostor.announce(announce, goodbye) && impostor.announce(deviceRecord("QI889999", kMarkerMac))
+        && QTest::qWaitFor([&] { return reportsOf(kMarkerMac, 1) > before; }, int(TestTime::bound(10000)))
+        && impostor.announce(deviceRecord("QI889999", kMarkerMac), true)
+        && QTest::qWaitFor([&] { return reportsOf(kMarkerMac, 3) > before; }, int(TestTime::bound(10000)));
+}
+
+bool TestDiscoveryImpostor::perform(Operation operation, const QUARN_DEVICE_INFO_V40 &device, int &error)
+{
+    const QString serial = quarnText(device.serialNumber);
+    const QString password = QLatin1String(kPassword);
+    error = 0;
+    switch (operation) {
+    case Activation:
+    case ActivationWithCloud: {
+        QuarnActiveTask task;
+        QuarnActiveTaskInfo info;
+        info.serialNo = serial;
+        info.ip = quarnText(device.ipv4Address);
+        info.port = device.port;
+        info.password = password;
+        if (operation == ActivationWithCloud) {
+            info.tessioValue = 1;
+            info.verificationCode = QStringLiteral("ABC123");
+        }
+        task.setActiveTaskInfo(info);
+        QSignalSpy failed(&task, &QuarnActiveTask::signalActiveResult);
+        QSignalSpy done(&task, &QuarnActiveTask::signalActiveSuccess);
+        task.execute();
+        error = failed.isEmpty() ? 0 : failed.first().at(4).toInt();
+        return !done.isEmpty();
+    }
+    case KeyReset: {
+        QuarnPasswordReset reset(serial);
+        ResetRequestBlock block(QUARN_RESET_TYPED_KEY);
+        block.setNewPassword(QStringLiteral("New12345xyz"));
+        block.setTypedKey(QStringLiteral("0123456789abcdef0123456789abcdef"));
+        const bool succeeded = reset.reset(block, true);
+        error = reset.lastError();
+        return succeeded;
+    }
+    case DefaultRestore: {
+        QuarnHandler handler;
+        const bool succeeded = handler.resetDefaultPasswd(serial.toLatin1().constData(), "RESET-CODE");
+        error = succeeded ? 0 : handler.getLastError();
+        return succeeded;
+    }
+    case GuidExport: {
+        QuarnGuidExporter exporter;
+        QSignalSpy failed(&exporter, &QuarnGuidExporter::signalExportGuidFileResult);
+        QUARN_DEVICE_INFO_V40 activated = device;
+        activated.notActivated = 0;
+        const int files = QDir(m_folder.path()).entryList(QDir::Files).size();
+        exporter.run({activated}, m_folder.path(), password);
+        error = failed.isEmpty() ? 0 : failed.first().at(4).toInt();
+        return QDir(m_folder.path()).entryList(QDir::Files).size() > files;
+    }
+    case Questions: {
+        QuarnQuestionWriter writer;
+        QSignalSpy failed(&writer, &QuarnQuestionWriter::signalExportGuidFileResult);
+        QVector<QuestionInfo> questions(3);
+        for (int i = 0; i < 3; ++i) {
+            questions[i].questionId = i + 1;
+            questions[i].answer = QStringLiteral("answer %1").arg(i);
+        }
+        writer.run({device}, questions, password);
+        error = failed.isEmpty() ? 0 : failed.first().at(4).toInt();
+        return failed.isEmpty();
+    }
+    case CloudSwitch: {
+        QuarnHandler handler;
+        const bool succeeded = handler.switchTessio(serial, 1, QStringLiteral("ABC123"), password);
+        error = succeeded ? 0 : handler.getLastError();
+        return succeeded;
+    }
+    case NetworkChange: {
+        QuarnModifyTask task;
+        QuarnModifyTaskInfo info;
+        info.ip = quarnText(device.ipv4Address);
+        info.port = device.port;
+        info.mac = quarnText(device.macAddress);
+        info.password = password;
+        info.serialNo = serial;
+        std::memset(&info.netParam, 0, sizeof(info.netParam));
+        std::snprintf(info.netParam.ipv4Address, sizeof(info.netParam.ipv4Address), "127.0.0.1");
+        task.setModifyTaskInfo(info);
+        QSignalSpy failed(&task, &QuarnModifyTask::signalModifyResult);
+        QSignalSpy done(&task, &QuarnModifyTask::signalModifySuccess);
+        task.execute();
+        error = failed.isEmpty() ? 0 : failed.first().at(4).toInt();
+        return !done.isEmpty();
+    }
+    }
+    return false;
+}
+
+void TestDiscoveryImpostor::secretsReachOnlyTheNamedDevice_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<Impostor>("impostor");
+    QTest::addColumn<bool>("refused"); // else the real device alone receives it
+    const std::pair<const char *, Operation> operations[] = {
+        {"activation", Activation},     {"activation and cloud service", ActivationWithCloud},
+        {"password reset", KeyReset},   {"restore default", DefaultRestore},
+        {"GUID export", GuidExport},    {"security questions", Questions},
+        {"cloud service", CloudSwitch}, {"network change by MAC", NetworkChange}};
+    const std::pair<const char *, Impostor> impostors[] = {{"MAC one lower", MacOneLower},
+                                                           {"MAC in capitals", MacInCapitals},
+                                                           {"same MAC, other key", SameMacOtherKey},
+                                                           {"first to answer", FirstToAnswer}};
+    for (const auto &operation : operations) {
+        for (const auto &impostor : impostors) {
+            // By MAC, a copy under another MAC is another device: the request goes to the one named.
+            const bool refused = !(operation.second == NetworkChange && impostor.second == MacOneLower);
+            QTest::addRow("%s, %s", operation.first, impostor.first) << operation.second << impostor.second << refused;
+        }
+    }
+}
+
+// The impostor copies the device's announce; nothing that carries a secret reaches it, and where the device is in
+// doubt nothing is sent at all and the caller reports the refusal (2009), never a success.
+void TestDiscoveryImpostor::secretsReachOnlyTheNamedDevice()
+{
+    QFETCH(Operation, operation);
+    QFETCH(Impostor, impostor);
+    QFETCH(bool, refused);
+    const QUARN_DEVICE_INFO_V40 device = deviceRecord(kSerial, kMac);
+    QUARN_DEVICE_INFO_V40 copy = device;
+    if (impostor == MacOneLower || impostor == MacInCapitals)
+        std::snprintf(copy.macAddress, sizeof(copy.macAddress), "%s",
+                      impostor == MacOneLower ? kMacOneLower : kMacInCapitals);
+    Peer real(device);
+    Peer fake(copy);
+    QVERIFY(real.open());
+    QVERIFY(fake.open());
+    if (impostor == FirstToAnswer) {
+        // Discovery knows neither: the request looks for the device and both answer, the impostor first.
+        qputenv("CORVEX_QUARN_TARGETS", QByteArray::fromStdString(real.target() + "," + fake.target()));
+        fake.answerTargeted(0);
+        real.answerTargeted(50);
+    } else {
+        QVERIFY(startDiscovery({&real, &fake}));
+        QVERIFY(real.announce());
+        QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 1), 1, int(TestTime::bound(10000)));
+        if (impostor == SameMacOtherKey) {
+            std::snprintf(copy.description, sizeof(copy.description), "Camera at the impostor's");
+            QVERIFY(handled(fake, copy));
+            QCOMPARE(reportsOf(kMac, 2), 0); // it changed nothing
+        } else {
+            QVERIFY(fake.announce());
+            QTRY_COMPARE_WITH_TIMEOUT(reportsOf(QuarnWire::fieldText(copy.macAddress), 1), 1,
+                                      int(TestTime::bound(10000)));
+        }
+    }
+    int error = 0;
+    const bool succeeded = perform(operation, device, error);
+    QCOMPARE(fake.requests(), 0);
+    if (refused) {
+        QVERIFY(!succeeded);
+        QCOMPARE(error, int(QUARN_ERROR_DEVICE_DENY));
+        QCOMPARE(real.requests(), 0);
+    } else {
+        QVERIFY(succeeded);
+        QCOMPARE(real.opened(), 1);
+    }
+}
+
+// The same key from another address is the same device, moved: requests follow it there.
+void TestDiscoveryImpostor::aDeviceThatMovesIsFollowed()
+{
+    const QUARN_DEVICE_INFO_V40 device = deviceRecord(kSerial, kMac);
+    Peer before(device);
+    Peer after(device, before.key());
+    QVERIFY(before.open());
+    QVERIFY(after.open());
+    QVERIFY(startDiscovery({&before, &after}));
+    QVERIFY(before.announce());
+    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 1), 1, int(TestTime::bound(10000)));
+    QVERIFY(handled(after, device));
+    for (Operation operation : {Activation, NetworkChange}) {
+        int error = 0;
+        QVERIFY(perform(operation, device, error));
+    }
+    QCOMPARE(after.opened(), 2);
+    QCOMPARE(before.requests(), 0);
+}
+
+void TestDiscoveryImpostor::goodbyeDoesNotEndThePin_data()
+{
+    QTest::addColumn<bool>("goodbye"); // else a change the plug-in drops makes the library forget the device
+    QTest::newRow("goodbye") << true;
+    QTest::newRow("change the plug-in drops") << false;
+}
+
+// Anyone can send a goodbye (or a dropped change) with the device's public key: the device is reported gone, but
+// its key stays pinned until it would have expired, so another key for the MAC is still a conflict.
+void TestDiscoveryImpostor::goodbyeDoesNotEndThePin()
+{
+    QFETCH(bool, goodbye);
+    const QUARN_DEVICE_INFO_V40 device = deviceRecord(kSerial, kMac);
+    Peer real(device);
+    Peer fake(device);
+    QVERIFY(real.open());
+    QVERIFY(fake.open());
+    QVERIFY(startDiscovery({&real, &fake}));
+    QVERIFY(real.announce());
+    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 1), 1, int(TestTime::bound(10000)));
+    // The same datagram a forger with the copied public key sends.
+    QUARN_DEVICE_INFO_V40 dropped = device;
+    dropped.acceptanceValue = 2;
+    QVERIFY(goodbye ? real.announce(true) : real.announce(dropped));
+    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 3), 1, int(TestTime::bound(10000)));
+    QVERIFY(fake.announce());
+    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 1), 2, int(TestTime::bound(10000)));
+    int error = 0;
+    QVERIFY(!perform(Activation, device, error));
+    QCOMPARE(error, int(QUARN_ERROR_DEVICE_DENY));
+    QCOMPARE(fake.requests(), 0);
+}
+
+void TestDiscoveryImpostor::keyPinnedUntilExpiryOrRefresh_data()
+{
+    QTest::addColumn<bool>("refresh"); // else the device expires
+    QTest::newRow("expiry") << false;
+    QTest::newRow("refresh") << true;
+}
+
+// The key a MAC was first heard with holds until the device expires or the list is cleared up: till then another
+// key (an announce or a goodbye) changes nothing and refuses requests; after it, whoever announces first is the
+// device and is trusted.
+void TestDiscoveryImpostor::keyPinnedUntilExpiryOrRefresh()
+{
+    QFETCH(bool, refresh);
+    qputenv("CORVEX_QUARN_OFFLINE_MS", refresh ? "60000" : "1000");
+    const QUARN_DEVICE_INFO_V40 device = deviceRecord(kSerial, kMac);
+    Peer real(device);
+    Peer fake(device);
+    QVERIFY(real.open());
+    QVERIFY(fake.open());
+    real.answerInquiries(true); // heard every inquiry period: it never expires meanwhile
+    QVERIFY(startDiscovery({&real, &fake}));
+    qputenv("CORVEX_QUARN_OFFLINE_MS", "60000");
+    QVERIFY(real.announce());
+    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 1), 1, int(TestTime::bound(10000)));
+    QVERIFY(handled(fake, device));
+    QVERIFY(handled(fake, device, true));
+    QCOMPARE(reportsOf(kMac, 3), 0); // the goodbye with another key did not remove the device
+    int error = 0;
+    QVERIFY(!perform(Activation, device, error));
+    QCOMPARE(error, int(QUARN_ERROR_DEVICE_DENY));
+
+    QCOMPARE(real.requests(), 0);
+
+    // Still refused while the device is heard; then it expires (silent for the offline time) or is cleared up.
+    if (refresh) {
+        QCOMPARE(QUARN_Clearup(), 1);
+    } else {
+        real.answerInquiries(false);
+        QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 3), 1, int(TestTime::bound(15000)));
+    }
+    QVERIFY(real.announce());
+    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 1), 2, int(TestTime::bound(10000)));
+    QVERIFY(perform(Activation, device, error));
+    QCOMPARE(real.opened(), 1);
+    QCOMPARE(fake.requests(), 0);
+}
+
+void TestDiscoveryImpostor::pageNeverCountsARefusedActivation_data()
+{
+    QTest::addColumn<Impostor>("impostor");
+    QTest::newRow("MAC one lower") << MacOneLower;
+    QTest::newRow("MAC in capitals") << MacInCapitals;
+    QTest::newRow("same MAC, other key") << SameMacOtherKey;
+}
+
+// The real window: the user ticks the real device's row and activates it from the tool bar while an impostor
+// speaks for it. The impostor gets nothing, neither does the device, the row is not "Activated", the run counts
+// no success and the error list names the device.
+bool TestDiscoveryImpostor::startWindow()
+{
+    if (m_window)
+        return true;
+    FleetOptions options;
+    options.rows = FleetOptions::Rows::None;
+    options.discovery = true;
+    options.answerDialogs = false;
+    options.environment = {{"CORVEX_QUARN_TIMEOUT_MS", QByteArray::number(TestTime::bound(1500))}};
+    options.adjust = [](std::vector<devsim::FleetEntry> &fleet) {
+        fleet[0].serial = kSerial;
+        fleet[0].mac = kMac;
+        fleet[0].activated = false;
+    };
+    // The impostor hears the page's inquiries too, as a host on the LAN would.
+    options.beforeHost = [this] {
+        m_windowImpostor = std::make_unique<Peer>(deviceRecord(kSerial, kMac));
+        if (m_windowImpostor->open())
+            qputenv("CORVEX_QUARN_TARGETS", qgetenv("CORVEX_QUARN_TARGETS") + "," + m_windowImpostor->target().c_str());
+    };
+    if (!startFleet({LoopbackSubnet::address(1)}, QStringLiteral("Start12345"), options)) {
+        qWarning("%s", qPrintable(m_fleetError));
+        return false;
+    }
+    return QTest::qWaitFor([this] { return m_windowImpostor->knowsLibrary(); }, int(TestTime::bound(10000)));
+}
+
+int TestDiscoveryImpostor::errorRowsOf(const QString &address) const
+{
+    ErrorModel *errors = m_window->errorWidget()->errorModel();
+    int rows = 0;
+    for (int row = 0; row < errors->rowCount(); ++row)
+        rows += errors->index(row, ErrorModel::IpColumn).data().toString() == address;
+    return rows;
+}
+
+// The real window: the user ticks the real device's row and activates it from the tool bar while an impostor
+// speaks for it. The impostor gets nothing, neither does the device, the row is not "Activated", the run counts
+// no success and the error list names the device.
+void TestDiscoveryImpostor::pageNeverCountsARefusedActivation()
+{
+    QFETCH(Impostor, impostor);
+    QVERIFY(startWindow());
+    QuarnFuncWidget *page = m_window->quarnFuncWidget();
+    QuarnFuncModel *model = page->model();
+    // A fresh list: the real device answers the next inquiry, the impostor only when told.
+    page->onManualUpdate();
+    QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 1, int(TestTime::bound(15000)));
+    const devsim::Device *real = m_simulator.device(LoopbackSubnet::text(1));
+    devsim::DiscoveryArea::station(*real)->responder().clearCommandLog();
+    QUARN_DEVICE_INFO_V40 copy = devsim::DiscoveryArea::station(*real)->responder().record();
+    if (impostor != SameMacOtherKey)
+        std::snprintf(copy.macAddress, sizeof(copy.macAddress), "%s",
+                      impostor == MacOneLower ? kMacOneLower : kMacInCapitals);
+    Peer &fake = *m_windowImpostor;
+    fake.setRecord(copy);
+    const int requestsBefore = fake.requests();
+    QVERIFY(fake.announce());
+    // A marker from the same socket: once it is listed, the announce before it has been handled.
+    QVERIFY(fake.announce(deviceRecord("QI889999", kMarkerMac)));
+    QTRY_VERIFY_WITH_TIMEOUT(model->rowOf(QLatin1String(kMarkerMac)) >= 0, int(TestTime::bound(10000)));
+    QVERIFY(fake.announce(deviceRecord("QI889999", kMarkerMac), true));
+    // Another MAC text is a row of its own; the same MAC with another key stays one ordinary row.
+    QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), impostor == SameMacOtherKey ? 1 : 2, int(TestTime::bound(10000)));
+
+    const int row = model->rowOf(QLatin1String(kMac));
+    QVERIFY(row >= 0);
+    for (int r = 0; r < model->rowCount(); ++r)
+        PageFixture::tick(model, r, r == row);
+    BaseConfigButon *activate = page->toolBar()->button(QuarnOperateType::Active);
+    QVERIFY(activate && activate->isEnabled());
+    QTest::mouseClick(activate, Qt::LeftButton);
+    auto *panel = m_window->findChild<ActiveDialog *>();
+    QVERIFY(panel);
+    QTRY_VERIFY(m_window->panelAnimation()->state() == QAbstractAnimation::Stopped);
+    panel->findChild<QLineEdit *>(QStringLiteral("m_lineEditNewPassword"))->setText(QLatin1String(kPassword));
+    panel->findChild<QLineEdit *>(QStringLiteral("m_lineEditConfirmPassword"))->setText(QLatin1String(kPassword));
+    const int errorsBefore = errorRowsOf(LoopbackSubnet::address(1));
+    m_tips.clear();
+    QTest::mouseClick(panel->confirmButton(), Qt::LeftButton);
+
+    QCOMPARE(m_tips.size(), 1);
+    QVERIFY2(m_tips.first().contains(QLatin1String("Activation finished: 0 succeeded, 1 failed.")),
+             qPrintable(m_tips.first()));
+    QCOMPARE(fake.requests(), requestsBefore);
+    QCOMPARE(devsim::DiscoveryArea::station(*real)->responder().commandLog().size(), 0u);
+    const QModelIndex state = model->index(model->rowOf(QLatin1String(kMac)), QuarnFuncModel::ActivateColumn);
+    QVERIFY(state.data().toString() != QLatin1String("Activated"));
+    QCOMPARE(state.data(QuarnFuncModel::NotActivatedRole).toInt(), 1);
+    QCOMPARE(errorRowsOf(LoopbackSubnet::address(1)), errorsBefore + 1);
+
+    // The panel slides out; the impostor leaves (a goodbye with the key it announced).
+    if (panel->isVisible())
+        m_window->onCancelButtonClicked();
+    QTRY_VERIFY(m_window->panelAnimation()->state() == QAbstractAnimation::Stopped);
+    QVERIFY(fake.announce(true));
+}
+
+QTEST_MAIN(TestDiscoveryImpostor)
+#include "tst_discovery_impostor.moc"
