@@ -91,6 +91,21 @@ QByteArray switchedToUtf16(const QByteArray &declaration, const QByteArray &utf8
     return declaration.leftJustified(2 * reached, ' ') + encoder->fromUnicode(QString::fromUtf8(utf8));
 }
 
+// A part in `encoding` (its own declaration first; UTF-16 carries its mark) whose text, after that declaration,
+// opens with a second declaration naming UTF-16LE (after a byte-order mark when `mark`) with `utf8` in that encoding
+// after it, as switchedToUtf16 lays it out: decoded and written again as UTF-8, the second declaration opens the text.
+QByteArray behindASecondDeclaration(const char *encoding, bool mark, const QByteArray &utf8)
+{
+    const QByteArray second = "<?xml version=\"1.0\" encoding=\"UTF-16LE\"?>";
+    const QByteArray bytes = switchedToUtf16(mark ? "\xEF\xBB\xBF" + second : second, utf8);
+    // Every byte but the mark's is below 0x80: as a character it is written as that byte again. NULs included.
+    const int from = mark ? 3 : 0;
+    const QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>").arg(QLatin1String(encoding))
+        + (mark ? QString(QChar::ByteOrderMark) : QString())
+        + QString::fromLatin1(bytes.constData() + from, bytes.size() - from);
+    return QTextCodec::codecForName(encoding)->fromUnicode(text);
+}
+
 // A device that counts the bytes read from it.
 class CountingBuffer : public QBuffer
 {
@@ -471,6 +486,84 @@ private slots:
             QCOMPARE(why, error);
             QCOMPARE(workbook.sheetCount(), 0);
         }
+    }
+
+    // A part read on in another encoding than its own is written again as UTF-8 for the check and the reader. A
+    // second declaration opening that text (one naming UTF-16LE) would have the reader decode it again from there,
+    // so that the document type after it, with an entity filling a cell, or 100,000 attribute lists (137 s), went
+    // past the check unseen: now the reader takes no declaration but the one that opens the text, and refuses the
+    // part at the second. In each part, the part in UTF-16 with its mark, in UTF-16LE without one, and in a
+    // declared single-byte encoding, the second declaration after a mark or not.
+    void secondDeclarationSwitchesNothing_data()
+    {
+        const QString sheet = QString::fromLatin1(HostileWorkbook::SheetPart);
+        const QString shared = QStringLiteral("xl/sharedStrings.xml");
+        const QString rels = QStringLiteral("xl/_rels/workbook.xml.rels");
+        const QByteArray entity = "<!ENTITY e \"7\">";
+        const QByteArray worksheet = HostileWorkbook::sheet().replace("<v>1</v>", "<v>&e;</v>");
+        const QByteArray texts = "<sst><si><t>&e;</t></si></sst>";
+        // The plain relationships part, its target given by the entity.
+        QByteArray relationships = HostileWorkbook::part(rels);
+        relationships.replace("Target=\"worksheets/sheet1.xml\"", "Target=\"&e;\"");
+        const struct
+        {
+            QString part;
+            QByteArray root;
+            QByteArray body;
+            QByteArray entity;
+        } parts[] = {
+            {sheet, "worksheet", worksheet.mid(worksheet.indexOf("?>") + 2), entity},
+            {shared, "sst", texts, entity},
+            {rels, "Relationships", relationships.mid(relationships.indexOf("?>") + 2),
+             "<!ENTITY e \"worksheets/sheet1.xml\">"},
+        };
+        const struct
+        {
+            const char *name;
+            const char *encoding;
+            bool mark;
+        } forms[] = {
+            {"UTF-16 with its mark", "UTF-16", false},
+            {"UTF-16 with its mark, a mark before the second declaration", "UTF-16", true},
+            {"UTF-16LE without a mark", "UTF-16LE", false},
+            {"UTF-16LE without a mark, a mark before the second declaration", "UTF-16LE", true},
+            {"declared ISO-8859-1", "ISO-8859-1", false},
+        };
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QByteArray>("content");
+        for (const auto &form : forms) {
+            for (const auto &part : parts) {
+                QTest::addRow("%s, %s", qPrintable(part.part), form.name)
+                    << part.part
+                    << behindASecondDeclaration(form.encoding, form.mark,
+                                                "<!DOCTYPE " + part.root + " [" + part.entity + "]>" + part.body);
+            }
+            QTest::addRow("%s, %s, 100,000 attribute lists", qPrintable(sheet), form.name)
+                << sheet
+                << behindASecondDeclaration(form.encoding, form.mark,
+                                            attributeListsType(100000).replace("]>", entity + "]>") + parts[0].body);
+        }
+    }
+    void secondDeclarationSwitchesNothing()
+    {
+        QFETCH(QString, part);
+        QFETCH(QByteArray, content);
+        QMap<QString, QByteArray> parts{{part, content}};
+        if (part == QLatin1String("xl/sharedStrings.xml")) // cell A1 holds the first shared text
+            parts.insert(QString::fromLatin1(HostileWorkbook::SheetPart),
+                         HostileWorkbook::sheet(" t=\"s\"").replace("<v>1</v>", "<v>0</v>"));
+        const QByteArray file = HostileWorkbook::file(parts);
+        QVERIFY(!file.isEmpty());
+        QElapsedTimer clock;
+        clock.start();
+        Spreadsheet::Workbook workbook;
+        QString why;
+        const bool loaded = workbook.loadData(file, &why);
+        QVERIFY2(clock.elapsed() < TestTime::bound(5000), qPrintable(QString::number(clock.elapsed())));
+        if (loaded)
+            QFAIL(qPrintable(QStringLiteral("loaded, A1 = ") + workbook.sheet(1)->cell(1, 1).toString()));
+        QCOMPARE(why, QStringLiteral("The workbook part %1 is not valid XML (line 1).").arg(part));
+        QCOMPARE(workbook.sheetCount(), 0);
     }
 
     // A part in an encoding its declaration names is read on in that encoding, as the stream reader does, and
