@@ -101,11 +101,11 @@ QString behindASecondDeclaration(const QByteArray &utf8)
         + QString::fromLatin1(utf16le.constData(), utf16le.size());
 }
 
-QString loaded(const QByteArray &file)
+QString loaded(const QString &path)
 {
     Spreadsheet::Workbook book;
     QString error;
-    if (!book.loadData(file, &error))
+    if (!book.load(path, &error))
         return error;
     return QStringLiteral("loaded, A1 = ") + book.sheet(1)->cell(1, 1).toString();
 }
@@ -151,19 +151,31 @@ int main(int argc, char **argv)
         return book.load(bookPath, &error) ? QStringLiteral("accepted") : error;
     });
 
-    QByteArray lists;
-    for (int i = 0; i < 100000; ++i)
-        lists += "<!ATTLIST c a" + QByteArray::number(i) + " CDATA #IMPLIED>";
-    const QByteArray type = "<!DOCTYPE worksheet [" + lists + "<!ENTITY e \"7\">]>";
-    const QString hostile = behindASecondDeclaration(type + QByteArray(SheetBody).replace("<v>1</v>", "<v>&e;</v>"));
-    runCase("UTF-16 sheet, 2nd declaration, type", [&] { return loaded(workbookWithSheet(utf16Sheet(hostile))); });
-    runCase("UTF-16 sheet, a comment that size", [&] {
-        const QString comment = "<!--" + QString(hostile.size() - 7, QLatin1Char('x')) + "-->";
-        return loaded(workbookWithSheet(utf16Sheet(comment + QString::fromLatin1(SheetBody))));
-    });
-    runCase("UTF-16 sheet, 120 MiB (a comment)", [&] {
-        const QString comment = "<!--" + QString(60 * 1024 * 1024, QLatin1Char('x')) + "-->";
-        return loaded(workbookWithSheet(utf16Sheet(comment + QString::fromLatin1(SheetBody))));
-    });
+    // Each file is written, and its text let go, before the case that loads it starts.
+    const auto hostile = [] {
+        QByteArray lists;
+        for (int i = 0; i < 100000; ++i)
+            lists += "<!ATTLIST c a" + QByteArray::number(i) + " CDATA #IMPLIED>";
+        const QByteArray type = "<!DOCTYPE worksheet [" + lists + "<!ENTITY e \"7\">]>";
+        return behindASecondDeclaration(type + QByteArray(SheetBody).replace("<v>1</v>", "<v>&e;</v>"));
+    };
+    const auto comment = [](int size) {
+        return "<!--" + QString(size - 7, QLatin1Char('x')) + "-->" + QString::fromLatin1(SheetBody);
+    };
+    const int hostileSize = hostile().size();
+    const struct
+    {
+        const char *name;
+        std::function<QString()> text;
+    } sheets[] = {
+        {"UTF-16 sheet, 2nd declaration, type", hostile},
+        {"UTF-16 sheet, a comment that size", [&] { return comment(hostileSize); }},
+        {"UTF-16 sheet, 120 MiB (a comment)", [&] { return comment(60 * 1024 * 1024); }},
+    };
+    for (const auto &sheet : sheets) {
+        const QString path = folder.filePath(QString::fromLatin1(sheet.name).replace(QLatin1Char(' '), '_'));
+        writeFile(path, workbookWithSheet(utf16Sheet(sheet.text())));
+        runCase(sheet.name, [&] { return loaded(path); });
+    }
     return 0;
 }
