@@ -459,45 +459,13 @@ private slots:
             << sheet
             << switchedToUtf16("<?xml version=\"1.0\" encoding=\"UTF-8\" encoding=\"UTF-16LE\"?>", typeAndSheet)
             << QStringLiteral("The workbook part %1 is not valid XML (line 1).").arg(sheet);
-        QTest::newRow("in a comment") << sheet << withProlog(plain, "<!--" + type + "-->") << QString();
-        QTest::newRow("in an instruction") << sheet << withProlog(plain, "<?note " + type + "?>") << QString();
-        QTest::newRow("in a text section")
-            << sheet << HostileWorkbook::sheet(QByteArray(), "<x><![CDATA[" + type + "]]></x>") << QString();
-    }
-    void documentTypeIsRefusedAtItsStart()
-    {
-        QFETCH(QString, part);
-        QFETCH(QByteArray, content);
-        QFETCH(QString, error);
-        const QByteArray file = HostileWorkbook::file({{part, content}});
-        QVERIFY(!file.isEmpty());
-        QElapsedTimer clock;
-        clock.start();
-        Spreadsheet::Workbook workbook;
-        QString why;
-        const bool loaded = workbook.loadData(file, &why);
-        // The stream reader took 50 s over the 100,000 declarations.
-        QVERIFY2(clock.elapsed() < TestTime::bound(5000), qPrintable(QString::number(clock.elapsed())));
-        if (error.isEmpty()) {
-            QVERIFY2(loaded, qPrintable(why));
-            QCOMPARE(workbook.sheet(1)->cell(1, 1), QVariant(1.0));
-        } else {
-            QVERIFY(!loaded);
-            QCOMPARE(why, error);
-            QCOMPARE(workbook.sheetCount(), 0);
-        }
-    }
-
-    // A part read on in another encoding than its own is written again as UTF-8 for the check and the reader. A
-    // second declaration opening that text (one naming UTF-16LE) would have the reader decode it again from there,
-    // so that the document type after it, with an entity filling a cell, or 100,000 attribute lists (137 s), went
-    // past the check unseen: now the reader takes no declaration but the one that opens the text, and refuses the
-    // part at the second. In each part, the part in UTF-16 with its mark, in UTF-16LE without one, and in a
-    // declared single-byte encoding, the second declaration after a mark or not.
-    void secondDeclarationSwitchesNothing_data()
-    {
-        const QString sheet = QString::fromLatin1(HostileWorkbook::SheetPart);
-        const QString shared = QStringLiteral("xl/sharedStrings.xml");
+        // A part read on in another encoding than its own is written again as UTF-8 for the check and the reader.
+        // A second declaration opening that text (one naming UTF-16LE) had the reader decode the rest again in that
+        // encoding, where the check never looked: the document type behind it loaded (an entity filled a cell) or
+        // held the reader for a minute (100,000 attribute lists). The text now opens with a declaration naming
+        // UTF-8 and the reader refuses the second. Each part, in UTF-16 with its mark, in UTF-16LE without one and in
+        // a declared single-byte encoding, the second declaration after a mark or not.
+        const QString notXml = QStringLiteral("The workbook part %1 is not valid XML (line 1).");
         const QString rels = QStringLiteral("xl/_rels/workbook.xml.rels");
         const QByteArray entity = "<!ENTITY e \"7\">";
         const QByteArray worksheet = HostileWorkbook::sheet().replace("<v>1</v>", "<v>&e;</v>");
@@ -529,41 +497,47 @@ private slots:
             {"UTF-16LE without a mark, a mark before the second declaration", "UTF-16LE", true},
             {"declared ISO-8859-1", "ISO-8859-1", false},
         };
-        QTest::addColumn<QString>("part");
-        QTest::addColumn<QByteArray>("content");
         for (const auto &form : forms) {
             for (const auto &part : parts) {
-                QTest::addRow("%s, %s", qPrintable(part.part), form.name)
+                QTest::addRow("behind a second declaration, %s, %s", qPrintable(part.part), form.name)
                     << part.part
                     << behindASecondDeclaration(form.encoding, form.mark,
-                                                "<!DOCTYPE " + part.root + " [" + part.entity + "]>" + part.body);
+                                                "<!DOCTYPE " + part.root + " [" + part.entity + "]>" + part.body)
+                    << notXml.arg(part.part);
             }
-            QTest::addRow("%s, %s, 100,000 attribute lists", qPrintable(sheet), form.name)
+            QTest::addRow("behind a second declaration, %s, %s, 100,000 attribute lists", qPrintable(sheet), form.name)
                 << sheet
                 << behindASecondDeclaration(form.encoding, form.mark,
-                                            attributeListsType(100000).replace("]>", entity + "]>") + parts[0].body);
+                                            attributeListsType(100000).replace("]>", entity + "]>") + parts[0].body)
+                << notXml.arg(sheet);
         }
+        QTest::newRow("in a comment") << sheet << withProlog(plain, "<!--" + type + "-->") << QString();
+        QTest::newRow("in an instruction") << sheet << withProlog(plain, "<?note " + type + "?>") << QString();
+        QTest::newRow("in a text section")
+            << sheet << HostileWorkbook::sheet(QByteArray(), "<x><![CDATA[" + type + "]]></x>") << QString();
     }
-    void secondDeclarationSwitchesNothing()
+    void documentTypeIsRefusedAtItsStart()
     {
         QFETCH(QString, part);
         QFETCH(QByteArray, content);
-        QMap<QString, QByteArray> parts{{part, content}};
-        if (part == QLatin1String("xl/sharedStrings.xml")) // cell A1 holds the first shared text
-            parts.insert(QString::fromLatin1(HostileWorkbook::SheetPart),
-                         HostileWorkbook::sheet(" t=\"s\"").replace("<v>1</v>", "<v>0</v>"));
-        const QByteArray file = HostileWorkbook::file(parts);
+        QFETCH(QString, error);
+        const QByteArray file = HostileWorkbook::file({{part, content}});
         QVERIFY(!file.isEmpty());
         QElapsedTimer clock;
         clock.start();
         Spreadsheet::Workbook workbook;
         QString why;
         const bool loaded = workbook.loadData(file, &why);
+        // The stream reader took 50 s over the 100,000 declarations.
         QVERIFY2(clock.elapsed() < TestTime::bound(5000), qPrintable(QString::number(clock.elapsed())));
-        if (loaded)
-            QFAIL(qPrintable(QStringLiteral("loaded, A1 = ") + workbook.sheet(1)->cell(1, 1).toString()));
-        QCOMPARE(why, QStringLiteral("The workbook part %1 is not valid XML (line 1).").arg(part));
-        QCOMPARE(workbook.sheetCount(), 0);
+        if (error.isEmpty()) {
+            QVERIFY2(loaded, qPrintable(why));
+            QCOMPARE(workbook.sheet(1)->cell(1, 1), QVariant(1.0));
+        } else {
+            QVERIFY(!loaded);
+            QCOMPARE(why, error);
+            QCOMPARE(workbook.sheetCount(), 0);
+        }
     }
 
     // A part in an encoding its declaration names is read on in that encoding, as the stream reader does, and
