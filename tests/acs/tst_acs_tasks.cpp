@@ -665,6 +665,18 @@ private slots:
             << true;
         QTest::newRow("JSON document, a second one after it")
             << acsCfg << acsDocument + R"({"AcsCfg":{"voicePrompt":false}})" << true << acsCfgBad << 4 << true;
+        // Fields the task never edits that the document written back would not hold as the device gave them.
+        const auto acsWith = [](const QByteArray &member) {
+            return "{\n  \"AcsCfg\": {\n    \"voicePrompt\": true,\n    " + member + "\n  }\n}\n";
+        };
+        QTest::newRow("JSON document, a byte of ISO-8859-1")
+            << acsCfg << acsWith("\"name\": \"caf\xe9\"") << true << acsCfgBad << 4 << true;
+        QTest::newRow("JSON document, a lone surrogate escape")
+            << acsCfg << acsWith("\"name\": \"\\udc00\"") << true << acsCfgBad << 4 << true;
+        QTest::newRow("JSON document, a 30-digit integer")
+            << acsCfg << acsWith("\"serial\": 123456789012345678901234567890") << true << acsCfgBad << 4 << true;
+        QTest::newRow("JSON document, a key twice")
+            << acsCfg << acsWith("\"saveCapPic\": true,\n    \"saveCapPic\": false") << true << acsCfgBad << 4 << true;
 
         const QString sector = "/ORDAL/AccessControl/M1CardEncryptCfg";
         const QList<Row> sectorBad = {{18, 0}, {19, 0}, {20, 0}, {21, 0}, {22, int(CodeBadReply)}};
@@ -740,6 +752,12 @@ private slots:
         QTest::newRow("JSON card types, a status")
             << "AccessControl/Configuration/RFCardCfg?format=json"
             << QByteArray(R"({"statusCode":1,"statusString":"OK"})") << Changes();
+        // Texts in UTF-8 of every length and integers at the 64-bit bounds are written back as they came.
+        QTest::newRow("JSON, texts in UTF-8 and 64-bit integers")
+            << "AccessControl/AcsCfg?format=json"
+            << QByteArray("{\"AcsCfg\":{\"voicePrompt\":true,\"name\":\"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80\","
+                          "\"serial\":18446744073709551615,\"least\":-9223372036854775808}}")
+            << Changes{{"/AcsCfg/voicePrompt", "false"}};
         QTest::newRow("XML, login page") << "AccessControl/M1CardEncryptCfg"
                                          << QByteArray("<html><body>Login</body></html>") << Changes();
         QTest::newRow("XML, another root name")
@@ -899,6 +917,13 @@ private slots:
         QTest::newRow("bound not a number")
             << QByteArray(R"({"CardReaderCfg":{"cardReaderNo":{"@min":"a","@max":9}}})") << false << 1 << 1;
         QTest::newRow("not JSON") << QByteArray("<CardReaderCfg/>") << false << 1 << 1;
+        // Read from the first value: what follows it changes nothing.
+        QTest::newRow("an error page after it")
+            << QByteArray(R"({"CardReaderCfg":{"cardReaderNo":{"@min":1,"@max":2}}}<html>500</html>)") << true << 1
+            << 2;
+        QTest::newRow("a second document after it")
+            << QByteArray(R"({"CardReaderCfg":{"cardReaderNo":{"@min":1,"@max":2}}}{"CardReaderCfg":{}})") << true << 1
+            << 2;
         QTest::newRow("nested 1,000 deep") << nestedJson("CardReaderCfg") << false << 1 << 1;
     }
     void cardReaderRange()

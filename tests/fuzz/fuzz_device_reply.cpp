@@ -1,8 +1,9 @@
 // Device replies as the plug-in takes them: the reply buffer the SDK filled (with the count the device
 // announced, which may say more or less than the buffer holds), then the firmware-code list, the language
-// lists and the network capabilities read from the document; and the reply as a JSON device document, which is read
-// only whole: white space, NULs and comments may follow it, anything else after those makes it a bad reply; a UTF-8
-// byte-order mark before it changes nothing.
+// lists (read from their first value: text after it changes nothing) and the network capabilities read from the
+// document; and the reply as a JSON device document, which is read only whole: white space, NULs and comments may
+// follow it, anything else after those makes it a bad reply; a UTF-8 byte-order mark before it changes nothing. One
+// taken to be written back is taken to be read too, and the task's writer gives it back as it was read.
 #include "FuzzCheck.h"
 
 #include "Common/Device/DeviceApiRequest.h"
@@ -12,6 +13,8 @@
 #include "controller/AddIpc/LegacyFirmwareCode.h"
 
 #include <QByteArray>
+
+#include <json/json.h>
 
 #include <set>
 #include <string>
@@ -42,6 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (found)
             FUZZ_CHECK(!languages.empty());
         LegacyFirmwareCode::languageGroupCode(languages);
+        if (json && found) {
+            std::set<std::string> again;
+            FUZZ_CHECK(LegacyFirmwareCode::parseJsonLanguages(document + ";\n[[}", again));
+            FUZZ_CHECK(again == languages);
+        }
     }
 
     Json::Value json;
@@ -63,6 +71,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             FUZZ_CHECK(DeviceDocument::readJson(buffer + after, again) == CodeBadReply);
             FUZZ_CHECK(DeviceDocument::readJson(buffer + QByteArray(1, '\0') + after, again) == CodeBadReply);
         }
+        FUZZ_CHECK(DeviceDocument::readJson(buffer, again) == CodeSuccess);
+        FUZZ_CHECK(again == json);
+        Json::StreamWriterBuilder writer;
+        writer["indentation"] = "   ";
+        const std::string body = Json::writeString(writer, json);
+        FUZZ_CHECK(DeviceDocument::readJson(QByteArray::fromStdString(body), again, true) == CodeSuccess);
+        FUZZ_CHECK(again == json);
     }
     return 0;
 }

@@ -379,6 +379,15 @@ void TestImportIdentify::languageLists_data()
                                     << false << "";
     QTest::newRow("json with a prefix") << QByteArray("var x = {\"Languages\":[{\"value\":\"tr\"},{\"value\":\"en\"}]}")
                                         << true << true << "en,tr";
+    // Read from the first value: a page that wraps the list in script, or holds more after it.
+    QTest::newRow("json in script, a semicolon after it")
+        << QByteArray("var x = {\"Languages\":[{\"value\":\"tr\"},{\"value\":\"en\"}]};\n") << true << true << "en,tr";
+    QTest::newRow("json, a second document after it")
+        << QByteArray("{\"Languages\":[{\"value\":\"tr\"}]}{\"Languages\":[{\"value\":\"de\"}]}") << true << true
+        << "tr";
+    QTest::newRow("json, script nested 1,000 deep after it")
+        << "{\"Languages\":[{\"value\":\"tr\"}]};f(" + QByteArray(1000, '[') + QByteArray(1000, ']') + ");" << true
+        << true << "tr";
     QTest::newRow("json brace too late") << QByteArray(40, ' ') + "{\"Languages\":[{\"value\":\"tr\"}]}" << true
                                          << false << "";
     QTest::newRow("json without member") << QByteArray("{\"Langs\":[]}") << true << false << "";

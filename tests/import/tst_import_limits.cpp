@@ -91,6 +91,21 @@ QByteArray switchedToUtf16(const QByteArray &declaration, const QByteArray &utf8
     return declaration.leftJustified(2 * reached, ' ') + encoder->fromUnicode(QString::fromUtf8(utf8));
 }
 
+// A part in `encoding` (its own declaration first; UTF-16 carries its mark) whose text, after that declaration,
+// opens with a second declaration naming UTF-16LE (after a byte-order mark when `mark`) with `utf8` in that encoding
+// after it, as switchedToUtf16 lays it out: decoded and written again as UTF-8, the second declaration opens the text.
+QByteArray behindASecondDeclaration(const char *encoding, bool mark, const QByteArray &utf8)
+{
+    const QByteArray second = "<?xml version=\"1.0\" encoding=\"UTF-16LE\"?>";
+    const QByteArray bytes = switchedToUtf16(mark ? "\xEF\xBB\xBF" + second : second, utf8);
+    // Every byte but the mark's is below 0x80: as a character it is written as that byte again. NULs included.
+    const int from = mark ? 3 : 0;
+    const QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>").arg(QLatin1String(encoding))
+        + (mark ? QString(QChar::ByteOrderMark) : QString())
+        + QString::fromLatin1(bytes.constData() + from, bytes.size() - from);
+    return QTextCodec::codecForName(encoding)->fromUnicode(text);
+}
+
 // A device that counts the bytes read from it.
 class CountingBuffer : public QBuffer
 {
@@ -444,6 +459,58 @@ private slots:
             << sheet
             << switchedToUtf16("<?xml version=\"1.0\" encoding=\"UTF-8\" encoding=\"UTF-16LE\"?>", typeAndSheet)
             << QStringLiteral("The workbook part %1 is not valid XML (line 1).").arg(sheet);
+        // A part read on in another encoding than its own is written again as UTF-8 for the check and the reader.
+        // A second declaration opening that text (one naming UTF-16LE) had the reader decode the rest again in that
+        // encoding, where the check never looked: the document type behind it loaded (an entity filled a cell) or
+        // held the reader for a minute (100,000 attribute lists). The text now opens with a declaration naming
+        // UTF-8 and the reader refuses the second. Each part, in UTF-16 with its mark, in UTF-16LE without one and in
+        // a declared single-byte encoding, the second declaration after a mark or not.
+        const QString notXml = QStringLiteral("The workbook part %1 is not valid XML (line 1).");
+        const QString rels = QStringLiteral("xl/_rels/workbook.xml.rels");
+        const QByteArray entity = "<!ENTITY e \"7\">";
+        const QByteArray worksheet = HostileWorkbook::sheet().replace("<v>1</v>", "<v>&e;</v>");
+        const QByteArray texts = "<sst><si><t>&e;</t></si></sst>";
+        // The plain relationships part, its target given by the entity.
+        QByteArray relationships = HostileWorkbook::part(rels);
+        relationships.replace("Target=\"worksheets/sheet1.xml\"", "Target=\"&e;\"");
+        const struct
+        {
+            QString part;
+            QByteArray root;
+            QByteArray body;
+            QByteArray entity;
+        } parts[] = {
+            {sheet, "worksheet", worksheet.mid(worksheet.indexOf("?>") + 2), entity},
+            {shared, "sst", texts, entity},
+            {rels, "Relationships", relationships.mid(relationships.indexOf("?>") + 2),
+             "<!ENTITY e \"worksheets/sheet1.xml\">"},
+        };
+        const struct
+        {
+            const char *name;
+            const char *encoding;
+            bool mark;
+        } forms[] = {
+            {"UTF-16 with its mark", "UTF-16", false},
+            {"UTF-16 with its mark, a mark before the second declaration", "UTF-16", true},
+            {"UTF-16LE without a mark", "UTF-16LE", false},
+            {"UTF-16LE without a mark, a mark before the second declaration", "UTF-16LE", true},
+            {"declared ISO-8859-1", "ISO-8859-1", false},
+        };
+        for (const auto &form : forms) {
+            for (const auto &part : parts) {
+                QTest::addRow("behind a second declaration, %s, %s", qPrintable(part.part), form.name)
+                    << part.part
+                    << behindASecondDeclaration(form.encoding, form.mark,
+                                                "<!DOCTYPE " + part.root + " [" + part.entity + "]>" + part.body)
+                    << notXml.arg(part.part);
+            }
+            QTest::addRow("behind a second declaration, %s, %s, 100,000 attribute lists", qPrintable(sheet), form.name)
+                << sheet
+                << behindASecondDeclaration(form.encoding, form.mark,
+                                            attributeListsType(100000).replace("]>", entity + "]>") + parts[0].body)
+                << notXml.arg(sheet);
+        }
         QTest::newRow("in a comment") << sheet << withProlog(plain, "<!--" + type + "-->") << QString();
         QTest::newRow("in an instruction") << sheet << withProlog(plain, "<?note " + type + "?>") << QString();
         QTest::newRow("in a text section")

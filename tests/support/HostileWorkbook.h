@@ -30,23 +30,13 @@ public:
         return text;
     }
 
+    // The plain part `name` of a one-sheet workbook.
+    static QByteArray part(const QString &name) { return plainParts().value(name); }
+
     // The file's bytes: a workbook of one sheet, with the parts in `replaced` in place of the plain ones.
     static QByteArray file(const QMap<QString, QByteArray> &replaced = {})
     {
-        const QByteArray relationships = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
-        QMap<QString, QByteArray> parts{
-            {QStringLiteral("[Content_Types].xml"),
-             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
-             "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"},
-            {QStringLiteral("xl/workbook.xml"),
-             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><workbook xmlns=\"" + mainNamespace() + "\" xmlns:r=\""
-                 + relationships + "\"><sheets><sheet name=\"One\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
-            {QStringLiteral("xl/_rels/workbook.xml.rels"),
-             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships "
-             "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship Id=\"rId1\" Type=\""
-                 + relationships + "/worksheet\" Target=\"worksheets/sheet1.xml\"/></Relationships>"},
-            {QString::fromLatin1(SheetPart), sheet()},
-        };
+        QMap<QString, QByteArray> parts = plainParts();
         for (auto it = replaced.cbegin(); it != replaced.cend(); ++it)
             parts.insert(it.key(), it.value());
         QList<QPair<QString, QByteArray>> entries;
@@ -59,4 +49,23 @@ public:
 
 private:
     static QByteArray mainNamespace() { return "http://schemas.openxmlformats.org/spreadsheetml/2006/main"; }
+
+    static QMap<QString, QByteArray> plainParts()
+    {
+        const QByteArray relationships = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+        const QMap<QString, QByteArray> parts{
+            {QStringLiteral("[Content_Types].xml"),
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+             "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"},
+            {QStringLiteral("xl/workbook.xml"),
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><workbook xmlns=\"" + mainNamespace() + "\" xmlns:r=\""
+                 + relationships + "\"><sheets><sheet name=\"One\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+            {QStringLiteral("xl/_rels/workbook.xml.rels"),
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships "
+             "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship Id=\"rId1\" Type=\""
+                 + relationships + "/worksheet\" Target=\"worksheets/sheet1.xml\"/></Relationships>"},
+            {QString::fromLatin1(SheetPart), sheet()},
+        };
+        return parts;
+    }
 };

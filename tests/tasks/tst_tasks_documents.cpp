@@ -10,12 +10,17 @@
 #include "controller/BatchControl/RestoreTask.h"
 #include "controller/BatchControl/SchoolTimeTask.h"
 #include "controller/BatchControl/SetConfigFileTask.h"
+#include "controller/BatchControl/TrafiicPlateListCfgTask.h"
 
 #include "HostileXml.h"
+#include "LoopbackHttpPeer.h"
 #include "Ovrin.h"
 
+#include <QTemporaryDir>
 #include <QTextCodec>
 #include <QtTest>
+
+#include <json/json.h>
 
 #include <cstring>
 #include <memory>
@@ -274,6 +279,105 @@ private slots:
             QCOMPARE(DeviceDocument::readJson(reply, document, keepComments), json);
             QCOMPARE(document.isNull(), json != 0);
         }
+    }
+
+    // A JSON reply that is patched and written back must reach the device again as it came in every field the task
+    // never edits. The parser keeps the last of a key given twice, reads an integer outside 64 bits as a double
+    // (a 30-digit one is written back as 1.2345678901234568e+29) and keeps a byte of another encoding or a lone
+    // surrogate escape, which the writer turns into U+FFFD: such a reply is a bad reply there, with nothing written.
+    // Read for its values alone (a door count) it is taken; and what is taken reads again from its written text.
+    void jsonWrittenBackAsRead_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("writtenBack");
+        const int bad = CodeBadReply;
+        const auto text = [](const QByteArray &value) {
+            return "{\"AcsCfg\":{\"name\":\"" + value + "\",\"on\":true}}";
+        };
+        const auto number = [](const QByteArray &value) { return "{\"AcsCfg\":{\"id\":" + value + ",\"on\":true}}"; };
+        QTest::newRow("a byte of ISO-8859-1 in a text") << text("caf\xe9") << bad;
+        QTest::newRow("a byte of ISO-8859-1 in a key") << QByteArray("{\"caf\xe9\":1}") << bad;
+        QTest::newRow("a lone low surrogate escape") << text("a\\udc00b") << bad;
+        QTest::newRow("a lone low surrogate escape in a key") << QByteArray("{\"\\udc00\":1}") << bad;
+        QTest::newRow("a surrogate as bytes") << text("\xed\xb0\x80") << bad;
+        QTest::newRow("an overlong form") << text("\xc0\xaf") << bad;
+        QTest::newRow("past U+10FFFF") << text("\xf4\x90\x80\x80") << bad;
+        QTest::newRow("a sequence cut short at the end of a text") << text("caf\xc3") << bad;
+        QTest::newRow("a sequence cut short before another character") << text("\xe2\x82x") << bad;
+        QTest::newRow("a 30-digit integer") << number("123456789012345678901234567890") << bad;
+        QTest::newRow("one below the least 64-bit integer") << number("-9223372036854775809") << bad;
+        QTest::newRow("one above the largest 64-bit integer") << number("18446744073709551616") << bad;
+        QTest::newRow("a 30-digit integer in a list") << QByteArray("[1,123456789012345678901234567890]") << bad;
+        QTest::newRow("a key twice") << QByteArray(R"({"AcsCfg":{},"AcsCfg":{"on":true}})") << bad;
+        QTest::newRow("a key twice in an inner object") << QByteArray(R"({"AcsCfg":{"on":true,"on":false}})") << bad;
+        QTest::newRow("one key in two objects") << QByteArray(R"([{"on":true},{"on":false}])") << 0;
+        QTest::newRow("UTF-8 of two, three and four bytes") << text("caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80") << 0;
+        QTest::newRow("the last characters before and after the surrogates")
+            << text("\xed\x9f\xbf\xee\x80\x80\xf4\x8f\xbf\xbf") << 0;
+        QTest::newRow("a surrogate pair escape, control and end-of-data escapes")
+            << text("\\ud83d\\ude00 \\u0000\\u001f\\uffff") << 0;
+        QTest::newRow("the largest 64-bit integer") << number("18446744073709551615") << 0;
+        QTest::newRow("the least 64-bit integer") << number("-9223372036854775808") << 0;
+        QTest::newRow("numbers with a fraction or an exponent")
+            << QByteArray("[0.1,1E2,-0.0,1.5e300,1e29,2.5E-3]") << 0;
+    }
+    void jsonWrittenBackAsRead()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(int, writtenBack);
+        Json::Value document(Json::objectValue);
+        QCOMPARE(DeviceDocument::readJson(reply, document, true), writtenBack);
+        QCOMPARE(document.isNull(), writtenBack != 0);
+        QCOMPARE(DeviceDocument::readJson(reply, document), 0);
+        if (writtenBack == 0) {
+            QVERIFY(DeviceDocument::readJson(reply, document, true) == 0);
+            const std::string body = Json::writeString(Json::StreamWriterBuilder(), document);
+            Json::Value again;
+            QCOMPARE(DeviceDocument::readJson(QByteArray::fromStdString(body), again, true), 0);
+            QVERIFY2(again == document, body.c_str());
+        }
+    }
+
+    // The upload token is taken from the first value of its reply, as the device's token read is; what follows
+    // that value (a status line, script) changes nothing, and nothing of it is written back.
+    void plateListTokenFromTheFirstValue_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QByteArray>("token");
+        const QByteArray document = R"({"Token":{"value":"t0k3n"}})";
+        QTest::newRow("the document alone") << document << QByteArray("t0k3n");
+        QTest::newRow("a semicolon after it") << document + ";" << QByteArray("t0k3n");
+        QTest::newRow("a status line after it") << document + "\r\n200 OK" << QByteArray("t0k3n");
+        QTest::newRow("a second document after it")
+            << document + R"({"Token":{"value":"other"}})" << QByteArray("t0k3n");
+        QTest::newRow("cut short") << QByteArray(R"({"Token":{"value":"t0k3n")") << QByteArray();
+    }
+    void plateListTokenFromTheFirstValue()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QByteArray, token);
+        LoopbackHttpPeer device([&reply](const LoopbackHttpPeer::Request &request) {
+            const std::string body = request.path == "/ORDAL/Security/token"
+                ? reply.toStdString()
+                : std::string("<statusString>OK</statusString>");
+            return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+        });
+        QVERIFY(device.port() != 0);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QFile plates(folder.filePath(QStringLiteral("plates.xls")));
+        QVERIFY(plates.open(QIODevice::WriteOnly) && plates.write("plates") == 6);
+        plates.close();
+        DeviceInfo camera;
+        camera.ip = QStringLiteral("127.0.0.1:%1").arg(device.port());
+        TrafiicPlateListCfgTask task;
+        task.setDeviceInfo(camera);
+        task.setFilePath(plates.fileName());
+        task.execute();
+        const std::vector<LoopbackHttpPeer::Request> requests = device.requests();
+        QCOMPARE(int(requests.size()), 2);
+        QCOMPARE(QByteArray::fromStdString(requests.back().line),
+                 "PUT /ORDAL/Traffic/channels/1/licensePlateAuditData?token=" + token + " HTTP/1.1");
     }
 
     // A device document is read in the encoding its byte order mark, else its declaration, names and written back

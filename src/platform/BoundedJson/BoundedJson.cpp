@@ -64,9 +64,73 @@ const char *pastByteOrderMark(const char *begin, const char *end)
     return end - begin >= 3 && std::equal(mark, mark + 3, begin) ? begin + 3 : begin;
 }
 
+// Whether [at, end) is well-formed UTF-8: shortest forms only, no surrogates, nothing past U+10FFFF.
+bool isUtf8(const char *at, const char *end)
+{
+    const auto *byte = reinterpret_cast<const unsigned char *>(at);
+    const auto *const last = reinterpret_cast<const unsigned char *>(end);
+    while (byte != last) {
+        const unsigned lead = *byte;
+        if (lead < 0x80) {
+            ++byte;
+            continue;
+        }
+        int more = 0;
+        unsigned low = 0x80;
+        unsigned high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            more = 1;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            more = 2;
+            low = lead == 0xE0 ? 0xA0 : low;
+            high = lead == 0xED ? 0x9F : high;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            more = 3;
+            low = lead == 0xF0 ? 0x90 : low;
+            high = lead == 0xF4 ? 0x8F : high;
+        } else {
+            return false;
+        }
+        if (last - byte <= more || byte[1] < low || byte[1] > high)
+            return false;
+        for (int i = 2; i <= more; ++i) {
+            if ((byte[i] & 0xC0) != 0x80)
+                return false;
+        }
+        byte += more + 1;
+    }
+    return true;
+}
+
+// Whether the writer gives `value` back as it was read from `text`: every text in UTF-8, and every number that
+// was written as an integer held as one (the parser reads one outside 64 bits as a double).
+bool writtenBackAsRead(const Json::Value &value, const char *text)
+{
+    const char *begin = nullptr;
+    const char *end = nullptr;
+    switch (value.type()) {
+    case Json::stringValue:
+        return !value.getString(&begin, &end) || isUtf8(begin, end);
+    case Json::realValue:
+        begin = text + value.getOffsetStart();
+        end = text + value.getOffsetLimit();
+        return std::find_if(begin, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; }) != end;
+    case Json::arrayValue:
+    case Json::objectValue:
+        for (auto member = value.begin(); member != value.end(); ++member) {
+            begin = member.memberName(&end);
+            if ((begin && !isUtf8(begin, end)) || !writtenBackAsRead(*member, text))
+                return false;
+        }
+        return true;
+    default:
+        return true;
+    }
+}
+
 } // namespace
 
-int BoundedJson::depth(const char *begin, const char *end, int limit)
+int BoundedJson::depth(const char *begin, const char *end, int limit, bool firstValueOnly)
 {
     int level = 0;
     int deepest = 0;
@@ -98,6 +162,8 @@ int BoundedJson::depth(const char *begin, const char *end, int limit)
         case '}':
         case ']':
             level = level > 0 ? level - 1 : 0;
+            if (firstValueOnly && level == 0 && deepest > 0)
+                return deepest;
             break;
         default:
             break;
@@ -114,7 +180,7 @@ bool BoundedJson::parse(const char *begin, const char *end, Json::Value &root, s
         setError(error, "larger than " + std::to_string(limits.maxBytes) + " bytes");
         return false;
     }
-    if (depth(begin, end, limits.maxDepth) > limits.maxDepth) {
+    if (depth(begin, end, limits.maxDepth, !limits.wholeDocument) > limits.maxDepth) {
         setError(error, "nested deeper than " + std::to_string(limits.maxDepth) + " levels");
         return false;
     }
@@ -123,16 +189,20 @@ bool BoundedJson::parse(const char *begin, const char *end, Json::Value &root, s
     // The parser's own limit stays a backstop for anything the count above missed.
     builder["stackLimit"] = limits.maxDepth + 2;
     // A second document, or an error page after the first, would otherwise be dropped unseen.
-    builder["failIfExtra"] = true;
+    builder["failIfExtra"] = limits.wholeDocument;
+    builder["rejectDupKeys"] = limits.exact;
     builder["skipBom"] = false;
     const char *const document = pastByteOrderMark(begin, end);
     std::string reason;
     try {
         const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
         if (reader->parse(document, end, &root, &reason)) {
-            if (endsAfterValue(document + root.getOffsetLimit(), end))
+            if (limits.wholeDocument && !endsAfterValue(document + root.getOffsetLimit(), end))
+                reason = "text after the document";
+            else if (limits.exact && !writtenBackAsRead(root, document))
+                reason = "a text that is not UTF-8 or an integer outside 64 bits";
+            else
                 return true;
-            reason = "text after the document";
         }
     } catch (const Json::Exception &exception) {
         reason = exception.what();

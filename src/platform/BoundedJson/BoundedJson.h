@@ -8,8 +8,8 @@
 
 // JSON from outside the program (device replies, package servers, fleet files, control requests) read with bounded
 // nesting and size. The parser itself throws once its stack limit is passed and would take the caller down; here
-// every failure is a false return with a reason, and nothing deeper than the limit reaches the parser. The text is
-// one whole document, a UTF-8 byte-order mark before it and only white space, comments and NULs after it.
+// every failure is a false return with a reason, and nothing deeper than the limit reaches the parser. By default
+// the text is one whole document, a UTF-8 byte-order mark before it and only white space, comments and NULs after it.
 class BoundedJson
 {
 public:
@@ -18,6 +18,14 @@ public:
         size_t maxBytes = 4u * 1024u * 1024u;
         int maxDepth = 64;            // arrays and objects within each other
         bool collectComments = false; // kept for a document that is written back
+        // False where the first value is all that is wanted (a page that wraps a document in script) and what
+        // follows it is left unread; the nesting is then counted in that value alone.
+        bool wholeDocument = true;
+        // For a document that is written back: refuses one the writer would not give back as read, a key twice in
+        // an object (the parser keeps the last), a text that is not UTF-8 (a byte of another encoding, or a lone
+        // surrogate escape: the writer puts U+FFFD in its place) or an integer outside 64 bits (read as the
+        // nearest double).
+        bool exact = false;
     };
 
     // With the default limits.
@@ -26,8 +34,9 @@ public:
     static bool parse(const char *begin, const char *end, Json::Value &root, std::string *error, const Limits &limits);
     static bool parse(const std::string &text, Json::Value &root, std::string *error, const Limits &limits);
 
-    // How deep arrays and objects nest, outside strings and comments; counting stops once past limit.
-    static int depth(const char *begin, const char *end, int limit);
+    // How deep arrays and objects nest, outside strings and comments; counting stops once past limit, or with
+    // `firstValueOnly` where the first array or object closes.
+    static int depth(const char *begin, const char *end, int limit, bool firstValueOnly = false);
 };
 
 #endif

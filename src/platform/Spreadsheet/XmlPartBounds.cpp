@@ -13,6 +13,11 @@ namespace {
 
 constexpr int Utf8Mib = 106;
 
+// Opens every part read on in another encoding than its own: the stream reader takes a declaration only at the start
+// of a document, so one further on (say, another naming UTF-16LE, which would have it decode the rest again) is an
+// error, not a switch, and the reader reads the UTF-8 the check reads.
+constexpr char Utf8Declaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+
 // A byte-order mark, or the first character '<' in UTF-16 or UTF-32, as the stream reader looks for them; null
 // when the first bytes name no encoding.
 QTextCodec *markedEncoding(const QByteArray &part)
@@ -138,10 +143,11 @@ QByteArray XmlPartBounds::asUtf8(const QByteArray &part)
         QString text = marked->toUnicode(part);
         if (text.startsWith(QChar::ByteOrderMark))
             text.remove(0, 1);
-        // The declaration names the encoding just undone.
+        // The declaration names the encoding just undone; a UTF-8 one stands in its place.
         const int declaration = text.indexOf(QLatin1String("?>"));
-        if (text.startsWith(QLatin1String("<?xml")) && text.size() > 5 && text.at(5).isSpace() && declaration > 0)
-            text.remove(0, declaration + 2);
+        const bool declared = text.startsWith(QLatin1String("<?xml")) && text.size() > 5 && text.at(5).isSpace()
+            && declaration > 0;
+        text.replace(0, declared ? declaration + 2 : 0, QLatin1String(Utf8Declaration));
         return text.toUtf8();
     }
     // The reader still takes the declaration after a UTF-8 mark, and goes on in the encoding it names.
@@ -154,7 +160,9 @@ QByteArray XmlPartBounds::asUtf8(const QByteArray &part)
     if (!declared || declared->mibEnum() == Utf8Mib)
         return part;
     // The reader goes on in the named encoding where the declaration ends.
-    return declared->toUnicode(part.mid(declaration.end)).toUtf8();
+    QString text = declared->toUnicode(part.constData() + declaration.end, part.size() - declaration.end);
+    text.prepend(QLatin1String(Utf8Declaration));
+    return text.toUtf8();
 }
 
 XmlPartBounds::Verdict XmlPartBounds::check(const QByteArray &utf8)

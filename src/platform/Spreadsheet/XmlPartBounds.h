@@ -20,8 +20,9 @@ public:
 
     // The part as UTF-8, decoded the way the stream reader decodes it (a byte-order mark, UTF-16 or UTF-32 seen in
     // the first character, else the encoding the declaration names, after a UTF-8 mark too); a part in another
-    // encoding loses its declaration, and one whose declaration names its encoding more than once is empty. Check
-    // and reader then see the same characters.
+    // encoding has its declaration replaced by one naming UTF-8, and one whose declaration names its encoding more
+    // than once is empty. Check and reader then see the same characters: the reader switches encoding only at the
+    // declaration that opens the text, which now names UTF-8 or none.
     static QByteArray asUtf8(const QByteArray &part);
     // One pass over a UTF-8 part. Parts never carry a document type; the stream reader would read all of one's
     // internal subset before saying it was there, at a cost that grows with the square of its attribute-list

@@ -32,13 +32,14 @@ int DeviceDocument::writeXml(const kalui::GenericDS &tree, QByteArray &body)
     return CodeBadReply;
 }
 
-int DeviceDocument::readJson(const QByteArray &reply, Json::Value &document, bool keepComments)
+int DeviceDocument::readJson(const QByteArray &reply, Json::Value &document, bool writtenBack)
 {
     document = Json::Value();
     if (reply.isEmpty())
         return CodeSuccess;
     BoundedJson::Limits limits;
-    limits.collectComments = keepComments;
+    limits.collectComments = writtenBack;
+    limits.exact = writtenBack;
     Json::Value read;
     if (!BoundedJson::parse(reply.constData(), reply.constData() + reply.size(), read, nullptr, limits)
         || !(read.isObject() || read.isArray()))

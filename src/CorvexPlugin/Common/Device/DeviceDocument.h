@@ -25,8 +25,10 @@ public:
     // sent then.
     static int writeXml(const kalui::GenericDS &tree, QByteArray &body);
     // Likewise for JSON: an object or a list (the parser alone would take the number that starts a plain text
-    // such as "404 Not Found"). `keepComments` for a document that is written back.
-    static int readJson(const QByteArray &reply, Json::Value &document, bool keepComments = false);
+    // such as "404 Not Found"). `writtenBack` for a document that is patched and written back: its comments are
+    // kept, and a reply the writer would not give back as read (a key twice, a text that is not UTF-8, an integer
+    // outside 64 bits) is a bad reply too, since fields the task never edits would change on the device.
+    static int readJson(const QByteArray &reply, Json::Value &document, bool writtenBack = false);
 
     // Whether the tree's root element is `root`, compared by local name (the part after any prefix).
     static bool isRoot(const kalui::GenericDS &tree, const QString &root);

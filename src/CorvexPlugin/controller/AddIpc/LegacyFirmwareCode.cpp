@@ -160,9 +160,12 @@ bool LegacyFirmwareCode::parseJsonLanguages(const QByteArray &body, std::set<std
     if (start < 0)
         return false;
     const QByteArray text = body.mid(start);
+    // The list is the first value of a page that may wrap it in script ("var x = {...};"); nothing is written.
+    BoundedJson::Limits firstValue;
+    firstValue.wholeDocument = false;
     Json::Value root;
-    if (!BoundedJson::parse(text.constData(), text.constData() + text.size(), root) || !root.isObject()
-        || !root.isMember("Languages") || !root["Languages"].isArray())
+    if (!BoundedJson::parse(text.constData(), text.constData() + text.size(), root, nullptr, firstValue)
+        || !root.isObject() || !root.isMember("Languages") || !root["Languages"].isArray())
         return false;
     std::set<std::string> found;
     bool english = false;

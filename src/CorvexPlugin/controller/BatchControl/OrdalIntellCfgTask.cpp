@@ -50,8 +50,13 @@ void OrdalIntellCfgTask::getCardReaderRange(int userId)
 
 bool OrdalIntellCfgTask::parseCardReaderRange(const QByteArray &reply, int &first, int &last)
 {
+    // Read from the first value, as a device's capabilities are; nothing of it is written back, and each reader's
+    // document is read whole before it is.
+    BoundedJson::Limits firstValue;
+    firstValue.wholeDocument = false;
     Json::Value root;
-    if (!BoundedJson::parse(reply.constData(), reply.constData() + reply.size(), root) || !root.isObject())
+    if (!BoundedJson::parse(reply.constData(), reply.constData() + reply.size(), root, nullptr, firstValue)
+        || !root.isObject())
         return false;
     const Json::Value &cfg = root["CardReaderCfg"];
     if (!cfg.isObject() || !cfg["cardReaderNo"].isObject())

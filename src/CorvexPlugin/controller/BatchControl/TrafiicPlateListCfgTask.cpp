@@ -48,8 +48,12 @@ QString TrafiicPlateListCfgTask::getToken(HttpClient &client) const
     const QString url = QStringLiteral("http://%1/ORDAL/Security/token?format=json").arg(m_device.ip);
     if (!client.exchange(url.toUtf8(), HttpClient::Get, reply, httpStatus))
         return QString();
+    // The token is taken from the first value and sent once; what follows that value changes nothing.
+    BoundedJson::Limits firstValue;
+    firstValue.wholeDocument = false;
     Json::Value root;
-    if (!BoundedJson::parse(reply.constData(), reply.constData() + reply.size(), root) || !root.isObject())
+    if (!BoundedJson::parse(reply.constData(), reply.constData() + reply.size(), root, nullptr, firstValue)
+        || !root.isObject())
         return QString();
     const Json::Value &token = root["Token"];
     if (!token.isObject() || !token["value"].isString())

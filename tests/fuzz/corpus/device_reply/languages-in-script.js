@@ -1,0 +1,1 @@
+var x = {"Languages":[{"value":"tr"},{"value":"en"}]};
