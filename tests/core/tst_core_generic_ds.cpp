@@ -650,6 +650,9 @@ private slots:
         QVERIFY(tree.GetChildByName(QStringLiteral("Value")).SetValue(QStringLiteral("new")));
         QVERIFY(tree.SaveXML(path));
         const QByteArray saved = TestProgramFolder::readFrom(path);
+        QDomDocument read;
+        QVERIFY(read.setContent(saved));
+        QCOMPARE(read.doctype().notations().namedItem(QStringLiteral("n00")).toNotation().systemId(), systemId);
         const QString comment = inside.contains(QLatin1String("<!--c-->")) ? QStringLiteral("<!--c-->\n") : QString();
         // The declaration and the identifiers as the reader gives them back, between apostrophes.
         const QByteArray expected = byteOrderMark
@@ -688,17 +691,18 @@ private slots:
         QVERIFY(bytes.startsWith("<Setup a1=\"1\" a2=\"2\""));
     }
 
-    // A UTF-32 text of quote marks whose references pass the bound four bytes a character: the writer stops at the
-    // bound counted so, and builds no more than half the bound's bytes of text, nor the bytes for it.
+    // A UTF-32 text of three million quote marks, 18 million characters to write, 72 MiB in UTF-32: the writer stops
+    // at the bound counted four bytes a character, having built a text of half the bound's bytes, not one of the
+    // bound's characters, and no bytes for it.
     void utf32WriteStopsAtTheBound()
     {
-        const int quotes = 1024 * 1024;
+        const int quotes = 3 * 1024 * 1024;
         const QByteArray text = encoded(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-32LE\"?><a v='%1'/>")
                                             .arg(QString(quotes, QLatin1Char('"'))),
                                         "UTF-32LE");
         kalui::GenericDS tree;
         QVERIFY(tree.loadXmlBytes(text, text.size()));
-        const qint64 bound = 16 * 1024 * 1024; // 6 Mi characters to write, 24 MiB in UTF-32
+        const qint64 bound = 16 * 1024 * 1024;
         if (!PeakMemory::resetPeak())
             QSKIP("the peak memory of the process cannot be reset here");
         const qint64 before = PeakMemory::peakKib();
@@ -707,25 +711,34 @@ private slots:
         QVERIFY(!tree.toBytes(bytes, bound, &reason));
         const qint64 grown = PeakMemory::peakKib() - before;
         QVERIFY2(reason.contains(QStringLiteral("larger than")), qPrintable(reason));
-        QVERIFY2(grown < bound / 1024, qPrintable(QStringLiteral("%1 KiB").arg(grown)));
+        QVERIFY2(grown < 3 * bound / 2 / 1024, qPrintable(QStringLiteral("%1 KiB").arg(grown)));
     }
 
-    // A Shift_JIS value of many characters, one of which the codec reads back as another: that one is written as a
-    // reference, the rest as they are, each judged once, not the whole value a character at a time.
+    // A Shift_JIS value of four million characters, one of which the codec reads back as another: that one is written
+    // as a reference, the rest as they are, and the write costs about what it costs without that character: each
+    // character is judged once, not each of the value's in turn.
     void characterTheEncodingReadsAsAnotherInALongValue()
     {
         QString value;
-        for (int i = 0; i < 300 * 1000; ++i)
-            value += QChar(0x4e00 + i % 2000);
-        value += QChar(0xf86f);
+        for (int i = 0; i < 4 * 1000 * 1000; ++i)
+            value += QChar(0x3041 + i % 83); // hiragana, all of which Shift_JIS holds
         kalui::GenericDS tree;
         QVERIFY(tree.loadXmlBytes("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><a/>", 1024));
-        QVERIFY(tree.SetValue(value));
-        QElapsedTimer clock;
-        clock.start();
         QByteArray bytes;
-        QVERIFY(tree.toBytes(bytes, 1 << 30));
-        QVERIFY2(clock.elapsed() < TestTime::bound(2000), qPrintable(QString::number(clock.elapsed())));
+        const auto writeMs = [&] {
+            QElapsedTimer clock;
+            clock.start();
+            return tree.toBytes(bytes, 1 << 30) ? clock.elapsed() : -1;
+        };
+        QVERIFY(tree.SetValue(value));
+        const qint64 plain = writeMs();
+        QVERIFY(plain >= 0);
+        value += QChar(0xf86f);
+        QVERIFY(tree.SetValue(value));
+        const qint64 withOne = writeMs();
+        QVERIFY(withOne >= 0);
+        QVERIFY2(withOne < 3 * plain + TestTime::bound(200),
+                 qPrintable(QStringLiteral("%1 ms, without the character %2 ms").arg(withOne).arg(plain)));
         QVERIFY(bytes.endsWith("&#xf86f;</a>\n"));
         kalui::GenericDS again;
         QVERIFY(again.loadXmlBytes(bytes, bytes.size()));

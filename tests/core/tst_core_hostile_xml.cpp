@@ -414,7 +414,7 @@ private slots:
         QCOMPARE(again.GetAttribute(QStringLiteral("b"), QStringLiteral("absent")), QStringLiteral("absent"));
     }
 
-    // A document type of 30,000 attribute-list declarations, each of an attribute of its own (1 MB), reads as fast
+    // A document type of 50,000 attribute-list declarations, each of an attribute of its own (1.7 MB), reads as fast
     // as the DOM reader reads it, as a device reply and as the settings file the program loads at its start: no
     // second parser reads the prolog again.
     void distinctAttributeDefinitionsReadInTime_data()
@@ -428,7 +428,7 @@ private slots:
     {
         QFETCH(int, entry);
         const QByteArray root = entry == 2 ? "ConfigTool" : "Parlo";
-        const QByteArray text = distinctAttributeLists(root, 30000);
+        const QByteArray text = distinctAttributeLists(root, 50000);
         const QString path = m_home.file(QStringLiteral("ConfigTool.xml"));
         QVERIFY(m_home.write(QStringLiteral("ConfigTool.xml"), text));
         QElapsedTimer clock;
@@ -443,7 +443,7 @@ private slots:
             QVERIFY(settings.load(path));
         QVERIFY2(clock.elapsed() < TestTime::bound(2000), qPrintable(QString::number(clock.elapsed())));
         if (entry < 2)
-            QCOMPARE(tree.GetChildrenCount(), 30000);
+            QCOMPARE(tree.GetChildrenCount(), 50000);
         QVERIFY(g_log.filter(path).isEmpty());
         QVERIFY(QFile::remove(path));
     }
