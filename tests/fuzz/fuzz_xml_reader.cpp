@@ -18,7 +18,6 @@
 #include <QDomDocument>
 #include <QXmlStreamReader>
 #include <QPair>
-#include <QRegularExpression>
 #include <QVector>
 
 #include <algorithm>
@@ -93,15 +92,20 @@ bool attributesInNameOrder(const QString &written)
     return true;
 }
 
-// Whether the document type of a written text lists its notations in name order (the DOM keeps them in a hash).
+// Whether the document type of a written text lists its notations in name order (the DOM keeps them in a hash);
+// texts only the program's lenient reader takes are passed over.
 bool notationsInNameOrder(const QString &written)
 {
-    const int end = written.indexOf(QLatin1String("]>"));
-    static const QRegularExpression notation(QStringLiteral("<!NOTATION (\\S+)"));
-    QStringList names;
-    for (auto it = notation.globalMatch(written.left(end < 0 ? 0 : end)); it.hasNext();)
-        names << it.next().captured(1);
-    return std::is_sorted(names.cbegin(), names.cend());
+    QXmlStreamReader reader(written);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::DTD)
+            continue;
+        QStringList names;
+        for (const QXmlStreamNotationDeclaration &notation : reader.notationDeclarations())
+            names << notation.name().toString();
+        return std::is_sorted(names.cbegin(), names.cend());
+    }
+    return true;
 }
 
 // The tree written as bytes in its own encoding: the same bytes at a second write, read again to a tree that
