@@ -486,6 +486,13 @@ void jsonReaderLines()
     }
 }
 
+// "documents <words>" runs only the lines whose input holds the words.
+bool wanted(const QString &input)
+{
+    const QString only = QCoreApplication::arguments().value(2);
+    return only.isEmpty() || input.contains(only);
+}
+
 // Document types of `count` attribute-list declarations, each of an attribute of its own, then as many elements:
 // read as a device reply and as the settings file the program loads at its start, against the DOM reader alone.
 void distinctAttributeListLines(const QTemporaryDir &home)
@@ -498,11 +505,12 @@ void distinctAttributeListLines(const QTemporaryDir &home)
             return "<!DOCTYPE " + root + " [" + declarations + "]><" + root + ">" + QByteArray("<e/>").repeated(count)
                 + "</" + root + ">";
         };
-        replyReaderLine(qPrintable(QStringLiteral("reply, %1 distinct attribute-list declarations").arg(count)),
-                        text("Parlo"));
-        settingsReaderLine(
-            home, qPrintable(QStringLiteral("ConfigTool.xml, %1 distinct attribute-list declarations").arg(count)),
-            text("ConfigTool"));
+        const QString reply = QStringLiteral("reply, %1 distinct attribute-list declarations").arg(count);
+        if (wanted(reply))
+            replyReaderLine(qPrintable(reply), text("Parlo"));
+        const QString settings = QStringLiteral("ConfigTool.xml, %1 distinct attribute-list declarations").arg(count);
+        if (wanted(settings))
+            settingsReaderLine(home, qPrintable(settings), text("ConfigTool"));
     }
 }
 
@@ -510,6 +518,8 @@ void distinctAttributeListLines(const QTemporaryDir &home)
 // the DOM reader alone on the same bytes.
 void writeLine(const char *input, const QByteArray &text, qint64 bound)
 {
+    if (!wanted(QString::fromUtf8(input)))
+        return;
     const Step dom = measured([&] {
         QDomDocument document;
         return document.setContent(text);
@@ -532,12 +542,12 @@ QByteArray encodedIn(const QString &text, const char *codecName)
     return QTextCodec::codecForName(codecName)->fromUnicode(text.constData(), text.size(), &state);
 }
 
-// `quotes` quote marks in one attribute of an element of nine, in the encoding named: each becomes a reference of
-// six characters when written.
-QByteArray quoteMarks(int quotes, const char *codecName)
+// `quotes` quote marks in one attribute of an element of `attributes`, in the encoding named: each becomes a
+// reference of six characters when written.
+QByteArray quoteMarks(int quotes, const char *codecName, int attributes = 1)
 {
     QString element = QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?><Parlo").arg(QLatin1String(codecName));
-    for (int i = 1; i <= 8; ++i)
+    for (int i = 1; i < attributes; ++i)
         element += QStringLiteral(" a%1=\"%1\"").arg(i);
     return encodedIn(element + QStringLiteral(" q='%1'/>").arg(QString(quotes, QLatin1Char('"'))), codecName);
 }
@@ -548,9 +558,9 @@ void writeLines()
 {
     const qint64 reply = BoundedXmlReader::DefaultMaxBytes;
     const qint64 settings = 64 * 1024 * 1024;
-    writeLine("1 MB reply, 9 attributes, a million quote marks", quoteMarks(1000 * 1000, "UTF-8"), reply);
+    writeLine("1 MB reply, 9 attributes, a million quote marks", quoteMarks(1000 * 1000, "UTF-8", 9), reply);
     writeLine("16 MiB reply, 9 attributes, 16 million quote marks (96 MiB to write)",
-              quoteMarks(int(reply) - 200, "UTF-8"), reply);
+              quoteMarks(int(reply) - 200, "UTF-8", 9), reply);
     writeLine("16 MiB UTF-32 reply of quote marks (96 MiB to write)", quoteMarks(int(reply / 4) - 200, "UTF-32LE"),
               reply);
     writeLine("UTF-32 reply of quote marks, 16 MiB once written", quoteMarks(int(reply / 24) - 200, "UTF-32LE"), reply);
@@ -564,6 +574,25 @@ void writeLines()
               encodedIn(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-32LE\"?><r>"), "UTF-32LE") + emoji
                   + encodedIn(QStringLiteral("</r>"), "UTF-32LE"),
               reply);
+    // Characters of several bytes on either side of every block edge of the parser's input.
+    QByteArray pairs16 = encodedIn(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16LE\"?><r>"), "UTF-16LE");
+    pairs16 += QByteArray("\x3d\xd8\x00\xde", 4).repeated(int((reply - 128) / 4));
+    writeLine("16 MiB UTF-16 reply of characters outside the basic plane",
+              pairs16 + encodedIn(QStringLiteral("</r>"), "UTF-16LE"), reply);
+    writeLine("16 MiB UTF-8 reply of three-byte characters",
+              "<r a=\"" + QByteArray("\xe4\xb8\xad").repeated(int(reply / 6)) + "\">"
+                  + QByteArray("\xe6\x96\x87").repeated(int(reply / 6) - 8) + "</r>",
+              reply);
+    // The largest texts of distinct attribute-list declarations, read and written back.
+    const auto attributeLists = [](const QByteArray &root, qint64 bytes) {
+        QByteArray text = "<!DOCTYPE " + root + " [";
+        for (int i = 0; text.size() < bytes - 64; ++i)
+            text += "<!ATTLIST e a" + QByteArray::number(i) + " CDATA \"d\">";
+        return text + "]><" + root + "><e/></" + root + ">";
+    };
+    writeLine("16 MiB reply of distinct attribute-list declarations", attributeLists("Parlo", reply), reply);
+    writeLine("64 MiB settings file of distinct attribute-list declarations", attributeLists("ConfigTool", settings),
+              settings);
     QString cjk;
     for (int i = 0; i < 4 * 1024 * 1024; ++i)
         cjk += QChar(0x4e00 + i % 2000);
