@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextCodec>
 
 #include <malloc.h>
 
@@ -485,6 +486,123 @@ void jsonReaderLines()
     }
 }
 
+// "documents <words>" runs only the lines whose input holds the words.
+bool wanted(const QString &input)
+{
+    const QString only = QCoreApplication::arguments().value(2);
+    return only.isEmpty() || input.contains(only);
+}
+
+// Document types of `count` attribute-list declarations, each of an attribute of its own, then as many elements:
+// read as a device reply and as the settings file the program loads at its start, against the DOM reader alone.
+void distinctAttributeListLines(const QTemporaryDir &home)
+{
+    for (const int count : {30000, 100000}) {
+        const auto text = [count](const QByteArray &root) {
+            QByteArray declarations;
+            for (int i = 0; i < count; ++i)
+                declarations += "<!ATTLIST e a" + QByteArray::number(i) + " CDATA \"d\">";
+            return "<!DOCTYPE " + root + " [" + declarations + "]><" + root + ">" + QByteArray("<e/>").repeated(count)
+                + "</" + root + ">";
+        };
+        const QString reply = QStringLiteral("reply, %1 distinct attribute-list declarations").arg(count);
+        if (wanted(reply))
+            replyReaderLine(qPrintable(reply), text("Parlo"));
+        const QString settings = QStringLiteral("ConfigTool.xml, %1 distinct attribute-list declarations").arg(count);
+        if (wanted(settings))
+            settingsReaderLine(home, qPrintable(settings), text("ConfigTool"));
+    }
+}
+
+// A text read as the program reads it and written back within `bound`, each step's time and peak memory against
+// the DOM reader alone on the same bytes.
+void writeLine(const char *input, const QByteArray &text, qint64 bound)
+{
+    if (!wanted(QString::fromUtf8(input)))
+        return;
+    const Step dom = measured([&] {
+        QDomDocument document;
+        return document.setContent(text);
+    });
+    kalui::GenericDS tree;
+    const Step read = measured([&] { return tree.loadXmlBytes(text, bound); });
+    QByteArray body;
+    const Step write = measured([&] { return tree.toBytes(body, bound); });
+    std::printf("hostile_xml: write input=\"%s\" bytes=%d bound=%lld read=%s read_ms=%.1f read_peak_growth_mb=%.0f "
+                "written=%s body_bytes=%d write_ms=%.1f write_peak_growth_mb=%.0f dom_only_ms=%.1f "
+                "dom_only_peak_growth_mb=%.0f\n",
+                input, text.size(), static_cast<long long>(bound), read.loaded ? "yes" : "no", read.ms, read.peakMb,
+                write.loaded ? "yes" : "no", body.size(), write.ms, write.peakMb, dom.ms, dom.peakMb);
+}
+
+// The text in the codec, without a byte order mark.
+QByteArray encodedIn(const QString &text, const char *codecName)
+{
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    return QTextCodec::codecForName(codecName)->fromUnicode(text.constData(), text.size(), &state);
+}
+
+// `quotes` quote marks in one attribute of an element of `attributes`, in the encoding named: each becomes a
+// reference of six characters when written.
+QByteArray quoteMarks(int quotes, const char *codecName, int attributes = 1)
+{
+    QString element = QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?><Parlo").arg(QLatin1String(codecName));
+    for (int i = 1; i < attributes; ++i)
+        element += QStringLiteral(" a%1=\"%1\"").arg(i);
+    return encodedIn(element + QStringLiteral(" q='%1'/>").arg(QString(quotes, QLatin1Char('"'))), codecName);
+}
+
+// What writing costs on the shapes that once cost far more than reading: escape-heavy values on an element of nine
+// attributes, UTF-16 and UTF-32 near the bounds, a Shift_JIS value one of whose characters reads back as another.
+void writeLines()
+{
+    const qint64 reply = BoundedXmlReader::DefaultMaxBytes;
+    const qint64 settings = 64 * 1024 * 1024;
+    writeLine("1 MB reply, 9 attributes, a million quote marks", quoteMarks(1000 * 1000, "UTF-8", 9), reply);
+    writeLine("16 MiB reply, 9 attributes, 16 million quote marks (96 MiB to write)",
+              quoteMarks(int(reply) - 200, "UTF-8", 9), reply);
+    writeLine("16 MiB UTF-32 reply of quote marks (96 MiB to write)", quoteMarks(int(reply / 4) - 200, "UTF-32LE"),
+              reply);
+    writeLine("UTF-32 reply of quote marks, 16 MiB once written", quoteMarks(int(reply / 24) - 200, "UTF-32LE"), reply);
+    writeLine("64 MiB UTF-16 settings file of quote marks (384 MiB to write)",
+              quoteMarks(int(settings / 2) - 200, "UTF-16LE"), settings);
+    writeLine("64 MiB UTF-32 settings file of quote marks (384 MiB to write)",
+              quoteMarks(int(settings / 4) - 200, "UTF-32LE"), settings);
+    // U+1F600 in UTF-32LE.
+    const QByteArray emoji = QByteArray("\x00\xf6\x01\x00", 4).repeated(int(reply / 4) - 64);
+    writeLine("16 MiB UTF-32 reply of characters outside the basic plane",
+              encodedIn(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-32LE\"?><r>"), "UTF-32LE") + emoji
+                  + encodedIn(QStringLiteral("</r>"), "UTF-32LE"),
+              reply);
+    // Characters of several bytes on either side of every block edge of the parser's input.
+    QByteArray pairs16 = encodedIn(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16LE\"?><r>"), "UTF-16LE");
+    pairs16 += QByteArray("\x3d\xd8\x00\xde", 4).repeated(int((reply - 128) / 4));
+    writeLine("16 MiB UTF-16 reply of characters outside the basic plane",
+              pairs16 + encodedIn(QStringLiteral("</r>"), "UTF-16LE"), reply);
+    writeLine("16 MiB UTF-8 reply of three-byte characters",
+              "<r a=\"" + QByteArray("\xe4\xb8\xad").repeated(int(reply / 6)) + "\">"
+                  + QByteArray("\xe6\x96\x87").repeated(int(reply / 6) - 8) + "</r>",
+              reply);
+    // The largest texts of distinct attribute-list declarations, read and written back.
+    const auto attributeLists = [](const QByteArray &root, qint64 bytes) {
+        QByteArray text = "<!DOCTYPE " + root + " [";
+        for (int i = 0; text.size() < bytes - 64; ++i)
+            text += "<!ATTLIST e a" + QByteArray::number(i) + " CDATA \"d\">";
+        return text + "]><" + root + "><e/></" + root + ">";
+    };
+    writeLine("16 MiB reply of distinct attribute-list declarations", attributeLists("Parlo", reply), reply);
+    writeLine("64 MiB settings file of distinct attribute-list declarations", attributeLists("ConfigTool", settings),
+              settings);
+    QString cjk;
+    for (int i = 0; i < 4 * 1024 * 1024; ++i)
+        cjk += QChar(0x4e00 + i % 2000);
+    const QByteArray shiftJis = QTextCodec::codecForName("Shift_JIS")->fromUnicode(cjk);
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><r>";
+    writeLine("8 MiB Shift_JIS reply, 4 million characters", head + shiftJis + "</r>", reply);
+    writeLine("8 MiB Shift_JIS reply, 4 million characters and one that reads back as another",
+              head + shiftJis + "&#xF86F;</r>", reply);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -498,6 +616,12 @@ int main(int argc, char *argv[])
     if (!home.isValid())
         return 1;
     qputenv("CORVEX_HOME", home.path().toLocal8Bit());
+    // Only the lines of document types and of writes.
+    if (app.arguments().value(1) == QLatin1String("documents")) {
+        distinctAttributeListLines(home);
+        writeLines();
+        return 0;
+    }
 
     reply("device reply nested 25,000 deep", nestedXml("Parlo", 25000));
     reply("device reply with a 50 KB entity used 2,000 times", entityXml("Parlo", 50 * 1024, 2000));
@@ -550,6 +674,8 @@ int main(int argc, char *argv[])
 
     // Last: these reset the process's peak memory to measure each step alone.
     skippedEntityLines(home);
+    distinctAttributeListLines(home);
+    writeLines();
     workbookDocumentTypeLines();
     jsonReaderLines();
     return 0;

@@ -2,7 +2,9 @@
 // value keeps characters that encoding cannot hold as character references (where the program's reader reads one
 // back; otherwise the file is not saved), and every other text of the file is the same after a save, and after every
 // later save.
+#include "PeakMemory.h"
 #include "TestProgramFolder.h"
+#include "TestTime.h"
 
 #include "BoundedXmlReader.h"
 #include "kalui/GenericDS.h"
@@ -60,7 +62,11 @@ QByteArray encoded(const QString &text, const QByteArray &codecName)
 {
     QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
     const QTextCodec *codec = QTextCodec::codecForName(codecName);
-    return codec->fromUnicode(text.constData(), text.size(), &state);
+    QByteArray bytes = codec->fromUnicode(text.constData(), text.size(), &state);
+    // The UTF-32 codecs leave four unset bytes for each character outside the basic plane at the end.
+    if (codecName.startsWith("UTF-32"))
+        bytes.truncate(4 * text.toUcs4().size());
+    return bytes;
 }
 
 // A settings file with `other` in each kind of text, and one value to change.
@@ -291,15 +297,15 @@ private slots:
         checkSavedTwice(tree, path, replaced, replaced);
     }
 
-    // A text within every bound of the reader whose indentation alone would be a billion characters (a root, 254
-    // levels and four million empty elements at depth 256: 16 MiB): saved on one line, which is the text itself, so
-    // it reads again.
+    // A text within every bound of the reader whose indentation alone would be larger than a settings file may be
+    // (a root, 254 levels and a quarter of a million empty elements at depth 256: 1 MiB, 68 MB indented): saved on
+    // one line, which is the text itself, so it reads again. At 16 MiB the indentation would be a billion
+    // characters; the writer stops at the bound either way.
     void deepTreeIsSavedOnOneLine()
     {
         const int levels = 254;
-        const int leaves = (16 * 1024 * 1024 - deepLeaves(levels, 0).size()) / 4;
+        const int leaves = (1024 * 1024 - deepLeaves(levels, 0).size()) / 4;
         const QByteArray text = deepLeaves(levels, leaves);
-        QVERIFY(text.size() > 16 * 1024 * 1024 - 4 && text.size() <= 16 * 1024 * 1024);
         const QString path = m_folder.filePath(QStringLiteral("deep.xml"));
         QVERIFY(TestProgramFolder::writeTo(path, text));
         kalui::GenericDS tree;
@@ -328,6 +334,13 @@ private slots:
         const QByteArray utf16 = QByteArray("\xff\xfe") + encoded(QString::fromLatin1(deep), "UTF-16LE");
         QTest::newRow("UTF-16, byte order mark included") << utf16 << 0 << 0;
         QTest::newRow("UTF-16, a byte short") << utf16 << -1 << -1;
+        // Four bytes a character, a character outside the basic plane four bytes for its two units.
+        const QString wide = QStringLiteral("<a v='\"\u00e9%1'>\u4e2d%1<b/></a>").arg(QString::fromUcs4(U"\U0001F600"));
+        const QByteArray utf32 = encoded(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-32LE\"?>") + wide,
+                                         "UTF-32LE");
+        QTest::newRow("UTF-32, room for indentation") << utf32 << (1 << 20) << 1;
+        QTest::newRow("UTF-32, exactly one line") << utf32 << 0 << 0;
+        QTest::newRow("UTF-32, a byte short") << utf32 << -1 << -1;
     }
     void writeStaysWithinTheBound()
     {
@@ -338,7 +351,10 @@ private slots:
         QVERIFY(tree.loadXmlBytes(text, text.size()));
         const QString compact = tree.toString(-1);
         const QByteArray mark = text.startsWith("\xff\xfe") ? QByteArray("\xff\xfe") : QByteArray();
-        const qint64 bound = mark.size() + encoded(compact, mark.isEmpty() ? "UTF-8" : "UTF-16LE").size() + slack;
+        const QByteArray codec = !mark.isEmpty()        ? "UTF-16LE"
+            : text.startsWith(QByteArray("<\0\0\0", 4)) ? "UTF-32LE"
+                                                        : "UTF-8";
+        const qint64 bound = mark.size() + encoded(compact, codec).size() + slack;
         QByteArray bytes("before");
         QString reason;
         QCOMPARE(tree.toBytes(bytes, bound, &reason), outcome >= 0);
@@ -572,48 +588,161 @@ private slots:
         checkSavedTwice(tree, path, attribute, value);
     }
 
-    // The attribute defaults a document type declares are part of what a file says: a reader that applies them (as
-    // the standard asks of every reader) reads the same values from the saved file as from the one read, and the
-    // file reads again to the same tree, a second save writing the same bytes.
-    void documentTypeDefaultsAreKept_data()
+    // A document type is written as the DOM keeps it: its name, identifiers and notations, the notations in name
+    // order (the DOM keeps them in a hash whose order changes from process to process); its element and attribute
+    // declarations are not kept, and a comment inside it comes after it. The file reads again to the same tree, and
+    // a second save writes the same bytes.
+    void documentTypeAsTheDomKeepsIt_data()
     {
         QTest::addColumn<QByteArray>("codec");
         QTest::addColumn<QByteArray>("byteOrderMark");
-        QTest::addColumn<QString>("prolog");
-        const QString type = QStringLiteral("<!DOCTYPE Setup [\n<!ELEMENT Setup ANY>\n"
-                                            "<!ATTLIST Setup mode CDATA \"caf\u00e9\" fixed CDATA #FIXED 'f'>\n"
-                                            "<!NOTATION n SYSTEM \"x\">\n]>\n");
-        QTest::newRow("UTF-8") << QByteArray("UTF-8") << QByteArray() << type;
+        QTest::addColumn<QString>("declaration");
+        QTest::addColumn<QString>("inside"); // the internal subset, after the notations
+        QTest::addColumn<QString>("systemId");
+        const QString defaults = QStringLiteral("<!ELEMENT Setup ANY>\n"
+                                                "<!ATTLIST Setup mode CDATA \"caf\u00e9\" fixed CDATA #FIXED 'f'>\n");
+        const QString utf16 = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n");
+        QTest::newRow("UTF-8") << QByteArray("UTF-8") << QByteArray() << QString() << defaults << QStringLiteral("x");
+        QTest::newRow("UTF-8, a comment inside") << QByteArray("UTF-8") << QByteArray() << QString()
+                                                 << defaults + QStringLiteral("<!--c-->") << QStringLiteral("x");
         QTest::newRow("ISO-8859-1") << QByteArray("ISO-8859-1") << QByteArray()
-                                    << QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n") + type;
-        QTest::newRow("UTF-16 with BOM") << QByteArray("UTF-16LE") << QByteArray("\xff\xfe")
-                                         << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n") + type;
-        QTest::newRow("comment before the type")
-            << QByteArray("UTF-8") << QByteArray() << QStringLiteral("<!--note-->\n") + type;
+                                    << QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n") << defaults
+                                    << QStringLiteral("caf\u00e9");
+        QTest::newRow("UTF-16 with BOM") << QByteArray("UTF-16LE") << QByteArray("\xff\xfe") << utf16 << defaults
+                                         << QStringLiteral("\u4e2d");
+        // The two units of a character outside the basic plane on either side of the input's first block of 1,024
+        // bytes: the byte order mark, then 511 units.
+        const QString emoji = QString::fromUcs4(U"\U0001F600");
+        QString padded = utf16 + QStringLiteral("<!DOCTYPE Setup SYSTEM \"s.dtd\" [\n<!ATTLIST Setup p CDATA \"");
+        const int padding = 510 - padded.size() - QStringLiteral("\">\n<!NOTATION n00 SYSTEM \"").size();
+        QTest::newRow("UTF-16, a character outside the basic plane across the first block")
+            << QByteArray("UTF-16LE") << QByteArray("\xff\xfe") << utf16
+            << QStringLiteral("<!ATTLIST Setup p CDATA \"%1\">\n").arg(QString(padding, QLatin1Char('p')))
+            << emoji + QStringLiteral("x");
     }
-    void documentTypeDefaultsAreKept()
+    void documentTypeAsTheDomKeepsIt()
     {
         QFETCH(QByteArray, codec);
         QFETCH(QByteArray, byteOrderMark);
-        QFETCH(QString, prolog);
-        const QString path = m_folder.filePath(QStringLiteral("defaults.xml"));
+        QFETCH(QString, declaration);
+        QFETCH(QString, inside);
+        QFETCH(QString, systemId);
+        // Sixteen notations in an order of their own; the first holds the system identifier of the row.
+        QString notations;
+        QString sorted;
+        for (int i = 0; i < 16; ++i) {
+            const int n = (i * 7) % 16;
+            notations += QStringLiteral("<!NOTATION n%1 SYSTEM \"%2\">\n")
+                             .arg(n, 2, 10, QLatin1Char('0'))
+                             .arg(n == 0 ? systemId : QString::number(n));
+            sorted += QStringLiteral("<!NOTATION n%1 SYSTEM '%2'>\n")
+                          .arg(i, 2, 10, QLatin1Char('0'))
+                          .arg(i == 0 ? systemId : QString::number(i));
+        }
+        const QString head = QStringLiteral("<!DOCTYPE Setup SYSTEM \"s.dtd\" [\n");
+        const QString path = m_folder.filePath(QStringLiteral("type.xml"));
         QVERIFY(TestProgramFolder::writeTo(
-            path, byteOrderMark + encoded(prolog + "<Setup><Value>old</Value></Setup>", codec)));
+            path,
+            byteOrderMark
+                + encoded(declaration + head + inside + notations + "]>\n<Setup><Value>old</Value></Setup>", codec)));
         kalui::GenericDS tree;
         QVERIFY(tree.loadXML(path));
         QVERIFY(tree.GetChildByName(QStringLiteral("Value")).SetValue(QStringLiteral("new")));
         QVERIFY(tree.SaveXML(path));
         const QByteArray saved = TestProgramFolder::readFrom(path);
-        QXmlStreamReader reader(saved);
-        while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::StartElement) { }
-        QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
-        QCOMPARE(reader.attributes().value(QLatin1String("mode")).toString(), QStringLiteral("caf\u00e9"));
-        QCOMPARE(reader.attributes().value(QLatin1String("fixed")).toString(), QStringLiteral("f"));
+        QDomDocument read;
+        QVERIFY(read.setContent(saved));
+        QCOMPARE(read.doctype().notations().namedItem(QStringLiteral("n00")).toNotation().systemId(), systemId);
+        const QString comment = inside.contains(QLatin1String("<!--c-->")) ? QStringLiteral("<!--c-->\n") : QString();
+        // The declaration and the identifiers as the reader gives them back, between apostrophes.
+        const QByteArray expected = byteOrderMark
+            + encoded(QString(declaration).replace(QLatin1Char('"'), QLatin1Char('\''))
+                          + QStringLiteral("<!DOCTYPE Setup SYSTEM 's.dtd' [\n") + sorted + "]>\n" + comment
+                          + "<Setup>\n <Value>new</Value>\n</Setup>\n",
+                      codec);
+        QCOMPARE(QString::fromUtf8(saved.toHex(' ')), QString::fromUtf8(expected.toHex(' ')));
         kalui::GenericDS again;
         QVERIFY2(again.loadXML(path), saved.constData());
         QCOMPARE(again.GetChildByName(QStringLiteral("Value")).GetValue(), QStringLiteral("new"));
         QVERIFY(again.SaveXML(path));
         QCOMPARE(TestProgramFolder::readFrom(path), saved);
+    }
+
+    // A value of a million quote marks on an element of more attributes than a few: its markup is built once,
+    // escaped a character at a time, not re-escaped to learn the attributes' names.
+    void escapeHeavyValueOnManyAttributes()
+    {
+        QString element = QStringLiteral("<Setup");
+        for (int i = 1; i <= 8; ++i)
+            element += QStringLiteral(" a%1=\"%1\"").arg(i);
+        const int quotes = 400 * 1000;
+        kalui::GenericDS tree;
+        QVERIFY(tree.loadXmlString(element + QStringLiteral(" q='%1'/>").arg(QString(quotes, QLatin1Char('"')))));
+        QElapsedTimer clock;
+        clock.start();
+        QByteArray bytes;
+        QVERIFY(tree.toBytes(bytes, 1 << 30));
+        // A bound the value alone passes is known before any of it is written.
+        QVERIFY(!tree.toBytes(bytes, 1000));
+        QVERIFY2(clock.elapsed() < TestTime::bound(1500), qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(bytes, QByteArray());
+        QVERIFY(tree.toBytes(bytes, 1 << 30));
+        QCOMPARE(bytes.count("&quot;"), quotes);
+        QVERIFY(bytes.startsWith("<Setup a1=\"1\" a2=\"2\""));
+    }
+
+    // A UTF-32 text of three million quote marks, 18 million characters to write, 72 MiB in UTF-32: the writer stops
+    // at the bound counted four bytes a character, having built a text of half the bound's bytes, not one of the
+    // bound's characters, and no bytes for it.
+    void utf32WriteStopsAtTheBound()
+    {
+        const int quotes = 3 * 1024 * 1024;
+        const QByteArray text = encoded(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-32LE\"?><a v='%1'/>")
+                                            .arg(QString(quotes, QLatin1Char('"'))),
+                                        "UTF-32LE");
+        kalui::GenericDS tree;
+        QVERIFY(tree.loadXmlBytes(text, text.size()));
+        const qint64 bound = 16 * 1024 * 1024;
+        if (!PeakMemory::resetPeak())
+            QSKIP("the peak memory of the process cannot be reset here");
+        const qint64 before = PeakMemory::peakKib();
+        QByteArray bytes;
+        QString reason;
+        QVERIFY(!tree.toBytes(bytes, bound, &reason));
+        const qint64 grown = PeakMemory::peakKib() - before;
+        QVERIFY2(reason.contains(QStringLiteral("larger than")), qPrintable(reason));
+        QVERIFY2(grown < 3 * bound / 2 / 1024, qPrintable(QStringLiteral("%1 KiB").arg(grown)));
+    }
+
+    // A Shift_JIS value of four million characters, one of which the codec reads back as another: that one is written
+    // as a reference, the rest as they are, and the write costs about what it costs without that character: each
+    // character is judged once, not each of the value's in turn.
+    void characterTheEncodingReadsAsAnotherInALongValue()
+    {
+        QString value;
+        for (int i = 0; i < 4 * 1000 * 1000; ++i)
+            value += QChar(0x3041 + i % 83); // hiragana, all of which Shift_JIS holds
+        kalui::GenericDS tree;
+        QVERIFY(tree.loadXmlBytes("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><a/>", 1024));
+        QByteArray bytes;
+        const auto writeMs = [&] {
+            QElapsedTimer clock;
+            clock.start();
+            return tree.toBytes(bytes, 1 << 30) ? clock.elapsed() : -1;
+        };
+        QVERIFY(tree.SetValue(value));
+        const qint64 plain = writeMs();
+        QVERIFY(plain >= 0);
+        value += QChar(0xf86f);
+        QVERIFY(tree.SetValue(value));
+        const qint64 withOne = writeMs();
+        QVERIFY(withOne >= 0);
+        QVERIFY2(withOne < 3 * plain + TestTime::bound(200),
+                 qPrintable(QStringLiteral("%1 ms, without the character %2 ms").arg(withOne).arg(plain)));
+        QVERIFY(bytes.endsWith("&#xf86f;</a>\n"));
+        kalui::GenericDS again;
+        QVERIFY(again.loadXmlBytes(bytes, bytes.size()));
+        QCOMPARE(again.GetValue(), value);
     }
 
     // Encodings that shift state (UTF-7, ISO-2022-JP) end a run of other characters only at the next plain one: a

@@ -6,12 +6,14 @@
 #include "TestHome.h"
 
 #include "BoundedXmlReader.h"
+#include "Common/Device/DeviceDocument.h"
 #include "Common/Device/DeviceResult.h"
 #include "Common/Device/DeviceXml.h"
 #include "Common/Device/HttpReplyStatus.h"
 #include "Configure/ConfigToolSettings.h"
 #include "HostileXml.h"
 #include "PeakMemory.h"
+#include "TestTime.h"
 #include "kalui/GenericDS.h"
 
 #include <QtTest>
@@ -62,6 +64,15 @@ void addLenientTexts()
 QByteArray lenientText(QByteArray text, const QByteArray &root, const QByteArray &item)
 {
     return text.replace("ROOT", root).replace("ITEM", item);
+}
+
+// A document type of `count` attribute-list declarations, each of an attribute of its own, then as many elements.
+QByteArray distinctAttributeLists(const QByteArray &root, int count)
+{
+    QByteArray text = "<!DOCTYPE " + root + " [";
+    for (int i = 0; i < count; ++i)
+        text += "<!ATTLIST e a" + QByteArray::number(i) + " CDATA \"d\">";
+    return text + "]><" + root + ">" + QByteArray("<e/>").repeated(count) + "</" + root + ">";
 }
 
 // A document type declaring the content of its root element nested `depth` parentheses deep, after `before`.
@@ -401,6 +412,40 @@ private slots:
         QVERIFY(again.loadXmlString(tree.toString(1)));
         QCOMPARE(again.GetAttribute(QStringLiteral("a0")), QStringLiteral("y"));
         QCOMPARE(again.GetAttribute(QStringLiteral("b"), QStringLiteral("absent")), QStringLiteral("absent"));
+    }
+
+    // A document type of 50,000 attribute-list declarations, each of an attribute of its own (1.7 MB), reads as fast
+    // as the DOM reader reads it, as a device reply and as the settings file the program loads at its start: no
+    // second parser reads the prolog again.
+    void distinctAttributeDefinitionsReadInTime_data()
+    {
+        QTest::addColumn<int>("entry"); // 0 reply bytes, 1 decoded reply, 2 settings file
+        QTest::newRow("device reply") << 0;
+        QTest::newRow("device reply, decoded") << 1;
+        QTest::newRow("ConfigTool.xml") << 2;
+    }
+    void distinctAttributeDefinitionsReadInTime()
+    {
+        QFETCH(int, entry);
+        const QByteArray root = entry == 2 ? "ConfigTool" : "Parlo";
+        const QByteArray text = distinctAttributeLists(root, 50000);
+        const QString path = m_home.file(QStringLiteral("ConfigTool.xml"));
+        QVERIFY(m_home.write(QStringLiteral("ConfigTool.xml"), text));
+        QElapsedTimer clock;
+        clock.start();
+        kalui::GenericDS tree;
+        ConfigToolSettings settings;
+        if (entry == 0)
+            QCOMPARE(DeviceDocument::readXml(text, tree), int(CodeSuccess));
+        else if (entry == 1)
+            QVERIFY(tree.loadXmlString(QString::fromUtf8(text)));
+        else
+            QVERIFY(settings.load(path));
+        QVERIFY2(clock.elapsed() < TestTime::bound(2000), qPrintable(QString::number(clock.elapsed())));
+        if (entry < 2)
+            QCOMPARE(tree.GetChildrenCount(), 50000);
+        QVERIFY(g_log.filter(path).isEmpty());
+        QVERIFY(QFile::remove(path));
     }
 
     // A reference to an undeclared entity before a long run of text: the parser that read the text first, for the

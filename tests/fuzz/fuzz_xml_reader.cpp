@@ -3,7 +3,8 @@
 // status check and the network-integration parse. A text the reader takes stays within its limits, a refused one
 // leaves the document untouched, and a tree written back is read again the same: the same tree gives the same bytes
 // at every write, its attributes in name order, a write stays within the bound it is given and is refused only when
-// not even the text on one line fits, and what is written reads back to a tree that writes the same bytes again.
+// not even the text on one line fits, and what is written reads back to a tree that writes the same bytes again;
+// a document type's notations are written in name order.
 #include "FuzzCheck.h"
 
 #include "BoundedXmlReader.h"
@@ -91,6 +92,22 @@ bool attributesInNameOrder(const QString &written)
     return true;
 }
 
+// Whether the document type of a written text lists its notations in name order (the DOM keeps them in a hash);
+// texts only the program's lenient reader takes are passed over.
+bool notationsInNameOrder(const QString &written)
+{
+    QXmlStreamReader reader(written);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::DTD)
+            continue;
+        QStringList names;
+        for (const QXmlStreamNotationDeclaration &notation : reader.notationDeclarations())
+            names << notation.name().toString();
+        return std::is_sorted(names.cbegin(), names.cend());
+    }
+    return true;
+}
+
 // The tree written as bytes in its own encoding: the same bytes at a second write, read again to a tree that
 // writes them again; on one line within a bound of its size on one line and not a byte less.
 void writeBackBytes(const kalui::GenericDS &tree)
@@ -133,6 +150,7 @@ void editAndWriteBack(const QByteArray &bytes)
         return;
     FUZZ_CHECK(!refused);
     FUZZ_CHECK(attributesInNameOrder(tree.toString(1)));
+    FUZZ_CHECK(notationsInNameOrder(tree.toString(1)));
     kalui::GenericDS node = deepestLast(tree);
     const QString value = QStringLiteral("a<b&c]]> \u00e9\u20ac\u4e2d\r\n\t\ufffe\uffff")
         + QString::fromUcs4(U"\U0001F600");

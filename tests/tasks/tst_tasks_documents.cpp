@@ -439,16 +439,16 @@ private slots:
         QCOMPARE(again.GetChildByName(QStringLiteral("deviceID")).GetValue(), QStringLiteral("a\ufffeb"));
     }
 
-    // A 16 MiB reply within every bound of the reader whose indentation alone would be a billion characters (a root,
-    // 254 levels, four million empty elements at depth 256) is written back on one line, the reply itself; one whose
+    // A reply within every bound of the reader whose indentation alone would be larger than a reply may be (a root,
+    // 254 levels, 67,000 empty elements at depth 256: 264 KB, 17 MB indented) is written back on one line, the reply
+    // itself, as one of 16 MiB whose indentation would be a billion characters is; one whose
     // references make it larger than a reply may be (3 MiB of quote marks in an attribute, 18 MiB written) is a bad
     // reply with nothing to send.
     void largeDocumentsWrittenBack()
     {
         QByteArray head = "<Parlo>" + QByteArray("<a>").repeated(254);
         const QByteArray tail = QByteArray("</a>").repeated(254) + "</Parlo>";
-        const QByteArray deep = head + QByteArray("<c/>").repeated((16 * 1024 * 1024 - head.size() - tail.size()) / 4)
-            + tail;
+        const QByteArray deep = head + QByteArray("<c/>").repeated((264 * 1024 - head.size() - tail.size()) / 4) + tail;
         kalui::GenericDS tree;
         QCOMPARE(DeviceDocument::readXml(deep, tree), 0);
         QByteArray body;

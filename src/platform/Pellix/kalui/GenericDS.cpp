@@ -2,9 +2,7 @@
 
 #include <QFile>
 #include <QTextCodec>
-#include <QXmlStreamReader>
 #include "BoundedXmlReader.h"
-#include "ParserInput.h"
 #include "RegularQFile.h"
 #include "SafeFileWriter.h"
 #include "ShareTools.h"
@@ -14,8 +12,6 @@ namespace kalui {
 
 namespace {
 constexpr qint64 kMaxXmlFileSize = 64 * 1024 * 1024;
-// A document type declaration longer than this many of the parser input's blocks is written as the DOM keeps it.
-constexpr int kMaxPrologBlocks = 4096;
 
 // How many characters outside the basic plane the text holds, each a surrogate pair.
 int surrogatePairs(const QString &text)
@@ -77,56 +73,6 @@ QByteArray byteOrderMarkOf(const QByteArray &bytes)
     return codec ? markIn(codec) : QByteArray();
 }
 
-// The parser's input source is deprecated in Qt 5.15, as is the DOM reader that reads it.
-QT_WARNING_PUSH
-QT_WARNING_DISABLE_DEPRECATED
-
-// The document type declaration as the text holds it, decoded as the DOM reader's input decodes it, when the stream
-// reader finds the one the DOM read: the DOM keeps its name, identifiers and notations, but not the attribute
-// defaults it declares. Only the prolog is decoded and read.
-QString documentTypeOf(ParserInput &input, const QDomDocument &document)
-{
-    const QDomDocumentType type = document.doctype();
-    if (type.name().isEmpty())
-        return QString();
-    QXmlInputSource *source = input.source();
-    QXmlStreamReader reader;
-    // A text given as a string is all there already; bytes come a block at a time.
-    QString block = source->data();
-    for (int blocks = 0; blocks <= kMaxPrologBlocks;) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::Invalid && reader.error() == QXmlStreamReader::PrematureEndOfDocumentError) {
-            if (block.isEmpty()) {
-                source->fetchData();
-                block = source->data();
-                if (block.isEmpty())
-                    break;
-            }
-            // The byte order mark the input leaves in its text.
-            if (blocks++ == 0 && block.startsWith(QChar(QChar::ByteOrderMark)))
-                block.remove(0, 1);
-            reader.addData(block);
-            block.clear();
-            continue;
-        }
-        if (token == QXmlStreamReader::StartElement || token == QXmlStreamReader::Invalid)
-            break;
-        if (token != QXmlStreamReader::DTD)
-            continue;
-        const QString declaration = reader.text().toString().trimmed();
-        const bool same = reader.dtdName() == type.name() && reader.dtdPublicId() == type.publicId()
-            && reader.dtdSystemId() == type.systemId() && declaration.startsWith(QLatin1String("<!DOCTYPE"));
-        // The DOM reader makes the comments and instructions inside one nodes of the document, which are written
-        // after it: kept whole, they would come twice.
-        const bool markupInside = declaration.contains(QLatin1String("<!--"))
-            || declaration.contains(QLatin1String("<?"));
-        return same && !markupInside ? declaration : QString();
-    }
-    return QString();
-}
-
-QT_WARNING_POP
-
 // How many elements enclose node, node included.
 int depthOf(QDomNode node)
 {
@@ -141,7 +87,6 @@ GenericDS::GenericDS(const GenericDS &tree, const QDomElement &node)
     : m_document(tree.m_document)
     , m_node(node)
     , m_byteOrderMark(tree.m_byteOrderMark)
-    , m_documentType(tree.m_documentType)
 {
 }
 
@@ -188,8 +133,6 @@ bool GenericDS::loadXmlBytes(const QByteArray &bytes, qint64 maxBytes, QString *
     m_document = document;
     m_node = document.documentElement();
     m_byteOrderMark = byteOrderMarkOf(bytes);
-    ParserInput input(bytes);
-    m_documentType = documentTypeOf(input, document);
     return true;
 }
 
@@ -204,8 +147,6 @@ bool GenericDS::loadXmlString(const QString &text, bool *refused)
     m_document = document;
     m_node = document.documentElement();
     m_byteOrderMark.clear();
-    ParserInput input(text);
-    m_documentType = documentTypeOf(input, document);
     return true;
 }
 
@@ -235,10 +176,10 @@ bool GenericDS::toBytes(QByteArray &bytes, qint64 maxBytes, QString *reason) con
     if (mark.isEmpty() && needsByteOrderMark(codec))
         mark = markIn(codec);
     // Indented where that fits, else on one line: the indentation of a deep tree can be hundreds of times the size
-    // of the text it was read from. A character takes at least a byte, so no text is built far past the bound.
+    // of the text it was read from. The writer counts the bytes the codec takes, so no text is built past the bound.
     for (const int indent : {1, -1}) {
         QString text;
-        if (!XmlTreeWriter::write(m_document, indent, codec, maxBytes - mark.size(), text, m_documentType))
+        if (!XmlTreeWriter::write(m_document, indent, codec, maxBytes - mark.size(), text))
             continue;
         int invalid = 0;
         QByteArray written = encoded(codec, text, &invalid);
@@ -265,8 +206,8 @@ QString GenericDS::encodingName() const
 QString GenericDS::toString(int indent) const
 {
     QString text;
-    if (!XmlTreeWriter::write(m_document, indent, codec(), kMaxXmlFileSize, text, m_documentType))
-        XmlTreeWriter::write(m_document, -1, codec(), kMaxXmlFileSize, text, m_documentType);
+    if (!XmlTreeWriter::write(m_document, indent, codec(), kMaxXmlFileSize, text))
+        XmlTreeWriter::write(m_document, -1, codec(), kMaxXmlFileSize, text);
     return text;
 }
 
@@ -347,7 +288,6 @@ GenericDS GenericDS::AddChild(const QString &name, const QString &value)
     if (m_document.isNull()) {
         m_document = QDomDocument();
         m_byteOrderMark.clear();
-        m_documentType.clear();
         m_document.appendChild(m_document.createProcessingInstruction(
             QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
     }

@@ -35,9 +35,10 @@ public:
     // The whole document in the encoding it was read in (its byte order mark, else its declaration, else UTF-8),
     // indented by a space a level, or on one line when only that fits in maxBytes; a character of a value that
     // encoding cannot hold becomes a character reference, half of a surrogate pair U+FFFD. The same tree gives the
-    // same bytes in any process. False with the reason, `bytes` empty, when even one line is larger than maxBytes,
-    // or when a name, comment or other markup holds a character the encoding cannot hold, or a value one outside
-    // the basic plane (the reader reads no reference to one back).
+    // same bytes in any process. A document type is written as the DOM keeps it: its name, identifiers and
+    // notations; the element and attribute declarations the text held are not. False with the reason, `bytes` empty,
+    // when even one line is larger than maxBytes, or when a name, comment or other markup holds a character the
+    // encoding cannot hold, or a value one outside the basic plane (the reader reads no reference to one back).
     bool toBytes(QByteArray &bytes, qint64 maxBytes, QString *reason = nullptr) const;
     // The encoding toBytes writes in, by the name a declaration gives it.
     QString encodingName() const;
@@ -71,7 +72,6 @@ private:
     QDomDocument m_document;
     QDomElement m_node;
     QByteArray m_byteOrderMark; // the one the file began with, if any
-    QString m_documentType;     // the document type declaration as the text read held it, if any
 };
 
 } // namespace kalui

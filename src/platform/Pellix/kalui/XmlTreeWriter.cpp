@@ -10,10 +10,6 @@ namespace kalui {
 
 namespace {
 
-// Up to this many attributes the DOM's walk by index, which starts from the first at each step, costs less than
-// reading their names from its writer's text.
-constexpr int kAttributesWalkedByIndex = 8;
-
 bool isDeclaration(const QDomNode &node)
 {
     return node.isProcessingInstruction() && node.nodeName() == QLatin1String("xml");
@@ -37,63 +33,94 @@ bool holdsEveryCharacter(const QTextCodec *codec)
     return mib == 106 || (mib >= 1013 && mib <= 1019);
 }
 
+XmlTreeWriter::Width widthOf(const QTextCodec *codec)
+{
+    const int mib = codec->mibEnum();
+    if (mib == 106)
+        return XmlTreeWriter::Width::Utf8;
+    if (mib >= 1013 && mib <= 1015)
+        return XmlTreeWriter::Width::Utf16;
+    if (mib >= 1017 && mib <= 1019)
+        return XmlTreeWriter::Width::Utf32;
+    return XmlTreeWriter::Width::Other;
+}
+
+// The bytes a UTF-16 unit of the text takes in the codec: a character outside the basic plane is two units, half of
+// its bytes each. Other codecs take at least a byte a unit.
+int bytesOf(XmlTreeWriter::Width width, QChar c)
+{
+    switch (width) {
+    case XmlTreeWriter::Width::Utf8:
+        return c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 || c.isSurrogate() ? 2 : 3;
+    case XmlTreeWriter::Width::Utf16:
+        return 2;
+    case XmlTreeWriter::Width::Utf32:
+        return c.isSurrogate() ? 2 : 4;
+    default:
+        return 1;
+    }
+}
+
+// The least bytes a unit of any text takes in the codec.
+int leastBytesOf(XmlTreeWriter::Width width)
+{
+    return width == XmlTreeWriter::Width::Utf16 || width == XmlTreeWriter::Width::Utf32 ? 2 : 1;
+}
+
+// An identifier between quote marks of a kind it does not hold.
+QString quoted(const QString &value)
+{
+    const QChar quote = value.contains(QLatin1Char('\'')) ? QLatin1Char('"') : QLatin1Char('\'');
+    return quote + value + quote;
+}
+
 QString reference(uint code)
 {
     return QStringLiteral("&#x%1;").arg(code, 0, 16);
 }
 
-// The names of the attributes as the DOM's own writer lists them for a copy of the element without its children:
-// one pass over its hash. Empty when the text does not split into `count` names the element holds, as when a name
-// made by the program holds a quote mark or an equals sign.
-QStringList namesFromMarkup(const QDomElement &element, int count)
-{
-    QString markup;
-    QTextStream stream(&markup);
-    element.cloneNode(false).save(stream, 0);
-    stream.flush();
-    QStringList names;
-    names.reserve(count);
-    int at = 1 + element.tagName().size();
-    while (names.size() < count && at < markup.size() && markup.at(at) == QLatin1Char(' ')) {
-        const int equals = markup.indexOf(QLatin1String("=\""), at + 1);
-        const int end = equals < 0 ? -1 : markup.indexOf(QLatin1Char('"'), equals + 2);
-        if (end < 0)
-            return QStringList();
-        names << markup.mid(at + 1, equals - at - 1);
-        at = end + 1;
-    }
-    std::sort(names.begin(), names.end());
-    const bool distinct = std::adjacent_find(names.cbegin(), names.cend()) == names.cend();
-    const bool held = std::all_of(names.cbegin(), names.cend(),
-                                  [&element](const QString &name) { return element.hasAttribute(name); });
-    return names.size() == count && distinct && held ? names : QStringList();
-}
-
-// An element's attribute names in an order that depends on nothing but the names, in linear time and a sort.
+// An element's attribute names in an order that depends on nothing but the names. The reader takes at most 256
+// attributes an element, and the program adds none past that, so the walk by index, which starts from the first at
+// each step, stays within a bounded multiple of the element's size.
 QStringList sortedAttributeNames(const QDomElement &element)
 {
     const QDomNamedNodeMap attributes = element.attributes();
-    const int count = attributes.count();
     QStringList names;
-    if (count > kAttributesWalkedByIndex)
-        names = namesFromMarkup(element, count);
-    if (names.size() == count)
-        return names;
-    names.clear();
-    for (int i = 0; i < count; ++i)
+    names.reserve(attributes.count());
+    for (int i = 0; i < attributes.count(); ++i)
         names << attributes.item(i).nodeName();
     std::sort(names.begin(), names.end());
     return names;
 }
 
+// The nodes of a map (the notations or entities of a document type) in name order: the DOM keeps them in a hash,
+// whose order changes from process to process.
+QList<QDomNode> sortedByName(const QDomNamedNodeMap &map)
+{
+    QList<QDomNode> nodes;
+    for (int i = 0; i < map.count(); ++i)
+        nodes << map.item(i);
+    std::sort(nodes.begin(), nodes.end(),
+              [](const QDomNode &a, const QDomNode &b) { return a.nodeName() < b.nodeName(); });
+    return nodes;
+}
+
 } // namespace
 
-XmlTreeWriter::XmlTreeWriter(int indent, const QTextCodec *codec, qint64 maxChars)
+XmlTreeWriter::XmlTreeWriter(int indent, const QTextCodec *codec, qint64 maxBytes)
     : m_indent(indent)
     , m_codec(codec)
-    , m_maxChars(maxChars)
+    , m_maxBytes(maxBytes)
+    , m_width(widthOf(codec))
     , m_holdsEveryCharacter(holdsEveryCharacter(codec))
 {
+}
+
+bool XmlTreeWriter::overflowed()
+{
+    for (; m_counted < m_text.size() && m_bytes <= m_maxBytes; ++m_counted)
+        m_bytes += bytesOf(m_width, m_text.at(m_counted));
+    return m_tooLong || m_bytes > m_maxBytes;
 }
 
 void XmlTreeWriter::open(const QDomNode &node, int depth)
@@ -126,14 +153,28 @@ void XmlTreeWriter::close(const QDomElement &element, int depth)
     breakAfter(element);
 }
 
-void XmlTreeWriter::writeType(const QDomDocumentType &type, const QString &documentType)
+void XmlTreeWriter::writeType(const QDomDocumentType &type)
 {
-    if (!documentType.isEmpty()) {
-        m_text += documentType + QLatin1Char('\n');
+    if (type.name().isEmpty())
         return;
+    m_text += QLatin1String("<!DOCTYPE ") + type.name();
+    if (!type.publicId().isNull()) {
+        m_text += QLatin1String(" PUBLIC ") + quoted(type.publicId());
+        if (!type.systemId().isNull())
+            m_text += QLatin1Char(' ') + quoted(type.systemId());
+    } else if (!type.systemId().isNull()) {
+        m_text += QLatin1String(" SYSTEM ") + quoted(type.systemId());
     }
-    QTextStream stream(&m_text);
-    type.save(stream, 0);
+    // Each declaration the DOM keeps, as its own writer writes it, in name order.
+    const QList<QDomNode> declarations = sortedByName(type.notations()) + sortedByName(type.entities());
+    if (!declarations.isEmpty()) {
+        QTextStream stream(&m_text, QIODevice::Append);
+        stream << " [\n";
+        for (const QDomNode &declaration : declarations)
+            declaration.save(stream, 0);
+        stream << ']';
+    }
+    m_text += QLatin1String(">\n");
 }
 
 void XmlTreeWriter::openElement(const QDomElement &element, int depth)
@@ -180,7 +221,7 @@ void XmlTreeWriter::breakAfter(const QDomNode &node)
 void XmlTreeWriter::appendEscaped(const QString &value, bool attribute)
 {
     // A value longer than the room left cannot fit whatever it holds.
-    if (m_text.size() + value.size() > m_maxChars) {
+    if (overflowed() || m_bytes + qint64(value.size()) * leastBytesOf(m_width) > m_maxBytes) {
         m_tooLong = true;
         return;
     }
@@ -239,7 +280,7 @@ void XmlTreeWriter::appendEscaped(const QString &value, bool attribute)
 
 void XmlTreeWriter::appendCharacter(QChar c, bool encodable)
 {
-    if (encodable || c.unicode() < 0x80 || holds(QString(c)))
+    if (encodable || c.unicode() < 0x80 || holdsCharacter(c))
         m_text += c;
     else
         m_text += reference(c.unicode());
@@ -258,18 +299,30 @@ bool XmlTreeWriter::holds(const QString &text) const
     return m_codec->toUnicode(bytes.constData(), bytes.size(), &in) == followed;
 }
 
-bool XmlTreeWriter::write(const QDomDocument &document, int indent, const QTextCodec *codec, qint64 maxChars,
-                          QString &text, const QString &documentType)
+bool XmlTreeWriter::holdsCharacter(QChar c)
+{
+    // A value the codec does not hold whole is judged a character at a time; a value of a million characters
+    // holds at most 65,536 different ones.
+    if (m_judged.empty())
+        m_judged.assign(0x10000, 0);
+    quint8 &judged = m_judged[c.unicode()];
+    if (judged == 0)
+        judged = holds(QString(c)) ? 1 : 2;
+    return judged == 1;
+}
+
+bool XmlTreeWriter::write(const QDomDocument &document, int indent, const QTextCodec *codec, qint64 maxBytes,
+                          QString &text)
 {
     text.clear();
-    XmlTreeWriter writer(indent, codec, maxChars);
+    XmlTreeWriter writer(indent, codec, maxBytes);
     bool typeWritten = false;
     int depth = 0;
     QDomNode node = document.firstChild();
     while (!node.isNull() && !writer.overflowed()) {
         // The document type follows the declaration.
         if (depth == 0 && !typeWritten && !isDeclaration(node)) {
-            writer.writeType(document.doctype(), documentType);
+            writer.writeType(document.doctype());
             typeWritten = true;
         }
         writer.open(node, depth);

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class QTextCodec;
 
 namespace kalui {
@@ -18,15 +20,15 @@ class XmlTreeWriter
 {
 public:
     // The document indented by `indent` spaces a level (-1: no line breaks) into `text`; false, `text` left empty,
-    // as soon as it grows past `maxChars` characters. A character of a text or attribute value that `codec` cannot
-    // hold is written as a character reference, except one outside the basic plane: the DOM reader reads no
-    // reference to such a character back, so it is written as it is, as names and other markup are. Whoever
-    // encodes the text checks that `codec` can hold all of it.
-    // `documentType` (when given) is the document type declaration as the text read held it, written in place of
-    // the DOM's, which keeps no element or attribute declaration: a reader that applies the defaults those declare
-    // reads the same values.
-    static bool write(const QDomDocument &document, int indent, const QTextCodec *codec, qint64 maxChars, QString &text,
-                      const QString &documentType = QString());
+    // as soon as the text grows past `maxBytes` bytes in `codec` (counted exactly for UTF-8, UTF-16 and UTF-32, at a
+    // byte a character for other codecs, whose text the caller measures once encoded). A character of a text or
+    // attribute value that `codec` cannot hold is written as a character reference, except one outside the basic
+    // plane: the DOM reader reads no reference to such a character back, so it is written as it is, as names and
+    // other markup are. Whoever encodes the text checks that `codec` can hold all of it. The document type is
+    // written as the DOM keeps it: its name, identifiers and notations (in name order), none of the element and
+    // attribute declarations the text held.
+    static bool write(const QDomDocument &document, int indent, const QTextCodec *codec, qint64 maxBytes,
+                      QString &text);
     // The codec the parser's input takes for the text written for the document when it begins with no byte order
     // mark: the one its declaration names as that input finds the name (the first "encoding" before the first ">",
     // up to the next quote mark of either kind); UTF-8 for none, or one Qt does not know.
@@ -35,14 +37,18 @@ public:
     // name, the byte order mark telling the order.
     static QString encodingName(const QTextCodec *codec);
 
-private:
-    XmlTreeWriter(int indent, const QTextCodec *codec, qint64 maxChars);
+    // How the bound counts a character of the text: the bytes the codec writes for it.
+    enum class Width { Utf8, Utf16, Utf32, Other };
 
-    bool overflowed() const { return m_tooLong || m_text.size() > m_maxChars; }
+private:
+    XmlTreeWriter(int indent, const QTextCodec *codec, qint64 maxBytes);
+
+    // Counts what was written since the last call; true once the text is past the bound.
+    bool overflowed();
     void open(const QDomNode &node, int depth);
     // The end of an element with children, once its last child is written.
     void close(const QDomElement &element, int depth);
-    void writeType(const QDomDocumentType &type, const QString &documentType);
+    void writeType(const QDomDocumentType &type);
     void openElement(const QDomElement &element, int depth);
     // A comment or processing instruction: on a line of its own unless it touches text.
     void writeLine(const QDomNode &node, int depth, const QString &markup);
@@ -55,15 +61,21 @@ private:
     // Whether the codec writes the text as bytes that read back as the same text: some write a character as bytes
     // they read as another (a private-use one as a symbol or as a character outside the basic plane).
     bool holds(const QString &text) const;
+    // holds() for one character, each judged once a write.
+    bool holdsCharacter(QChar c);
     // The declaration's text between "<?xml " and "?>".
     QString declaration(const QString &data) const;
 
     QString m_text;
     const int m_indent;
     const QTextCodec *const m_codec;
-    const qint64 m_maxChars;
+    const qint64 m_maxBytes;
+    const Width m_width;
     const bool m_holdsEveryCharacter;
     bool m_tooLong = false;
+    int m_counted = 0;            // characters of m_text counted in m_bytes
+    qint64 m_bytes = 0;           // what they take in the codec, at least
+    std::vector<quint8> m_judged; // a character's judgement by holdsCharacter: 0 not yet, 1 held, 2 not
 };
 
 } // namespace kalui
