@@ -302,6 +302,8 @@ private slots:
     void goodbyeDoesNotEndThePin();
     void keyPinnedUntilExpiryOrRefresh_data();
     void keyPinnedUntilExpiryOrRefresh();
+    void goodbyeThenCopyUnderAnotherMac_data();
+    void goodbyeThenCopyUnderAnotherMac();
     void pageNeverCountsARefusedActivation_data();
     void pageNeverCountsARefusedActivation();
 
@@ -634,6 +636,45 @@ void TestDiscoveryImpostor::keyPinnedUntilExpiryOrRefresh()
     QVERIFY(perform(Activation, device, error));
     QCOMPARE(real.opened(), 1);
     QCOMPARE(fake.requests(), 0);
+}
+
+void TestDiscoveryImpostor::goodbyeThenCopyUnderAnotherMac_data()
+{
+    QTest::addColumn<Impostor>("impostor");
+    QTest::addColumn<Operation>("operation");
+    QTest::newRow("MAC one lower, by serial") << MacOneLower << Activation;
+    QTest::newRow("MAC in capitals, by serial") << MacInCapitals << Activation;
+    QTest::newRow("MAC in capitals, by MAC") << MacInCapitals << NetworkChange;
+}
+
+// A forged goodbye (the device's public key is no secret) takes the device off the list; the impostor then copies
+// its announce under another MAC text with its own key. Until the device would have expired it still claims its
+// serial and MAC: the copy is in doubt, whichever row the user picks.
+void TestDiscoveryImpostor::goodbyeThenCopyUnderAnotherMac()
+{
+    QFETCH(Impostor, impostor);
+    QFETCH(Operation, operation);
+    const QUARN_DEVICE_INFO_V40 device = deviceRecord(kSerial, kMac);
+    QUARN_DEVICE_INFO_V40 copy = device;
+    std::snprintf(copy.macAddress, sizeof(copy.macAddress), "%s",
+                  impostor == MacOneLower ? kMacOneLower : kMacInCapitals);
+    Peer real(device);
+    Peer fake(copy);
+    QVERIFY(real.open());
+    QVERIFY(fake.open());
+    QVERIFY(startDiscovery({&real, &fake}));
+    QVERIFY(real.announce());
+    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 1), 1, int(TestTime::bound(10000)));
+    QVERIFY(real.announce(true)); // the same datagram a forger with the copied public key sends
+    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 3), 1, int(TestTime::bound(10000)));
+    QVERIFY(fake.announce());
+    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(QuarnWire::fieldText(copy.macAddress), 1), 1, int(TestTime::bound(10000)));
+    // The only row left is the copy's: the user picks it.
+    int error = 0;
+    QVERIFY(!perform(operation, copy, error));
+    QCOMPARE(error, int(QUARN_ERROR_DEVICE_DENY));
+    QCOMPARE(fake.requests(), 0);
+    QCOMPARE(real.requests(), 0);
 }
 
 void TestDiscoveryImpostor::pageNeverCountsARefusedActivation_data()

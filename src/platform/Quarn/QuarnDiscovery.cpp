@@ -158,6 +158,10 @@ QuarnDiscovery::Lookup QuarnDiscovery::findContact(bool bySerial, const std::str
         ++claims;
         chosen = &item.second;
     }
+    // A device that said goodbye still claims its serial and MAC until it would have expired: anyone can forge the
+    // goodbye, then copy the device under another MAC text.
+    for (const auto &item : m_gone)
+        claims += bySerial ? item.second.serial == key : item.first != key && sameIgnoringCase(item.first, key);
     if (!chosen)
         return Lookup::Unknown;
     if (claims > 1 || chosen->keyConflict) {
@@ -316,7 +320,8 @@ void QuarnDiscovery::forget(std::map<std::string, Known>::iterator found, Report
 {
     gather(reports, found->second.record, 3);
     if (m_gone.size() < static_cast<size_t>(m_settings.maxDevices))
-        m_gone[found->first] = Pin{found->second.contact.publicKey, Clock::now()};
+        m_gone[found->first] = Pin{found->second.contact.publicKey,
+                                   QuarnWire::fieldText(found->second.record.serialNumber), Clock::now()};
     m_known.erase(found);
 }
 

@@ -60,10 +60,11 @@ private:
         bool keyConflict = false; // announced with another key since: requests to it are refused
     };
     // The key of a device that said goodbye (or was forgotten for a change the plug-in drops), still pinned to its
-    // MAC until the device would have expired.
+    // MAC until the device would have expired; till then it still claims its serial too.
     struct Pin
     {
         std::string publicKey;
+        std::string serial;
         std::chrono::steady_clock::time_point lastHeard;
     };
     // A report with the number of clear-ups done when it was gathered.
