@@ -304,6 +304,7 @@ private slots:
     void keyPinnedUntilExpiryOrRefresh();
     void goodbyeThenCopyUnderAnotherMac_data();
     void goodbyeThenCopyUnderAnotherMac();
+    void goodbyesBeyondThePinsDoNotEndThePin();
     void pageNeverCountsARefusedActivation_data();
     void pageNeverCountsARefusedActivation();
 
@@ -675,6 +676,41 @@ void TestDiscoveryImpostor::goodbyeThenCopyUnderAnotherMac()
     QCOMPARE(error, int(QUARN_ERROR_DEVICE_DENY));
     QCOMPARE(fake.requests(), 0);
     QCOMPARE(real.requests(), 0);
+}
+
+// The pins of devices that said goodbye are bounded: a peer fills them with goodbyes of its own devices, then forges
+// the device's goodbye and announces its MAC with its own key. The device's key must still hold.
+void TestDiscoveryImpostor::goodbyesBeyondThePinsDoNotEndThePin()
+{
+    constexpr int kBound = 4;
+    const QUARN_DEVICE_INFO_V40 device = deviceRecord(kSerial, kMac);
+    Peer real(device);
+    Peer fake(device);
+    QVERIFY(real.open());
+    QVERIFY(fake.open());
+    qputenv("CORVEX_QUARN_MAX_DEVICES", QByteArray::number(kBound));
+    const bool started = startDiscovery({&real, &fake});
+    qunsetenv("CORVEX_QUARN_MAX_DEVICES");
+    QVERIFY(started);
+    QVERIFY(real.announce());
+    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 1), 1, int(TestTime::bound(10000)));
+    for (int i = 0; i < kBound; ++i) {
+        const std::string mac = "02:ab:cd:00:01:0" + std::to_string(i);
+        const QUARN_DEVICE_INFO_V40 own = deviceRecord(("QI88100" + std::to_string(i)).c_str(), mac.c_str());
+        QVERIFY(fake.announce(own));
+        QTRY_COMPARE_WITH_TIMEOUT(reportsOf(mac, 1), 1, int(TestTime::bound(10000)));
+        QVERIFY(fake.announce(own, true));
+        QTRY_COMPARE_WITH_TIMEOUT(reportsOf(mac, 3), 1, int(TestTime::bound(10000)));
+    }
+    // Forged goodbye, the impostor's own key, then a marker: the same loopback queue keeps them in order.
+    QVERIFY(real.announce(true));
+    QVERIFY(fake.announce());
+    QVERIFY(fake.announce(deviceRecord("QI889999", kMarkerMac)));
+    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMarkerMac, 1), 1, int(TestTime::bound(10000)));
+    int error = 0;
+    QVERIFY(!perform(Activation, device, error));
+    QCOMPARE(error, int(QUARN_ERROR_DEVICE_DENY));
+    QCOMPARE(fake.requests(), 0);
 }
 
 void TestDiscoveryImpostor::pageNeverCountsARefusedActivation_data()

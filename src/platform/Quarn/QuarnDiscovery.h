@@ -92,7 +92,9 @@ private:
     std::map<std::string, Known> m_known; // by MAC text
     std::map<std::string, Pin> m_gone;    // by MAC text; no more than maxDevices
     bool m_full = false;                  // a new device was turned away since the list was last below its bound
-    std::atomic<uint64_t> m_round{0};     // clear-ups so far; changed under m_mutex
+    // Till then a pin that found no room would have held: a device first heard before then may be the one it held.
+    std::chrono::steady_clock::time_point m_pinLostUntil;
+    std::atomic<uint64_t> m_round{0}; // clear-ups so far; changed under m_mutex
     QuarnSettings m_settings;
     QuarnSocket m_socket;
     int m_wake[2] = {-1, -1};
