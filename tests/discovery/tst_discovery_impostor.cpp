@@ -104,6 +104,7 @@ public:
     bool knowsLibrary() const { return m_knowsLibrary; }
     int requests() const { return m_requests; }
     int opened() const { return m_opened; }
+    int targetedInquiries() const { return m_targeted; }
 
     // Its own record, or another one from the same socket (so in order with the ones before).
     bool announce(bool goodbye = false) { return announce(record(), goodbye); }
@@ -176,6 +177,8 @@ private:
             const std::string *serial = message.find(QuarnWire::TagTargetSerial);
             const std::string *mac = message.find(QuarnWire::TagTargetMac);
             const QUARN_DEVICE_INFO_V40 own = record();
+            if (serial || mac)
+                ++m_targeted;
             if (!serial && !mac) {
                 {
                     std::lock_guard<std::mutex> lock(m_mutex);
@@ -223,6 +226,7 @@ private:
     std::atomic<int> m_targetedDelayMs{-1};
     std::atomic<int> m_requests{0};
     std::atomic<int> m_opened{0};
+    std::atomic<int> m_targeted{0};
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
 };
@@ -305,6 +309,7 @@ private slots:
     void goodbyeThenCopyUnderAnotherMac_data();
     void goodbyeThenCopyUnderAnotherMac();
     void goodbyesBeyondThePinsDoNotEndThePin();
+    void deviceHeardWhileLocatingIsNotPassedOver();
     void pageNeverCountsARefusedActivation_data();
     void pageNeverCountsARefusedActivation();
 
@@ -711,6 +716,30 @@ void TestDiscoveryImpostor::goodbyesBeyondThePinsDoNotEndThePin()
     QVERIFY(!perform(Activation, device, error));
     QCOMPARE(error, int(QUARN_ERROR_DEVICE_DENY));
     QCOMPARE(fake.requests(), 0);
+}
+
+// Discovery does not know the device: the request looks for it, and only the impostor answers (the device's answer
+// is lost). Meanwhile discovery hears the device itself: the located impostor is not the device discovery knows.
+void TestDiscoveryImpostor::deviceHeardWhileLocatingIsNotPassedOver()
+{
+    const QUARN_DEVICE_INFO_V40 device = deviceRecord(kSerial, kMac);
+    Peer real(device);
+    Peer fake(device);
+    QVERIFY(real.open());
+    QVERIFY(fake.open());
+    QVERIFY(startDiscovery({&real, &fake}));
+    fake.answerTargeted(int(TestTime::bound(1000)));
+    bool succeeded = true;
+    int error = 0;
+    std::thread request([&] { succeeded = perform(Activation, device, error); });
+    const bool heard = QTest::qWaitFor([&] { return real.targetedInquiries() > 0; }, int(TestTime::bound(10000)))
+        && real.announce() && QTest::qWaitFor([&] { return reportsOf(kMac, 1) == 1; }, int(TestTime::bound(10000)));
+    request.join();
+    QVERIFY(heard);
+    QVERIFY(!succeeded);
+    QCOMPARE(error, int(QUARN_ERROR_DEVICE_DENY));
+    QCOMPARE(fake.requests(), 0);
+    QCOMPARE(real.requests(), 0);
 }
 
 void TestDiscoveryImpostor::pageNeverCountsARefusedActivation_data()
