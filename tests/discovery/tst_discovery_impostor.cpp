@@ -104,6 +104,7 @@ public:
     bool knowsLibrary() const { return m_knowsLibrary; }
     int requests() const { return m_requests; }
     int opened() const { return m_opened; }
+    int targetedInquiries() const { return m_targeted; }
 
     // Its own record, or another one from the same socket (so in order with the ones before).
     bool announce(bool goodbye = false) { return announce(record(), goodbye); }
@@ -176,6 +177,8 @@ private:
             const std::string *serial = message.find(QuarnWire::TagTargetSerial);
             const std::string *mac = message.find(QuarnWire::TagTargetMac);
             const QUARN_DEVICE_INFO_V40 own = record();
+            if (serial || mac)
+                ++m_targeted;
             if (!serial && !mac) {
                 {
                     std::lock_guard<std::mutex> lock(m_mutex);
@@ -223,6 +226,7 @@ private:
     std::atomic<int> m_targetedDelayMs{-1};
     std::atomic<int> m_requests{0};
     std::atomic<int> m_opened{0};
+    std::atomic<int> m_targeted{0};
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
 };
@@ -302,6 +306,10 @@ private slots:
     void goodbyeDoesNotEndThePin();
     void keyPinnedUntilExpiryOrRefresh_data();
     void keyPinnedUntilExpiryOrRefresh();
+    void goodbyeThenCopyUnderAnotherMac_data();
+    void goodbyeThenCopyUnderAnotherMac();
+    void goodbyesBeyondThePinsDoNotEndThePin();
+    void deviceHeardWhileLocatingIsNotPassedOver();
     void pageNeverCountsARefusedActivation_data();
     void pageNeverCountsARefusedActivation();
 
@@ -634,6 +642,104 @@ void TestDiscoveryImpostor::keyPinnedUntilExpiryOrRefresh()
     QVERIFY(perform(Activation, device, error));
     QCOMPARE(real.opened(), 1);
     QCOMPARE(fake.requests(), 0);
+}
+
+void TestDiscoveryImpostor::goodbyeThenCopyUnderAnotherMac_data()
+{
+    QTest::addColumn<Impostor>("impostor");
+    QTest::addColumn<Operation>("operation");
+    QTest::newRow("MAC one lower, by serial") << MacOneLower << Activation;
+    QTest::newRow("MAC in capitals, by serial") << MacInCapitals << Activation;
+    QTest::newRow("MAC in capitals, by MAC") << MacInCapitals << NetworkChange;
+}
+
+// A forged goodbye (the device's public key is no secret) takes the device off the list; the impostor then copies
+// its announce under another MAC text with its own key. Until the device would have expired it still claims its
+// serial and MAC: the copy is in doubt, whichever row the user picks.
+void TestDiscoveryImpostor::goodbyeThenCopyUnderAnotherMac()
+{
+    QFETCH(Impostor, impostor);
+    QFETCH(Operation, operation);
+    const QUARN_DEVICE_INFO_V40 device = deviceRecord(kSerial, kMac);
+    QUARN_DEVICE_INFO_V40 copy = device;
+    std::snprintf(copy.macAddress, sizeof(copy.macAddress), "%s",
+                  impostor == MacOneLower ? kMacOneLower : kMacInCapitals);
+    Peer real(device);
+    Peer fake(copy);
+    QVERIFY(real.open());
+    QVERIFY(fake.open());
+    QVERIFY(startDiscovery({&real, &fake}));
+    QVERIFY(real.announce());
+    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 1), 1, int(TestTime::bound(10000)));
+    QVERIFY(real.announce(true)); // the same datagram a forger with the copied public key sends
+    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 3), 1, int(TestTime::bound(10000)));
+    QVERIFY(fake.announce());
+    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(QuarnWire::fieldText(copy.macAddress), 1), 1, int(TestTime::bound(10000)));
+    // The only row left is the copy's: the user picks it.
+    int error = 0;
+    QVERIFY(!perform(operation, copy, error));
+    QCOMPARE(error, int(QUARN_ERROR_DEVICE_DENY));
+    QCOMPARE(fake.requests(), 0);
+    QCOMPARE(real.requests(), 0);
+}
+
+// The pins of devices that said goodbye are bounded: a peer fills them with goodbyes of its own devices, then forges
+// the device's goodbye and announces its MAC with its own key. The device's key must still hold.
+void TestDiscoveryImpostor::goodbyesBeyondThePinsDoNotEndThePin()
+{
+    constexpr int kBound = 4;
+    const QUARN_DEVICE_INFO_V40 device = deviceRecord(kSerial, kMac);
+    Peer real(device);
+    Peer fake(device);
+    QVERIFY(real.open());
+    QVERIFY(fake.open());
+    qputenv("CORVEX_QUARN_MAX_DEVICES", QByteArray::number(kBound));
+    const bool started = startDiscovery({&real, &fake});
+    qunsetenv("CORVEX_QUARN_MAX_DEVICES");
+    QVERIFY(started);
+    QVERIFY(real.announce());
+    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 1), 1, int(TestTime::bound(10000)));
+    for (int i = 0; i < kBound; ++i) {
+        const std::string mac = "02:ab:cd:00:01:0" + std::to_string(i);
+        const QUARN_DEVICE_INFO_V40 own = deviceRecord(("QI88100" + std::to_string(i)).c_str(), mac.c_str());
+        QVERIFY(fake.announce(own));
+        QTRY_COMPARE_WITH_TIMEOUT(reportsOf(mac, 1), 1, int(TestTime::bound(10000)));
+        QVERIFY(fake.announce(own, true));
+        QTRY_COMPARE_WITH_TIMEOUT(reportsOf(mac, 3), 1, int(TestTime::bound(10000)));
+    }
+    // Forged goodbye, the impostor's own key, then a marker: the same loopback queue keeps them in order.
+    QVERIFY(real.announce(true));
+    QVERIFY(fake.announce());
+    QVERIFY(fake.announce(deviceRecord("QI889999", kMarkerMac)));
+    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMarkerMac, 1), 1, int(TestTime::bound(10000)));
+    int error = 0;
+    QVERIFY(!perform(Activation, device, error));
+    QCOMPARE(error, int(QUARN_ERROR_DEVICE_DENY));
+    QCOMPARE(fake.requests(), 0);
+}
+
+// Discovery does not know the device: the request looks for it, and only the impostor answers (the device's answer
+// is lost). Meanwhile discovery hears the device itself: the located impostor is not the device discovery knows.
+void TestDiscoveryImpostor::deviceHeardWhileLocatingIsNotPassedOver()
+{
+    const QUARN_DEVICE_INFO_V40 device = deviceRecord(kSerial, kMac);
+    Peer real(device);
+    Peer fake(device);
+    QVERIFY(real.open());
+    QVERIFY(fake.open());
+    QVERIFY(startDiscovery({&real, &fake}));
+    fake.answerTargeted(int(TestTime::bound(1000)));
+    bool succeeded = true;
+    int error = 0;
+    std::thread request([&] { succeeded = perform(Activation, device, error); });
+    const bool heard = QTest::qWaitFor([&] { return real.targetedInquiries() > 0; }, int(TestTime::bound(10000)))
+        && real.announce() && QTest::qWaitFor([&] { return reportsOf(kMac, 1) == 1; }, int(TestTime::bound(10000)));
+    request.join();
+    QVERIFY(heard);
+    QVERIFY(!succeeded);
+    QCOMPARE(error, int(QUARN_ERROR_DEVICE_DENY));
+    QCOMPARE(fake.requests(), 0);
+    QCOMPARE(real.requests(), 0);
 }
 
 void TestDiscoveryImpostor::pageNeverCountsARefusedActivation_data()

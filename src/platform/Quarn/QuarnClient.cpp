@@ -98,10 +98,20 @@ int QuarnClient::transact(bool bySerial, const std::string &target, QuarnWire::O
         break;
     case QuarnDiscovery::Lookup::InDoubt:
         return QUARN_ERROR_DEVICE_DENY;
-    case QuarnDiscovery::Lookup::Unknown:
+    case QuarnDiscovery::Lookup::Unknown: {
         if (const int error = locate(socket, settings, bySerial, target, deadline, contact))
             return error;
+        // Discovery may have heard of the device meanwhile: it must be the one that answered.
+        QuarnContact known;
+        const QuarnDiscovery::Lookup now = QuarnDiscovery::instance().findContact(bySerial, target, known);
+        if (now == QuarnDiscovery::Lookup::InDoubt)
+            return QUARN_ERROR_DEVICE_DENY;
+        if (now == QuarnDiscovery::Lookup::Found && known.publicKey != contact.publicKey) {
+            QUARN_LOG(1, "Request refused: " + target + " answered with another key than discovery heard meanwhile");
+            return QUARN_ERROR_DEVICE_DENY;
+        }
         break;
+    }
     }
 
     QuarnWire::KeyPair ephemeral;

@@ -126,6 +126,7 @@ int QuarnDiscovery::clearup()
     std::lock_guard<std::mutex> lock(m_mutex);
     m_known.clear();
     m_gone.clear();
+    m_pinLostUntil = Clock::time_point();
     ++m_round;
     return QUARN_ERROR_NONE;
 }
@@ -158,6 +159,10 @@ QuarnDiscovery::Lookup QuarnDiscovery::findContact(bool bySerial, const std::str
         ++claims;
         chosen = &item.second;
     }
+    // A device that said goodbye still claims its serial and MAC until it would have expired: anyone can forge the
+    // goodbye, then copy the device under another MAC text.
+    for (const auto &item : m_gone)
+        claims += bySerial ? item.second.serial == key : item.first != key && sameIgnoringCase(item.first, key);
     if (!chosen)
         return Lookup::Unknown;
     if (claims > 1 || chosen->keyConflict) {
@@ -278,6 +283,7 @@ void QuarnDiscovery::handleDatagram(const std::string &datagram, const QuarnEndp
         known.lastHeard = Clock::now();
         // A goodbye does not end the pin: another key before the device would have expired is a conflict too.
         const auto pinned = m_gone.find(mac);
+        known.keyConflict = Clock::now() < m_pinLostUntil;
         if (pinned != m_gone.end()) {
             known.keyConflict = pinned->second.publicKey != contact.publicKey;
             if (known.keyConflict)
@@ -315,8 +321,15 @@ void QuarnDiscovery::gather(Reports &reports, const QUARN_DEVICE_INFO_V40 &recor
 void QuarnDiscovery::forget(std::map<std::string, Known>::iterator found, Reports &reports)
 {
     gather(reports, found->second.record, 3);
-    if (m_gone.size() < static_cast<size_t>(m_settings.maxDevices))
-        m_gone[found->first] = Pin{found->second.contact.publicKey, Clock::now()};
+    if (m_gone.size() < static_cast<size_t>(m_settings.maxDevices)) {
+        m_gone[found->first] = Pin{found->second.contact.publicKey,
+                                   QuarnWire::fieldText(found->second.record.serialNumber), Clock::now()};
+    } else {
+        // A peer may have filled the pins with goodbyes of its own devices to free this MAC for its key.
+        if (Clock::now() >= m_pinLostUntil)
+            QUARN_LOG(1, "No room to pin the key of a gone device: devices new meanwhile are in doubt");
+        m_pinLostUntil = Clock::now() + std::chrono::milliseconds(m_settings.offlineMs);
+    }
     m_known.erase(found);
 }
 

@@ -60,10 +60,11 @@ private:
         bool keyConflict = false; // announced with another key since: requests to it are refused
     };
     // The key of a device that said goodbye (or was forgotten for a change the plug-in drops), still pinned to its
-    // MAC until the device would have expired.
+    // MAC until the device would have expired; till then it still claims its serial too.
     struct Pin
     {
         std::string publicKey;
+        std::string serial;
         std::chrono::steady_clock::time_point lastHeard;
     };
     // A report with the number of clear-ups done when it was gathered.
@@ -91,7 +92,9 @@ private:
     std::map<std::string, Known> m_known; // by MAC text
     std::map<std::string, Pin> m_gone;    // by MAC text; no more than maxDevices
     bool m_full = false;                  // a new device was turned away since the list was last below its bound
-    std::atomic<uint64_t> m_round{0};     // clear-ups so far; changed under m_mutex
+    // Till then a pin that found no room would have held: a device first heard before then may be the one it held.
+    std::chrono::steady_clock::time_point m_pinLostUntil;
+    std::atomic<uint64_t> m_round{0}; // clear-ups so far; changed under m_mutex
     QuarnSettings m_settings;
     QuarnSocket m_socket;
     int m_wake[2] = {-1, -1};
