@@ -93,6 +93,9 @@ public:
     // columns 2 to 21) or its address key (AddressSortRole; null when the cell holds no address). False for any
     // other column or role.
     bool sortText(int row, int column, int role, const QString *&text) const;
+    // While a change of the layout is told (rows spread over the table have gone): each row's place before it, in
+    // the order of the places after it. The rows kept their order.
+    const std::vector<int> &placesBeforeLayoutChange() const { return m_placesBefore; }
 
 signals:
     // The ticked rows, or whether a ticked device waits for activation, may have changed.
@@ -117,6 +120,7 @@ private:
     void renumberFrom(int row);
 
     std::vector<std::unique_ptr<Row>> m_rows;
+    std::vector<int> m_placesBefore;
     QHash<QString, Row *> m_byKey;
     QVector<QHash<int, QVariant>> m_header;
     int m_checked = 0;
