@@ -12,11 +12,6 @@ namespace CorvexPlugin {
 
 namespace {
 
-// Up to this many runs of neighbouring rows are removed one by one; more go in one change of the layout. A removal
-// costs the proxy and the row header about a millisecond at the page's bound; a change of the layout makes the proxy
-// sort the whole table again, 50 to 90 ms there when sorted by a text column.
-constexpr int kRunsRemovedApart = 32;
-
 QString padded(const char *format, int value)
 {
     return QString::asprintf(format, value);

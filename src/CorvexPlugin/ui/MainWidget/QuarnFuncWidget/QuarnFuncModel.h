@@ -43,6 +43,11 @@ public:
         AddressSortRole = Qt::UserRole + 3010
     };
 
+    // Up to this many runs of neighbouring rows are removed one by one; more go in one change of the layout. A
+    // removal costs the proxy and the row header about a millisecond at the page's bound, a change of the layout
+    // 20 to 40 ms there (the proxy builds its rows anew).
+    static constexpr int kRunsRemovedApart = 32;
+
     explicit QuarnFuncModel(QObject *parent = nullptr);
     ~QuarnFuncModel() override;
 
