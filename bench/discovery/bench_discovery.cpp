@@ -613,6 +613,87 @@ void benchSortedRemovals(int rows, int column, int perPass)
     std::fflush(stdout);
 }
 
+// Device i of a large network whose addresses do not follow the order the devices were listed in.
+QUARN_DEVICE_INFO_V40 spreadDevice(int i)
+{
+    QUARN_DEVICE_INFO_V40 record = QuarnFloodPeer::device(i);
+    const int spot = static_cast<int>((static_cast<qint64>(i) * 40503) & 0xffff);
+    std::snprintf(record.ipv4Address, sizeof(record.ipv4Address), "10.%u.%u.%u", unsigned(i >> 16) & 0xffu,
+                  unsigned(spot >> 8), unsigned(spot) & 0xffu);
+    return record;
+}
+
+// The page alone with `rows` devices (addresses spread, see spreadDevice), sorted by `column`; then for `seconds`
+// devices spread over the table say goodbye, `perSecond` of them a second, handed to the page as they come. While
+// they come: the share of the time the window is busy, its stalls (gaps of 20 ms or more between turns of its loop:
+// how many, the median, how many over 100 ms, the longest), and whether exactly the others are left at the end. With
+// a search, that search is typed before the goodbyes come.
+void benchSortedGoodbyes(int rows, int column, int perSecond, int seconds, const QString &search = QString())
+{
+    CorvexPlugin::QuarnFuncWidget page;
+    page.resize(1400, 800);
+    page.show();
+    QCoreApplication::processEvents();
+    {
+        QTimer turns;
+        turns.setInterval(0);
+        int next = 0;
+        QObject::connect(&turns, &QTimer::timeout, [&] {
+            for (int n = 0; n < CorvexPlugin::QuarnHandler::kReportsPerTurn && next < rows; ++n, ++next)
+                QMetaObject::invokeMethod(&page, "onDeviceLogin", Q_ARG(QUARN_DEVICE_INFO_V40, spreadDevice(next)));
+        });
+        runUntil(
+            page, [&] { return page.model()->rowCount() >= rows; }, 120000, [&] { turns.start(); });
+    }
+    page.view()->horizontalHeader()->setSortIndicator(column, Qt::AscendingOrder);
+    QMetaObject::invokeMethod(&page, "onSortTable", Q_ARG(int, column));
+    page.toolBar()->setSearchText(search);
+    QCoreApplication::processEvents();
+    const int goodbyes = std::min(rows, perSecond * seconds);
+    // Device (n * 9973) mod rows: a permutation when rows is a power of two, each goodbye far from the last.
+    const auto gone = [rows](int n) { return static_cast<int>((static_cast<qint64>(n) * 9973) % rows); };
+    QElapsedTimer clock;
+    int sent = 0;
+    QTimer pace;
+    pace.setInterval(2);
+    QObject::connect(&pace, &QTimer::timeout, [&] {
+        const int due = std::min(goodbyes, static_cast<int>(clock.elapsed() * perSecond / 1000));
+        for (; sent < due; ++sent)
+            QMetaObject::invokeMethod(&page, "onDeviceLogout", Q_ARG(QUARN_DEVICE_INFO_V40, spreadDevice(gone(sent))));
+    });
+    // Gaps between turns of the window's loop long enough to notice (a pass, mostly), and those over 100 ms.
+    std::vector<double> gaps;
+    int over100 = 0;
+    qint64 lastTurn = 0;
+    QTimer probe;
+    probe.setInterval(1);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        if (now - lastTurn >= 20)
+            gaps.push_back(double(now - lastTurn));
+        over100 += now - lastTurn > 100 ? 1 : 0;
+        lastTurn = now;
+    });
+    const double cpuBefore = threadCpuSeconds();
+    const LoopRun run = runUntil(
+        page, [&] { return sent == goodbyes && page.model()->rowCount() <= rows - goodbyes; }, 120000,
+        [&] {
+            clock.start();
+            pace.start();
+            probe.start();
+        });
+    const double busy = (threadCpuSeconds() - cpuBefore) / std::max(1e-9, run.seconds);
+    bool right = page.model()->rowCount() == rows - goodbyes;
+    for (int n = 0; right && n < goodbyes; ++n)
+        right = page.model()->rowOf(QString::fromStdString(QuarnFloodPeer::macOf(gone(n)))) < 0;
+    std::printf("sorted_goodbyes: rows=%d column=%d search=\"%s\" per_s=%d goodbyes=%d s=%.2f busy=%.0f%% stalls=%d "
+                "stall_median_ms=%.0f stalls_over_100ms=%d longest_stall_ms=%lld rows_left=%d right=%s\n",
+                rows, column, qPrintable(search), perSecond, goodbyes, run.seconds, busy * 100, int(gaps.size()),
+                percentile(gaps, 0.5), over100, static_cast<long long>(run.stall), page.model()->rowCount(),
+                right ? "yes" : "no");
+    std::fflush(stdout);
+}
+
 // The page alone, sorted by one column before any row comes, then `rows` devices reported in an order their keys do
 // not follow (device i * 40503 mod rows), as the handler delivers them: the time until all are listed and the
 // longest stall.
@@ -780,6 +861,15 @@ int main(int argc, char **argv)
             for (int perPass : {2, 16, 32, 64})
                 benchSortedRemovals(65536, column, perPass);
         }
+    }
+    if (wanted("sortedgoodbyes") || wanted("sortedgoodbyesip")) {
+        for (int column : wanted("sortedgoodbyes") ? std::vector<int>{4, 1, 2, 9} : std::vector<int>{4}) {
+            for (int perSecond : {250, 1000})
+                benchSortedGoodbyes(65536, column, perSecond, 8);
+        }
+        // A search every row holds, and one by ID that rows come into sight with as others go.
+        for (const char *search : {"10.", "99"})
+            benchSortedGoodbyes(65536, 4, 1000, 8, QString::fromLatin1(search));
     }
     if (wanted("sortedlisting")) {
         for (int column : {1, 9})

@@ -9,6 +9,7 @@
 #include "controller/QuarnCommon/QuarnDeviceCache.h"
 #include "controller/QuarnCommon/QuarnRecordMapping.h"
 #include "controller/QuarnHandler/QuarnHandler.h"
+#include "kalui/HeaderView.h"
 #include "ui/Common/DeviceList/MutilColumnFilterProxyModel.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncView.h"
@@ -105,6 +106,7 @@ private:
         QVERIFY(QMetaObject::invokeMethod(m_page.get(), "onSortTable", Q_ARG(int, column)));
     }
     bool settled() const;
+    static int deviceOf(const QString &key) { return key.right(8).remove(QLatin1Char('-')).toInt(nullptr, 16); }
     void checkPage(const QMap<QString, int> &known, const QString &search);
 
     TestProgramFolder m_home;
@@ -230,6 +232,17 @@ void TestDiscoveryChurn::randomChurnKeepsThePageRight()
         }
         QTRY_VERIFY_WITH_TIMEOUT(settled(), TestTime::bound(10000));
         checkPage(known, search);
+        if (QTest::currentTestFailed() || known.isEmpty())
+            return;
+        // A search by ID, then the first row's device goes: every row after it takes a new ID, some into sight and
+        // some out of it.
+        search = QStringLiteral("05");
+        m_page->toolBar()->setSearchText(search);
+        const QString first = model()->macKey(0);
+        logout(deviceOf(first), known.value(first));
+        known.remove(first);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), TestTime::bound(10000));
+        checkPage(known, search);
         if (QTest::currentTestFailed())
             return;
     }
@@ -247,7 +260,7 @@ void TestDiscoveryChurn::checkPage(const QMap<QString, int> &known, const QStrin
         QVERIFY2(known.contains(key), qPrintable(QStringLiteral("ghost row %1 %2").arg(r).arg(key)));
         QCOMPARE(model()->rowOf(key), r);
         QCOMPARE(model()->text(r, QuarnFuncModel::IdColumn), QString::asprintf("%03d", r + 1));
-        const int i = key.right(8).remove(QLatin1Char('-')).toInt(nullptr, 16);
+        const int i = deviceOf(key);
         QCOMPARE(model()->text(r, QuarnFuncModel::SerialColumn), QString::asprintf("CH%05d-%d", i, known.value(key)));
         QUARN_DEVICE_INFO_V40 cached{};
         QVERIFY(m_page->deviceCache()->getDevice(key, cached));
@@ -269,8 +282,15 @@ void TestDiscoveryChurn::checkPage(const QMap<QString, int> &known, const QStrin
     QCOMPARE(notice->isVisible(), known.size() >= kLimit);
 
     QVector<int> shown;
-    for (int r = 0; r < proxy()->rowCount(); ++r)
+    int tickedInSight = 0;
+    for (int r = 0; r < proxy()->rowCount(); ++r) {
         shown << proxy()->mapToSource(proxy()->index(r, 0)).row();
+        tickedInSight += model()->isChecked(shown.last()) ? 1 : 0;
+    }
+    const Qt::CheckState box = tickedInSight == 0 ? Qt::Unchecked
+        : tickedInSight == proxy()->rowCount()    ? Qt::Checked
+                                                  : Qt::PartiallyChecked;
+    QCOMPARE(m_page->view()->headerView()->checkState(), box);
     QVector<int> shownSorted = shown;
     std::sort(shownSorted.begin(), shownSorted.end());
     QCOMPARE(shownSorted, shouldShow);

@@ -16,11 +16,13 @@
 #include "ui/Tips/TipMessageItem.h"
 
 #include <QAbstractItemModelTester>
-#include <QTimer>
 #include <QtTest>
 
 #include <cstring>
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 using namespace CorvexPlugin;
 
@@ -108,6 +110,7 @@ void TestDiscoveryHostilePeer::initTestCase()
     m_proxyTester = std::make_unique<QAbstractItemModelTester>(m_page->proxyModel(),
                                                                QAbstractItemModelTester::FailureReportingMode::QtTest);
     QVERIFY(m_page->start());
+    QVERIFY(m_peer.waitForInquiry(int(TestTime::bound(5000))));
 }
 
 void TestDiscoveryHostilePeer::cleanupTestCase()
@@ -139,28 +142,53 @@ void TestDiscoveryHostilePeer::checkAgainstTheLibrary(int count)
     checkNumbering();
 }
 
-// Refreshes every 100 ms while 3,000 devices announce themselves: whatever each refresh drops, no row stays of a
-// device the library has forgotten, and none it knows lacks its row.
+// 3,000 devices announce themselves in ten parts, each sent by four threads at once, faster than the library takes
+// them in; the page refreshes once half of a part is sent, while the library is taking that part's announces in,
+// and it has dealt with all of them before the next part.
 void TestDiscoveryHostilePeer::refreshesDuringAFloodLeaveNoGhostAndMissNoDevice()
 {
     constexpr int kFlood = 3000;
-    int refreshes = 0;
-    QTimer refresh;
-    QVERIFY(QObject::connect(&refresh, &QTimer::timeout, [&] {
-        if (m_peer.finished()) {
-            refresh.stop();
-            return;
+    constexpr int kParts = 10;
+    constexpr int kSenders = 4;
+    constexpr int kPerSender = kFlood / kParts / kSenders;
+    const auto changed = [](int i) {
+        QUARN_DEVICE_INFO_V40 record = QuarnFloodPeer::device(i);
+        std::snprintf(record.serialNumber, sizeof(record.serialNumber), "AGAIN%06d", i);
+        return record;
+    };
+    for (int part = 0; part < kParts; ++part) {
+        std::atomic<int> sent{0};
+        std::vector<std::thread> senders;
+        for (int s = 0; s < kSenders; ++s) {
+            const int first = (part * kSenders + s) * kPerSender;
+            senders.emplace_back([this, first, &sent] {
+                for (int i = first; i < first + kPerSender; ++i)
+                    sent += m_peer.announce(QuarnFloodPeer::device(i)) ? 1 : 0;
+            });
         }
+        // While they send: what the page and the library hold of the part after it must agree.
+        while (sent < kSenders * kPerSender / 2)
+            std::this_thread::yield();
         m_page->onManualUpdate();
-        ++refreshes;
-    }));
-    m_peer.start(kFlood, 6000);
-    refresh.start(100);
-    QTRY_VERIFY_WITH_TIMEOUT(m_peer.finished(), TestTime::bound(30000));
-    QCOMPARE(m_peer.wait(), kFlood);
-    QVERIFY(refreshes >= 2);
+        for (std::thread &sender : senders)
+            sender.join();
+        QCOMPARE(sent.load(), kSenders * kPerSender);
+        waitForMarker(qPrintable(QStringLiteral("PART-%1").arg(part)));
+    }
     waitForMarker("AFTER-FLOOD");
     QVERIFY(model()->rowCount() < kFlood + 1);
+    checkNumbering();
+
+    for (int i = 0; i < kFlood; ++i)
+        QVERIFY(m_peer.announce(changed(i)));
+    waitForMarker("AFTER-CHANGES");
+    QStringList wrong;
+    for (int i = 0; i < kFlood; ++i) {
+        if (row(i) < 0 || serialAt(i) != QLatin1String(changed(i).serialNumber))
+            wrong << QStringLiteral("%1 %2").arg(mac(i), row(i) < 0 ? QStringLiteral("missing") : serialAt(i));
+    }
+    QCOMPARE(wrong, QStringList());
+    QCOMPARE(model()->rowCount(), kFlood + 1);
     checkNumbering();
     checkAgainstTheLibrary(kFlood);
 }

@@ -292,15 +292,18 @@ void TestDiscoveryRecords::modelRemovalKeepsOrderPlacesAndTicks_data()
         return devices;
     }();
     QTest::newRow("all, some twice, some unknown") << range(0, 1200) + QVector<int>{5, 5, 1199, 5000};
-    QTest::newRow("eight rows apart") << range(0, 800, 100);
-    QTest::newRow("nine rows apart") << range(0, 900, 100);
+    // Around the number of runs removed one by one.
+    constexpr int kRuns = QuarnFuncModel::kRunsRemovedApart;
+    QTest::newRow("one run fewer than removed apart") << range(0, (kRuns - 1) * 30, 30);
+    QTest::newRow("as many runs as removed apart") << range(0, kRuns * 30, 30);
+    QTest::newRow("one run more than removed apart") << range(0, (kRuns + 1) * 30, 30);
     QTest::newRow("every other") << range(1, 1200, 2);
 }
 
 // Rows leave wherever they stand: the others keep their order, their places (ID column and lookups) follow, the tick
 // counts lose exactly the ticked rows that went, and what views hold on to (persistent indexes, a selection) follows
 // its row or goes with it. A view sorted by ID that searches for an ID shows exactly the rows whose texts hold it
-// now, the new IDs included.
+// now, the new IDs included, and a view sorted by address shows the rows as a new sort would.
 void TestDiscoveryRecords::modelRemovalKeepsOrderPlacesAndTicks()
 {
     QFETCH(QVector<int>, gone);
@@ -313,9 +316,15 @@ void TestDiscoveryRecords::modelRemovalKeepsOrderPlacesAndTicks()
         proxy->setSortRole(QuarnFuncModel::RowNumberRole);
         proxy->sort(QuarnFuncModel::IdColumn);
     }
+    // A third sorted by address, descending: the addresses do not follow the rows.
+    QuarnFuncProxyModel byAddress(&model);
+    byAddress.setSortRole(QuarnFuncModel::AddressSortRole);
+    byAddress.sort(QuarnFuncModel::IpColumn, Qt::DescendingOrder);
     QVector<QUARN_DEVICE_INFO_V40> records;
     for (int i = 0; i < 1200; ++i) {
-        records.append(record(qPrintable(QString::asprintf("R%04d", i)), qPrintable(mac(i)), "10.0.0.1"));
+        const int spot = i * 7 % 1200;
+        const QString address = QString::asprintf("10.%d.%d.%d", spot / 250, spot % 250, i % 3 + 1);
+        records.append(record(qPrintable(QString::asprintf("R%04d", i)), qPrintable(mac(i)), qPrintable(address)));
         records.last().notActivated = i % 2;
     }
     model.addDevices(records);
@@ -335,6 +344,11 @@ void TestDiscoveryRecords::modelRemovalKeepsOrderPlacesAndTicks()
     // Searching for "0" plus a place: the device there now and those whose places hold it.
     const QString search = QStringLiteral("0%1").arg(gone.isEmpty() ? 1 : std::min(gone.first(), 1199) % 100 + 10);
     searching.setSearchText(search);
+    // As the page's view does, each has looked at every row before any goes.
+    QVERIFY(searching.rowCount() > 0);
+    QCOMPARE(byAddress.rowCount(), 1200);
+    // Held as a view holds its current row: the sort after a change of the layout happens within it.
+    const QPersistentModelIndex current(byAddress.index(600, QuarnFuncModel::IpColumn));
     QVector<QString> keys;
     for (int i : gone)
         keys.append(mac(i));
@@ -398,6 +412,14 @@ void TestDiscoveryRecords::modelRemovalKeepsOrderPlacesAndTicks()
     QCOMPARE(inSight, holding);
     searching.setSearchText(QString());
     QCOMPARE(searching.rowCount(), model.rowCount());
+    // In the order a view sorting them now would show.
+    QuarnFuncProxyModel sortedNow(&model);
+    sortedNow.setSortRole(QuarnFuncModel::AddressSortRole);
+    sortedNow.sort(QuarnFuncModel::IpColumn, Qt::DescendingOrder);
+    QCOMPARE(byAddress.rowCount(), model.rowCount());
+    for (int row = 0; row < model.rowCount(); ++row)
+        QCOMPARE(byAddress.index(row, QuarnFuncModel::MacColumn).data(QuarnFuncModel::MacKeyRole).toString(),
+                 sortedNow.index(row, QuarnFuncModel::MacColumn).data(QuarnFuncModel::MacKeyRole).toString());
 
     // A device that went comes back at the end.
     if (!gone.isEmpty()) {

@@ -104,7 +104,8 @@ void HeaderView::refreshCheckState()
 {
     if (m_updating || !model())
         return;
-    m_ticked = tickedRows(0, model()->rowCount() - 1);
+    const QVariant kept = model()->headerData(0, orientation(), HeaderTickedRowsRole);
+    m_ticked = kept.isValid() ? kept.toInt() : tickedRows(0, model()->rowCount() - 1);
     showCheckState();
 }
 

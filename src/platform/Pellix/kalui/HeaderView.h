@@ -20,7 +20,8 @@ public:
     void SetSortIndicatorShow(bool show);
     bool hasCheckBox() const;
     Qt::CheckState checkState() const;
-    // Counts the ticks of column 0 of every row again and shows the header check state they make.
+    // Counts the ticks of column 0 of every row again (or takes the model's count, role 1258) and shows the header
+    // check state they make.
     void refreshCheckState();
 
     void setModel(QAbstractItemModel *model) override;

@@ -17,6 +17,9 @@ enum ItemDataRole {
     PixmapTextRole3 = Qt::UserRole + 212,
     PixmapTextRole4 = Qt::UserRole + 213,
     HeaderButtonImageRole = Qt::UserRole + 1001, // 1257: image of a header button
+    // 1258: header data of column 0, the number of rows ticked in column 0 when the model keeps it (the header then
+    // counts none of them); invalid otherwise.
+    HeaderTickedRowsRole = Qt::UserRole + 1002,
 };
 
 } // namespace kalui

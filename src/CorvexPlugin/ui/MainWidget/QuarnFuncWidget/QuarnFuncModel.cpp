@@ -12,11 +12,6 @@ namespace CorvexPlugin {
 
 namespace {
 
-// Up to this many runs of neighbouring rows are removed one by one; more go in one change of the layout. A removal
-// costs the proxy and the row header about a millisecond at the page's bound; a change of the layout makes the proxy
-// sort the whole table again, 50 to 90 ms there when sorted by a text column.
-constexpr int kRunsRemovedApart = 32;
-
 QString padded(const char *format, int value)
 {
     return QString::asprintf(format, value);
@@ -373,11 +368,14 @@ void QuarnFuncModel::eraseScattered(const QVector<int> &rows)
         forget(*m_rows[static_cast<size_t>(row)]);
     // One pass: every row that stays moves up over those gone before it; placeOf maps old places to new ones.
     std::vector<int> placeOf(m_rows.size(), -1);
+    m_placesBefore.clear();
+    m_placesBefore.reserve(m_rows.size() - static_cast<size_t>(rows.size()));
     size_t kept = 0;
     for (size_t row = 0; row < m_rows.size(); ++row) {
         if (m_rows[row]->place < 0)
             continue;
         placeOf[row] = static_cast<int>(kept);
+        m_placesBefore.push_back(static_cast<int>(row));
         m_rows[row]->place = static_cast<int>(kept);
         if (kept != row)
             m_rows[kept] = std::move(m_rows[row]);
@@ -394,6 +392,7 @@ void QuarnFuncModel::eraseScattered(const QVector<int> &rows)
     }
     changePersistentIndexList(held, moved);
     emit layoutChanged({}, QAbstractItemModel::NoLayoutChangeHint);
+    m_placesBefore = std::vector<int>();
     if (m_checked != checkedBefore || m_checkedNotActivated != notActivatedBefore)
         emit signalTicksChanged();
 }

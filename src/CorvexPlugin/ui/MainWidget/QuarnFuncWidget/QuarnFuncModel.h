@@ -43,6 +43,11 @@ public:
         AddressSortRole = Qt::UserRole + 3010
     };
 
+    // Up to this many runs of neighbouring rows are removed one by one; more go in one change of the layout. A
+    // removal costs the proxy and the row header about a millisecond at the page's bound, a change of the layout
+    // 20 to 40 ms there (the proxy builds its rows anew).
+    static constexpr int kRunsRemovedApart = 32;
+
     explicit QuarnFuncModel(QObject *parent = nullptr);
     ~QuarnFuncModel() override;
 
@@ -93,6 +98,9 @@ public:
     // columns 2 to 21) or its address key (AddressSortRole; null when the cell holds no address). False for any
     // other column or role.
     bool sortText(int row, int column, int role, const QString *&text) const;
+    // While a change of the layout is told (rows spread over the table have gone): each row's place before it, in
+    // the order of the places after it. The rows kept their order.
+    const std::vector<int> &placesBeforeLayoutChange() const { return m_placesBefore; }
 
 signals:
     // The ticked rows, or whether a ticked device waits for activation, may have changed.
@@ -117,6 +125,7 @@ private:
     void renumberFrom(int row);
 
     std::vector<std::unique_ptr<Row>> m_rows;
+    std::vector<int> m_placesBefore;
     QHash<QString, Row *> m_byKey;
     QVector<QHash<int, QVariant>> m_header;
     int m_checked = 0;
