@@ -678,8 +678,9 @@ private slots:
         QVERIFY(tree.loadXmlBytes(text, text.size()));
         QByteArray first;
         QVERIFY(tree.toBytes(first, 1 << 20));
-        QCOMPARE(first, QByteArray("<!DOCTYPE a [\n<!NOTATION m SYSTEM 'm'>\n<!NOTATION n SYSTEM 'x'>\n"
-                                   "<!NOTATION n SYSTEM 'y'>\n]>\n<a/>\n"));
+        QCOMPARE(first,
+                 QByteArray("<!DOCTYPE a [\n<!NOTATION m SYSTEM 'm'>\n<!NOTATION n SYSTEM 'x'>\n"
+                            "<!NOTATION n SYSTEM 'y'>\n]>\n<a/>\n"));
         kalui::GenericDS again;
         QVERIFY(again.loadXmlBytes(first, first.size()));
         QByteArray second;
@@ -797,9 +798,11 @@ private slots:
                           "&#x1b;$B&#xe;</a>");
         // Encodings whose writer shifts or designates ahead of the first character, where the parser's input would
         // no longer find the declaration.
-        QTest::newRow("HZ") << QByteArray("<?xml version=\"1.0\" encoding=\"HZ-GB-2312\"?><a v=\"x~{VP~}y\">~{VP~}</a>");
-        QTest::newRow("ISO-2022-KR")
-            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-2022-KR\"?><a v=\"x\x0e" "0!\x0fy\">\x0e" "0!\x0f</a>");
+        QTest::newRow("HZ") << QByteArray(
+            "<?xml version=\"1.0\" encoding=\"HZ-GB-2312\"?><a v=\"x~{VP~}y\">~{VP~}</a>");
+        QTest::newRow("ISO-2022-KR") << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-2022-KR\"?><a v=\"x\x0e"
+                                                   "0!\x0fy\">\x0e"
+                                                   "0!\x0f</a>");
         QTest::newRow("ISO-2022-JP, half a pair")
             << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-2022-JP\"?><a v=\"x&#xDFFE;y\">&#xDFFE;</a>");
     }
