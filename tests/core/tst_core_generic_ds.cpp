@@ -668,6 +668,44 @@ private slots:
         QCOMPARE(TestProgramFolder::readFrom(path), saved);
     }
 
+    // Notations of one name (the reader takes them) are kept in the order they were read, so the text read again
+    // writes the same bytes; thousands of distinct ones are written in about the time they are read.
+    void notationsOfOneName()
+    {
+        const QByteArray text = "<!DOCTYPE a [<!NOTATION n SYSTEM \"x\"><!NOTATION m SYSTEM \"m\">"
+                                "<!NOTATION n SYSTEM \"y\">]><a/>";
+        kalui::GenericDS tree;
+        QVERIFY(tree.loadXmlBytes(text, text.size()));
+        QByteArray first;
+        QVERIFY(tree.toBytes(first, 1 << 20));
+        QCOMPARE(first,
+                 QByteArray("<!DOCTYPE a [\n<!NOTATION m SYSTEM 'm'>\n<!NOTATION n SYSTEM 'x'>\n"
+                            "<!NOTATION n SYSTEM 'y'>\n]>\n<a/>\n"));
+        kalui::GenericDS again;
+        QVERIFY(again.loadXmlBytes(first, first.size()));
+        QByteArray second;
+        QVERIFY(again.toBytes(second, 1 << 20));
+        QCOMPARE(second, first);
+    }
+    void manyDistinctNotations()
+    {
+        QByteArray text = "<!DOCTYPE a [";
+        for (int i = 0; i < 20000; ++i)
+            text += "<!NOTATION n" + QByteArray::number(i) + " SYSTEM \"x\">";
+        text += "]><a/>";
+        QElapsedTimer clock;
+        clock.start();
+        kalui::GenericDS tree;
+        QVERIFY(tree.loadXmlBytes(text, text.size()));
+        const qint64 readMs = clock.restart();
+        QByteArray bytes;
+        QVERIFY(tree.toBytes(bytes, 1 << 30));
+        const qint64 writeMs = clock.elapsed();
+        QVERIFY2(writeMs < 3 * readMs + TestTime::bound(500),
+                 qPrintable(QStringLiteral("written in %1 ms, read in %2 ms").arg(writeMs).arg(readMs)));
+        QVERIFY(bytes.contains("<!NOTATION n0 SYSTEM 'x'>\n<!NOTATION n1 SYSTEM 'x'>\n<!NOTATION n10 SYSTEM"));
+    }
+
     // A value of a million quote marks on an element of more attributes than a few: its markup is built once,
     // escaped a character at a time, not re-escaped to learn the attributes' names.
     void escapeHeavyValueOnManyAttributes()
@@ -754,6 +792,17 @@ private slots:
                                                           "<a v=\"x&#xDFFE;y\">&#xDFFE;</a>");
         QTest::newRow("UTF-7, replacement character")
             << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-7\"?><a v=\"&#xFFFD;\">x&#xFFFD;</a>");
+        // Characters the encoding takes for its own shifts, read from references, are written as references.
+        QTest::newRow("ISO-2022-JP, escape and shift characters")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-2022-JP\"?><a v=\"x&#x1b;(Jy&#xe;z&#xf;\">"
+                          "&#x1b;$B&#xe;</a>");
+        // Encodings whose writer shifts or designates ahead of the first character, where the parser's input would
+        // no longer find the declaration.
+        QTest::newRow("HZ") << QByteArray(
+            "<?xml version=\"1.0\" encoding=\"HZ-GB-2312\"?><a v=\"x~{VP~}y\">~{VP~}</a>");
+        QTest::newRow("ISO-2022-KR") << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-2022-KR\"?><a v=\"x\x0e"
+                                                   "0!\x0fy\">\x0e"
+                                                   "0!\x0f</a>");
         QTest::newRow("ISO-2022-JP, half a pair")
             << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-2022-JP\"?><a v=\"x&#xDFFE;y\">&#xDFFE;</a>");
     }

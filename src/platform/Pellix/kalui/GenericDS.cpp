@@ -41,6 +41,13 @@ QByteArray encoded(const QTextCodec *codec, const QString &text, int *invalid = 
     return bytes;
 }
 
+// The bytes the codec writes ahead of a text's first character: the shift or designation some codecs that shift
+// state (HZ, ISO-2022-KR) begin with, which their readers do without.
+int leadOf(const QTextCodec *codec)
+{
+    return 2 * encoded(codec, QStringLiteral("<")).size() - encoded(codec, QStringLiteral("<<")).size();
+}
+
 QByteArray markIn(const QTextCodec *codec)
 {
     return encoded(codec, QString(QChar(QChar::ByteOrderMark)));
@@ -189,6 +196,8 @@ bool GenericDS::toBytes(QByteArray &bytes, qint64 maxBytes, QString *reason) con
             return fail(QStringLiteral("a name or other markup, or a value's character outside the basic plane, "
                                        "holds characters %1 cannot hold")
                             .arg(QString::fromLatin1(codec->name())));
+        // Ahead of the declaration the parser's input would not find it.
+        written.remove(0, leadOf(codec));
         written.prepend(mark);
         if (written.size() <= maxBytes) {
             bytes.swap(written);

@@ -93,15 +93,19 @@ QStringList sortedAttributeNames(const QDomElement &element)
     return names;
 }
 
-// The nodes of a map (the notations or entities of a document type) in name order: the DOM keeps them in a hash,
-// whose order changes from process to process.
-QList<QDomNode> sortedByName(const QDomNamedNodeMap &map)
+// The notations, then the entities, of a document type in name order, those of one name in the order they were
+// read. Taken from its children: the DOM also keeps them in a hash, whose order changes from process to process and
+// which it walks from the start for each index.
+QList<QDomNode> declarationsOf(const QDomDocumentType &type)
 {
     QList<QDomNode> nodes;
-    for (int i = 0; i < map.count(); ++i)
-        nodes << map.item(i);
-    std::sort(nodes.begin(), nodes.end(),
-              [](const QDomNode &a, const QDomNode &b) { return a.nodeName() < b.nodeName(); });
+    for (QDomNode node = type.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (node.isNotation() || node.isEntity())
+            nodes << node;
+    }
+    std::stable_sort(nodes.begin(), nodes.end(), [](const QDomNode &a, const QDomNode &b) {
+        return a.isEntity() != b.isEntity() ? b.isEntity() : a.nodeName() < b.nodeName();
+    });
     return nodes;
 }
 
@@ -166,7 +170,7 @@ void XmlTreeWriter::writeType(const QDomDocumentType &type)
         m_text += QLatin1String(" SYSTEM ") + quoted(type.systemId());
     }
     // Each declaration the DOM keeps, as its own writer writes it, in name order.
-    const QList<QDomNode> declarations = sortedByName(type.notations()) + sortedByName(type.entities());
+    const QList<QDomNode> declarations = declarationsOf(type);
     if (!declarations.isEmpty()) {
         QTextStream stream(&m_text, QIODevice::Append);
         stream << " [\n";
@@ -280,7 +284,7 @@ void XmlTreeWriter::appendEscaped(const QString &value, bool attribute)
 
 void XmlTreeWriter::appendCharacter(QChar c, bool encodable)
 {
-    if (encodable || c.unicode() < 0x80 || holdsCharacter(c))
+    if (encodable || holdsCharacter(c))
         m_text += c;
     else
         m_text += reference(c.unicode());
