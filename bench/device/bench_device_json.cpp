@@ -1,6 +1,7 @@
 // JSON device replies near the reader's 4 MiB bound, read as a task that only reads them does and as one that
-// patches and writes them back (which also refuses keys given twice, texts that are not UTF-8 and integers outside
-// 64 bits): the time of each, the shortest of five runs, and their ratio, for the shapes that cost that check most.
+// patches and writes them back (which also refuses keys given twice, texts that are not UTF-8 or hold a lone
+// surrogate escape, and integers outside 64 bits): the time of each, the shortest of five runs, and their ratio, for
+// the shapes that cost that check most.
 #include "Common/Device/DeviceDocument.h"
 
 #include <json/value.h>
@@ -59,6 +60,8 @@ int main()
         {"distinct keys", filled('{', '}', [](int i) { return "\"k" + QByteArray::number(i) + "\":1"; })},
         {"numbers with a fraction", filled('[', ']', [](int) { return QByteArray("1.5"); })},
         {"64-bit integers", filled('[', ']', [](int) { return QByteArray("18446744073709551615"); })},
+        {"one text of surrogate pair escapes", "[\"" + QByteArray("\\ud83d\\ude00").repeated((Bound - 8) / 12) + "\"]"},
+        {"one-digit integers", filled('[', ']', [](int) { return QByteArray("7"); })},
         {"objects of one member, 64 deep",
          filled('[', ']', [](int) { return QByteArray("{\"a\":").repeated(63) + "1" + QByteArray(63, '}'); })},
     };

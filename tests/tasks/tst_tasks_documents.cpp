@@ -299,6 +299,12 @@ private slots:
         QTest::newRow("a byte of ISO-8859-1 in a key") << QByteArray("{\"caf\xe9\":1}") << bad;
         QTest::newRow("a lone low surrogate escape") << text("a\\udc00b") << bad;
         QTest::newRow("a lone low surrogate escape in a key") << QByteArray("{\"\\udc00\":1}") << bad;
+        QTest::newRow("a high surrogate escape before another escape") << text("\\ud800\\u0041") << bad;
+        QTest::newRow("two high surrogate escapes") << text("\\ud83d\\ud83d") << bad;
+        QTest::newRow("a high surrogate escape before another escape in a key")
+            << QByteArray("{\"\\udbff\\u0041\":1}") << bad;
+        QTest::newRow("a minus sign for a number") << number("-") << bad;
+        QTest::newRow("escaped backslashes before u") << text("\\\\ud800\\\\u0041") << 0;
         QTest::newRow("a surrogate as bytes") << text("\xed\xb0\x80") << bad;
         QTest::newRow("an overlong form") << text("\xc0\xaf") << bad;
         QTest::newRow("past U+10FFFF") << text("\xf4\x90\x80\x80") << bad;

@@ -1,6 +1,7 @@
 #include "BoundedJson.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -102,6 +103,39 @@ bool isUtf8(const char *at, const char *end)
     return true;
 }
 
+// The code unit of the four hex digits at `at`, or -1.
+int hexUnit(const char *at)
+{
+    int unit = 0;
+    for (int i = 0; i < 4; ++i) {
+        const char c = at[i];
+        const int digit = c >= '0' && c <= '9' ? c - '0'
+            : c >= 'a' && c <= 'f'             ? c - 'a' + 10
+            : c >= 'A' && c <= 'F'             ? c - 'A' + 10
+                                               : -1;
+        if (digit < 0)
+            return -1;
+        unit = unit * 16 + digit;
+    }
+    return unit;
+}
+
+// Whether every high surrogate escape in [at, end) is followed by a low one. The parser joins a high one with
+// whatever escape follows it ("\ud800\u0041" reads as U+10041), and the writer gives back the character made.
+bool surrogatesPaired(const char *at, const char *end)
+{
+    while ((at = static_cast<const char *>(std::memchr(at, '\\', size_t(end - at))))) {
+        const int unit = end - at >= 6 && at[1] == 'u' ? hexUnit(at + 2) : -1;
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+            const int low = end - at >= 12 && at[6] == '\\' && at[7] == 'u' ? hexUnit(at + 8) : -1;
+            if (low < 0xDC00 || low > 0xDFFF)
+                return false;
+        }
+        at = end - at > 2 ? at + 2 : end; // past the escaped character: "\\u" escapes no code unit
+    }
+    return true;
+}
+
 // Whether the writer gives `value` back as it was read from `text`: every text in UTF-8, and every number that
 // was written as an integer held as one (the parser reads one outside 64 bits as a double).
 bool writtenBackAsRead(const Json::Value &value, const char *text)
@@ -111,6 +145,11 @@ bool writtenBackAsRead(const Json::Value &value, const char *text)
     switch (value.type()) {
     case Json::stringValue:
         return !value.getString(&begin, &end) || isUtf8(begin, end);
+    case Json::intValue:
+    case Json::uintValue: // "-" alone reads as 0
+        begin = text + value.getOffsetStart();
+        end = text + value.getOffsetLimit();
+        return std::find_if(begin, end, [](char c) { return c >= '0' && c <= '9'; }) != end;
     case Json::realValue:
         begin = text + value.getOffsetStart();
         end = text + value.getOffsetLimit();
@@ -199,7 +238,7 @@ bool BoundedJson::parse(const char *begin, const char *end, Json::Value &root, s
         if (reader->parse(document, end, &root, &reason)) {
             if (limits.wholeDocument && !endsAfterValue(document + root.getOffsetLimit(), end))
                 reason = "text after the document";
-            else if (limits.exact && !writtenBackAsRead(root, document))
+            else if (limits.exact && (!writtenBackAsRead(root, document) || !surrogatesPaired(document, end)))
                 reason = "a text that is not UTF-8 or an integer outside 64 bits";
             else
                 return true;

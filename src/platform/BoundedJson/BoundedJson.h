@@ -23,8 +23,8 @@ public:
         bool wholeDocument = true;
         // For a document that is written back: refuses one the writer would not give back as read, a key twice in
         // an object (the parser keeps the last), a text that is not UTF-8 (a byte of another encoding, or a lone
-        // surrogate escape: the writer puts U+FFFD in its place) or an integer outside 64 bits (read as the
-        // nearest double).
+        // surrogate escape: the writer puts U+FFFD in its place, or the character it makes with the next escape) or
+        // an integer outside 64 bits (read as the nearest double) or with no digit ("-" reads as 0).
         bool exact = false;
     };
 
