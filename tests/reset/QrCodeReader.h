@@ -20,7 +20,10 @@ public:
         if (!folder.isValid() || !image.save(file))
             return QString();
         QProcess reader;
-        reader.start(program(), {QStringLiteral("--quiet"), QStringLiteral("--raw"), file});
+        // QR codes only: a code's modules sometimes also pass for a short one-dimensional bar code.
+        reader.start(program(),
+                     {QStringLiteral("--quiet"), QStringLiteral("--raw"), QStringLiteral("--nodbus"),
+                      QStringLiteral("-Sdisable"), QStringLiteral("-Sqrcode.enable"), file});
         if (!reader.waitForFinished(20000))
             return QString();
         QString text = QString::fromUtf8(reader.readAllStandardOutput());
