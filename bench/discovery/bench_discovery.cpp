@@ -825,6 +825,59 @@ int benchFleet(int devices)
 
 // bench_discovery [fleet size] [part...]: the parts are fleet, flood, goodbyes, expiry, cap, churn, ghost, idsearch,
 // sorted and scattered; all by default.
+// Requests while discovery knows `known` devices with the copy (and pins the keys of every other one after their
+// goodbyes when `goodbyes` is set): a request to a serial two devices claim is refused before anything is sent, so its
+// time is the library's own cost of deciding where a request may go.
+void benchRequests(int known, bool goodbyes)
+{
+    constexpr int kRequests = 2000;
+    QuarnFloodPeer peer;
+    if (!peer.open()) {
+        std::fprintf(stderr, "requests: no loopback port\n");
+        return;
+    }
+    qputenv("CORVEX_QUARN_TARGETS", ("127.0.0.1:" + std::to_string(peer.port())).c_str());
+    qputenv("CORVEX_QUARN_INQUIRY_MS", "600000");
+    qputenv("CORVEX_QUARN_OFFLINE_MS", "6000000");
+    g_new = 0;
+    if (QUARN_Start_V40(onReport, 1, nullptr) < 1) {
+        std::fprintf(stderr, "requests: discovery did not start\n");
+        return;
+    }
+    // One place is left for the copy below: the list holds no more than 65,536.
+    peer.start(known - 1, 20000);
+    peer.wait();
+    waitForAll(known - 1, 30000);
+    if (goodbyes) {
+        peer.startGoodbyes(known - 1, 20000, 2);
+        peer.wait();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    // A copy of the last device under another MAC (after the goodbyes, the device's pin): its serial is claimed twice.
+    QUARN_DEVICE_INFO_V40 copy = QuarnFloodPeer::device(known - 2);
+    std::snprintf(copy.macAddress, sizeof(copy.macAddress), "%s", "0e:ff:ff:ff:ff:ff");
+    peer.announce(copy);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const std::string serial(copy.serialNumber, strnlen(copy.serialNumber, sizeof(copy.serialNumber)));
+    int refused = 0;
+    QElapsedTimer timer;
+    timer.start();
+    int requests = 0;
+    // A request that is not refused waits for the flood's silent device: the line then shows it and stops.
+    while (requests < kRequests && refused == requests) {
+        ++requests;
+        if (QUARN_ActivateDevice(serial.c_str(), "Bench12345") < 1 && QUARN_GetLastError() == QUARN_ERROR_DEVICE_DENY)
+            ++refused;
+    }
+    const double perRequest = timer.nsecsElapsed() / 1e3 / requests;
+    const int pinned = goodbyes ? known / 2 : 0; // devices 0, 2, 4 ... below known - 1
+    std::printf("requests: listed=%d known=%d pinned=%d requests=%d refused=%d us_per_request=%.1f\n", g_new.load(),
+                known - pinned, pinned, requests, refused, perRequest);
+    std::fflush(stdout);
+    QUARN_Stop();
+    QUARN_Clearup();
+}
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -878,6 +931,12 @@ int main(int argc, char **argv)
     if (wanted("searchtyping")) {
         for (int column : {1, 9})
             benchSearchTyping(65536, column);
+    }
+    if (wanted("requests")) {
+        for (int known : {1000, 16384, 65536}) {
+            benchRequests(known, false);
+            benchRequests(known, true);
+        }
     }
     if (wanted("scattered")) {
         for (int rows : {8192, 16384, 32768, 65536})

@@ -302,6 +302,7 @@ private slots:
     void secretsReachOnlyTheNamedDevice_data();
     void secretsReachOnlyTheNamedDevice();
     void aDeviceThatMovesIsFollowed();
+    void claimsFollowTheList();
     void goodbyeDoesNotEndThePin_data();
     void goodbyeDoesNotEndThePin();
     void keyPinnedUntilExpiryOrRefresh_data();
@@ -562,6 +563,41 @@ void TestDiscoveryImpostor::aDeviceThatMovesIsFollowed()
     }
     QCOMPARE(after.opened(), 2);
     QCOMPARE(before.requests(), 0);
+}
+
+// Who claims a serial follows the list: a device back after its goodbye with its own key, a device whose serial
+// changes, and another device that takes up the serial it left are each trusted, and the old claims end.
+void TestDiscoveryImpostor::claimsFollowTheList()
+{
+    const char kOtherMac[] = "02:ab:cd:00:00:20";
+    const QUARN_DEVICE_INFO_V40 device = deviceRecord(kSerial, kMac);
+    QUARN_DEVICE_INFO_V40 renamed = deviceRecord("QI880011", kMac);
+    Peer real(device);
+    Peer other(deviceRecord(kSerial, kOtherMac));
+    QVERIFY(real.open());
+    QVERIFY(other.open());
+    QVERIFY(startDiscovery({&real, &other}));
+    QVERIFY(real.announce());
+    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 1), 1, int(TestTime::bound(10000)));
+    QVERIFY(real.announce(true));
+    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 3), 1, int(TestTime::bound(10000)));
+    QVERIFY(real.announce());
+    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 1), 2, int(TestTime::bound(10000)));
+    int error = 0;
+    QVERIFY2(perform(Activation, device, error), qPrintable(QString::number(error)));
+    QCOMPARE(real.opened(), 1);
+
+    real.setRecord(renamed);
+    QVERIFY(real.announce());
+    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 2), 1, int(TestTime::bound(10000)));
+    QVERIFY2(perform(Activation, renamed, error), qPrintable(QString::number(error)));
+    QCOMPARE(real.opened(), 2);
+    QVERIFY(other.announce());
+    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kOtherMac, 1), 1, int(TestTime::bound(10000)));
+    QVERIFY2(perform(Activation, device, error), qPrintable(QString::number(error)));
+    QCOMPARE(other.opened(), 1);
+    QCOMPARE(real.opened(), 2);
+    QCOMPARE(real.targetedInquiries() + other.targetedInquiries(), 0);
 }
 
 void TestDiscoveryImpostor::goodbyeDoesNotEndThePin_data()

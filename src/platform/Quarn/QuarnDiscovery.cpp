@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 
 using Clock = std::chrono::steady_clock;
@@ -33,11 +32,9 @@ bool sameReport(const QUARN_DEVICE_INFO_V40 &a, const QUARN_DEVICE_INFO_V40 &b)
     return std::memcmp(&a, &b, sizeof(a)) == 0;
 }
 
-bool sameIgnoringCase(const std::string &a, const std::string &b)
+std::string serialOf(const QUARN_DEVICE_INFO_V40 &record)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
+    return QuarnWire::fieldText(record.serialNumber);
 }
 
 } // namespace
@@ -126,6 +123,7 @@ int QuarnDiscovery::clearup()
     std::lock_guard<std::mutex> lock(m_mutex);
     m_known.clear();
     m_gone.clear();
+    m_claims.clear();
     m_pinLostUntil = Clock::time_point();
     ++m_round;
     return QUARN_ERROR_NONE;
@@ -142,29 +140,14 @@ QuarnDiscovery::Lookup QuarnDiscovery::findContact(bool bySerial, const std::str
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     // A request carries secrets: it goes only to a device nobody else claims. By serial, one known device may carry
-    // it; by MAC, no other known device may carry the same MAC in other letter case.
-    const Known *chosen = nullptr;
-    if (!bySerial) {
-        const auto found = m_known.find(key);
-        if (found == m_known.end())
-            return Lookup::Unknown;
-        chosen = &found->second;
-    }
-    int claims = bySerial ? 0 : 1;
-    for (const auto &item : m_known) {
-        const bool claimant = bySerial ? QuarnWire::fieldText(item.second.record.serialNumber) == key
-                                       : item.first != key && sameIgnoringCase(item.first, key);
-        if (!claimant)
-            continue;
-        ++claims;
-        chosen = &item.second;
-    }
-    // A device that said goodbye still claims its serial and MAC until it would have expired: anyone can forge the
-    // goodbye, then copy the device under another MAC text.
-    for (const auto &item : m_gone)
-        claims += bySerial ? item.second.serial == key : item.first != key && sameIgnoringCase(item.first, key);
-    if (!chosen)
+    // it; by MAC, no other known device may carry the same MAC in other letter case. A device that said goodbye
+    // still claims both until it would have expired: anyone can forge the goodbye, then copy the device under
+    // another MAC text.
+    const auto found = m_known.find(bySerial ? m_claims.knownMacOf(key) : key);
+    if (found == m_known.end())
         return Lookup::Unknown;
+    const Known *chosen = &found->second;
+    const int claims = bySerial ? m_claims.serialClaims(key) : m_claims.macClaims(key);
     if (claims > 1 || chosen->keyConflict) {
         QUARN_LOG(1,
                   std::string(bySerial ? "Request refused: serial " : "Request refused: MAC ") + key
@@ -290,8 +273,10 @@ void QuarnDiscovery::handleDatagram(const std::string &datagram, const QuarnEndp
                 QUARN_LOG(1,
                           "MAC " + mac + " announced after its goodbye with a second key from " + from.text()
                               + ": requests to it refused until it expires or the list is cleared");
+            m_claims.removeGone(mac, pinned->second.serial);
             m_gone.erase(pinned);
         }
+        m_claims.addKnown(mac, serialOf(record));
         gather(reports, record, report.resultKind);
         return;
     }
@@ -308,6 +293,8 @@ void QuarnDiscovery::handleDatagram(const std::string &datagram, const QuarnEndp
         forget(found, reports);
         return;
     }
+    m_claims.removeKnown(mac, serialOf(known.record));
+    m_claims.addKnown(mac, serialOf(record));
     known.record = record;
     gather(reports, record, 2);
 }
@@ -321,9 +308,11 @@ void QuarnDiscovery::gather(Reports &reports, const QUARN_DEVICE_INFO_V40 &recor
 void QuarnDiscovery::forget(std::map<std::string, Known>::iterator found, Reports &reports)
 {
     gather(reports, found->second.record, 3);
+    const std::string serial = serialOf(found->second.record);
+    m_claims.removeKnown(found->first, serial);
     if (m_gone.size() < static_cast<size_t>(m_settings.maxDevices)) {
-        m_gone[found->first] = Pin{found->second.contact.publicKey,
-                                   QuarnWire::fieldText(found->second.record.serialNumber), Clock::now()};
+        m_gone[found->first] = Pin{found->second.contact.publicKey, serial, Clock::now()};
+        m_claims.addGone(found->first, serial);
     } else {
         // A peer may have filled the pins with goodbyes of its own devices to free this MAC for its key.
         if (Clock::now() >= m_pinLostUntil)
@@ -337,11 +326,18 @@ void QuarnDiscovery::expire(Clock::time_point now, Reports &reports)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto limit = std::chrono::milliseconds(m_settings.offlineMs);
-    for (auto it = m_gone.begin(); it != m_gone.end();)
-        it = now - it->second.lastHeard > limit ? m_gone.erase(it) : std::next(it);
+    for (auto it = m_gone.begin(); it != m_gone.end();) {
+        if (now - it->second.lastHeard > limit) {
+            m_claims.removeGone(it->first, it->second.serial);
+            it = m_gone.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = m_known.begin(); it != m_known.end();) {
         if (now - it->second.lastHeard > limit) {
             gather(reports, it->second.record, 3);
+            m_claims.removeKnown(it->first, serialOf(it->second.record));
             it = m_known.erase(it);
         } else {
             ++it;

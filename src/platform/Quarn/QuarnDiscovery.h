@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Quarn.h"
+#include "QuarnClaims.h"
 #include "QuarnSettings.h"
 #include "QuarnSocket.h"
 
@@ -91,6 +92,7 @@ private:
     std::mutex m_mutex;                   // m_known, m_settings
     std::map<std::string, Known> m_known; // by MAC text
     std::map<std::string, Pin> m_gone;    // by MAC text; no more than maxDevices
+    QuarnClaims m_claims;                 // who claims each serial and MAC among m_known and m_gone
     bool m_full = false;                  // a new device was turned away since the list was last below its bound
     // Till then a pin that found no room would have held: a device first heard before then may be the one it held.
     std::chrono::steady_clock::time_point m_pinLostUntil;
