@@ -1,13 +1,14 @@
 #include "QuarnClaims.h"
 
-#include <cctype>
-
 namespace {
 
+// ASCII only, whatever the locale: a MAC is counted under the same key when it comes and when it goes.
 std::string lowerCase(std::string text)
 {
-    for (char &c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char &c : text) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
     return text;
 }
 
