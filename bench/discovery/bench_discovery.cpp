@@ -11,6 +11,8 @@
 #include "areas/discovery/DiscoveryArea.h"
 
 #include "Quarn.h"
+#include "controller/QuarnHandler/QuarnHandler.h"
+#include "kalui/ModalAnswer.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
 #include "ui/Common/DeviceList/MutilColumnFilterProxyModel.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncView.h"
@@ -825,6 +827,83 @@ int benchFleet(int devices)
 
 // bench_discovery [fleet size] [part...]: the parts are fleet, flood, goodbyes, expiry, cap, churn, ghost, idsearch,
 // sorted and scattered; all by default.
+// An activation run on the page with `rows` rows, all ticked: `devices` of them are simulated devices waiting for
+// activation (listed by discovery), the others activated devices the run passes over. Each success marks its row
+// "Activated": the window's CPU during the run is mostly that.
+void benchActivationRun(int rows, int devices)
+{
+    devsim::Simulator::raiseOpenFileLimit();
+    std::vector<devsim::FleetEntry> fleet;
+    for (int i = 0; i < devices; ++i) {
+        devsim::FleetEntry entry;
+        entry.address = "127.0." + std::to_string(100 + i / 250) + "." + std::to_string(1 + i % 250);
+        entry.sdkPort = entry.httpPort = 0;
+        entry.serial = "ACT" + std::to_string(100000 + i);
+        char mac[18];
+        std::snprintf(mac, sizeof(mac), "02:ac:00:00:%02x:%02x", (i >> 8) & 0xff, i & 0xff);
+        entry.mac = mac;
+        entry.activated = false;
+        fleet.push_back(entry);
+    }
+    devsim::Simulator simulator;
+    simulator.setControlEndpoint("127.0.0.1", -1);
+    devsim::DiscoveryArea::setGroup(simulator, "127.0.0.1", 0);
+    simulator.addDevices(fleet);
+    std::string error;
+    if (!simulator.start(4, error)) {
+        std::fprintf(stderr, "activation run: simulator: %s\n", error.c_str());
+        return;
+    }
+    qputenv("CORVEX_QUARN_TARGETS",
+            ("127.0.0.1:" + std::to_string(devsim::DiscoveryArea::groupPort(simulator))).c_str());
+    qputenv("CORVEX_QUARN_BIND", "127.0.0.1");
+    qputenv("CORVEX_QUARN_INQUIRY_MS", "600000");
+    qputenv("CORVEX_QUARN_OFFLINE_MS", "6000000");
+    kalui::SetModalAnswerFunction([](QDialog *) { return 0; });
+    {
+        CorvexPlugin::QuarnFuncWidget page;
+        page.resize(1400, 800);
+        page.show();
+        QCoreApplication::processEvents();
+        CorvexPlugin::QuarnFuncModel &model = *page.model();
+        for (int i = 0; i < rows - devices; ++i) {
+            QUARN_DEVICE_INFO_V40 record = QuarnFloodPeer::device(i);
+            record.notActivated = 0;
+            QMetaObject::invokeMethod(&page, "onDeviceLogin", Q_ARG(QUARN_DEVICE_INFO_V40, record));
+            if (i % CorvexPlugin::QuarnHandler::kReportsPerTurn == 0)
+                QCoreApplication::processEvents();
+        }
+        runUntil(
+            page, [&] { return model.rowCount() >= rows - devices; }, 120000);
+        // The devices come after the other rows, as the last ones heard on a large network.
+        if (!page.start()) {
+            std::fprintf(stderr, "activation run: discovery did not start\n");
+            return;
+        }
+        runUntil(
+            page, [&] { return model.rowCount() >= rows; }, 120000);
+        for (int row = 0; row < model.rowCount(); ++row)
+            model.setData(model.index(row, CorvexPlugin::QuarnFuncModel::CheckColumn), Qt::Checked, Qt::CheckStateRole);
+        const double cpuBefore = threadCpuSeconds();
+        QElapsedTimer timer;
+        timer.start();
+        page.active(QStringLiteral("Bench12345"));
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        const double cpu = threadCpuSeconds() - cpuBefore;
+        int marked = 0;
+        for (int row = 0; row < model.rowCount(); ++row)
+            marked += model.text(row, CorvexPlugin::QuarnFuncModel::ActivateColumn) == QObject::tr("Activated")
+                && model.text(row, CorvexPlugin::QuarnFuncModel::SerialColumn).startsWith(QLatin1String("ACT"));
+        std::printf("activation_run: rows=%d devices=%d marked=%d s=%.2f window_cpu_s=%.2f\n", model.rowCount(),
+                    devices, marked, seconds, cpu);
+        std::fflush(stdout);
+        page.stop();
+    }
+    kalui::SetModalAnswerFunction(nullptr);
+    simulator.stop();
+    QUARN_Clearup();
+}
+
 // Requests while discovery knows `known` devices with the copy (and pins the keys of every other one after their
 // goodbyes when `goodbyes` is set): a request to a serial two devices claim is refused before anything is sent, so its
 // time is the library's own cost of deciding where a request may go.
@@ -931,6 +1010,10 @@ int main(int argc, char **argv)
     if (wanted("searchtyping")) {
         for (int column : {1, 9})
             benchSearchTyping(65536, column);
+    }
+    if (wanted("activationrun")) {
+        for (int rows : {1000, 16384, 65536})
+            benchActivationRun(rows, 1000);
     }
     if (wanted("requests")) {
         for (int known : {1000, 16384, 65536}) {

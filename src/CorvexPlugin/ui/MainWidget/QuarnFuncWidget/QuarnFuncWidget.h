@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QMutex>
 #include <QVariant>
 #include <QVector>
@@ -149,6 +150,8 @@ private:
     bool isChecked(int row) const;
     QString cellText(int row, int column) const;
     void runActivation(const QString &password, int tessioValue, const QString &code);
+    // The first ticked row with this address and serial (of those the run activates, during a run); -1 if none.
+    int activatedRow(const QString &ip, const QString &serial) const;
     // Runs the network changes behind the busy dialog; `refused` devices already failed before the run. With
     // keepInCache the cached records take the new values (a single change).
     void runModify(const QVector<QuarnModifyTaskInfo> &requests, int refused, bool keepInCache);
@@ -175,6 +178,9 @@ private:
     QTimer *m_rowPause = nullptr;
     QElapsedTimer m_sinceRowPass; // since the last removal pass or the last addition that emptied the backlog
     TipMessageItem *m_limitNotice = nullptr;
+    // During an activation run: the MAC keys of the rows it activates, in order, by address and serial (a success
+    // names no more), so that each success finds its row without a walk over the table.
+    QHash<QString, QVector<QString>> m_activating;
 };
 
 } // namespace CorvexPlugin

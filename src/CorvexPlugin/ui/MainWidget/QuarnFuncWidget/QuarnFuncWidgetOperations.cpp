@@ -34,6 +34,11 @@ struct RunTally
     int succeeded = 0;
     int failed = 0;
 };
+
+QString activationKey(const QString &ip, const QString &serial)
+{
+    return ip + QLatin1Char('\n') + serial;
+}
 } // namespace
 
 void QuarnFuncWidget::runBusy(QThread *thread)
@@ -86,11 +91,13 @@ void QuarnFuncWidget::runActivation(const QString &password, int tessioValue, co
         info.tessioValue = tessioValue;
         info.verificationCode = code;
         thread.addActiveTaskInfo(info);
+        m_activating[activationKey(info.ip, info.serialNo)].append(m_model->macKey(row));
         ++tasks;
     }
     runBusy(&thread);
     // The run's last reports are still queued to this page: count them before the tally goes.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    m_activating.clear();
     if (tasks == 0)
         tellRunResult(tr("No ticked device waits for activation."));
     else if (tally.failed == 0)
@@ -104,18 +111,39 @@ void QuarnFuncWidget::runActivation(const QString &password, int tessioValue, co
 void QuarnFuncWidget::onActiveSuccess(const QVariant &data)
 {
     const QuarnOperateInfo info = data.value<QuarnOperateInfo>();
-    if (info.operateKind == 1 && info.activeState == 1) {
-        for (int row = 0; row < m_model->rowCount(); ++row) {
-            if (!isChecked(row) || cellText(row, QuarnFuncModel::IpColumn) != info.deviceInfo.ip
-                || cellText(row, QuarnFuncModel::SerialColumn) != info.deviceInfo.serialNo)
-                continue;
-            m_deviceCache->setActivateState(m_model->macKey(row), 0);
-            // Not picked again by a second activation before the device reports itself anew.
-            m_model->markActivated(row, tr("Activated"));
-            break;
-        }
+    const int row = info.operateKind == 1 && info.activeState == 1
+        ? activatedRow(info.deviceInfo.ip, info.deviceInfo.serialNo)
+        : -1;
+    if (row >= 0) {
+        m_deviceCache->setActivateState(m_model->macKey(row), 0);
+        // Not picked again by a second activation before the device reports itself anew.
+        m_model->markActivated(row, tr("Activated"));
     }
     evaluateTicks();
+}
+
+int QuarnFuncWidget::activatedRow(const QString &ip, const QString &serial) const
+{
+    const auto matches = [&](int row) {
+        return row >= 0 && isChecked(row) && cellText(row, QuarnFuncModel::IpColumn) == ip
+            && cellText(row, QuarnFuncModel::SerialColumn) == serial;
+    };
+    const auto run = m_activating.constFind(activationKey(ip, serial));
+    if (run == m_activating.constEnd()) {
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            if (matches(row))
+                return row;
+        }
+        return -1;
+    }
+    // Rows keep their order while a run lasts (new ones come last): the first of the run's rows that is still
+    // there and ticked is the first in the table.
+    for (const QString &key : *run) {
+        const int row = m_model->rowOf(key);
+        if (matches(row))
+            return row;
+    }
+    return -1;
 }
 
 void QuarnFuncWidget::onActiveFinished()
