@@ -747,8 +747,8 @@ void benchSearchTyping(int rows, int column)
     }
 }
 
-// Discovery of a simulated fleet, then what one report costs the table and the page.
-int benchFleet(int devices)
+// Devices 0 to devices - 1 on 127.0.100.1 and on, serials "BENCH100000" and on, discovery aimed at them.
+bool startFleet(devsim::Simulator &simulator, int devices, bool activated)
 {
     devsim::Simulator::raiseOpenFileLimit();
     std::vector<devsim::FleetEntry> fleet;
@@ -760,20 +760,29 @@ int benchFleet(int devices)
         char mac[18];
         std::snprintf(mac, sizeof(mac), "02:b0:00:00:%02x:%02x", (i >> 8) & 0xff, i & 0xff);
         entry.mac = mac;
+        entry.activated = activated;
         fleet.push_back(entry);
     }
-    devsim::Simulator simulator;
     simulator.setControlEndpoint("127.0.0.1", -1);
     devsim::DiscoveryArea::setGroup(simulator, "127.0.0.1", 0);
     simulator.addDevices(fleet);
     std::string error;
     if (!simulator.start(4, error)) {
         std::fprintf(stderr, "simulator: %s\n", error.c_str());
-        return 1;
+        return false;
     }
     const std::string targets = "127.0.0.1:" + std::to_string(devsim::DiscoveryArea::groupPort(simulator));
     qputenv("CORVEX_QUARN_TARGETS", targets.c_str());
     qputenv("CORVEX_QUARN_BIND", "127.0.0.1");
+    return true;
+}
+
+// Discovery of a simulated fleet, then what one report costs the table and the page.
+int benchFleet(int devices)
+{
+    devsim::Simulator simulator;
+    if (!startFleet(simulator, devices, true))
+        return 1;
     qputenv("CORVEX_QUARN_INQUIRY_MS", "1000");
     qputenv("CORVEX_QUARN_SPREAD_MS", "300");
 
@@ -832,31 +841,11 @@ int benchFleet(int devices)
 // "Activated": the window's CPU during the run is mostly that.
 void benchActivationRun(int rows, int devices)
 {
-    devsim::Simulator::raiseOpenFileLimit();
-    std::vector<devsim::FleetEntry> fleet;
-    for (int i = 0; i < devices; ++i) {
-        devsim::FleetEntry entry;
-        entry.address = "127.0." + std::to_string(100 + i / 250) + "." + std::to_string(1 + i % 250);
-        entry.sdkPort = entry.httpPort = 0;
-        entry.serial = "ACT" + std::to_string(100000 + i);
-        char mac[18];
-        std::snprintf(mac, sizeof(mac), "02:ac:00:00:%02x:%02x", (i >> 8) & 0xff, i & 0xff);
-        entry.mac = mac;
-        entry.activated = false;
-        fleet.push_back(entry);
-    }
+    // An earlier fleet had the same MACs with other keys: discovery would hold them in doubt.
+    QUARN_Clearup();
     devsim::Simulator simulator;
-    simulator.setControlEndpoint("127.0.0.1", -1);
-    devsim::DiscoveryArea::setGroup(simulator, "127.0.0.1", 0);
-    simulator.addDevices(fleet);
-    std::string error;
-    if (!simulator.start(4, error)) {
-        std::fprintf(stderr, "activation run: simulator: %s\n", error.c_str());
+    if (!startFleet(simulator, devices, false))
         return;
-    }
-    qputenv("CORVEX_QUARN_TARGETS",
-            ("127.0.0.1:" + std::to_string(devsim::DiscoveryArea::groupPort(simulator))).c_str());
-    qputenv("CORVEX_QUARN_BIND", "127.0.0.1");
     qputenv("CORVEX_QUARN_INQUIRY_MS", "600000");
     qputenv("CORVEX_QUARN_OFFLINE_MS", "6000000");
     kalui::SetModalAnswerFunction([](QDialog *) { return 0; });
@@ -893,7 +882,7 @@ void benchActivationRun(int rows, int devices)
         int marked = 0;
         for (int row = 0; row < model.rowCount(); ++row)
             marked += model.text(row, CorvexPlugin::QuarnFuncModel::ActivateColumn) == QObject::tr("Activated")
-                && model.text(row, CorvexPlugin::QuarnFuncModel::SerialColumn).startsWith(QLatin1String("ACT"));
+                && model.text(row, CorvexPlugin::QuarnFuncModel::SerialColumn).startsWith(QLatin1String("BENCH"));
         std::printf("activation_run: rows=%d devices=%d marked=%d s=%.2f window_cpu_s=%.2f\n", model.rowCount(),
                     devices, marked, seconds, cpu);
         std::fflush(stdout);
