@@ -4,7 +4,8 @@
 // flood of 5,000 and 50,000 distinct announces from one peer at 50,000 in 30 s, and the same page letting go of
 // 20,000 devices that say goodbye and of 50,000 that the library drops at once, a flood of 200,000 forged devices
 // against the page's bound, and goodbyes of every other device of a large list (through the page's slots at once,
-// and from the peer at the flood's rate). Loopback only.
+// and from the peer at the flood's rate), an activation run over a large ticked page, and what deciding where a
+// request may go costs the library with many devices known. Loopback only.
 #include "../page/PageBench.h"
 #include "QuarnFloodPeer.h"
 #include "Simulator.h"
