@@ -823,8 +823,6 @@ int benchFleet(int devices)
 
 } // namespace
 
-// bench_discovery [fleet size] [part...]: the parts are fleet, flood, goodbyes, expiry, cap, churn, ghost, idsearch,
-// sorted and scattered; all by default.
 // Requests while discovery knows `known` devices with the copy (and pins the keys of every other one after their
 // goodbyes when `goodbyes` is set): a request to a serial two devices claim is refused before anything is sent, so its
 // time is the library's own cost of deciding where a request may go.
@@ -878,6 +876,7 @@ void benchRequests(int known, bool goodbyes)
     QUARN_Clearup();
 }
 
+// bench_discovery [fleet size] [part...]: the parts are named in bench/README.md; all by default.
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
