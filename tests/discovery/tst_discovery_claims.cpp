@@ -1,6 +1,8 @@
 // Who may receive a request, after random runs of announces, changes, goodbyes, second keys, reports the plug-in
 // drops, a full list, full pins and clear-ups from a hostile LAN: each answer of the library is compared with a walk
 // over a model of the list it should hold. A request reaches a device only when the walk finds it alone.
+#include "LoopbackUdp.h"
+#include "QuarnSealedAnswer.h"
 #include "TestTime.h"
 
 #include "Quarn.h"
@@ -52,15 +54,9 @@ public:
     }
     bool open()
     {
-        m_socket = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        sockaddr_in local{};
-        local.sin_family = AF_INET;
-        local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(local);
-        if (m_socket < 0 || bind(m_socket, reinterpret_cast<sockaddr *>(&local), sizeof(local)) != 0
-            || getsockname(m_socket, reinterpret_cast<sockaddr *>(&local), &length) != 0)
+        m_socket = openLoopbackUdp(m_port);
+        if (m_socket < 0)
             return false;
-        m_port = ntohs(local.sin_port);
         m_thread = std::thread(&Lan::run, this);
         return true;
     }
@@ -116,26 +112,15 @@ private:
     {
         const std::string *clientKey = request.find(QuarnWire::TagClientKey);
         for (size_t key = 0; clientKey && key < m_keys.size(); ++key) {
-            std::string shared;
-            QuarnWire::SessionKeys keys;
-            std::string plaintext;
-            if (!m_keys[key].agree(*clientKey, shared)
-                || !QuarnWire::deriveSessionKeys(shared, *clientKey, m_keys[key].publicKey(), keys)
-                || !QuarnWire::open(request, keys.request, plaintext))
+            std::string reply;
+            if (!answerSealedRequest(m_keys[key], request, reply))
                 continue;
             // A request repeated for want of an answer is the same request.
             if (m_seen.insert(*clientKey).second)
                 ++m_opened[key];
-            QuarnWire::Message reply;
-            reply.type = QuarnWire::MessageType::Reply;
-            reply.transactionId = request.transactionId;
-            if (QuarnWire::seal(reply, keys.reply,
-                                QuarnWire::encodeFields({QuarnWire::u32Field(QuarnWire::TagResult, 1),
-                                                         QuarnWire::u32Field(QuarnWire::TagError, 0)}))) {
-                const std::string datagram = reply.encode();
-                sendto(m_socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr *>(&from),
+            if (!reply.empty())
+                sendto(m_socket, reply.data(), reply.size(), 0, reinterpret_cast<const sockaddr *>(&from),
                        sizeof(from));
-            }
             return;
         }
     }
