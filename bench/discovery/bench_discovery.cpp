@@ -835,8 +835,6 @@ int benchFleet(int devices)
 
 } // namespace
 
-// bench_discovery [fleet size] [part...]: the parts are fleet, flood, goodbyes, expiry, cap, churn, ghost, idsearch,
-// sorted and scattered; all by default.
 // An activation run on the page with `rows` rows, all ticked: `devices` of them are simulated devices waiting for
 // activation (listed by discovery), the others activated devices the run passes over. Each success marks its row
 // "Activated": the window's CPU during the run is mostly that.
@@ -947,6 +945,7 @@ void benchRequests(int known, bool goodbyes)
     QUARN_Clearup();
 }
 
+// bench_discovery [fleet size] [part...]: the parts are named in bench/README.md; all by default.
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");

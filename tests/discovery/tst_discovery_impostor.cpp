@@ -4,6 +4,8 @@
 // key, code or answer, through the plug-in's own callers, and an activation through the real window.
 #include "FleetFixture.h"
 #include "LoopbackSubnets.h"
+#include "LoopbackUdp.h"
+#include "QuarnSealedAnswer.h"
 #include "TestTime.h"
 #include "areas/discovery/DiscoveryArea.h"
 #include "areas/discovery/DiscoveryResponder.h"
@@ -78,15 +80,9 @@ public:
     }
     bool open()
     {
-        m_socket = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        sockaddr_in local{};
-        local.sin_family = AF_INET;
-        local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(local);
-        if (m_socket < 0 || bind(m_socket, reinterpret_cast<sockaddr *>(&local), sizeof(local)) != 0
-            || getsockname(m_socket, reinterpret_cast<sockaddr *>(&local), &length) != 0)
+        m_socket = openLoopbackUdp(m_port);
+        if (m_socket < 0)
             return false;
-        m_port = ntohs(local.sin_port);
         m_thread = std::thread(&Peer::run, this);
         return true;
     }
@@ -197,22 +193,12 @@ private:
     // Opens what was sealed for its key and says "done".
     void answer(const QuarnWire::Message &request, const sockaddr_in &from)
     {
-        const std::string *clientKey = request.find(QuarnWire::TagClientKey);
-        std::string shared;
-        QuarnWire::SessionKeys keys;
-        std::string plaintext;
-        if (!clientKey || !m_key->agree(*clientKey, shared)
-            || !QuarnWire::deriveSessionKeys(shared, *clientKey, m_key->publicKey(), keys)
-            || !QuarnWire::open(request, keys.request, plaintext))
+        std::string reply;
+        if (!answerSealedRequest(*m_key, request, reply))
             return;
         ++m_opened;
-        QuarnWire::Message reply;
-        reply.type = QuarnWire::MessageType::Reply;
-        reply.transactionId = request.transactionId;
-        if (QuarnWire::seal(reply, keys.reply,
-                            QuarnWire::encodeFields({QuarnWire::u32Field(QuarnWire::TagResult, 1),
-                                                     QuarnWire::u32Field(QuarnWire::TagError, 0)})))
-            sendTo(from, reply.encode());
+        if (!reply.empty())
+            sendTo(from, reply);
     }
 
     QUARN_DEVICE_INFO_V40 m_record;

@@ -20,3 +20,21 @@ inline uint16_t freeUdpPort()
     close(probe);
     return ntohs(local.sin_port);
 }
+
+// A UDP socket bound to 127.0.0.1 on a free port, and the port; -1 when there is none.
+inline int openLoopbackUdp(uint16_t &port)
+{
+    const int handle = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(local);
+    if (handle < 0 || bind(handle, reinterpret_cast<sockaddr *>(&local), sizeof(local)) != 0
+        || getsockname(handle, reinterpret_cast<sockaddr *>(&local), &length) != 0) {
+        if (handle >= 0)
+            close(handle);
+        return -1;
+    }
+    port = ntohs(local.sin_port);
+    return handle;
+}
