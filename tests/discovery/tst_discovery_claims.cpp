@@ -1,7 +1,7 @@
 // Who may receive a request, after random runs of announces, changes, goodbyes, second keys, reports the plug-in
 // drops, a full list, full pins and clear-ups from a hostile LAN: each answer of the library is compared with a walk
 // over a model of the list it should hold. A request reaches a device only when the walk finds it alone.
-#include "LoopbackUdp.h"
+#include "QuarnLoopbackLan.h"
 #include "QuarnSealedAnswer.h"
 #include "TestTime.h"
 
@@ -11,11 +11,6 @@
 #include "QuarnRecordCodec.h"
 
 #include <QtTest>
-
-#include <arpa/inet.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <array>
 #include <atomic>
@@ -40,74 +35,23 @@ class Lan
 {
 public:
     Lan()
+        : m_lan({[this](const QuarnWire::Message &request, const sockaddr_in &from) { answer(request, from); }, nullptr,
+                 nullptr})
     {
         for (QuarnWire::KeyPair &key : m_keys)
             key.generate();
     }
-    ~Lan()
-    {
-        m_stop = true;
-        if (m_thread.joinable())
-            m_thread.join();
-        if (m_socket >= 0)
-            ::close(m_socket);
-    }
-    bool open()
-    {
-        m_socket = openLoopbackUdp(m_port);
-        if (m_socket < 0)
-            return false;
-        m_thread = std::thread(&Lan::run, this);
-        return true;
-    }
-    std::string target() const { return "127.0.0.1:" + std::to_string(m_port); }
-    bool knowsLibrary() const { return m_knowsLibrary; }
+    bool open() { return m_lan.open(); }
+    std::string target() const { return m_lan.target(); }
+    bool knowsLibrary() const { return m_lan.knowsLibrary(); }
     int opened(int key) const { return m_opened[size_t(key)]; }
     bool announce(const QUARN_DEVICE_INFO_V40 &record, int key, bool goodbye)
     {
-        QuarnWire::Message message;
-        message.type = QuarnWire::MessageType::Announce;
-        message.flags = goodbye ? QuarnWire::FlagGoodbye : 0;
-        QuarnWire::recordToMessage(record, message);
-        message.add(QuarnWire::TagDeviceKey, m_keys[size_t(key)].publicKey());
-        const std::string datagram = message.encode();
-        sockaddr_in library;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            library = m_library;
-        }
-        return m_knowsLibrary
-            && sendto(m_socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr *>(&library),
-                      sizeof(library))
-            == ssize_t(datagram.size());
+        return m_lan.announce(record, m_keys[size_t(key)].publicKey(), goodbye ? QuarnWire::FlagGoodbye : 0);
     }
 
 private:
-    void run()
-    {
-        while (!m_stop) {
-            pollfd item{m_socket, POLLIN, 0};
-            if (poll(&item, 1, 10) <= 0)
-                continue;
-            char buffer[65536];
-            sockaddr_in from{};
-            socklen_t length = sizeof(from);
-            const ssize_t size = recvfrom(m_socket, buffer, sizeof(buffer), 0, reinterpret_cast<sockaddr *>(&from),
-                                          &length);
-            QuarnWire::Message message;
-            if (size <= 0 || (ntohl(from.sin_addr.s_addr) >> 24) != 127
-                || !QuarnWire::Message::decode(reinterpret_cast<const uint8_t *>(buffer), size_t(size), message))
-                continue;
-            if (message.type == QuarnWire::MessageType::Request) {
-                answer(message, from);
-            } else if (message.type == QuarnWire::MessageType::Inquiry && !message.find(QuarnWire::TagTargetSerial)
-                       && !message.find(QuarnWire::TagTargetMac)) {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                m_library = from;
-                m_knowsLibrary = true;
-            }
-        }
-    }
+    // On the socket's thread.
     void answer(const QuarnWire::Message &request, const sockaddr_in &from)
     {
         const std::string *clientKey = request.find(QuarnWire::TagClientKey);
@@ -119,8 +63,7 @@ private:
             if (m_seen.insert(*clientKey).second)
                 ++m_opened[key];
             if (!reply.empty())
-                sendto(m_socket, reply.data(), reply.size(), 0, reinterpret_cast<const sockaddr *>(&from),
-                       sizeof(from));
+                m_lan.sendTo(from, reply);
             return;
         }
     }
@@ -128,13 +71,7 @@ private:
     std::array<QuarnWire::KeyPair, kKeys> m_keys;
     std::array<std::atomic<int>, kKeys> m_opened{};
     std::set<std::string> m_seen; // client keys of the requests opened
-    int m_socket = -1;
-    uint16_t m_port = 0;
-    std::mutex m_mutex;
-    sockaddr_in m_library{};
-    std::atomic<bool> m_knowsLibrary{false};
-    std::atomic<bool> m_stop{false};
-    std::thread m_thread;
+    QuarnLoopbackLan m_lan;       // last: its thread stops before the rest goes
 };
 
 // How an announce's record looks to the plug-in's filter.

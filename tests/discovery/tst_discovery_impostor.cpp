@@ -4,7 +4,7 @@
 // key, code or answer, through the plug-in's own callers, and an activation through the real window.
 #include "FleetFixture.h"
 #include "LoopbackSubnets.h"
-#include "LoopbackUdp.h"
+#include "QuarnLoopbackLan.h"
 #include "QuarnSealedAnswer.h"
 #include "TestTime.h"
 #include "areas/discovery/DiscoveryArea.h"
@@ -41,10 +41,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <arpa/inet.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <netinet/in.h>
 
 #include <atomic>
 #include <cstring>
@@ -66,27 +63,15 @@ public:
     explicit Peer(const QUARN_DEVICE_INFO_V40 &record, std::shared_ptr<QuarnWire::KeyPair> key = nullptr)
         : m_record(record)
         , m_key(key ? std::move(key) : std::make_shared<QuarnWire::KeyPair>())
+        , m_lan({[this](const QuarnWire::Message &request, const sockaddr_in &from) { answer(request, from); },
+                 [this](const QuarnWire::Message &inquiry, const sockaddr_in &from) { onInquiry(inquiry, from); },
+                 [this] { sendDueAnswers(); }})
     {
         if (!m_key->isValid())
             m_key->generate();
     }
-    ~Peer()
-    {
-        m_stop = true;
-        if (m_thread.joinable())
-            m_thread.join();
-        if (m_socket >= 0)
-            ::close(m_socket);
-    }
-    bool open()
-    {
-        m_socket = openLoopbackUdp(m_port);
-        if (m_socket < 0)
-            return false;
-        m_thread = std::thread(&Peer::run, this);
-        return true;
-    }
-    std::string target() const { return "127.0.0.1:" + std::to_string(m_port); }
+    bool open() { return m_lan.open(); }
+    std::string target() const { return m_lan.target(); }
     std::shared_ptr<QuarnWire::KeyPair> key() const { return m_key; }
     // Answers inquiries without target (so it stays known) or not.
     void answerInquiries(bool on) { m_answerInquiries = on; }
@@ -97,7 +82,7 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         m_record = record;
     }
-    bool knowsLibrary() const { return m_knowsLibrary; }
+    bool knowsLibrary() const { return m_lan.knowsLibrary(); }
     int requests() const { return m_requests; }
     int opened() const { return m_opened; }
     int targetedInquiries() const { return m_targeted; }
@@ -106,16 +91,7 @@ public:
     bool announce(bool goodbye = false) { return announce(record(), goodbye); }
     bool announce(const QUARN_DEVICE_INFO_V40 &record, bool goodbye = false)
     {
-        sockaddr_in library;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            library = m_library;
-        }
-        const std::string datagram = announcement(record, goodbye ? QuarnWire::FlagGoodbye : 0);
-        return m_knowsLibrary
-            && sendto(m_socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr *>(&library),
-                      sizeof(library))
-            == ssize_t(datagram.size());
+        return m_lan.announce(record, m_key->publicKey(), goodbye ? QuarnWire::FlagGoodbye : 0);
     }
 
 private:
@@ -124,97 +100,60 @@ private:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_record;
     }
-    std::string announcement(const QUARN_DEVICE_INFO_V40 &record, uint16_t flags) const
+    std::string answerTo()
     {
-        QuarnWire::Message message;
-        message.type = QuarnWire::MessageType::Announce;
-        message.flags = flags;
-        QuarnWire::recordToMessage(record, message);
-        message.add(QuarnWire::TagDeviceKey, m_key->publicKey());
-        return message.encode();
+        return QuarnLoopbackLan::announcement(record(), m_key->publicKey(), QuarnWire::FlagAnswer);
     }
-    void sendTo(const sockaddr_in &to, const std::string &datagram)
+    // On the socket's thread, like the two below.
+    void sendDueAnswers()
     {
-        // Loopback only, whoever asked.
-        if ((ntohl(to.sin_addr.s_addr) >> 24) == 127)
-            sendto(m_socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr *>(&to), sizeof(to));
-    }
-    void run()
-    {
-        std::vector<std::pair<Clock::time_point, sockaddr_in>> pending; // targeted answers due
-        while (!m_stop) {
-            for (auto it = pending.begin(); it != pending.end();) {
-                if (Clock::now() < it->first) {
-                    ++it;
-                    continue;
-                }
-                sendTo(it->second, announcement(record(), QuarnWire::FlagAnswer));
-                it = pending.erase(it);
-            }
-            pollfd item{m_socket, POLLIN, 0};
-            if (poll(&item, 1, 10) <= 0)
-                continue;
-            char buffer[65536];
-            sockaddr_in from{};
-            socklen_t length = sizeof(from);
-            const ssize_t size = recvfrom(m_socket, buffer, sizeof(buffer), 0, reinterpret_cast<sockaddr *>(&from),
-                                          &length);
-            QuarnWire::Message message;
-            if (size <= 0
-                || !QuarnWire::Message::decode(reinterpret_cast<const uint8_t *>(buffer), size_t(size), message))
-                continue;
-            if (message.type == QuarnWire::MessageType::Request) {
-                ++m_requests;
-                answer(message, from);
+        for (auto it = m_pending.begin(); it != m_pending.end();) {
+            if (Clock::now() < it->first) {
+                ++it;
                 continue;
             }
-            if (message.type != QuarnWire::MessageType::Inquiry)
-                continue;
-            const std::string *serial = message.find(QuarnWire::TagTargetSerial);
-            const std::string *mac = message.find(QuarnWire::TagTargetMac);
-            const QUARN_DEVICE_INFO_V40 own = record();
-            if (serial || mac)
-                ++m_targeted;
-            if (!serial && !mac) {
-                {
-                    std::lock_guard<std::mutex> lock(m_mutex);
-                    m_library = from;
-                }
-                m_knowsLibrary = true;
-                if (m_answerInquiries)
-                    sendTo(from, announcement(own, QuarnWire::FlagAnswer));
-            } else if (m_targetedDelayMs >= 0
-                       && ((serial && *serial == QuarnWire::fieldText(own.serialNumber))
-                           || (mac && *mac == QuarnWire::fieldText(own.macAddress)))) {
-                pending.emplace_back(Clock::now() + std::chrono::milliseconds(m_targetedDelayMs), from);
-            }
+            m_lan.sendTo(it->second, answerTo());
+            it = m_pending.erase(it);
         }
+    }
+    void onInquiry(const QuarnWire::Message &inquiry, const sockaddr_in &from)
+    {
+        const std::string *serial = inquiry.find(QuarnWire::TagTargetSerial);
+        const std::string *mac = inquiry.find(QuarnWire::TagTargetMac);
+        const QUARN_DEVICE_INFO_V40 own = record();
+        if (!serial && !mac) {
+            if (m_answerInquiries)
+                m_lan.sendTo(from, answerTo());
+            return;
+        }
+        ++m_targeted;
+        if (m_targetedDelayMs >= 0
+            && ((serial && *serial == QuarnWire::fieldText(own.serialNumber))
+                || (mac && *mac == QuarnWire::fieldText(own.macAddress))))
+            m_pending.emplace_back(Clock::now() + std::chrono::milliseconds(m_targetedDelayMs), from);
     }
     // Opens what was sealed for its key and says "done".
     void answer(const QuarnWire::Message &request, const sockaddr_in &from)
     {
+        ++m_requests;
         std::string reply;
         if (!answerSealedRequest(*m_key, request, reply))
             return;
         ++m_opened;
         if (!reply.empty())
-            sendTo(from, reply);
+            m_lan.sendTo(from, reply);
     }
 
     QUARN_DEVICE_INFO_V40 m_record;
     std::shared_ptr<QuarnWire::KeyPair> m_key;
-    int m_socket = -1;
-    uint16_t m_port = 0;
     std::mutex m_mutex;
-    sockaddr_in m_library{};
-    std::atomic<bool> m_knowsLibrary{false};
     std::atomic<bool> m_answerInquiries{false};
     std::atomic<int> m_targetedDelayMs{-1};
     std::atomic<int> m_requests{0};
     std::atomic<int> m_opened{0};
     std::atomic<int> m_targeted{0};
-    std::atomic<bool> m_stop{false};
-    std::thread m_thread;
+    std::vector<std::pair<Clock::time_point, sockaddr_in>> m_pending; // targeted answers due
+    QuarnLoopbackLan m_lan;                                           // last: its thread stops before the rest goes
 };
 
 QUARN_DEVICE_INFO_V40 deviceRecord(const char *serial, const char *mac)
