@@ -241,11 +241,15 @@ private slots:
 
 private:
     bool startDiscovery(const std::vector<Peer *> &peers);
+    // Both peers open and discovery aimed at them; then the real device (MAC kMac) announces and is listed.
+    bool listed(Peer &real, Peer &fake);
     // Sends the impostor's announce, then a marker of its own from the same socket: once the marker is reported,
     // the announce before it has been handled.
     bool handled(Peer &impostor, const QUARN_DEVICE_INFO_V40 &announce, bool goodbye = false);
     // The operation through the plug-in's own caller: whether it reported success, and the error it reported.
     bool perform(Operation operation, const QUARN_DEVICE_INFO_V40 &device, int &error);
+    // The error the operation failed with; -1 when it succeeded.
+    int failure(Operation operation, const QUARN_DEVICE_INFO_V40 &device);
 
     // The window's page and its impostor, started by the first end-to-end row.
     bool startWindow();
@@ -299,6 +303,12 @@ bool TestDiscoveryImpostor::startDiscovery(const std::vector<Peer *> &peers)
                                       [](const Peer *peer) { return peer->knowsLibrary(); });
                },
                int(TestTime::bound(10000)));
+}
+
+bool TestDiscoveryImpostor::listed(Peer &real, Peer &fake)
+{
+    return real.open() && fake.open() && startDiscovery({&real, &fake}) && real.announce()
+        && QTest::qWaitFor([] { return reportsOf(kMac, 1) == 1; }, int(TestTime::bound(10000)));
 }
 
 bool TestDiscoveryImpostor::handled(Peer &impostor, const QUARN_DEVICE_INFO_V40 &announce, bool goodbye)
@@ -490,6 +500,12 @@ void TestDiscoveryImpostor::aDeviceThatMovesIsFollowed()
     QCOMPARE(before.requests(), 0);
 }
 
+int TestDiscoveryImpostor::failure(Operation operation, const QUARN_DEVICE_INFO_V40 &device)
+{
+    int error = 0;
+    return perform(operation, device, error) ? -1 : error;
+}
+
 // Who claims a serial follows the list: a device back after its goodbye with its own key, a device whose serial
 // changes, and another device that takes up the serial it left are each trusted, and the old claims end.
 void TestDiscoveryImpostor::claimsFollowTheList()
@@ -540,11 +556,7 @@ void TestDiscoveryImpostor::goodbyeDoesNotEndThePin()
     const QUARN_DEVICE_INFO_V40 device = deviceRecord(kSerial, kMac);
     Peer real(device);
     Peer fake(device);
-    QVERIFY(real.open());
-    QVERIFY(fake.open());
-    QVERIFY(startDiscovery({&real, &fake}));
-    QVERIFY(real.announce());
-    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 1), 1, int(TestTime::bound(10000)));
+    QVERIFY(listed(real, fake));
     // The same datagram a forger with the copied public key sends.
     QUARN_DEVICE_INFO_V40 dropped = device;
     dropped.acceptanceValue = 2;
@@ -552,9 +564,7 @@ void TestDiscoveryImpostor::goodbyeDoesNotEndThePin()
     QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 3), 1, int(TestTime::bound(10000)));
     QVERIFY(fake.announce());
     QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 1), 2, int(TestTime::bound(10000)));
-    int error = 0;
-    QVERIFY(!perform(Activation, device, error));
-    QCOMPARE(error, int(QUARN_ERROR_DEVICE_DENY));
+    QCOMPARE(failure(Activation, device), int(QUARN_ERROR_DEVICE_DENY));
     QCOMPARE(fake.requests(), 0);
 }
 
@@ -585,10 +595,7 @@ void TestDiscoveryImpostor::keyPinnedUntilExpiryOrRefresh()
     QVERIFY(handled(fake, device));
     QVERIFY(handled(fake, device, true));
     QCOMPARE(reportsOf(kMac, 3), 0); // the goodbye with another key did not remove the device
-    int error = 0;
-    QVERIFY(!perform(Activation, device, error));
-    QCOMPARE(error, int(QUARN_ERROR_DEVICE_DENY));
-
+    QCOMPARE(failure(Activation, device), int(QUARN_ERROR_DEVICE_DENY));
     QCOMPARE(real.requests(), 0);
 
     // Still refused while the device is heard; then it expires (silent for the offline time) or is cleared up.
@@ -600,7 +607,7 @@ void TestDiscoveryImpostor::keyPinnedUntilExpiryOrRefresh()
     }
     QVERIFY(real.announce());
     QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 1), 2, int(TestTime::bound(10000)));
-    QVERIFY(perform(Activation, device, error));
+    QCOMPARE(failure(Activation, device), -1);
     QCOMPARE(real.opened(), 1);
     QCOMPARE(fake.requests(), 0);
 }
@@ -627,19 +634,13 @@ void TestDiscoveryImpostor::goodbyeThenCopyUnderAnotherMac()
                   impostor == MacOneLower ? kMacOneLower : kMacInCapitals);
     Peer real(device);
     Peer fake(copy);
-    QVERIFY(real.open());
-    QVERIFY(fake.open());
-    QVERIFY(startDiscovery({&real, &fake}));
-    QVERIFY(real.announce());
-    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 1), 1, int(TestTime::bound(10000)));
+    QVERIFY(listed(real, fake));
     QVERIFY(real.announce(true)); // the same datagram a forger with the copied public key sends
     QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 3), 1, int(TestTime::bound(10000)));
     QVERIFY(fake.announce());
     QTRY_COMPARE_WITH_TIMEOUT(reportsOf(QuarnWire::fieldText(copy.macAddress), 1), 1, int(TestTime::bound(10000)));
     // The only row left is the copy's: the user picks it.
-    int error = 0;
-    QVERIFY(!perform(operation, copy, error));
-    QCOMPARE(error, int(QUARN_ERROR_DEVICE_DENY));
+    QCOMPARE(failure(operation, copy), int(QUARN_ERROR_DEVICE_DENY));
     QCOMPARE(fake.requests(), 0);
     QCOMPARE(real.requests(), 0);
 }
@@ -673,9 +674,7 @@ void TestDiscoveryImpostor::goodbyesBeyondThePinsDoNotEndThePin()
     QVERIFY(fake.announce());
     QVERIFY(fake.announce(deviceRecord("QI889999", kMarkerMac)));
     QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMarkerMac, 1), 1, int(TestTime::bound(10000)));
-    int error = 0;
-    QVERIFY(!perform(Activation, device, error));
-    QCOMPARE(error, int(QUARN_ERROR_DEVICE_DENY));
+    QCOMPARE(failure(Activation, device), int(QUARN_ERROR_DEVICE_DENY));
     QCOMPARE(fake.requests(), 0);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
-#include <map>
 
 // Who claims a serial or a MAC among the devices discovery knows and those whose key it still pins after they went:
 // a request asks this for each device, so it answers without a walk over the list.
