@@ -11,11 +11,12 @@ enum QuarnError {
     QUARN_ERROR_BAD_REPLY = 2006,         // a reply that cannot be opened or read
     QUARN_ERROR_WRONG_THREAD = 2007,      // QUARN_Stop inside the discovery callback, QUARN_IsReportCurrent outside it
     QUARN_ERROR_NOT_SUPPORTED = 2008,     // the device does not know the operation
-    QUARN_ERROR_DEVICE_DENY = 2009,       // wrong password, key, code or answer; the device refuses; or the library
-                                          // refuses a request to a device in doubt (nothing sent)
+    QUARN_ERROR_DEVICE_DENY = 2009,       // wrong password, key, code or answer: the device refuses
     QUARN_ERROR_ALREADY_ACTIVATED = 2010, // activation of a device that has its admin password already
     QUARN_ERROR_TIMEOUT = 2011,           // no answer in time (also: no device with that serial or MAC answered)
     QUARN_ERROR_WEAK_PASSWORD = 2012,     // the device refuses the new password as too weak
     QUARN_ERROR_FILE = 2013,              // the key file cannot be read
-    QUARN_ERROR_NO_DEVICE = 2014          // the caller has no record of the device (set by callers, not by a call)
+    QUARN_ERROR_NO_DEVICE = 2014,         // the caller has no record of the device (set by callers, not by a call)
+    QUARN_ERROR_ANOTHER_ANSWERS = 2015    // another device answers for this serial or MAC with another key: the
+                                          // library refuses the request and sends nothing
 };
