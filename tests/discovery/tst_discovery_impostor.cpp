@@ -610,11 +610,13 @@ void TestDiscoveryImpostor::refusedWhileTheOtherKeySpeaks()
     QCOMPARE(failure(Activation, device), int(QUARN_ERROR_ANOTHER_ANSWERS));
     QCOMPARE(real.requests(), 0);
 
-    if (refresh)
+    if (refresh) {
         QCOMPARE(QUARN_Clearup(), 1);
-    else
+        QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 1), 2, int(TestTime::bound(10000))); // heard again
+    } else {
         QTest::qWait(1500);
-    QTRY_COMPARE_WITH_TIMEOUT(failure(Activation, device), -1, int(TestTime::bound(10000)));
+    }
+    QCOMPARE(failure(Activation, device), -1);
     QCOMPARE(real.opened(), 1);
     QCOMPARE(fake.requests(), 0);
     QCOMPARE(reportsOf(kMac, 3), 0);
@@ -735,9 +737,10 @@ void TestDiscoveryImpostor::aFullTableTrustsNothing()
     QVERIFY(started);
     QVERIFY(real.announce());
     QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 1), 1, int(TestTime::bound(10000)));
+    // Goodbyes only: they fill the table but not the list, where the marker below needs a place.
     for (int i = 0; i < 4 * kBound; ++i) {
         const std::string mac = "02:ab:cd:00:01:" + std::to_string(10 + i);
-        QVERIFY(fake.announce(deviceRecord(("QI8810" + std::to_string(10 + i)).c_str(), mac.c_str()), i % 2 == 0));
+        QVERIFY(fake.announce(deviceRecord(("QI8810" + std::to_string(10 + i)).c_str(), mac.c_str()), true));
     }
     // Forged goodbye, the impostor's own key, then a marker: the same loopback queue keeps them in order.
     QVERIFY(fake.announce(device, true));
