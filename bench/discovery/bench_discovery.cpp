@@ -920,7 +920,7 @@ void benchRequests(int known, bool goodbyes)
         peer.wait();
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
-    // A copy of the last device under another MAC (after the goodbyes, the device's pin): its serial is claimed twice.
+    // A copy of the last device under another MAC and key (after the goodbyes too): its serial is heard with two keys.
     QUARN_DEVICE_INFO_V40 copy = QuarnFloodPeer::device(known - 2);
     std::snprintf(copy.macAddress, sizeof(copy.macAddress), "%s", "0e:ff:ff:ff:ff:ff");
     peer.announce(copy);
@@ -933,11 +933,12 @@ void benchRequests(int known, bool goodbyes)
     // A request that is not refused waits for the flood's silent device: the line then shows it and stops.
     while (requests < kRequests && refused == requests) {
         ++requests;
-        if (QUARN_ActivateDevice(serial.c_str(), "Bench12345") < 1 && QUARN_GetLastError() == QUARN_ERROR_DEVICE_DENY)
+        if (QUARN_ActivateDevice(serial.c_str(), "Bench12345") < 1
+            && QUARN_GetLastError() == QUARN_ERROR_ANOTHER_ANSWERS)
             ++refused;
     }
     const double perRequest = timer.nsecsElapsed() / 1e3 / requests;
-    const int pinned = goodbyes ? known / 2 : 0; // devices 0, 2, 4 ... below known - 1
+    const int pinned = goodbyes ? known / 2 : 0; // devices 0, 2, 4 ... below known - 1 said goodbye
     std::printf("requests: listed=%d known=%d pinned=%d requests=%d refused=%d us_per_request=%.1f\n", g_new.load(),
                 known - pinned, pinned, requests, refused, perRequest);
     std::fflush(stdout);

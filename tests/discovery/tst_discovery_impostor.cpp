@@ -86,12 +86,18 @@ public:
     int requests() const { return m_requests; }
     int opened() const { return m_opened; }
     int targetedInquiries() const { return m_targeted; }
+    // Announces with this public key instead of its own, as a forger that copied it would.
+    void forgeKey(const std::string &publicKey)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_forgedKey = publicKey;
+    }
 
     // Its own record, or another one from the same socket (so in order with the ones before).
     bool announce(bool goodbye = false) { return announce(record(), goodbye); }
     bool announce(const QUARN_DEVICE_INFO_V40 &record, bool goodbye = false)
     {
-        return m_lan.announce(record, m_key->publicKey(), goodbye ? QuarnWire::FlagGoodbye : 0);
+        return m_lan.announce(record, announcedKey(), goodbye ? QuarnWire::FlagGoodbye : 0);
     }
 
 private:
@@ -100,10 +106,12 @@ private:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_record;
     }
-    std::string answerTo()
+    std::string announcedKey()
     {
-        return QuarnLoopbackLan::announcement(record(), m_key->publicKey(), QuarnWire::FlagAnswer);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_forgedKey.empty() ? m_key->publicKey() : m_forgedKey;
     }
+    std::string answerTo() { return QuarnLoopbackLan::announcement(record(), announcedKey(), QuarnWire::FlagAnswer); }
     // On the socket's thread, like the two below.
     void sendDueAnswers()
     {
@@ -146,6 +154,7 @@ private:
 
     QUARN_DEVICE_INFO_V40 m_record;
     std::shared_ptr<QuarnWire::KeyPair> m_key;
+    std::string m_forgedKey;
     std::mutex m_mutex;
     std::atomic<bool> m_answerInquiries{false};
     std::atomic<int> m_targetedDelayMs{-1};
@@ -227,14 +236,16 @@ private slots:
     void secretsReachOnlyTheNamedDevice_data();
     void secretsReachOnlyTheNamedDevice();
     void aDeviceThatMovesIsFollowed();
-    void claimsFollowTheList();
-    void goodbyeDoesNotEndThePin_data();
-    void goodbyeDoesNotEndThePin();
-    void keyPinnedUntilExpiryOrRefresh_data();
-    void keyPinnedUntilExpiryOrRefresh();
+    void aSerialLeftIsHeldUntilRefresh();
+    void goodbyeDoesNotForgetTheKey_data();
+    void goodbyeDoesNotForgetTheKey();
+    void refusedWhileTheOtherKeySpeaks_data();
+    void refusedWhileTheOtherKeySpeaks();
     void goodbyeThenCopyUnderAnotherMac_data();
     void goodbyeThenCopyUnderAnotherMac();
-    void goodbyesBeyondThePinsDoNotEndThePin();
+    void impostorRoutes_data();
+    void impostorRoutes();
+    void aFullTableTrustsNothing();
     void deviceHeardWhileLocatingIsNotPassedOver();
     void pageNeverCountsARefusedActivation_data();
     void pageNeverCountsARefusedActivation();
@@ -413,7 +424,6 @@ void TestDiscoveryImpostor::secretsReachOnlyTheNamedDevice_data()
 {
     QTest::addColumn<Operation>("operation");
     QTest::addColumn<Impostor>("impostor");
-    QTest::addColumn<bool>("refused"); // else the real device alone receives it
     const std::pair<const char *, Operation> operations[] = {
         {"activation", Activation},     {"activation and cloud service", ActivationWithCloud},
         {"password reset", KeyReset},   {"restore default", DefaultRestore},
@@ -424,21 +434,18 @@ void TestDiscoveryImpostor::secretsReachOnlyTheNamedDevice_data()
                                                            {"same MAC, other key", SameMacOtherKey},
                                                            {"first to answer", FirstToAnswer}};
     for (const auto &operation : operations) {
-        for (const auto &impostor : impostors) {
-            // By MAC, a copy under another MAC is another device: the request goes to the one named.
-            const bool refused = !(operation.second == NetworkChange && impostor.second == MacOneLower);
-            QTest::addRow("%s, %s", operation.first, impostor.first) << operation.second << impostor.second << refused;
-        }
+        for (const auto &impostor : impostors)
+            QTest::addRow("%s, %s", operation.first, impostor.first) << operation.second << impostor.second;
     }
 }
 
-// The impostor copies the device's announce; nothing that carries a secret reaches it, and where the device is in
-// doubt nothing is sent at all and the caller reports the refusal (2009), never a success.
+// The impostor copies the device's announce: another key answers for its serial or MAC, so nothing is sent at all
+// and the caller reports the refusal (2015), never a success. By MAC too: the key of the MAC named answers for a
+// serial that another key answers for.
 void TestDiscoveryImpostor::secretsReachOnlyTheNamedDevice()
 {
     QFETCH(Operation, operation);
     QFETCH(Impostor, impostor);
-    QFETCH(bool, refused);
     const QUARN_DEVICE_INFO_V40 device = deviceRecord(kSerial, kMac);
     QUARN_DEVICE_INFO_V40 copy = device;
     if (impostor == MacOneLower || impostor == MacInCapitals)
@@ -470,14 +477,9 @@ void TestDiscoveryImpostor::secretsReachOnlyTheNamedDevice()
     int error = 0;
     const bool succeeded = perform(operation, device, error);
     QCOMPARE(fake.requests(), 0);
-    if (refused) {
-        QVERIFY(!succeeded);
-        QCOMPARE(error, int(QUARN_ERROR_DEVICE_DENY));
-        QCOMPARE(real.requests(), 0);
-    } else {
-        QVERIFY(succeeded);
-        QCOMPARE(real.opened(), 1);
-    }
+    QVERIFY(!succeeded);
+    QCOMPARE(error, int(QUARN_ERROR_ANOTHER_ANSWERS));
+    QCOMPARE(real.requests(), 0);
 }
 
 // The same key from another address is the same device, moved: requests follow it there.
@@ -506,9 +508,10 @@ int TestDiscoveryImpostor::failure(Operation operation, const QUARN_DEVICE_INFO_
     return perform(operation, device, error) ? -1 : error;
 }
 
-// Who claims a serial follows the list: a device back after its goodbye with its own key, a device whose serial
-// changes, and another device that takes up the serial it left are each trusted, and the old claims end.
-void TestDiscoveryImpostor::claimsFollowTheList()
+// What a device once answered holds until it falls silent or the user refreshes: a device back after its goodbye
+// with its own key and a device whose serial changes are trusted, but another device taking up the serial it left
+// is refused (the serial was heard with two keys) until Refresh.
+void TestDiscoveryImpostor::aSerialLeftIsHeldUntilRefresh()
 {
     const char kOtherMac[] = "02:ab:cd:00:00:20";
     const QUARN_DEVICE_INFO_V40 device = deviceRecord(kSerial, kMac);
@@ -535,22 +538,30 @@ void TestDiscoveryImpostor::claimsFollowTheList()
     QCOMPARE(real.opened(), 2);
     QVERIFY(other.announce());
     QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kOtherMac, 1), 1, int(TestTime::bound(10000)));
+    QCOMPARE(failure(Activation, device), int(QUARN_ERROR_ANOTHER_ANSWERS));
+    QCOMPARE(other.requests(), 0);
+
+    QCOMPARE(QUARN_Clearup(), 1);
+    QVERIFY(real.announce());
+    QVERIFY(other.announce());
+    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kOtherMac, 1), 2, int(TestTime::bound(10000)));
     QVERIFY2(perform(Activation, device, error), qPrintable(QString::number(error)));
+    QVERIFY2(perform(Activation, renamed, error), qPrintable(QString::number(error)));
     QCOMPARE(other.opened(), 1);
-    QCOMPARE(real.opened(), 2);
+    QCOMPARE(real.opened(), 3);
     QCOMPARE(real.targetedInquiries() + other.targetedInquiries(), 0);
 }
 
-void TestDiscoveryImpostor::goodbyeDoesNotEndThePin_data()
+void TestDiscoveryImpostor::goodbyeDoesNotForgetTheKey_data()
 {
-    QTest::addColumn<bool>("goodbye"); // else a change the plug-in drops makes the library forget the device
+    QTest::addColumn<bool>("goodbye"); // else a change the plug-in drops makes the list forget the device
     QTest::newRow("goodbye") << true;
     QTest::newRow("change the plug-in drops") << false;
 }
 
-// Anyone can send a goodbye (or a dropped change) with the device's public key: the device is reported gone, but
-// its key stays pinned until it would have expired, so another key for the MAC is still a conflict.
-void TestDiscoveryImpostor::goodbyeDoesNotEndThePin()
+// Anyone can send a goodbye (or a dropped change) with the device's public key: the device leaves the list, but
+// what it answered stays heard, so another key for the MAC afterwards refuses requests.
+void TestDiscoveryImpostor::goodbyeDoesNotForgetTheKey()
 {
     QFETCH(bool, goodbye);
     const QUARN_DEVICE_INFO_V40 device = deviceRecord(kSerial, kMac);
@@ -564,21 +575,21 @@ void TestDiscoveryImpostor::goodbyeDoesNotEndThePin()
     QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 3), 1, int(TestTime::bound(10000)));
     QVERIFY(fake.announce());
     QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 1), 2, int(TestTime::bound(10000)));
-    QCOMPARE(failure(Activation, device), int(QUARN_ERROR_DEVICE_DENY));
+    QCOMPARE(failure(Activation, device), int(QUARN_ERROR_ANOTHER_ANSWERS));
     QCOMPARE(fake.requests(), 0);
 }
 
-void TestDiscoveryImpostor::keyPinnedUntilExpiryOrRefresh_data()
+void TestDiscoveryImpostor::refusedWhileTheOtherKeySpeaks_data()
 {
-    QTest::addColumn<bool>("refresh"); // else the device expires
-    QTest::newRow("expiry") << false;
+    QTest::addColumn<bool>("refresh"); // else the other key falls silent for the offline time
+    QTest::newRow("silence") << false;
     QTest::newRow("refresh") << true;
 }
 
-// The key a MAC was first heard with holds until the device expires or the list is cleared up: till then another
-// key (an announce or a goodbye) changes nothing and refuses requests; after it, whoever announces first is the
-// device and is trusted.
-void TestDiscoveryImpostor::keyPinnedUntilExpiryOrRefresh()
+// Another key for the device's MAC (an announce, then a goodbye) refuses requests while the device itself goes on
+// answering. Once the other key has been silent for the offline time, or the user refreshes, the device alone
+// answers and is trusted again, without ever falling silent itself.
+void TestDiscoveryImpostor::refusedWhileTheOtherKeySpeaks()
 {
     QFETCH(bool, refresh);
     qputenv("CORVEX_QUARN_OFFLINE_MS", refresh ? "60000" : "1000");
@@ -587,29 +598,28 @@ void TestDiscoveryImpostor::keyPinnedUntilExpiryOrRefresh()
     Peer fake(device);
     QVERIFY(real.open());
     QVERIFY(fake.open());
-    real.answerInquiries(true); // heard every inquiry period: it never expires meanwhile
-    QVERIFY(startDiscovery({&real, &fake}));
+    real.answerInquiries(true); // heard every inquiry period
+    const bool started = startDiscovery({&real, &fake});
     qputenv("CORVEX_QUARN_OFFLINE_MS", "60000");
+    QVERIFY(started);
     QVERIFY(real.announce());
     QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 1), 1, int(TestTime::bound(10000)));
     QVERIFY(handled(fake, device));
     QVERIFY(handled(fake, device, true));
     QCOMPARE(reportsOf(kMac, 3), 0); // the goodbye with another key did not remove the device
-    QCOMPARE(failure(Activation, device), int(QUARN_ERROR_DEVICE_DENY));
+    QCOMPARE(failure(Activation, device), int(QUARN_ERROR_ANOTHER_ANSWERS));
     QCOMPARE(real.requests(), 0);
 
-    // Still refused while the device is heard; then it expires (silent for the offline time) or is cleared up.
     if (refresh) {
         QCOMPARE(QUARN_Clearup(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 1), 2, int(TestTime::bound(10000))); // heard again
     } else {
-        real.answerInquiries(false);
-        QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 3), 1, int(TestTime::bound(15000)));
+        QTest::qWait(1500);
     }
-    QVERIFY(real.announce());
-    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 1), 2, int(TestTime::bound(10000)));
     QCOMPARE(failure(Activation, device), -1);
     QCOMPARE(real.opened(), 1);
     QCOMPARE(fake.requests(), 0);
+    QCOMPARE(reportsOf(kMac, 3), 0);
 }
 
 void TestDiscoveryImpostor::goodbyeThenCopyUnderAnotherMac_data()
@@ -622,8 +632,8 @@ void TestDiscoveryImpostor::goodbyeThenCopyUnderAnotherMac_data()
 }
 
 // A forged goodbye (the device's public key is no secret) takes the device off the list; the impostor then copies
-// its announce under another MAC text with its own key. Until the device would have expired it still claims its
-// serial and MAC: the copy is in doubt, whichever row the user picks.
+// its announce under another MAC text with its own key. The serial and the MAC were heard with the device's key:
+// the copy is refused, whichever row the user picks.
 void TestDiscoveryImpostor::goodbyeThenCopyUnderAnotherMac()
 {
     QFETCH(Impostor, impostor);
@@ -640,14 +650,80 @@ void TestDiscoveryImpostor::goodbyeThenCopyUnderAnotherMac()
     QVERIFY(fake.announce());
     QTRY_COMPARE_WITH_TIMEOUT(reportsOf(QuarnWire::fieldText(copy.macAddress), 1), 1, int(TestTime::bound(10000)));
     // The only row left is the copy's: the user picks it.
-    QCOMPARE(failure(operation, copy), int(QUARN_ERROR_DEVICE_DENY));
+    QCOMPARE(failure(operation, copy), int(QUARN_ERROR_ANOTHER_ANSWERS));
     QCOMPARE(fake.requests(), 0);
     QCOMPARE(real.requests(), 0);
 }
 
-// The pins of devices that said goodbye are bounded: a peer fills them with goodbyes of its own devices, then forges
-// the device's goodbye and announces its MAC with its own key. The device's key must still hold.
-void TestDiscoveryImpostor::goodbyesBeyondThePinsDoNotEndThePin()
+void TestDiscoveryImpostor::impostorRoutes_data()
+{
+    QTest::addColumn<int>("route");
+    QTest::addColumn<Operation>("operation");
+    const std::pair<const char *, Operation> operations[] = {
+        {"activation", Activation}, {"GUID export", GuidExport}, {"network change by MAC", NetworkChange}};
+    const char *routes[] = {"goodbyes around the impostor's key", "goodbye, then the impostor answers a locate",
+                            "goodbye, then a copy under another MAC answers a locate", "a copied key moves the serial"};
+    for (int route = 0; route < 4; ++route) {
+        for (const auto &operation : operations)
+            QTest::addRow("%s, %s", routes[route], operation.first) << route << operation.second;
+    }
+}
+
+// Sequences of datagrams that once made the library forget, move or replace what it heard. Whatever the order,
+// nothing reaches the impostor: the request is refused, or sealed for the real device's key alone.
+void TestDiscoveryImpostor::impostorRoutes()
+{
+    QFETCH(int, route);
+    QFETCH(Operation, operation);
+    const QUARN_DEVICE_INFO_V40 device = deviceRecord(kSerial, kMac);
+    QUARN_DEVICE_INFO_V40 copy = device;
+    if (route == 2)
+        std::snprintf(copy.macAddress, sizeof(copy.macAddress), "%s", kMacOneLower);
+    Peer real(device);
+    Peer fake(copy);
+    Peer forger(deviceRecord("QI880099", kMac)); // has the real device's public key only
+    forger.forgeKey(real.key()->publicKey());
+    QVERIFY(real.open());
+    QVERIFY(fake.open());
+    QVERIFY(forger.open());
+    QVERIFY(startDiscovery({&real, &fake, &forger}));
+    QVERIFY(real.announce());
+    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 1), 1, int(TestTime::bound(10000)));
+    switch (route) {
+    case 0: // the device's goodbye forged, the impostor's key, its own goodbye, its key again
+        QVERIFY(handled(forger, device, true));
+        QVERIFY(handled(fake, device));
+        QVERIFY(handled(fake, device, true));
+        QVERIFY(handled(fake, device));
+        break;
+    case 1:
+    case 2: // the device's goodbye forged; while the device is silent the impostor answers for it
+        QVERIFY(handled(forger, device, true));
+        fake.answerTargeted(0);
+        break;
+    case 3: // the device's key from another address with another serial, then its serial under another MAC and key
+        QVERIFY(handled(forger, deviceRecord("QI880099", kMac)));
+        copy = deviceRecord(kSerial, "02:ab:cd:00:00:33");
+        QVERIFY(handled(fake, copy));
+        break;
+    }
+    // The serial and MAC stay heard with the device's key after the forged goodbye: a request for them is sealed
+    // for that key and goes where it was last heard (the forger, who cannot open it). A copy under another MAC
+    // answers for the device's serial: refused.
+    const bool sealedForTheDevice = (route == 1 || route == 2) && !(route == 2 && operation == NetworkChange);
+    const QUARN_DEVICE_INFO_V40 &target = operation == NetworkChange && route == 2 ? copy : device;
+    QCOMPARE(failure(operation, target), int(sealedForTheDevice ? QUARN_ERROR_TIMEOUT : QUARN_ERROR_ANOTHER_ANSWERS));
+    QCOMPARE(fake.requests(), 0);
+    QCOMPARE(real.requests(), 0);
+    QCOMPARE(forger.opened(), 0);
+    if (!sealedForTheDevice)
+        QCOMPARE(forger.requests(), 0);
+}
+
+// The table is bounded (four pairs a device of the list's bound): a peer floods it with devices of its own, and
+// while a pair it sent found no room nothing is trusted, not even the real device. After a Refresh, once the flood
+// has stopped, the device is trusted again.
+void TestDiscoveryImpostor::aFullTableTrustsNothing()
 {
     constexpr int kBound = 4;
     const QUARN_DEVICE_INFO_V40 device = deviceRecord(kSerial, kMac);
@@ -661,20 +737,23 @@ void TestDiscoveryImpostor::goodbyesBeyondThePinsDoNotEndThePin()
     QVERIFY(started);
     QVERIFY(real.announce());
     QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 1), 1, int(TestTime::bound(10000)));
-    for (int i = 0; i < kBound; ++i) {
-        const std::string mac = "02:ab:cd:00:01:0" + std::to_string(i);
-        const QUARN_DEVICE_INFO_V40 own = deviceRecord(("QI88100" + std::to_string(i)).c_str(), mac.c_str());
-        QVERIFY(fake.announce(own));
-        QTRY_COMPARE_WITH_TIMEOUT(reportsOf(mac, 1), 1, int(TestTime::bound(10000)));
-        QVERIFY(fake.announce(own, true));
-        QTRY_COMPARE_WITH_TIMEOUT(reportsOf(mac, 3), 1, int(TestTime::bound(10000)));
+    // Goodbyes only: they fill the table but not the list, where the marker below needs a place.
+    for (int i = 0; i < 4 * kBound; ++i) {
+        const std::string mac = "02:ab:cd:00:01:" + std::to_string(10 + i);
+        QVERIFY(fake.announce(deviceRecord(("QI8810" + std::to_string(10 + i)).c_str(), mac.c_str()), true));
     }
     // Forged goodbye, the impostor's own key, then a marker: the same loopback queue keeps them in order.
-    QVERIFY(real.announce(true));
+    QVERIFY(fake.announce(device, true));
     QVERIFY(fake.announce());
-    QVERIFY(fake.announce(deviceRecord("QI889999", kMarkerMac)));
-    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMarkerMac, 1), 1, int(TestTime::bound(10000)));
-    QCOMPARE(failure(Activation, device), int(QUARN_ERROR_DEVICE_DENY));
+    QVERIFY(handled(fake, deviceRecord("QI889998", "02:ab:cd:00:ff:fe")));
+    QCOMPARE(failure(Activation, device), int(QUARN_ERROR_ANOTHER_ANSWERS));
+    QCOMPARE(failure(NetworkChange, device), int(QUARN_ERROR_ANOTHER_ANSWERS));
+    QCOMPARE(fake.requests() + real.requests(), 0);
+
+    QCOMPARE(QUARN_Clearup(), 1);
+    QVERIFY(handled(real, device));
+    QCOMPARE(failure(Activation, device), -1);
+    QCOMPARE(real.opened(), 1);
     QCOMPARE(fake.requests(), 0);
 }
 
@@ -697,7 +776,7 @@ void TestDiscoveryImpostor::deviceHeardWhileLocatingIsNotPassedOver()
     request.join();
     QVERIFY(heard);
     QVERIFY(!succeeded);
-    QCOMPARE(error, int(QUARN_ERROR_DEVICE_DENY));
+    QCOMPARE(error, int(QUARN_ERROR_ANOTHER_ANSWERS));
     QCOMPARE(fake.requests(), 0);
     QCOMPARE(real.requests(), 0);
 }

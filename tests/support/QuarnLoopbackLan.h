@@ -35,6 +35,8 @@ public:
     bool open();
     std::string target() const { return "127.0.0.1:" + std::to_string(m_port); }
     bool knowsLibrary() const { return m_knowsLibrary; }
+    // Until the next inquiry without target: the library restarts on another port.
+    void forgetLibrary() { m_knowsLibrary = false; }
 
     // The record with the key, flags as the protocol has them; false before an inquiry came or when sending failed.
     bool announce(const QUARN_DEVICE_INFO_V40 &record, const std::string &publicKey, uint16_t flags);

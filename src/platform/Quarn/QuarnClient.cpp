@@ -27,18 +27,16 @@ bool decodeFrom(const QuarnSocket &socket, QuarnWire::Message &message, QuarnEnd
         && QuarnWire::Message::decode(reinterpret_cast<const uint8_t *>(datagram.data()), datagram.size(), message);
 }
 
-// Asks the inquiry targets for one device and gathers the answers for a window after the first: a second device
-// (another MAC text or key) answering for the same serial or MAC leaves it in doubt. Timeout when none answered.
-int locate(const QuarnSocket &socket, const QuarnSettings &settings, bool bySerial, const std::string &target,
-           Clock::time_point deadline, QuarnContact &contact)
+// Asks the inquiry targets for one device and tells discovery every answer, for a window after the first that
+// answers for it: discovery's rule then decides as for any device it heard. False when none answered for it.
+bool locate(const QuarnSocket &socket, const QuarnSettings &settings, bool bySerial, const std::string &target,
+            Clock::time_point deadline)
 {
     const std::string datagram = QuarnDiscovery::inquiry(bySerial, target, 0);
     for (const QuarnEndpoint &endpoint : settings.targets)
         socket.sendTo(endpoint, datagram);
     const Clock::duration window = std::chrono::milliseconds(settings.timeoutMs / 4);
-    std::string firstMac;
     bool answered = false;
-    bool inDoubt = false;
     Clock::time_point end = deadline;
     while (socket.waitReadable(end)) {
         QuarnWire::Message message;
@@ -46,25 +44,32 @@ int locate(const QuarnSocket &socket, const QuarnSettings &settings, bool bySeri
         QUARN_DEVICE_INFO_V40 record;
         QuarnContact answer;
         while (decodeFrom(socket, message, from)) {
-            if (!QuarnDiscovery::readAnnounce(message, from, record, answer)
-                || !matchesTarget(record, bySerial, target))
+            if (!QuarnDiscovery::readAnnounce(message, from, record, answer))
                 continue;
-            const std::string mac = QuarnWire::fieldText(record.macAddress);
-            if (!answered) {
+            QuarnDiscovery::instance().hearAnswer(record, answer);
+            if (!answered && matchesTarget(record, bySerial, target)) {
                 answered = true;
-                firstMac = mac;
-                contact = answer;
                 end = std::min(deadline, Clock::now() + window);
-            } else if (mac != firstMac || answer.publicKey != contact.publicKey) {
-                inDoubt = true;
             }
         }
     }
-    if (inDoubt)
-        QUARN_LOG(1,
-                  std::string(bySerial ? "Request refused: serial " : "Request refused: MAC ") + target
-                      + " answered by more than one device");
-    return !answered ? QUARN_ERROR_TIMEOUT : inDoubt ? QUARN_ERROR_DEVICE_DENY : QUARN_ERROR_NONE;
+    return answered;
+}
+
+// The device a request may be sealed for: from what discovery heard, else after locating it.
+int findDevice(const QuarnSocket &socket, const QuarnSettings &settings, bool bySerial, const std::string &target,
+               Clock::time_point deadline, QuarnContact &contact)
+{
+    QuarnTrust::Verdict verdict = QuarnDiscovery::instance().findContact(bySerial, target, contact);
+    if (verdict == QuarnTrust::Verdict::Unknown) {
+        if (!locate(socket, settings, bySerial, target, deadline))
+            return QUARN_ERROR_TIMEOUT;
+        verdict = QuarnDiscovery::instance().findContact(bySerial, target, contact);
+    }
+    if (verdict == QuarnTrust::Verdict::Trusted)
+        return QUARN_ERROR_NONE;
+    // Still unknown after an answer: the list was cleared up meanwhile.
+    return verdict == QuarnTrust::Verdict::Refused ? QUARN_ERROR_ANOTHER_ANSWERS : QUARN_ERROR_TIMEOUT;
 }
 
 uint32_t newTransactionId()
@@ -91,28 +96,10 @@ int QuarnClient::transact(bool bySerial, const std::string &target, QuarnWire::O
     if (!settings.valid || !socket.open(settings.bind))
         return QUARN_ERROR_SOCKET;
 
-    // Nothing is sent to a device in doubt: the request is refused as a device would refuse it.
+    // Nothing is sent unless exactly one device answers for the target (see QuarnTrust).
     QuarnContact contact;
-    switch (QuarnDiscovery::instance().findContact(bySerial, target, contact)) {
-    case QuarnDiscovery::Lookup::Found:
-        break;
-    case QuarnDiscovery::Lookup::InDoubt:
-        return QUARN_ERROR_DEVICE_DENY;
-    case QuarnDiscovery::Lookup::Unknown: {
-        if (const int error = locate(socket, settings, bySerial, target, deadline, contact))
-            return error;
-        // Discovery may have heard of the device meanwhile: it must be the one that answered.
-        QuarnContact known;
-        const QuarnDiscovery::Lookup now = QuarnDiscovery::instance().findContact(bySerial, target, known);
-        if (now == QuarnDiscovery::Lookup::InDoubt)
-            return QUARN_ERROR_DEVICE_DENY;
-        if (now == QuarnDiscovery::Lookup::Found && known.publicKey != contact.publicKey) {
-            QUARN_LOG(1, "Request refused: " + target + " answered with another key than discovery heard meanwhile");
-            return QUARN_ERROR_DEVICE_DENY;
-        }
-        break;
-    }
-    }
+    if (const int error = findDevice(socket, settings, bySerial, target, deadline, contact))
+        return error;
 
     QuarnWire::KeyPair ephemeral;
     std::string shared;

@@ -64,6 +64,7 @@ int QuarnDiscovery::start(QUARN_DEVICE_FIND_CALLBACK_V40 callback, void *user)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_settings = settings;
+        followSettings();
     }
     m_callback = callback;
     m_user = user;
@@ -122,9 +123,8 @@ int QuarnDiscovery::clearup()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_known.clear();
-    m_gone.clear();
-    m_claims.clear();
-    m_pinLostUntil = Clock::time_point();
+    m_trust.clear();
+    m_crowdedUntil = Clock::time_point();
     ++m_round;
     return QUARN_ERROR_NONE;
 }
@@ -136,27 +136,39 @@ int QuarnDiscovery::reportIsCurrent() const
     return t_deliveringRound == m_round ? 1 : 0;
 }
 
-QuarnDiscovery::Lookup QuarnDiscovery::findContact(bool bySerial, const std::string &key, QuarnContact &contact)
+QuarnTrust::Verdict QuarnDiscovery::findContact(bool bySerial, const std::string &target, QuarnContact &contact)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    // A request carries secrets: it goes only to a device nobody else claims. By serial, one known device may carry
-    // it; by MAC, no other known device may carry the same MAC in other letter case. A device that said goodbye
-    // still claims both until it would have expired: anyone can forge the goodbye, then copy the device under
-    // another MAC text.
-    const auto found = m_known.find(bySerial ? m_claims.knownMacOf(key) : key);
-    if (found == m_known.end())
-        return Lookup::Unknown;
-    const Known *chosen = &found->second;
-    const int claims = bySerial ? m_claims.serialClaims(key) : m_claims.macClaims(key);
-    if (claims > 1 || chosen->keyConflict) {
-        QUARN_LOG(1,
-                  std::string(bySerial ? "Request refused: serial " : "Request refused: MAC ") + key
-                      + (claims > 1 ? " is claimed by " + std::to_string(claims) + " devices"
-                                    : " was announced with a second key"));
-        return Lookup::InDoubt;
+    std::string reason;
+    QuarnTrust::Verdict verdict;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        followSettings();
+        verdict = m_trust.find(bySerial, target, Clock::now(), contact, reason);
     }
-    contact = chosen->contact;
-    return Lookup::Found;
+    // Logged after letting go: a log write that blocks must not stop the receiving thread.
+    if (verdict == QuarnTrust::Verdict::Refused)
+        QUARN_LOG(1,
+                  std::string(bySerial ? "Request refused: serial " : "Request refused: MAC ") + target + " " + reason);
+    return verdict;
+}
+
+void QuarnDiscovery::hearAnswer(const QUARN_DEVICE_INFO_V40 &record, const QuarnContact &contact)
+{
+    std::string note;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        followSettings();
+        note = hear(record, contact);
+    }
+    if (!note.empty())
+        QUARN_LOG(1, note);
+}
+
+void QuarnDiscovery::followSettings()
+{
+    if (!m_running)
+        m_settings = QuarnSettings::current();
+    m_trust.setLimits(std::chrono::milliseconds(m_settings.offlineMs), 4 * static_cast<size_t>(m_settings.maxDevices));
 }
 
 std::string QuarnDiscovery::inquiry(bool bySerial, const std::string &key, int spreadMs)
@@ -226,77 +238,92 @@ void QuarnDiscovery::handleDatagram(const std::string &datagram, const QuarnEndp
     if (!QuarnWire::Message::decode(reinterpret_cast<const uint8_t *>(datagram.data()), datagram.size(), message)
         || !readAnnounce(message, from, record, contact))
         return;
-    const std::string mac = QuarnWire::fieldText(record.macAddress);
-    std::lock_guard<std::mutex> lock(m_mutex);
-    auto found = m_known.find(mac);
-    if (found != m_known.end() && found->second.contact.publicKey != contact.publicKey) {
-        // Its key is pinned: another key for the MAC is someone else speaking for the device. It changes nothing,
-        // not even the silence that lets the device expire, and requests to the device are refused until then.
-        if (!found->second.keyConflict)
-            QUARN_LOG(1,
-                      "MAC " + mac + " announced with a second key from " + from.text()
-                          + ": requests to it refused until it expires or the list is cleared");
-        found->second.keyConflict = true;
-        return;
+    std::string trustNote;
+    std::string listNote;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        trustNote = hear(record, contact);
+        listNote = list(message, record, contact, reports);
     }
+    // Logged after letting go of the lock that requests need too.
+    if (!trustNote.empty())
+        QUARN_LOG(1, trustNote);
+    if (!listNote.empty())
+        QUARN_LOG(1, listNote);
+}
+
+std::string QuarnDiscovery::hear(const QUARN_DEVICE_INFO_V40 &record, const QuarnContact &contact)
+{
+    // Every announce counts here, goodbyes and devices the list turns away included.
+    const std::string serial = serialOf(record);
+    const std::string mac = QuarnWire::fieldText(record.macAddress);
+    const QuarnTrust::Heard heard = m_trust.hear(serial, mac, contact.publicKey, contact.endpoint, Clock::now());
+    if (!heard.held) {
+        // Logged once a spell: a flood goes on losing pairs.
+        const Clock::time_point now = Clock::now();
+        const bool first = now >= m_crowdedUntil;
+        m_crowdedUntil = now + std::chrono::milliseconds(m_settings.offlineMs);
+        return first ? "Too many devices answered to tell them apart: requests refused until they have been silent "
+                       "for the offline time or the list is cleared"
+                     : std::string();
+    }
+    if (heard.doubted)
+        return "Serial " + serial + " or MAC " + mac + " answered with another key from " + contact.endpoint.text()
+            + ": requests to it refused until that key has been silent for the offline time or the list is cleared";
+    return std::string();
+}
+
+std::string QuarnDiscovery::list(const QuarnWire::Message &message, const QUARN_DEVICE_INFO_V40 &record,
+                                 const QuarnContact &contact, Reports &reports)
+{
+    const std::string mac = QuarnWire::fieldText(record.macAddress);
+    auto found = m_known.find(mac);
+    // Someone else speaks for the listed device: the list stays as the device's own key left it.
+    if (found != m_known.end() && found->second.publicKey != contact.publicKey)
+        return std::string();
     if (message.flags & QuarnWire::FlagGoodbye) {
         if (found != m_known.end())
             forget(found, reports);
-        return;
+        return std::string();
     }
     if (found == m_known.end()) {
         QUARN_DEVICE_INFO_V40 report = record;
         report.resultKind = (message.flags & QuarnWire::FlagAnswer) ? 4 : 1;
         // Devices the plug-in would drop are not kept either: they take no place under the bound.
         if (!QuarnReportFilter::accepts(report))
-            return;
+            return std::string();
         // A flood of forged devices must not take the memory: past the bound a new device is not kept, and it is
         // heard again at its next answer, once others have gone.
         if (m_known.size() >= static_cast<size_t>(m_settings.maxDevices)) {
-            if (!m_full)
-                QUARN_LOG(
-                    1, "Device list full: " + std::to_string(m_known.size()) + " devices known, new ones turned away");
+            const bool first = !m_full;
             m_full = true;
-            return;
+            return first
+                ? "Device list full: " + std::to_string(m_known.size()) + " devices known, new ones turned away"
+                : std::string();
         }
         m_full = false;
         Known &known = m_known[mac];
         known.record = record;
-        known.contact = contact;
+        known.publicKey = contact.publicKey;
         known.lastHeard = Clock::now();
-        // A goodbye does not end the pin: another key before the device would have expired is a conflict too.
-        const auto pinned = m_gone.find(mac);
-        known.keyConflict = Clock::now() < m_pinLostUntil;
-        if (pinned != m_gone.end()) {
-            known.keyConflict = pinned->second.publicKey != contact.publicKey;
-            if (known.keyConflict)
-                QUARN_LOG(1,
-                          "MAC " + mac + " announced after its goodbye with a second key from " + from.text()
-                              + ": requests to it refused until it expires or the list is cleared");
-            m_claims.removeGone(mac, pinned->second.serial);
-            m_gone.erase(pinned);
-        }
-        m_claims.addKnown(mac, serialOf(record));
         gather(reports, record, report.resultKind);
-        return;
+        return std::string();
     }
     Known &known = found->second;
-    known.contact = contact; // the same key from wherever the device now is
     known.lastHeard = Clock::now();
     if (sameReport(known.record, record))
-        return;
+        return std::string();
     QUARN_DEVICE_INFO_V40 change = record;
     change.resultKind = 2;
     if (!QuarnReportFilter::accepts(change)) {
         // The plug-in would drop the change and go on showing the device as it was. Kept as a new device would not
         // be, it is forgotten and reported gone (as last accepted); an acceptable record later lists it anew.
         forget(found, reports);
-        return;
+        return std::string();
     }
-    m_claims.removeKnown(mac, serialOf(known.record));
-    m_claims.addKnown(mac, serialOf(record));
     known.record = record;
     gather(reports, record, 2);
+    return std::string();
 }
 
 void QuarnDiscovery::gather(Reports &reports, const QUARN_DEVICE_INFO_V40 &record, int kind)
@@ -308,17 +335,6 @@ void QuarnDiscovery::gather(Reports &reports, const QUARN_DEVICE_INFO_V40 &recor
 void QuarnDiscovery::forget(std::map<std::string, Known>::iterator found, Reports &reports)
 {
     gather(reports, found->second.record, 3);
-    const std::string serial = serialOf(found->second.record);
-    m_claims.removeKnown(found->first, serial);
-    if (m_gone.size() < static_cast<size_t>(m_settings.maxDevices)) {
-        m_gone[found->first] = Pin{found->second.contact.publicKey, serial, Clock::now()};
-        m_claims.addGone(found->first, serial);
-    } else {
-        // A peer may have filled the pins with goodbyes of its own devices to free this MAC for its key.
-        if (Clock::now() >= m_pinLostUntil)
-            QUARN_LOG(1, "No room to pin the key of a gone device: devices new meanwhile are in doubt");
-        m_pinLostUntil = Clock::now() + std::chrono::milliseconds(m_settings.offlineMs);
-    }
     m_known.erase(found);
 }
 
@@ -326,18 +342,9 @@ void QuarnDiscovery::expire(Clock::time_point now, Reports &reports)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto limit = std::chrono::milliseconds(m_settings.offlineMs);
-    for (auto it = m_gone.begin(); it != m_gone.end();) {
-        if (now - it->second.lastHeard > limit) {
-            m_claims.removeGone(it->first, it->second.serial);
-            it = m_gone.erase(it);
-        } else {
-            ++it;
-        }
-    }
     for (auto it = m_known.begin(); it != m_known.end();) {
         if (now - it->second.lastHeard > limit) {
             gather(reports, it->second.record, 3);
-            m_claims.removeKnown(it->first, serialOf(it->second.record));
             it = m_known.erase(it);
         } else {
             ++it;

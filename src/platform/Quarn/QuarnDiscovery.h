@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Quarn.h"
-#include "QuarnClaims.h"
 #include "QuarnSettings.h"
 #include "QuarnSocket.h"
+#include "QuarnTrust.h"
 
 #include <atomic>
 #include <chrono>
@@ -16,13 +16,6 @@
 namespace QuarnWire {
 class Message;
 }
-
-// How a request reaches one device: where it answers and its public key.
-struct QuarnContact
-{
-    QuarnEndpoint endpoint;
-    std::string publicKey;
-};
 
 // The discovery side of the library: one receive thread, the devices it knows by MAC, the periodic inquiry.
 class QuarnDiscovery
@@ -38,13 +31,10 @@ public:
     // clear-up, 0 when a clear-up has come since; -1 anywhere else.
     int reportIsCurrent() const;
 
-    enum class Lookup {
-        Found,   // exactly one device, trusted: contact filled
-        Unknown, // no device known by that serial or MAC
-        InDoubt  // more than one device claims it, or its MAC was announced with a second key
-    };
-    // The one known device by serial or by MAC text, if it can be trusted.
-    Lookup findContact(bool bySerial, const std::string &key, QuarnContact &contact);
+    // The one device a request by serial or by MAC text may be sealed for (see QuarnTrust).
+    QuarnTrust::Verdict findContact(bool bySerial, const std::string &target, QuarnContact &contact);
+    // Takes an answer heard outside discovery (a request locating its device) into what discovery has heard.
+    void hearAnswer(const QUARN_DEVICE_INFO_V40 &record, const QuarnContact &contact);
 
     // Builds an inquiry, targeted at one device when key is not empty.
     static std::string inquiry(bool bySerial, const std::string &key, int spreadMs);
@@ -53,19 +43,12 @@ public:
                              QUARN_DEVICE_INFO_V40 &record, QuarnContact &contact);
 
 private:
+    // A listed device: its record follows announces with the key it was first listed with. Other keys for its MAC
+    // change nothing in the list; what they mean for requests is QuarnTrust's.
     struct Known
     {
         QUARN_DEVICE_INFO_V40 record;
-        QuarnContact contact; // its key pinned from the first announce until it expires or is cleared up
-        std::chrono::steady_clock::time_point lastHeard;
-        bool keyConflict = false; // announced with another key since: requests to it are refused
-    };
-    // The key of a device that said goodbye (or was forgotten for a change the plug-in drops), still pinned to its
-    // MAC until the device would have expired; till then it still claims its serial too.
-    struct Pin
-    {
         std::string publicKey;
-        std::string serial;
         std::chrono::steady_clock::time_point lastHeard;
     };
     // A report with the number of clear-ups done when it was gathered.
@@ -80,8 +63,15 @@ private:
     void run();
     void receiveAll(Reports &reports);
     void handleDatagram(const std::string &datagram, const QuarnEndpoint &from, Reports &reports);
+    // Under m_mutex: the list's side of an announce; returns what to log once the lock is let go.
+    std::string list(const QuarnWire::Message &message, const QUARN_DEVICE_INFO_V40 &record,
+                     const QuarnContact &contact, Reports &reports);
+    // Under m_mutex: what the trust table is told of every announce; returns what to log.
+    std::string hear(const QUARN_DEVICE_INFO_V40 &record, const QuarnContact &contact);
+    // Under m_mutex: the settings of requests made while discovery does not run.
+    void followSettings();
     void expire(std::chrono::steady_clock::time_point now, Reports &reports);
-    // Under m_mutex: reports the device gone and keeps its key pinned.
+    // Under m_mutex: reports the device gone.
     void forget(std::map<std::string, Known>::iterator found, Reports &reports);
     // Under m_mutex.
     void gather(Reports &reports, const QUARN_DEVICE_INFO_V40 &record, int kind);
@@ -89,13 +79,12 @@ private:
     int sendInquiryLocked();
 
     std::mutex m_lifecycle;               // start, stop
-    std::mutex m_mutex;                   // m_known, m_settings
+    std::mutex m_mutex;                   // m_known, m_trust, m_settings
     std::map<std::string, Known> m_known; // by MAC text
-    std::map<std::string, Pin> m_gone;    // by MAC text; no more than maxDevices
-    QuarnClaims m_claims;                 // who claims each serial and MAC among m_known and m_gone
-    bool m_full = false;                  // a new device was turned away since the list was last below its bound
-    // Till then a pin that found no room would have held: a device first heard before then may be the one it held.
-    std::chrono::steady_clock::time_point m_pinLostUntil;
+    QuarnTrust m_trust;
+    bool m_full = false; // a new device was turned away since the list was last below its bound
+    // Until then the trust table had no room for a pair (logged once a spell).
+    std::chrono::steady_clock::time_point m_crowdedUntil;
     std::atomic<uint64_t> m_round{0}; // clear-ups so far; changed under m_mutex
     QuarnSettings m_settings;
     QuarnSocket m_socket;
