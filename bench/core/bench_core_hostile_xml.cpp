@@ -553,7 +553,8 @@ QByteArray quoteMarks(int quotes, const char *codecName, int attributes = 1)
 }
 
 // What writing costs on the shapes that once cost far more than reading: escape-heavy values on an element of nine
-// attributes, UTF-16 and UTF-32 near the bounds, a Shift_JIS value one of whose characters reads back as another.
+// attributes, UTF-16 and UTF-32 near the bounds, document types of many declarations, a Shift_JIS value one of whose
+// characters reads back as another.
 void writeLines()
 {
     const qint64 reply = BoundedXmlReader::DefaultMaxBytes;
@@ -593,6 +594,13 @@ void writeLines()
     writeLine("16 MiB reply of distinct attribute-list declarations", attributeLists("Parlo", reply), reply);
     writeLine("64 MiB settings file of distinct attribute-list declarations", attributeLists("ConfigTool", settings),
               settings);
+    for (const int count : {20000, 100000}) {
+        QByteArray notations = "<!DOCTYPE Parlo [";
+        for (int i = 0; i < count; ++i)
+            notations += "<!NOTATION n" + QByteArray::number(i) + " SYSTEM \"x\">";
+        writeLine(qPrintable(QStringLiteral("reply of %1 distinct notations").arg(count)), notations + "]><Parlo/>",
+                  reply);
+    }
     QString cjk;
     for (int i = 0; i < 4 * 1024 * 1024; ++i)
         cjk += QChar(0x4e00 + i % 2000);

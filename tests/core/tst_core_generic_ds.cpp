@@ -3,8 +3,8 @@
 // back; otherwise the file is not saved), and every other text of the file is the same after a save, and after every
 // later save.
 #include "PeakMemory.h"
+#include "StepCost.h"
 #include "TestProgramFolder.h"
-#include "TestTime.h"
 
 #include "BoundedXmlReader.h"
 #include "kalui/GenericDS.h"
@@ -693,15 +693,13 @@ private slots:
         for (int i = 0; i < 20000; ++i)
             text += "<!NOTATION n" + QByteArray::number(i) + " SYSTEM \"x\">";
         text += "]><a/>";
-        QElapsedTimer clock;
-        clock.start();
         kalui::GenericDS tree;
-        QVERIFY(tree.loadXmlBytes(text, text.size()));
-        const qint64 readMs = clock.restart();
+        const double readMs = StepCost::shortestMs([&] { return tree.loadXmlBytes(text, text.size()); });
         QByteArray bytes;
-        QVERIFY(tree.toBytes(bytes, 1 << 30));
-        const qint64 writeMs = clock.elapsed();
-        QVERIFY2(writeMs < 3 * readMs + TestTime::bound(500),
+        const double writeMs = StepCost::shortestMs([&] { return tree.toBytes(bytes, 1 << 30); });
+        QVERIFY(readMs >= 0 && writeMs >= 0);
+        // A walk from the first notation for each one costs a hundred times the read and more.
+        QVERIFY2(writeMs < 10 * readMs,
                  qPrintable(QStringLiteral("written in %1 ms, read in %2 ms").arg(writeMs).arg(readMs)));
         QVERIFY(bytes.contains("<!NOTATION n0 SYSTEM 'x'>\n<!NOTATION n1 SYSTEM 'x'>\n<!NOTATION n10 SYSTEM"));
     }
@@ -714,15 +712,21 @@ private slots:
         for (int i = 1; i <= 8; ++i)
             element += QStringLiteral(" a%1=\"%1\"").arg(i);
         const int quotes = 400 * 1000;
+        const QString text = element + QStringLiteral(" q='%1'/>").arg(QString(quotes, QLatin1Char('"')));
         kalui::GenericDS tree;
-        QVERIFY(tree.loadXmlString(element + QStringLiteral(" q='%1'/>").arg(QString(quotes, QLatin1Char('"')))));
-        QElapsedTimer clock;
-        clock.start();
+        const double readMs = StepCost::shortestMs([&] { return tree.loadXmlString(text); });
         QByteArray bytes;
-        QVERIFY(tree.toBytes(bytes, 1 << 30));
+        const double writeMs = StepCost::shortestMs([&] { return tree.toBytes(bytes, 1 << 30); });
+        QVERIFY(readMs >= 0 && writeMs >= 0);
+        // Six characters written for each one read make a few times the read; a cost that grows with the square of
+        // the value makes a thousand times.
+        QVERIFY2(writeMs < 30 * readMs,
+                 qPrintable(QStringLiteral("written in %1 ms, read in %2 ms").arg(writeMs).arg(readMs)));
         // A bound the value alone passes is known before any of it is written.
-        QVERIFY(!tree.toBytes(bytes, 1000));
-        QVERIFY2(clock.elapsed() < TestTime::bound(1500), qPrintable(QString::number(clock.elapsed())));
+        const double refusedMs = StepCost::shortestMs([&] { return !tree.toBytes(bytes, 1000); });
+        QVERIFY(refusedMs >= 0);
+        QVERIFY2(refusedMs < writeMs / 10,
+                 qPrintable(QStringLiteral("refused in %1 ms, written in %2 ms").arg(refusedMs).arg(writeMs)));
         QCOMPARE(bytes, QByteArray());
         QVERIFY(tree.toBytes(bytes, 1 << 30));
         QCOMPARE(bytes.count("&quot;"), quotes);
@@ -763,19 +767,16 @@ private slots:
         kalui::GenericDS tree;
         QVERIFY(tree.loadXmlBytes("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><a/>", 1024));
         QByteArray bytes;
-        const auto writeMs = [&] {
-            QElapsedTimer clock;
-            clock.start();
-            return tree.toBytes(bytes, 1 << 30) ? clock.elapsed() : -1;
-        };
+        const auto write = [&] { return tree.toBytes(bytes, 1 << 30); };
         QVERIFY(tree.SetValue(value));
-        const qint64 plain = writeMs();
+        const double plain = StepCost::shortestMs(write);
         QVERIFY(plain >= 0);
         value += QChar(0xf86f);
         QVERIFY(tree.SetValue(value));
-        const qint64 withOne = writeMs();
+        const double withOne = StepCost::shortestMs(write);
         QVERIFY(withOne >= 0);
-        QVERIFY2(withOne < 3 * plain + TestTime::bound(200),
+        // Judged through the codec at each of its places, the value costs about ten times.
+        QVERIFY2(withOne < 3 * plain,
                  qPrintable(QStringLiteral("%1 ms, without the character %2 ms").arg(withOne).arg(plain)));
         QVERIFY(bytes.endsWith("&#xf86f;</a>\n"));
         kalui::GenericDS again;

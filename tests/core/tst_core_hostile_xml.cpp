@@ -13,7 +13,7 @@
 #include "Configure/ConfigToolSettings.h"
 #include "HostileXml.h"
 #include "PeakMemory.h"
-#include "TestTime.h"
+#include "StepCost.h"
 #include "kalui/GenericDS.h"
 
 #include <QtTest>
@@ -414,9 +414,9 @@ private slots:
         QCOMPARE(again.GetAttribute(QStringLiteral("b"), QStringLiteral("absent")), QStringLiteral("absent"));
     }
 
-    // A document type of 50,000 attribute-list declarations, each of an attribute of its own (1.7 MB), reads as fast
-    // as the DOM reader reads it, as a device reply and as the settings file the program loads at its start: no
-    // second parser reads the prolog again.
+    // A document type of 50,000 attribute-list declarations, each of an attribute of its own (1.7 MB), reads in about
+    // the time the DOM reader alone takes, as a device reply and as the settings file the program loads at its start:
+    // no second parser reads the prolog again (which cost hundreds of times the DOM's time).
     void distinctAttributeDefinitionsReadInTime_data()
     {
         QTest::addColumn<int>("entry"); // 0 reply bytes, 1 decoded reply, 2 settings file
@@ -431,17 +431,20 @@ private slots:
         const QByteArray text = distinctAttributeLists(root, 50000);
         const QString path = m_home.file(QStringLiteral("ConfigTool.xml"));
         QVERIFY(m_home.write(QStringLiteral("ConfigTool.xml"), text));
-        QElapsedTimer clock;
-        clock.start();
         kalui::GenericDS tree;
         ConfigToolSettings settings;
-        if (entry == 0)
-            QCOMPARE(DeviceDocument::readXml(text, tree), int(CodeSuccess));
-        else if (entry == 1)
-            QVERIFY(tree.loadXmlString(QString::fromUtf8(text)));
-        else
-            QVERIFY(settings.load(path));
-        QVERIFY2(clock.elapsed() < TestTime::bound(2000), qPrintable(QString::number(clock.elapsed())));
+        const double readMs = StepCost::shortestMs([&] {
+            if (entry == 0)
+                return DeviceDocument::readXml(text, tree) == CodeSuccess;
+            return entry == 1 ? tree.loadXmlString(QString::fromUtf8(text)) : settings.load(path);
+        });
+        const double domMs = StepCost::shortestMs([&] {
+            QDomDocument plain;
+            return plain.setContent(text);
+        });
+        QVERIFY(readMs >= 0 && domMs >= 0);
+        QVERIFY2(readMs < 10 * domMs,
+                 qPrintable(QStringLiteral("%1 ms, the DOM reader alone %2 ms").arg(readMs).arg(domMs)));
         if (entry < 2)
             QCOMPARE(tree.GetChildrenCount(), 50000);
         QVERIFY(g_log.filter(path).isEmpty());

@@ -6,8 +6,35 @@
 #include "controller/BatchControl/OsdConfigTask.h"
 
 #include <QByteArray>
+#include <QDomDocument>
+#include <QStringList>
 
 using namespace CorvexPlugin;
+
+namespace {
+
+// The namespace of each TextOverlayList element outside another, in document order, as a reader that resolves
+// namespaces finds them.
+void collectListNamespaces(const QDomNode &node, QStringList &uris)
+{
+    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.isElement() && child.nodeName() == QLatin1String("TextOverlayList"))
+            uris << child.namespaceURI();
+        else
+            collectListNamespaces(child, uris);
+    }
+}
+
+bool listNamespaces(const QByteArray &text, QStringList &uris)
+{
+    QDomDocument document;
+    if (!document.setContent(text, true))
+        return false;
+    collectListNamespaces(document, uris);
+    return true;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -34,5 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(DeviceDocument::readXml(changed, sent) == 0 && !sent.isEmpty());
     FUZZ_CHECK(sent.GetName() == document.GetName());
     FUZZ_CHECK(OsdConfigTask::holdsOnlyTheList(changed, reply, list, document.encodingName()));
+    // Each new list stands in the namespace of the one it replaced.
+    QStringList before, after;
+    if (listNamespaces(reply, before) && listNamespaces(changed, after))
+        FUZZ_CHECK(before == after);
     return 0;
 }

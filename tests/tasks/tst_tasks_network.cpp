@@ -664,6 +664,19 @@ private slots:
             << QByteArray();
         QTest::newRow("default namespace") << "<VideoOverlay xmlns=\"urn:overlay\">" + old + "</VideoOverlay>" << 0
                                            << QByteArray("<VideoOverlay xmlns=\"urn:overlay\">@</VideoOverlay>");
+        // The new list declares no namespace: sent only where it lands in the old list's.
+        const auto declaring = [&old](const QByteArray &uri) {
+            return QByteArray(old).replace("<TextOverlayList ", "<TextOverlayList xmlns=\"" + uri + "\" ");
+        };
+        QTest::newRow("list in a namespace of its own")
+            << "<VideoOverlay xmlns=\"urn:overlay\">" + declaring("urn:other:overlays") + "</VideoOverlay>"
+            << int(CodeBadReply) << QByteArray();
+        QTest::newRow("list in no namespace under a default one")
+            << "<VideoOverlay xmlns=\"urn:overlay\">" + declaring("") + "</VideoOverlay>" << int(CodeBadReply)
+            << QByteArray();
+        QTest::newRow("list declaring the document's namespace again")
+            << "<VideoOverlay xmlns=\"urn:overlay\">" + declaring("urn:overlay") + "</VideoOverlay>" << 0
+            << QByteArray("<VideoOverlay xmlns=\"urn:overlay\">@</VideoOverlay>");
         QTest::newRow("list with a prefix")
             << QByteArray("<v:VideoOverlay xmlns:v=\"urn:overlay\"><v:TextOverlayList><v:TextOverlay/>"
                           "</v:TextOverlayList></v:VideoOverlay>")

@@ -54,6 +54,19 @@ bool sameAttributes(const QDomElement &sent, const QDomElement &old)
     return true;
 }
 
+// The namespace of the element's name, from the declarations in scope (the reader keeps them as attributes).
+QString namespaceOf(const QDomElement &element)
+{
+    const int colon = element.tagName().indexOf(QLatin1Char(':'));
+    const QString declaration = colon < 0 ? QStringLiteral("xmlns")
+                                          : QStringLiteral("xmlns:") + element.tagName().left(colon);
+    for (QDomElement scope = element; !scope.isNull(); scope = scope.parentNode().toElement()) {
+        if (scope.hasAttribute(declaration))
+            return scope.attribute(declaration);
+    }
+    return QString();
+}
+
 // Whether `sent` is `old` with each TextOverlayList element in it replaced by `list` (when `list` is given);
 // `lists` counts those replaced. The reader bounds the depth of both.
 bool sameExceptLists(const QDomNode &sent, const QDomNode &old, const QDomElement &list, int &lists)
@@ -63,7 +76,10 @@ bool sameExceptLists(const QDomNode &sent, const QDomNode &old, const QDomElemen
     if (!list.isNull() && old.isElement() && old.nodeName() == kListName) {
         ++lists;
         int none = 0;
-        return sameExceptLists(sent, list, QDomElement(), none);
+        // The new list declares no namespace: it takes the one in scope where it stands, which must be the old
+        // list's. Elsewhere the declarations are compared as attributes, so the namespaces match with them.
+        return namespaceOf(sent.toElement()) == namespaceOf(old.toElement())
+            && sameExceptLists(sent, list, QDomElement(), none);
     }
     if (sent.nodeValue() != old.nodeValue() || (sent.isElement() && !sameAttributes(sent.toElement(), old.toElement())))
         return false;

@@ -31,7 +31,7 @@ public:
     // the first "</TextOverlayList>" after it) replaced by `list`; empty when it has none.
     static QByteArray replaceTextOverlayList(const QByteArray &document, const QByteArray &list);
     // Whether the changed document reads, and is the device's reply with each of its TextOverlayList elements
-    // replaced by `list` (written in `encoding`), comments and instructions aside.
+    // replaced by `list` (written in `encoding`) in the old element's namespace, comments and instructions aside.
     static bool holdsOnlyTheList(const QByteArray &changed, const QByteArray &reply, const QByteArray &list,
                                  const QString &encoding);
 
