@@ -677,6 +677,10 @@ private slots:
             << acsCfg << acsWith("\"serial\": 123456789012345678901234567890") << true << acsCfgBad << 4 << true;
         QTest::newRow("JSON document, a key twice")
             << acsCfg << acsWith("\"saveCapPic\": true,\n    \"saveCapPic\": false") << true << acsCfgBad << 4 << true;
+        for (const QByteArray real :
+             {"9007199254740993.0", "12.345678901234567890123", "1e-400", "123456789012345678901234567890.0"})
+            QTest::newRow(("JSON document, the real " + real).constData())
+                << acsCfg << acsWith("\"level\": " + real) << true << acsCfgBad << 4 << true;
 
         const QString sector = "/ORDAL/AccessControl/M1CardEncryptCfg";
         const QList<Row> sectorBad = {{18, 0}, {19, 0}, {20, 0}, {21, 0}, {22, int(CodeBadReply)}};

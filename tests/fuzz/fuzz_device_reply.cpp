@@ -3,7 +3,8 @@
 // lists (read from their first value: text after it changes nothing) and the network capabilities read from the
 // document; and the reply as a JSON device document, which is read only whole: white space, NULs and comments may
 // follow it, anything else after those makes it a bad reply; a UTF-8 byte-order mark before it changes nothing. One
-// taken to be written back is taken to be read too, and the task's writer gives it back as it was read.
+// taken to be written back is taken to be read too, and the task's writer gives it back as it was read, unless
+// the text it writes is past the reader's bound.
 #include "FuzzCheck.h"
 
 #include "Common/Device/DeviceApiRequest.h"
@@ -11,6 +12,8 @@
 #include "Common/Device/DeviceResult.h"
 #include "controller/AddIpc/DeviceAddTask.h"
 #include "controller/AddIpc/LegacyFirmwareCode.h"
+
+#include "BoundedJson.h"
 
 #include <QByteArray>
 
@@ -73,11 +76,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         FUZZ_CHECK(DeviceDocument::readJson(buffer, again) == CodeSuccess);
         FUZZ_CHECK(again == json);
-        Json::StreamWriterBuilder writer;
-        writer["indentation"] = "   ";
-        const std::string body = Json::writeString(writer, json);
-        FUZZ_CHECK(DeviceDocument::readJson(QByteArray::fromStdString(body), again, true) == CodeSuccess);
-        FUZZ_CHECK(again == json);
+        // Written back, a reply near the bound may grow past it (three-byte UTF-8 as six-byte escapes, 1E2 as "100.0"):
+        // the reader refuses that text for its size alone, as it is meant to.
+        const QByteArray body = DeviceDocument::writeJson(json);
+        const int readBack = DeviceDocument::readJson(body, again, true);
+        if (size_t(body.size()) > BoundedJson::Limits().maxBytes) {
+            FUZZ_CHECK(readBack == CodeBadReply);
+        } else {
+            FUZZ_CHECK(readBack == CodeSuccess);
+            FUZZ_CHECK(again == json);
+        }
     }
     return 0;
 }

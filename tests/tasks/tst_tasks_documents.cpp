@@ -326,6 +326,13 @@ private slots:
         QTest::newRow("the least 64-bit integer") << number("-9223372036854775808") << 0;
         QTest::newRow("numbers with a fraction or an exponent")
             << QByteArray("[0.1,1E2,-0.0,1.5e300,1e29,2.5E-3]") << 0;
+        // Comments are written back as they are, whatever they hold.
+        QTest::newRow("a lone surrogate escape in a block comment")
+            << QByteArray("{\"AcsCfg\":{\"id\":1 /* \\ud800 */,\"on\":true}}") << 0;
+        QTest::newRow("a lone surrogate escape in a line comment")
+            << QByteArray("{\"AcsCfg\":{\"id\":1, // \\ud800 \"\n\"on\":true}}") << 0;
+        QTest::newRow("a high surrogate escape before another escape after a comment")
+            << QByteArray("{\"AcsCfg\":{\"id\":1, /* \" */ \"on\":\"\\ud800\\u0041\"}}") << bad;
     }
     void jsonWrittenBackAsRead()
     {
@@ -337,11 +344,51 @@ private slots:
         QCOMPARE(DeviceDocument::readJson(reply, document), 0);
         if (writtenBack == 0) {
             QVERIFY(DeviceDocument::readJson(reply, document, true) == 0);
-            const std::string body = Json::writeString(Json::StreamWriterBuilder(), document);
+            const QByteArray body = DeviceDocument::writeJson(document);
             Json::Value again;
-            QCOMPARE(DeviceDocument::readJson(QByteArray::fromStdString(body), again, true), 0);
-            QVERIFY2(again == document, body.c_str());
+            QCOMPARE(DeviceDocument::readJson(body, again, true), 0);
+            QVERIFY2(again == document, body.constData());
         }
+    }
+
+    // A real is written back as the very number the device gave, in its shortest form: one a double cannot hold,
+    // or given with more digits than its double's shortest form, would reach the device as another number (a
+    // bad reply, nothing written). The writer's own form has 17 digits.
+    void jsonRealsWrittenBack_data()
+    {
+        QTest::addColumn<QByteArray>("real");
+        QTest::addColumn<QByteArray>("written"); // empty: a bad reply
+        const QList<QPair<QByteArray, QByteArray>> reals = {
+            {"0.1", "0.1"},
+            {"37.300000", "37.3"},
+            {"1.10", "1.1"},
+            {"-0.0", "-0.0"},
+            {"1E2", "100.0"},
+            {"2.5E-3", "0.0025"},
+            {"0.000010", "1e-05"},
+            {"1.5e300", "1.5e+300"},
+            {"9007199254740992.0", "9007199254740992.0"},
+            {"1.7976931348623157e308", "1.7976931348623157e+308"},
+            {"5e-324", "5e-324"},
+            {"0e99999999999999999999", "0.0"},
+            {"9007199254740993.0", ""},
+            {"12.345678901234567890123", ""},
+            {"1e-400", ""},
+            {"123456789012345678901234567890.0", ""},
+            {"0.10000000000000001", ""},
+        };
+        for (const auto &real : reals)
+            QTest::newRow(real.first.constData()) << real.first << real.second;
+    }
+    void jsonRealsWrittenBack()
+    {
+        QFETCH(QByteArray, real);
+        QFETCH(QByteArray, written);
+        Json::Value document;
+        QCOMPARE(DeviceDocument::readJson("{\"level\": " + real + "}", document, true),
+                 written.isEmpty() ? int(CodeBadReply) : 0);
+        if (!written.isEmpty())
+            QCOMPARE(DeviceDocument::writeJson(document), "{\n   \"level\" : " + written + "\n}");
     }
 
     // The upload token is taken from the first value of its reply, as the device's token read is; what follows

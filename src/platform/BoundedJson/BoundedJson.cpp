@@ -1,6 +1,7 @@
 #include "BoundedJson.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -120,9 +121,22 @@ int hexUnit(const char *at)
     return unit;
 }
 
-// Whether every high surrogate escape in [at, end) is followed by a low one. The parser joins a high one with
-// whatever escape follows it ("\ud800\u0041" reads as U+10041), and the writer gives back the character made.
-bool surrogatesPaired(const char *at, const char *end)
+// Past the string whose quote is at `at`: after its closing quote, or end when it is left open.
+const char *pastString(const char *at, const char *end)
+{
+    for (++at; at != end; ++at) {
+        if (*at == '\\' && at + 1 != end)
+            ++at;
+        else if (*at == '"')
+            return at + 1;
+    }
+    return end;
+}
+
+// Whether every high surrogate escape in the string [at, end) is followed by a low one. The parser joins a high
+// one with whatever escape follows it ("\ud800\u0041" reads as U+10041), and the writer gives back the character
+// made.
+bool stringSurrogatesPaired(const char *at, const char *end)
 {
     while ((at = static_cast<const char *>(std::memchr(at, '\\', size_t(end - at))))) {
         const int unit = end - at >= 6 && at[1] == 'u' ? hexUnit(at + 2) : -1;
@@ -136,8 +150,109 @@ bool surrogatesPaired(const char *at, const char *end)
     return true;
 }
 
-// Whether the writer gives `value` back as it was read from `text`: every text in UTF-8, and every number that
-// was written as an integer held as one (the parser reads one outside 64 bits as a double).
+// The same for every string in [at, end); comments are kept as they are written, whatever they hold.
+bool surrogatesPaired(const char *at, const char *end)
+{
+    while (at != end) {
+        if (*at == '"') {
+            const char *const close = pastString(at, end);
+            if (!stringSurrogatesPaired(at + 1, close))
+                return false;
+            at = close;
+        } else {
+            at = *at == '/' ? skipComment(at + 1, end) : at + 1;
+        }
+    }
+    return true;
+}
+
+// A decimal number as 0.digits times ten to the power of exponent, its digits without leading or trailing zeros
+// (none for zero), so that two texts of the same number compare equal.
+struct Decimal
+{
+    bool negative = false;
+    std::string digits;
+    long long exponent = 0;
+
+    bool operator==(const Decimal &other) const
+    {
+        return negative == other.negative && digits == other.digits && (digits.empty() || exponent == other.exponent);
+    }
+};
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The number [at, end) denotes, in the forms the parser and the shortest writer give: a sign, digits with a point
+// among them, an exponent. False for anything else ("inf", "1e").
+bool readDecimal(const char *at, const char *end, Decimal &number)
+{
+    number = Decimal();
+    number.negative = at != end && *at == '-';
+    at += number.negative ? 1 : 0;
+    long long point = -1;
+    long long leadingZeros = 0;
+    size_t trailingZeros = 0;
+    for (; at != end && (isDigit(*at) || (*at == '.' && point < 0)); ++at) {
+        if (*at == '.') {
+            point = static_cast<long long>(number.digits.size()) + leadingZeros;
+        } else if (*at == '0' && number.digits.empty()) {
+            ++leadingZeros;
+        } else {
+            number.digits += *at;
+            trailingZeros = *at == '0' ? trailingZeros + 1 : 0;
+        }
+    }
+    const long long written = static_cast<long long>(number.digits.size()) + leadingZeros;
+    if (written == 0)
+        return false;
+    number.digits.resize(number.digits.size() - trailingZeros);
+    long long exponent = 0;
+    if (at != end && (*at == 'e' || *at == 'E')) {
+        ++at;
+        const bool negative = at != end && *at == '-';
+        at += at != end && (*at == '-' || *at == '+') ? 1 : 0;
+        if (at == end)
+            return false;
+        for (; at != end && isDigit(*at); ++at)
+            exponent = std::min(exponent * 10 + (*at - '0'), 1000000000000LL); // past any double either way
+        exponent = negative ? -exponent : exponent;
+    }
+    number.exponent = (point < 0 ? written : point) - leadingZeros + exponent;
+    return at == end;
+}
+
+// The shortest text that reads as `value` again, a real still: "0.1" where the writer's own form is
+// "0.10000000000000001", "100.0" for 1e2. Empty for infinity and NaN.
+std::string shortestReal(double value)
+{
+    char text[32];
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value);
+    std::string shortest(text, written.ptr);
+    if (shortest.find_first_not_of("-0123456789.e+") != std::string::npos)
+        return std::string();
+    if (shortest.find_first_of(".e") == std::string::npos)
+        shortest += ".0";
+    return shortest;
+}
+
+// Whether the real read from [begin, end) is the very number its shortest text gives back. One a double cannot
+// hold (9007199254740993.0, 1e-400, 23 digits) or written with more digits than that text has
+// (0.10000000000000001) would reach the device as another number.
+bool realWrittenBackAsRead(const char *begin, const char *end, double value)
+{
+    const std::string shortest = shortestReal(value);
+    Decimal read;
+    Decimal written;
+    return !shortest.empty() && readDecimal(begin, end, read)
+        && readDecimal(shortest.data(), shortest.data() + shortest.size(), written) && read == written;
+}
+
+// Whether the writer gives `value` back as it was read from `text`: every text in UTF-8, every number that was
+// written as an integer held as one (the parser reads one outside 64 bits as a double) and every real the very
+// number its shortest text is.
 bool writtenBackAsRead(const Json::Value &value, const char *text)
 {
     const char *begin = nullptr;
@@ -153,7 +268,8 @@ bool writtenBackAsRead(const Json::Value &value, const char *text)
     case Json::realValue:
         begin = text + value.getOffsetStart();
         end = text + value.getOffsetLimit();
-        return std::find_if(begin, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; }) != end;
+        return std::find_if(begin, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; }) != end
+            && realWrittenBackAsRead(begin, end, value.asDouble());
     case Json::arrayValue:
     case Json::objectValue:
         for (auto member = value.begin(); member != value.end(); ++member) {
@@ -167,25 +283,66 @@ bool writtenBackAsRead(const Json::Value &value, const char *text)
     }
 }
 
+// The number [at, end) as the writer wrote it, a real in its shortest form. The writer's reals hold a point or an
+// exponent ("1e+9999" for infinity, kept), its integers neither.
+void appendNumber(std::string &text, const char *at, const char *end)
+{
+    double value = 0;
+    const bool real = std::any_of(at, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; });
+    const std::from_chars_result read = real ? std::from_chars(at, end, value) : std::from_chars_result{};
+    const std::string shortest = real && read.ec == std::errc() && read.ptr == end ? shortestReal(value)
+                                                                                   : std::string();
+    if (shortest.empty())
+        text.append(at, end);
+    else
+        text += shortest;
+}
+
+// The writer's text with each real in its shortest form. Outside strings and comments the writer puts numbers, the
+// literals and punctuation.
+std::string shortenReals(const std::string &written)
+{
+    std::string text;
+    text.reserve(written.size());
+    const char *at = written.data();
+    const char *const end = at + written.size();
+    while (at != end) {
+        const char *next = at + 1;
+        if (*at == '"') {
+            next = pastString(at, end);
+        } else if (*at == '/') {
+            next = skipComment(at + 1, end);
+        } else if (*at == '-' || isDigit(*at)) {
+            next = std::find_if(next, end, [](char c) {
+                return !isDigit(c) && c != '.' && c != 'e' && c != 'E' && c != '+' && c != '-';
+            });
+            appendNumber(text, at, next);
+            at = next;
+            continue;
+        }
+        text.append(at, next);
+        at = next;
+    }
+    return text;
+}
+
 } // namespace
+
+std::string BoundedJson::write(const Json::Value &root, const std::string &indentation)
+{
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = indentation;
+    return shortenReals(Json::writeString(builder, root));
+}
 
 int BoundedJson::depth(const char *begin, const char *end, int limit, bool firstValueOnly)
 {
     int level = 0;
     int deepest = 0;
-    bool inString = false;
     for (const char *at = begin; at != end; ++at) {
-        const char c = *at;
-        if (inString) {
-            if (c == '\\' && at + 1 != end)
-                ++at;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        switch (c) {
+        switch (*at) {
         case '"':
-            inString = true;
+            at = pastString(at, end) - 1;
             break;
         case '/':
             at = skipComment(at + 1, end) - 1;
@@ -239,7 +396,7 @@ bool BoundedJson::parse(const char *begin, const char *end, Json::Value &root, s
             if (limits.wholeDocument && !endsAfterValue(document + root.getOffsetLimit(), end))
                 reason = "text after the document";
             else if (limits.exact && (!writtenBackAsRead(root, document) || !surrogatesPaired(document, end)))
-                reason = "a text that is not UTF-8 or an integer outside 64 bits";
+                reason = "a text that is not UTF-8, an integer outside 64 bits or a real a double cannot hold";
             else
                 return true;
         }

@@ -48,6 +48,11 @@ int DeviceDocument::readJson(const QByteArray &reply, Json::Value &document, boo
     return CodeSuccess;
 }
 
+QByteArray DeviceDocument::writeJson(const Json::Value &document)
+{
+    return QByteArray::fromStdString(BoundedJson::write(document, "   "));
+}
+
 bool DeviceDocument::isRoot(const kalui::GenericDS &tree, const QString &root)
 {
     return !tree.isEmpty() && tree.GetName().section(QLatin1Char(':'), -1) == root;

@@ -29,6 +29,9 @@ public:
     // kept, and a reply the writer would not give back as read (a key twice, a text that is not UTF-8, an integer
     // outside 64 bits) is a bad reply too, since fields the task never edits would change on the device.
     static int readJson(const QByteArray &reply, Json::Value &document, bool writtenBack = false);
+    // The body that writes a document read with `writtenBack` back: every real in the shortest form that reads as
+    // the same double, so fields the task never edits reach the device as the same numbers.
+    static QByteArray writeJson(const Json::Value &document);
 
     // Whether the tree's root element is `root`, compared by local name (the part after any prefix).
     static bool isRoot(const kalui::GenericDS &tree, const QString &root);

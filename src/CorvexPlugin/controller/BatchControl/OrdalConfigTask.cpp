@@ -67,9 +67,7 @@ int OrdalConfigTask::rewriteJson(int userId, const QString &path, int item, cons
         if (read.isEmpty() || DeviceDocument::readJson(read, document, true) || !document.isObject()
             || !patch(document))
             return int(CodeBadReply);
-        Json::StreamWriterBuilder writer;
-        writer["indentation"] = "   ";
-        write = QByteArray::fromStdString(Json::writeString(writer, document));
+        write = DeviceDocument::writeJson(document);
         return int(CodeSuccess);
     });
 }
