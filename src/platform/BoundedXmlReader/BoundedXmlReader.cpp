@@ -105,6 +105,26 @@ Result readText(const Text &text, QDomDocument &document, QString *error, const 
 
 QT_WARNING_POP
 
+// The parser's own input decodes the bytes, a block at a time: no second copy of the text.
+bool BoundedXmlReader::decodesTo(const QByteArray &bytes, const QString &text)
+{
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    ParserInput input(bytes);
+    int at = 0;
+    for (;;) {
+        const QChar c = input.source()->next();
+        if (c.unicode() == QXmlInputSource::EndOfDocument)
+            return at == text.size();
+        if (c.unicode() == QXmlInputSource::EndOfData)
+            continue;
+        if (at == text.size() || text.at(at) != c)
+            return false;
+        ++at;
+    }
+    QT_WARNING_POP
+}
+
 BoundedXmlReader::Result BoundedXmlReader::read(const QByteArray &bytes, QDomDocument &document, QString *error,
                                                 const Limits &limits)
 {
