@@ -109,16 +109,32 @@ bool notationsInNameOrder(const QString &written)
     return true;
 }
 
-// Whether a write the tree refuses, however large it may be, is one it is meant to refuse: never in UTF-8, UTF-16 or
-// UTF-32, which hold every character a tree holds; in another encoding, where that encoding cannot hold the text, or
-// where the text in it does not read back as the same tree (its markup in bytes the reader does not find it in).
+// Whether the text holds half of a surrogate pair (an instruction or comment may, read from UTF-32 that names no
+// character): no encoding writes one, and no reference to one reads back.
+bool holdsHalfPair(const QString &text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (text.at(i).isSurrogate())
+            return true;
+    }
+    return false;
+}
+
+// Whether a write the tree refuses, however large it may be, is one it is meant to refuse: where the text holds half
+// of a surrogate pair; else never in UTF-8, UTF-16 or UTF-32, which hold every character; in another encoding, where
+// that encoding cannot hold the text, or where the text in it does not read back as the same tree (its markup in
+// bytes the reader does not find it in).
 bool refusedRightly(const kalui::GenericDS &tree)
 {
+    const QString text = tree.toString(1);
+    if (holdsHalfPair(text))
+        return true;
     const QTextCodec *codec = QTextCodec::codecForName(tree.encodingName().toLatin1());
     const int mib = codec ? codec->mibEnum() : 106;
     if (mib == 106 || (mib >= 1013 && mib <= 1019))
         return false;
-    const QString text = tree.toString(1);
     QTextCodec::ConverterState state(QTextCodec::IgnoreHeader | QTextCodec::ConvertInvalidToNull);
     const QByteArray bytes = codec->fromUnicode(text.constData(), text.size(), &state);
     if (state.invalidChars > 0)
