@@ -212,13 +212,13 @@ private slots:
     }
 
     // An encoding that writes the markup in bytes the reader does not find it in: the file read in it is not saved
-    // and stays as it was, and no bytes are made. Adobe's standard encoding writes the declaration's quote mark as
+    // and stays as it was, and no bytes are made. Adobe-Standard-Encoding writes the declaration's quote mark as
     // 0xA9, EBCDIC writes no markup as ASCII, and BOCU-1 writes each character from where the one before left off.
     void encodingThatMovesMarkupIsNotSaved_data()
     {
         QTest::addColumn<QByteArray>("codec");
         QTest::addColumn<bool>("fromFile");
-        QTest::newRow("Adobe standard, read from a file") << QByteArray("Adobe-Standard-Encoding") << true;
+        QTest::newRow("Adobe-Standard-Encoding, read from a file") << QByteArray("Adobe-Standard-Encoding") << true;
         QTest::newRow("BOCU-1, read from text") << QByteArray("BOCU-1") << false;
         QTest::newRow("EBCDIC, read from text") << QByteArray("IBM037") << false;
     }

@@ -199,7 +199,7 @@ bool GenericDS::toBytes(QByteArray &bytes, qint64 maxBytes, QString *reason) con
         written.remove(0, leadOf(codec));
         written.prepend(mark);
         // Some codecs write the markup in bytes the reader does not find it in (a quote mark as another byte, none
-        // of it as ASCII, or a line break that changes how the next line is written): such a file would not load.
+        // of it as ASCII, or each character as its distance from the one before): such a file would not load.
         const bool readsBack = written.size() > maxBytes || BoundedXmlReader::decodesTo(written, text);
         text = QString();
         if (!readsBack)
