@@ -211,6 +211,39 @@ private slots:
         QCOMPARE(TestProgramFolder::readFrom(path), content);
     }
 
+    // An encoding that writes the markup in bytes the reader does not find it in: the file read in it is not saved
+    // and stays as it was, and no bytes are made. Adobe-Standard-Encoding writes the declaration's quote mark as
+    // 0xA9, EBCDIC writes no markup as ASCII, and BOCU-1 writes each character from where the one before left off.
+    void encodingThatMovesMarkupIsNotSaved_data()
+    {
+        QTest::addColumn<QByteArray>("codec");
+        QTest::addColumn<bool>("fromFile");
+        QTest::newRow("Adobe-Standard-Encoding, read from a file") << QByteArray("Adobe-Standard-Encoding") << true;
+        QTest::newRow("BOCU-1, read from text") << QByteArray("BOCU-1") << false;
+        QTest::newRow("EBCDIC, read from text") << QByteArray("IBM037") << false;
+    }
+    void encodingThatMovesMarkupIsNotSaved()
+    {
+        QFETCH(QByteArray, codec);
+        QFETCH(bool, fromFile);
+        if (!QTextCodec::codecForName(codec))
+            QSKIP("this Qt has no such codec");
+        const QString path = m_folder.filePath(QStringLiteral("moved.xml"));
+        const QByteArray content = "<?xml version=\"1.0\" encoding=\"" + codec
+            + "\"?>\n<Setup>\n <Value>old</Value>\n</Setup>\n";
+        QVERIFY(TestProgramFolder::writeTo(path, content));
+        kalui::GenericDS tree;
+        QVERIFY(fromFile ? tree.loadXML(path) : tree.loadXmlString(QString::fromLatin1(content)));
+        QVERIFY(tree.GetChildByName(QStringLiteral("Value")).SetValue(QStringLiteral("new")));
+        QVERIFY(!tree.SaveXML(path));
+        QCOMPARE(TestProgramFolder::readFrom(path), content);
+        QByteArray bytes;
+        QString reason;
+        QVERIFY(!tree.toBytes(bytes, 1 << 20, &reason));
+        QVERIFY(bytes.isEmpty());
+        QVERIFY2(reason.contains(QLatin1String("markup")), qPrintable(reason));
+    }
+
     // A character outside the basic plane in a value: written as it is where the file's encoding holds it, and read
     // back whole. The program's reader reads no reference to one back (it cuts the code to 16 bits, and refuses a
     // reference for each half), so where the encoding cannot hold it the save fails, says why in the log, and leaves

@@ -18,6 +18,7 @@
 #include <QDomDocument>
 #include <QXmlStreamReader>
 #include <QPair>
+#include <QTextCodec>
 #include <QVector>
 
 #include <algorithm>
@@ -108,14 +109,51 @@ bool notationsInNameOrder(const QString &written)
     return true;
 }
 
+// Whether the text holds half of a surrogate pair (an instruction or comment may, read from UTF-32 that names no
+// character): no encoding writes one, and no reference to one reads back.
+bool holdsHalfPair(const QString &text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (text.at(i).isSurrogate())
+            return true;
+    }
+    return false;
+}
+
+// Whether a write the tree refuses, however large it may be, is one it is meant to refuse: where the text holds half
+// of a surrogate pair; else never in UTF-8, UTF-16 or UTF-32, which hold every character; in another encoding, where
+// that encoding cannot hold the text, or where the text in it does not read back as the same tree (its markup in
+// bytes the reader does not find it in).
+bool refusedRightly(const kalui::GenericDS &tree)
+{
+    const QString text = tree.toString(1);
+    if (holdsHalfPair(text))
+        return true;
+    const QTextCodec *codec = QTextCodec::codecForName(tree.encodingName().toLatin1());
+    const int mib = codec ? codec->mibEnum() : 106;
+    if (mib == 106 || (mib >= 1013 && mib <= 1019))
+        return false;
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader | QTextCodec::ConvertInvalidToNull);
+    const QByteArray bytes = codec->fromUnicode(text.constData(), text.size(), &state);
+    if (state.invalidChars > 0)
+        return true;
+    // A codec that shifts state may write a shift ahead of the first '<'.
+    kalui::GenericDS again;
+    return !again.loadXmlBytes(bytes.mid(qMax(0, bytes.indexOf('<'))), 1 << 30) || again.toString(1) != text;
+}
+
 // The tree written as bytes in its own encoding: the same bytes at a second write, read again to a tree that
 // writes them again; on one line within a bound of its size on one line and not a byte less.
 void writeBackBytes(const kalui::GenericDS &tree)
 {
     const qint64 unbounded = 1 << 30;
     QByteArray first;
-    if (!tree.toBytes(first, unbounded))
-        return; // a name the encoding cannot hold
+    if (!tree.toBytes(first, unbounded)) {
+        FUZZ_CHECK(refusedRightly(tree));
+        return;
+    }
     QByteArray second;
     FUZZ_CHECK(tree.toBytes(second, unbounded) && second == first);
     kalui::GenericDS again;

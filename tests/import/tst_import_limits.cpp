@@ -18,6 +18,7 @@
 
 #include <QBuffer>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtConcurrent>
 #include <QtTest>
 
@@ -561,6 +562,57 @@ private slots:
         Spreadsheet::Workbook refused;
         QVERIFY(!refused.loadData(ebcdic(Spreadsheet::XmlPartBounds::MaxAttributes), &why));
         QVERIFY2(why.contains(QLatin1String("too many attributes")), qPrintable(why));
+    }
+
+    // A part whose byte-order mark, or first bytes, name another encoding than its declaration: the stream reader
+    // decodes the whole part again in the declared one and goes on inside the declaration, so it refuses the part,
+    // and so does the workbook (a UTF-8 mark, UTF-8 text and a declaration naming ISO-8859-1 read as "cafÃ© Ã¼").
+    // Where mark and declaration agree, or a declaration alone names the encoding, the text reads whole.
+    void markAndDeclarationAgree_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("read");
+        // The sheet with "café ü" in A1, its declaration naming `declared` (none for null), in `codec` after `mark`.
+        const auto part = [](const char *declared, const char *codec, const QByteArray &mark) {
+            QByteArray sheet = HostileWorkbook::sheet(" t=\"str\"").replace("<v>1</v>", "<v>caf\xC3\xA9 \xC3\xBC</v>");
+            if (declared)
+                sheet.replace("encoding=\"UTF-8\"", "encoding=\"" + QByteArray(declared) + "\"");
+            else
+                sheet.remove(0, sheet.indexOf("?>") + 2);
+            const std::unique_ptr<QTextEncoder> encoder(
+                QTextCodec::codecForName(codec)->makeEncoder(QTextCodec::IgnoreHeader));
+            return mark + encoder->fromUnicode(QString::fromUtf8(sheet));
+        };
+        const QByteArray utf8Mark = "\xEF\xBB\xBF";
+        const QByteArray leMark = "\xFF\xFE";
+        const QByteArray beMark = "\xFE\xFF";
+        QTest::newRow("UTF-8 mark, ISO-8859-1 declared") << part("ISO-8859-1", "UTF-8", utf8Mark) << false;
+        QTest::newRow("UTF-8 mark, windows-1252 declared") << part("windows-1252", "UTF-8", utf8Mark) << false;
+        QTest::newRow("UTF-8 mark, UTF-8 declared") << part("UTF-8", "UTF-8", utf8Mark) << true;
+        QTest::newRow("UTF-8 mark, no declaration") << part(nullptr, "UTF-8", utf8Mark) << true;
+        QTest::newRow("no mark, ISO-8859-1 declared") << part("ISO-8859-1", "ISO-8859-1", QByteArray()) << true;
+        QTest::newRow("UTF-16LE mark, ISO-8859-1 declared") << part("ISO-8859-1", "UTF-16LE", leMark) << false;
+        QTest::newRow("UTF-16LE mark, UTF-16 declared") << part("UTF-16", "UTF-16LE", leMark) << true;
+        QTest::newRow("UTF-16BE mark, UTF-16LE declared") << part("UTF-16LE", "UTF-16BE", beMark) << false;
+        QTest::newRow("UTF-16BE without a mark, UTF-8 declared") << part("UTF-8", "UTF-16BE", QByteArray()) << false;
+    }
+    void markAndDeclarationAgree()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, read);
+        QXmlStreamReader alone(content);
+        while (!alone.atEnd())
+            alone.readNext();
+        QCOMPARE(!alone.hasError(), read);
+        Spreadsheet::Workbook workbook;
+        QString why;
+        const bool loaded = workbook.loadData(
+            HostileWorkbook::file({{QString::fromLatin1(HostileWorkbook::SheetPart), content}}), &why);
+        QVERIFY2(loaded == read, qPrintable(why));
+        if (read)
+            QCOMPARE(workbook.sheet(1)->cell(1, 1), QVariant(QStringLiteral("caf\u00e9 \u00fc")));
+        else
+            QVERIFY2(why.contains(QLatin1String("is not valid XML")), qPrintable(why));
     }
 
     // A sheet that declares more cells than one sheet may hold is refused before its cells are read; one whose

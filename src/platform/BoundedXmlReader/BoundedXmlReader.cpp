@@ -105,6 +105,25 @@ Result readText(const Text &text, QDomDocument &document, QString *error, const 
 
 QT_WARNING_POP
 
+// The parser's own input decodes the bytes, a block at a time: no second copy of the text. It gives the parser the
+// end of the document at the first empty block, and at either character that marks the end of its data.
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
+bool BoundedXmlReader::decodesTo(const QByteArray &bytes, const QString &text)
+{
+    ParserInput input(bytes);
+    int at = 0;
+    for (QString block = input.source()->data(); !block.isEmpty(); block = input.source()->data()) {
+        if (block.contains(QChar(QXmlInputSource::EndOfData)) || block.contains(QChar(QXmlInputSource::EndOfDocument))
+            || text.midRef(at, block.size()) != block)
+            return false;
+        at += block.size();
+        input.source()->fetchData();
+    }
+    return at == text.size();
+}
+QT_WARNING_POP
+
 BoundedXmlReader::Result BoundedXmlReader::read(const QByteArray &bytes, QDomDocument &document, QString *error,
                                                 const Limits &limits)
 {

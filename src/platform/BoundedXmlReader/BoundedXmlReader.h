@@ -49,6 +49,10 @@ public:
 
     // True for a text turned away by a limit (as against one that is simply not XML).
     static bool refused(Result result) { return result != Result::Ok && result != Result::NotXml; }
+
+    // Whether read() takes bytes as exactly that text: the characters they decode to in the encoding their byte order
+    // mark, else their declaration, names as the reader finds it in their first bytes.
+    static bool decodesTo(const QByteArray &bytes, const QString &text);
 };
 
 #endif

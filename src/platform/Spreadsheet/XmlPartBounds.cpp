@@ -18,23 +18,22 @@ constexpr int Utf8Mib = 106;
 // error, not a switch, and the reader reads the UTF-8 the check reads.
 constexpr char Utf8Declaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 
-// A byte-order mark, or the first character '<' in UTF-16 or UTF-32, as the stream reader looks for them; null
-// when the first bytes name no encoding.
-QTextCodec *markedEncoding(const QByteArray &part)
+// The encoding the stream reader starts in, told by the first bytes as it looks at them: a byte-order mark of UTF-32
+// or UTF-16, or the first character '<' in one of them; else UTF-8, after a UTF-8 mark or not.
+QTextCodec *startEncoding(const QByteArray &part)
 {
-    if (QTextCodec *marked = QTextCodec::codecForUtfText(part, nullptr))
-        return marked;
     const struct
     {
         const char *start;
         int size;
         int mib;
-    } firstCharacter[] = {{"<\0\0\0", 4, 1019}, {"\0\0\0<", 4, 1018}, {"<\0", 2, 1014}, {"\0<", 2, 1013}};
-    for (const auto &form : firstCharacter) {
+    } forms[] = {{"\0\0\xFE\xFF", 4, 1017}, {"\xFF\xFE\0\0", 4, 1017}, {"<\0\0\0", 4, 1019}, {"\0\0\0<", 4, 1018},
+                 {"\xFE\xFF", 2, 1015},     {"\xFF\xFE", 2, 1015},     {"<\0", 2, 1014},     {"\0<", 2, 1013}};
+    for (const auto &form : forms) {
         if (part.startsWith(QByteArray::fromRawData(form.start, form.size)))
             return QTextCodec::codecForMib(form.mib);
     }
-    return nullptr;
+    return QTextCodec::codecForMib(Utf8Mib);
 }
 
 struct Declaration
@@ -138,30 +137,43 @@ StartTag readStartTag(const char *at, const char *end)
 
 QByteArray XmlPartBounds::asUtf8(const QByteArray &part)
 {
-    QTextCodec *const marked = markedEncoding(part);
-    if (marked && marked->mibEnum() != Utf8Mib) {
-        QString text = marked->toUnicode(part);
-        if (text.startsWith(QChar::ByteOrderMark))
-            text.remove(0, 1);
-        // The declaration names the encoding just undone; a UTF-8 one stands in its place.
-        const int declaration = text.indexOf(QLatin1String("?>"));
-        const bool declared = text.startsWith(QLatin1String("<?xml")) && text.size() > 5 && text.at(5).isSpace()
-            && declaration > 0;
-        text.replace(0, declared ? declaration + 2 : 0, QLatin1String(Utf8Declaration));
-        return text.toUtf8();
+    QTextCodec *const start = startEncoding(part);
+    const bool utf8 = start->mibEnum() == Utf8Mib;
+    // UTF-16 and UTF-32 are decoded to find the declaration (the decoder drops a byte-order mark, as the reader's
+    // does); the declaration is read after a UTF-8 mark too.
+    QString text;
+    Declaration declaration;
+    int reached = 0; // the characters the reader has read once past the declaration
+    if (utf8) {
+        declaration = declarationAt(part, part.startsWith("\xEF\xBB\xBF") ? 3 : 0);
+        reached = start->toUnicode(part.left(declaration.end)).size();
+    } else {
+        text = start->toUnicode(part);
+        const int end = text.startsWith(QLatin1String("<?xml")) ? text.indexOf(QLatin1String("?>")) : -1;
+        if (end > 0) {
+            declaration = declarationAt(text.left(end + 2).toUtf8(), 0);
+            reached = declaration.end > 0 ? end + 2 : 0;
+        }
     }
-    // The reader still takes the declaration after a UTF-8 mark, and goes on in the encoding it names.
-    const Declaration declaration = declarationAt(part, marked ? 3 : 0);
     if (declaration.encodings > 1)
         return QByteArray(); // not XML, and read on in each encoding in turn: none of it is read
     QTextCodec *const declared = declaration.encoding.isEmpty()
         ? nullptr
         : QTextCodec::codecForName(declaration.encoding.toLatin1());
-    if (!declared || declared->mibEnum() == Utf8Mib)
-        return part;
-    // The reader goes on in the named encoding where the declaration ends.
-    QString text = declared->toUnicode(part.constData() + declaration.end, part.size() - declaration.end);
-    text.prepend(QLatin1String(Utf8Declaration));
+    if (!declaration.encoding.isEmpty() && !declared)
+        return QByteArray(); // an encoding the reader does not know: it reads none of the part
+    if (!declared || declared == start) {
+        if (utf8)
+            return part;
+        text.replace(0, reached, QLatin1String(Utf8Declaration));
+        return text.toUtf8();
+    }
+    // The reader decodes the whole part again in the declared encoding and goes on at the character it had reached.
+    // Where the mark or the first bytes name another encoding than the declaration, that is not where the
+    // declaration ends: after a UTF-8 mark, ISO-8859-1 reads the mark as three characters, and the reader goes on
+    // inside the declaration and refuses the part.
+    text = declared->toUnicode(part);
+    text.replace(0, reached, QLatin1String(Utf8Declaration));
     return text.toUtf8();
 }
 

@@ -18,11 +18,14 @@ public:
 
     enum class Verdict { Within, TooManyAttributes, TooManyNamespaces, DocumentType };
 
-    // The part as UTF-8, decoded the way the stream reader decodes it (a byte-order mark, UTF-16 or UTF-32 seen in
-    // the first character, else the encoding the declaration names, after a UTF-8 mark too); a part in another
-    // encoding has its declaration replaced by one naming UTF-8, and one whose declaration names its encoding more
-    // than once is empty. Check and reader then see the same characters: the reader switches encoding only at the
-    // declaration that opens the text, which now names UTF-8 or none.
+    // The part as UTF-8, decoded the way the stream reader decodes it: it starts in UTF-16 or UTF-32 where the first
+    // bytes are a byte-order mark or a '<' in one of them, else in UTF-8; where the declaration names another
+    // encoding, it decodes the whole part again in that one and goes on at the character it had reached, which after
+    // a mark the declaration disagrees with lies inside the declaration, so such a part is not read. A part read in
+    // another encoding than UTF-8 has its declaration replaced by one naming UTF-8; one whose declaration names its
+    // encoding more than once, or an encoding the reader does not know, is empty. Check and reader then see the same
+    // characters: the reader switches encoding only at the declaration that opens the text, which now names UTF-8 or
+    // none.
     static QByteArray asUtf8(const QByteArray &part);
     // One pass over a UTF-8 part. Parts never carry a document type; the stream reader would read all of one's
     // internal subset before saying it was there, at a cost that grows with the square of its attribute-list

@@ -190,7 +190,6 @@ bool GenericDS::toBytes(QByteArray &bytes, qint64 maxBytes, QString *reason) con
             continue;
         int invalid = 0;
         QByteArray written = encoded(codec, text, &invalid);
-        text = QString();
         // What the writer leaves as it is though the codec cannot hold it has no reference form that reads back.
         if (invalid > 0)
             return fail(QStringLiteral("a name or other markup, or a value's character outside the basic plane, "
@@ -199,6 +198,13 @@ bool GenericDS::toBytes(QByteArray &bytes, qint64 maxBytes, QString *reason) con
         // Ahead of the declaration the parser's input would not find it.
         written.remove(0, leadOf(codec));
         written.prepend(mark);
+        // Some codecs write the markup in bytes the reader does not find it in (a quote mark as another byte, none
+        // of it as ASCII, or each character as its distance from the one before): such a file would not load.
+        const bool readsBack = written.size() > maxBytes || BoundedXmlReader::decodesTo(written, text);
+        text = QString();
+        if (!readsBack)
+            return fail(
+                QStringLiteral("%1 does not write the markup as it is read").arg(QString::fromLatin1(codec->name())));
         if (written.size() <= maxBytes) {
             bytes.swap(written);
             return true;

@@ -37,8 +37,9 @@ public:
     // encoding cannot hold becomes a character reference, half of a surrogate pair U+FFFD. The same tree gives the
     // same bytes in any process. A document type is written as the DOM keeps it: its name, identifiers and
     // notations; the element and attribute declarations the text held are not. False with the reason, `bytes` empty,
-    // when even one line is larger than maxBytes, or when a name, comment or other markup holds a character the
-    // encoding cannot hold, or a value one outside the basic plane (the reader reads no reference to one back).
+    // when even one line is larger than maxBytes, when a name, comment or other markup holds a character the
+    // encoding cannot hold, or a value one outside the basic plane (the reader reads no reference to one back), or
+    // when the bytes would not read back as the text written (an encoding that writes the markup in other bytes).
     bool toBytes(QByteArray &bytes, qint64 maxBytes, QString *reason = nullptr) const;
     // The encoding toBytes writes in, by the name a declaration gives it.
     QString encodingName() const;
