@@ -826,7 +826,7 @@
         <translation>IP And Port</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>N/A</source>
         <translation>N/A</translation>
     </message>
@@ -972,7 +972,7 @@
         <translation>The package server&apos;s certificate is not trusted</translation>
     </message>
     <message>
-        <location line="-186"/>
+        <location line="-188"/>
         <source>The device still runs its old firmware after the reboot</source>
         <translation>The device still runs its old firmware after the reboot</translation>
     </message>
@@ -1954,12 +1954,12 @@
     </message>
     <message>
         <location line="+48"/>
-        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+230"/>
+        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+232"/>
         <source>Error Id : %1</source>
         <translation>Error Id : %1</translation>
     </message>
     <message>
-        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="-223"/>
+        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="-225"/>
         <source>Device Busy.</source>
         <translation>Device Busy.</translation>
     </message>
@@ -2029,7 +2029,7 @@
         <translation>Not checked for a package: the device&apos;s firmware code could not be read.</translation>
     </message>
     <message>
-        <location line="+186"/>
+        <location line="+188"/>
         <source>Device not support onvif.</source>
         <translation>Device not support onvif.</translation>
     </message>
@@ -2044,7 +2044,7 @@
         <translation>Incorrect user name or password.</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-198"/>
         <source>No newer package for this device on the package server.</source>
         <translation>No newer package for this device on the package server.</translation>
     </message>

@@ -826,7 +826,7 @@
         <translation>IP 和端口</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>N/A</source>
         <translation>无</translation>
     </message>
@@ -972,7 +972,7 @@
         <translation>升级服务器的证书不受信任</translation>
     </message>
     <message>
-        <location line="-186"/>
+        <location line="-188"/>
         <source>The device still runs its old firmware after the reboot</source>
         <translation>设备重启后仍在运行旧固件</translation>
     </message>
@@ -1954,12 +1954,12 @@
     </message>
     <message>
         <location line="+48"/>
-        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+230"/>
+        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+232"/>
         <source>Error Id : %1</source>
         <translation>错误码：%1</translation>
     </message>
     <message>
-        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="-223"/>
+        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="-225"/>
         <source>Device Busy.</source>
         <translation>设备忙。</translation>
     </message>
@@ -2029,7 +2029,7 @@
         <translation>未能检查升级包：无法读取设备的固件代码。</translation>
     </message>
     <message>
-        <location line="+186"/>
+        <location line="+188"/>
         <source>Device not support onvif.</source>
         <translation>设备不支持 ONVIF。</translation>
     </message>
@@ -2044,7 +2044,7 @@
         <translation>用户名或密码错误。</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-198"/>
         <source>No newer package for this device on the package server.</source>
         <translation>升级服务器上没有此设备的更新升级包。</translation>
     </message>
