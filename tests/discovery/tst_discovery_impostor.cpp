@@ -333,7 +333,7 @@ bool TestDiscoveryImpostor::handled(Peer &impostor, const QUARN_DEVICE_INFO_V40 
 
 bool TestDiscoveryImpostor::perform(Operation operation, const QUARN_DEVICE_INFO_V40 &device, int &error)
 {
-    const QString serial = quarnText(device.serialNumber);
+    const QByteArray serial = quarnSerial(device);
     const QString password = QLatin1String(kPassword);
     error = 0;
     switch (operation) {
@@ -341,7 +341,7 @@ bool TestDiscoveryImpostor::perform(Operation operation, const QUARN_DEVICE_INFO
     case ActivationWithCloud: {
         QuarnActiveTask task;
         QuarnActiveTaskInfo info;
-        info.serialNo = serial;
+        info.serial = serial;
         info.ip = quarnText(device.ipv4Address);
         info.port = device.port;
         info.password = password;
@@ -361,13 +361,13 @@ bool TestDiscoveryImpostor::perform(Operation operation, const QUARN_DEVICE_INFO
         ResetRequestBlock block(QUARN_RESET_TYPED_KEY);
         block.setNewPassword(QStringLiteral("New12345xyz"));
         block.setTypedKey(QStringLiteral("0123456789abcdef0123456789abcdef"));
-        const bool succeeded = reset.reset(block, true);
+        const bool succeeded = reset.reset(block);
         error = reset.lastError();
         return succeeded;
     }
     case DefaultRestore: {
         QuarnHandler handler;
-        const bool succeeded = handler.resetDefaultPasswd(serial.toLatin1().constData(), "RESET-CODE");
+        const bool succeeded = handler.resetDefaultPasswd(serial, "RESET-CODE");
         error = succeeded ? 0 : handler.getLastError();
         return succeeded;
     }
@@ -406,7 +406,7 @@ bool TestDiscoveryImpostor::perform(Operation operation, const QUARN_DEVICE_INFO
         info.port = device.port;
         info.mac = quarnText(device.macAddress);
         info.password = password;
-        info.serialNo = serial;
+        info.serial = serial;
         std::memset(&info.netParam, 0, sizeof(info.netParam));
         std::snprintf(info.netParam.ipv4Address, sizeof(info.netParam.ipv4Address), "127.0.0.1");
         task.setModifyTaskInfo(info);

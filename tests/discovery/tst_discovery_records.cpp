@@ -120,10 +120,9 @@ void TestDiscoveryRecords::passwordFieldRefusesInsteadOfCutting()
     // A cloud command with a password too long for its field is refused before anything is sent.
     QuarnHandler handler;
     char reply[128] = {};
-    QVERIFY(!handler.setTessioEnable(QStringLiteral("SER1"), 1, QString(145, QLatin1Char('p')), reply));
+    QVERIFY(!handler.setTessioEnable("SER1", 1, QString(145, QLatin1Char('p')), reply));
     QCOMPARE(handler.getLastError(), static_cast<int>(QUARN_ERROR_PARAMETER));
-    QVERIFY(!handler.setTessioVerificationCode(QStringLiteral("SER1"), QStringLiteral("ABCDEFGHIJKLM"),
-                                               QStringLiteral("pw"), reply));
+    QVERIFY(!handler.setTessioVerificationCode("SER1", QStringLiteral("ABCDEFGHIJKLM"), QStringLiteral("pw"), reply));
     QCOMPARE(handler.getLastError(), static_cast<int>(QUARN_ERROR_PARAMETER));
 }
 

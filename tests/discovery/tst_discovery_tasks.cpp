@@ -124,7 +124,7 @@ void TestDiscoveryTasks::activationAndItsCloudStep()
     QFETCH(QList<int>, failedStages);
     QuarnActiveTask task;
     QuarnActiveTaskInfo info;
-    info.serialNo = serial(device);
+    info.serial = quarnSerial(record(device));
     info.ip = address(device);
     info.port = 8000;
     info.password = QStringLiteral("Fresh12345");
@@ -186,7 +186,7 @@ void TestDiscoveryTasks::modificationAndItsCloudStep()
     info.ip = address(device);
     info.port = before.port;
     info.mac = quarnText(before.macAddress);
-    info.serialNo = serial(device);
+    info.serial = quarnSerial(before);
     info.password = password;
     netParamFromRecord(before, info.netParam);
     info.netParam.httpPort = 8080;
@@ -234,7 +234,7 @@ void TestDiscoveryTasks::threadDeliversEveryResultBeforeFinishing()
     connect(&thread, &QuarnActiveThread::signalActiveTaskFinished, this, [&order] { order << QStringLiteral("end"); });
     for (int device : {4, 13, 5}) {
         QuarnActiveTaskInfo info;
-        info.serialNo = serial(device);
+        info.serial = quarnSerial(record(device));
         info.ip = address(device);
         info.password = QStringLiteral("Fresh12345");
         thread.addActiveTaskInfo(info);

@@ -131,8 +131,7 @@ void TestResetPanel::checksStopAtTheFirstFault()
     QFETCH(QString, tip);
     QFETCH(QString, message);
     ResetPasswordDialog panel;
-    panel.setDeviceInfo(QStringLiteral("QR000001"), false, false, true, true, false, false, 0, 0,
-                        QStringLiteral("admin"));
+    panel.setDeviceInfo("QR000001", false, false, true, true, false, false, 0, 0, QStringLiteral("admin"));
     panel.clearInput();
     auto *modes = panel.findChild<QComboBox *>(QStringLiteral("m_cmbSecurityMode"));
     modes->setCurrentIndex(modes->findData(mode));
@@ -165,7 +164,7 @@ void TestResetPanel::checksStopAtTheFirstFault()
 void TestResetPanel::failedQuestionFetchStopsAtItsMessage()
 {
     ResetPasswordDialog panel;
-    panel.setDeviceInfo(QStringLiteral("QR000001"), false, false, false, true, false, false, 0, 0, QString());
+    panel.setDeviceInfo("QR000001", false, false, false, true, false, false, 0, 0, QString());
     auto *modes = panel.findChild<QComboBox *>(QStringLiteral("m_cmbSecurityMode"));
     modes->setCurrentIndex(modes->findData(2));
     QCOMPARE(panel.questionStatus(), 0);
@@ -198,7 +197,7 @@ void TestResetPanel::closingClearsKeysAndCodes()
 void TestResetPanel::restoreRefusesWhatCannotBeSent()
 {
     RestorePasswordDialog restore;
-    restore.setDeviceSerial(QStringLiteral("QR000001"));
+    restore.setDeviceSerial("QR000001");
     QSignalSpy success(&restore, &RestorePasswordDialog::signalRestorePasswordSuccess);
     QSignalSpy failure(&restore, &RestorePasswordDialog::signalRestorePasswordFailed);
     auto *code = restore.findChild<QLineEdit *>(QStringLiteral("m_lineEditSecurityCode"));

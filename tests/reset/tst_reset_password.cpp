@@ -160,8 +160,7 @@ void TestResetPassword::panelResetsByTypedKeyFromItsQrRequest()
 {
     kalui::SetModalAnswerFunction([](QDialog *) { return 0; });
     CorvexPlugin::ResetPasswordDialog panel;
-    panel.setDeviceInfo(QString::fromLatin1(kSerial), true, false, true, true, false, false, 0, 0,
-                        QStringLiteral("admin"));
+    panel.setDeviceInfo(kSerial, true, false, true, true, false, false, 0, 0, QStringLiteral("admin"));
     panel.clearInput();
     const QString request = panel.keyRequestText();
     QVERIFY(request.startsWith(QLatin1String("QRNKEY-")));
@@ -202,8 +201,7 @@ void TestResetPassword::panelShowsLongRequestsLegibly()
     QVERIFY2(SimulatorFixture::setFaults(m_simulator, kAddress, fault.c_str(), error), error.c_str());
     kalui::SetModalAnswerFunction([](QDialog *) { return 0; });
     CorvexPlugin::ResetPasswordDialog panel;
-    panel.setDeviceInfo(QString::fromLatin1(kSerial), true, false, true, true, false, false, 0, 0,
-                        QStringLiteral("admin"));
+    panel.setDeviceInfo(kSerial, true, false, true, true, false, false, 0, 0, QStringLiteral("admin"));
     const bool cleared = SimulatorFixture::setFaults(m_simulator, kAddress, "{\"discovery\": {}}", error);
     QCOMPARE(panel.keyRequestText().size(), length);
     auto *label = panel.findChild<QLabel *>(QStringLiteral("m_labelQcCode"));

@@ -69,7 +69,7 @@ bool TestResetRequests::logsIn(const char *password)
 
 void TestResetRequests::keyRequestAsTextAndAsFile()
 {
-    QuarnPasswordReset reset(QString::fromLatin1(kSerial));
+    QuarnPasswordReset reset(kSerial);
     QString text;
     QVERIFY(reset.keyRequestText(text));
     QVERIFY(text.startsWith(QLatin1String("QRNKEY-")));
@@ -82,14 +82,14 @@ void TestResetRequests::keyRequestAsTextAndAsFile()
     QVERIFY(reset.keyRequestBytes(false, bytes));
     QVERIFY(!bytes.isEmpty() && bytes.size() <= 256);
 
-    QuarnPasswordReset unknown(QStringLiteral("QR929999"));
+    QuarnPasswordReset unknown("QR929999");
     QVERIFY(!unknown.keyRequestText(text));
     QVERIFY(!unknown.keyRequestBytes(true, bytes));
 }
 
 void TestResetRequests::questionsOfTheDevice()
 {
-    QuarnPasswordReset reset(QString::fromLatin1(kSerial));
+    QuarnPasswordReset reset(kSerial);
     QList<int> numbers{7};
     QCOMPARE(reset.readQuestions(numbers), QuarnPasswordReset::QuestionsMissing);
     QVERIFY(numbers.isEmpty());
@@ -110,28 +110,28 @@ void TestResetRequests::questionsOfTheDevice()
     QCOMPARE(reset.readQuestions(numbers), QuarnPasswordReset::QuestionsSet);
     QCOMPARE(numbers, (QList<int>{2, 9, 15}));
 
-    QuarnPasswordReset unknown(QStringLiteral("QR929999"));
+    QuarnPasswordReset unknown("QR929999");
     QCOMPARE(unknown.readQuestions(numbers), QuarnPasswordReset::QuestionsUnread);
     QVERIFY(numbers.isEmpty());
 }
 
 void TestResetRequests::resetByTypedKey()
 {
-    QuarnPasswordReset reset(QString::fromLatin1(kSerial));
+    QuarnPasswordReset reset(kSerial);
     QString request;
     QVERIFY(reset.keyRequestText(request));
     ResetRequestBlock wrong(QUARN_RESET_TYPED_KEY);
     QVERIFY(wrong.setTypedKey(
         QString::fromStdString(devsim::resetKeyFor(devsim::defaultResetSecret(), request.toStdString()))));
     QVERIFY(wrong.setNewPassword(QString::fromLatin1(kSecond)));
-    QVERIFY(!reset.reset(wrong, true));
+    QVERIFY(!reset.reset(wrong));
     QCOMPARE(reset.lastError(), static_cast<int>(QUARN_ERROR_DEVICE_DENY));
     QVERIFY(logsIn(kFirst));
 
     ResetRequestBlock right(QUARN_RESET_TYPED_KEY);
     QVERIFY(right.setTypedKey(QString::fromStdString(devsim::resetKeyFor("test-secret", request.toStdString()))));
     QVERIFY(right.setNewPassword(QString::fromLatin1(kSecond)));
-    QVERIFY(reset.reset(right, true));
+    QVERIFY(reset.reset(right));
     QCOMPARE(reset.lastError(), 0);
     QVERIFY(logsIn(kSecond));
     QVERIFY(!logsIn(kFirst));
@@ -139,18 +139,19 @@ void TestResetRequests::resetByTypedKey()
 
 void TestResetRequests::serialThatCannotGoOutSendsNothing()
 {
-    // Not Latin-1, and too long for the serial field: refused before the library sees it.
-    for (const QString &serial : {QStringLiteral("QR92\u4e2d0001"), QString(70, QLatin1Char('Q'))}) {
+    // No serial, and one the library would cut at its zero byte into this device's: refused before the library
+    // sees it.
+    for (const QByteArray &serial : {QByteArray(), QByteArray(kSerial) + '\0' + "X"}) {
         QuarnPasswordReset reset(serial);
         ResetRequestBlock block(QUARN_RESET_GUID);
         QVERIFY(block.setNewPassword(QStringLiteral("Third12345")));
-        QVERIFY(!reset.reset(block, serial.size() < 64));
+        QVERIFY(!reset.reset(block));
         QCOMPARE(reset.lastError(), static_cast<int>(QUARN_ERROR_NO_DEVICE));
         QList<int> numbers;
         QCOMPARE(reset.readQuestions(numbers), QuarnPasswordReset::QuestionsUnread);
+        QString text;
+        QVERIFY(!reset.keyRequestText(text));
     }
-    QString text;
-    QVERIFY(!QuarnPasswordReset(QStringLiteral("QR92\u4e2d0001")).keyRequestText(text));
     QVERIFY(logsIn(kSecond));
 }
 

@@ -826,7 +826,7 @@
         <translation>IP And Port</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>N/A</source>
         <translation>N/A</translation>
     </message>
@@ -942,12 +942,12 @@
         <translation>Wrong password.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Error%1:others</source>
         <translation>Error%1:others</translation>
     </message>
     <message>
-        <location line="-97"/>
+        <location line="-98"/>
         <source>The package server could not be reached</source>
         <translation>The package server could not be reached</translation>
     </message>
@@ -972,7 +972,7 @@
         <translation>The package server&apos;s certificate is not trusted</translation>
     </message>
     <message>
-        <location line="-186"/>
+        <location line="-188"/>
         <source>The device still runs its old firmware after the reboot</source>
         <translation>The device still runs its old firmware after the reboot</translation>
     </message>
@@ -1034,7 +1034,7 @@
 <context>
     <name>CorvexPlugin::QuarnFuncModel</name>
     <message>
-        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.cpp" line="+62"/>
+        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.cpp" line="+73"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -1150,7 +1150,7 @@
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.cpp" line="+109"/>
+        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.cpp" line="+114"/>
         <source>Not activated</source>
         <translation>Not activated</translation>
     </message>
@@ -1183,8 +1183,8 @@
 <context>
     <name>CorvexPlugin::QuarnFuncWidget</name>
     <message>
-        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.cpp" line="-41"/>
-        <location line="+159"/>
+        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.cpp" line="-40"/>
+        <location line="+163"/>
         <location line="+23"/>
         <source>Total number: %1</source>
         <translation>Total number: %1</translation>
@@ -1195,12 +1195,12 @@
         <translation>The list is full: it holds at most %1 devices. Further devices found are not listed until some of these have gone.</translation>
     </message>
     <message>
-        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidgetOperations.cpp" line="+114"/>
+        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidgetOperations.cpp" line="+120"/>
         <source>Activated</source>
         <translation>Activated</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-18"/>
         <source>No ticked device waits for activation.</source>
         <translation>No ticked device waits for activation.</translation>
     </message>
@@ -1215,7 +1215,7 @@
         <translation>Activation finished: %1 succeeded, %2 failed. The failures are listed in the error list.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+80"/>
         <source>Network parameters modified: %1 succeeded.</source>
         <translation>Network parameters modified: %1 succeeded.</translation>
     </message>
@@ -1843,7 +1843,12 @@
         <translation>Not enough permissions.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+19"/>
+        <source>Another device on the network answers for this one with another key. Check the network for a copy of this device, then press Refresh.</source>
+        <translation>Another device on the network answers for this one with another key. Check the network for a copy of this device, then press Refresh.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>EncodingDevice</source>
         <translation>Encoding device</translation>
     </message>
@@ -1878,7 +1883,7 @@
         <translation>Security radar</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-27"/>
         <source>Device discovery is not running.</source>
         <translation>Device discovery is not running.</translation>
     </message>
@@ -1948,13 +1953,13 @@
         <translation>The device is no longer in the list.</translation>
     </message>
     <message>
-        <location line="+44"/>
-        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+230"/>
+        <location line="+48"/>
+        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+232"/>
         <source>Error Id : %1</source>
         <translation>Error Id : %1</translation>
     </message>
     <message>
-        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="-223"/>
+        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="-225"/>
         <source>Device Busy.</source>
         <translation>Device Busy.</translation>
     </message>
@@ -2024,7 +2029,7 @@
         <translation>Not checked for a package: the device&apos;s firmware code could not be read.</translation>
     </message>
     <message>
-        <location line="+186"/>
+        <location line="+188"/>
         <source>Device not support onvif.</source>
         <translation>Device not support onvif.</translation>
     </message>
@@ -2039,7 +2044,7 @@
         <translation>Incorrect user name or password.</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-198"/>
         <source>No newer package for this device on the package server.</source>
         <translation>No newer package for this device on the package server.</translation>
     </message>

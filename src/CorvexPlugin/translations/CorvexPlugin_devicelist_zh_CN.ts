@@ -826,7 +826,7 @@
         <translation>IP 和端口</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>N/A</source>
         <translation>无</translation>
     </message>
@@ -942,12 +942,12 @@
         <translation>密码错误。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Error%1:others</source>
         <translation>错误%1：其他</translation>
     </message>
     <message>
-        <location line="-97"/>
+        <location line="-98"/>
         <source>The package server could not be reached</source>
         <translation>无法连接升级服务器</translation>
     </message>
@@ -972,7 +972,7 @@
         <translation>升级服务器的证书不受信任</translation>
     </message>
     <message>
-        <location line="-186"/>
+        <location line="-188"/>
         <source>The device still runs its old firmware after the reboot</source>
         <translation>设备重启后仍在运行旧固件</translation>
     </message>
@@ -1034,7 +1034,7 @@
 <context>
     <name>CorvexPlugin::QuarnFuncModel</name>
     <message>
-        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.cpp" line="+62"/>
+        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.cpp" line="+73"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -1150,7 +1150,7 @@
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.cpp" line="+109"/>
+        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.cpp" line="+114"/>
         <source>Not activated</source>
         <translation>未激活</translation>
     </message>
@@ -1183,8 +1183,8 @@
 <context>
     <name>CorvexPlugin::QuarnFuncWidget</name>
     <message>
-        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.cpp" line="-41"/>
-        <location line="+159"/>
+        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.cpp" line="-40"/>
+        <location line="+163"/>
         <location line="+23"/>
         <source>Total number: %1</source>
         <translation>设备总数: %1</translation>
@@ -1195,12 +1195,12 @@
         <translation>列表已满：最多容纳 %1 台设备。在其中有设备离开之前，新发现的设备不会列出。</translation>
     </message>
     <message>
-        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidgetOperations.cpp" line="+114"/>
+        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidgetOperations.cpp" line="+120"/>
         <source>Activated</source>
         <translation>已激活</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-18"/>
         <source>No ticked device waits for activation.</source>
         <translation>勾选的设备中没有待激活的设备。</translation>
     </message>
@@ -1215,7 +1215,7 @@
         <translation>激活完成：成功 %1 台，失败 %2 台。失败详情见错误列表。</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+80"/>
         <source>Network parameters modified: %1 succeeded.</source>
         <translation>网络参数修改完成：成功 %1 台。</translation>
     </message>
@@ -1843,7 +1843,12 @@
         <translation>权限不足。</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+19"/>
+        <source>Another device on the network answers for this one with another key. Check the network for a copy of this device, then press Refresh.</source>
+        <translation>网络中的另一台设备以不同的密钥代替本设备应答。请检查网络中是否有本设备的副本，然后点击“刷新”。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>EncodingDevice</source>
         <translation>编码设备</translation>
     </message>
@@ -1878,7 +1883,7 @@
         <translation>安防雷达</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-27"/>
         <source>Device discovery is not running.</source>
         <translation>设备发现未运行。</translation>
     </message>
@@ -1948,13 +1953,13 @@
         <translation>设备已不在列表中。</translation>
     </message>
     <message>
-        <location line="+44"/>
-        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+230"/>
+        <location line="+48"/>
+        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+232"/>
         <source>Error Id : %1</source>
         <translation>错误码：%1</translation>
     </message>
     <message>
-        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="-223"/>
+        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="-225"/>
         <source>Device Busy.</source>
         <translation>设备忙。</translation>
     </message>
@@ -2024,7 +2029,7 @@
         <translation>未能检查升级包：无法读取设备的固件代码。</translation>
     </message>
     <message>
-        <location line="+186"/>
+        <location line="+188"/>
         <source>Device not support onvif.</source>
         <translation>设备不支持 ONVIF。</translation>
     </message>
@@ -2039,7 +2044,7 @@
         <translation>用户名或密码错误。</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-198"/>
         <source>No newer package for this device on the package server.</source>
         <translation>升级服务器上没有此设备的更新升级包。</translation>
     </message>

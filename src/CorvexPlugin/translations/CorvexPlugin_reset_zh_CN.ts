@@ -4,12 +4,12 @@
 <context>
     <name>CorvexPlugin::ResetPasswordDialog</name>
     <message>
-        <location filename="../ui/BaseWidget/ResetPasswordDialog/ResetPasswordDialog.cpp" line="+429"/>
+        <location filename="../ui/BaseWidget/ResetPasswordDialog/ResetPasswordDialog.cpp" line="+435"/>
         <source>Export failed.</source>
         <translation>导出失败。</translation>
     </message>
     <message>
-        <location line="-348"/>
+        <location line="-353"/>
         <source>Reset Password</source>
         <translation>重置密码</translation>
     </message>
@@ -19,7 +19,7 @@
         <translation>密钥认证</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+164"/>
         <source>guid</source>
         <translation>GUID</translation>
     </message>
@@ -172,17 +172,17 @@
 <context>
     <name>CorvexPlugin::RestorePasswordDialog</name>
     <message>
-        <location filename="../ui/BaseWidget/RestorePasswordDialog/RestorePasswordDialog.cpp" line="+21"/>
+        <location filename="../ui/BaseWidget/RestorePasswordDialog/RestorePasswordDialog.cpp" line="+22"/>
         <source>Reset Default Password</source>
         <translation>恢复默认密码</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+45"/>
         <source>Please input security code.</source>
         <translation>请输入安全码。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The security code contains characters that cannot be sent to the device.</source>
         <translation>安全码包含无法发送给设备的字符。</translation>
     </message>

@@ -1,5 +1,6 @@
 #include "QuarnActiveTask.h"
 
+#include "controller/QuarnCommon/QuarnRecordMapping.h"
 #include "controller/QuarnHandler/QuarnHandler.h"
 #include "controller/QuarnHandler/QuarnOperateInfo.h"
 
@@ -25,16 +26,15 @@ void QuarnActiveTask::setActiveTaskInfo(QuarnActiveTaskInfo info)
 
 void QuarnActiveTask::execute()
 {
-    const QByteArray serial = m_info.serialNo.toLatin1();
     const QByteArray password = kalui::ConvertFromUnicode(m_info.password);
-    if (!m_handler->activateDevice(serial.constData(), password.constData())) {
+    if (!m_handler->activateDevice(m_info.serial, password.constData())) {
         m_result = 0;
         emit signalActiveResult(m_info.ip, m_info.port, 0, 0, m_handler->getLastError());
         return;
     }
     m_result = 1;
     QuarnOperateInfo done;
-    done.deviceInfo.serialNo = m_info.serialNo;
+    done.deviceInfo.serialNo = quarnText(m_info.serial);
     done.deviceInfo.password = m_info.password;
     done.deviceInfo.ip = m_info.ip;
     done.deviceInfo.port = m_info.port;
@@ -47,7 +47,7 @@ void QuarnActiveTask::execute()
 
 void QuarnActiveTask::setTessio()
 {
-    if (!m_handler->switchTessio(m_info.serialNo, m_info.tessioValue, m_info.verificationCode, m_info.password))
+    if (!m_handler->switchTessio(m_info.serial, m_info.tessioValue, m_info.verificationCode, m_info.password))
         emit signalActiveResult(m_info.ip, m_info.port, 4, 0, m_handler->getLastError());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace CorvexPlugin {
@@ -7,7 +8,7 @@ namespace CorvexPlugin {
 // The request for one activation.
 struct QuarnActiveTaskInfo
 {
-    QString serialNo;
+    QByteArray serial; // the serial number's bytes from the device's discovery record (quarnSerial)
     QString ip;
     int port = -1;
     QString password;

@@ -35,9 +35,25 @@ QString quarnLatin1(const char *field, size_t width)
     return QString::fromLatin1(field, static_cast<int>(strnlen(field, width)));
 }
 
+QByteArray quarnBytes(const char *field, size_t width)
+{
+    return QByteArray(field, static_cast<int>(strnlen(field, width)));
+}
+
+QString quarnText(const QByteArray &bytes)
+{
+    return QString::fromUtf8(bytes);
+}
+
 QString quarnMacKey(const QUARN_DEVICE_INFO_V40 &record)
 {
     return quarnLatin1(record.macAddress);
+}
+
+QByteArray quarnMacBytes(const QString &macKey)
+{
+    const QByteArray bytes = macKey.toLatin1();
+    return QString::fromLatin1(bytes) == macKey && !bytes.contains('\0') ? bytes : QByteArray();
 }
 
 void netParamFromRecord(const QUARN_DEVICE_INFO_V40 &record, QuarnNetParam &block)

@@ -28,10 +28,18 @@ int beforeCall()
     return 0;
 }
 
-bool refuse()
+bool refuse(int error = QUARN_ERROR_PARAMETER)
 {
-    t_refusal = QUARN_ERROR_PARAMETER;
+    t_refusal = error;
     return false;
+}
+
+// Starts a request by serial number or MAC: refused, with nothing sent, when the library would not receive the
+// target exactly (it reads up to the first zero byte).
+bool beforeRequest(const QByteArray &target)
+{
+    beforeCall();
+    return (!target.isEmpty() && !target.contains('\0')) || refuse(QUARN_ERROR_NO_DEVICE);
 }
 
 // Copies the bytes of text into a field of width bytes; false when they do not fit.
@@ -103,80 +111,88 @@ int QuarnHandler::deviceLimit()
     return QuarnSettings::currentMaxDevices();
 }
 
-bool QuarnHandler::activateDevice(const char *serial, const char *password)
+bool QuarnHandler::activateDevice(const QByteArray &serial, const char *password)
 {
-    beforeCall();
-    return succeeded(QUARN_ActivateDevice(serial, password));
+    if (!beforeRequest(serial))
+        return false;
+    return succeeded(QUARN_ActivateDevice(serial.constData(), password));
 }
 
-bool QuarnHandler::modifyDeviceNetParamV40(const char *mac, const char *password, QuarnNetParam *param, char *reply,
-                                           int size)
+bool QuarnHandler::modifyDeviceNetParamV40(const QByteArray &mac, const char *password, QuarnNetParam *param,
+                                           char *reply, int size)
 {
-    beforeCall();
-    return succeeded(QUARN_ModifyDeviceNetParam_V40(mac, password, param, reply, static_cast<unsigned>(size)));
+    if (!beforeRequest(mac))
+        return false;
+    return succeeded(
+        QUARN_ModifyDeviceNetParam_V40(mac.constData(), password, param, reply, static_cast<unsigned>(size)));
 }
 
-bool QuarnHandler::resetPasswdV40(const char *serial, QuarnResetParam *param, char *reply256)
+bool QuarnHandler::resetPasswdV40(const QByteArray &serial, QuarnResetParam *param, char *reply256)
 {
-    beforeCall();
-    return succeeded(QUARN_ResetPasswd_V40(serial, param, reply256));
+    if (!beforeRequest(serial))
+        return false;
+    return succeeded(QUARN_ResetPasswd_V40(serial.constData(), param, reply256));
 }
 
-bool QuarnHandler::resetDefaultPasswd(const char *serial, const char *securityCode)
+bool QuarnHandler::resetDefaultPasswd(const QByteArray &serial, const char *securityCode)
 {
-    beforeCall();
-    return succeeded(QUARN_ResetDefaultPasswd(serial, securityCode));
+    if (!beforeRequest(serial))
+        return false;
+    return succeeded(QUARN_ResetDefaultPasswd(serial.constData(), securityCode));
 }
 
-bool QuarnHandler::getDeviceConfig(const char *serial, int type, void *input, int inputSize, void *output,
+bool QuarnHandler::getDeviceConfig(const QByteArray &serial, int type, void *input, int inputSize, void *output,
                                    int outputSize)
 {
-    beforeCall();
-    return succeeded(QUARN_GetDeviceConfig(serial, static_cast<unsigned>(type), input, static_cast<unsigned>(inputSize),
-                                           output, static_cast<unsigned>(outputSize)));
-}
-
-bool QuarnHandler::setDeviceConfig(const char *serial, int command, void *input, int inputSize, void *output,
-                                   int outputSize)
-{
-    beforeCall();
-    return succeeded(QUARN_SetDeviceConfig(serial, static_cast<unsigned>(command), input,
+    if (!beforeRequest(serial))
+        return false;
+    return succeeded(QUARN_GetDeviceConfig(serial.constData(), static_cast<unsigned>(type), input,
                                            static_cast<unsigned>(inputSize), output,
                                            static_cast<unsigned>(outputSize)));
 }
 
-bool QuarnHandler::setTessioEnable(const QString &serial, int value, const QString &password, char *reply128)
+bool QuarnHandler::setDeviceConfig(const QByteArray &serial, int command, void *input, int inputSize, void *output,
+                                   int outputSize)
 {
-    beforeCall();
+    if (!beforeRequest(serial))
+        return false;
+    return succeeded(QUARN_SetDeviceConfig(serial.constData(), static_cast<unsigned>(command), input,
+                                           static_cast<unsigned>(inputSize), output,
+                                           static_cast<unsigned>(outputSize)));
+}
+
+bool QuarnHandler::setTessioEnable(const QByteArray &serial, int value, const QString &password, char *reply128)
+{
+    if (!beforeRequest(serial))
+        return false;
     QuarnTessioEnableParam block{};
     block.size = sizeof(block);
     block.enable = static_cast<uint8_t>(value);
-    const QByteArray serialBytes = kalui::ConvertFromUnicode(serial);
     const bool fits = putBytes(block.password, kalui::ConvertFromUnicode(password));
-    const int result = fits ? QUARN_SetDeviceConfig(serialBytes.constData(), QUARN_COMMAND_TESSIO_ENABLE, &block,
-                                                    sizeof(block), reply128, 128)
-                            : 0;
+    const int result = fits
+        ? QUARN_SetDeviceConfig(serial.constData(), QUARN_COMMAND_TESSIO_ENABLE, &block, sizeof(block), reply128, 128)
+        : 0;
     OPENSSL_cleanse(&block, sizeof(block));
     return fits ? result == 1 : refuse();
 }
 
-bool QuarnHandler::setTessioVerificationCode(const QString &serial, const QString &code, const QString &password,
+bool QuarnHandler::setTessioVerificationCode(const QByteArray &serial, const QString &code, const QString &password,
                                              char *reply128)
 {
-    beforeCall();
+    if (!beforeRequest(serial))
+        return false;
     QuarnTessioCodeParam block{};
     block.size = sizeof(block);
-    const QByteArray serialBytes = kalui::ConvertFromUnicode(serial);
     const bool fits = putBytes(block.verificationCode, kalui::ConvertFromUnicode(code))
         && putBytes(block.password, kalui::ConvertFromUnicode(password));
-    const int result = fits ? QUARN_SetDeviceConfig(serialBytes.constData(), QUARN_COMMAND_TESSIO_CODE, &block,
-                                                    sizeof(block), reply128, 128)
-                            : 0;
+    const int result = fits
+        ? QUARN_SetDeviceConfig(serial.constData(), QUARN_COMMAND_TESSIO_CODE, &block, sizeof(block), reply128, 128)
+        : 0;
     OPENSSL_cleanse(&block, sizeof(block));
     return fits ? result == 1 : refuse();
 }
 
-bool QuarnHandler::switchTessio(const QString &serial, int value, const QString &code, const QString &password)
+bool QuarnHandler::switchTessio(const QByteArray &serial, int value, const QString &code, const QString &password)
 {
     char reply[128] = {};
     if (!code.isEmpty() && !setTessioVerificationCode(serial, code, password, reply))

@@ -2,6 +2,7 @@
 
 #include "Quarn.h"
 
+#include <QByteArray>
 #include <QMetaType>
 #include <QMutex>
 #include <QObject>
@@ -38,20 +39,25 @@ public:
     // reported until one it knows has gone.
     static int deviceLimit();
 
-    // Texts are 8-bit already (the callers convert them); true when the library returned 1 or more.
-    bool activateDevice(const char *serial, const char *password);
-    bool modifyDeviceNetParamV40(const char *mac, const char *password, QuarnNetParam *param, char *reply, int size);
-    bool resetPasswdV40(const char *serial, QuarnResetParam *param, char *reply256);
-    bool resetDefaultPasswd(const char *serial, const char *securityCode);
-    bool getDeviceConfig(const char *serial, int type, void *input, int inputSize, void *output, int outputSize);
-    bool setDeviceConfig(const char *serial, int command, void *input, int inputSize, void *output, int outputSize);
+    // Texts are 8-bit already (the callers convert them); true when the library returned 1 or more. The serial
+    // number or MAC goes out exactly as given, the bytes discovery received (quarnSerial, quarnMacBytes): one that
+    // cannot (empty, or holding a zero byte) is refused with QUARN_ERROR_NO_DEVICE and nothing is sent.
+    bool activateDevice(const QByteArray &serial, const char *password);
+    bool modifyDeviceNetParamV40(const QByteArray &mac, const char *password, QuarnNetParam *param, char *reply,
+                                 int size);
+    bool resetPasswdV40(const QByteArray &serial, QuarnResetParam *param, char *reply256);
+    bool resetDefaultPasswd(const QByteArray &serial, const char *securityCode);
+    bool getDeviceConfig(const QByteArray &serial, int type, void *input, int inputSize, void *output, int outputSize);
+    bool setDeviceConfig(const QByteArray &serial, int command, void *input, int inputSize, void *output,
+                         int outputSize);
     // Cloud-service commands 8 and 9: build their blocks; true only when the library returned exactly 1. A text
     // that does not fit its field is refused (last error QUARN_ERROR_PARAMETER), never cut.
-    bool setTessioEnable(const QString &serial, int value, const QString &password, char *reply128);
-    bool setTessioVerificationCode(const QString &serial, const QString &code, const QString &password, char *reply128);
+    bool setTessioEnable(const QByteArray &serial, int value, const QString &password, char *reply128);
+    bool setTessioVerificationCode(const QByteArray &serial, const QString &code, const QString &password,
+                                   char *reply128);
 
     // Command 9 with the code (when there is one), then command 8 with the value; stops at the first failure.
-    bool switchTessio(const QString &serial, int value, const QString &code, const QString &password);
+    bool switchTessio(const QByteArray &serial, int value, const QString &code, const QString &password);
 
     // The library's error for the last failed call on this thread (or the handler's own refusal before a call).
     int getLastError();

@@ -2,7 +2,6 @@
 
 #include "controller/QuarnHandler/ResetRequestBlock.h"
 
-#include "QuarnErrors.h"
 #include "QuarnRecords.h"
 
 #include <openssl/crypto.h>
@@ -14,25 +13,15 @@ namespace CorvexPlugin {
 
 namespace {
 
-constexpr int kSerialWidth = 64;
 constexpr int kLongRequestWidth = 384;
 constexpr int kShortRequestWidth = 256;
 constexpr int kQuestionEntries = 15;
 
 } // namespace
 
-QuarnPasswordReset::QuarnPasswordReset(const QString &serial)
+QuarnPasswordReset::QuarnPasswordReset(const QByteArray &serial)
     : m_serial(serial)
 {
-}
-
-QByteArray QuarnPasswordReset::serialBytes(bool latin1) const
-{
-    // Serial numbers are plain ASCII; one that is not cannot name the device and gives nothing.
-    QByteArray bytes;
-    if (latin1)
-        return ResetRequestBlock::latin1Exactly(m_serial, bytes) ? bytes : QByteArray();
-    return ResetRequestBlock::encodeExactly(m_serial, kSerialWidth, bytes) ? bytes : QByteArray();
 }
 
 QuarnPasswordReset::QuestionState QuarnPasswordReset::readQuestions(QList<int> &setNumbers)
@@ -41,11 +30,9 @@ QuarnPasswordReset::QuestionState QuarnPasswordReset::readQuestions(QList<int> &
     auto questions = std::make_unique<QuarnSecurityQuestionParam>();
     std::memset(questions.get(), 0, sizeof(QuarnSecurityQuestionParam));
     questions->size = sizeof(QuarnSecurityQuestionParam);
-    const QByteArray serial = serialBytes(false);
     QuestionState state = QuestionsUnread;
-    if (!serial.isEmpty()
-        && m_handler.getDeviceConfig(serial.constData(), QUARN_CONFIG_SECURITY_QUESTIONS, nullptr, 0, questions.get(),
-                                     sizeof(QuarnSecurityQuestionParam))) {
+    if (m_handler.getDeviceConfig(m_serial, QUARN_CONFIG_SECURITY_QUESTIONS, nullptr, 0, questions.get(),
+                                  sizeof(QuarnSecurityQuestionParam))) {
         QList<int> numbers;
         for (int i = 0; i < kQuestionEntries; ++i) {
             if (questions->entries[i].isSet == 1)
@@ -64,12 +51,8 @@ bool QuarnPasswordReset::readKeyRequest(bool longForm, QuarnKeyRequest &request,
 {
     std::memset(&request, 0, sizeof(request));
     width = longForm ? kLongRequestWidth : kShortRequestWidth;
-    const QByteArray serial = serialBytes(true);
-    if (serial.isEmpty())
-        return false;
-    return m_handler.getDeviceConfig(serial.constData(),
-                                     longForm ? QUARN_CONFIG_KEY_REQUEST : QUARN_CONFIG_KEY_REQUEST_SHORT, nullptr, 0,
-                                     &request, 4 + width);
+    return m_handler.getDeviceConfig(m_serial, longForm ? QUARN_CONFIG_KEY_REQUEST : QUARN_CONFIG_KEY_REQUEST_SHORT,
+                                     nullptr, 0, &request, 4 + width);
 }
 
 bool QuarnPasswordReset::keyRequestText(QString &text)
@@ -93,12 +76,11 @@ bool QuarnPasswordReset::keyRequestBytes(bool longForm, QByteArray &bytes)
     return true;
 }
 
-bool QuarnPasswordReset::reset(ResetRequestBlock &block, bool latin1Serial)
+bool QuarnPasswordReset::reset(ResetRequestBlock &block)
 {
-    const QByteArray serial = serialBytes(latin1Serial);
     char result[256] = {};
-    const bool succeeded = !serial.isEmpty() && m_handler.resetPasswdV40(serial.constData(), block.param(), result);
-    m_lastError = succeeded ? 0 : serial.isEmpty() ? QUARN_ERROR_NO_DEVICE : m_handler.getLastError();
+    const bool succeeded = m_handler.resetPasswdV40(m_serial, block.param(), result);
+    m_lastError = succeeded ? 0 : m_handler.getLastError();
     OPENSSL_cleanse(result, sizeof(result));
     return succeeded;
 }

@@ -13,19 +13,18 @@ namespace CorvexPlugin {
 class ResetRequestBlock;
 
 // The discovery-library requests of one device's password reset: its security questions, its key request and
-// the reset itself. Owns the handler and the device's serial number, which goes out in Latin-1 for the key
-// request and a key reset and in the local code page otherwise; a serial that cannot go out unchanged sends
-// nothing.
+// the reset itself. Owns the handler and the device's serial number, the bytes of its discovery record
+// (quarnSerial), which every request names exactly; a serial that cannot go out so (empty) sends nothing.
 class QuarnPasswordReset
 {
 public:
     // What the device says about its security questions.
     enum QuestionState { QuestionsUnread = 0, QuestionsMissing = 1, QuestionsSet = 2 };
 
-    explicit QuarnPasswordReset(const QString &serial = QString());
+    explicit QuarnPasswordReset(const QByteArray &serial = QByteArray());
 
-    void setSerial(const QString &serial) { m_serial = serial; }
-    QString serial() const { return m_serial; }
+    void setSerial(const QByteArray &serial) { m_serial = serial; }
+    QByteArray serial() const { return m_serial; }
 
     // Reads the questions; when all three are set, their numbers in the device's order.
     QuestionState readQuestions(QList<int> &setNumbers);
@@ -34,15 +33,14 @@ public:
     // The key request as a key file holds it: the long or the short form, as many bytes as the device gave.
     bool keyRequestBytes(bool longForm, QByteArray &bytes);
     // Sends the block; lastError() is then 0, the library's error or QUARN_ERROR_NO_DEVICE (serial not sendable).
-    bool reset(ResetRequestBlock &block, bool latin1Serial);
+    bool reset(ResetRequestBlock &block);
     int lastError() const { return m_lastError; }
 
 private:
-    QByteArray serialBytes(bool latin1) const;
     bool readKeyRequest(bool longForm, QuarnKeyRequest &request, int &width);
 
     QuarnHandler m_handler;
-    QString m_serial;
+    QByteArray m_serial;
     int m_lastError = 0;
 };
 

@@ -10,7 +10,7 @@ QuarnModifyTaskInfo QuarnModifyTaskInfo::forDevice(const QUARN_DEVICE_INFO_V40 &
     info.ip = quarnText(record.ipv4Address);
     info.port = record.port;
     info.mac = quarnMacKey(record);
-    info.serialNo = quarnText(record.serialNumber);
+    info.serial = quarnSerial(record);
     info.tessioEnabled = record.tessioState == 1;
     return info;
 }

@@ -3,6 +3,7 @@
 #include "QuarnDeviceInfo.h"
 #include "QuarnRecords.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace CorvexPlugin {
@@ -14,7 +15,7 @@ struct QuarnModifyTaskInfo
     int port = 0;
     QString mac; // the device's MAC key (quarnMacKey): its MAC bytes, one character each
     QString password;
-    QString serialNo;
+    QByteArray serial; // the serial number's bytes from the discovery record (quarnSerial), for the cloud service
     QuarnNetParam netParam{};
     bool tessioSupported = false;
     bool tessioEnabled = false; // the cloud service is on at the device now

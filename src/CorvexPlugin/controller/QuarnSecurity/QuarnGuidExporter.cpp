@@ -62,16 +62,14 @@ void QuarnGuidExporter::run(const QVector<QUARN_DEVICE_INFO_V40> &devices, const
                                             folderUsable ? QUARN_ERROR_PARAMETER : kFileNotOpened);
             continue;
         }
-        const QString serial = quarnText(device.serialNumber);
-        const QByteArray serialBytes = kalui::ConvertFromUnicode(serial);
+        const QByteArray serial = quarnSerial(device);
         QuarnGuidExportReply reply{};
         reply.size = sizeof(reply);
-        if (!handler.getDeviceConfig(serialBytes.constData(), QUARN_CONFIG_GUID_EXPORT, &input, sizeof(input), &reply,
-                                     sizeof(reply))) {
+        if (!handler.getDeviceConfig(serial, QUARN_CONFIG_GUID_EXPORT, &input, sizeof(input), &reply, sizeof(reply))) {
             emit signalExportGuidFileResult(ip, device.port, 1, 0, handler.getLastError());
             continue;
         }
-        const QString path = QDir(folder).filePath(fileName(serial, QDateTime::currentDateTime()));
+        const QString path = QDir(folder).filePath(fileName(quarnText(serial), QDateTime::currentDateTime()));
         const bool written = writeOwnerOnly(path, reinterpret_cast<const char *>(reply.data), kGuidFileBytes);
         OPENSSL_cleanse(&reply, sizeof(reply));
         if (!written)

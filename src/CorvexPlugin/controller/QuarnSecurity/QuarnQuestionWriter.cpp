@@ -54,9 +54,8 @@ void QuarnQuestionWriter::run(const QVector<QUARN_DEVICE_INFO_V40> &devices, con
             emit signalExportGuidFileResult(ip, device.port, 2, 0, QUARN_ERROR_PARAMETER);
             continue;
         }
-        const QByteArray serial = kalui::ConvertFromUnicode(quarnText(device.serialNumber));
         char reply[256] = {};
-        if (!handler.setDeviceConfig(serial.constData(), QUARN_COMMAND_SECURITY_QUESTIONS, block.get(), sizeof(*block),
+        if (!handler.setDeviceConfig(quarnSerial(device), QUARN_COMMAND_SECURITY_QUESTIONS, block.get(), sizeof(*block),
                                      reply, sizeof(reply)))
             emit signalExportGuidFileResult(ip, device.port, 2, 0, handler.getLastError());
     }

@@ -125,7 +125,7 @@ void MainWindow::showResetPanel()
 {
     setCoverVisible(true);
     const QUARN_DEVICE_INFO_V40 record = m_quarnFuncWidget->getCurrentDevice();
-    const QString serial = quarnText(record.serialNumber);
+    const QByteArray serial = quarnSerial(record);
     // Devices that take the reset by key, GUID file or questions; the others restore the default password.
     if (record.supportFlags & kTakesReset) {
         auto *reset = panel<ResetPasswordDialog>(PanelRegistry::ResetPanel);

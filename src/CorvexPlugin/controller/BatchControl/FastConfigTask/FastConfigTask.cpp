@@ -64,7 +64,7 @@ void FastConfigTask::execute()
 {
     if (m_record.notActivated == 1) {
         QuarnActiveTaskInfo info;
-        info.serialNo = quarnLatin1(m_record.serialNumber);
+        info.serial = quarnSerial(m_record);
         info.ip = recordAddress();
         info.port = m_record.port;
         info.password = m_settings.adminPassword;

@@ -2,6 +2,7 @@
 
 #include "Common/PasswordLevel.h"
 #include "Common/SecurityQuestions.h"
+#include "controller/QuarnCommon/QuarnRecordMapping.h"
 #include "controller/QuarnHandler/ResetRequestBlock.h"
 #include "ui/Common/ErrorList/ErrorMessage.h"
 #include "ui/Tips/TipMessageItem.h"
@@ -197,6 +198,11 @@ ResetPasswordDialog::PasswordBlock ResetPasswordDialog::questionBlock() const
             {m_ui->m_labelLevel4_question, m_ui->m_labelLevel5_question, m_ui->m_labelLevel6_question}};
 }
 
+QString ResetPasswordDialog::deviceSerial() const
+{
+    return quarnText(m_reset.serial());
+}
+
 int ResetPasswordDialog::currentMode() const
 {
     return m_ui->m_cmbSecurityMode->currentData().toInt();
@@ -216,7 +222,7 @@ void ResetPasswordDialog::setEntry(bool offered, int mode, const QString &text)
         m_ui->m_cmbSecurityMode->removeItem(index);
 }
 
-void ResetPasswordDialog::setDeviceInfo(const QString &serial, bool keyMode, bool sync, bool guid, bool question,
+void ResetPasswordDialog::setDeviceInfo(const QByteArray &serial, bool keyMode, bool sync, bool guid, bool question,
                                         bool resetBit1, bool extraFlag, int extraValue, char passwordMode,
                                         const QString &userName)
 {
@@ -417,7 +423,7 @@ void ResetPasswordDialog::onExportFile()
     QByteArray request;
     if (!m_reset.keyRequestBytes(m_keyMode, request))
         return;
-    QString serial = m_reset.serial();
+    QString serial = deviceSerial();
     serial.replace(QLatin1Char('\\'), QLatin1Char('_')).replace(QLatin1Char('/'), QLatin1Char('_'));
     const QDateTime now = QDateTime::currentDateTime();
     const QString path = folder + serial + QLatin1Char('-') + now.toString(QStringLiteral("yyyyMMdd"))
@@ -622,7 +628,7 @@ bool ResetPasswordDialog::keyReset()
         return false;
     }
     block.setSyncCameras(!m_ui->m_checkBoxIPC->isHidden() && m_ui->m_checkBoxIPC->isChecked());
-    send(block, true);
+    send(block);
     return true;
 }
 
@@ -657,7 +663,7 @@ bool ResetPasswordDialog::guidReset()
     block.setGuidData(content);
     OPENSSL_cleanse(content.data(), static_cast<size_t>(content.size()));
     block.setSyncCameras(m_ui->m_pSynchronizeCheckBox->isChecked());
-    send(block, false);
+    send(block);
     return true;
 }
 
@@ -697,13 +703,13 @@ bool ResetPasswordDialog::questionReset()
     if (!block.setNewPassword(password) || !block.setAnswers(given))
         return false;
     block.setSyncCameras(m_ui->m_pSynchronizeCheckBox_2->isChecked());
-    send(block, false);
+    send(block);
     return true;
 }
 
-void ResetPasswordDialog::send(ResetRequestBlock &block, bool latin1Serial)
+void ResetPasswordDialog::send(ResetRequestBlock &block)
 {
-    m_lastSucceeded = m_reset.reset(block, latin1Serial);
+    m_lastSucceeded = m_reset.reset(block);
     m_lastError = m_reset.lastError();
     m_lastResultText = m_lastSucceeded ? tr("Reset password Succeed.") : tr("Reset password failed.");
     const QString detail = ErrorMessage::quarnErrorText(m_lastError);

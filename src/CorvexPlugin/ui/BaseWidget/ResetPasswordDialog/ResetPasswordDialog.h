@@ -39,7 +39,8 @@ public:
     explicit ResetPasswordDialog(QWidget *parent = nullptr);
     ~ResetPasswordDialog() override;
 
-    void setDeviceInfo(const QString &serial, bool keyMode, bool sync, bool guid, bool question, bool resetBit1,
+    // serial: the bytes of the device's discovery record (quarnSerial), named exactly by every request.
+    void setDeviceInfo(const QByteArray &serial, bool keyMode, bool sync, bool guid, bool question, bool resetBit1,
                        bool extraFlag, int extraValue, char passwordMode, const QString &userName);
     void clearInput();
 
@@ -49,7 +50,7 @@ public:
     QString lastResultText() const { return m_lastResultText; }
     // The text of the key request last shown as QR code (empty when none).
     QString keyRequestText() const { return m_qrEncoder.string(); }
-    QString deviceSerial() const { return m_reset.serial(); }
+    QString deviceSerial() const;
     int questionStatus() const { return m_questionStatus; }
 
 signals:
@@ -104,7 +105,7 @@ private:
     bool keyReset();
     bool guidReset();
     bool questionReset();
-    void send(ResetRequestBlock &block, bool latin1Serial);
+    void send(ResetRequestBlock &block);
     QString userName() const;
     QString complexityText() const;
 

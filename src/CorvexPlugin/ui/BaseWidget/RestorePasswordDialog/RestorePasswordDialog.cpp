@@ -1,5 +1,6 @@
 #include "ui/BaseWidget/RestorePasswordDialog/RestorePasswordDialog.h"
 
+#include "controller/QuarnCommon/QuarnRecordMapping.h"
 #include "controller/QuarnHandler/QuarnHandler.h"
 #include "controller/QuarnHandler/ResetRequestBlock.h"
 #include "ui/Common/ErrorList/ErrorMessage.h"
@@ -37,9 +38,14 @@ RestorePasswordDialog::~RestorePasswordDialog()
     delete m_ui;
 }
 
-void RestorePasswordDialog::setDeviceSerial(const QString &serial)
+void RestorePasswordDialog::setDeviceSerial(const QByteArray &serial)
 {
     m_serial = serial;
+}
+
+QString RestorePasswordDialog::deviceSerial() const
+{
+    return quarnText(m_serial);
 }
 
 QString RestorePasswordDialog::failureText() const
@@ -63,17 +69,16 @@ void RestorePasswordDialog::onRestorePassword()
     }
     // Sent exactly as typed: a character the device cannot receive is refused instead of being replaced.
     QByteArray codeBytes;
-    QByteArray serialBytes;
     if (!ResetRequestBlock::latin1Exactly(code, codeBytes)) {
         showHint(tr("The security code contains characters that cannot be sent to the device."));
         m_ui->m_lineEditSecurityCode->setLineEditState(kalui::MultiStateLineEdit::ErrorState);
         return;
     }
-    if (!ResetRequestBlock::latin1Exactly(m_serial, serialBytes) || m_serial.isEmpty()) {
+    if (m_serial.isEmpty()) {
         showHint(tr("The device's serial number cannot be used."));
         return;
     }
-    const bool restored = m_handler->resetDefaultPasswd(serialBytes.constData(), codeBytes.constData());
+    const bool restored = m_handler->resetDefaultPasswd(m_serial, codeBytes.constData());
     m_lastError = restored ? 0 : m_handler->getLastError();
     codeBytes.fill('\0');
     if (restored)

@@ -2,6 +2,7 @@
 
 #include "ui/BaseWidget/BaseWidget.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace Ui {
@@ -22,8 +23,9 @@ public:
     explicit RestorePasswordDialog(QWidget *parent = nullptr);
     ~RestorePasswordDialog() override;
 
-    void setDeviceSerial(const QString &serial);
-    QString deviceSerial() const { return m_serial; }
+    // The bytes of the device's discovery record (quarnSerial), named exactly by the request.
+    void setDeviceSerial(const QByteArray &serial);
+    QString deviceSerial() const;
     // The library's code of the last failed restore (0 after a success) and its error text.
     int lastError() const { return m_lastError; }
     QString failureText() const;
@@ -45,7 +47,7 @@ private:
 
     Ui::RestorePasswordDialog *m_ui;
     QuarnHandler *m_handler;
-    QString m_serial;
+    QByteArray m_serial;
     int m_lastError = 0;
 };
 

@@ -147,6 +147,10 @@ const CodeText kQuarnTexts[] = {
     {2012, QT_TRANSLATE_NOOP("QObject", "The device refused the password as too weak.")},
     {2013, QT_TRANSLATE_NOOP("QObject", "The key file cannot be read.")},
     {2014, QT_TRANSLATE_NOOP("QObject", "The device is no longer in the list.")},
+    {2015,
+     QT_TRANSLATE_NOOP("QObject",
+                       "Another device on the network answers for this one with another key. Check the network for "
+                       "a copy of this device, then press Refresh.")},
 };
 
 const CodeText kClassNames[] = {

@@ -263,6 +263,8 @@ void ErrorModel::insertRowCells(const QString &ip, int port, const QString &chan
     cells[ChannelColumn]->setText(channel);
     cells[StatusColumn]->setText(status);
     cells[DetailsColumn]->setText(details);
+    // A long reason is cut where the window is narrow: the pointer shows it whole.
+    cells[DetailsColumn]->setToolTip(details);
     emit signalSpread();
 }
 
@@ -459,6 +461,7 @@ QString ErrorModel::quarnDetailText(int code) const
     case 2024:
         return tr("Wrong password.");
     default: {
+        // The library's own texts, 2015 (another device answers for this one) among them.
         const QString text = ErrorMessage::quarnErrorText(code);
         return text.isEmpty() ? tr("Error%1:others").arg(code, 0, 10) : text;
     }

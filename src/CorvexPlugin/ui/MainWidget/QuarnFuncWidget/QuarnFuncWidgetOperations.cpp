@@ -81,7 +81,7 @@ void QuarnFuncWidget::runActivation(const QString &password, int tessioValue, co
         if (!isChecked(row) || !m_model->isNotActivated(row))
             continue;
         QuarnActiveTaskInfo info;
-        info.serialNo = cellText(row, QuarnFuncModel::SerialColumn);
+        info.serial = quarnSerial(getDevice(row));
         info.ip = cellText(row, QuarnFuncModel::IpColumn);
         bool isNumber = false;
         info.port = cellText(row, QuarnFuncModel::PortColumn).trimmed().toInt(&isNumber);
@@ -91,7 +91,7 @@ void QuarnFuncWidget::runActivation(const QString &password, int tessioValue, co
         info.tessioValue = tessioValue;
         info.verificationCode = code;
         thread.addActiveTaskInfo(info);
-        m_activating[activationKey(info.ip, info.serialNo)].append(m_model->macKey(row));
+        m_activating[activationKey(info.ip, quarnText(info.serial))].append(m_model->macKey(row));
         ++tasks;
     }
     runBusy(&thread);
