@@ -923,7 +923,7 @@ void benchRequests(int known, bool goodbyes)
     // A copy of the last device under another MAC and key (after the goodbyes too): its serial is heard with two keys.
     QUARN_DEVICE_INFO_V40 copy = QuarnFloodPeer::device(known - 2);
     std::snprintf(copy.macAddress, sizeof(copy.macAddress), "%s", "0e:ff:ff:ff:ff:ff");
-    peer.announce(copy);
+    peer.announce(copy, false, '\x5b');
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const std::string serial(copy.serialNumber, strnlen(copy.serialNumber, sizeof(copy.serialNumber)));
     int refused = 0;
