@@ -40,8 +40,9 @@ public:
     // Device i: serial "FL" and eight digits, a MAC of its own, not activated when i is a multiple of 3.
     static QUARN_DEVICE_INFO_V40 device(int i);
     static std::string macOf(int i);
-    // One announce (or a goodbye) after the flood's inquiry was seen; false when none was or sending failed.
-    bool announce(const QUARN_DEVICE_INFO_V40 &record, bool goodbye = false);
+    // One announce (or a goodbye) after the flood's inquiry was seen; false when none was or sending failed. Every
+    // device of the flood has the same public key unless another is given.
+    bool announce(const QUARN_DEVICE_INFO_V40 &record, bool goodbye = false, const std::string &publicKey = {});
     // Waits up to waitMs for an inquiry (discovery started anew) and announces to where it came from from then on.
     bool waitForInquiry(int waitMs);
 
