@@ -923,24 +923,42 @@ void benchRequests(int known, bool goodbyes)
     // A copy of the last device under another MAC and key (after the goodbyes too): its serial is heard with two keys.
     QUARN_DEVICE_INFO_V40 copy = QuarnFloodPeer::device(known - 2);
     std::snprintf(copy.macAddress, sizeof(copy.macAddress), "%s", "0e:ff:ff:ff:ff:ff");
-    peer.announce(copy, false, '\x5b');
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Sent a few times: a flood that overran the library's socket may still be draining.
+    for (int i = 0; i < 3; ++i) {
+        peer.announce(copy, false, std::string(32, '\x3c'));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
     const std::string serial(copy.serialNumber, strnlen(copy.serialNumber, sizeof(copy.serialNumber)));
-    int refused = 0;
+    // A request that is not refused waits for the flood's silent device: the count then shows it and stops.
+    const auto refusals = [](const std::function<int()> &call, int &requests) {
+        int refused = 0;
+        requests = 0;
+        while (requests < kRequests && refused == requests) {
+            ++requests;
+            if (call() < 1 && QUARN_GetLastError() == QUARN_ERROR_ANOTHER_ANSWERS)
+                ++refused;
+        }
+        return refused;
+    };
     QElapsedTimer timer;
     timer.start();
     int requests = 0;
-    // A request that is not refused waits for the flood's silent device: the line then shows it and stops.
-    while (requests < kRequests && refused == requests) {
-        ++requests;
-        if (QUARN_ActivateDevice(serial.c_str(), "Bench12345") < 1
-            && QUARN_GetLastError() == QUARN_ERROR_ANOTHER_ANSWERS)
-            ++refused;
-    }
+    const int refused = refusals([&] { return QUARN_ActivateDevice(serial.c_str(), "Bench12345"); }, requests);
     const double perRequest = timer.nsecsElapsed() / 1e3 / requests;
+    // Every device of the flood has the same key, so the copied serial doubts every one: by the MAC of device 1
+    // (alone with its key) a network change is refused because a serial of that key is heard with another key.
+    const std::string mac = QuarnFloodPeer::macOf(1);
+    QuarnNetParam param{};
+    std::snprintf(param.ipv4Address, sizeof(param.ipv4Address), "127.0.0.2");
+    int byMac = 0;
+    timer.restart();
+    const int refusedByMac = refusals(
+        [&] { return QUARN_ModifyDeviceNetParam_V40(mac.c_str(), "Bench12345", &param, nullptr, 0); }, byMac);
+    const double perRequestByMac = timer.nsecsElapsed() / 1e3 / byMac;
     const int pinned = goodbyes ? known / 2 : 0; // devices 0, 2, 4 ... below known - 1 said goodbye
-    std::printf("requests: listed=%d known=%d pinned=%d requests=%d refused=%d us_per_request=%.1f\n", g_new.load(),
-                known - pinned, pinned, requests, refused, perRequest);
+    std::printf("requests: listed=%d known=%d pinned=%d requests=%d refused=%d us_per_request=%.1f "
+                "by_mac_refused=%d us_per_request_by_mac=%.1f\n",
+                g_new.load(), known - pinned, pinned, requests, refused, perRequest, refusedByMac, perRequestByMac);
     std::fflush(stdout);
     QUARN_Stop();
     QUARN_Clearup();

@@ -116,7 +116,7 @@ bool QuarnFloodPeer::waitForInquiry(int waitMs)
     return false;
 }
 
-bool QuarnFloodPeer::announce(const QUARN_DEVICE_INFO_V40 &record, bool goodbye, char keyByte)
+bool QuarnFloodPeer::announce(const QUARN_DEVICE_INFO_V40 &record, bool goodbye, const std::string &publicKey)
 {
     if (!m_knowsLibrary)
         return false;
@@ -124,7 +124,7 @@ bool QuarnFloodPeer::announce(const QUARN_DEVICE_INFO_V40 &record, bool goodbye,
     message.type = QuarnWire::MessageType::Announce;
     message.flags = goodbye ? QuarnWire::FlagGoodbye : 0;
     QuarnWire::recordToMessage(record, message);
-    message.add(QuarnWire::TagDeviceKey, std::string(QuarnWire::kKeySize, keyByte));
+    message.add(QuarnWire::TagDeviceKey, publicKey.empty() ? std::string(QuarnWire::kKeySize, '\x5a') : publicKey);
     const std::string datagram = message.encode();
     return sendto(m_socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr *>(&m_library),
                   sizeof(m_library))

@@ -41,8 +41,8 @@ public:
     static QUARN_DEVICE_INFO_V40 device(int i);
     static std::string macOf(int i);
     // One announce (or a goodbye) after the flood's inquiry was seen; false when none was or sending failed. Every
-    // device of the flood has the same public key, keyByte repeated, unless told otherwise.
-    bool announce(const QUARN_DEVICE_INFO_V40 &record, bool goodbye = false, char keyByte = '\x5a');
+    // device of the flood has the same public key unless another is given.
+    bool announce(const QUARN_DEVICE_INFO_V40 &record, bool goodbye = false, const std::string &publicKey = {});
     // Waits up to waitMs for an inquiry (discovery started anew) and announces to where it came from from then on.
     bool waitForInquiry(int waitMs);
 
