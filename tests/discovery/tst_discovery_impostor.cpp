@@ -43,6 +43,7 @@
 
 #include <netinet/in.h>
 
+#include <array>
 #include <atomic>
 #include <cstring>
 #include <memory>
@@ -247,6 +248,7 @@ private slots:
     void impostorRoutes();
     void aFullTableTrustsNothing();
     void deviceHeardWhileLocatingIsNotPassedOver();
+    void aSecondRequestWaitsForTheLocate();
     void pageNeverCountsARefusedActivation_data();
     void pageNeverCountsARefusedActivation();
 
@@ -777,6 +779,41 @@ void TestDiscoveryImpostor::deviceHeardWhileLocatingIsNotPassedOver()
     QVERIFY(heard);
     QVERIFY(!succeeded);
     QCOMPARE(error, int(QUARN_ERROR_ANOTHER_ANSWERS));
+    QCOMPARE(fake.requests(), 0);
+    QCOMPARE(real.requests(), 0);
+}
+
+// Two requests for a device discovery has not heard: the first locates it, the impostor answers at once and the
+// device a little later. The second request, begun while the first still listens, must not take the impostor's early
+// answer as the only one: it waits for the same listening, and both are refused.
+void TestDiscoveryImpostor::aSecondRequestWaitsForTheLocate()
+{
+    const QUARN_DEVICE_INFO_V40 device = deviceRecord(kSerial, kMac);
+    Peer real(device);
+    Peer fake(device);
+    QVERIFY(real.open());
+    QVERIFY(fake.open());
+    qputenv("CORVEX_QUARN_TARGETS", QByteArray::fromStdString(real.target() + "," + fake.target()));
+    fake.answerTargeted(0);
+    real.answerTargeted(250);
+    std::array<int, 2> errors{};
+    std::array<int, 2> results{};
+    std::vector<std::thread> requests;
+    for (int i = 0; i < 2; ++i) {
+        requests.emplace_back([&, i] {
+            results[size_t(i)] = QUARN_ActivateDevice(kSerial, kPassword);
+            errors[size_t(i)] = QUARN_GetLastError();
+        });
+        if (i == 0)
+            QVERIFY(QTest::qWaitFor([&] { return fake.targetedInquiries() > 0; }, int(TestTime::bound(10000))));
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    }
+    for (std::thread &request : requests)
+        request.join();
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(results[size_t(i)] < 1);
+        QCOMPARE(errors[size_t(i)], int(QUARN_ERROR_ANOTHER_ANSWERS));
+    }
     QCOMPARE(fake.requests(), 0);
     QCOMPARE(real.requests(), 0);
 }

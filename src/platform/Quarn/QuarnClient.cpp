@@ -10,14 +10,27 @@
 #include <openssl/rand.h>
 
 #include <algorithm>
+#include <thread>
 
 using Clock = std::chrono::steady_clock;
 
 namespace {
 
+// ASCII only, whatever the locale.
+std::string lowerCase(std::string text)
+{
+    for (char &c : text) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
+// A MAC answers for the target in any letter case, as the table counts it.
 bool matchesTarget(const QUARN_DEVICE_INFO_V40 &record, bool bySerial, const std::string &target)
 {
-    return (bySerial ? QuarnWire::fieldText(record.serialNumber) : QuarnWire::fieldText(record.macAddress)) == target;
+    return bySerial ? QuarnWire::fieldText(record.serialNumber) == target
+                    : lowerCase(QuarnWire::fieldText(record.macAddress)) == lowerCase(target);
 }
 
 bool decodeFrom(const QuarnSocket &socket, QuarnWire::Message &message, QuarnEndpoint &from)
@@ -46,11 +59,11 @@ bool locate(const QuarnSocket &socket, const QuarnSettings &settings, bool bySer
         while (decodeFrom(socket, message, from)) {
             if (!QuarnDiscovery::readAnnounce(message, from, record, answer))
                 continue;
-            QuarnDiscovery::instance().hearAnswer(record, answer);
             if (!answered && matchesTarget(record, bySerial, target)) {
                 answered = true;
                 end = std::min(deadline, Clock::now() + window);
             }
+            QuarnDiscovery::instance().hearAnswer(record, answer, end);
         }
     }
     return answered;
@@ -60,11 +73,23 @@ bool locate(const QuarnSocket &socket, const QuarnSettings &settings, bool bySer
 int findDevice(const QuarnSocket &socket, const QuarnSettings &settings, bool bySerial, const std::string &target,
                Clock::time_point deadline, QuarnContact &contact)
 {
-    QuarnTrust::Verdict verdict = QuarnDiscovery::instance().findContact(bySerial, target, contact);
-    if (verdict == QuarnTrust::Verdict::Unknown) {
+    QuarnTrust::Verdict verdict;
+    bool located = false;
+    for (;;) {
+        Clock::time_point settled;
+        verdict = QuarnDiscovery::instance().findContact(bySerial, target, contact, settled);
+        if (verdict == QuarnTrust::Verdict::Settling) {
+            // Another request is still listening for answers to its inquiry: decide once it has heard them all.
+            if (settled >= deadline)
+                return QUARN_ERROR_TIMEOUT;
+            std::this_thread::sleep_until(settled);
+            continue;
+        }
+        if (verdict != QuarnTrust::Verdict::Unknown || located)
+            break;
         if (!locate(socket, settings, bySerial, target, deadline))
             return QUARN_ERROR_TIMEOUT;
-        verdict = QuarnDiscovery::instance().findContact(bySerial, target, contact);
+        located = true;
     }
     if (verdict == QuarnTrust::Verdict::Trusted)
         return QUARN_ERROR_NONE;

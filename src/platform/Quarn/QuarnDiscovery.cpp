@@ -136,14 +136,15 @@ int QuarnDiscovery::reportIsCurrent() const
     return t_deliveringRound == m_round ? 1 : 0;
 }
 
-QuarnTrust::Verdict QuarnDiscovery::findContact(bool bySerial, const std::string &target, QuarnContact &contact)
+QuarnTrust::Verdict QuarnDiscovery::findContact(bool bySerial, const std::string &target, QuarnContact &contact,
+                                                Clock::time_point &settled)
 {
     std::string reason;
     QuarnTrust::Verdict verdict;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         followSettings();
-        verdict = m_trust.find(bySerial, target, Clock::now(), contact, reason);
+        verdict = m_trust.find(bySerial, target, Clock::now(), contact, reason, settled);
     }
     // Logged after letting go: a log write that blocks must not stop the receiving thread.
     if (verdict == QuarnTrust::Verdict::Refused)
@@ -152,13 +153,14 @@ QuarnTrust::Verdict QuarnDiscovery::findContact(bool bySerial, const std::string
     return verdict;
 }
 
-void QuarnDiscovery::hearAnswer(const QUARN_DEVICE_INFO_V40 &record, const QuarnContact &contact)
+void QuarnDiscovery::hearAnswer(const QUARN_DEVICE_INFO_V40 &record, const QuarnContact &contact,
+                                Clock::time_point settled)
 {
     std::string note;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         followSettings();
-        note = hear(record, contact);
+        note = hear(record, contact, settled);
     }
     if (!note.empty())
         QUARN_LOG(1, note);
@@ -242,7 +244,7 @@ void QuarnDiscovery::handleDatagram(const std::string &datagram, const QuarnEndp
     std::string listNote;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        trustNote = hear(record, contact);
+        trustNote = hear(record, contact, Clock::now());
         listNote = list(message, record, contact, reports);
     }
     // Logged after letting go of the lock that requests need too.
@@ -252,12 +254,14 @@ void QuarnDiscovery::handleDatagram(const std::string &datagram, const QuarnEndp
         QUARN_LOG(1, listNote);
 }
 
-std::string QuarnDiscovery::hear(const QUARN_DEVICE_INFO_V40 &record, const QuarnContact &contact)
+std::string QuarnDiscovery::hear(const QUARN_DEVICE_INFO_V40 &record, const QuarnContact &contact,
+                                 Clock::time_point settled)
 {
     // Every announce counts here, goodbyes and devices the list turns away included.
     const std::string serial = serialOf(record);
     const std::string mac = QuarnWire::fieldText(record.macAddress);
-    const QuarnTrust::Heard heard = m_trust.hear(serial, mac, contact.publicKey, contact.endpoint, Clock::now());
+    const QuarnTrust::Heard heard = m_trust.hear(serial, mac, contact.publicKey, contact.endpoint, Clock::now(),
+                                                 settled);
     if (!heard.held) {
         // Logged once a spell: a flood goes on losing pairs.
         const Clock::time_point now = Clock::now();

@@ -32,9 +32,12 @@ public:
     int reportIsCurrent() const;
 
     // The one device a request by serial or by MAC text may be sealed for (see QuarnTrust).
-    QuarnTrust::Verdict findContact(bool bySerial, const std::string &target, QuarnContact &contact);
+    QuarnTrust::Verdict findContact(bool bySerial, const std::string &target, QuarnContact &contact,
+                                    std::chrono::steady_clock::time_point &settled);
     // Takes an answer heard outside discovery (a request locating its device) into what discovery has heard.
-    void hearAnswer(const QUARN_DEVICE_INFO_V40 &record, const QuarnContact &contact);
+    // What it tells counts from settled on: the end of that request's listening.
+    void hearAnswer(const QUARN_DEVICE_INFO_V40 &record, const QuarnContact &contact,
+                    std::chrono::steady_clock::time_point settled);
 
     // Builds an inquiry, targeted at one device when key is not empty.
     static std::string inquiry(bool bySerial, const std::string &key, int spreadMs);
@@ -67,7 +70,8 @@ private:
     std::string list(const QuarnWire::Message &message, const QUARN_DEVICE_INFO_V40 &record,
                      const QuarnContact &contact, Reports &reports);
     // Under m_mutex: what the trust table is told of every announce; returns what to log.
-    std::string hear(const QUARN_DEVICE_INFO_V40 &record, const QuarnContact &contact);
+    std::string hear(const QUARN_DEVICE_INFO_V40 &record, const QuarnContact &contact,
+                     std::chrono::steady_clock::time_point settled);
     // Under m_mutex: the settings of requests made while discovery does not run.
     void followSettings();
     void expire(std::chrono::steady_clock::time_point now, Reports &reports);

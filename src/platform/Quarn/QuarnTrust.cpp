@@ -1,5 +1,7 @@
 #include "QuarnTrust.h"
 
+#include <algorithm>
+
 namespace {
 
 // ASCII only, whatever the locale: a MAC counts under the same text whenever it is heard.
@@ -27,17 +29,17 @@ void QuarnTrust::setLimits(Clock::duration offline, size_t maxPairs)
 }
 
 QuarnTrust::Heard QuarnTrust::hear(const std::string &serial, const std::string &mac, const std::string &key,
-                                   const QuarnEndpoint &from, Clock::time_point now)
+                                   const QuarnEndpoint &from, Clock::time_point now, Clock::time_point settled)
 {
     expire(now);
     Heard heard;
-    add(true, serial, key, from, now, heard);
-    add(false, lowerCase(mac), key, from, now, heard);
+    add(true, serial, key, from, now, settled, heard);
+    add(false, lowerCase(mac), key, from, now, settled, heard);
     return heard;
 }
 
 QuarnTrust::Verdict QuarnTrust::find(bool bySerial, const std::string &target, Clock::time_point now,
-                                     QuarnContact &contact, std::string &reason)
+                                     QuarnContact &contact, std::string &reason, Clock::time_point &settled)
 {
     expire(now);
     if (now < m_lostUntil) {
@@ -60,6 +62,12 @@ QuarnTrust::Verdict QuarnTrust::find(bool bySerial, const std::string &target, C
                           : "its key was heard with a serial that another key answers for too";
         return Verdict::Refused;
     }
+    // Another device may still answer the inquiry that brought this key: a request running beside the one locating
+    // waits for the same listening as that one.
+    if (pair.settled > now) {
+        settled = pair.settled;
+        return Verdict::Settling;
+    }
     contact.endpoint = pair.from;
     contact.publicKey = pair.key;
     return Verdict::Trusted;
@@ -75,13 +83,14 @@ void QuarnTrust::clear()
 }
 
 void QuarnTrust::add(bool isSerial, const std::string &holder, const std::string &key, const QuarnEndpoint &from,
-                     Clock::time_point now, Heard &heard)
+                     Clock::time_point now, Clock::time_point settled, Heard &heard)
 {
     KeysHeard &keys = (isSerial ? m_serials : m_macs)[holder];
     const auto known = keys.find(key);
     if (known != keys.end()) {
         known->second->heard = now;
         known->second->from = from;
+        known->second->settled = std::min(known->second->settled, settled);
         m_pairs.splice(m_pairs.end(), m_pairs, known->second);
         return;
     }
@@ -92,7 +101,7 @@ void QuarnTrust::add(bool isSerial, const std::string &holder, const std::string
         heard.held = false;
         return;
     }
-    const auto pair = m_pairs.insert(m_pairs.end(), Pair{isSerial, holder, key, now, from});
+    const auto pair = m_pairs.insert(m_pairs.end(), Pair{isSerial, holder, key, now, settled, from});
     keys.emplace(key, pair);
     ++m_keys[key].pairs;
     if (keys.size() >= 2) {

@@ -28,7 +28,8 @@ public:
     enum class Verdict {
         Trusted, // contact filled
         Unknown, // no key heard for that serial or MAC
-        Refused  // reason filled
+        Refused, // reason filled
+        Settling // the one key was heard only in answer to a request still locating the device: ask again then
     };
 
     QuarnTrust();
@@ -39,10 +40,11 @@ public:
         bool held = true;     // false when a pair found no room
         bool doubted = false; // a serial or MAC is now heard with a second key (or a further one)
     };
+    // settled: when the pairs first heard now count (the end of the locating request's listening, else now).
     Heard hear(const std::string &serial, const std::string &mac, const std::string &key, const QuarnEndpoint &from,
-               Clock::time_point now);
+               Clock::time_point now, Clock::time_point settled);
     Verdict find(bool bySerial, const std::string &target, Clock::time_point now, QuarnContact &contact,
-                 std::string &reason);
+                 std::string &reason, Clock::time_point &settled);
     void clear();
 
 private:
@@ -52,6 +54,7 @@ private:
         std::string holder;
         std::string key;
         Clock::time_point heard;
+        Clock::time_point settled;
         QuarnEndpoint from;
     };
     using Pairs = std::list<Pair>;
@@ -66,7 +69,7 @@ private:
     };
 
     void add(bool isSerial, const std::string &holder, const std::string &key, const QuarnEndpoint &from,
-             Clock::time_point now, Heard &heard);
+             Clock::time_point now, Clock::time_point settled, Heard &heard);
     void remove(Pairs::iterator pair);
     void expire(Clock::time_point now);
     int &shared(bool isSerial, const std::string &key);
