@@ -237,6 +237,8 @@ void QuarnFuncModel::addDevices(const QVector<QUARN_DEVICE_INFO_V40> &records)
     beginInsertRows(QModelIndex(), first, first + static_cast<int>(fresh.size()) - 1);
     for (std::unique_ptr<Row> &row : fresh) {
         row->place = rowCount();
+        if (m_keyColumn >= 0)
+            m_sortKeys.append(sortText(*row, m_keyColumn, m_keyRole));
         m_rows.push_back(std::move(row));
     }
     endInsertRows();
@@ -354,6 +356,8 @@ void QuarnFuncModel::eraseRows(int first, int last)
     for (auto it = begin; it != end; ++it)
         forget(**it);
     m_rows.erase(begin, end);
+    if (m_keyColumn >= 0)
+        m_sortKeys.erase(first, last);
     endRemoveRows();
     if (m_checked != checkedBefore || m_checkedNotActivated != notActivatedBefore)
         emit signalTicksChanged();
@@ -368,20 +372,19 @@ void QuarnFuncModel::eraseScattered(const QVector<int> &rows)
         forget(*m_rows[static_cast<size_t>(row)]);
     // One pass: every row that stays moves up over those gone before it; placeOf maps old places to new ones.
     std::vector<int> placeOf(m_rows.size(), -1);
-    m_placesBefore.clear();
-    m_placesBefore.reserve(m_rows.size() - static_cast<size_t>(rows.size()));
     size_t kept = 0;
     for (size_t row = 0; row < m_rows.size(); ++row) {
         if (m_rows[row]->place < 0)
             continue;
         placeOf[row] = static_cast<int>(kept);
-        m_placesBefore.push_back(static_cast<int>(row));
         m_rows[row]->place = static_cast<int>(kept);
         if (kept != row)
             m_rows[kept] = std::move(m_rows[row]);
         ++kept;
     }
     m_rows.resize(kept);
+    if (m_keyColumn >= 0)
+        m_sortKeys.erase(rows);
     // Whatever the views hold on to (the current row, the selection) follows its row, or goes with it.
     const QModelIndexList held = persistentIndexList();
     QModelIndexList moved;
@@ -392,7 +395,6 @@ void QuarnFuncModel::eraseScattered(const QVector<int> &rows)
     }
     changePersistentIndexList(held, moved);
     emit layoutChanged({}, QAbstractItemModel::NoLayoutChangeHint);
-    m_placesBefore = std::vector<int>();
     if (m_checked != checkedBefore || m_checkedNotActivated != notActivatedBefore)
         emit signalTicksChanged();
 }
@@ -426,6 +428,7 @@ void QuarnFuncModel::updateDevice(const QUARN_DEVICE_INFO_V40 *record)
     Row &row = *m_rows[static_cast<size_t>(place)];
     const bool wasNotActivated = row.notActivated;
     writeRow(row, *record);
+    refreshSortKey(place);
     emit dataChanged(index(place, 2), index(place, ColumnCount - 1));
     if (row.checked && row.notActivated != wasNotActivated) {
         m_checkedNotActivated += row.notActivated ? 1 : -1;
@@ -444,6 +447,7 @@ void QuarnFuncModel::markActivated(int place, const QString &text)
     row.freshlyActivated = true;
     row.texts[ActivateColumn] = text;
     row.searchRound = 0;
+    refreshSortKey(place);
     const QModelIndex cell = index(place, ActivateColumn);
     emit dataChanged(cell, cell);
     emit signalTicksChanged();
@@ -487,20 +491,57 @@ QString QuarnFuncModel::text(int row, int column) const
     return data(index(row, column)).toString();
 }
 
-bool QuarnFuncModel::sortText(int row, int column, int role, const QString *&text) const
+bool QuarnFuncModel::isSortable(int column, int role)
 {
-    if (row < 0 || row >= rowCount() || column <= IdColumn || column >= ColumnCount)
+    if (column <= IdColumn || column >= ColumnCount)
         return false;
-    const Row &r = *m_rows[static_cast<size_t>(row)];
-    if (role == Qt::DisplayRole || role == Qt::EditRole) {
-        text = &r.texts[column];
+    return role == Qt::DisplayRole || role == Qt::EditRole || (role == AddressSortRole && addressSlot(column) >= 0);
+}
+
+const QString *QuarnFuncModel::sortText(const Row &row, int column, int role)
+{
+    if (role != AddressSortRole)
+        return &row.texts[column];
+    const QString &key = row.addressKeys[addressSlot(column)];
+    return key.isNull() ? nullptr : &key;
+}
+
+bool QuarnFuncModel::compareRows(int left, int right, int column, int role, Qt::CaseSensitivity sensitivity, int &order)
+{
+    if (!isSortable(column, role) || left < 0 || right < 0 || left >= rowCount() || right >= rowCount())
+        return false;
+    if (sensitivity == Qt::CaseSensitive) {
+        keepSortKeys(column, role);
+        const quint64 a = m_sortKeys.key(left);
+        const quint64 b = m_sortKeys.key(right);
+        order = a < b ? -1 : a > b;
         return true;
     }
-    const int slot = addressSlot(column);
-    if (role != AddressSortRole || slot < 0)
-        return false;
-    text = r.addressKeys[slot].isNull() ? nullptr : &r.addressKeys[slot];
+    const QString *a = sortText(*m_rows[static_cast<size_t>(left)], column, role);
+    const QString *b = sortText(*m_rows[static_cast<size_t>(right)], column, role);
+    order = a && b ? a->compare(*b, sensitivity) : int(!a) - int(!b);
     return true;
+}
+
+void QuarnFuncModel::keepSortKeys(int column, int role)
+{
+    if (role == Qt::EditRole)
+        role = Qt::DisplayRole;
+    if (column == m_keyColumn && role == m_keyRole)
+        return;
+    std::vector<const QString *> texts;
+    texts.reserve(m_rows.size());
+    for (const std::unique_ptr<Row> &row : m_rows)
+        texts.push_back(sortText(*row, column, role));
+    m_sortKeys.assign(texts);
+    m_keyColumn = column;
+    m_keyRole = role;
+}
+
+void QuarnFuncModel::refreshSortKey(int row)
+{
+    if (m_keyColumn >= 0)
+        m_sortKeys.replace(row, sortText(*m_rows[static_cast<size_t>(row)], m_keyColumn, m_keyRole));
 }
 
 bool QuarnFuncModel::rowContains(int row, const QString &text)
