@@ -102,6 +102,13 @@ QuarnFuncModel::QuarnFuncModel(QObject *parent)
 
 QuarnFuncModel::~QuarnFuncModel() = default;
 
+QModelIndex QuarnFuncModel::index(int row, int column, const QModelIndex &parent) const
+{
+    const bool inside = !parent.isValid() && row >= 0 && column >= 0 && static_cast<size_t>(row) < m_rows.size()
+        && column < ColumnCount;
+    return inside ? createIndex(row, column) : QModelIndex();
+}
+
 int QuarnFuncModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
@@ -508,27 +515,33 @@ const QString *QuarnFuncModel::sortText(const Row &row, int column, int role)
 
 bool QuarnFuncModel::compareRows(int left, int right, int column, int role, Qt::CaseSensitivity sensitivity, int &order)
 {
-    if (!isSortable(column, role) || left < 0 || right < 0 || left >= rowCount() || right >= rowCount())
+    const size_t rows = m_rows.size();
+    if (static_cast<size_t>(left) >= rows || static_cast<size_t>(right) >= rows)
         return false;
-    if (sensitivity == Qt::CaseSensitive) {
-        keepSortKeys(column, role);
+    // The column kept first: a sort asks about it a million times at the page's bound.
+    if (sensitivity == Qt::CaseSensitive
+        && ((column == m_keyColumn && role == m_keyRole) || keepSortKeys(column, role))) {
         const quint64 a = m_sortKeys.key(left);
         const quint64 b = m_sortKeys.key(right);
         order = a < b ? -1 : a > b;
         return true;
     }
+    if (!isSortable(column, role))
+        return false;
     const QString *a = sortText(*m_rows[static_cast<size_t>(left)], column, role);
     const QString *b = sortText(*m_rows[static_cast<size_t>(right)], column, role);
     order = a && b ? a->compare(*b, sensitivity) : int(!a) - int(!b);
     return true;
 }
 
-void QuarnFuncModel::keepSortKeys(int column, int role)
+bool QuarnFuncModel::keepSortKeys(int column, int role)
 {
+    if (!isSortable(column, role))
+        return false;
     if (role == Qt::EditRole)
         role = Qt::DisplayRole;
     if (column == m_keyColumn && role == m_keyRole)
-        return;
+        return true;
     std::vector<const QString *> texts;
     texts.reserve(m_rows.size());
     for (const std::unique_ptr<Row> &row : m_rows)
@@ -536,6 +549,7 @@ void QuarnFuncModel::keepSortKeys(int column, int role)
     m_sortKeys.assign(texts);
     m_keyColumn = column;
     m_keyRole = role;
+    return true;
 }
 
 void QuarnFuncModel::refreshSortKey(int row)

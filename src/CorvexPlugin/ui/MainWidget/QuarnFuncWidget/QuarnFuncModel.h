@@ -52,6 +52,9 @@ public:
     explicit QuarnFuncModel(QObject *parent = nullptr);
     ~QuarnFuncModel() override;
 
+    // As the base's, without asking for the row and column counts through virtual calls: a sort asks for two
+    // indexes a comparison.
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -127,8 +130,8 @@ private:
     static bool isSortable(int column, int role);
     // What the row sorts by in a sortable column under that role; null for a cell without an address.
     static const QString *sortText(const Row &row, int column, int role);
-    // The rows' sort keys follow this column and role from now on.
-    void keepSortKeys(int column, int role);
+    // The rows' sort keys follow this column and role from now on; false when they sort by none.
+    bool keepSortKeys(int column, int role);
     // The row's texts changed: so may its sort key.
     void refreshSortKey(int row);
 

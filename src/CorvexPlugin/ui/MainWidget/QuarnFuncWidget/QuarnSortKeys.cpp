@@ -18,7 +18,7 @@ constexpr quint64 kStep = quint64(1) << 32;
 void QuarnSortKeys::assign(const std::vector<const QString *> &texts)
 {
     clear();
-    m_rows.assign(texts.size(), Row{kNoText, m_texts.end()});
+    m_textOf.assign(texts.size(), m_texts.end());
     // Sorted once, so that each text joins the table at its end, without a search.
     std::vector<size_t> order;
     order.reserve(texts.size());
@@ -32,61 +32,70 @@ void QuarnSortKeys::assign(const std::vector<const QString *> &texts)
         if (last == m_texts.end() || last->first < *texts[row])
             last = m_texts.emplace_hint(m_texts.end(), *texts[row], Text{0, 0});
         ++last->second.uses;
-        m_rows[row].text = last;
+        m_textOf[row] = last;
     }
+    m_keys.resize(texts.size());
     renumber();
 }
 
 void QuarnSortKeys::clear()
 {
-    m_rows.clear();
+    m_keys.clear();
+    m_textOf.clear();
     m_texts.clear();
 }
 
 void QuarnSortKeys::append(const QString *text)
 {
-    m_rows.push_back(take(text));
+    const Texts::iterator entry = take(text);
+    m_textOf.push_back(entry);
+    m_keys.push_back(keyOf(entry));
 }
 
 void QuarnSortKeys::replace(int row, const QString *text)
 {
-    Row &slot = m_rows[static_cast<size_t>(row)];
-    const bool had = slot.text != m_texts.end();
-    if (text ? had && slot.text->first == *text : !had)
+    const size_t at = static_cast<size_t>(row);
+    const bool had = m_textOf[at] != m_texts.end();
+    if (text ? had && m_textOf[at]->first == *text : !had)
         return;
-    const Row fresh = take(text);
-    release(m_rows[static_cast<size_t>(row)]);
-    m_rows[static_cast<size_t>(row)] = fresh;
+    const Texts::iterator entry = take(text);
+    release(m_textOf[at]);
+    m_textOf[at] = entry;
+    m_keys[at] = keyOf(entry);
 }
 
 void QuarnSortKeys::erase(int first, int last)
 {
-    const auto begin = m_rows.begin() + first;
-    const auto end = m_rows.begin() + last + 1;
-    std::for_each(begin, end, [this](const Row &row) { release(row); });
-    m_rows.erase(begin, end);
+    const auto begin = m_textOf.begin() + first;
+    const auto end = m_textOf.begin() + last + 1;
+    std::for_each(begin, end, [this](Texts::iterator text) { release(text); });
+    m_textOf.erase(begin, end);
+    m_keys.erase(m_keys.begin() + first, m_keys.begin() + last + 1);
 }
 
 void QuarnSortKeys::erase(const QVector<int> &rows)
 {
     for (int row : rows)
-        release(m_rows[static_cast<size_t>(row)]);
+        release(m_textOf[static_cast<size_t>(row)]);
     size_t kept = 0;
     int next = 0;
-    for (size_t row = 0; row < m_rows.size(); ++row) {
+    for (size_t row = 0; row < m_keys.size(); ++row) {
         if (next < rows.size() && static_cast<size_t>(rows[next]) == row) {
             ++next;
             continue;
         }
-        m_rows[kept++] = m_rows[row];
+        m_keys[kept] = m_keys[row];
+        m_textOf[kept] = m_textOf[row];
+        ++kept;
     }
-    m_rows.resize(kept);
+    m_keys.resize(kept);
+    m_textOf.resize(kept);
 }
 
-QuarnSortKeys::Row QuarnSortKeys::take(const QString *text)
+QuarnSortKeys::Texts::iterator QuarnSortKeys::take(const QString *text)
 {
     if (!text)
-        return Row{kNoText, m_texts.end()};
+        return m_texts.end();
     auto next = m_texts.lower_bound(*text);
     if (next == m_texts.end() || *text < next->first) {
         // New: numbered between its neighbours (the iterators stay valid when all are numbered again).
@@ -110,13 +119,13 @@ QuarnSortKeys::Row QuarnSortKeys::take(const QString *text)
         next = m_texts.emplace_hint(next, *text, Text{key, 0});
     }
     ++next->second.uses;
-    return Row{next->second.key, next};
+    return next;
 }
 
-void QuarnSortKeys::release(const Row &row)
+void QuarnSortKeys::release(Texts::iterator text)
 {
-    if (row.text != m_texts.end() && --row.text->second.uses == 0)
-        m_texts.erase(row.text);
+    if (text != m_texts.end() && --text->second.uses == 0)
+        m_texts.erase(text);
 }
 
 void QuarnSortKeys::renumber()
@@ -125,8 +134,8 @@ void QuarnSortKeys::renumber()
     quint64 key = 0;
     for (auto &text : m_texts)
         text.second.key = key += spacing;
-    for (Row &row : m_rows)
-        row.key = row.text == m_texts.end() ? kNoText : row.text->second.key;
+    for (size_t row = 0; row < m_keys.size(); ++row)
+        m_keys[row] = keyOf(m_textOf[row]);
 }
 
 } // namespace CorvexPlugin

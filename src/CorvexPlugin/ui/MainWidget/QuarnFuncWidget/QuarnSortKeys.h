@@ -30,8 +30,8 @@ public:
     // These rows (ascending, distinct) go; the others keep their order.
     void erase(const QVector<int> &rows);
 
-    int size() const { return static_cast<int>(m_rows.size()); }
-    quint64 key(int row) const { return m_rows[static_cast<size_t>(row)].key; }
+    int size() const { return static_cast<int>(m_keys.size()); }
+    quint64 key(int row) const { return m_keys[static_cast<size_t>(row)]; }
 
 private:
     struct Text
@@ -40,19 +40,18 @@ private:
         int uses;
     };
     using Texts = std::map<QString, Text>;
-    struct Row
-    {
-        quint64 key;
-        Texts::iterator text; // m_texts.end() for a row without a text
-    };
 
-    Row take(const QString *text);
-    void release(const Row &row);
+    // The text's entry, counted once more (m_texts.end() for none).
+    Texts::iterator take(const QString *text);
+    void release(Texts::iterator text);
+    quint64 keyOf(Texts::iterator text) const { return text == m_texts.end() ? kNoText : text->second.key; }
     // Evenly spread numbers for the texts in their order, and the rows' numbers after them.
     void renumber();
 
     Texts m_texts;
-    std::vector<Row> m_rows;
+    // By row: the number alone, side by side, for the sort; apart from it, the text it stands for.
+    std::vector<quint64> m_keys;
+    std::vector<Texts::iterator> m_textOf;
 };
 
 } // namespace CorvexPlugin
