@@ -616,13 +616,20 @@ void benchSortedRemovals(int rows, int column, int perPass)
     std::fflush(stdout);
 }
 
-// Device i of a large network whose addresses do not follow the order the devices were listed in.
-QUARN_DEVICE_INFO_V40 spreadDevice(int i)
+// Device i of a large network whose addresses do not follow the order the devices were listed in. With `texts`
+// spread too, its serial does not follow that order either and shares a long beginning with the others, and its
+// device type is one of twelve models, as in a real fleet.
+QUARN_DEVICE_INFO_V40 spreadDevice(int i, bool texts = false)
 {
     QUARN_DEVICE_INFO_V40 record = QuarnFloodPeer::device(i);
     const int spot = static_cast<int>((static_cast<qint64>(i) * 40503) & 0xffff);
     std::snprintf(record.ipv4Address, sizeof(record.ipv4Address), "10.%u.%u.%u", unsigned(i >> 16) & 0xffu,
                   unsigned(spot >> 8), unsigned(spot) & 0xffu);
+    if (texts) {
+        const int other = static_cast<int>((static_cast<qint64>(i) * 20011) & 0xffff);
+        std::snprintf(record.serialNumber, sizeof(record.serialNumber), "QN-NC4120-0820240101CCWR%09d", other);
+        std::snprintf(record.description, sizeof(record.description), "QN-NC4%03d-IZS", 120 + i % 12);
+    }
     return record;
 }
 
@@ -630,8 +637,9 @@ QUARN_DEVICE_INFO_V40 spreadDevice(int i)
 // devices spread over the table say goodbye, `perSecond` of them a second, handed to the page as they come. While
 // they come: the share of the time the window is busy, its stalls (gaps of 20 ms or more between turns of its loop:
 // how many, the median, how many over 100 ms, the longest), and whether exactly the others are left at the end. With
-// a search, that search is typed before the goodbyes come.
-void benchSortedGoodbyes(int rows, int column, int perSecond, int seconds, const QString &search = QString())
+// a search, that search is typed before the goodbyes come; with `texts`, serials and device types are spread too.
+void benchSortedGoodbyes(int rows, int column, int perSecond, int seconds, const QString &search = QString(),
+                         bool texts = false)
 {
     CorvexPlugin::QuarnFuncWidget page;
     page.resize(1400, 800);
@@ -643,7 +651,8 @@ void benchSortedGoodbyes(int rows, int column, int perSecond, int seconds, const
         int next = 0;
         QObject::connect(&turns, &QTimer::timeout, [&] {
             for (int n = 0; n < CorvexPlugin::QuarnHandler::kReportsPerTurn && next < rows; ++n, ++next)
-                QMetaObject::invokeMethod(&page, "onDeviceLogin", Q_ARG(QUARN_DEVICE_INFO_V40, spreadDevice(next)));
+                QMetaObject::invokeMethod(&page, "onDeviceLogin",
+                                          Q_ARG(QUARN_DEVICE_INFO_V40, spreadDevice(next, texts)));
         });
         runUntil(
             page, [&] { return page.model()->rowCount() >= rows; }, 120000, [&] { turns.start(); });
@@ -662,7 +671,8 @@ void benchSortedGoodbyes(int rows, int column, int perSecond, int seconds, const
     QObject::connect(&pace, &QTimer::timeout, [&] {
         const int due = std::min(goodbyes, static_cast<int>(clock.elapsed() * perSecond / 1000));
         for (; sent < due; ++sent)
-            QMetaObject::invokeMethod(&page, "onDeviceLogout", Q_ARG(QUARN_DEVICE_INFO_V40, spreadDevice(gone(sent))));
+            QMetaObject::invokeMethod(&page, "onDeviceLogout",
+                                      Q_ARG(QUARN_DEVICE_INFO_V40, spreadDevice(gone(sent), texts)));
     });
     // Gaps between turns of the window's loop long enough to notice (a pass, mostly), and those over 100 ms.
     std::vector<double> gaps;
@@ -689,11 +699,11 @@ void benchSortedGoodbyes(int rows, int column, int perSecond, int seconds, const
     bool right = page.model()->rowCount() == rows - goodbyes;
     for (int n = 0; right && n < goodbyes; ++n)
         right = page.model()->rowOf(QString::fromStdString(QuarnFloodPeer::macOf(gone(n)))) < 0;
-    std::printf("sorted_goodbyes: rows=%d column=%d search=\"%s\" per_s=%d goodbyes=%d s=%.2f busy=%.0f%% stalls=%d "
-                "stall_median_ms=%.0f stalls_over_100ms=%d longest_stall_ms=%lld rows_left=%d right=%s\n",
-                rows, column, qPrintable(search), perSecond, goodbyes, run.seconds, busy * 100, int(gaps.size()),
-                percentile(gaps, 0.5), over100, static_cast<long long>(run.stall), page.model()->rowCount(),
-                right ? "yes" : "no");
+    std::printf("sorted_goodbyes: rows=%d column=%d search=\"%s\" texts=%s per_s=%d goodbyes=%d s=%.2f busy=%.0f%% "
+                "stalls=%d stall_median_ms=%.0f stalls_over_100ms=%d longest_stall_ms=%lld rows_left=%d right=%s\n",
+                rows, column, qPrintable(search), texts ? "spread" : "flood", perSecond, goodbyes, run.seconds,
+                busy * 100, int(gaps.size()), percentile(gaps, 0.5), over100, static_cast<long long>(run.stall),
+                page.model()->rowCount(), right ? "yes" : "no");
     std::fflush(stdout);
 }
 
@@ -1010,6 +1020,11 @@ int main(int argc, char **argv)
         // A search every row holds, and one by ID that rows come into sight with as others go.
         for (const char *search : {"10.", "99"})
             benchSortedGoodbyes(65536, 4, 1000, 8, QString::fromLatin1(search));
+        // Serials and device types as a real fleet's: texts that differ late, in no order the IDs follow.
+        if (wanted("sortedgoodbyes")) {
+            for (int column : {2, 9})
+                benchSortedGoodbyes(65536, column, 1000, 8, QString(), true);
+        }
     }
     if (wanted("sortedlisting")) {
         for (int column : {1, 9})

@@ -9,12 +9,16 @@
 #include "controller/QuarnCommon/QuarnDeviceCache.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncProxyModel.h"
+#include "ui/MainWidget/QuarnFuncWidget/QuarnSortKeys.h"
 
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <numeric>
 #include <thread>
 
 using namespace CorvexPlugin;
@@ -38,6 +42,56 @@ QUARN_DEVICE_INFO_V40 record(const char *serial, const char *mac, const char *ip
     return r;
 }
 
+// What a view sorted by `column` under `role` shows, as a sort of the whole table gives it: each row's sort value
+// (data() under the role; none after all others), compared as texts, ties in the model's order either way round.
+QVector<int> sortedRows(const QAbstractItemModel &model, const QVector<int> &rows, int column, int role,
+                        Qt::SortOrder order, Qt::CaseSensitivity sensitivity)
+{
+    const auto compare = [&](int a, int b) {
+        const QVariant left = model.index(a, column).data(role);
+        const QVariant right = model.index(b, column).data(role);
+        if (!left.isValid() || !right.isValid())
+            return int(!left.isValid()) - int(!right.isValid());
+        return left.toString().compare(right.toString(), sensitivity);
+    };
+    QVector<int> sorted = rows;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&](int a, int b) { return order == Qt::AscendingOrder ? compare(a, b) < 0 : compare(b, a) < 0; });
+    return sorted;
+}
+
+// The model rows a view shows, top to bottom.
+QVector<int> rowsInSight(const QSortFilterProxyModel &view)
+{
+    QVector<int> rows;
+    for (int row = 0; row < view.rowCount(); ++row)
+        rows.append(view.mapToSource(view.index(row, 0)).row());
+    return rows;
+}
+
+// Device i of a table whose texts tie and do not follow the devices' order: serials in two letter cases and each
+// twice, four device types (one empty), addresses shared by several devices and some that are none (too short, an
+// IPv6 text, empty), gateways on two of three devices.
+QUARN_DEVICE_INFO_V40 tyingRecord(int i)
+{
+    static const char *const kTypes[] = {"Camera B", "camera a", "Camera A", ""};
+    const int spot = i * 37 % 200;
+    QUARN_DEVICE_INFO_V40 r = record(qPrintable(QString::asprintf("%s-NC4120-%04d", i % 5 == 0 ? "qn" : "QN", spot)),
+                                     qPrintable(QString::asprintf("02:00:00:00:%02x:%02x", i >> 8, i & 0xff)),
+                                     qPrintable(QString::asprintf("10.0.%d.%d", i * 13 % 50, i % 8)));
+    if (i % 50 == 7)
+        std::strcpy(r.ipv4Address, "10.0.0");
+    else if (i % 50 == 11)
+        r.ipv4Address[0] = '\0';
+    else if (i % 50 == 13)
+        std::strcpy(r.ipv4Address, "fe80::1");
+    std::strcpy(r.description, kTypes[i % 4]);
+    r.ipv6State = i % 3 == 0 ? 0 : 1;
+    std::snprintf(r.ipv4Gateway, sizeof(r.ipv4Gateway), i % 6 == 1 ? "" : "10.0.0.%d", i % 5);
+    r.notActivated = i % 2;
+    return r;
+}
+
 } // namespace
 
 class TestDiscoveryRecords : public QObject
@@ -55,6 +109,11 @@ private slots:
     void modelRemovalKeepsOrderPlacesAndTicks_data();
     void modelRemovalKeepsOrderPlacesAndTicks();
     void searchSeesEveryChangeOfARow();
+    void sortKeysOrderRowsAsTheirTexts();
+    void sortedViewShowsTheOrderOfANewSort_data();
+    void sortedViewShowsTheOrderOfANewSort();
+    void rowBroughtIntoSightTakesItsSortedPlace_data();
+    void rowBroughtIntoSightTakesItsSortedPlace();
     void reportFilter_data();
     void reportFilter();
     void reportsReachTheHandlerInPortions();
@@ -466,6 +525,264 @@ void TestDiscoveryRecords::searchSeesEveryChangeOfARow()
     QCOMPARE(inSight(), QStringList{QStringLiteral("S3")});
     view.setSearchText(QString());
     QCOMPARE(inSight(), (QStringList{QStringLiteral("S2"), QStringLiteral("S3")}));
+}
+
+// Whatever comes and goes, the keys order the rows as their texts do: equal texts equal keys, a row without a text
+// after all others. Texts that always land in the same gap between two others make the keys be numbered again.
+void TestDiscoveryRecords::sortKeysOrderRowsAsTheirTexts()
+{
+    QStringList pool = {QString(),           QStringLiteral(""),  QStringLiteral("A"),           QStringLiteral("a"),
+                        QStringLiteral("B"), QStringLiteral("b"), QString::fromUtf8("\xc3\x84"), QStringLiteral("A ")};
+    for (int n = 0; n < 20; ++n)
+        pool << QStringLiteral("x%1").arg(n * 7919 % 1000);
+    QuarnSortKeys keys;
+    std::vector<const QString *> shadow; // each row's text; null: none
+    std::vector<std::unique_ptr<QString>> texts;
+    const auto text = [&texts](const QString &value) {
+        texts.push_back(std::make_unique<QString>(value));
+        return texts.back().get();
+    };
+    const auto check = [&keys, &shadow](const char *step) {
+        QCOMPARE(keys.size(), int(shadow.size()));
+        std::vector<int> order(shadow.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(), [&shadow](int a, int b) {
+            if (!shadow[a] || !shadow[b])
+                return !shadow[b] && shadow[a];
+            return *shadow[a] < *shadow[b];
+        });
+        for (size_t n = 0; n < order.size(); ++n) {
+            const QString *here = shadow[order[n]];
+            if (!here)
+                QVERIFY2(keys.key(order[n]) == QuarnSortKeys::kNoText, step);
+            if (n == 0)
+                continue;
+            const QString *before = shadow[order[n - 1]];
+            const bool tie = here && before ? *here == *before : !here && !before;
+            const quint64 a = keys.key(order[n - 1]);
+            const quint64 b = keys.key(order[n]);
+            QVERIFY2(tie ? a == b : a < b, step);
+        }
+    };
+    // Each text between the last one and "B": the gap halves every time.
+    for (int n = 0; n < 100; ++n) {
+        shadow.push_back(text(QStringLiteral("A") + QString(n + 1, QLatin1Char('M'))));
+        keys.append(shadow.back());
+        if (n == 0) {
+            shadow.push_back(text(QStringLiteral("B")));
+            keys.append(shadow.back());
+        }
+        check("one gap");
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QRandomGenerator random(48);
+    const auto anyText = [&]() -> const QString * {
+        const int pick = int(random.bounded(pool.size() + 1));
+        return pick == pool.size() ? nullptr : text(pool[pick]);
+    };
+    for (int step = 0; step < 600; ++step) {
+        const int size = int(shadow.size());
+        const int what = int(random.bounded(10));
+        if (what < 4 || size == 0) {
+            shadow.push_back(anyText());
+            keys.append(shadow.back());
+        } else if (what < 7) {
+            const int row = int(random.bounded(size));
+            shadow[row] = anyText();
+            keys.replace(row, shadow[row]);
+        } else if (what < 9) {
+            const int first = int(random.bounded(size));
+            const int last = std::min(size - 1, first + int(random.bounded(3)));
+            shadow.erase(shadow.begin() + first, shadow.begin() + last + 1);
+            keys.erase(first, last);
+        } else {
+            QVector<int> gone;
+            for (int row = int(random.bounded(3)); row < size; row += 3)
+                gone.append(row);
+            for (int n = gone.size() - 1; n >= 0; --n)
+                shadow.erase(shadow.begin() + gone[n]);
+            keys.erase(gone);
+        }
+        check("random");
+        if (QTest::currentTestFailed())
+            return;
+    }
+    std::vector<const QString *> all(shadow);
+    keys.assign(all);
+    check("assigned");
+    if (QTest::currentTestFailed())
+        return;
+}
+
+void TestDiscoveryRecords::sortedViewShowsTheOrderOfANewSort_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<Qt::SortOrder>("order");
+    QTest::addColumn<Qt::CaseSensitivity>("sensitivity");
+    const int display = Qt::DisplayRole;
+    const int address = QuarnFuncModel::AddressSortRole;
+    for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        const char *way = order == Qt::AscendingOrder ? "ascending" : "descending";
+        QTest::addRow("device type, %s", way) << 2 << display << order << Qt::CaseSensitive;
+        QTest::addRow("activation, %s", way)
+            << int(QuarnFuncModel::ActivateColumn) << display << order << Qt::CaseSensitive;
+        QTest::addRow("address, %s", way) << int(QuarnFuncModel::IpColumn) << address << order << Qt::CaseSensitive;
+        QTest::addRow("gateway, %s", way)
+            << int(QuarnFuncModel::GatewayColumn) << address << order << Qt::CaseSensitive;
+        QTest::addRow("serial, %s", way) << int(QuarnFuncModel::SerialColumn) << display << order << Qt::CaseSensitive;
+        QTest::addRow("serial, case aside, %s", way)
+            << int(QuarnFuncModel::SerialColumn) << display << order << Qt::CaseInsensitive;
+    }
+    QTest::newRow("address as text") << int(QuarnFuncModel::IpColumn) << display << Qt::AscendingOrder
+                                     << Qt::CaseSensitive;
+}
+
+// A sorted view shows its rows as a sort of the whole table would, ties in the model's order, after every kind of
+// change: rows listed piece by piece, rows spread over the table going at once (a change of the layout) or a few
+// runs of them (removals), rows rewritten to tie with others, activation marks, new rows, the top rows going.
+void TestDiscoveryRecords::sortedViewShowsTheOrderOfANewSort()
+{
+    QFETCH(int, column);
+    QFETCH(int, role);
+    QFETCH(Qt::SortOrder, order);
+    QFETCH(Qt::CaseSensitivity, sensitivity);
+    QuarnFuncModel model;
+    QuarnFuncProxyModel view(&model);
+    view.setSortRole(role);
+    view.setSortCaseSensitivity(sensitivity);
+    view.sort(column, order);
+    const auto check = [&](const char *step) {
+        QVector<int> all(model.rowCount());
+        std::iota(all.begin(), all.end(), 0);
+        const QVector<int> shown = rowsInSight(view);
+        const QVector<int> expected = sortedRows(model, all, column, role, order, sensitivity);
+        for (int n = 0; n < std::min(shown.size(), expected.size()); ++n)
+            QVERIFY2(shown[n] == expected[n], qPrintable(QStringLiteral("%1: place %2").arg(step).arg(n)));
+        QVERIFY2(shown.size() == expected.size(), step);
+    };
+    const auto macs = [](const QVector<int> &devices) {
+        QVector<QString> keys;
+        for (int i : devices)
+            keys.append(quarnMacKey(tyingRecord(i)));
+        return keys;
+    };
+    for (int piece = 0; piece < 4; ++piece) {
+        QVector<QUARN_DEVICE_INFO_V40> records;
+        for (int i = piece * 100; i < piece * 100 + 100; ++i)
+            records.append(tyingRecord(i));
+        model.addDevices(records);
+    }
+    check("listed");
+    if (QTest::currentTestFailed())
+        return;
+    // Held as a view holds its current row: the proxy then sorts within each change of the layout, not after it.
+    const QPersistentModelIndex current(view.index(view.rowCount() / 2, column));
+    QVector<int> spread;
+    for (int i = 3; i < 400; i += 7)
+        spread.append(i);
+    QVERIFY(spread.size() > QuarnFuncModel::kRunsRemovedApart);
+    model.removeDevices(macs(spread));
+    check("rows spread over the table gone");
+    if (QTest::currentTestFailed())
+        return;
+    model.removeDevices(macs({100, 101, 102, 250}));
+    check("two runs gone");
+    if (QTest::currentTestFailed())
+        return;
+    // Each takes the texts of the device after it: keys it now shares with others.
+    for (int i = 20; i < 40; ++i) {
+        QUARN_DEVICE_INFO_V40 rewritten = tyingRecord(i + 1);
+        std::strcpy(rewritten.macAddress, tyingRecord(i).macAddress);
+        model.updateDevice(&rewritten);
+    }
+    check("rewritten");
+    if (QTest::currentTestFailed())
+        return;
+    for (int row = 0; row < model.rowCount(); row += 9)
+        model.markActivated(row, QStringLiteral("Activated"));
+    check("activated");
+    if (QTest::currentTestFailed())
+        return;
+    QVector<QUARN_DEVICE_INFO_V40> fresh;
+    for (int i = 400; i < 460; ++i)
+        fresh.append(tyingRecord(i));
+    model.addDevices(fresh);
+    check("new rows");
+    if (QTest::currentTestFailed())
+        return;
+    model.removeDevices(macs({0, 1, 2, 4, 5, 6}));
+    check("top rows gone");
+    if (QTest::currentTestFailed())
+        return;
+}
+
+void TestDiscoveryRecords::rowBroughtIntoSightTakesItsSortedPlace_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<Qt::SortOrder>("order");
+    QTest::addColumn<QVector<int>>("gone");
+    QVector<int> spread;
+    for (int i = 0; i < 300; i += 5)
+        spread.append(i);
+    const QVector<int> top = {0, 1, 2};
+    const int display = Qt::DisplayRole;
+    const int address = QuarnFuncModel::AddressSortRole;
+    const int serial = QuarnFuncModel::SerialColumn;
+    const int ip = QuarnFuncModel::IpColumn;
+    QTest::newRow("serial, top rows gone") << serial << display << Qt::AscendingOrder << top;
+    QTest::newRow("serial, descending, rows spread gone") << serial << display << Qt::DescendingOrder << spread;
+    QTest::newRow("address, rows spread gone") << ip << address << Qt::AscendingOrder << spread;
+    QTest::newRow("address, descending, top rows gone") << ip << address << Qt::DescendingOrder << top;
+    QTest::newRow("device type, rows spread gone") << 2 << display << Qt::AscendingOrder << spread;
+}
+
+// Rows leave, the rows after them take new IDs, and a search by ID lets in rows it kept out: each comes into sight at
+// its sorted place among the others, whether the rows left as removals or in one change of the layout.
+void TestDiscoveryRecords::rowBroughtIntoSightTakesItsSortedPlace()
+{
+    QFETCH(int, column);
+    QFETCH(int, role);
+    QFETCH(Qt::SortOrder, order);
+    QFETCH(QVector<int>, gone);
+    QuarnFuncModel model;
+    QVector<QUARN_DEVICE_INFO_V40> records;
+    for (int i = 0; i < 300; ++i)
+        records.append(tyingRecord(i));
+    model.addDevices(records);
+    QuarnFuncProxyModel view(&model);
+    view.setSortRole(role);
+    view.sort(column, order);
+    const QString search = QStringLiteral("07");
+    view.setSearchText(search);
+    const auto inSightByMac = [&view, &model] {
+        QSet<QString> macs;
+        for (int row : rowsInSight(view))
+            macs.insert(model.macKey(row));
+        return macs;
+    };
+    const QSet<QString> before = inSightByMac();
+    // Held as a view holds its current row: the proxy then sorts within the change of the layout, not after it.
+    const QPersistentModelIndex current(view.index(view.rowCount() / 2, column));
+    QVector<QString> keys;
+    for (int i : gone)
+        keys.append(quarnMacKey(records[i]));
+    model.removeDevices(keys);
+
+    QVector<int> holding;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        for (int c = QuarnFuncModel::IdColumn; c < QuarnFuncModel::ColumnCount; ++c) {
+            if (model.text(row, c).contains(search, Qt::CaseInsensitive)) {
+                holding.append(row);
+                break;
+            }
+        }
+    }
+    QCOMPARE(rowsInSight(view), sortedRows(model, holding, column, role, order, Qt::CaseSensitive));
+    const QSet<QString> entered = inSightByMac() - before;
+    QVERIFY2(!entered.isEmpty(), "no row came into sight");
 }
 
 void TestDiscoveryRecords::reportFilter_data()

@@ -102,6 +102,13 @@ QuarnFuncModel::QuarnFuncModel(QObject *parent)
 
 QuarnFuncModel::~QuarnFuncModel() = default;
 
+QModelIndex QuarnFuncModel::index(int row, int column, const QModelIndex &parent) const
+{
+    const bool inside = !parent.isValid() && row >= 0 && column >= 0 && static_cast<size_t>(row) < m_rows.size()
+        && column < ColumnCount;
+    return inside ? createIndex(row, column) : QModelIndex();
+}
+
 int QuarnFuncModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
@@ -237,6 +244,8 @@ void QuarnFuncModel::addDevices(const QVector<QUARN_DEVICE_INFO_V40> &records)
     beginInsertRows(QModelIndex(), first, first + static_cast<int>(fresh.size()) - 1);
     for (std::unique_ptr<Row> &row : fresh) {
         row->place = rowCount();
+        if (m_keyColumn >= 0)
+            m_sortKeys.append(sortText(*row, m_keyColumn, m_keyRole));
         m_rows.push_back(std::move(row));
     }
     endInsertRows();
@@ -354,6 +363,8 @@ void QuarnFuncModel::eraseRows(int first, int last)
     for (auto it = begin; it != end; ++it)
         forget(**it);
     m_rows.erase(begin, end);
+    if (m_keyColumn >= 0)
+        m_sortKeys.erase(first, last);
     endRemoveRows();
     if (m_checked != checkedBefore || m_checkedNotActivated != notActivatedBefore)
         emit signalTicksChanged();
@@ -368,20 +379,19 @@ void QuarnFuncModel::eraseScattered(const QVector<int> &rows)
         forget(*m_rows[static_cast<size_t>(row)]);
     // One pass: every row that stays moves up over those gone before it; placeOf maps old places to new ones.
     std::vector<int> placeOf(m_rows.size(), -1);
-    m_placesBefore.clear();
-    m_placesBefore.reserve(m_rows.size() - static_cast<size_t>(rows.size()));
     size_t kept = 0;
     for (size_t row = 0; row < m_rows.size(); ++row) {
         if (m_rows[row]->place < 0)
             continue;
         placeOf[row] = static_cast<int>(kept);
-        m_placesBefore.push_back(static_cast<int>(row));
         m_rows[row]->place = static_cast<int>(kept);
         if (kept != row)
             m_rows[kept] = std::move(m_rows[row]);
         ++kept;
     }
     m_rows.resize(kept);
+    if (m_keyColumn >= 0)
+        m_sortKeys.erase(rows);
     // Whatever the views hold on to (the current row, the selection) follows its row, or goes with it.
     const QModelIndexList held = persistentIndexList();
     QModelIndexList moved;
@@ -392,7 +402,6 @@ void QuarnFuncModel::eraseScattered(const QVector<int> &rows)
     }
     changePersistentIndexList(held, moved);
     emit layoutChanged({}, QAbstractItemModel::NoLayoutChangeHint);
-    m_placesBefore = std::vector<int>();
     if (m_checked != checkedBefore || m_checkedNotActivated != notActivatedBefore)
         emit signalTicksChanged();
 }
@@ -426,6 +435,7 @@ void QuarnFuncModel::updateDevice(const QUARN_DEVICE_INFO_V40 *record)
     Row &row = *m_rows[static_cast<size_t>(place)];
     const bool wasNotActivated = row.notActivated;
     writeRow(row, *record);
+    refreshSortKey(place);
     emit dataChanged(index(place, 2), index(place, ColumnCount - 1));
     if (row.checked && row.notActivated != wasNotActivated) {
         m_checkedNotActivated += row.notActivated ? 1 : -1;
@@ -444,6 +454,7 @@ void QuarnFuncModel::markActivated(int place, const QString &text)
     row.freshlyActivated = true;
     row.texts[ActivateColumn] = text;
     row.searchRound = 0;
+    refreshSortKey(place);
     const QModelIndex cell = index(place, ActivateColumn);
     emit dataChanged(cell, cell);
     emit signalTicksChanged();
@@ -487,20 +498,64 @@ QString QuarnFuncModel::text(int row, int column) const
     return data(index(row, column)).toString();
 }
 
-bool QuarnFuncModel::sortText(int row, int column, int role, const QString *&text) const
+bool QuarnFuncModel::isSortable(int column, int role)
 {
-    if (row < 0 || row >= rowCount() || column <= IdColumn || column >= ColumnCount)
+    if (column <= IdColumn || column >= ColumnCount)
         return false;
-    const Row &r = *m_rows[static_cast<size_t>(row)];
-    if (role == Qt::DisplayRole || role == Qt::EditRole) {
-        text = &r.texts[column];
+    return role == Qt::DisplayRole || role == Qt::EditRole || (role == AddressSortRole && addressSlot(column) >= 0);
+}
+
+const QString *QuarnFuncModel::sortText(const Row &row, int column, int role)
+{
+    if (role != AddressSortRole)
+        return &row.texts[column];
+    const QString &key = row.addressKeys[addressSlot(column)];
+    return key.isNull() ? nullptr : &key;
+}
+
+bool QuarnFuncModel::compareRows(int left, int right, int column, int role, Qt::CaseSensitivity sensitivity, int &order)
+{
+    const size_t rows = m_rows.size();
+    if (static_cast<size_t>(left) >= rows || static_cast<size_t>(right) >= rows)
+        return false;
+    // The column kept first: a sort asks about it a million times at the page's bound.
+    if (sensitivity == Qt::CaseSensitive
+        && ((column == m_keyColumn && role == m_keyRole) || keepSortKeys(column, role))) {
+        const quint64 a = m_sortKeys.key(left);
+        const quint64 b = m_sortKeys.key(right);
+        order = a < b ? -1 : a > b;
         return true;
     }
-    const int slot = addressSlot(column);
-    if (role != AddressSortRole || slot < 0)
+    if (!isSortable(column, role))
         return false;
-    text = r.addressKeys[slot].isNull() ? nullptr : &r.addressKeys[slot];
+    const QString *a = sortText(*m_rows[static_cast<size_t>(left)], column, role);
+    const QString *b = sortText(*m_rows[static_cast<size_t>(right)], column, role);
+    order = a && b ? a->compare(*b, sensitivity) : int(!a) - int(!b);
     return true;
+}
+
+bool QuarnFuncModel::keepSortKeys(int column, int role)
+{
+    if (!isSortable(column, role))
+        return false;
+    if (role == Qt::EditRole)
+        role = Qt::DisplayRole;
+    if (column == m_keyColumn && role == m_keyRole)
+        return true;
+    std::vector<const QString *> texts;
+    texts.reserve(m_rows.size());
+    for (const std::unique_ptr<Row> &row : m_rows)
+        texts.push_back(sortText(*row, column, role));
+    m_sortKeys.assign(texts);
+    m_keyColumn = column;
+    m_keyRole = role;
+    return true;
+}
+
+void QuarnFuncModel::refreshSortKey(int row)
+{
+    if (m_keyColumn >= 0)
+        m_sortKeys.replace(row, sortText(*m_rows[static_cast<size_t>(row)], m_keyColumn, m_keyRole));
 }
 
 bool QuarnFuncModel::rowContains(int row, const QString &text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuarnDeviceInfo.h"
+#include "ui/MainWidget/QuarnFuncWidget/QuarnSortKeys.h"
 
 #include <QAbstractTableModel>
 #include <QBrush>
@@ -51,6 +52,9 @@ public:
     explicit QuarnFuncModel(QObject *parent = nullptr);
     ~QuarnFuncModel() override;
 
+    // As the base's, without asking for the row and column counts through virtual calls: a sort asks for two
+    // indexes a comparison.
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -94,13 +98,13 @@ public:
     // Whether the text of any column of the row contains `text`, case aside. The other texts' answer is kept per row
     // until the text asked or the row's texts change: rows that only take new IDs cost a look at the ID.
     bool rowContains(int row, const QString &text);
-    // The text the row sorts by in this column under this role, as data() gives it: the cell's text (DisplayRole,
-    // columns 2 to 21) or its address key (AddressSortRole; null when the cell holds no address). False for any
-    // other column or role.
-    bool sortText(int row, int column, int role, const QString *&text) const;
-    // While a change of the layout is told (rows spread over the table have gone): each row's place before it, in
-    // the order of the places after it. The rows kept their order.
-    const std::vector<int> &placesBeforeLayoutChange() const { return m_placesBefore; }
+    // How two rows compare (order: below, at or above zero) by what they sort by in this column under this role, as
+    // data() gives it: the cell's text (DisplayRole, columns 2 to 21) or its address key (AddressSortRole; a cell
+    // without an address after all others). Compared case sensitively, the rows compare by numbers kept beside them
+    // for the column asked last, in the order of their texts, as rows come, change and go: a sort of the whole table
+    // compares numbers, not texts spread over the heap. Asked about another column, the rows are numbered for it
+    // once. False for any other column or role.
+    bool compareRows(int left, int right, int column, int role, Qt::CaseSensitivity sensitivity, int &order);
 
 signals:
     // The ticked rows, or whether a ticked device waits for activation, may have changed.
@@ -123,9 +127,18 @@ private:
     // The row's tick and key go; it is marked as leaving.
     void forget(Row &row);
     void renumberFrom(int row);
+    static bool isSortable(int column, int role);
+    // What the row sorts by in a sortable column under that role; null for a cell without an address.
+    static const QString *sortText(const Row &row, int column, int role);
+    // The rows' sort keys follow this column and role from now on; false when they sort by none.
+    bool keepSortKeys(int column, int role);
+    // The row's texts changed: so may its sort key.
+    void refreshSortKey(int row);
 
     std::vector<std::unique_ptr<Row>> m_rows;
-    std::vector<int> m_placesBefore;
+    QuarnSortKeys m_sortKeys; // one a row while m_keyColumn is set
+    int m_keyColumn = -1;
+    int m_keyRole = Qt::DisplayRole;
     QHash<QString, Row *> m_byKey;
     QVector<QHash<int, QVariant>> m_header;
     int m_checked = 0;

@@ -2,8 +2,6 @@
 
 #include "ui/Common/DeviceList/MutilColumnFilterProxyModel.h"
 
-#include <vector>
-
 namespace CorvexPlugin {
 
 class QuarnFuncModel;
@@ -27,23 +25,15 @@ public:
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
-    // As the base compares the sort role's data, read straight from the rows. When rows spread over the table have
-    // gone (a change of the layout, after which the base sorts the whole table again), the rows that stay keep the
-    // order they had in sight.
+    // As the base compares the sort role's data: by the keys the rows carry (QuarnFuncModel::compareRows), so that a
+    // sort of the whole table, as after every change of the layout, stays cheap. Equal keys keep the model's order
+    // either way round, as the base's stable sort of the whole table does: the order in sight is one a new sort
+    // gives, whatever came and went before.
     bool lessThan(const QModelIndex &sourceLeft, const QModelIndex &sourceRight) const override;
 
 private:
-    // Before the source's layout changes, when the view is sorted by a column whose texts are compared: the place
-    // in sight of every row (-1 where out of sight).
-    void onSourceLayoutAboutToBeChanged();
-    // Before the base sorts again: those places, for the rows as they are numbered now; none when a row in sight now
-    // had none.
-    void onSourceLayoutChanging();
-    void onSourceLayoutChanged();
-
     QuarnFuncModel *m_source;
     QString m_search;
-    std::vector<int> m_placeInSight; // by source row; empty unless a sort after a removal may use it
 };
 
 } // namespace CorvexPlugin
