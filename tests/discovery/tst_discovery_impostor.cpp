@@ -988,7 +988,8 @@ void TestDiscoveryImpostor::windowRefusesEveryRoute()
     QuarnFuncModel *model = page->model();
     page->onManualUpdate(); // Refresh: only the real device answers
     QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 1, int(TestTime::bound(15000)));
-    devsim::DiscoveryResponder &responder = devsim::DiscoveryArea::station(*m_simulator.device(LoopbackSubnet::text(1)))->responder();
+    devsim::DiscoveryResponder &responder = devsim::DiscoveryArea::station(*m_simulator.device(LoopbackSubnet::text(1)))
+                                                ->responder();
     responder.clearCommandLog();
     const QUARN_DEVICE_INFO_V40 real = responder.record();
     // The device's public key is in every answer it sends: a forger on the LAN has it.
