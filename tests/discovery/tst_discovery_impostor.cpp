@@ -1079,6 +1079,8 @@ void TestDiscoveryImpostor::windowRefusesEveryRoute()
     QCOMPARE(lookalike.requests(), lookalikeRequests);
     if (route != InvisibleCharacter && route != ByteFF)
         QCOMPARE(forger.requests(), forgerRequests);
+    else
+        QVERIFY(forger.requests() > forgerRequests); // sealed for the real key, sent where it last spoke
     QCOMPARE(responder.commandLog().size(), 0u);
     const QModelIndex state = model->index(model->rowOf(ticked), QuarnFuncModel::ActivateColumn);
     QVERIFY(state.data().toString() != QLatin1String("Activated"));
