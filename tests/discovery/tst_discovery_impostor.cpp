@@ -220,11 +220,20 @@ enum Operation {
 // How the impostor speaks for the device: a copy of its announce under another MAC text, its own MAC with
 // another key (after the device was heard), or a quicker answer for a device discovery does not know.
 enum Impostor { MacOneLower, MacInCapitals, SameMacOtherKey, FirstToAnswer };
+// Sequences that once made the library forget, move or replace what it heard, played against the window.
+enum Route { GoodbyeSequence, GoodbyeThenCopy, MovedSerial, InvisibleCharacter, ByteFF };
+
+const char kMacCopy[] = "02:ab:cd:00:00:33";
+const char kMacLookalike[] = "02:ab:cd:00:00:44";
+const char kAnotherAnswers[] = "Another device on the network answers for this one with another key. Check the network "
+                               "for a copy of this device, then press Refresh.";
+const char kTimeOut[] = "Time out.";
 
 } // namespace
 
 Q_DECLARE_METATYPE(Operation)
 Q_DECLARE_METATYPE(Impostor)
+Q_DECLARE_METATYPE(Route)
 
 class TestDiscoveryImpostor : public QObject, public FleetFixture
 {
@@ -251,6 +260,8 @@ private slots:
     void aSecondRequestWaitsForTheLocate();
     void pageNeverCountsARefusedActivation_data();
     void pageNeverCountsARefusedActivation();
+    void windowRefusesEveryRoute_data();
+    void windowRefusesEveryRoute();
 
 private:
     bool startDiscovery(const std::vector<Peer *> &peers);
@@ -267,8 +278,15 @@ private:
     // The window's page and its impostor, started by the first end-to-end row.
     bool startWindow();
     int errorRowsOf(const QString &address) const;
+    int errorRowsOf(const QString &address, const QString &details) const;
+    // The peer sends the record (or its goodbye); true once the window lists a row of the MAC, or none.
+    bool windowHears(Peer &peer, const QUARN_DEVICE_INFO_V40 &record, bool goodbye = false);
+    // Ticks the row of the MAC alone, activates it from the tool bar and confirms the panel; the tip shown.
+    QString activateFromToolBar(const QString &mac);
 
     std::unique_ptr<Peer> m_windowImpostor;
+    std::unique_ptr<Peer> m_windowForger; // announces with the real device's public key
+    std::unique_ptr<Peer> m_windowLookalike;
     QTemporaryDir m_folder;
     QStringList m_tips;
     int m_answer = 1;
@@ -843,17 +861,28 @@ bool TestDiscoveryImpostor::startWindow()
         fleet[0].mac = kMac;
         fleet[0].activated = false;
     };
-    // The impostor hears the page's inquiries too, as a host on the LAN would.
+    // The impostors hear the page's inquiries too, as hosts on the LAN would.
     options.beforeHost = [this] {
+        // Inquiries only at Refresh: between two, what the page shows is what the peers last said.
+        qputenv("CORVEX_QUARN_INQUIRY_MS", "600000");
         m_windowImpostor = std::make_unique<Peer>(deviceRecord(kSerial, kMac));
-        if (m_windowImpostor->open())
-            qputenv("CORVEX_QUARN_TARGETS", qgetenv("CORVEX_QUARN_TARGETS") + "," + m_windowImpostor->target().c_str());
+        m_windowForger = std::make_unique<Peer>(deviceRecord(kSerial, kMac));
+        m_windowLookalike = std::make_unique<Peer>(deviceRecord(kSerial, kMacLookalike));
+        for (Peer *peer : {m_windowImpostor.get(), m_windowForger.get(), m_windowLookalike.get()}) {
+            if (peer->open())
+                qputenv("CORVEX_QUARN_TARGETS", qgetenv("CORVEX_QUARN_TARGETS") + "," + peer->target().c_str());
+        }
     };
     if (!startFleet({LoopbackSubnet::address(1)}, QStringLiteral("Start12345"), options)) {
         qWarning("%s", qPrintable(m_fleetError));
         return false;
     }
-    return QTest::qWaitFor([this] { return m_windowImpostor->knowsLibrary(); }, int(TestTime::bound(10000)));
+    return QTest::qWaitFor(
+        [this] {
+            return m_windowImpostor->knowsLibrary() && m_windowForger->knowsLibrary()
+                && m_windowLookalike->knowsLibrary();
+        },
+        int(TestTime::bound(10000)));
 }
 
 int TestDiscoveryImpostor::errorRowsOf(const QString &address) const
@@ -863,6 +892,54 @@ int TestDiscoveryImpostor::errorRowsOf(const QString &address) const
     for (int row = 0; row < errors->rowCount(); ++row)
         rows += errors->index(row, ErrorModel::IpColumn).data().toString() == address;
     return rows;
+}
+
+int TestDiscoveryImpostor::errorRowsOf(const QString &address, const QString &details) const
+{
+    ErrorModel *errors = m_window->errorWidget()->errorModel();
+    int rows = 0;
+    for (int row = 0; row < errors->rowCount(); ++row)
+        rows += errors->index(row, ErrorModel::IpColumn).data().toString() == address
+            && errors->index(row, ErrorModel::DetailsColumn).data().toString().contains(details);
+    return rows;
+}
+
+bool TestDiscoveryImpostor::windowHears(Peer &peer, const QUARN_DEVICE_INFO_V40 &record, bool goodbye)
+{
+    QuarnFuncModel *model = m_window->quarnFuncWidget()->model();
+    const QString mac = QLatin1String(record.macAddress);
+    peer.setRecord(record);
+    return peer.announce(goodbye)
+        && QTest::qWaitFor([&] { return (model->rowOf(mac) >= 0) != goodbye; }, int(TestTime::bound(10000)));
+}
+
+QString TestDiscoveryImpostor::activateFromToolBar(const QString &mac)
+{
+    QuarnFuncWidget *page = m_window->quarnFuncWidget();
+    QuarnFuncModel *model = page->model();
+    const int row = model->rowOf(mac);
+    if (row < 0)
+        return QStringLiteral("no row of %1").arg(mac);
+    for (int r = 0; r < model->rowCount(); ++r)
+        PageFixture::tick(model, r, r == row);
+    BaseConfigButon *activate = page->toolBar()->button(QuarnOperateType::Active);
+    if (!activate || !activate->isEnabled())
+        return QStringLiteral("Activate is not enabled");
+    QTest::mouseClick(activate, Qt::LeftButton);
+    auto *panel = m_window->findChild<ActiveDialog *>();
+    if (!panel
+        || !QTest::qWaitFor([this] { return m_window->panelAnimation()->state() == QAbstractAnimation::Stopped; }))
+        return QStringLiteral("no activation panel");
+    panel->findChild<QLineEdit *>(QStringLiteral("m_lineEditNewPassword"))->setText(QLatin1String(kPassword));
+    panel->findChild<QLineEdit *>(QStringLiteral("m_lineEditConfirmPassword"))->setText(QLatin1String(kPassword));
+    m_tips.clear();
+    QTest::mouseClick(panel->confirmButton(), Qt::LeftButton);
+    const QString tip = m_tips.size() == 1 ? m_tips.first() : QStringLiteral("%1 tips").arg(m_tips.size());
+    if (panel->isVisible())
+        m_window->onCancelButtonClicked();
+    if (!QTest::qWaitFor([this] { return m_window->panelAnimation()->state() == QAbstractAnimation::Stopped; }))
+        return QStringLiteral("the panel stays: ") + tip;
+    return tip;
 }
 
 // The real window: the user ticks the real device's row and activates it from the tool bar while an impostor
@@ -925,6 +1002,132 @@ void TestDiscoveryImpostor::pageNeverCountsARefusedActivation()
         m_window->onCancelButtonClicked();
     QTRY_VERIFY(m_window->panelAnimation()->state() == QAbstractAnimation::Stopped);
     QVERIFY(fake.announce(true));
+}
+
+void TestDiscoveryImpostor::windowRefusesEveryRoute_data()
+{
+    QTest::addColumn<Route>("route");
+    QTest::newRow("goodbyes around the impostor's key") << GoodbyeSequence;
+    QTest::newRow("goodbye, then a copy under another MAC") << GoodbyeThenCopy;
+    QTest::newRow("a copied key moves the serial") << MovedSerial;
+    QTest::newRow("an invisible character in the serial") << InvisibleCharacter;
+    QTest::newRow("a byte without a text form in the serial") << ByteFF;
+}
+
+// Through the real window, each sequence of datagrams that once talked discovery out of what it heard: the user
+// activates the row the sequence leaves, nothing reaches an impostor, the row is not "Activated", the run counts
+// one failure and the error list says why.
+void TestDiscoveryImpostor::windowRefusesEveryRoute()
+{
+    QFETCH(Route, route);
+    QVERIFY(startWindow());
+    QuarnFuncWidget *page = m_window->quarnFuncWidget();
+    QuarnFuncModel *model = page->model();
+    page->onManualUpdate(); // Refresh: only the real device answers
+    QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 1, int(TestTime::bound(15000)));
+    devsim::DiscoveryResponder &responder = devsim::DiscoveryArea::station(*m_simulator.device(LoopbackSubnet::text(1)))
+                                                ->responder();
+    responder.clearCommandLog();
+    const QUARN_DEVICE_INFO_V40 real = responder.record();
+    // The device's public key is in every answer it sends: a forger on the LAN has it.
+    const std::string answer = responder.answer();
+    QuarnWire::Message heard;
+    QVERIFY(QuarnWire::Message::decode(reinterpret_cast<const uint8_t *>(answer.data()), answer.size(), heard));
+    const std::string *realKey = heard.find(QuarnWire::TagDeviceKey);
+    QVERIFY(realKey);
+    Peer &fake = *m_windowImpostor;
+    Peer &forger = *m_windowForger;
+    Peer &lookalike = *m_windowLookalike;
+    forger.forgeKey(*realKey);
+    const int opened = fake.opened() + forger.opened() + lookalike.opened();
+    const int fakeRequests = fake.requests();
+    const int forgerRequests = forger.requests();
+    const int lookalikeRequests = lookalike.requests();
+
+    QString ticked = QLatin1String(kMac);
+    std::vector<std::pair<Peer *, QUARN_DEVICE_INFO_V40>> announced; // each says goodbye at the end
+    QUARN_DEVICE_INFO_V40 copy = real;
+    switch (route) {
+    case GoodbyeSequence: // the device's goodbye forged, the impostor's key, its own goodbye, its key again
+        QVERIFY(windowHears(forger, real, true));
+        QVERIFY(windowHears(fake, copy));
+        QVERIFY(windowHears(fake, copy, true));
+        QVERIFY(windowHears(fake, copy));
+        announced.emplace_back(&fake, copy);
+        break;
+    case GoodbyeThenCopy: // the device's goodbye forged, then its serial under a MAC one lower and another key
+        QVERIFY(windowHears(forger, real, true));
+        std::snprintf(copy.macAddress, sizeof(copy.macAddress), "%s", kMacOneLower);
+        QVERIFY(windowHears(fake, copy));
+        QCOMPARE(model->rowCount(), 1); // the copy's row is the only one
+        ticked = QLatin1String(kMacOneLower);
+        announced.emplace_back(&fake, copy);
+        break;
+    case MovedSerial: { // the device's key moves its row to another serial; its serial then comes with another key
+        QUARN_DEVICE_INFO_V40 moved = real;
+        std::snprintf(moved.serialNumber, sizeof(moved.serialNumber), "QI880099");
+        QVERIFY(windowHears(forger, moved));
+        QTRY_COMPARE_WITH_TIMEOUT(model->index(model->rowOf(ticked), QuarnFuncModel::SerialColumn).data().toString(),
+                                  QStringLiteral("QI880099"), int(TestTime::bound(10000)));
+        std::snprintf(copy.macAddress, sizeof(copy.macAddress), "%s", kMacCopy);
+        QVERIFY(windowHears(fake, copy));
+        ticked = QLatin1String(kMacCopy);
+        QCOMPARE(model->index(model->rowOf(ticked), QuarnFuncModel::SerialColumn).data().toString(),
+                 QLatin1String(kSerial));
+        announced.emplace_back(&forger, moved);
+        announced.emplace_back(&fake, copy);
+        break;
+    }
+    case InvisibleCharacter:
+    case ByteFF: {
+        // The device's key renames its row: the serial ends in U+200B, or in a byte that is no text. Shown, both
+        // end in a character Latin-1 has not; the lookalike announces the serial that text once turned into.
+        const QByteArray serial = QByteArray(kSerial) + (route == InvisibleCharacter ? "\xE2\x80\x8B" : "\xFF");
+        QUARN_DEVICE_INFO_V40 renamed = real;
+        std::snprintf(renamed.serialNumber, sizeof(renamed.serialNumber), "%s", serial.constData());
+        QVERIFY(windowHears(forger, renamed));
+        QTRY_COMPARE_WITH_TIMEOUT(model->index(model->rowOf(ticked), QuarnFuncModel::SerialColumn).data().toString(),
+                                  QString::fromUtf8(serial), int(TestTime::bound(10000)));
+        QUARN_DEVICE_INFO_V40 shown = real;
+        std::snprintf(shown.serialNumber, sizeof(shown.serialNumber), "%s",
+                      QString::fromUtf8(serial).toLatin1().constData());
+        QCOMPARE(QByteArray(shown.serialNumber), QByteArray(kSerial) + '?');
+        std::snprintf(shown.macAddress, sizeof(shown.macAddress), "%s", kMacLookalike);
+        QVERIFY(windowHears(lookalike, shown));
+        announced.emplace_back(&forger, renamed);
+        announced.emplace_back(&lookalike, shown);
+        break;
+    }
+    }
+
+    const int row = model->rowOf(ticked);
+    QVERIFY(row >= 0);
+    const QString address = model->index(row, QuarnFuncModel::IpColumn).data().toString();
+    // Only the real device's key was heard with the renamed serial: the request is sealed for it and goes where
+    // that key last spoke, the forger, who cannot open it; it times out. Otherwise another key answers: refused.
+    const QString reason = QLatin1String(route == InvisibleCharacter || route == ByteFF ? kTimeOut : kAnotherAnswers);
+    const int errors = errorRowsOf(address);
+    const int reasons = errorRowsOf(address, reason);
+    const QString tip = activateFromToolBar(ticked);
+
+    QVERIFY2(tip.contains(QLatin1String("Activation finished: 0 succeeded, 1 failed.")), qPrintable(tip));
+    QCOMPARE(fake.opened() + forger.opened() + lookalike.opened(), opened);
+    QCOMPARE(fake.requests(), fakeRequests);
+    QCOMPARE(lookalike.requests(), lookalikeRequests);
+    if (route != InvisibleCharacter && route != ByteFF)
+        QCOMPARE(forger.requests(), forgerRequests);
+    else
+        QVERIFY(forger.requests() > forgerRequests); // sealed for the real key, sent where it last spoke
+    QCOMPARE(responder.commandLog().size(), 0u);
+    const QModelIndex state = model->index(model->rowOf(ticked), QuarnFuncModel::ActivateColumn);
+    QVERIFY(state.data().toString() != QLatin1String("Activated"));
+    QCOMPARE(state.data(QuarnFuncModel::NotActivatedRole).toInt(), 1);
+    QCOMPARE(errorRowsOf(address), errors + 1);
+    QCOMPARE(errorRowsOf(address, reason), reasons + 1);
+
+    // The peers leave, so that nothing of theirs is still on its way at the next Refresh.
+    for (auto &peer : announced)
+        QVERIFY(windowHears(*peer.first, peer.second, true));
 }
 
 QTEST_MAIN(TestDiscoveryImpostor)
