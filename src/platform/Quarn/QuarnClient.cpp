@@ -16,21 +16,11 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// ASCII only, whatever the locale.
-std::string lowerCase(std::string text)
-{
-    for (char &c : text) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
-
 // A MAC answers for the target in any letter case, as the table counts it.
 bool matchesTarget(const QUARN_DEVICE_INFO_V40 &record, bool bySerial, const std::string &target)
 {
     return bySerial ? QuarnWire::fieldText(record.serialNumber) == target
-                    : lowerCase(QuarnWire::fieldText(record.macAddress)) == lowerCase(target);
+                    : QuarnTrust::macKey(QuarnWire::fieldText(record.macAddress)) == QuarnTrust::macKey(target);
 }
 
 bool decodeFrom(const QuarnSocket &socket, QuarnWire::Message &message, QuarnEndpoint &from)

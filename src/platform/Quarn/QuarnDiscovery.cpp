@@ -124,7 +124,6 @@ int QuarnDiscovery::clearup()
     std::lock_guard<std::mutex> lock(m_mutex);
     m_known.clear();
     m_trust.clear();
-    m_crowdedUntil = Clock::time_point();
     ++m_round;
     return QUARN_ERROR_NONE;
 }
@@ -262,15 +261,10 @@ std::string QuarnDiscovery::hear(const QUARN_DEVICE_INFO_V40 &record, const Quar
     const std::string mac = QuarnWire::fieldText(record.macAddress);
     const QuarnTrust::Heard heard = m_trust.hear(serial, mac, contact.publicKey, contact.endpoint, Clock::now(),
                                                  settled);
-    if (!heard.held) {
-        // Logged once a spell: a flood goes on losing pairs.
-        const Clock::time_point now = Clock::now();
-        const bool first = now >= m_crowdedUntil;
-        m_crowdedUntil = now + std::chrono::milliseconds(m_settings.offlineMs);
-        return first ? "Too many devices answered to tell them apart: requests refused until they have been silent "
-                       "for the offline time or the list is cleared"
-                     : std::string();
-    }
+    // Logged once a spell: a flood goes on losing pairs.
+    if (heard.crowded)
+        return "Too many devices answered to tell them apart: requests refused until they have been silent for the "
+               "offline time or the list is cleared";
     if (heard.doubted)
         return "Serial " + serial + " or MAC " + mac + " answered with another key from " + contact.endpoint.text()
             + ": requests to it refused until that key has been silent for the offline time or the list is cleared";

@@ -86,9 +86,7 @@ private:
     std::mutex m_mutex;                   // m_known, m_trust, m_settings
     std::map<std::string, Known> m_known; // by MAC text
     QuarnTrust m_trust;
-    bool m_full = false; // a new device was turned away since the list was last below its bound
-    // Until then the trust table had no room for a pair (logged once a spell).
-    std::chrono::steady_clock::time_point m_crowdedUntil;
+    bool m_full = false;              // a new device was turned away since the list was last below its bound
     std::atomic<uint64_t> m_round{0}; // clear-ups so far; changed under m_mutex
     QuarnSettings m_settings;
     QuarnSocket m_socket;

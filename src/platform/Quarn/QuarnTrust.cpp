@@ -2,19 +2,14 @@
 
 #include <algorithm>
 
-namespace {
-
-// ASCII only, whatever the locale: a MAC counts under the same text whenever it is heard.
-std::string lowerCase(std::string text)
+std::string QuarnTrust::macKey(std::string mac)
 {
-    for (char &c : text) {
+    for (char &c : mac) {
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     }
-    return text;
+    return mac;
 }
-
-} // namespace
 
 QuarnTrust::QuarnTrust()
     : m_offline(std::chrono::milliseconds(QuarnSettings().offlineMs))
@@ -34,7 +29,7 @@ QuarnTrust::Heard QuarnTrust::hear(const std::string &serial, const std::string 
     expire(now);
     Heard heard;
     add(true, serial, key, from, now, settled, heard);
-    add(false, lowerCase(mac), key, from, now, settled, heard);
+    add(false, macKey(mac), key, from, now, settled, heard);
     return heard;
 }
 
@@ -47,7 +42,7 @@ QuarnTrust::Verdict QuarnTrust::find(bool bySerial, const std::string &target, C
         return Verdict::Refused;
     }
     const Holders &holders = bySerial ? m_serials : m_macs;
-    const auto found = holders.find(bySerial ? target : lowerCase(target));
+    const auto found = holders.find(bySerial ? target : macKey(target));
     if (found == holders.end())
         return Verdict::Unknown;
     if (found->second.size() > 1) {
@@ -97,6 +92,7 @@ void QuarnTrust::add(bool isSerial, const std::string &holder, const std::string
     if (m_pairs.size() >= m_maxPairs) {
         if (keys.empty())
             (isSerial ? m_serials : m_macs).erase(holder);
+        heard.crowded = heard.crowded || now >= m_lostUntil;
         m_lostUntil = now + m_offline;
         heard.held = false;
         return;

@@ -33,11 +33,14 @@ public:
     };
 
     QuarnTrust();
+    // The text a MAC counts under: its ASCII lower case, whatever the locale.
+    static std::string macKey(std::string mac);
     // Pairs silent for longer than offline leave; at most maxPairs are held at once.
     void setLimits(Clock::duration offline, size_t maxPairs);
     struct Heard
     {
         bool held = true;     // false when a pair found no room
+        bool crowded = false; // the first pair without room since every pair had room for the offline time
         bool doubted = false; // a serial or MAC is now heard with a second key (or a further one)
     };
     // settled: when the pairs first heard now count (the end of the locating request's listening, else now).
