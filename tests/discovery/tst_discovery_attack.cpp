@@ -294,7 +294,6 @@ private slots:
     void oddTextsReachOnlyTheirDevice();
     void fieldsSentTwiceCountOnce_data();
     void fieldsSentTwiceCountOnce();
-    void everyDatagramKeepsItsKeyHeard_data();
     void everyDatagramKeepsItsKeyHeard();
     void aPairBackAfterSilenceCountsAgain_data();
     void aPairBackAfterSilenceCountsAgain();
@@ -583,10 +582,14 @@ enum class Path {
 };
 Q_DECLARE_METATYPE(Path)
 
-void TestDiscoveryAttack::everyDatagramKeepsItsKeyHeard_data()
+// The device and an impostor with the device's serial and MAC are both heard; then one of them alone keeps
+// speaking, only through one kind of datagram, for longer than the offline time, while the other is silent. Every
+// kind of datagram keeps the serial and MAC heard with both keys, so every request is refused. Had a kind of datagram
+// not kept them, they would have left the table and the request would look for the device and time out. Each kind,
+// spoken by the device and by the impostor, runs at once beside the others under a serial and MAC of its own.
+void TestDiscoveryAttack::everyDatagramKeepsItsKeyHeard()
 {
-    QTest::addColumn<Path>("path");
-    QTest::addColumn<bool>("deviceOnPath"); // else the impostor speaks that way and the device announces
+    constexpr int kOfflineMs = 400;
     const std::pair<const char *, Path> paths[] = {{"announces", Path::Announce},
                                                    {"answers", Path::Answer},
                                                    {"goodbyes", Path::Goodbye},
@@ -598,87 +601,89 @@ void TestDiscoveryAttack::everyDatagramKeepsItsKeyHeard_data()
                                                    {"two ports", Path::TwoPorts},
                                                    {"MAC in capitals", Path::MacInCapitals},
                                                    {"after the other key was listed", Path::ListedSecond}};
+    struct Case
+    {
+        const char *name;
+        Path path;
+        bool deviceOnPath; // else the impostor speaks that way and the device falls silent
+        std::string serial;
+        std::string mac;
+    };
+    std::vector<Case> cases;
     for (const auto &path : paths) {
-        QTest::addRow("device by %s", path.first) << path.second << true;
-        QTest::addRow("impostor by %s", path.first) << path.second << false;
+        for (bool deviceOnPath : {true, false}) {
+            char mac[32];
+            std::snprintf(mac, sizeof(mac), "02:ab:cd:03:00:%02x", unsigned(cases.size()));
+            cases.push_back({path.first, path.second, deviceOnPath, "QA03" + std::to_string(10 + cases.size()), mac});
+        }
     }
-}
-
-// The device and an impostor with the device's serial and MAC both keep speaking, one of them only through one
-// kind of datagram, for longer than the offline time: both keys stay heard, so every request is refused. Had a kind
-// of datagram not kept its pair, the other key would have been left alone.
-void TestDiscoveryAttack::everyDatagramKeepsItsKeyHeard()
-{
-    QFETCH(Path, path);
-    QFETCH(bool, deviceOnPath);
-    constexpr int kOfflineMs = 400;
-    const std::string serial = "QA000003";
-    const std::string mac = "02:ab:cd:00:00:30";
     Host real({RealKey});
     Host fake({FakeKey});
     Host second({});
     QVERIFY(real.open());
     QVERIFY(fake.open());
     QVERIFY(second.open());
-    QVERIFY(start({&real, &fake, &second}, {{"CORVEX_QUARN_OFFLINE_MS", QByteArray::number(kOfflineMs)}}));
-    Host &onPath = deviceOnPath ? real : fake;
-    Host &plain = deviceOnPath ? fake : real;
-    const int pathKey = deviceOnPath ? RealKey : FakeKey;
-    const int plainKey = deviceOnPath ? FakeKey : RealKey;
-    // The host on the path is listed first, unless the path is being listed second.
-    Host &first = path == Path::ListedSecond ? plain : onPath;
-    Host &then = path == Path::ListedSecond ? onPath : plain;
-    QVERIFY(first.announce(deviceRecord(serial, mac), &first == &real ? RealKey : FakeKey));
-    QVERIFY(settled());
-    QVERIFY(then.announce(deviceRecord(serial, mac), &then == &real ? RealKey : FakeKey));
-    QVERIFY(settled());
+    QVERIFY(start({&real, &fake, &second},
+                  {{"CORVEX_QUARN_OFFLINE_MS", QByteArray::number(kOfflineMs)}, {"CORVEX_QUARN_TIMEOUT_MS", "300"}}));
+    // Both keys heard; the host on the path listed first, unless the path is being listed second.
+    for (const Case &c : cases) {
+        const bool pathFirst = c.path != Path::ListedSecond;
+        for (bool realFirst : {c.deviceOnPath == pathFirst, c.deviceOnPath != pathFirst})
+            QVERIFY((realFirst ? real : fake).announce(deviceRecord(c.serial, c.mac), realFirst ? RealKey : FakeKey));
+        QVERIFY(settled());
+    }
 
     const Clock::time_point end = Clock::now() + std::chrono::milliseconds(3 * kOfflineMs);
     for (int turn = 0; Clock::now() < end; ++turn) {
-        QUARN_DEVICE_INFO_V40 record = deviceRecord(serial, mac, turn % 2 ? "Camera1" : "Camera0");
-        uint16_t flags = 0;
-        Host *from = &onPath;
-        switch (path) {
-        case Path::Announce:
-        case Path::ListedSecond:
-            record = deviceRecord(serial, mac);
-            break;
-        case Path::Answer:
-            record = deviceRecord(serial, mac);
-            flags = QuarnWire::FlagAnswer;
-            break;
-        case Path::Goodbye:
-            flags = QuarnWire::FlagGoodbye;
-            break;
-        case Path::RecordChange:
-            break;
-        case Path::DroppedRecord:
-            record.acceptanceValue = 2;
-            break;
-        case Path::DroppedDescription:
-            std::snprintf(record.description, sizeof(record.description), "KZP%d", turn % 2);
-            break;
-        case Path::ChangeToDropped:
-            record.acceptanceValue = turn % 2 ? 2 : 0;
-            break;
-        case Path::EveryFlag:
-            flags = 0xffff;
-            break;
-        case Path::TwoPorts:
-            from = turn % 2 ? &second : &onPath;
-            break;
-        case Path::MacInCapitals:
-            record = deviceRecord(serial, upperCase(mac));
-            break;
+        for (const Case &c : cases) {
+            QUARN_DEVICE_INFO_V40 record = deviceRecord(c.serial, c.mac, turn % 2 ? "Camera1" : "Camera0");
+            uint16_t flags = 0;
+            Host *from = c.deviceOnPath ? &real : &fake;
+            switch (c.path) {
+            case Path::Announce:
+            case Path::ListedSecond:
+                record = deviceRecord(c.serial, c.mac);
+                break;
+            case Path::Answer:
+                record = deviceRecord(c.serial, c.mac);
+                flags = QuarnWire::FlagAnswer;
+                break;
+            case Path::Goodbye:
+                flags = QuarnWire::FlagGoodbye;
+                break;
+            case Path::RecordChange:
+                break;
+            case Path::DroppedRecord:
+                record.acceptanceValue = 2;
+                break;
+            case Path::DroppedDescription:
+                std::snprintf(record.description, sizeof(record.description), "KZP%d", turn % 2);
+                break;
+            case Path::ChangeToDropped:
+                record.acceptanceValue = turn % 2 ? 2 : 0;
+                break;
+            case Path::EveryFlag:
+                flags = 0xffff;
+                break;
+            case Path::TwoPorts:
+                from = turn % 2 ? &second : from;
+                break;
+            case Path::MacInCapitals:
+                record = deviceRecord(c.serial, upperCase(c.mac));
+                break;
+            }
+            QVERIFY(from->announce(record, c.deviceOnPath ? RealKey : FakeKey, flags));
         }
-        QVERIFY(from->announce(record, pathKey, flags));
-        QVERIFY(plain.announce(deviceRecord(serial, mac), plainKey));
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     QVERIFY(settled());
-    for (const auto &target : std::vector<std::pair<bool, std::string>>{{true, serial}, {false, mac}}) {
-        const Outcome outcome = ask(target.first, target.second);
-        QVERIFY2(outcome.error == QUARN_ERROR_ANOTHER_ANSWERS && outcome.openedKey < 0, describe(outcome));
+    for (const Case &c : cases) {
+        for (const auto &target : std::vector<std::pair<bool, std::string>>{{true, c.serial}, {false, c.mac}}) {
+            const Outcome outcome = ask(target.first, target.second);
+            QVERIFY2(outcome.error == QUARN_ERROR_ANOTHER_ANSWERS && outcome.openedKey < 0,
+                     describe(outcome) + " for " + (c.deviceOnPath ? "the device" : "the impostor") + " by " + c.name
+                         + ", asked by " + (target.first ? "serial" : "MAC"));
+        }
     }
     QCOMPARE(real.requests() + fake.requests() + second.requests(), 0);
 }
@@ -738,8 +743,9 @@ void TestDiscoveryAttack::aFullTableKeepsRefusing_data()
 // A table of 3 devices holds 12 pairs. The impostor speaks first for the device's serial and MAC and fills the table
 // with goodbyes (they take no place in the list) but for `room` pairs, and keeps all of it heard. The device then
 // announces again and again: at least one of its pairs finds no room, so nothing is trusted for as long as that
-// goes on, however long. When the impostor falls silent its pairs go, the device's find room, and once no pair
-// has been turned away for the offline time the device is reached.
+// goes on, however long, and the refusal says the table is full. When the impostor falls silent its fillers go and
+// the device's pairs find room; its serial and MAC, still heard, keep the impostor's key beside the device's, so
+// the device is refused as contested until the user refreshes, and reached then.
 void TestDiscoveryAttack::aFullTableKeepsRefusing()
 {
     QFETCH(int, room);
@@ -783,20 +789,25 @@ void TestDiscoveryAttack::aFullTableKeepsRefusing()
         QVERIFY(settled());
         for (const auto &target : std::vector<std::pair<bool, std::string>>{{true, serial}, {false, mac}}) {
             const Outcome outcome = ask(target.first, target.second);
-            QVERIFY2(outcome.error == QUARN_ERROR_ANOTHER_ANSWERS && outcome.openedKey < 0,
+            QVERIFY2(outcome.error == QUARN_ERROR_TOO_MANY_ANSWER && outcome.openedKey < 0,
                      describe(outcome) + " at check " + QByteArray::number(check));
         }
     }
     QCOMPARE(real.requests() + fake.requests(), 0);
 
-    // The impostor falls silent; the device keeps announcing and is reached once nothing has been turned away for
-    // the offline time.
+    // The impostor falls silent; the device keeps announcing: once nothing has been turned away for the offline
+    // time the table is no longer full, but the impostor's key stays with the serial and MAC the device keeps heard.
     const Clock::time_point quiet = Clock::now() + std::chrono::milliseconds(3 * kOfflineMs);
     while (Clock::now() < quiet) {
         QVERIFY(real.announce(deviceRecord(serial, mac), RealKey));
         QVERIFY(settled());
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+    const Outcome contested = ask(true, serial);
+    QVERIFY2(contested.error == QUARN_ERROR_ANOTHER_ANSWERS && contested.openedKey < 0, describe(contested));
+    QCOMPARE(QUARN_Clearup(), 1);
+    QVERIFY(real.announce(deviceRecord(serial, mac), RealKey));
+    QVERIFY(settled());
     const Outcome reached = ask(true, serial);
     QVERIFY2(reached.error == 0 && reached.openedKey == RealKey, describe(reached));
 }

@@ -4,8 +4,7 @@
 // key, code or answer, through the plug-in's own callers, and an activation through the real window.
 #include "FleetFixture.h"
 #include "LoopbackSubnets.h"
-#include "QuarnLoopbackLan.h"
-#include "QuarnSealedAnswer.h"
+#include "QuarnDevicePeer.h"
 #include "TestTime.h"
 #include "areas/discovery/DiscoveryArea.h"
 #include "areas/discovery/DiscoveryResponder.h"
@@ -55,116 +54,7 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// A device on 127.0.0.1 speaking the discovery protocol: announces its record with its key to whoever sent the
-// last inquiry without target, answers targeted inquiries for its serial or MAC (after a delay) when told to,
-// opens requests sealed for its key and answers them with success. Counts every request that reached it.
-class Peer
-{
-public:
-    explicit Peer(const QUARN_DEVICE_INFO_V40 &record, std::shared_ptr<QuarnWire::KeyPair> key = nullptr)
-        : m_record(record)
-        , m_key(key ? std::move(key) : std::make_shared<QuarnWire::KeyPair>())
-        , m_lan({[this](const QuarnWire::Message &request, const sockaddr_in &from) { answer(request, from); },
-                 [this](const QuarnWire::Message &inquiry, const sockaddr_in &from) { onInquiry(inquiry, from); },
-                 [this] { sendDueAnswers(); }})
-    {
-        if (!m_key->isValid())
-            m_key->generate();
-    }
-    bool open() { return m_lan.open(); }
-    std::string target() const { return m_lan.target(); }
-    std::shared_ptr<QuarnWire::KeyPair> key() const { return m_key; }
-    // Answers inquiries without target (so it stays known) or not.
-    void answerInquiries(bool on) { m_answerInquiries = on; }
-    // Answers inquiries targeted at its serial or MAC, this long after they came; -1: never.
-    void answerTargeted(int delayMs) { m_targetedDelayMs = delayMs; }
-    void setRecord(const QUARN_DEVICE_INFO_V40 &record)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_record = record;
-    }
-    bool knowsLibrary() const { return m_lan.knowsLibrary(); }
-    int requests() const { return m_requests; }
-    int opened() const { return m_opened; }
-    int targetedInquiries() const { return m_targeted; }
-    // Announces with this public key instead of its own, as a forger that copied it would.
-    void forgeKey(const std::string &publicKey)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_forgedKey = publicKey;
-    }
-
-    // Its own record, or another one from the same socket (so in order with the ones before).
-    bool announce(bool goodbye = false) { return announce(record(), goodbye); }
-    bool announce(const QUARN_DEVICE_INFO_V40 &record, bool goodbye = false)
-    {
-        return m_lan.announce(record, announcedKey(), goodbye ? QuarnWire::FlagGoodbye : 0);
-    }
-
-private:
-    QUARN_DEVICE_INFO_V40 record()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_record;
-    }
-    std::string announcedKey()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_forgedKey.empty() ? m_key->publicKey() : m_forgedKey;
-    }
-    std::string answerTo() { return QuarnLoopbackLan::announcement(record(), announcedKey(), QuarnWire::FlagAnswer); }
-    // On the socket's thread, like the two below.
-    void sendDueAnswers()
-    {
-        for (auto it = m_pending.begin(); it != m_pending.end();) {
-            if (Clock::now() < it->first) {
-                ++it;
-                continue;
-            }
-            m_lan.sendTo(it->second, answerTo());
-            it = m_pending.erase(it);
-        }
-    }
-    void onInquiry(const QuarnWire::Message &inquiry, const sockaddr_in &from)
-    {
-        const std::string *serial = inquiry.find(QuarnWire::TagTargetSerial);
-        const std::string *mac = inquiry.find(QuarnWire::TagTargetMac);
-        const QUARN_DEVICE_INFO_V40 own = record();
-        if (!serial && !mac) {
-            if (m_answerInquiries)
-                m_lan.sendTo(from, answerTo());
-            return;
-        }
-        ++m_targeted;
-        if (m_targetedDelayMs >= 0
-            && ((serial && *serial == QuarnWire::fieldText(own.serialNumber))
-                || (mac && *mac == QuarnWire::fieldText(own.macAddress))))
-            m_pending.emplace_back(Clock::now() + std::chrono::milliseconds(m_targetedDelayMs), from);
-    }
-    // Opens what was sealed for its key and says "done".
-    void answer(const QuarnWire::Message &request, const sockaddr_in &from)
-    {
-        ++m_requests;
-        std::string reply;
-        if (!answerSealedRequest(*m_key, request, reply))
-            return;
-        ++m_opened;
-        if (!reply.empty())
-            m_lan.sendTo(from, reply);
-    }
-
-    QUARN_DEVICE_INFO_V40 m_record;
-    std::shared_ptr<QuarnWire::KeyPair> m_key;
-    std::string m_forgedKey;
-    std::mutex m_mutex;
-    std::atomic<bool> m_answerInquiries{false};
-    std::atomic<int> m_targetedDelayMs{-1};
-    std::atomic<int> m_requests{0};
-    std::atomic<int> m_opened{0};
-    std::atomic<int> m_targeted{0};
-    std::vector<std::pair<Clock::time_point, sockaddr_in>> m_pending; // targeted answers due
-    QuarnLoopbackLan m_lan;                                           // last: its thread stops before the rest goes
-};
+using Peer = QuarnDevicePeer;
 
 QUARN_DEVICE_INFO_V40 deviceRecord(const char *serial, const char *mac)
 {
@@ -229,6 +119,21 @@ const char kAnotherAnswers[] = "Another device on the network answers for this o
                                "for a copy of this device, then press Refresh.";
 const char kTimeOut[] = "Time out.";
 
+// Requests that time out sooner while it lives: for cases that wait for a time-out which nothing can change.
+class ShortRequests
+{
+public:
+    ShortRequests()
+        : m_before(qgetenv("CORVEX_QUARN_TIMEOUT_MS"))
+    {
+        qputenv("CORVEX_QUARN_TIMEOUT_MS", QByteArray::number(TestTime::bound(600)));
+    }
+    ~ShortRequests() { qputenv("CORVEX_QUARN_TIMEOUT_MS", m_before); }
+
+private:
+    QByteArray m_before;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Operation)
@@ -249,8 +154,12 @@ private slots:
     void aSerialLeftIsHeldUntilRefresh();
     void goodbyeDoesNotForgetTheKey_data();
     void goodbyeDoesNotForgetTheKey();
-    void refusedWhileTheOtherKeySpeaks_data();
-    void refusedWhileTheOtherKeySpeaks();
+    void refusedUntilRefreshWhileTheDeviceSpeaks();
+    void theDeviceSilenceKeepsTheDoubt_data();
+    void theDeviceSilenceKeepsTheDoubt();
+    void aQuickerAnswerAfterRefreshWinsNothing_data();
+    void aQuickerAnswerAfterRefreshWinsNothing();
+    void aMacInCapitalsLocatesItsDevice();
     void goodbyeThenCopyUnderAnotherMac_data();
     void goodbyeThenCopyUnderAnotherMac();
     void impostorRoutes_data();
@@ -599,20 +508,13 @@ void TestDiscoveryImpostor::goodbyeDoesNotForgetTheKey()
     QCOMPARE(fake.requests(), 0);
 }
 
-void TestDiscoveryImpostor::refusedWhileTheOtherKeySpeaks_data()
+// Another key for the device's MAC (an announce, then a goodbye) refuses requests. The other key then falls silent
+// for longer than the offline time while the device goes on answering: the MAC and serial were never silent, so
+// the doubt stays until the user refreshes.
+void TestDiscoveryImpostor::refusedUntilRefreshWhileTheDeviceSpeaks()
 {
-    QTest::addColumn<bool>("refresh"); // else the other key falls silent for the offline time
-    QTest::newRow("silence") << false;
-    QTest::newRow("refresh") << true;
-}
-
-// Another key for the device's MAC (an announce, then a goodbye) refuses requests while the device itself goes on
-// answering. Once the other key has been silent for the offline time, or the user refreshes, the device alone
-// answers and is trusted again, without ever falling silent itself.
-void TestDiscoveryImpostor::refusedWhileTheOtherKeySpeaks()
-{
-    QFETCH(bool, refresh);
-    qputenv("CORVEX_QUARN_OFFLINE_MS", refresh ? "60000" : "1000");
+    constexpr int kOfflineMs = 600;
+    qputenv("CORVEX_QUARN_OFFLINE_MS", QByteArray::number(kOfflineMs));
     const QUARN_DEVICE_INFO_V40 device = deviceRecord(kSerial, kMac);
     Peer real(device);
     Peer fake(device);
@@ -628,18 +530,109 @@ void TestDiscoveryImpostor::refusedWhileTheOtherKeySpeaks()
     QVERIFY(handled(fake, device, true));
     QCOMPARE(reportsOf(kMac, 3), 0); // the goodbye with another key did not remove the device
     QCOMPARE(failure(Activation, device), int(QUARN_ERROR_ANOTHER_ANSWERS));
+
+    QTest::qWait(kOfflineMs * 3 / 2);
+    QCOMPARE(reportsOf(kMac, 3), 0); // the device kept answering
+    QCOMPARE(failure(Activation, device), int(QUARN_ERROR_ANOTHER_ANSWERS));
+    QCOMPARE(failure(NetworkChange, device), int(QUARN_ERROR_ANOTHER_ANSWERS));
     QCOMPARE(real.requests(), 0);
 
-    if (refresh) {
-        QCOMPARE(QUARN_Clearup(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 1), 2, int(TestTime::bound(10000))); // heard again
-    } else {
-        QTest::qWait(1500);
-    }
+    QCOMPARE(QUARN_Clearup(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 1), 2, int(TestTime::bound(10000))); // heard again
     QCOMPARE(failure(Activation, device), -1);
     QCOMPARE(real.opened(), 1);
     QCOMPARE(fake.requests(), 0);
-    QCOMPARE(reportsOf(kMac, 3), 0);
+}
+
+void TestDiscoveryImpostor::theDeviceSilenceKeepsTheDoubt_data()
+{
+    QTest::addColumn<bool>("realMac"); // the impostor's copy has the device's MAC, else a MAC one lower
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("own MAC, activation") << false << Activation << int(QUARN_ERROR_ANOTHER_ANSWERS);
+    QTest::newRow("own MAC, GUID export") << false << GuidExport << int(QUARN_ERROR_ANOTHER_ANSWERS);
+    // Nothing speaks for the device's MAC any more: it has left the table and nobody answers the locate.
+    QTest::newRow("own MAC, network change by the device's MAC") << false << NetworkChange << int(QUARN_ERROR_TIMEOUT);
+    QTest::newRow("device's MAC, activation") << true << Activation << int(QUARN_ERROR_ANOTHER_ANSWERS);
+    QTest::newRow("device's MAC, network change by MAC") << true << NetworkChange << int(QUARN_ERROR_ANOTHER_ANSWERS);
+}
+
+// An impostor announces the device's serial with its own key every 100 ms: requests are refused. The device then
+// falls silent for longer than the offline time (the user power-cycles it, or it reboots after a change) while the
+// impostor goes on: what the impostor keeps sending keeps the device's key heard beside its own, so requests stay
+// refused and nothing reaches the impostor.
+void TestDiscoveryImpostor::theDeviceSilenceKeepsTheDoubt()
+{
+    QFETCH(bool, realMac);
+    QFETCH(Operation, operation);
+    QFETCH(int, expected);
+    constexpr int kOfflineMs = 600;
+    qputenv("CORVEX_QUARN_OFFLINE_MS", QByteArray::number(kOfflineMs));
+    const ShortRequests shortRequests;
+    const QUARN_DEVICE_INFO_V40 device = deviceRecord(kSerial, kMac);
+    QUARN_DEVICE_INFO_V40 copy = device;
+    if (!realMac)
+        std::snprintf(copy.macAddress, sizeof(copy.macAddress), "%s", kMacOneLower);
+    Peer real(device);
+    Peer fake(copy);
+    const bool listedBoth = listed(real, fake) && handled(fake, copy);
+    qputenv("CORVEX_QUARN_OFFLINE_MS", "60000");
+    QVERIFY(listedBoth);
+    QCOMPARE(failure(operation, device), int(QUARN_ERROR_ANOTHER_ANSWERS));
+
+    const Clock::time_point quiet = Clock::now() + std::chrono::milliseconds(kOfflineMs * 2);
+    while (Clock::now() < quiet) {
+        QVERIFY(fake.announce());
+        QTest::qWait(100);
+    }
+    QVERIFY(handled(fake, copy));
+    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 3), 1, int(TestTime::bound(10000))); // the device has gone
+    QCOMPARE(failure(operation, device), expected);
+    QCOMPARE(fake.requests(), 0);
+    QCOMPARE(real.requests(), 0);
+}
+
+void TestDiscoveryImpostor::aQuickerAnswerAfterRefreshWinsNothing_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::newRow("activation") << Activation;
+    QTest::newRow("network change by MAC") << NetworkChange;
+}
+
+// After a Refresh the impostor answers the inquiry at once with the device's serial and MAC and its own key, the
+// device within its spread (300 ms of 500). A request made 30 ms after the Refresh, when only the impostor has been
+// heard, waits until every device has had the spread to answer, hears both and is refused.
+void TestDiscoveryImpostor::aQuickerAnswerAfterRefreshWinsNothing()
+{
+    QFETCH(Operation, operation);
+    qputenv("CORVEX_QUARN_SPREAD_MS", "500");
+    const QUARN_DEVICE_INFO_V40 device = deviceRecord(kSerial, kMac);
+    Peer real(device);
+    Peer fake(device);
+    const bool started = listed(real, fake);
+    qputenv("CORVEX_QUARN_SPREAD_MS", "0");
+    QVERIFY(started);
+    real.answerInquiriesAfter(300);
+    fake.answerInquiries(true);
+    QCOMPARE(QUARN_Clearup(), 1);
+    QCOMPARE(QUARN_SendInquiry(), 1);
+    QTest::qWait(30);
+    QCOMPARE(failure(operation, device), int(QUARN_ERROR_ANOTHER_ANSWERS));
+    QCOMPARE(fake.requests(), 0);
+    QCOMPARE(real.requests(), 0);
+}
+
+// A request by the MAC in capitals for a device discovery has not heard: the device answers the targeted inquiry
+// with its MAC in lower case, which is the same MAC, so the request is sealed for it and reaches it.
+void TestDiscoveryImpostor::aMacInCapitalsLocatesItsDevice()
+{
+    Peer real(deviceRecord(kSerial, kMac));
+    QVERIFY(real.open());
+    qputenv("CORVEX_QUARN_TARGETS", QByteArray::fromStdString(real.target()));
+    real.answerTargeted(0);
+    QUARN_DEVICE_INFO_V40 asked = deviceRecord(kSerial, kMacInCapitals);
+    QCOMPARE(failure(NetworkChange, asked), -1);
+    QCOMPARE(real.opened(), 1);
 }
 
 void TestDiscoveryImpostor::goodbyeThenCopyUnderAnotherMac_data()
@@ -695,6 +688,7 @@ void TestDiscoveryImpostor::impostorRoutes()
 {
     QFETCH(int, route);
     QFETCH(Operation, operation);
+    const ShortRequests shortRequests; // some end in a time-out
     const QUARN_DEVICE_INFO_V40 device = deviceRecord(kSerial, kMac);
     QUARN_DEVICE_INFO_V40 copy = device;
     if (route == 2)
@@ -741,8 +735,8 @@ void TestDiscoveryImpostor::impostorRoutes()
 }
 
 // The table is bounded (four pairs a device of the list's bound): a peer floods it with devices of its own, and
-// while a pair it sent found no room nothing is trusted, not even the real device. After a Refresh, once the flood
-// has stopped, the device is trusted again.
+// while a pair it sent found no room nothing is trusted, not even the real device: refused for a cause of its own.
+// After a Refresh, once the flood has stopped, the device is trusted again.
 void TestDiscoveryImpostor::aFullTableTrustsNothing()
 {
     constexpr int kBound = 4;
@@ -766,8 +760,8 @@ void TestDiscoveryImpostor::aFullTableTrustsNothing()
     QVERIFY(fake.announce(device, true));
     QVERIFY(fake.announce());
     QVERIFY(handled(fake, deviceRecord("QI889998", "02:ab:cd:00:ff:fe")));
-    QCOMPARE(failure(Activation, device), int(QUARN_ERROR_ANOTHER_ANSWERS));
-    QCOMPARE(failure(NetworkChange, device), int(QUARN_ERROR_ANOTHER_ANSWERS));
+    QCOMPARE(failure(Activation, device), int(QUARN_ERROR_TOO_MANY_ANSWER));
+    QCOMPARE(failure(NetworkChange, device), int(QUARN_ERROR_TOO_MANY_ANSWER));
     QCOMPARE(fake.requests() + real.requests(), 0);
 
     QCOMPARE(QUARN_Clearup(), 1);

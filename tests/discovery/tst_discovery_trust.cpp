@@ -1,8 +1,14 @@
-// Who may receive a request, after random runs from a hostile LAN: announces, answers, goodbyes, record changes,
-// copied public keys, two source addresses, MACs in two letter cases, time passing beyond the offline time, answers
-// while a request locates its device, Refresh and a full table. Each request is held against the property itself:
-// it is sealed for key K only when K is the only key heard with its serial or MAC, and with every MAC (serial) that K
-// was heard with, since the last Refresh, pairs silent for the offline time aside.
+// Who may receive a request, after random runs from a hostile LAN, held against what the protocol document promises:
+// - a serial or MAC leaves the table with every key heard for it once nothing has carried it for the offline time,
+//   or at a clear-up; a key never leaves on its own, so a peer that keeps sending keeps the device refused however
+//   quiet the device falls;
+// - a request by serial is sealed only for the one key its serial holds, when every MAC that key was heard with
+//   holds that key alone (by MAC the same way round, MACs in any letter case); it goes where that pair last spoke;
+// - while a pair found no room within the offline time, every request is refused as crowded;
+// - pairs first heard while a locate listens, or before the answers to the inquiry after a clear-up are in, count
+//   only from then.
+// First the table alone on a clock of the test's own: thousands of runs of announces, copies, keys falling silent
+// while others speak, clear-ups, locates and a small table; then the library itself over loopback, for the wiring.
 #include "QuarnLoopbackLan.h"
 #include "QuarnSealedAnswer.h"
 #include "TestTime.h"
@@ -12,7 +18,9 @@
 #include "QuarnErrors.h"
 #include "QuarnMessage.h"
 #include "QuarnRecordCodec.h"
+#include "QuarnTrust.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -22,23 +30,359 @@
 #include <cstring>
 #include <map>
 #include <memory>
-#include <optional>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <set>
-#include <thread>
-#include <tuple>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = QuarnTrust::Clock;
+using Ms = std::chrono::milliseconds;
+
+std::string lowerCase(std::string text)
+{
+    for (char &c : text)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// What the document promises, worked out from every datagram heard since the last clear-up (never from a table).
+class Promise
+{
+public:
+    enum Kind { Trusted, Unknown, Refused, Crowded, Settling };
+    struct Expected
+    {
+        Kind kind = Unknown;
+        int key = -1;
+        int from = -1;
+        Clock::time_point settled;
+        bool operator==(const Expected &other) const
+        {
+            // The table names no key for a device still settling, only when it will be decided.
+            return kind == other.kind
+                && (kind == Settling ? settled == other.settled : key == other.key && from == other.from);
+        }
+    };
+
+    Promise(Clock::duration offline, size_t maxPairs)
+        : m_offline(offline)
+        , m_maxPairs(maxPairs)
+    {
+    }
+    void clear(Clock::time_point settleUntil)
+    {
+        m_heard.clear();
+        m_carried.clear();
+        m_known.clear();
+        m_lossAt.reset();
+        m_settleUntil = settleUntil;
+    }
+    // A datagram: the serial's pair first, then the MAC's, each held only while the table has room for a new pair.
+    void hear(const std::string &serial, const std::string &mac, int key, int from, Clock::time_point at,
+              Clock::time_point settled)
+    {
+        Datagram datagram{serial, lowerCase(mac), key, from, at, std::max(settled, m_settleUntil), {}};
+        m_names[0].insert(datagram.serial);
+        m_names[1].insert(datagram.mac);
+        for (bool isSerial : {true, false}) {
+            const std::string &name = isSerial ? datagram.serial : datagram.mac;
+            const std::set<int> keys = keysOf(isSerial, name, at);
+            const bool held = keys.count(key) > 0 || pairsHeld(at) < m_maxPairs;
+            if (!held)
+                m_lossAt = at;
+            datagram.held[isSerial ? 0 : 1] = held;
+            if (isSerial) { // the MAC's room counts the serial's pair
+                m_heard.push_back(datagram);
+                m_carried[{true, datagram.serial}].push_back(m_heard.size() - 1);
+                m_carried[{false, datagram.mac}].push_back(m_heard.size() - 1);
+            } else
+                m_heard.back().held[1] = held;
+            m_known.clear();
+        }
+    }
+    Expected expect(bool bySerial, const std::string &target, Clock::time_point now) const
+    {
+        Expected expected;
+        if (m_lossAt && now - *m_lossAt < m_offline) {
+            expected.kind = Crowded;
+            return expected;
+        }
+        const std::string name = bySerial ? target : lowerCase(target);
+        const std::set<int> keys = keysOf(bySerial, name, now);
+        if (keys.empty())
+            return expected;
+        if (keys.size() > 1) {
+            expected.kind = Refused;
+            return expected;
+        }
+        const int key = *keys.begin();
+        for (const std::string &other : namesWithKey(!bySerial, key, now)) {
+            if (keysOf(!bySerial, other, now).size() > 1) {
+                expected.kind = Refused;
+                return expected;
+            }
+        }
+        const std::vector<const Datagram *> run = runOf(bySerial, name, now);
+        const Datagram *first = nullptr;
+        const Datagram *last = nullptr;
+        for (const Datagram *datagram : run) {
+            if (datagram->key == key && datagram->held[bySerial ? 0 : 1]) {
+                first = first ? first : datagram;
+                last = datagram;
+            }
+        }
+        expected.key = key;
+        expected.from = last->from;
+        expected.settled = first->settled;
+        expected.kind = first->settled > now ? Settling : Trusted;
+        return expected;
+    }
+
+private:
+    struct Datagram
+    {
+        std::string serial;
+        std::string mac;
+        int key;
+        int from;
+        Clock::time_point at;
+        Clock::time_point settled;
+        std::array<bool, 2> held; // the serial's pair, the MAC's pair
+    };
+
+    // The datagrams that carried the serial or MAC since it was last silent for longer than the offline time; none
+    // when it has been silent that long now.
+    std::vector<const Datagram *> runOf(bool isSerial, const std::string &name, Clock::time_point now) const
+    {
+        std::vector<const Datagram *> run;
+        Clock::time_point last;
+        const auto carried = m_carried.find({isSerial, name});
+        if (carried == m_carried.end())
+            return run;
+        for (size_t index : carried->second) {
+            const Datagram &datagram = m_heard[index];
+            if (datagram.at > now)
+                continue;
+            if (!run.empty() && datagram.at - last > m_offline)
+                run.clear();
+            run.push_back(&datagram);
+            last = datagram.at;
+        }
+        if (!run.empty() && now - last > m_offline)
+            run.clear();
+        return run;
+    }
+    std::set<int> keysOf(bool isSerial, const std::string &name, Clock::time_point now) const
+    {
+        // Worked out once for each time asked, until something more is heard.
+        if (now != m_knownAt) {
+            m_known.clear();
+            m_knownAt = now;
+        }
+        const auto known = m_known.find({isSerial, name});
+        if (known != m_known.end())
+            return known->second;
+        std::set<int> keys;
+        for (const Datagram *datagram : runOf(isSerial, name, now)) {
+            if (datagram->held[isSerial ? 0 : 1])
+                keys.insert(datagram->key);
+        }
+        m_known.emplace(std::make_pair(isSerial, name), keys);
+        return keys;
+    }
+    const std::set<std::string> &names(bool isSerial) const { return m_names[isSerial ? 0 : 1]; }
+    std::set<std::string> namesWithKey(bool isSerial, int key, Clock::time_point now) const
+    {
+        std::set<std::string> found;
+        for (const std::string &name : names(isSerial)) {
+            if (keysOf(isSerial, name, now).count(key))
+                found.insert(name);
+        }
+        return found;
+    }
+    size_t pairsHeld(Clock::time_point now) const
+    {
+        size_t pairs = 0;
+        for (bool isSerial : {true, false}) {
+            for (const std::string &name : names(isSerial))
+                pairs += keysOf(isSerial, name, now).size();
+        }
+        return pairs;
+    }
+
+    Clock::duration m_offline;
+    size_t m_maxPairs;
+    std::vector<Datagram> m_heard;
+    std::optional<Clock::time_point> m_lossAt;
+    Clock::time_point m_settleUntil;
+    std::map<std::pair<bool, std::string>, std::vector<size_t>> m_carried; // the datagrams each serial, MAC was in
+    std::array<std::set<std::string>, 2> m_names;                          // serials, MACs ever heard
+    mutable std::map<std::pair<bool, std::string>, std::set<int>> m_known;
+    mutable Clock::time_point m_knownAt;
+};
+
+const std::vector<std::string> kSerials{"QT000001", "QT000002", "QT000003"};
+const std::vector<std::string> kMacs{"02:ab:cd:00:00:01", "02:AB:CD:00:00:01", "02:ab:cd:00:00:02", "02:aB:cd:00:00:02",
+                                     "02:ab:cd:00:00:03"};
+
+std::string keyText(int key)
+{
+    return std::string(32, char('A' + key));
+}
+
+QuarnEndpoint endpoint(int from)
+{
+    QuarnEndpoint point;
+    point.address = 0x0100007f;
+    point.port = uint16_t(40000 + from);
+    return point;
+}
+
+const char *kindName(Promise::Kind kind)
+{
+    static const char *names[] = {"trusted", "unknown", "refused", "crowded", "settling"};
+    return names[kind];
+}
+
+QByteArray describe(const Promise::Expected &verdict)
+{
+    QByteArray text = kindName(verdict.kind);
+    if (verdict.kind == Promise::Trusted)
+        text += " key " + QByteArray::number(verdict.key) + " from " + QByteArray::number(verdict.from);
+    if (verdict.kind == Promise::Settling)
+        text += " until " + QByteArray::number(qint64(verdict.settled.time_since_epoch().count()));
+    return text;
+}
+
+// The table's verdict in the promise's terms.
+Promise::Expected verdictOf(QuarnTrust &table, bool bySerial, const std::string &target, Clock::time_point now)
+{
+    QuarnContact contact;
+    std::string reason;
+    Clock::time_point settled;
+    Promise::Expected verdict;
+    switch (table.find(bySerial, target, now, contact, reason, settled)) {
+    case QuarnTrust::Verdict::Trusted:
+        verdict.kind = Promise::Trusted;
+        verdict.key = contact.publicKey.empty() ? -1 : contact.publicKey[0] - 'A';
+        verdict.from = contact.endpoint.port - 40000;
+        return verdict;
+    case QuarnTrust::Verdict::Unknown:
+        return verdict;
+    case QuarnTrust::Verdict::Refused:
+        verdict.kind = Promise::Refused;
+        return verdict;
+    case QuarnTrust::Verdict::Crowded:
+        verdict.kind = Promise::Crowded;
+        return verdict;
+    case QuarnTrust::Verdict::Settling:
+        verdict.kind = Promise::Settling;
+        verdict.settled = settled;
+        return verdict;
+    }
+    return verdict;
+}
+
+// A sender on the LAN: a device with its own serial, MAC and key, or an impostor mixing them. Each speaks while it is
+// on, at its own pace, so one key falls silent while another goes on.
+struct Speaker
+{
+    std::string serial;
+    std::string mac;
+    int key;
+    int from;
+    int periodMs;
+    bool on;
+};
+
+// What one run reached, summed over all runs.
+struct Reach
+{
+    std::map<Promise::Kind, int> verdicts;
+    int silencedWhileAnotherSpoke = 0; // requests refused while one of the keys had been silent past the offline time
+};
+
+// One run on the test's clock; false with what differed.
+bool runOnClock(unsigned seed, size_t maxPairs, Reach &reach, QByteArray &failure)
+{
+    // Whole milliseconds never land on the bound itself.
+    const Clock::duration offline = Ms(1000) + std::chrono::microseconds(500);
+    std::mt19937 random(seed);
+    const auto pick = [&](int size) { return int(random() % unsigned(size)); };
+    QuarnTrust table;
+    table.setLimits(offline, maxPairs);
+    Promise promise(offline, maxPairs);
+    Clock::time_point now = Clock::time_point() + Ms(1000000);
+    std::vector<Speaker> speakers;
+    for (int d = 0; d < 3; ++d)
+        speakers.push_back({kSerials[size_t(d)], kMacs[size_t(std::min(2 * d + pick(2), 4))], d, d, 300, true});
+    for (int i = 0; i < 3; ++i)
+        speakers.push_back({kSerials[size_t(pick(3))], kMacs[size_t(pick(5))], pick(4), pick(4), 300, false});
+    std::vector<Clock::time_point> lastSpoke(speakers.size(), now);
+    std::map<int, Clock::time_point> keyLastHeard;
+    QByteArray story;
+
+    const auto send = [&](const Speaker &speaker, Clock::time_point settled) {
+        table.hear(speaker.serial, speaker.mac, keyText(speaker.key), endpoint(speaker.from), now, settled);
+        promise.hear(speaker.serial, speaker.mac, speaker.key, speaker.from, now, settled);
+        keyLastHeard[speaker.key] = now;
+        story += " " + QByteArray::fromStdString(speaker.serial) + "/" + QByteArray::fromStdString(speaker.mac) + "/k"
+            + QByteArray::number(speaker.key);
+    };
+    for (int step = 0; step < 60; ++step) {
+        const int event = pick(100);
+        if (event < 3) {
+            const Clock::time_point until = now + Ms(pick(700));
+            table.clear();
+            table.settleUntil(until);
+            promise.clear(until);
+            story += " | clear";
+        } else if (event < 10) {
+            // A locate: an answer whose pairs count from the end of its listening.
+            Speaker answer{kSerials[size_t(pick(3))], kMacs[size_t(pick(5))], pick(4), pick(4), 0, false};
+            send(answer, now + Ms(pick(800)));
+        } else if (event < 20) {
+            Speaker &speaker = speakers[size_t(pick(int(speakers.size())))];
+            speaker.on = !speaker.on;
+            speaker.periodMs = pick(4) == 0 ? 900 + pick(1500) : 50 + pick(500);
+        } else {
+            // Time passes: mostly less than the offline time, sometimes more; each speaker on speaks at its pace.
+            now += Ms(pick(5) == 0 ? 900 + pick(1500) : 1 + pick(400));
+            for (size_t s = 0; s < speakers.size(); ++s) {
+                if (speakers[s].on && now - lastSpoke[s] >= Ms(speakers[s].periodMs)) {
+                    lastSpoke[s] = now;
+                    send(speakers[s], now);
+                }
+            }
+        }
+        for (bool bySerial : {true, false}) {
+            for (const std::string &target : bySerial ? kSerials : kMacs) {
+                const Promise::Expected expected = promise.expect(bySerial, target, now);
+                const Promise::Expected got = verdictOf(table, bySerial, target, now);
+                ++reach.verdicts[expected.kind];
+                if (expected.kind == Promise::Refused) {
+                    for (const auto &heard : keyLastHeard)
+                        reach.silencedWhileAnotherSpoke += now - heard.second > offline ? 1 : 0;
+                }
+                if (!(expected == got)) {
+                    failure = "seed " + QByteArray::number(seed) + ", step " + QByteArray::number(step) + ": "
+                        + (bySerial ? "serial " : "MAC ") + QByteArray::fromStdString(target) + " expected "
+                        + describe(expected) + ", the table says " + describe(got) + "\nheard:" + story;
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+// The library over loopback -----------------------------------------------------------------------------------
 
 constexpr int kKeys = 3;
 constexpr int kSockets = 2;
-constexpr auto kOffline = std::chrono::milliseconds(1500);
-// How far the library's clock may stand from ours when a datagram is heard or a request decided.
-constexpr auto kMargin = std::chrono::milliseconds(500);
 const char kMarkerMac[] = "02:ee:ee:00:00:01";
 const char kMarkerSerial[] = "QTMARKER";
 
@@ -52,13 +396,6 @@ QUARN_DEVICE_INFO_V40 deviceRecord(const std::string &serial, const std::string 
     record.acceptanceValue = dropped ? 2 : 0; // a record the plug-in drops: the list forgets it
     record.port = 8000;
     return record;
-}
-
-std::string lowerCase(std::string text)
-{
-    for (char &c : text)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return text;
 }
 
 // An answer a socket gives to the next targeted inquiry.
@@ -173,138 +510,6 @@ private:
     std::array<std::unique_ptr<QuarnLoopbackLan>, kSockets> m_sockets;
 };
 
-// What was heard since the last Refresh: the time each (serial, key) and (MAC in lower case, key) pair was last sent.
-class Heard
-{
-public:
-    enum Verdict { Unknown = -2, Refused = -1 }; // else the key trusted
-    static constexpr int kUncertain = -3;
-
-    explicit Heard(size_t maxPairs)
-        : m_maxPairs(maxPairs)
-    {
-    }
-    void clear()
-    {
-        m_pairs.clear();
-        m_lossAt.reset();
-    }
-    void hear(const std::string &serial, const std::string &mac, int key, Clock::time_point at)
-    {
-        m_pairs[{true, serial, key}] = at;
-        m_pairs[{false, lowerCase(mac), key}] = at;
-        // The library holds at most m_maxPairs besides the marker's two: past that it may have lost one.
-        size_t possible = 0;
-        for (const auto &pair : m_pairs)
-            possible += at - pair.second <= kOffline + kMargin ? 1 : 0;
-        if (possible + 2 > m_maxPairs) {
-            m_lossAt = at;
-            ++m_losses;
-        }
-    }
-    int losses() const { return m_losses; }
-
-    // The property: a request sealed for key is allowed only when no pair surely heard says otherwise.
-    bool allows(bool bySerial, const std::string &target, int key, Clock::time_point now, std::string &why) const
-    {
-        const std::string holder = bySerial ? target : lowerCase(target);
-        if (state({bySerial, holder, key}, now) == Gone) {
-            why = "sealed for a key never heard with it";
-            return false;
-        }
-        if (otherKeySure(bySerial, holder, key, now)) {
-            why = "sealed although another key is heard with it";
-            return false;
-        }
-        for (const auto &pair : m_pairs) {
-            const Pair &p = pair.first;
-            if (p.isSerial != bySerial && p.key == key && state(p, now) == Sure
-                && otherKeySure(p.isSerial, p.holder, key, now)) {
-                why = "sealed although its key's " + std::string(p.isSerial ? "serial " : "MAC ") + p.holder
-                    + " is heard with another key";
-                return false;
-            }
-        }
-        return true;
-    }
-
-    // What the library must answer when nothing it may or may not still hold could change it; else kUncertain.
-    int expect(bool bySerial, const std::string &target, Clock::time_point now) const
-    {
-        const int sure = verdict(bySerial, target, now, true);
-        const int possible = verdict(bySerial, target, now, false);
-        if (sure != possible)
-            return kUncertain;
-        const bool lossPossible = m_lossAt && now - *m_lossAt <= kOffline + kMargin;
-        return lossPossible && sure != Refused ? kUncertain : sure;
-    }
-
-private:
-    struct Pair
-    {
-        bool isSerial;
-        std::string holder;
-        int key;
-        bool operator<(const Pair &other) const
-        {
-            return std::tie(isSerial, holder, key) < std::tie(other.isSerial, other.holder, other.key);
-        }
-    };
-    enum State { Sure, Maybe, Gone };
-
-    State state(const Pair &pair, Clock::time_point now) const
-    {
-        const auto found = m_pairs.find(pair);
-        if (found == m_pairs.end())
-            return Gone;
-        const auto age = now - found->second;
-        return age < kOffline - kMargin ? Sure : age <= kOffline + kMargin ? Maybe : Gone;
-    }
-    bool holds(const Pair &pair, Clock::time_point now, bool sureOnly) const
-    {
-        const State s = state(pair, now);
-        return s == Sure || (!sureOnly && s == Maybe);
-    }
-    bool otherKeySure(bool isSerial, const std::string &holder, int key, Clock::time_point now) const
-    {
-        for (int k = 0; k < kKeys; ++k) {
-            if (k != key && state({isSerial, holder, k}, now) == Sure)
-                return true;
-        }
-        return false;
-    }
-    std::vector<int> keysOf(bool isSerial, const std::string &holder, Clock::time_point now, bool sureOnly) const
-    {
-        std::vector<int> keys;
-        for (int k = 0; k < kKeys; ++k) {
-            if (holds({isSerial, holder, k}, now, sureOnly))
-                keys.push_back(k);
-        }
-        return keys;
-    }
-    // The rule over the pairs held, counting those that may have gone as held or not.
-    int verdict(bool bySerial, const std::string &target, Clock::time_point now, bool sureOnly) const
-    {
-        const std::vector<int> keys = keysOf(bySerial, bySerial ? target : lowerCase(target), now, sureOnly);
-        if (keys.empty())
-            return Unknown;
-        if (keys.size() > 1)
-            return Refused;
-        for (const auto &pair : m_pairs) {
-            const Pair &p = pair.first;
-            if (p.isSerial != bySerial && p.key == keys[0] && holds(p, now, sureOnly)
-                && keysOf(p.isSerial, p.holder, now, sureOnly).size() > 1)
-                return Refused;
-        }
-        return keys[0];
-    }
-
-    size_t m_maxPairs;
-    std::map<Pair, Clock::time_point> m_pairs;
-    std::optional<Clock::time_point> m_lossAt;
-    int m_losses = 0;
-};
-
 std::mutex g_mutex;
 int g_markerReports = 0;
 
@@ -323,6 +528,8 @@ int markerReports()
 
 } // namespace
 
+Q_DECLARE_METATYPE(Promise::Kind)
+
 class TestDiscoveryTrust : public QObject
 {
     Q_OBJECT
@@ -330,23 +537,22 @@ class TestDiscoveryTrust : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void tableKeepsThePromise_data();
+    void tableKeepsThePromise();
     void requestsKeepTheRule_data();
     void requestsKeepTheRule();
 
 private:
     bool startDiscovery(int maxDevices);
     // The marker device changes after what was sent before it: once its report comes, all before it was handled.
-    bool settled();
+    bool settled(Promise &promise);
     // A request by serial or MAC, held against what was heard.
-    bool ask(bool bySerial, const std::string &target, Heard &heard, std::mt19937 &random);
+    bool ask(bool bySerial, const std::string &target, Promise &promise, std::mt19937 &random);
 
     Lan m_lan;
-    std::map<int, int> m_outcomes; // expected verdict (key, Refused, Unknown, kUncertain) to requests asked
+    std::map<int, int> m_outcomes; // expected verdict to requests asked
     int m_markerVariant = 0;
     std::array<int, kKeys> m_opened{};
-    std::vector<std::string> m_macs{"02:ab:cd:00:00:01", "02:AB:CD:00:00:01", "02:ab:cd:00:00:02", "02:aB:cd:00:00:02",
-                                    "02:ab:cd:00:00:03"};
-    std::vector<std::string> m_serials{"QT000001", "QT000002", "QT000003"};
 };
 
 void TestDiscoveryTrust::initTestCase()
@@ -354,7 +560,8 @@ void TestDiscoveryTrust::initTestCase()
     qputenv("CORVEX_QUARN_BIND", "127.0.0.1");
     qputenv("CORVEX_QUARN_INQUIRY_MS", "200");
     qputenv("CORVEX_QUARN_SPREAD_MS", "0");
-    qputenv("CORVEX_QUARN_OFFLINE_MS", QByteArray::number(qint64(kOffline.count())));
+    // Nothing falls silent for that long in a run over loopback: the table's clock is driven above.
+    qputenv("CORVEX_QUARN_OFFLINE_MS", "600000");
     qputenv("CORVEX_QUARN_TIMEOUT_MS", "400");
     qputenv("CORVEX_QUARN_ATTEMPTS", "1");
     QVERIFY(m_lan.open());
@@ -368,6 +575,42 @@ void TestDiscoveryTrust::cleanupTestCase()
     qunsetenv("CORVEX_QUARN_MAX_DEVICES");
 }
 
+void TestDiscoveryTrust::tableKeepsThePromise_data()
+{
+    QTest::addColumn<int>("maxPairs");
+    QTest::addColumn<unsigned>("firstSeed");
+    QTest::newRow("room") << 64 << 1u;
+    // Six senders of three serials and five MAC texts: eight pairs are often too few.
+    QTest::newRow("small table") << 8 << 100001u;
+}
+
+void TestDiscoveryTrust::tableKeepsThePromise()
+{
+    QFETCH(int, maxPairs);
+    QFETCH(unsigned, firstSeed);
+    // Longer runs by hand: CORVEX_TRUST_RUNS=100000.
+    const int wanted = qEnvironmentVariableIntValue("CORVEX_TRUST_RUNS");
+    const int runs = wanted > 0 ? wanted : 1000;
+    Reach reach;
+    QElapsedTimer timer;
+    timer.start();
+    for (int run = 0; run < runs; ++run) {
+        QByteArray failure;
+        QVERIFY2(runOnClock(firstSeed + unsigned(run), size_t(maxPairs), reach, failure), failure.constData());
+    }
+    qInfo("%d runs in %lld ms: trusted %d, settling %d, refused %d (%d of them with a key silent past the offline "
+          "time), crowded %d, unknown %d",
+          runs, timer.elapsed(), reach.verdicts[Promise::Trusted], reach.verdicts[Promise::Settling],
+          reach.verdicts[Promise::Refused], reach.silencedWhileAnotherSpoke, reach.verdicts[Promise::Crowded],
+          reach.verdicts[Promise::Unknown]);
+    // The runs reach every verdict and the case the per-key expiry once got wrong.
+    for (Promise::Kind kind : {Promise::Trusted, Promise::Settling, Promise::Refused, Promise::Unknown})
+        QVERIFY2(reach.verdicts[kind] > 0, kindName(kind));
+    QVERIFY(reach.silencedWhileAnotherSpoke > 0);
+    if (maxPairs < 16)
+        QVERIFY(reach.verdicts[Promise::Crowded] > 0);
+}
+
 bool TestDiscoveryTrust::startDiscovery(int maxDevices)
 {
     QUARN_Stop();
@@ -377,26 +620,33 @@ bool TestDiscoveryTrust::startDiscovery(int maxDevices)
         && QTest::qWaitFor([&] { return m_lan.knowsLibrary(); }, int(TestTime::bound(10000)));
 }
 
-bool TestDiscoveryTrust::settled()
+bool TestDiscoveryTrust::settled(Promise &promise)
 {
     const int before = markerReports();
     m_markerVariant ^= 1;
+    promise.hear(kMarkerSerial, kMarkerMac, 0, 0, Clock::now(), Clock::now());
     return m_lan.announce(0, deviceRecord(kMarkerSerial, kMarkerMac, m_markerVariant, false), 0, 0)
         && QTest::qWaitFor([&] { return markerReports() > before; }, int(TestTime::bound(10000)));
 }
 
-bool TestDiscoveryTrust::ask(bool bySerial, const std::string &target, Heard &heard, std::mt19937 &random)
+bool TestDiscoveryTrust::ask(bool bySerial, const std::string &target, Promise &promise, std::mt19937 &random)
 {
     const auto pick = [&](int size) { return int(random() % unsigned(size)); };
     const char *how = bySerial ? "serial " : "MAC ";
-    int expected = heard.expect(bySerial, target, Clock::now());
+    // The library waits for what is still settling; over loopback only the verdict after that counts.
+    const auto expect = [&] {
+        const Promise::Expected expected = promise.expect(bySerial, target, Clock::now());
+        return expected.kind == Promise::Settling ? Promise::Expected{Promise::Trusted, expected.key, expected.from, {}}
+                                                  : expected;
+    };
+    Promise::Expected expected = expect();
     // A device the library has not heard is located: some answer for it, under any MAC or serial and key.
-    const bool locating = expected == Heard::Unknown;
+    const bool locating = expected.kind == Promise::Unknown;
     if (locating) {
         std::vector<Answer> answers;
         for (int n = pick(3); n > 0; --n) {
-            answers.push_back(Answer{pick(kSockets), bySerial ? target : m_serials[size_t(pick(3))],
-                                     bySerial ? m_macs[size_t(pick(int(m_macs.size())))] : target, pick(kKeys)});
+            answers.push_back(Answer{pick(kSockets), bySerial ? target : kSerials[size_t(pick(3))],
+                                     bySerial ? kMacs[size_t(pick(int(kMacs.size())))] : target, pick(kKeys)});
         }
         m_lan.setAnswers(answers);
     }
@@ -405,12 +655,11 @@ bool TestDiscoveryTrust::ask(bool bySerial, const std::string &target, Heard &he
     const int result = bySerial ? QUARN_ActivateDevice(target.c_str(), "Abcd12345")
                                 : QUARN_ModifyDeviceNetParam_V40(target.c_str(), "Abcd12345", &param, nullptr, 0);
     const int error = result >= 1 ? 0 : QUARN_GetLastError();
-    const Clock::time_point decided = Clock::now();
     if (locating) {
         const std::vector<Answer> given = m_lan.takeGiven();
         for (const Answer &answer : given)
-            heard.hear(answer.serial, answer.mac, answer.key, decided);
-        expected = given.empty() ? int(Heard::Unknown) : heard.expect(bySerial, target, decided);
+            promise.hear(answer.serial, answer.mac, answer.key, answer.socket, Clock::now(), Clock::now());
+        expected = expect();
     }
     // Whoever opened the request shows it; a refused request shows nothing however long one waits.
     if (error == 0)
@@ -434,18 +683,15 @@ bool TestDiscoveryTrust::ask(bool bySerial, const std::string &target, Heard &he
         }
         openedKey = k;
     }
-    std::string why;
-    if (openedKey >= 0 && !heard.allows(bySerial, target, openedKey, decided, why)) {
-        qWarning().noquote() << how << target.c_str() << why.c_str() << "(key" << openedKey << ")";
-        return false;
-    }
-    ++m_outcomes[expected >= 0 ? 0 : expected];
-    const bool asExpected = expected == Heard::kUncertain || (expected >= 0 && openedKey == expected && error == 0)
-        || (expected == Heard::Refused && openedKey < 0 && error == QUARN_ERROR_ANOTHER_ANSWERS)
-        || (expected == Heard::Unknown && openedKey < 0 && error == QUARN_ERROR_TIMEOUT);
+    ++m_outcomes[expected.kind];
+    const int wanted = expected.kind == Promise::Trusted ? 0
+        : expected.kind == Promise::Refused              ? int(QUARN_ERROR_ANOTHER_ANSWERS)
+        : expected.kind == Promise::Crowded              ? int(QUARN_ERROR_TOO_MANY_ANSWER)
+                                                         : int(QUARN_ERROR_TIMEOUT);
+    const bool asExpected = error == wanted && openedKey == expected.key;
     if (!asExpected)
-        qWarning().noquote() << how << target.c_str() << "expected" << expected << "opened" << openedKey << "error"
-                             << error;
+        qWarning().noquote() << how << target.c_str() << "expected" << describe(expected).constData() << "opened by"
+                             << openedKey << "error" << error;
     return asExpected;
 }
 
@@ -455,63 +701,60 @@ void TestDiscoveryTrust::requestsKeepTheRule_data()
     QTest::addColumn<int>("maxDevices");
     // A table of 2 devices holds 8 pairs: as many as the three devices and the marker send when they keep to their
     // own serial, MAC and key, so any other pair finds no room.
-    for (unsigned seed : {1u, 2u})
-        QTest::addRow("seed %u, room", seed) << seed << 64;
-    for (unsigned seed : {3u, 4u})
-        QTest::addRow("seed %u, full table", seed) << seed << 2;
+    QTest::addRow("room") << 1u << 64;
+    QTest::addRow("full table") << 3u << 2;
 }
 
+// Announces, answers, goodbyes, record changes the plug-in drops, copied keys from two source ports, MACs in two
+// letter cases, answers while a request locates its device, Refresh: each request against the promise.
 void TestDiscoveryTrust::requestsKeepTheRule()
 {
     QFETCH(unsigned, seed);
     QFETCH(int, maxDevices);
     QVERIFY(startDiscovery(maxDevices));
-    // Longer runs by hand: CORVEX_TRUST_STEPS=2000 (with QTEST_FUNCTION_TIMEOUT raised).
     const int wanted = qEnvironmentVariableIntValue("CORVEX_TRUST_STEPS");
-    const int steps = wanted > 0 ? wanted : 120;
+    const int steps = wanted > 0 ? wanted : 80;
     std::mt19937 random(seed);
     const auto pick = [&](int size) { return int(random() % unsigned(size)); };
 
-    Heard heard(4 * size_t(maxDevices));
+    Promise promise(std::chrono::milliseconds(600000), 4 * size_t(maxDevices));
     m_outcomes.clear();
     QCOMPARE(QUARN_Clearup(), 1);
-    QVERIFY(settled());
+    promise.clear(Clock::now());
+    QVERIFY(settled(promise));
     for (int k = 0; k < kKeys; ++k)
         m_opened[size_t(k)] = m_lan.opened(k);
     for (int step = 0; step < steps; ++step) {
         const int event = pick(100);
-        if (event < 4) {
+        if (event < 5) {
             QCOMPARE(QUARN_Clearup(), 1);
-            heard.clear();
-        } else if (event < 8) {
-            std::this_thread::sleep_for(kOffline + kMargin + std::chrono::milliseconds(50));
+            promise.clear(Clock::now());
         } else {
             // Device d has serial d, MAC d (in two letter cases for two of them) and key d; a quarter of the
             // datagrams mix serial, MAC and key as impostors and copied keys do.
             const int d = pick(kKeys);
             const bool mixed = pick(4) == 0;
-            const std::string mac = m_macs[size_t(mixed ? pick(int(m_macs.size())) : std::min(2 * d + pick(2), 4))];
-            const std::string serial = m_serials[size_t(mixed ? pick(int(m_serials.size())) : d)];
+            const std::string mac = kMacs[size_t(mixed ? pick(int(kMacs.size())) : std::min(2 * d + pick(2), 4))];
+            const std::string serial = kSerials[size_t(mixed ? pick(int(kSerials.size())) : d)];
             const int key = mixed ? pick(kKeys) : d;
+            const int socket = pick(kSockets);
             const uint16_t flags = event < 60 ? 0 : event < 80 ? QuarnWire::FlagAnswer : QuarnWire::FlagGoodbye;
-            QVERIFY(m_lan.announce(pick(kSockets), deviceRecord(serial, mac, pick(2), pick(10) == 0), key, flags));
-            heard.hear(serial, mac, key, Clock::now());
+            QVERIFY(m_lan.announce(socket, deviceRecord(serial, mac, pick(2), pick(10) == 0), key, flags));
+            promise.hear(serial, mac, key, socket, Clock::now(), Clock::now());
         }
-        QVERIFY(settled());
+        QVERIFY(settled(promise));
         for (int query = 0; query < 2; ++query) {
             const bool bySerial = pick(2) == 0;
-            const std::string target = bySerial ? m_serials[size_t(pick(int(m_serials.size())))]
-                                                : m_macs[size_t(pick(int(m_macs.size())))];
+            const std::string target = bySerial ? kSerials[size_t(pick(int(kSerials.size())))]
+                                                : kMacs[size_t(pick(int(kMacs.size())))];
             // Locating costs a request's whole time when nobody answers: ask for unknown devices less often.
-            if (heard.expect(bySerial, target, Clock::now()) == Heard::Unknown && pick(4) != 0)
+            if (promise.expect(bySerial, target, Clock::now()).kind == Promise::Unknown && pick(4) != 0)
                 continue;
-            QVERIFY2(ask(bySerial, target, heard, random), qPrintable(QStringLiteral("step %1").arg(step)));
+            QVERIFY2(ask(bySerial, target, promise, random), qPrintable(QStringLiteral("step %1").arg(step)));
         }
     }
-    // How much of the rule the run reached.
-    qInfo("requests expected trusted %d, refused %d, unknown %d, either way %d; pairs maybe without room %d",
-          m_outcomes[0], m_outcomes[Heard::Refused], m_outcomes[Heard::Unknown], m_outcomes[Heard::kUncertain],
-          heard.losses());
+    qInfo("requests expected trusted %d, refused %d, crowded %d, unknown %d", m_outcomes[Promise::Trusted],
+          m_outcomes[Promise::Refused], m_outcomes[Promise::Crowded], m_outcomes[Promise::Unknown]);
 }
 
 QTEST_GUILESS_MAIN(TestDiscoveryTrust)

@@ -942,12 +942,12 @@
         <translation>Wrong password.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Error%1:others</source>
         <translation>Error%1:others</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-99"/>
         <source>The package server could not be reached</source>
         <translation>The package server could not be reached</translation>
     </message>
@@ -1848,7 +1848,12 @@
         <translation>Another device on the network answers for this one with another key. Check the network for a copy of this device, then press Refresh.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>More devices answered on the network than can be told apart, so nothing was sent to this device. Find what floods the network with device answers and stop it, then press Refresh and try again.</source>
+        <translation>More devices answered on the network than can be told apart, so nothing was sent to this device. Find what floods the network with device answers and stop it, then press Refresh and try again.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>EncodingDevice</source>
         <translation>Encoding device</translation>
     </message>
@@ -1883,7 +1888,7 @@
         <translation>Security radar</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-32"/>
         <source>Device discovery is not running.</source>
         <translation>Device discovery is not running.</translation>
     </message>
@@ -1953,7 +1958,7 @@
         <translation>The device is no longer in the list.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+53"/>
         <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+232"/>
         <source>Error Id : %1</source>
         <translation>Error Id : %1</translation>

@@ -942,12 +942,12 @@
         <translation>密码错误。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Error%1:others</source>
         <translation>错误%1：其他</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-99"/>
         <source>The package server could not be reached</source>
         <translation>无法连接升级服务器</translation>
     </message>
@@ -1848,7 +1848,12 @@
         <translation>网络中的另一台设备以不同的密钥代替本设备应答。请检查网络中是否有本设备的副本，然后点击“刷新”。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>More devices answered on the network than can be told apart, so nothing was sent to this device. Find what floods the network with device answers and stop it, then press Refresh and try again.</source>
+        <translation>网络中应答的设备过多，无法区分出本设备，因此未向其发送任何内容。请找出并制止向网络大量发送设备应答的来源，然后点击“刷新”并重试。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>EncodingDevice</source>
         <translation>编码设备</translation>
     </message>
@@ -1883,7 +1888,7 @@
         <translation>安防雷达</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-32"/>
         <source>Device discovery is not running.</source>
         <translation>设备发现未运行。</translation>
     </message>
@@ -1953,7 +1958,7 @@
         <translation>设备已不在列表中。</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+53"/>
         <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+232"/>
         <source>Error Id : %1</source>
         <translation>错误码：%1</translation>

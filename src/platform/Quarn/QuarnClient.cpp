@@ -83,8 +83,12 @@ int findDevice(const QuarnSocket &socket, const QuarnSettings &settings, bool by
     }
     if (verdict == QuarnTrust::Verdict::Trusted)
         return QUARN_ERROR_NONE;
+    if (verdict == QuarnTrust::Verdict::Refused)
+        return QUARN_ERROR_ANOTHER_ANSWERS;
+    if (verdict == QuarnTrust::Verdict::Crowded)
+        return QUARN_ERROR_TOO_MANY_ANSWER;
     // Still unknown after an answer: the list was cleared up meanwhile.
-    return verdict == QuarnTrust::Verdict::Refused ? QUARN_ERROR_ANOTHER_ANSWERS : QUARN_ERROR_TIMEOUT;
+    return QUARN_ERROR_TIMEOUT;
 }
 
 uint32_t newTransactionId()

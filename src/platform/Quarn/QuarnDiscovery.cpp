@@ -17,6 +17,8 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr auto kExpireCheck = std::chrono::milliseconds(100);
+// Beyond the spread: until the inquiry after a start or clear-up is sent, and until its answers have come in.
+constexpr auto kAnswerTransit = std::chrono::milliseconds(100);
 
 // The round of the report the library's thread is delivering; none outside a delivery.
 constexpr uint64_t kNotDelivering = UINT64_MAX;
@@ -65,6 +67,7 @@ int QuarnDiscovery::start(QUARN_DEVICE_FIND_CALLBACK_V40 callback, void *user)
         std::lock_guard<std::mutex> lock(m_mutex);
         m_settings = settings;
         followSettings();
+        m_trust.settleUntil(answersDue(Clock::now()));
     }
     m_callback = callback;
     m_user = user;
@@ -122,8 +125,10 @@ int QuarnDiscovery::sendInquiryLocked()
 int QuarnDiscovery::clearup()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    followSettings();
     m_known.clear();
     m_trust.clear();
+    m_trust.settleUntil(answersDue(Clock::now()));
     ++m_round;
     return QUARN_ERROR_NONE;
 }
@@ -146,7 +151,7 @@ QuarnTrust::Verdict QuarnDiscovery::findContact(bool bySerial, const std::string
         verdict = m_trust.find(bySerial, target, Clock::now(), contact, reason, settled);
     }
     // Logged after letting go: a log write that blocks must not stop the receiving thread.
-    if (verdict == QuarnTrust::Verdict::Refused)
+    if (verdict == QuarnTrust::Verdict::Refused || verdict == QuarnTrust::Verdict::Crowded)
         QUARN_LOG(1,
                   std::string(bySerial ? "Request refused: serial " : "Request refused: MAC ") + target + " " + reason);
     return verdict;
@@ -170,6 +175,11 @@ void QuarnDiscovery::followSettings()
     if (!m_running)
         m_settings = QuarnSettings::current();
     m_trust.setLimits(std::chrono::milliseconds(m_settings.offlineMs), 4 * static_cast<size_t>(m_settings.maxDevices));
+}
+
+Clock::time_point QuarnDiscovery::answersDue(Clock::time_point now) const
+{
+    return now + std::chrono::milliseconds(m_settings.spreadMs) + kAnswerTransit;
 }
 
 std::string QuarnDiscovery::inquiry(bool bySerial, const std::string &key, int spreadMs)
@@ -263,11 +273,12 @@ std::string QuarnDiscovery::hear(const QUARN_DEVICE_INFO_V40 &record, const Quar
                                                  settled);
     // Logged once a spell: a flood goes on losing pairs.
     if (heard.crowded)
-        return "Too many devices answered to tell them apart: requests refused until they have been silent for the "
-               "offline time or the list is cleared";
+        return "Too many devices answered to tell them apart: requests refused until none has lacked room for the "
+               "offline time";
     if (heard.doubted)
         return "Serial " + serial + " or MAC " + mac + " answered with another key from " + contact.endpoint.text()
-            + ": requests to it refused until that key has been silent for the offline time or the list is cleared";
+            + ": requests to it refused until nothing has been heard for it for the offline time or the list is "
+              "cleared";
     return std::string();
 }
 

@@ -74,6 +74,8 @@ private:
                      std::chrono::steady_clock::time_point settled);
     // Under m_mutex: the settings of requests made while discovery does not run.
     void followSettings();
+    // Under m_mutex: when every device has answered an inquiry sent now.
+    std::chrono::steady_clock::time_point answersDue(std::chrono::steady_clock::time_point now) const;
     void expire(std::chrono::steady_clock::time_point now, Reports &reports);
     // Under m_mutex: reports the device gone.
     void forget(std::map<std::string, Known>::iterator found, Reports &reports);

@@ -17,6 +17,8 @@ enum QuarnError {
     QUARN_ERROR_WEAK_PASSWORD = 2012,     // the device refuses the new password as too weak
     QUARN_ERROR_FILE = 2013,              // the key file cannot be read
     QUARN_ERROR_NO_DEVICE = 2014,         // the caller has no record of the device (set by callers, not by a call)
-    QUARN_ERROR_ANOTHER_ANSWERS = 2015    // another device answers for this serial or MAC with another key: the
+    QUARN_ERROR_ANOTHER_ANSWERS = 2015,   // another device answers for this serial or MAC with another key: the
                                           // library refuses the request and sends nothing
+    QUARN_ERROR_TOO_MANY_ANSWER = 2016    // more devices answered lately than the library can hold apart: it
+                                          // refuses every request and sends nothing until that has stopped
 };

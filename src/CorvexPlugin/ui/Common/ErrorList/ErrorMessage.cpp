@@ -151,6 +151,11 @@ const CodeText kQuarnTexts[] = {
      QT_TRANSLATE_NOOP("QObject",
                        "Another device on the network answers for this one with another key. Check the network for "
                        "a copy of this device, then press Refresh.")},
+    {2016,
+     QT_TRANSLATE_NOOP("QObject",
+                       "More devices answered on the network than can be told apart, so nothing was sent to this "
+                       "device. Find what floods the network with device answers and stop it, then press Refresh and "
+                       "try again.")},
 };
 
 const CodeText kClassNames[] = {

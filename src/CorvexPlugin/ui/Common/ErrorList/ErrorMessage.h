@@ -19,7 +19,7 @@ public:
     static QString sdkErrorText(int code);
     // A failure's text with the SDK text of its code on a line of its own (the text alone when the code has none).
     static QString withReason(const QString &failure, int code);
-    // The text of a LAN discovery library code (2001 to 2015); empty for any other code.
+    // The text of a LAN discovery library code (2001 to 2016); empty for any other code.
     static QString quarnErrorText(int code);
 };
 
