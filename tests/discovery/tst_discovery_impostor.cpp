@@ -1074,14 +1074,17 @@ void TestDiscoveryImpostor::windowRefusesEveryRoute()
     }
     case InvisibleCharacter:
     case ByteFF: {
-        // The device's key renames its row: the serial ends in U+200B, or in a byte that is no text. Shown, both
-        // end in a character Latin-1 has not; the lookalike announces the serial that text once turned into.
+        // The device's key renames its row: the serial ends in U+200B, or in a byte that is no text. Latin-1 has
+        // neither character; the lookalike announces the serial that the row's text once turned into.
         const QByteArray serial = QByteArray(kSerial) + (route == InvisibleCharacter ? "\xE2\x80\x8B" : "\xFF");
         QUARN_DEVICE_INFO_V40 renamed = real;
         std::snprintf(renamed.serialNumber, sizeof(renamed.serialNumber), "%s", serial.constData());
         QVERIFY(windowHears(forger, renamed));
+        // The row shows the odd character for what it is.
+        const QString shownSerial = QLatin1String(kSerial)
+            + QLatin1String(route == InvisibleCharacter ? "\\u200B" : "\\xFF");
         QTRY_COMPARE_WITH_TIMEOUT(model->index(model->rowOf(ticked), QuarnFuncModel::SerialColumn).data().toString(),
-                                  QString::fromUtf8(serial), int(TestTime::bound(10000)));
+                                  shownSerial, int(TestTime::bound(10000)));
         QUARN_DEVICE_INFO_V40 shown = real;
         std::snprintf(shown.serialNumber, sizeof(shown.serialNumber), "%s",
                       QString::fromUtf8(serial).toLatin1().constData());

@@ -582,6 +582,10 @@ void TestDiscoveryPanels::networkBlockFromTheSingleLayout()
     QCOMPARE(child(&panel, "m_lineEditGateway")->text(), QStringLiteral("0.0.0.0"));
     QCOMPARE(child(&panel, "m_lineEditSerialNumber")->text(), QStringLiteral("S1"));
     QVERIFY(child(&panel, "m_lineEditSerialNumber")->isReadOnly());
+    // A look-alike's serial shows what it carries besides the device's.
+    std::snprintf(d.serialNumber, sizeof(d.serialNumber), "S1\xe2\x80\x8b");
+    panel.setDeviceList({d});
+    QCOMPARE(child(&panel, "m_lineEditSerialNumber")->text(), QStringLiteral("S1\\u200B"));
 }
 
 void TestDiscoveryPanels::networkBatchFlags_data()

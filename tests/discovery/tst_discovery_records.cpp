@@ -19,6 +19,7 @@
 #include <cstring>
 #include <memory>
 #include <numeric>
+#include <set>
 #include <thread>
 
 using namespace CorvexPlugin;
@@ -110,6 +111,11 @@ private slots:
     void modelRemovalKeepsOrderPlacesAndTicks();
     void searchSeesEveryChangeOfARow();
     void sortKeysOrderRowsAsTheirTexts();
+    void rowsRemovedTogetherTakeTheirSortKeys();
+    void lookalikeTextsReadApart_data();
+    void lookalikeTextsReadApart();
+    void shownTextsNeverCoincide();
+    void lookalikeRowsReadApart();
     void sortedViewShowsTheOrderOfANewSort_data();
     void sortedViewShowsTheOrderOfANewSort();
     void rowBroughtIntoSightTakesItsSortedPlace_data();
@@ -544,6 +550,13 @@ void TestDiscoveryRecords::sortKeysOrderRowsAsTheirTexts()
     };
     const auto check = [&keys, &shadow](const char *step) {
         QCOMPARE(keys.size(), int(shadow.size()));
+        // Every text of a row that went is forgotten with it, however the row went.
+        std::set<QString> distinct;
+        for (const QString *text : shadow) {
+            if (text)
+                distinct.insert(*text);
+        }
+        QCOMPARE(keys.textCount(), int(distinct.size()));
         std::vector<int> order(shadow.size());
         std::iota(order.begin(), order.end(), 0);
         std::sort(order.begin(), order.end(), [&shadow](int a, int b) {
@@ -613,6 +626,146 @@ void TestDiscoveryRecords::sortKeysOrderRowsAsTheirTexts()
     check("assigned");
     if (QTest::currentTestFailed())
         return;
+}
+
+// Sorted by serial, rows come and go in crowds (goodbyes of many devices at once, scattered and in runs), with
+// serials never seen again: the numbers kept for the sort hold the texts of the rows there are, so the page's memory
+// does not grow with the churn.
+void TestDiscoveryRecords::rowsRemovedTogetherTakeTheirSortKeys()
+{
+    QuarnFuncModel model;
+    int order = 0;
+    int serial = 0;
+    for (int round = 0; round < 4; ++round) {
+        QVector<QUARN_DEVICE_INFO_V40> records;
+        for (int n = 0; n < 300; ++n, ++serial) {
+            const QByteArray text = "SK" + QByteArray::number(serial);
+            const QByteArray mac = "02:5c:00:" + QByteArray::number(serial, 16).rightJustified(6, '0');
+            records.append(record(text.constData(), mac.constData(), "10.0.0.1"));
+        }
+        model.addDevices(records);
+        QVERIFY(model.compareRows(0, 1, QuarnFuncModel::SerialColumn, Qt::DisplayRole, Qt::CaseSensitive, order));
+        QVector<QString> scattered; // more runs than are removed one by one
+        QVector<QString> run;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            if (row % 3 == 0)
+                scattered.append(model.macKey(row));
+            else if (row > model.rowCount() - 40)
+                run.append(model.macKey(row));
+        }
+        model.removeDevices(scattered);
+        model.removeDevices(run);
+        std::set<QString> left;
+        for (int row = 0; row < model.rowCount(); ++row)
+            left.insert(model.text(row, QuarnFuncModel::SerialColumn));
+        QCOMPARE(model.sortKeys().size(), model.rowCount());
+        QCOMPARE(model.sortKeys().textCount(), int(left.size()));
+    }
+    QVector<QString> all;
+    for (int row = 0; row < model.rowCount(); ++row)
+        all.append(model.macKey(row));
+    model.removeDevices(all);
+    QCOMPARE(model.sortKeys().textCount(), 0);
+}
+
+void TestDiscoveryRecords::lookalikeTextsReadApart_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");
+    // Ordinary serials and MACs read as they are.
+    QTest::newRow("serial") << QByteArray("DS-2CD2043G2-I20230101AACH123456789")
+                            << "DS-2CD2043G2-I20230101AACH123456789";
+    QTest::newRow("MAC") << QByteArray("02:ab:cd:00:00:10") << "02:ab:cd:00:00:10";
+    QTest::newRow("MAC in capitals") << QByteArray("02:AB:CD:00:00:10") << "02:AB:CD:00:00:10";
+    QTest::newRow("space inside") << QByteArray("AB 12") << "AB 12";
+    QTest::newRow("empty") << QByteArray() << "";
+    // What a look-alike adds.
+    QTest::newRow("zero-width space") << QByteArray("QI880010\xe2\x80\x8b") << "QI880010\\u200B";
+    QTest::newRow("space at the end") << QByteArray("QI880010 ") << "QI880010\\x20";
+    QTest::newRow("space at the start") << QByteArray(" QI880010") << "\\x20QI880010";
+    QTest::newRow("a space alone") << QByteArray(" ") << "\\x20";
+    QTest::newRow("no-break space") << QByteArray("QI\xc2\xa0"
+                                                  "880010")
+                                    << "QI\\u00A0880010";
+    QTest::newRow("byte without text") << QByteArray("QI880010\xff") << "QI880010\\xFF";
+    QTest::newRow("half a character") << QByteArray("QI\xe2\x80") << "QI\\xE2\\x80";
+    QTest::newRow("overlong slash") << QByteArray("QI\xc0\xaf") << "QI\\xC0\\xAF";
+    QTest::newRow("encoded surrogate") << QByteArray("QI\xed\xa0\x80") << "QI\\xED\\xA0\\x80";
+    QTest::newRow("tab and escape") << QByteArray("QI\t\x1b") << "QI\\x09\\x1B";
+    QTest::newRow("delete") << QByteArray("QI\x7f") << "QI\\x7F";
+    QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbfQI") << "\\uFEFFQI";
+    QTest::newRow("Cyrillic A") << QByteArray("\xd0\x90"
+                                              "B12")
+                                << "\\u0410B12";
+    QTest::newRow("beyond the basic plane") << QByteArray("QI\xf0\x9f\x9a\xaa") << "QI\\U0001F6AA";
+    // A backslash is escaped too, so that the text of an escape names itself and nothing else.
+    QTest::newRow("backslash") << QByteArray("QI\\u200B") << "QI\\\\u200B";
+}
+
+// The serial and MAC of a look-alike read differently from the device's wherever the page shows them.
+void TestDiscoveryRecords::lookalikeTextsReadApart()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    QCOMPARE(quarnShown(bytes), shown);
+}
+
+// Any two different serials read differently: random byte strings drawn mostly from what makes texts look alike.
+void TestDiscoveryRecords::shownTextsNeverCoincide()
+{
+    const QByteArray pieces[] = {"A",
+                                 "1",
+                                 " ",
+                                 "\\",
+                                 "x",
+                                 "u",
+                                 "2",
+                                 "0",
+                                 "B",
+                                 "\\x20",
+                                 "\\u200B",
+                                 "\xe2\x80\x8b",
+                                 "\xff",
+                                 "\xc2\xa0",
+                                 "\xe2",
+                                 "\x80",
+                                 "\xef\xbb\xbf",
+                                 "\xf0\x9f\x9a\xaa",
+                                 "\t"};
+    QRandomGenerator random(53);
+    std::map<QString, QByteArray> seen;
+    for (int n = 0; n < 200000; ++n) {
+        QByteArray bytes;
+        for (int count = int(random.bounded(5)); count > 0; --count)
+            bytes += pieces[random.bounded(int(std::size(pieces)))];
+        const auto found = seen.emplace(quarnShown(bytes), bytes);
+        if (!found.second && found.first->second != bytes)
+            QFAIL(qPrintable(QStringLiteral("%1 and %2 both read %3")
+                                 .arg(QString::fromLatin1(bytes.toHex()),
+                                      QString::fromLatin1(found.first->second.toHex()), found.first->first)));
+    }
+}
+
+// The device and an impostor whose serial and MAC end in U+200B (or in a space), at the same address: two rows whose
+// serial and MAC cells differ, and the look-alike's name what it carries.
+void TestDiscoveryRecords::lookalikeRowsReadApart()
+{
+    for (const char *added : {"\xe2\x80\x8b", " "}) {
+        QuarnFuncModel model;
+        QUARN_DEVICE_INFO_V40 real = record("QI880010", "02:ab:cd:00:00:10", "10.0.0.9");
+        const QByteArray serial = QByteArray("QI880010") + added;
+        const QByteArray mac = QByteArray("02:ab:cd:00:00:10") + added;
+        QUARN_DEVICE_INFO_V40 lookalike = record(serial.constData(), mac.constData(), "10.0.0.9");
+        model.addDevice(&real);
+        model.addDevice(&lookalike);
+        QCOMPARE(model.rowCount(), 2);
+        const QString ending = QLatin1String(*added == ' ' ? "\\x20" : "\\u200B");
+        QCOMPARE(model.text(0, QuarnFuncModel::SerialColumn), QStringLiteral("QI880010"));
+        QCOMPARE(model.text(0, QuarnFuncModel::MacColumn), QStringLiteral("02:ab:cd:00:00:10"));
+        QCOMPARE(model.text(1, QuarnFuncModel::SerialColumn), QStringLiteral("QI880010") + ending);
+        QCOMPARE(model.text(1, QuarnFuncModel::MacColumn), QStringLiteral("02:ab:cd:00:00:10") + ending);
+        QCOMPARE(model.text(0, QuarnFuncModel::IpColumn), model.text(1, QuarnFuncModel::IpColumn));
+    }
 }
 
 void TestDiscoveryRecords::sortedViewShowsTheOrderOfANewSort_data()

@@ -34,7 +34,7 @@ void QuarnActiveTask::execute()
     }
     m_result = 1;
     QuarnOperateInfo done;
-    done.deviceInfo.serialNo = quarnText(m_info.serial);
+    done.deviceInfo.serialNo = quarnShown(m_info.serial);
     done.deviceInfo.password = m_info.password;
     done.deviceInfo.ip = m_info.ip;
     done.deviceInfo.port = m_info.port;

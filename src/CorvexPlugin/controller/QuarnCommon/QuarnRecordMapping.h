@@ -43,8 +43,15 @@ QByteArray quarnSerial(const Record &record)
     return quarnBytes(record.serialNumber);
 }
 
-// Serial bytes as the page shows them.
-QString quarnText(const QByteArray &bytes);
+// Serial or MAC bytes as the page shows them: printable ASCII as it is, and every other character, a backslash and a
+// space at either end as an escape (\u200B, \xFF, \x20, \\), so that two different serials never read the same.
+QString quarnShown(const QByteArray &bytes);
+
+template <size_t N>
+QString quarnShown(const char (&field)[N])
+{
+    return quarnShown(quarnBytes(field, N));
+}
 
 // The key of a device on the discovery page and in its cache, the same as the discovery library's: the MAC
 // field's bytes, read as Latin-1 so that different bytes always make different keys.

@@ -38,7 +38,7 @@ void QuarnModifyTask::execute()
     }
     m_result = 1;
     QuarnOperateInfo done;
-    done.deviceInfo.serialNo = quarnText(m_info.serial);
+    done.deviceInfo.serialNo = quarnShown(m_info.serial);
     done.deviceInfo.spareText = m_info.mac;
     done.operateKind = 2;
     done.netParam = m_info.netParam;

@@ -69,7 +69,7 @@ void QuarnGuidExporter::run(const QVector<QUARN_DEVICE_INFO_V40> &devices, const
             emit signalExportGuidFileResult(ip, device.port, 1, 0, handler.getLastError());
             continue;
         }
-        const QString path = QDir(folder).filePath(fileName(quarnText(serial), QDateTime::currentDateTime()));
+        const QString path = QDir(folder).filePath(fileName(quarnShown(serial), QDateTime::currentDateTime()));
         const bool written = writeOwnerOnly(path, reinterpret_cast<const char *>(reply.data), kGuidFileBytes);
         OPENSSL_cleanse(&reply, sizeof(reply));
         if (!written)

@@ -85,7 +85,7 @@ QVector<DeviceInfo> MainWindow::discoveredCameras()
         device.ip = quarnText(record.ipv4Address);
         device.port = record.port;
         device.software = quarnText(record.softwareVersion);
-        device.serialNo = quarnText(record.serialNumber);
+        device.serialNo = quarnShown(record.serialNumber);
         cameras.append(device);
     }
     return cameras;

@@ -199,7 +199,7 @@ void ModifyNetParamDialog::setSingleNetParam(const QUARN_DEVICE_INFO &device, bo
     QuarnNetParam block;
     std::memset(&block, 0, sizeof(block));
     netParamFromRecord(device, block);
-    ui->m_lineEditSerialNumber->setText(quarnText(device.serialNumber));
+    ui->m_lineEditSerialNumber->setText(quarnShown(device.serialNumber));
     ui->m_lineEditSerialNumber->setCursorPosition(0);
     ui->m_lineEditSerialNumber->setReadOnly(true);
     const QString gateway = quarnLatin1(block.ipv4Gateway);

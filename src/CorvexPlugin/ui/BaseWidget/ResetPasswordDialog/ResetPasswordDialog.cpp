@@ -200,7 +200,7 @@ ResetPasswordDialog::PasswordBlock ResetPasswordDialog::questionBlock() const
 
 QString ResetPasswordDialog::deviceSerial() const
 {
-    return quarnText(m_reset.serial());
+    return quarnShown(m_reset.serial());
 }
 
 int ResetPasswordDialog::currentMode() const

@@ -45,7 +45,7 @@ void RestorePasswordDialog::setDeviceSerial(const QByteArray &serial)
 
 QString RestorePasswordDialog::deviceSerial() const
 {
-    return quarnText(m_serial);
+    return quarnShown(m_serial);
 }
 
 QString RestorePasswordDialog::failureText() const

@@ -290,9 +290,9 @@ void QuarnFuncModel::writeRow(Row &row, const QUARN_DEVICE_INFO_V40 &r)
     setText(PortColumn, padded("%5d", r.port));
     setText(6, quarnText(r.softwareVersion));
     row.texts[HttpPortColumn] = r.httpPort >= 1 ? shared(HttpPortColumn, QString::number(r.httpPort)) : m_notAvailable;
-    row.texts[SerialColumn] = quarnText(r.serialNumber);
+    row.texts[SerialColumn] = quarnShown(r.serialNumber);
     setAddress(MaskColumn, quarnText(r.ipv4SubnetMask));
-    row.texts[MacColumn] = quarnText(r.macAddress);
+    row.texts[MacColumn] = quarnShown(r.macAddress);
     setText(12, padded("%2d", r.channelCount));
     setText(13, quarnText(r.dspVersion));
     setText(14, quarnText(r.startTime));

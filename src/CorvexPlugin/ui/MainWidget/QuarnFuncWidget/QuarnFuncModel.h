@@ -105,6 +105,8 @@ public:
     // compares numbers, not texts spread over the heap. Asked about another column, the rows are numbered for it
     // once. False for any other column or role.
     bool compareRows(int left, int right, int column, int role, Qt::CaseSensitivity sensitivity, int &order);
+    // The numbers the rows sort by, for the column compared last.
+    const QuarnSortKeys &sortKeys() const { return m_sortKeys; }
 
 signals:
     // The ticked rows, or whether a ticked device waits for activation, may have changed.

@@ -91,7 +91,7 @@ void QuarnFuncWidget::runActivation(const QString &password, int tessioValue, co
         info.tessioValue = tessioValue;
         info.verificationCode = code;
         thread.addActiveTaskInfo(info);
-        m_activating[activationKey(info.ip, quarnText(info.serial))].append(m_model->macKey(row));
+        m_activating[activationKey(info.ip, quarnShown(info.serial))].append(m_model->macKey(row));
         ++tasks;
     }
     runBusy(&thread);

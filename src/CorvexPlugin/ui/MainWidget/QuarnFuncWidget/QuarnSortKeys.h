@@ -31,6 +31,8 @@ public:
     void erase(const QVector<int> &rows);
 
     int size() const { return static_cast<int>(m_keys.size()); }
+    // Distinct texts numbered: those of the rows there are, no more.
+    int textCount() const { return static_cast<int>(m_texts.size()); }
     quint64 key(int row) const { return m_keys[static_cast<size_t>(row)]; }
 
 private:
