@@ -1,5 +1,6 @@
 #include "TranslationCoverage.h"
 
+#include "ui/Common/DeviceList/TicksOutOfSight.h"
 #include "ui/Common/ErrorList/ErrorMessage.h"
 #include "ui/Common/ErrorList/ErrorModel.h"
 
@@ -17,6 +18,8 @@ class TestDevicelistTranslations : public QObject
 private slots:
     void everyTextTranslated();
     void chineseTexts();
+    void ticksOutOfSightCountInTheSingular_data();
+    void ticksOutOfSightCountInTheSingular();
 };
 
 void TestDevicelistTranslations::everyTextTranslated()
@@ -55,6 +58,33 @@ void TestDevicelistTranslations::chineseTexts()
     QCOMPARE(ErrorMessage::getDeviceClassName(102), QStringLiteral("门禁控制器"));
     QCOMPARE(model.detailText(9, -1, 23), QStringLiteral("设备不支持此功能。"));
     QCoreApplication::removeTranslator(&translator);
+}
+
+void TestDevicelistTranslations::ticksOutOfSightCountInTheSingular_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("ticked");
+    QTest::addColumn<int>("hidden");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("English, one") << "en" << 1 << 1 << "1 device is ticked, and it is out of sight. Go on with it?";
+    QTest::newRow("English, two") << "en" << 2 << 1 << "2 devices are ticked, 1 of them out of sight. Go on with all 2?";
+    QTest::newRow("Chinese, one") << "zh_CN" << 1 << 1 << "已勾选 1 台设备，它不在视野内。是否继续？";
+    QTest::newRow("Chinese, two") << "zh_CN" << 2 << 2 << "已勾选 2 台设备，其中 2 台不在视野内。是否对全部 2 台继续？";
+}
+
+void TestDevicelistTranslations::ticksOutOfSightCountInTheSingular()
+{
+    QFETCH(QString, language);
+    QFETCH(int, ticked);
+    QFETCH(int, hidden);
+    QFETCH(QString, question);
+    QTranslator translator;
+    QVERIFY(translator.load(qEnvironmentVariable("CORVEX_BIN_DIR")
+                            + QStringLiteral("/translations/CorvexPlugin_devicelist_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    const QString asked = TicksOutOfSight::question(ticked, hidden);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(asked, question);
 }
 
 QTEST_GUILESS_MAIN(TestDevicelistTranslations)

@@ -334,6 +334,20 @@ void TestMainwindowDiscoveryPanels::restoreWithWrongCodeNamesTheReason()
 // Ticks the search hides are named before a run that changes devices; declined, nothing opens.
 void TestMainwindowDiscoveryPanels::hiddenTicksAreNamedBeforeARun()
 {
+    // One ticked device, hidden: named in the singular.
+    tickOnly({"QP930004"});
+    page()->toolBar()->setSearchText(QStringLiteral("QP930003"));
+    QCOMPARE(page()->hiddenCheckedCount(), 1);
+    m_tips.clear();
+    m_answer = 0;
+    page()->toolBar()->button(QuarnOperateType::ModifyNetwork)->click();
+    m_answer = 1;
+    QCOMPARE(m_tips.size(), 1);
+    QVERIFY2(m_tips.first().contains(QLatin1String("1 device is ticked, and it is out of sight. Go on with it?")),
+             qPrintable(m_tips.first()));
+    QVERIFY(!openPanel());
+    page()->toolBar()->setSearchText(QString());
+
     tickOnly({"QP930003", "QP930004"});
     page()->toolBar()->setSearchText(QStringLiteral("QP930003"));
     QCOMPARE(page()->checkedCount(), 2);

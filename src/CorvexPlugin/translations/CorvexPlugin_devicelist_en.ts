@@ -1276,7 +1276,12 @@
 <context>
     <name>CorvexPlugin::TicksOutOfSight</name>
     <message>
-        <location filename="../ui/Common/DeviceList/TicksOutOfSight.cpp" line="+29"/>
+        <location filename="../ui/Common/DeviceList/TicksOutOfSight.cpp" line="+35"/>
+        <source>1 device is ticked, and it is out of sight. Go on with it?</source>
+        <translation>1 device is ticked, and it is out of sight. Go on with it?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1 devices are ticked, %2 of them out of sight. Go on with all %1?</source>
         <translation>%1 devices are ticked, %2 of them out of sight. Go on with all %1?</translation>
     </message>

@@ -24,10 +24,16 @@ bool TicksOutOfSight::confirm(int ticked, int hidden, QWidget *parent)
 {
     if (hidden == 0)
         return true;
-    return TipDialogWithButtom::showConfirm(
-               QStringLiteral(":/CorvexFunc/Public/Image/Public/hint.png"),
-               tr("%1 devices are ticked, %2 of them out of sight. Go on with all %1?").arg(ticked).arg(hidden), parent)
+    return TipDialogWithButtom::showConfirm(QStringLiteral(":/CorvexFunc/Public/Image/Public/hint.png"),
+                                            question(ticked, hidden), parent)
         == 1;
+}
+
+QString TicksOutOfSight::question(int ticked, int hidden)
+{
+    if (ticked == 1)
+        return tr("1 device is ticked, and it is out of sight. Go on with it?");
+    return tr("%1 devices are ticked, %2 of them out of sight. Go on with all %1?").arg(ticked).arg(hidden);
 }
 
 } // namespace CorvexPlugin

@@ -22,6 +22,8 @@ public:
     static int count(const QAbstractItemView *view, const QVector<QModelIndex> &ticked);
     // True when none of the ticked rows is out of sight or the user goes on with all of them.
     static bool confirm(int ticked, int hidden, QWidget *parent);
+    // The question confirm() asks.
+    static QString question(int ticked, int hidden);
 };
 
 } // namespace CorvexPlugin
