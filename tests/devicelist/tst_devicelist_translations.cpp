@@ -67,7 +67,8 @@ void TestDevicelistTranslations::ticksOutOfSightCountInTheSingular_data()
     QTest::addColumn<int>("hidden");
     QTest::addColumn<QString>("question");
     QTest::newRow("English, one") << "en" << 1 << 1 << "1 device is ticked, and it is out of sight. Go on with it?";
-    QTest::newRow("English, two") << "en" << 2 << 1 << "2 devices are ticked, 1 of them out of sight. Go on with all 2?";
+    QTest::newRow("English, two") << "en" << 2 << 1
+                                  << "2 devices are ticked, 1 of them out of sight. Go on with all 2?";
     QTest::newRow("Chinese, one") << "zh_CN" << 1 << 1 << "已勾选 1 台设备，它不在视野内。是否继续？";
     QTest::newRow("Chinese, two") << "zh_CN" << 2 << 2 << "已勾选 2 台设备，其中 2 台不在视野内。是否对全部 2 台继续？";
 }

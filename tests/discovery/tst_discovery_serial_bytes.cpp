@@ -18,14 +18,20 @@
 #include "ui/BaseWidget/ResetPasswordDialog/ResetPasswordDialog.h"
 #include "ui/BaseWidget/RestorePasswordDialog/RestorePasswordDialog.h"
 #include "ui/Common/ErrorList/ErrorModel.h"
+#include "ui/Tips/TipMessageItem.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.h"
 
 #include "QuarnEnvelope.h"
 #include "QuarnErrors.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QTimer>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -33,6 +39,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 using namespace CorvexPlugin;
@@ -48,11 +55,12 @@ constexpr int kForms = WholeField + 1;
 
 constexpr char kPassword[] = "Start12345";
 
-// A device on loopback that refuses every request sealed for it with QUARN_ERROR_ANOTHER_ANSWERS, the refusal of
-// the discovery library when another device answers for this one.
+// A device on loopback that refuses every request sealed for it with the code given: the discovery library's own
+// refusals (another device answers for this one, too many answered), as a panel sees them.
 class Refuser
 {
 public:
+    void setCode(int code) { m_code = code; }
     explicit Refuser(const QUARN_DEVICE_INFO_V40 &record)
         : m_record(record)
         , m_lan({[this](const QuarnWire::Message &request, const sockaddr_in &from) { refuse(request, from); }, {}, {}})
@@ -68,12 +76,13 @@ private:
     void refuse(const QuarnWire::Message &request, const sockaddr_in &from)
     {
         std::string reply;
-        if (answerSealedRequest(m_key, request, reply, 0, QUARN_ERROR_ANOTHER_ANSWERS))
+        if (answerSealedRequest(m_key, request, reply, 0, uint32_t(m_code.load())))
             m_lan.sendTo(from, reply);
     }
 
     QUARN_DEVICE_INFO_V40 m_record;
     QuarnWire::KeyPair m_key;
+    std::atomic<int> m_code{QUARN_ERROR_ANOTHER_ANSWERS};
     QuarnLoopbackLan m_lan; // last: its thread stops before the rest goes
 };
 
@@ -115,6 +124,8 @@ private:
     void tickOnly(const QString &macKey);
     void perform(Caller caller, const QUARN_DEVICE_INFO_V40 &record);
     void loadLanguage(const QString &language);
+    // The next folder dialog picks this folder.
+    void answerFolderDialog(const QString &folder);
 
     TestProgramFolder m_home;
     devsim::Simulator m_simulator;
@@ -402,20 +413,42 @@ void TestDiscoverySerialBytes::inexactTargetIsRefused()
 void TestDiscoverySerialBytes::anotherDeviceAnswersReadsSo_data()
 {
     QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("code");
     QTest::addColumn<QString>("text");
-    QTest::newRow("English") << "en"
-                             << "Another device on the network answers for this one with another key. Check the "
-                                "network for a copy of this device, then press Refresh.";
-    QTest::newRow("Chinese") << "zh_CN"
-                             << "网络中的另一台设备以不同的密钥代替本设备应答。请检查网络中是否有本设备的副本，"
-                                "然后点击“刷新”。";
+    QTest::addColumn<QString>("fetchFailed");
+    QTest::addColumn<QString>("exportFailed");
+    const QString another = QStringLiteral("Another device on the network answers for this one with another key. Check "
+                                           "the network for a copy of this device, then press Refresh.");
+    const QString anotherZh = QStringLiteral("网络中的另一台设备以不同的密钥代替本设备应答。请检查网络中是否有本设备"
+                                             "的副本，然后点击“刷新”。");
+    const QString crowded = QStringLiteral(
+        "More devices answered on the network than can be told apart, so nothing was "
+        "sent to this device. Find what floods the network with device answers and "
+        "stop it, then press Refresh and try again.");
+    const QString crowdedZh = QStringLiteral("网络中应答的设备过多，无法区分出本设备，因此未向其发送任何内容。请找出并"
+                                             "制止向网络大量发送设备应答的来源，然后点击“刷新”并重试。");
+    const QString fetch = QStringLiteral("The key request could not be fetched.");
+    const QString fetchZh = QStringLiteral("无法获取密钥申请。");
+    const QString exported = QStringLiteral("Export failed: the key request could not be fetched.");
+    const QString exportedZh = QStringLiteral("导出失败：无法获取密钥申请。");
+    const int anotherCode = QUARN_ERROR_ANOTHER_ANSWERS;
+    const int crowdedCode = QUARN_ERROR_TOO_MANY_ANSWER;
+    QTest::newRow("another answers, English") << "en" << anotherCode << another << fetch << exported;
+    QTest::newRow("another answers, Chinese") << "zh_CN" << anotherCode << anotherZh << fetchZh << exportedZh;
+    QTest::newRow("too many answered, English") << "en" << crowdedCode << crowded << fetch << exported;
+    QTest::newRow("too many answered, Chinese") << "zh_CN" << crowdedCode << crowdedZh << fetchZh << exportedZh;
 }
 
 // The refusal reaches the error list (through the code the page reports) and both result dialogs with its own text.
+// The reset panel, moved from a device whose key request it showed to one whose request is refused, takes the old
+// code away (a key for it would no longer work) and says why on its tip line, and so does its export.
 void TestDiscoverySerialBytes::anotherDeviceAnswersReadsSo()
 {
     QFETCH(QString, language);
+    QFETCH(int, code);
     QFETCH(QString, text);
+    QFETCH(QString, fetchFailed);
+    QFETCH(QString, exportFailed);
     loadLanguage(language);
     const auto unload = qScopeGuard([this] {
         for (QTranslator *translator : qAsConst(m_translators))
@@ -423,13 +456,14 @@ void TestDiscoverySerialBytes::anotherDeviceAnswersReadsSo()
         qDeleteAll(m_translators);
         m_translators.clear();
     });
+    m_refuser->setCode(code);
 
     tickOnly(quarnMacKey(m_refused));
     QSignalSpy failed(m_page.get(), &QuarnFuncWidget::signalActiveResult);
     m_page->active(QStringLiteral("Fresh12345"));
     QCOMPARE(failed.count(), 1);
     const QVariantList failure = failed.first();
-    QCOMPARE(failure.at(4).toInt(), int(QUARN_ERROR_ANOTHER_ANSWERS));
+    QCOMPARE(failure.at(4).toInt(), code);
     ErrorModel errors;
     errors.addQuarnErrorRow(failure.at(0).toString(), failure.at(1).toInt(), failure.at(2).toInt(),
                             failure.at(3).toInt(), failure.at(4).toInt());
@@ -440,11 +474,45 @@ void TestDiscoverySerialBytes::anotherDeviceAnswersReadsSo()
     restore.setDeviceSerial(quarnSerial(m_refused));
     restore.findChild<QLineEdit *>(QStringLiteral("m_lineEditSecurityCode"))->setText(QStringLiteral("RESET-CODE"));
     emit restore.signalConfirmButtonClicked();
-    QCOMPARE(restore.lastError(), int(QUARN_ERROR_ANOTHER_ANSWERS));
+    QCOMPARE(restore.lastError(), code);
     QCOMPARE(restore.failureText(), text);
 
     ResetPasswordDialog reset;
+    reset.show();
+    auto *qrCode = reset.findChild<QLabel *>(QStringLiteral("m_labelQcCode"));
+    auto *tipLine = reset.findChild<TipMessageItem *>(QStringLiteral("keyRequestErrorFrame"));
+    QVERIFY(qrCode && tipLine);
+    reset.setDeviceInfo(quarnSerial(listed(plain())), true, false, true, true, false, false, 0, 0,
+                        QStringLiteral("admin"));
+    QVERIFY(reset.keyRequestText().startsWith(QLatin1String("QRNKEY-CVX-PLAIN-")));
+    QVERIFY(!qrCode->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(!tipLine->isVisible());
+    // An export fetches a new request, the only one the device now takes a key for: the code shows it.
+    const QString shownBefore = reset.keyRequestText();
+    QDir exports(m_folder.path());
+    const QStringList before = exports.entryList(QDir::Files);
+    answerFolderDialog(m_folder.path());
+    QTest::mouseClick(reset.findChild<QPushButton *>(QStringLiteral("m_btnExport")), Qt::LeftButton);
+    QStringList written = exports.entryList(QDir::Files);
+    for (const QString &file : before)
+        written.removeOne(file);
+    QCOMPARE(written.size(), 1);
+    QFile exported(exports.filePath(written.first()));
+    QVERIFY(exported.open(QIODevice::ReadOnly));
+    QCOMPARE(reset.keyRequestText(), QString::fromUtf8(exported.readAll()));
+    QVERIFY(reset.keyRequestText() != shownBefore);
+    QVERIFY(QFile::remove(exported.fileName()));
     reset.setDeviceInfo(quarnSerial(m_refused), true, false, true, true, false, false, 0, 0, QStringLiteral("admin"));
+    QVERIFY(reset.keyRequestText().isEmpty());
+    QVERIFY(qrCode->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(tipLine->isVisible());
+    QCOMPARE(tipLine->text(), fetchFailed + QLatin1Char('\n') + text);
+    const int files = QDir(m_folder.path()).entryList(QDir::Files).size();
+    answerFolderDialog(m_folder.path());
+    QTest::mouseClick(reset.findChild<QPushButton *>(QStringLiteral("m_btnExport")), Qt::LeftButton);
+    QCOMPARE(tipLine->text(), exportFailed + QLatin1Char('\n') + text);
+    QCOMPARE(QDir(m_folder.path()).entryList(QDir::Files).size(), files);
+
     reset.clearInput();
     reset.findChild<QRadioButton *>(QStringLiteral("m_radioBtnManualInput"))->setChecked(true);
     reset.findChild<QLineEdit *>(QStringLiteral("inputPathEdit"))->setText(QStringLiteral("0123456789abcdef"));
@@ -452,9 +520,30 @@ void TestDiscoverySerialBytes::anotherDeviceAnswersReadsSo()
         reset.findChild<QLineEdit *>(QLatin1String(field))->setText(QStringLiteral("Reset12345"));
     m_tips.clear();
     emit reset.signalConfirmButtonClicked();
-    QCOMPARE(reset.lastError(), int(QUARN_ERROR_ANOTHER_ANSWERS));
+    QCOMPARE(reset.lastError(), code);
     QCOMPARE(m_tips.size(), 1);
     QVERIFY2(m_tips.first().contains(QLatin1Char('\n') + text), qPrintable(m_tips.first()));
+}
+
+void TestDiscoverySerialBytes::answerFolderDialog(const QString &folder)
+{
+    // The folder dialog runs modally once the button is clicked: answered from its own event loop.
+    auto *timer = new QTimer(this);
+    timer->setInterval(10);
+    connect(timer, &QTimer::timeout, this, [timer, folder] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QFileDialog *>(widget);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            timer->stop();
+            timer->deleteLater();
+            dialog->setDirectory(folder);
+            dialog->selectFile(folder);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            return;
+        }
+    });
+    timer->start();
 }
 
 QTEST_MAIN(TestDiscoverySerialBytes)

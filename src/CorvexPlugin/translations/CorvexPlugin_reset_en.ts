@@ -4,12 +4,13 @@
 <context>
     <name>CorvexPlugin::ResetPasswordDialog</name>
     <message>
-        <location filename="../ui/BaseWidget/ResetPasswordDialog/ResetPasswordDialog.cpp" line="+435"/>
+        <location filename="../ui/BaseWidget/ResetPasswordDialog/ResetPasswordDialog.cpp" line="+462"/>
+        <location line="+2"/>
         <source>Export failed.</source>
         <translation>Export failed.</translation>
     </message>
     <message>
-        <location line="-353"/>
+        <location line="-382"/>
         <source>Reset Password</source>
         <translation>Reset Password</translation>
     </message>
@@ -19,7 +20,7 @@
         <translation>Key authentication</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+165"/>
         <source>guid</source>
         <translation>guid</translation>
     </message>
@@ -30,18 +31,18 @@
     </message>
     <message>
         <location line="+138"/>
-        <location line="+287"/>
+        <location line="+316"/>
         <source>Get questions failed.</source>
         <translation>Get questions failed.</translation>
     </message>
     <message>
-        <location line="-286"/>
-        <location line="+287"/>
+        <location line="-315"/>
+        <location line="+316"/>
         <source>Please set questions first.</source>
         <translation>Please set questions first.</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-305"/>
         <source>Input key</source>
         <translation>Input key</translation>
     </message>
@@ -51,7 +52,17 @@
         <translation>Import File</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+7"/>
+        <source>The key request could not be fetched.</source>
+        <translation>The key request could not be fetched.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Export failed: the key request could not be fetched.</source>
+        <translation>Export failed: the key request could not be fetched.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <location line="+10"/>
         <source>Strong</source>
         <translation>Strong</translation>
@@ -225,7 +236,7 @@
         <translation>Export</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+80"/>
         <source>Second step, import the key information from the manufacturer;</source>
         <translation>Second step, import the key information from the manufacturer;</translation>
     </message>

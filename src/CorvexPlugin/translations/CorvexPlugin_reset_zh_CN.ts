@@ -4,12 +4,13 @@
 <context>
     <name>CorvexPlugin::ResetPasswordDialog</name>
     <message>
-        <location filename="../ui/BaseWidget/ResetPasswordDialog/ResetPasswordDialog.cpp" line="+435"/>
+        <location filename="../ui/BaseWidget/ResetPasswordDialog/ResetPasswordDialog.cpp" line="+462"/>
+        <location line="+2"/>
         <source>Export failed.</source>
         <translation>导出失败。</translation>
     </message>
     <message>
-        <location line="-353"/>
+        <location line="-382"/>
         <source>Reset Password</source>
         <translation>重置密码</translation>
     </message>
@@ -19,7 +20,7 @@
         <translation>密钥认证</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+165"/>
         <source>guid</source>
         <translation>GUID</translation>
     </message>
@@ -30,18 +31,18 @@
     </message>
     <message>
         <location line="+138"/>
-        <location line="+287"/>
+        <location line="+316"/>
         <source>Get questions failed.</source>
         <translation>获取安全问题失败。</translation>
     </message>
     <message>
-        <location line="-286"/>
-        <location line="+287"/>
+        <location line="-315"/>
+        <location line="+316"/>
         <source>Please set questions first.</source>
         <translation>请先设置安全问题。</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-305"/>
         <source>Input key</source>
         <translation>输入密钥</translation>
     </message>
@@ -51,7 +52,17 @@
         <translation>导入文件</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+7"/>
+        <source>The key request could not be fetched.</source>
+        <translation>无法获取密钥申请。</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Export failed: the key request could not be fetched.</source>
+        <translation>导出失败：无法获取密钥申请。</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <location line="+10"/>
         <source>Strong</source>
         <translation>强</translation>
@@ -225,7 +236,7 @@
         <translation>导出</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+80"/>
         <source>Second step, import the key information from the manufacturer;</source>
         <translation>第二步，导入厂商提供的密钥信息；</translation>
     </message>

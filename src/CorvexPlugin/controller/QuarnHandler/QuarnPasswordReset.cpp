@@ -51,8 +51,11 @@ bool QuarnPasswordReset::readKeyRequest(bool longForm, QuarnKeyRequest &request,
 {
     std::memset(&request, 0, sizeof(request));
     width = longForm ? kLongRequestWidth : kShortRequestWidth;
-    return m_handler.getDeviceConfig(m_serial, longForm ? QUARN_CONFIG_KEY_REQUEST : QUARN_CONFIG_KEY_REQUEST_SHORT,
-                                     nullptr, 0, &request, 4 + width);
+    const bool read = m_handler.getDeviceConfig(m_serial,
+                                                longForm ? QUARN_CONFIG_KEY_REQUEST : QUARN_CONFIG_KEY_REQUEST_SHORT,
+                                                nullptr, 0, &request, 4 + width);
+    m_lastError = read ? 0 : m_handler.getLastError();
+    return read;
 }
 
 bool QuarnPasswordReset::keyRequestText(QString &text)

@@ -30,7 +30,8 @@ public:
     QuestionState readQuestions(QList<int> &setNumbers);
     // The long key request as text (up to its first zero byte), as the QR code shows it.
     bool keyRequestText(QString &text);
-    // The key request as a key file holds it: the long or the short form, as many bytes as the device gave.
+    // The key request as a key file holds it: the long or the short form, as many bytes as the device gave. Both
+    // leave lastError() as reset() does.
     bool keyRequestBytes(bool longForm, QByteArray &bytes);
     // Sends the block; lastError() is then 0, the library's error or QUARN_ERROR_NO_DEVICE (serial not sendable).
     bool reset(ResetRequestBlock &block);

@@ -144,9 +144,9 @@ ResetPasswordDialog::ResetPasswordDialog(QWidget *parent)
     m_ui->m_labelPic1->setPixmap(QPixmap(QStringLiteral(":/CorvexFunc/Public/Image/Public/1_24.png")));
     m_ui->m_labelPic2->setPixmap(QPixmap(QStringLiteral(":/CorvexFunc/Public/Image/Public/2_24.png")));
 
-    for (QWidget *tip : {m_ui->filePathErrorFrame, m_ui->pwdErrorFrame, m_ui->errorFrame, m_ui->guidFilePathErrorFrame,
-                         m_ui->pwdErrorFrame_2, m_ui->errorFrame_2, m_ui->pwdErrorFrame_3, m_ui->errorFrame_3,
-                         m_ui->answer1ErrorFrame, m_ui->answer2ErrorFrame, m_ui->answer3ErrorFrame})
+    for (QWidget *tip : {m_ui->keyRequestErrorFrame, m_ui->filePathErrorFrame, m_ui->pwdErrorFrame, m_ui->errorFrame,
+                         m_ui->guidFilePathErrorFrame, m_ui->pwdErrorFrame_2, m_ui->errorFrame_2, m_ui->pwdErrorFrame_3,
+                         m_ui->errorFrame_3, m_ui->answer1ErrorFrame, m_ui->answer2ErrorFrame, m_ui->answer3ErrorFrame})
         tip->hide();
 
     for (int id = 1; id <= SecurityQuestions::kCount; ++id)
@@ -402,8 +402,30 @@ void ResetPasswordDialog::onMaualAutoChanged()
 void ResetPasswordDialog::showQrCode()
 {
     QString request;
-    if (!m_reset.keyRequestText(request))
+    if (!m_reset.keyRequestText(request)) {
+        keyRequestFailed(tr("The key request could not be fetched."));
         return;
+    }
+    drawQrCode(request);
+}
+
+void ResetPasswordDialog::keyRequestFailed(const QString &failure)
+{
+    // A code left from an earlier request would give a key the device no longer takes.
+    m_qrEncoder.setString(QString());
+    m_ui->m_labelQcCode->clear();
+    showKeyRequestTip(withReason(failure, m_reset.lastError()));
+}
+
+void ResetPasswordDialog::showKeyRequestTip(const QString &text)
+{
+    m_ui->keyRequestErrorFrame->setText(text);
+    m_ui->keyRequestErrorFrame->show();
+}
+
+void ResetPasswordDialog::drawQrCode(const QString &request)
+{
+    m_ui->keyRequestErrorFrame->hide();
     m_qrEncoder.setString(request);
     const QImage code = m_qrEncoder.QRCode(kQrCodeSide);
     // A long request needs more than the label's pixels for modules a camera can read: the label grows for it.
@@ -421,8 +443,13 @@ void ResetPasswordDialog::onExportFile()
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     QByteArray request;
-    if (!m_reset.keyRequestBytes(m_keyMode, request))
+    if (!m_reset.keyRequestBytes(m_keyMode, request)) {
+        keyRequestFailed(tr("Export failed: the key request could not be fetched."));
         return;
+    }
+    // The device takes a key for its latest request only: the code shown is that request from now on.
+    if (m_keyMode)
+        drawQrCode(QString::fromUtf8(request));
     QString serial = deviceSerial();
     serial.replace(QLatin1Char('\\'), QLatin1Char('_')).replace(QLatin1Char('/'), QLatin1Char('_'));
     const QDateTime now = QDateTime::currentDateTime();
@@ -430,9 +457,11 @@ void ResetPasswordDialog::onExportFile()
         + now.toString(QStringLiteral("hhmm")) + QStringLiteral(".xml");
     // Written whole or not at all, readable by the owner only.
     FileGuard::SafeFileWriter file(path, FileGuard::SafeFileWriter::OwnerOnly);
-    if (!file.open() || !file.write(request.constData(), request.size()) || !file.commit())
+    if (!file.open() || !file.write(request.constData(), request.size()) || !file.commit()) {
+        showKeyRequestTip(tr("Export failed."));
         kalui::TipDialogWithButtom::showWarnMessageInfo(QStringLiteral(":/CorvexFunc/Public/Image/Public/hint.png"),
                                                         tr("Export failed."), this);
+    }
 }
 
 void ResetPasswordDialog::onImportFile()
@@ -711,13 +740,17 @@ void ResetPasswordDialog::send(ResetRequestBlock &block)
 {
     m_lastSucceeded = m_reset.reset(block);
     m_lastError = m_reset.lastError();
-    m_lastResultText = m_lastSucceeded ? tr("Reset password Succeed.") : tr("Reset password failed.");
-    const QString detail = ErrorMessage::quarnErrorText(m_lastError);
-    if (!detail.isEmpty())
-        m_lastResultText += QLatin1Char('\n') + detail;
+    m_lastResultText = withReason(m_lastSucceeded ? tr("Reset password Succeed.") : tr("Reset password failed."),
+                                  m_lastError);
     emit signalResetPsw();
     kalui::TipDialogWithButtom::showWarnMessageInfo(QStringLiteral(":/CorvexFunc/Public/Image/Public/hint.png"),
                                                     m_lastResultText, this);
+}
+
+QString ResetPasswordDialog::withReason(const QString &text, int code)
+{
+    const QString detail = ErrorMessage::quarnErrorText(code);
+    return detail.isEmpty() ? text : text + QLatin1Char('\n') + detail;
 }
 
 void ResetPasswordDialog::onResetPassword()

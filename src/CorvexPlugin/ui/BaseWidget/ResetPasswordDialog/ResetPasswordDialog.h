@@ -98,7 +98,14 @@ private:
     void rateStrength(const PasswordBlock &block, const QString &text);
     void fetchQuestions();
     void fillQuestionBox(int box, const QList<int> &numbers, int index);
+    // Fetches a key request and shows it as a QR code; on failure the code goes and the tip line says why.
     void showQrCode();
+    void drawQrCode(const QString &request);
+    void keyRequestFailed(const QString &failure);
+    // The tip line under the key request's code and export.
+    void showKeyRequestTip(const QString &text);
+    // The text, and the discovery library's text of the code on a line of its own when it has one.
+    static QString withReason(const QString &text, int code);
     void report(kalui::MultiStateLineEdit *field, TipMessageItem *tip, QLabel *hint, const QString &text, bool focus);
     bool checkNewPassword(const PasswordBlock &block, const QString &password, const QString &confirmation,
                           bool strictTexts);
