@@ -2,6 +2,7 @@
 // alone: a copy of a device's announce under a MAC one lower or in capitals with its own key, the device's own MAC
 // with another key, a second answer for a device discovery does not know. Each operation that carries a password,
 // key, code or answer, through the plug-in's own callers, and an activation through the real window.
+#include "DiscoveryWindowDriver.h"
 #include "FleetFixture.h"
 #include "LoopbackSubnets.h"
 #include "QuarnDevicePeer.h"
@@ -186,12 +187,16 @@ private:
 
     // The window's page and its impostor, started by the first end-to-end row.
     bool startWindow();
-    int errorRowsOf(const QString &address) const;
-    int errorRowsOf(const QString &address, const QString &details) const;
+    int errorRowsOf(const QString &address, const QString &details = QString()) const
+    {
+        return DiscoveryWindowDriver::errorRows(m_window.get(), address, details);
+    }
     // The peer sends the record (or its goodbye); true once the window lists a row of the MAC, or none.
     bool windowHears(Peer &peer, const QUARN_DEVICE_INFO_V40 &record, bool goodbye = false);
-    // Ticks the row of the MAC alone, activates it from the tool bar and confirms the panel; the tip shown.
-    QString activateFromToolBar(const QString &mac);
+    QString activateFromToolBar(const QString &mac)
+    {
+        return DiscoveryWindowDriver::activateFromToolBar(m_window.get(), mac, QLatin1String(kPassword), m_tips);
+    }
 
     std::unique_ptr<Peer> m_windowImpostor;
     std::unique_ptr<Peer> m_windowForger; // announces with the real device's public key
@@ -879,25 +884,6 @@ bool TestDiscoveryImpostor::startWindow()
         int(TestTime::bound(10000)));
 }
 
-int TestDiscoveryImpostor::errorRowsOf(const QString &address) const
-{
-    ErrorModel *errors = m_window->errorWidget()->errorModel();
-    int rows = 0;
-    for (int row = 0; row < errors->rowCount(); ++row)
-        rows += errors->index(row, ErrorModel::IpColumn).data().toString() == address;
-    return rows;
-}
-
-int TestDiscoveryImpostor::errorRowsOf(const QString &address, const QString &details) const
-{
-    ErrorModel *errors = m_window->errorWidget()->errorModel();
-    int rows = 0;
-    for (int row = 0; row < errors->rowCount(); ++row)
-        rows += errors->index(row, ErrorModel::IpColumn).data().toString() == address
-            && errors->index(row, ErrorModel::DetailsColumn).data().toString().contains(details);
-    return rows;
-}
-
 bool TestDiscoveryImpostor::windowHears(Peer &peer, const QUARN_DEVICE_INFO_V40 &record, bool goodbye)
 {
     QuarnFuncModel *model = m_window->quarnFuncWidget()->model();
@@ -905,35 +891,6 @@ bool TestDiscoveryImpostor::windowHears(Peer &peer, const QUARN_DEVICE_INFO_V40 
     peer.setRecord(record);
     return peer.announce(goodbye)
         && QTest::qWaitFor([&] { return (model->rowOf(mac) >= 0) != goodbye; }, int(TestTime::bound(10000)));
-}
-
-QString TestDiscoveryImpostor::activateFromToolBar(const QString &mac)
-{
-    QuarnFuncWidget *page = m_window->quarnFuncWidget();
-    QuarnFuncModel *model = page->model();
-    const int row = model->rowOf(mac);
-    if (row < 0)
-        return QStringLiteral("no row of %1").arg(mac);
-    for (int r = 0; r < model->rowCount(); ++r)
-        PageFixture::tick(model, r, r == row);
-    BaseConfigButon *activate = page->toolBar()->button(QuarnOperateType::Active);
-    if (!activate || !activate->isEnabled())
-        return QStringLiteral("Activate is not enabled");
-    QTest::mouseClick(activate, Qt::LeftButton);
-    auto *panel = m_window->findChild<ActiveDialog *>();
-    if (!panel
-        || !QTest::qWaitFor([this] { return m_window->panelAnimation()->state() == QAbstractAnimation::Stopped; }))
-        return QStringLiteral("no activation panel");
-    panel->findChild<QLineEdit *>(QStringLiteral("m_lineEditNewPassword"))->setText(QLatin1String(kPassword));
-    panel->findChild<QLineEdit *>(QStringLiteral("m_lineEditConfirmPassword"))->setText(QLatin1String(kPassword));
-    m_tips.clear();
-    QTest::mouseClick(panel->confirmButton(), Qt::LeftButton);
-    const QString tip = m_tips.size() == 1 ? m_tips.first() : QStringLiteral("%1 tips").arg(m_tips.size());
-    if (panel->isVisible())
-        m_window->onCancelButtonClicked();
-    if (!QTest::qWaitFor([this] { return m_window->panelAnimation()->state() == QAbstractAnimation::Stopped; }))
-        return QStringLiteral("the panel stays: ") + tip;
-    return tip;
 }
 
 // The real window: the user ticks the real device's row and activates it from the tool bar while an impostor
