@@ -762,6 +762,24 @@ private slots:
             << QByteArray("{\"AcsCfg\":{\"voicePrompt\":true,\"name\":\"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80\","
                           "\"serial\":18446744073709551615,\"least\":-9223372036854775808}}")
             << Changes{{"/AcsCfg/voicePrompt", "false"}};
+        // Reals as firmware writes them: jsoncpp's own writer (17 digits), and a float field as cJSON spells it (15
+        // digits unless they do not read back, else 17). Each is its double's value and goes back as that double.
+        Json::Value acs;
+        acs["AcsCfg"]["voicePrompt"] = true;
+        acs["AcsCfg"]["highestThermalThreshold"] = 37.3;
+        const QByteArray jsoncpp = QByteArray::fromStdString(Json::writeString(Json::StreamWriterBuilder(), acs));
+        QVERIFY(jsoncpp.contains("37.299999999999997"));
+        QTest::newRow("JSON, a real as jsoncpp writes it")
+            << "AccessControl/AcsCfg?format=json" << jsoncpp << Changes{{"/AcsCfg/voicePrompt", "false"}};
+        char cJson[32];
+        std::snprintf(cJson, sizeof cJson, "%1.15g", double(37.3f));
+        if (std::strtod(cJson, nullptr) != double(37.3f))
+            std::snprintf(cJson, sizeof cJson, "%1.17g", double(37.3f));
+        QCOMPARE(QByteArray(cJson), QByteArray("37.299999237060547"));
+        QTest::newRow("JSON, a float as cJSON writes it")
+            << "AccessControl/AcsCfg?format=json"
+            << "{\"AcsCfg\":{\"voicePrompt\":true,\"highestThermalThreshold\":" + QByteArray(cJson) + "}}"
+            << Changes{{"/AcsCfg/voicePrompt", "false"}};
         QTest::newRow("XML, login page") << "AccessControl/M1CardEncryptCfg"
                                          << QByteArray("<html><body>Login</body></html>") << Changes();
         QTest::newRow("XML, another root name")

@@ -12,6 +12,7 @@
 #include "controller/BatchControl/SetConfigFileTask.h"
 #include "controller/BatchControl/TrafiicPlateListCfgTask.h"
 
+#include "BoundedJson.h"
 #include "HostileXml.h"
 #include "LoopbackHttpPeer.h"
 #include "Ovrin.h"
@@ -23,6 +24,7 @@
 #include <json/json.h>
 
 #include <cstring>
+#include <limits>
 #include <memory>
 
 using namespace CorvexPlugin;
@@ -351,9 +353,9 @@ private slots:
         }
     }
 
-    // A real is written back as the very number the device gave, in its shortest form: one a double cannot hold,
-    // or given with more digits than its double's shortest form, would reach the device as another number (a
-    // bad reply, nothing written). The writer's own form has 17 digits.
+    // A real is taken when it is its double correctly rounded, and written back as that double's shortest form, so
+    // the device gets the number it gave; one no double holds as written would reach it as another (a bad reply,
+    // nothing written). The writer's own form has 17 digits.
     void jsonRealsWrittenBack_data()
     {
         QTest::addColumn<QByteArray>("real");
@@ -375,7 +377,17 @@ private slots:
             {"12.345678901234567890123", ""},
             {"1e-400", ""},
             {"123456789012345678901234567890.0", ""},
-            {"0.10000000000000001", ""},
+            {"1.7976931348623158e308", ""},
+            {"0.10000000000000000001", ""},
+            // As printf's %.17g and %.15g, jsoncpp, cJSON and a double's exact value spell them.
+            {"0.10000000000000001", "0.1"},
+            {"37.299999999999997", "37.3"},
+            {"1.1000000000000001", "1.1"},
+            {"9.9999999999999992e+22", "1e+23"},
+            {"37.299999237060547", "37.29999923706055"},
+            {"0.333333333333333", "0.333333333333333"},
+            {"4.9406564584124654e-324", "5e-324"},
+            {"0.1000000000000000055511151231257827021181583404541015625", "0.1"},
         };
         for (const auto &real : reals)
             QTest::newRow(real.first.constData()) << real.first << real.second;
@@ -389,6 +401,92 @@ private slots:
                  written.isEmpty() ? int(CodeBadReply) : 0);
         if (!written.isEmpty())
             QCOMPARE(DeviceDocument::writeJson(document), "{\n   \"level\" : " + written + "\n}");
+    }
+
+    // A refusal names the value refused.
+    void jsonRefusalNamesTheValue_data()
+    {
+        QTest::addColumn<QByteArray>("member");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a real") << QByteArray("\"level\": 12.345678901234567890123")
+                                << "the real 12.345678901234567890123, which no double holds as written";
+        QTest::newRow("a long real") << QByteArray("\"level\": 1.0000000000000000000000000000000000000000000000001")
+                                     << "the real 1.00000000000000000000000000000000000..., which no double holds "
+                                        "as written";
+        QTest::newRow("an integer") << QByteArray("\"serial\": 123456789012345678901234567890")
+                                    << "the integer 123456789012345678901234567890, beyond 64 bits";
+        QTest::newRow("a text") << QByteArray("\"name\": \"caf\xe9\"") << "a text that is not UTF-8";
+        QTest::newRow("a name") << QByteArray("\"caf\xe9\": 1") << "a name that is not UTF-8";
+        QTest::newRow("a lone surrogate") << QByteArray("\"name\": \"\\udc00\"") << "a text that is not UTF-8";
+        QTest::newRow("half a surrogate pair") << QByteArray("\"name\": \"\\ud800\\u0041\"") << "half a surrogate pair";
+    }
+    void jsonRefusalNamesTheValue()
+    {
+        QFETCH(QByteArray, member);
+        QFETCH(QString, reason);
+        const std::string text = "{\"on\": true, " + member.toStdString() + "}";
+        BoundedJson::Limits limits;
+        limits.exact = true;
+        Json::Value root;
+        std::string error;
+        QVERIFY(!BoundedJson::parse(text, root, &error, limits));
+        QCOMPARE(QString::fromStdString(error), reason);
+    }
+
+    // Every real as common writers spell it is taken, and written back it reads as the same double: printf's %.17g
+    // and %.15g, jsoncpp's own writer, cJSON (%1.15g unless that does not read back, else %1.17g, as for a float
+    // field) and the double's exact value written out in full.
+    void jsonRealsAsCommonWritersSpellThem()
+    {
+        const double values[] = {37.3,
+                                 1.1,
+                                 0.1,
+                                 0.1 + 0.2,
+                                 1e23,
+                                 1.0 / 3,
+                                 double(37.3f),
+                                 1.5,
+                                 -2.75e-5,
+                                 123456.789,
+                                 std::numeric_limits<double>::denorm_min(),
+                                 std::numeric_limits<double>::max(),
+                                 std::numeric_limits<double>::min(),
+                                 9007199254740992.0};
+        const auto printed = [](const char *form, double value) {
+            char text[1200];
+            std::snprintf(text, sizeof text, form, value);
+            return QByteArray(text);
+        };
+        Json::StreamWriterBuilder jsoncpp;
+        jsoncpp["indentation"] = "";
+        for (double value : values) {
+            const QByteArray cJson = printed("%1.15g", value).toDouble() == value ? printed("%1.15g", value)
+                                                                                  : printed("%1.17g", value);
+            const QList<QPair<const char *, QByteArray>> spellings = {
+                {"%.17g", printed("%.17g", value)},
+                {"%.15g", printed("%.15g", value)},
+                {"jsoncpp", QByteArray::fromStdString(Json::writeString(jsoncpp, Json::Value(value)))},
+                {"cJSON", cJson},
+                {"exact", printed("%.800g", value)}};
+            for (const auto &spelling : spellings) {
+                // Spelled without a point, a whole number would be an integer: the writers give such ones so too.
+                const QByteArray real = spelling.second.contains('.') || spelling.second.contains('e')
+                    ? spelling.second
+                    : spelling.second + ".0";
+                const QByteArray what = spelling.first + QByteArray(": ") + real;
+                bool finite = false;
+                real.toDouble(&finite);
+                if (!finite)
+                    continue; // 15 digits of the largest double spell a number beyond it: no double holds that
+
+                Json::Value document;
+                QVERIFY2(DeviceDocument::readJson("{\"level\": " + real + "}", document, true) == 0, what);
+                const QByteArray body = DeviceDocument::writeJson(document);
+                Json::Value again;
+                QVERIFY2(DeviceDocument::readJson(body, again, true) == 0, what + " written as " + body);
+                QVERIFY2(again["level"].asDouble() == real.toDouble(), what + " written as " + body);
+            }
+        }
     }
 
     // The upload token is taken from the first value of its reply, as the device's token read is; what follows

@@ -238,49 +238,80 @@ std::string shortestReal(double value)
     return shortest;
 }
 
-// Whether the real read from [begin, end) is the very number its shortest text gives back. One a double cannot
-// hold (9007199254740993.0, 1e-400, 23 digits) or written with more digits than that text has
-// (0.10000000000000001) would reach the device as another number.
-bool realWrittenBackAsRead(const char *begin, const char *end, double value)
+// A double's exact value has at most 767 significant digits: a spelling with more is no double's value.
+constexpr size_t kMostDigits = 800;
+
+// Whether the real [begin, end) is its double correctly rounded: the double written with as many significant digits
+// as the spelling has (trailing zeros aside) gives those digits back. So "37.299999999999997" (printf's %.17g),
+// "37.3" and a double's exact value written out in full are taken, and written back shortest they reach the device
+// as the same number; "9007199254740993.0", "1e-400" or 23 digits of a number are no double's value and are not.
+bool spelledAsItsDouble(const char *begin, const char *end, double value)
 {
-    const std::string shortest = shortestReal(value);
     Decimal read;
-    Decimal written;
-    return !shortest.empty() && readDecimal(begin, end, read)
-        && readDecimal(shortest.data(), shortest.data() + shortest.size(), written) && read == written;
+    if (!readDecimal(begin, end, read) || read.digits.size() > kMostDigits)
+        return false;
+    const int precision = std::max(1, static_cast<int>(read.digits.size())) - 1;
+    std::string text(kMostDigits + 16, '\0');
+    const std::to_chars_result written = std::to_chars(&text[0], &text[0] + text.size(), value,
+                                                       std::chars_format::scientific, precision);
+    Decimal again;
+    return written.ec == std::errc() && readDecimal(text.data(), written.ptr, again) && read == again;
+}
+
+// A spelling as a reason names it, cut where it is long.
+std::string quoted(const char *begin, const char *end)
+{
+    const size_t length = static_cast<size_t>(end - begin);
+    return length <= 40 ? std::string(begin, end) : std::string(begin, begin + 37) + "...";
 }
 
 // Whether the writer gives `value` back as it was read from `text`: every text in UTF-8, every number that was
-// written as an integer held as one (the parser reads one outside 64 bits as a double) and every real the very
-// number its shortest text is.
-bool writtenBackAsRead(const Json::Value &value, const char *text)
+// written as an integer held as one (the parser reads one outside 64 bits as a double) and every real its double
+// correctly rounded. Otherwise `refused` names the first value that is not.
+bool writtenBackAsRead(const Json::Value &value, const char *text, std::string &refused)
 {
     const char *begin = nullptr;
     const char *end = nullptr;
     switch (value.type()) {
     case Json::stringValue:
-        return !value.getString(&begin, &end) || isUtf8(begin, end);
+        if (value.getString(&begin, &end) && !isUtf8(begin, end))
+            refused = "a text that is not UTF-8";
+        return refused.empty();
     case Json::intValue:
     case Json::uintValue: // "-" alone reads as 0
         begin = text + value.getOffsetStart();
         end = text + value.getOffsetLimit();
-        return std::find_if(begin, end, [](char c) { return c >= '0' && c <= '9'; }) != end;
+        if (std::find_if(begin, end, [](char c) { return c >= '0' && c <= '9'; }) == end)
+            refused = "a number without digits";
+        return refused.empty();
     case Json::realValue:
         begin = text + value.getOffsetStart();
         end = text + value.getOffsetLimit();
-        return std::find_if(begin, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; }) != end
-            && realWrittenBackAsRead(begin, end, value.asDouble());
+        if (std::find_if(begin, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; }) == end)
+            refused = "the integer " + quoted(begin, end) + ", beyond 64 bits";
+        else if (!spelledAsItsDouble(begin, end, value.asDouble()))
+            refused = "the real " + quoted(begin, end) + ", which no double holds as written";
+        return refused.empty();
     case Json::arrayValue:
     case Json::objectValue:
         for (auto member = value.begin(); member != value.end(); ++member) {
             begin = member.memberName(&end);
-            if ((begin && !isUtf8(begin, end)) || !writtenBackAsRead(*member, text))
+            if (begin && !isUtf8(begin, end))
+                refused = "a name that is not UTF-8";
+            if (!refused.empty() || !writtenBackAsRead(*member, text, refused))
                 return false;
         }
         return true;
     default:
         return true;
     }
+}
+
+// Whether every value reads back as given (see writtenBackAsRead); otherwise `refused` names the first that does not.
+bool exactValues(const Json::Value &root, const char *text, std::string &refused)
+{
+    refused.clear();
+    return writtenBackAsRead(root, text, refused);
 }
 
 // The number [at, end) as the writer wrote it, a real in its shortest form. The writer's reals hold a point or an
@@ -395,10 +426,10 @@ bool BoundedJson::parse(const char *begin, const char *end, Json::Value &root, s
         if (reader->parse(document, end, &root, &reason)) {
             if (limits.wholeDocument && !endsAfterValue(document + root.getOffsetLimit(), end))
                 reason = "text after the document";
-            else if (limits.exact && (!writtenBackAsRead(root, document) || !surrogatesPaired(document, end)))
-                reason = "a text that is not UTF-8, an integer outside 64 bits or a real a double cannot hold";
-            else
+            else if (!limits.exact || (exactValues(root, document, reason) && surrogatesPaired(document, end)))
                 return true;
+            else if (reason.empty())
+                reason = "half a surrogate pair";
         }
     } catch (const Json::Exception &exception) {
         reason = exception.what();

@@ -26,8 +26,9 @@ public:
         // in an object (the parser keeps the last), a text that is not UTF-8 (a byte of another encoding, or a lone
         // surrogate escape: the writer puts U+FFFD in its place, or the character it makes with the next escape),
         // an integer outside 64 bits (read as the nearest double) or with no digit ("-" reads as 0), or a real that
-        // is not the very number its shortest form gives (9007199254740993.0 and 1e-400 read as the nearest double,
-        // 0.10000000000000001 is written back as 0.1).
+        // is not its double correctly rounded (9007199254740993.0 and 1e-400 read as another number). A real such as
+        // 0.10000000000000001 (17 digits, as printf's %.17g writes it) is taken: written back as 0.1, it reads as the
+        // same double. The error names the value refused.
         bool exact = false;
     };
 
