@@ -61,15 +61,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(read == CodeSuccess ? buffer.isEmpty() || json.isObject() || json.isArray() : json.isNull());
     if (read == CodeSuccess && !buffer.isEmpty()) {
         Json::Value again;
-        FUZZ_CHECK(DeviceDocument::readJson(buffer + QByteArray("\r\n\0 \0", 5), again) == CodeSuccess);
-        FUZZ_CHECK(again == json);
-        FUZZ_CHECK(DeviceDocument::readJson(buffer + QByteArray("\0 /* c */\0", 10), again) == CodeSuccess);
-        FUZZ_CHECK(again == json);
+        // What may surround a document changes nothing, unless it takes the reply past the reader's bound: then the
+        // reply is refused for its size alone.
+        const auto readsTheSame = [&json, &again](const QByteArray &reply) {
+            const int code = DeviceDocument::readJson(reply, again);
+            if (size_t(reply.size()) > BoundedJson::Limits().maxBytes)
+                return code == CodeBadReply;
+            return code == CodeSuccess && again == json;
+        };
+        FUZZ_CHECK(readsTheSame(buffer + QByteArray("\r\n\0 \0", 5)));
+        FUZZ_CHECK(readsTheSame(buffer + QByteArray("\0 /* c */\0", 10)));
         const QByteArray mark = "\xEF\xBB\xBF";
-        if (!buffer.startsWith(mark)) {
-            FUZZ_CHECK(DeviceDocument::readJson(mark + buffer, again) == CodeSuccess);
-            FUZZ_CHECK(again == json);
-        }
+        if (!buffer.startsWith(mark))
+            FUZZ_CHECK(readsTheSame(mark + buffer));
         for (const char *after : {"\n}", "\n0", "\n\"x\""}) {
             FUZZ_CHECK(DeviceDocument::readJson(buffer + after, again) == CodeBadReply);
             FUZZ_CHECK(DeviceDocument::readJson(buffer + QByteArray(1, '\0') + after, again) == CodeBadReply);
