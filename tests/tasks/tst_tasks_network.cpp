@@ -598,9 +598,10 @@ private slots:
         QCOMPARE(document(kCamera, path), utf16);
     }
 
-    // Every copy of the device's old list is replaced by the built one; a body whose splice reaches into other
-    // markup, drops something beside the list or leaves another list is not sent. In `sent`, @ stands for the
-    // built list.
+    // Every TextOverlayList element of the device's document, as a reader finds it, is replaced by the built list
+    // under the old one's name and namespace declarations; text that only looks like a list (in a comment, an
+    // instruction, CDATA, an attribute) stays as it was. In `sent`, @ stands for the list built under the plain
+    // name, $ for the one built under `listName` (a qualified name, then the declarations).
     void osdOverlayListReplaced_data()
     {
         const QByteArray old = "<TextOverlayList size=\"8\"><TextOverlay><id>1</id><enabled>true</enabled>"
@@ -609,95 +610,136 @@ private slots:
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<int>("code");
         QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<QStringList>("listName");
+        const QStringList plainName;
         QTest::newRow("plain") << declaration + "<VideoOverlay>" + old
                 + "<DateTimeOverlay><enabled>true</enabled></DateTimeOverlay></VideoOverlay>\n"
                                << 0
                                << declaration
-                + "<VideoOverlay>@<DateTimeOverlay><enabled>true</enabled></DateTimeOverlay></VideoOverlay>\n";
-        QTest::newRow("list first in a comment")
-            << "<VideoOverlay><!-- <TextOverlayList> holds eight lines -->" + old + "</VideoOverlay>"
-            << int(CodeBadReply) << QByteArray();
-        QTest::newRow("list first in a comment, another after")
-            << "<VideoOverlay><!-- <TextOverlayList> -->" + old + "<!-- end --><DateTimeOverlay/></VideoOverlay>"
-            << int(CodeBadReply) << QByteArray();
-        QTest::newRow("list first in an instruction")
-            << declaration + "<?editor <TextOverlayList?><VideoOverlay>" + old + "</VideoOverlay>" << int(CodeBadReply)
-            << QByteArray();
-        QTest::newRow("list first in the document type")
-            << "<!DOCTYPE VideoOverlay [<!-- <TextOverlayList --> ]><VideoOverlay>" + old + "</VideoOverlay>"
-            << int(CodeBadReply) << QByteArray();
-        QTest::newRow("list end in CDATA")
+                + "<VideoOverlay>@<DateTimeOverlay><enabled>true</enabled></DateTimeOverlay></VideoOverlay>\n"
+                               << plainName;
+        QTest::newRow("list text in a comment before the list")
+            << "<VideoOverlay><!-- <TextOverlayList> holds eight lines -->" + old + "</VideoOverlay>" << 0
+            << QByteArray("<VideoOverlay><!-- <TextOverlayList> holds eight lines -->@</VideoOverlay>") << plainName;
+        QTest::newRow("list text in an instruction before the list")
+            << declaration + "<?editor <TextOverlayList?><VideoOverlay>" + old + "</VideoOverlay>" << 0
+            << declaration + "<?editor <TextOverlayList?><VideoOverlay>@</VideoOverlay>" << plainName;
+        QTest::newRow("list end in CDATA inside the list")
             << QByteArray("<VideoOverlay><TextOverlayList><TextOverlay><id>1</id><enabled>true</enabled><displayText>"
                           "<![CDATA[</TextOverlayList>]]></displayText></TextOverlay></TextOverlayList></VideoOverlay>")
-            << int(CodeBadReply) << QByteArray();
+            << 0 << QByteArray("<VideoOverlay>@</VideoOverlay>") << plainName;
         QTest::newRow("sibling named like the list before it")
-            << "<VideoOverlay><TextOverlayListCap max=\"8\"/><DateTimeOverlay/>" + old + "</VideoOverlay>"
-            << int(CodeBadReply) << QByteArray();
-        QTest::newRow("old list twice, the copy in a comment") << "<VideoOverlay>" + old + "<!-- as shipped: " + old
-                + " --></VideoOverlay>" << 0 << QByteArray("<VideoOverlay>@<!-- as shipped: @ --></VideoOverlay>");
-        QTest::newRow("old list twice, both elements")
-            << "<VideoOverlay>" + old + "<Previous>" + old + "</Previous></VideoOverlay>" << 0
-            << QByteArray("<VideoOverlay>@<Previous>@</Previous></VideoOverlay>");
-        QTest::newRow("a second list of other text")
-            << "<VideoOverlay>" + old + "<Previous><TextOverlayList/></Previous></VideoOverlay>" << int(CodeBadReply)
-            << QByteArray();
-        QTest::newRow("empty list element before the list")
-            << "<VideoOverlay><Previous><TextOverlayList/></Previous>" + old + "</VideoOverlay>" << int(CodeBadReply)
-            << QByteArray();
+            << "<VideoOverlay><TextOverlayListCap max=\"8\"/><DateTimeOverlay/>" + old + "</VideoOverlay>" << 0
+            << QByteArray("<VideoOverlay><TextOverlayListCap max=\"8\"/><DateTimeOverlay/>@</VideoOverlay>")
+            << plainName;
+        QTest::newRow("old list copied into a comment")
+            << "<VideoOverlay>" + old + "<!-- as shipped: " + old + " --></VideoOverlay>" << 0
+            << "<VideoOverlay>@<!-- as shipped: " + old + " --></VideoOverlay>" << plainName;
+        QTest::newRow("old list copied into CDATA")
+            << "<VideoOverlay>" + old + "<Note><![CDATA[" + old + "]]></Note></VideoOverlay>" << 0
+            << "<VideoOverlay>@<Note><![CDATA[" + old + "]]></Note></VideoOverlay>" << plainName;
+        QTest::newRow("two lists, both elements")
+            << "<VideoOverlay>" + old + "<Previous><TextOverlayList/></Previous></VideoOverlay>" << 0
+            << QByteArray("<VideoOverlay>@<Previous>@</Previous></VideoOverlay>") << plainName;
+        QTest::newRow("end tag with a space")
+            << QByteArray("<VideoOverlay><TextOverlayList><TextOverlay/></TextOverlayList ><!-- </TextOverlayList> -->"
+                          "</VideoOverlay>")
+            << 0 << QByteArray("<VideoOverlay>@<!-- </TextOverlayList> --></VideoOverlay>") << plainName;
         // Shapes a device may send that are read and written back as they came.
         QTest::newRow("CRLF and a byte order mark")
             << "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<VideoOverlay>\r\n" + old
                 + "\r\n<DateTimeOverlay/>\r\n</VideoOverlay>\r\n"
             << 0
             << QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<VideoOverlay>\r\n@\r\n"
-                          "<DateTimeOverlay/>\r\n</VideoOverlay>\r\n");
+                          "<DateTimeOverlay/>\r\n</VideoOverlay>\r\n")
+            << plainName;
         QTest::newRow("ISO-8859-1 around the list")
             << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><VideoOverlay><name>\xe9t\xe9</name>" + old
                 + "</VideoOverlay>"
             << 0
             << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><VideoOverlay><name>\xe9t\xe9</name>@"
-                          "</VideoOverlay>");
-        QTest::newRow("list text escaped in an attribute") << "<VideoOverlay note=\"&lt;TextOverlayList>\">" + old
-                + "</VideoOverlay>" << 0 << QByteArray("<VideoOverlay note=\"&lt;TextOverlayList>\">@</VideoOverlay>");
+                          "</VideoOverlay>")
+            << plainName;
+        QTest::newRow("Shift_JIS around the list")
+            << "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><VideoOverlay><name>\x83\x7c\x81\x5b\x83\x67</name>" + old
+                + "</VideoOverlay>"
+            << 0
+            << QByteArray("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><VideoOverlay><name>\x83\x7c\x81\x5b\x83\x67"
+                          "</name>@</VideoOverlay>")
+            << plainName;
+        QTest::newRow("list text escaped in an attribute")
+            << "<VideoOverlay note=\"&lt;TextOverlayList>\">" + old + "</VideoOverlay>" << 0
+            << QByteArray("<VideoOverlay note=\"&lt;TextOverlayList>\">@</VideoOverlay>") << plainName;
         QTest::newRow("list text raw in an attribute")
             << "<VideoOverlay note=\"<TextOverlayList>\">" + old + "</VideoOverlay>" << int(CodeBadReply)
-            << QByteArray();
-        QTest::newRow("default namespace") << "<VideoOverlay xmlns=\"urn:overlay\">" + old + "</VideoOverlay>" << 0
-                                           << QByteArray("<VideoOverlay xmlns=\"urn:overlay\">@</VideoOverlay>");
-        // The new list declares no namespace: sent only where it lands in the old list's.
+            << QByteArray() << plainName;
+        QTest::newRow("default namespace")
+            << "<VideoOverlay xmlns=\"urn:overlay\">" + old + "</VideoOverlay>" << 0
+            << QByteArray("<VideoOverlay xmlns=\"urn:overlay\">@</VideoOverlay>") << plainName;
+        // The new list repeats the old one's declarations, so it lands in the old list's namespace.
         const auto declaring = [&old](const QByteArray &uri) {
             return QByteArray(old).replace("<TextOverlayList ", "<TextOverlayList xmlns=\"" + uri + "\" ");
         };
         QTest::newRow("list in a namespace of its own")
-            << "<VideoOverlay xmlns=\"urn:overlay\">" + declaring("urn:other:overlays") + "</VideoOverlay>"
-            << int(CodeBadReply) << QByteArray();
+            << "<VideoOverlay xmlns=\"urn:overlay\">" + declaring("urn:other:overlays") + "</VideoOverlay>" << 0
+            << QByteArray("<VideoOverlay xmlns=\"urn:overlay\">$</VideoOverlay>")
+            << QStringList{"TextOverlayList", " xmlns=\"urn:other:overlays\""};
         QTest::newRow("list in no namespace under a default one")
-            << "<VideoOverlay xmlns=\"urn:overlay\">" + declaring("") + "</VideoOverlay>" << int(CodeBadReply)
-            << QByteArray();
+            << "<VideoOverlay xmlns=\"urn:overlay\">" + declaring("") + "</VideoOverlay>" << 0
+            << QByteArray("<VideoOverlay xmlns=\"urn:overlay\">$</VideoOverlay>")
+            << QStringList{"TextOverlayList", " xmlns=\"\""};
         QTest::newRow("list declaring the document's namespace again")
             << "<VideoOverlay xmlns=\"urn:overlay\">" + declaring("urn:overlay") + "</VideoOverlay>" << 0
-            << QByteArray("<VideoOverlay xmlns=\"urn:overlay\">@</VideoOverlay>");
+            << QByteArray("<VideoOverlay xmlns=\"urn:overlay\">$</VideoOverlay>")
+            << QStringList{"TextOverlayList", " xmlns=\"urn:overlay\""};
         QTest::newRow("list with a prefix")
             << QByteArray("<v:VideoOverlay xmlns:v=\"urn:overlay\"><v:TextOverlayList><v:TextOverlay/>"
                           "</v:TextOverlayList></v:VideoOverlay>")
-            << int(CodeNotSupported) << QByteArray();
+            << 0 << QByteArray("<v:VideoOverlay xmlns:v=\"urn:overlay\">$</v:VideoOverlay>")
+            << QStringList{"v:TextOverlayList", ""};
+        // A prefixed list beside a plain one, both in the device's namespace: both replaced.
+        QTest::newRow("a prefixed list beside a plain one")
+            << QByteArray("<VideoOverlay xmlns=\"urn:overlay\" xmlns:o=\"urn:overlay\">") + old
+                + "<o:TextOverlayList><o:TextOverlay/></o:TextOverlayList></VideoOverlay>"
+            << 0 << QByteArray("<VideoOverlay xmlns=\"urn:overlay\" xmlns:o=\"urn:overlay\">@$</VideoOverlay>")
+            << QStringList{"o:TextOverlayList", ""};
+        QTest::newRow("lists in two namespaces")
+            << QByteArray("<VideoOverlay xmlns=\"urn:overlay\" xmlns:o=\"urn:other\">") + old
+                + "<o:TextOverlayList><o:TextOverlay/></o:TextOverlayList></VideoOverlay>"
+            << int(CodeBadReply) << QByteArray() << plainName;
+        // As common tools write an empty list: xmllint --format and minidom as an empty-element tag, Python's
+        // ElementTree the same with a space, and the device's namespace under the prefix ns0.
+        QTest::newRow("empty list as xmllint --format writes it")
+            << QByteArray("<?xml version=\"1.0\"?>\n<VideoOverlay version=\"2.0\">\n  <TextOverlayList size=\"8\"/>\n"
+                          "</VideoOverlay>\n")
+            << 0 << QByteArray("<?xml version=\"1.0\"?>\n<VideoOverlay version=\"2.0\">\n  @\n</VideoOverlay>\n")
+            << plainName;
+        QTest::newRow("empty list as ElementTree writes it")
+            << QByteArray("<VideoOverlay version=\"2.0\"><TextOverlayList size=\"8\" /></VideoOverlay>") << 0
+            << QByteArray("<VideoOverlay version=\"2.0\">@</VideoOverlay>") << plainName;
+        QTest::newRow("the device's namespace as ElementTree writes it")
+            << QByteArray("<ns0:VideoOverlay xmlns:ns0=\"urn:ordal:ver20\" version=\"2.0\"><ns0:normalizedScreenSize>"
+                          "<ns0:normalizedScreenW>704</ns0:normalizedScreenW></ns0:normalizedScreenSize>"
+                          "<ns0:TextOverlayList size=\"8\" /><ns0:DateTimeOverlay><ns0:enabled>true</ns0:enabled>"
+                          "</ns0:DateTimeOverlay></ns0:VideoOverlay>")
+            << 0
+            << QByteArray("<ns0:VideoOverlay xmlns:ns0=\"urn:ordal:ver20\" version=\"2.0\"><ns0:normalizedScreenSize>"
+                          "<ns0:normalizedScreenW>704</ns0:normalizedScreenW></ns0:normalizedScreenSize>$"
+                          "<ns0:DateTimeOverlay><ns0:enabled>true</ns0:enabled></ns0:DateTimeOverlay>"
+                          "</ns0:VideoOverlay>")
+            << QStringList{"ns0:TextOverlayList", ""};
+        QTest::newRow("no list") << QByteArray("<VideoOverlay><DateTimeOverlay/></VideoOverlay>")
+                                 << int(CodeNotSupported) << QByteArray() << plainName;
         QTest::newRow("list inside the list")
             << QByteArray("<VideoOverlay><TextOverlayList><TextOverlayList><TextOverlay/></TextOverlayList>"
                           "</TextOverlayList></VideoOverlay>")
-            << int(CodeBadReply) << QByteArray();
-        QTest::newRow("old list copied into a value")
-            << "<VideoOverlay>" + old + "<Note><![CDATA[" + old + "]]></Note></VideoOverlay>" << int(CodeBadReply)
-            << QByteArray();
-        QTest::newRow("end tag with a space")
-            << QByteArray("<VideoOverlay><TextOverlayList><TextOverlay/></TextOverlayList ><!-- </TextOverlayList> -->"
-                          "</VideoOverlay>")
-            << int(CodeBadReply) << QByteArray();
+            << int(CodeBadReply) << QByteArray() << plainName;
         QByteArray large = "<TextOverlayList>";
         while (large.size() < 30000)
             large += "<TextOverlay><id>1</id><displayText>" + QByteArray(200, '>') + "</displayText></TextOverlay>";
         large += "</TextOverlayList>";
-        QTest::newRow("old list as large as a reply")
-            << "<VideoOverlay>" + large + "</VideoOverlay>" << 0 << QByteArray("<VideoOverlay>@</VideoOverlay>");
+        QTest::newRow("old list as large as a reply") << "<VideoOverlay>" + large + "</VideoOverlay>" << 0
+                                                      << QByteArray("<VideoOverlay>@</VideoOverlay>") << plainName;
     }
 
     void osdOverlayListReplaced()
@@ -724,7 +766,11 @@ private slots:
         }
         QCOMPARE(counter(kCamera, devsim::OrdalService::kWritesReceived), requests + 1);
         const QByteArray body = written.contains('\0') ? written.left(written.indexOf('\0')) : written;
-        QCOMPARE(body, QByteArray(sent).replace("@", task.buildTextOverlayList()));
+        QFETCH(QStringList, listName);
+        QByteArray expected = QByteArray(sent).replace("@", task.buildTextOverlayList());
+        if (!listName.isEmpty())
+            expected.replace("$", task.buildTextOverlayList(QStringLiteral("UTF-8"), {listName[0], listName[1]}));
+        QCOMPARE(body, expected);
         kalui::GenericDS read;
         QCOMPARE(DeviceDocument::readXml(body, read), 0);
     }

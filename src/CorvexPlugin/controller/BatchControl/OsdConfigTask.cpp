@@ -10,13 +10,10 @@
 
 #include "kalui/GenericDS.h"
 
-#include "BoundedXmlReader.h"
-
 #include "OvrinCopyRecords.h"
 #include "OvrinNetworkRecords.h"
 
 #include <QDebug>
-#include <QDomDocument>
 
 #include <cstring>
 
@@ -24,72 +21,9 @@ namespace CorvexPlugin {
 
 namespace {
 
-const QString kListName = QStringLiteral("TextOverlayList");
-const QByteArray kListStart("<TextOverlayList");
-const QByteArray kListEnd("</TextOverlayList>");
-
 QByteArray overlaysRequest(const char *method, int channel)
 {
     return QByteArray(method) + " /ORDAL/System/Video/inputs/channels/" + QByteArray::number(channel) + "/overlays";
-}
-
-// Comments and instructions hold no setting; a copy of the old list in one is replaced like the list itself.
-QDomNode nextSetting(QDomNode node)
-{
-    while (!node.isNull() && (node.isComment() || node.isProcessingInstruction()))
-        node = node.nextSibling();
-    return node;
-}
-
-bool sameAttributes(const QDomElement &sent, const QDomElement &old)
-{
-    const QDomNamedNodeMap attributes = sent.attributes();
-    if (attributes.count() != old.attributes().count())
-        return false;
-    for (int i = 0; i < attributes.count(); ++i) {
-        const QDomNode attribute = attributes.item(i);
-        if (!old.hasAttribute(attribute.nodeName()) || old.attribute(attribute.nodeName()) != attribute.nodeValue())
-            return false;
-    }
-    return true;
-}
-
-// The namespace of the element's name, from the declarations in scope (the reader keeps them as attributes).
-QString namespaceOf(const QDomElement &element)
-{
-    const int colon = element.tagName().indexOf(QLatin1Char(':'));
-    const QString declaration = colon < 0 ? QStringLiteral("xmlns")
-                                          : QStringLiteral("xmlns:") + element.tagName().left(colon);
-    for (QDomElement scope = element; !scope.isNull(); scope = scope.parentNode().toElement()) {
-        if (scope.hasAttribute(declaration))
-            return scope.attribute(declaration);
-    }
-    return QString();
-}
-
-// Whether `sent` is `old` with each TextOverlayList element in it replaced by `list` (when `list` is given);
-// `lists` counts those replaced. The reader bounds the depth of both.
-bool sameExceptLists(const QDomNode &sent, const QDomNode &old, const QDomElement &list, int &lists)
-{
-    if (sent.nodeType() != old.nodeType() || sent.nodeName() != old.nodeName())
-        return false;
-    if (!list.isNull() && old.isElement() && old.nodeName() == kListName) {
-        ++lists;
-        int none = 0;
-        // The new list declares no namespace: it takes the one in scope where it stands, which must be the old
-        // list's. Elsewhere the declarations are compared as attributes, so the namespaces match with them.
-        return namespaceOf(sent.toElement()) == namespaceOf(old.toElement())
-            && sameExceptLists(sent, list, QDomElement(), none);
-    }
-    if (sent.nodeValue() != old.nodeValue() || (sent.isElement() && !sameAttributes(sent.toElement(), old.toElement())))
-        return false;
-    QDomNode a = nextSetting(sent.firstChild());
-    QDomNode b = nextSetting(old.firstChild());
-    for (; !a.isNull() && !b.isNull(); a = nextSetting(a.nextSibling()), b = nextSetting(b.nextSibling())) {
-        if (!sameExceptLists(a, b, list, lists))
-            return false;
-    }
-    return a.isNull() && b.isNull();
 }
 
 } // namespace
@@ -183,47 +117,31 @@ uint8_t OsdConfigTask::fontCode(const QString &font)
     return 255;
 }
 
-QByteArray OsdConfigTask::buildTextOverlayList(const QString &encoding) const
+QByteArray OsdConfigTask::buildTextOverlayList(const QString &encoding, const OverlayListSplice::ListName &name) const
 {
-    // A document of its own in the encoding given, so that what it cannot hold becomes references.
+    // A document of its own in the encoding given, so that what it cannot hold becomes references. Under a prefix,
+    // the lines take it too: they stand in the list's namespace.
+    const int colon = name.qualifiedName.indexOf(QLatin1Char(':'));
+    const QString prefix = colon < 0 ? QString() : name.qualifiedName.left(colon + 1);
     kalui::GenericDS list;
-    if (!list.loadXmlString(QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?><TextOverlayList/>").arg(encoding)))
+    if (!list.loadXmlString(QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?><%2%3/>")
+                                .arg(encoding, name.qualifiedName, name.declarations)))
         return QByteArray();
     for (int line = 1; line <= OsdTaskInfo::LineCount; ++line) {
         const QString &text = m_info.line[line - 1];
-        kalui::GenericDS overlay = list.AddChild(QStringLiteral("TextOverlay"));
-        overlay.AddChild(QStringLiteral("id"), QString::number(line));
-        overlay.AddChild(QStringLiteral("enabled"), text.isEmpty() ? QStringLiteral("false") : QStringLiteral("true"));
-        overlay.AddChild(QStringLiteral("positionX"), QString::number(text.isEmpty() ? 0 : 200));
-        overlay.AddChild(QStringLiteral("positionY"), QString::number(text.isEmpty() ? 0 : 50 * line));
-        overlay.AddChild(QStringLiteral("displayText"), text);
+        kalui::GenericDS overlay = list.AddChild(prefix + QStringLiteral("TextOverlay"));
+        overlay.AddChild(prefix + QStringLiteral("id"), QString::number(line));
+        overlay.AddChild(prefix + QStringLiteral("enabled"),
+                         text.isEmpty() ? QStringLiteral("false") : QStringLiteral("true"));
+        overlay.AddChild(prefix + QStringLiteral("positionX"), QString::number(text.isEmpty() ? 0 : 200));
+        overlay.AddChild(prefix + QStringLiteral("positionY"), QString::number(text.isEmpty() ? 0 : 50 * line));
+        overlay.AddChild(prefix + QStringLiteral("displayText"), text);
     }
     QByteArray document;
-    const int start = DeviceDocument::writeXml(list, document) ? -1 : int(document.indexOf(kListStart));
+    const int start = DeviceDocument::writeXml(list, document)
+        ? -1
+        : int(document.indexOf("<" + name.qualifiedName.toUtf8()));
     return start < 0 ? QByteArray() : document.mid(start).trimmed();
-}
-
-QByteArray OsdConfigTask::replaceTextOverlayList(const QByteArray &document, const QByteArray &list)
-{
-    const int start = document.indexOf(kListStart);
-    const int end = start < 0 ? -1 : document.indexOf(kListEnd, start);
-    if (end < 0)
-        return QByteArray();
-    QByteArray changed = document;
-    return changed.replace(document.mid(start, end + kListEnd.size() - start), list);
-}
-
-bool OsdConfigTask::holdsOnlyTheList(const QByteArray &changed, const QByteArray &reply, const QByteArray &list,
-                                     const QString &encoding)
-{
-    QDomDocument sent, old, built;
-    const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"" + encoding.toLatin1() + "\"?>";
-    if (BoundedXmlReader::read(changed, sent) != BoundedXmlReader::Result::Ok
-        || BoundedXmlReader::read(reply, old) != BoundedXmlReader::Result::Ok
-        || BoundedXmlReader::read(declaration + list, built) != BoundedXmlReader::Result::Ok)
-        return false;
-    int lists = 0;
-    return sameExceptLists(sent.documentElement(), old.documentElement(), built.documentElement(), lists) && lists > 0;
 }
 
 int OsdConfigTask::setOverlays(int userId, int channel) const
@@ -238,19 +156,19 @@ int OsdConfigTask::setOverlays(int userId, int channel) const
     // The list goes in as the document's own encoding writes it; one it cannot be spliced into as bytes (UTF-16 or
     // UTF-32) is not written.
     const QString encoding = document.encodingName();
-    const QByteArray list = buildTextOverlayList(encoding);
-    if (list.isEmpty())
-        return CodeBadReply;
-    const QByteArray changed = replaceTextOverlayList(reply.document, list);
-    if (changed.isEmpty())
-        return CodeNotSupported; // no overlay list to replace: nothing is sent
+    QByteArray changed;
+    QVector<QByteArray> lists;
+    const int spliced = OverlayListSplice::replace(
+        reply.document, encoding,
+        [this, &encoding](const OverlayListSplice::ListName &name) { return buildTextOverlayList(encoding, name); },
+        changed, lists);
+    if (spliced)
+        return spliced; // 8000 when the document holds no list: nothing is sent
     if (changed.size() > DeviceApiOptions::DefaultBufferSize)
         return CodeUploadFailed;
-    // The old list's text may also stand where it is no list (a comment, a sibling's name, CDATA): a splice from
-    // there breaks the document or drops what lies between.
-    if (!holdsOnlyTheList(changed, reply.document, list, encoding)) {
+    if (!OverlayListSplice::holdsOnlyTheLists(changed, reply.document, lists, encoding)) {
         qDebug() << "overlay list of channel" << channel << "not written: the changed document is not the device's"
-                 << "with the new list";
+                 << "with the new lists";
         return CodeBadReply;
     }
     // The device takes the whole zero-padded request buffer.

@@ -2,6 +2,7 @@
 
 #include "Common/Device/DeviceTask.h"
 #include "controller/BatchControl/BatchTaskInfo.h"
+#include "controller/BatchControl/OverlayListSplice.h"
 
 #include <QByteArray>
 #include <QVector>
@@ -20,20 +21,15 @@ public:
     void setTaskInfo(const OsdTaskInfo &info);
     void execute() override;
 
-    // The TextOverlayList element as sent (no declaration), in the encoding named, characters it cannot hold as
-    // references; empty for an encoding that is no superset of ASCII.
-    QByteArray buildTextOverlayList(const QString &encoding = QStringLiteral("UTF-8")) const;
+    // A TextOverlayList element as sent (no declaration) in place of one so named, in the encoding named,
+    // characters it cannot hold as references; empty for an encoding that is no superset of ASCII.
+    QByteArray buildTextOverlayList(const QString &encoding = QStringLiteral("UTF-8"),
+                                    const OverlayListSplice::ListName &name = {QStringLiteral("TextOverlayList"),
+                                                                               QString()}) const;
     // Font size code of a font text such as "32*32"; 255 for a size the device does not know.
     static uint8_t fontCode(const QString &font);
     // Puts the name, its show flag, the font code and the OSD flag into the record.
     void applyPictureConfig(OVRIN_OSD_CHANNEL &record) const;
-    // The device's overlay document with every copy of its old list (the text from the first "<TextOverlayList" to
-    // the first "</TextOverlayList>" after it) replaced by `list`; empty when it has none.
-    static QByteArray replaceTextOverlayList(const QByteArray &document, const QByteArray &list);
-    // Whether the changed document reads, and is the device's reply with each of its TextOverlayList elements
-    // replaced by `list` (written in `encoding`) in the old element's namespace, comments and instructions aside.
-    static bool holdsOnlyTheList(const QByteArray &changed, const QByteArray &reply, const QByteArray &list,
-                                 const QString &encoding);
 
 private:
     void configChannels(int userId, const QVector<int> &channels, bool overlaysFirst);

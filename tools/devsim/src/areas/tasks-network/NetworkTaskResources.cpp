@@ -13,6 +13,23 @@ namespace devsim {
 namespace {
 
 namespace pt = boost::property_tree;
+
+// A name without its namespace prefix: the device takes its own namespace under any prefix.
+std::string localName(const std::string &name)
+{
+    const size_t colon = name.find(':');
+    return colon == std::string::npos ? name : name.substr(colon + 1);
+}
+
+// The first child of that local name, or none.
+const pt::ptree *child(const pt::ptree &tree, const std::string &name)
+{
+    for (const auto &entry : tree) {
+        if (localName(entry.first) == name)
+            return &entry.second;
+    }
+    return nullptr;
+}
 using TaskReplies::accepted;
 using TaskReplies::isSwitchText;
 using TaskReplies::parseXml;
@@ -106,16 +123,17 @@ DEVSIM_REGISTER_ORDAL("PUT", "/ORDAL/System/Video/inputs/channels/*/overlays",
                           if (!channel)
                               return statusReply(request.path, 404, 4, "Invalid Operation", "invalidChannel");
                           pt::ptree tree;
-                          if (!parseXml(request.body, tree) || tree.front().first != "VideoOverlay")
+                          if (!parseXml(request.body, tree) || localName(tree.front().first) != "VideoOverlay")
                               return statusReply(request.path, 400, 5, "Invalid XML Format", "badXmlFormat");
-                          const auto list = tree.front().second.get_child_optional("TextOverlayList");
+                          const pt::ptree *list = child(tree.front().second, "TextOverlayList");
                           if (!list)
                               return statusReply(request.path, 400, 6, "Invalid XML Content", "badParameters");
                           int overlays = 0;
-                          for (const auto &child : *list) {
-                              if (child.first != "TextOverlay")
+                          for (const auto &overlay : *list) {
+                              if (localName(overlay.first) != "TextOverlay")
                                   continue;
-                              if (++overlays > 8 || !isSwitchText(child.second.get<std::string>("enabled", "")))
+                              const pt::ptree *enabled = child(overlay.second, "enabled");
+                              if (++overlays > 8 || !enabled || !isSwitchText(enabled->data()))
                                   return statusReply(request.path, 400, 6, "Invalid XML Content", "badParameters");
                           }
                           device.setDocument(overlaysPath(channel), request.body);

@@ -1,0 +1,208 @@
+#include "controller/BatchControl/OverlayListSplice.h"
+
+#include "Common/Device/DeviceResult.h"
+
+#include "BoundedXmlReader.h"
+
+#include <QDomDocument>
+#include <QTextCodec>
+#include <QXmlStreamReader>
+
+namespace CorvexPlugin {
+
+namespace {
+
+const QString kListName = QStringLiteral("TextOverlayList");
+
+// Where an old list stands: [begin, end) in the document's bytes, its name and namespace.
+struct Found
+{
+    int begin = 0;
+    int end = 0;
+    OverlayListSplice::ListName name;
+    QString uri;
+};
+
+QString localName(const QString &qualified)
+{
+    return qualified.mid(qualified.indexOf(QLatin1Char(':')) + 1);
+}
+
+// The byte of the document where the text's character `at` stands, found by counting the character `mark` ('<' or
+// '>') before it: in the encodings a list can be spliced into (ASCII in one byte that no other character uses)
+// each such character is that byte.
+int byteOf(const QByteArray &document, const QString &text, int at, char mark)
+{
+    int seen = int(text.leftRef(at).count(QLatin1Char(mark)));
+    for (int byte = 0; byte < document.size(); ++byte) {
+        if (document[byte] == mark && seen-- == 0)
+            return byte;
+    }
+    return -1;
+}
+
+QString declarationsOf(const QXmlStreamNamespaceDeclarations &declarations)
+{
+    QString text;
+    for (const QXmlStreamNamespaceDeclaration &declaration : declarations) {
+        const QString name = declaration.prefix().isEmpty() ? QStringLiteral("xmlns")
+                                                            : QStringLiteral("xmlns:") + declaration.prefix();
+        text += QLatin1Char(' ') + name + QStringLiteral("=\"") + declaration.namespaceUri().toString().toHtmlEscaped()
+            + QLatin1Char('"');
+    }
+    return text;
+}
+
+// Every TextOverlayList element of the document, outermost only; false for one inside another, one that does not
+// stand in the document's own text, or a document the reader refuses.
+bool findLists(const QByteArray &document, const QString &encoding, QVector<Found> &found)
+{
+    QTextCodec *codec = QTextCodec::codecForName(encoding.toLatin1());
+    if (!codec)
+        return false;
+    const QString text = codec->toUnicode(document);
+    QXmlStreamReader reader(text);
+    int depth = 0;
+    int listDepth = -1;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            ++depth;
+            if (reader.name() != kListName)
+                continue;
+            const QString qualified = reader.qualifiedName().toString();
+            const int after = int(reader.characterOffset());
+            const int start = text.lastIndexOf(QLatin1Char('<'), after - 1);
+            if (listDepth >= 0 || start < 0 || !text.midRef(start + 1).startsWith(qualified))
+                return false;
+            listDepth = depth;
+            Found list;
+            list.begin = byteOf(document, text, start, '<');
+            list.name.qualifiedName = qualified;
+            list.name.declarations = declarationsOf(reader.namespaceDeclarations());
+            list.uri = reader.namespaceUri().toString();
+            found.append(list);
+        } else if (token == QXmlStreamReader::EndElement) {
+            if (depth-- == listDepth) {
+                listDepth = -1;
+                const int end = int(reader.characterOffset());
+                const int gt = byteOf(document, text, end - 1, '>');
+                if (gt < 0 || text.at(end - 1) != QLatin1Char('>'))
+                    return false;
+                found.last().end = gt + 1;
+            }
+        }
+    }
+    return !reader.hasError();
+}
+
+// Comments and instructions hold no setting.
+QDomNode nextSetting(QDomNode node)
+{
+    while (!node.isNull() && (node.isComment() || node.isProcessingInstruction()))
+        node = node.nextSibling();
+    return node;
+}
+
+bool sameAttributes(const QDomElement &sent, const QDomElement &old)
+{
+    const QDomNamedNodeMap attributes = sent.attributes();
+    if (attributes.count() != old.attributes().count())
+        return false;
+    for (int i = 0; i < attributes.count(); ++i) {
+        const QDomNode attribute = attributes.item(i);
+        if (!old.hasAttribute(attribute.nodeName()) || old.attribute(attribute.nodeName()) != attribute.nodeValue())
+            return false;
+    }
+    return true;
+}
+
+// The namespace of the element's name, from the declarations in scope (the reader keeps them as attributes).
+QString namespaceOf(const QDomElement &element)
+{
+    const int colon = element.tagName().indexOf(QLatin1Char(':'));
+    const QString declaration = colon < 0 ? QStringLiteral("xmlns")
+                                          : QStringLiteral("xmlns:") + element.tagName().left(colon);
+    for (QDomElement scope = element; !scope.isNull(); scope = scope.parentNode().toElement()) {
+        if (scope.hasAttribute(declaration))
+            return scope.attribute(declaration);
+    }
+    return QString();
+}
+
+// Whether `sent` is `old` with its TextOverlayList elements replaced by `lists` in order (when given); `next`
+// counts those replaced. The reader bounds the depth of both.
+bool sameExceptLists(const QDomNode &sent, const QDomNode &old, const QVector<QDomElement> &lists, int &next)
+{
+    if (sent.nodeType() != old.nodeType() || sent.nodeName() != old.nodeName())
+        return false;
+    if (!lists.isEmpty() && old.isElement() && localName(old.nodeName()) == kListName) {
+        if (next >= lists.size())
+            return false;
+        int none = 0;
+        // The new list repeats the old one's declarations: it stands in the same namespace.
+        return namespaceOf(sent.toElement()) == namespaceOf(old.toElement())
+            && sameExceptLists(sent, lists[next++], {}, none);
+    }
+    if (sent.nodeValue() != old.nodeValue() || (sent.isElement() && !sameAttributes(sent.toElement(), old.toElement())))
+        return false;
+    QDomNode a = nextSetting(sent.firstChild());
+    QDomNode b = nextSetting(old.firstChild());
+    for (; !a.isNull() && !b.isNull(); a = nextSetting(a.nextSibling()), b = nextSetting(b.nextSibling())) {
+        if (!sameExceptLists(a, b, lists, next))
+            return false;
+    }
+    return a.isNull() && b.isNull();
+}
+
+} // namespace
+
+int OverlayListSplice::replace(const QByteArray &document, const QString &encoding, const Builder &build,
+                               QByteArray &changed, QVector<QByteArray> &lists)
+{
+    changed.clear();
+    lists.clear();
+    QVector<Found> found;
+    if (!findLists(document, encoding, found))
+        return CodeBadReply;
+    if (found.isEmpty())
+        return CodeNotSupported;
+    // Lists in two namespaces are not the same setting: which the device means cannot be told.
+    for (const Found &list : found) {
+        if (list.uri != found.first().uri || list.begin < 0 || list.end <= list.begin)
+            return CodeBadReply;
+    }
+    int copied = 0;
+    for (const Found &list : found) {
+        const QByteArray built = build(list.name);
+        if (built.isEmpty())
+            return CodeBadReply;
+        changed += document.mid(copied, list.begin - copied) + built;
+        lists.append(built);
+        copied = list.end;
+    }
+    changed += document.mid(copied);
+    return CodeSuccess;
+}
+
+bool OverlayListSplice::holdsOnlyTheLists(const QByteArray &changed, const QByteArray &reply,
+                                          const QVector<QByteArray> &lists, const QString &encoding)
+{
+    QDomDocument sent, old;
+    if (BoundedXmlReader::read(changed, sent) != BoundedXmlReader::Result::Ok
+        || BoundedXmlReader::read(reply, old) != BoundedXmlReader::Result::Ok)
+        return false;
+    const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"" + encoding.toLatin1() + "\"?>";
+    QVector<QDomDocument> built(lists.size());
+    QVector<QDomElement> roots;
+    for (int i = 0; i < lists.size(); ++i) {
+        if (BoundedXmlReader::read(declaration + lists[i], built[i]) != BoundedXmlReader::Result::Ok)
+            return false;
+        roots.append(built[i].documentElement());
+    }
+    int replaced = 0;
+    return !roots.isEmpty() && sameExceptLists(sent.documentElement(), old.documentElement(), roots, replaced)
+        && replaced == roots.size();
+}
+
+} // namespace CorvexPlugin
