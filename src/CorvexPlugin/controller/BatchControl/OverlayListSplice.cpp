@@ -162,6 +162,8 @@ int OverlayListSplice::replace(const QByteArray &document, const QString &encodi
 {
     changed.clear();
     lists.clear();
+    if (document.trimmed().isEmpty())
+        return CodeNotSupported;
     QVector<Found> found;
     if (!findLists(document, encoding, found))
         return CodeBadReply;

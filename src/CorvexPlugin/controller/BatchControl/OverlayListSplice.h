@@ -24,7 +24,8 @@ public:
     // The new list for an old one, in the document's encoding; empty when it cannot be written.
     using Builder = std::function<QByteArray(const ListName &)>;
 
-    // 0 with `changed` and the new lists in document order; CodeNotSupported when the document holds no list;
+    // 0 with `changed` and the new lists in document order; CodeNotSupported when the document is empty or holds no
+    // list;
     // CodeBadReply when it does not read, when a list stands inside a list or comes from an entity, when the lists
     // stand in more than one namespace, or when a list cannot be built.
     static int replace(const QByteArray &document, const QString &encoding, const Builder &build, QByteArray &changed,
