@@ -824,6 +824,55 @@ private slots:
             QVERIFY2(written.contains("<name>caf\xe9</name>"), written.constData());
     }
 
+    // A device document whose elements carry a prefix, or a default namespace: the values are found by local name
+    // within the document's namespace and patched in place, prefix kept. A value whose element stands in another
+    // namespace is really missing there, and skipped as one is.
+    void prefixedNamesArePatched_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QByteArray>("patched"); // the mode as written back; empty: the document goes back as it was
+        QTest::newRow("the device's namespace under a prefix")
+            << QByteArray("<ord:WDR xmlns:ord=\"urn:corvex:ordal:ver20\"><ord:mode>close</ord:mode>"
+                          "<ord:WDRLevel>50</ord:WDRLevel></ord:WDR>")
+            << QByteArray("<ord:mode>open</ord:mode>");
+        QTest::newRow("as ElementTree writes the device's namespace")
+            << QByteArray("<ns0:WDR xmlns:ns0=\"urn:corvex:ordal:ver20\" version=\"2.0\"><ns0:mode>close</ns0:mode>"
+                          "<ns0:WDRLevel>50</ns0:WDRLevel></ns0:WDR>")
+            << QByteArray("<ns0:mode>open</ns0:mode>");
+        QTest::newRow("a default namespace")
+            << QByteArray("<WDR xmlns=\"urn:corvex:ordal:ver20\"><mode>close</mode><WDRLevel>50</WDRLevel></WDR>")
+            << QByteArray("<mode>open</mode>");
+        QTest::newRow("the mode in another namespace")
+            << QByteArray("<WDR xmlns=\"urn:corvex:ordal:ver20\" xmlns:x=\"urn:other\"><x:mode>close</x:mode>"
+                          "<WDRLevel>50</WDRLevel></WDR>")
+            << QByteArray();
+    }
+    void prefixedNamesArePatched()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QByteArray, patched);
+        const QString path = QStringLiteral("Image/channels/1/WDR");
+        SimulatorFixture::withDevice(m_simulator, kController, [&](devsim::DeviceState &state) {
+            state.setDocument("/ORDAL/" + path.toStdString(), reply.toStdString());
+            return 0;
+        });
+        struImageCfg image;
+        image.wdrMode = QStringLiteral("open");
+        image.wdrModeFlag = true;
+        OrdalAcsImageTask task;
+        task.setDeviceInfo(device(kController));
+        task.setImageCfg(image);
+        QCOMPARE(run(task), (QList<Row>{{24, 0}, {25, 0}}));
+        const QByteArray written = read(kController, path);
+        if (patched.isEmpty()) {
+            QCOMPARE(flatten(written), flatten(reply));
+            return;
+        }
+        QVERIFY2(written.contains(patched), written.constData());
+        QVERIFY2(!written.contains(">close<"), written.constData());
+        QVERIFY2(written.contains(">50<"), written.constData());
+    }
+
     // The free-form request: the body limit of 30720 bytes, and the body reaching the device unchanged.
     void freeFormRequest_data()
     {

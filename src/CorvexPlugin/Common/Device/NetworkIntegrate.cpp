@@ -102,18 +102,16 @@ int NetworkIntegrate::parse(const QByteArray &reply, NetworkIntegrateInfo &info)
     kalui::GenericDS document;
     if (const int bad = DeviceDocument::readXml(reply, document))
         return bad;
-    if (document.hasChild(QStringLiteral("CGI"))) {
-        const kalui::GenericDS cgi = document.GetChildByName(QStringLiteral("CGI"));
+    const kalui::GenericDS cgi = document.GetChildByLocalName(QStringLiteral("CGI"));
+    if (!cgi.isEmpty()) {
         info.cgiPresent = true;
-        info.cgiEnable = cgi.GetChildByName(QStringLiteral("enable")).GetValue().toUtf8();
-        info.certificateType = cgi.GetChildByName(QStringLiteral("certificateType")).GetValue().toUtf8();
+        info.cgiEnable = cgi.GetChildByLocalName(QStringLiteral("enable")).GetValue().toUtf8();
+        info.certificateType = cgi.GetChildByLocalName(QStringLiteral("certificateType")).GetValue().toUtf8();
     }
-    if (document.hasChild(QStringLiteral("ONVIF"))) {
+    const kalui::GenericDS onvif = document.GetChildByLocalName(QStringLiteral("ONVIF"));
+    if (!onvif.isEmpty()) {
         info.onvifPresent = true;
-        info.onvifEnable = document.GetChildByName(QStringLiteral("ONVIF"))
-                               .GetChildByName(QStringLiteral("enable"))
-                               .GetValue()
-                               .toUtf8();
+        info.onvifEnable = onvif.GetChildByLocalName(QStringLiteral("enable")).GetValue().toUtf8();
     }
     return CodeSuccess;
 }

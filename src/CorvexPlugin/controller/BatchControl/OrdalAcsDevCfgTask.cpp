@@ -144,10 +144,11 @@ int OrdalAcsDevCfgTask::parseDoorCount(const QByteArray &reply, int *error)
     const int bad = DeviceDocument::readXml(reply, tree);
     if (error)
         *error = bad;
-    if (bad || !tree.hasChild("doorNo"))
+    const kalui::GenericDS doors = tree.GetChildByLocalName("doorNo");
+    if (bad || doors.isEmpty())
         return 0;
     bool number = false;
-    const qint64 max = tree.GetChildByName("doorNo").GetAttribute("max").toLongLong(&number);
+    const qint64 max = doors.GetAttribute("max").toLongLong(&number);
     return number ? boundedDoors(max) : 0;
 }
 

@@ -74,17 +74,17 @@ int OrdalConfigTask::rewriteJson(int userId, const QString &path, int item, cons
 
 void OrdalConfigTask::setChildText(kalui::GenericDS &parent, const QString &name, bool flag, const QString &value)
 {
-    if (flag && parent.hasChild(name))
-        parent.GetChildByName(name).SetValue(value);
+    kalui::GenericDS child = flag ? parent.GetChildByLocalName(name) : kalui::GenericDS();
+    if (!child.isEmpty())
+        child.SetValue(value);
 }
 
 void OrdalConfigTask::setLeafText(kalui::GenericDS &root, const QString &parent, const QString &leaf, bool flag,
                                   const QString &value)
 {
-    if (!flag || !root.hasChild(parent))
-        return;
-    kalui::GenericDS node = root.GetChildByName(parent);
-    setChildText(node, leaf, flag, value);
+    kalui::GenericDS node = flag ? root.GetChildByLocalName(parent) : kalui::GenericDS();
+    if (!node.isEmpty())
+        setChildText(node, leaf, flag, value);
 }
 
 void OrdalConfigTask::setMember(Json::Value &object, const char *name, bool flag, const Json::Value &value)

@@ -30,9 +30,9 @@ void OrdalIntellCfgTask::execute()
         setChildText(root, "maxDistance", m_config.maxDistanceFlag, m_config.maxDistance);
     });
     rewriteXml(user, "AccessControl/IdentityTerminal", ItemAcsIdentityTerminal, [this](kalui::GenericDS &root) {
-        if (!root.hasChild("ecoMode"))
+        kalui::GenericDS eco = root.GetChildByLocalName("ecoMode");
+        if (eco.isEmpty())
             return;
-        kalui::GenericDS eco = root.GetChildByName("ecoMode");
         setChildText(eco, "faceMatchThreshold1", m_config.ecoFaceMatchThreshold1Flag,
                      QString::number(m_config.ecoFaceMatchThreshold1));
         setChildText(eco, "faceMatchThresholdN", m_config.ecoFaceMatchThresholdNFlag,

@@ -3,6 +3,7 @@
 #include "Common/Device/DeviceResult.h"
 
 #include "BoundedXmlReader.h"
+#include "kalui/XmlNamespace.h"
 
 #include <QDomDocument>
 #include <QTextCodec>
@@ -22,11 +23,6 @@ struct Found
     OverlayListSplice::ListName name;
     QString uri;
 };
-
-QString localName(const QString &qualified)
-{
-    return qualified.mid(qualified.indexOf(QLatin1Char(':')) + 1);
-}
 
 // The byte of the document where the text's character `at` stands, found by counting the character `mark` ('<' or
 // '>') before it: in the encodings a list can be spliced into (ASCII in one byte that no other character uses)
@@ -117,31 +113,18 @@ bool sameAttributes(const QDomElement &sent, const QDomElement &old)
     return true;
 }
 
-// The namespace of the element's name, from the declarations in scope (the reader keeps them as attributes).
-QString namespaceOf(const QDomElement &element)
-{
-    const int colon = element.tagName().indexOf(QLatin1Char(':'));
-    const QString declaration = colon < 0 ? QStringLiteral("xmlns")
-                                          : QStringLiteral("xmlns:") + element.tagName().left(colon);
-    for (QDomElement scope = element; !scope.isNull(); scope = scope.parentNode().toElement()) {
-        if (scope.hasAttribute(declaration))
-            return scope.attribute(declaration);
-    }
-    return QString();
-}
-
 // Whether `sent` is `old` with its TextOverlayList elements replaced by `lists` in order (when given); `next`
 // counts those replaced. The reader bounds the depth of both.
 bool sameExceptLists(const QDomNode &sent, const QDomNode &old, const QVector<QDomElement> &lists, int &next)
 {
     if (sent.nodeType() != old.nodeType() || sent.nodeName() != old.nodeName())
         return false;
-    if (!lists.isEmpty() && old.isElement() && localName(old.nodeName()) == kListName) {
+    if (!lists.isEmpty() && old.isElement() && kalui::XmlNamespace::localName(old.nodeName()) == kListName) {
         if (next >= lists.size())
             return false;
         int none = 0;
         // The new list repeats the old one's declarations: it stands in the same namespace.
-        return namespaceOf(sent.toElement()) == namespaceOf(old.toElement())
+        return kalui::XmlNamespace::of(sent.toElement()) == kalui::XmlNamespace::of(old.toElement())
             && sameExceptLists(sent, lists[next++], {}, none);
     }
     if (sent.nodeValue() != old.nodeValue() || (sent.isElement() && !sameAttributes(sent.toElement(), old.toElement())))

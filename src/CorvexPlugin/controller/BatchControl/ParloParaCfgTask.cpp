@@ -27,10 +27,14 @@ QByteArray cutReply(const QByteArray &reply)
 
 void setChild(kalui::GenericDS &root, const QString &name, const QString &value)
 {
-    if (root.hasChild(name))
-        root.GetChildByName(name).SetValue(value);
-    else
-        root.AddChild(name, value);
+    kalui::GenericDS child = root.GetChildByLocalName(name);
+    if (!child.isEmpty()) {
+        child.SetValue(value);
+        return;
+    }
+    // A new value stands in the root's namespace, under the root's prefix.
+    const int colon = root.GetName().indexOf(QLatin1Char(':'));
+    root.AddChild(root.GetName().left(colon + 1) + name, value);
 }
 
 } // namespace
@@ -100,9 +104,8 @@ kalui::GenericDS ParloParaCfgTask::getParloConfig(HttpClient &client, int &statu
     }
     if (DeviceDocument::isRoot(tree, QStringLiteral("Parlo")))
         return tree;
-    const QString statusCode = QStringLiteral("statusCode");
-    status = tree.hasChild(statusCode) ? ApiStatusBase + tree.GetChildByName(statusCode).GetValue().trimmed().toInt()
-                                       : int(CodeBadReply);
+    const kalui::GenericDS statusCode = tree.GetChildByLocalName(QStringLiteral("statusCode"));
+    status = statusCode.isEmpty() ? int(CodeBadReply) : ApiStatusBase + statusCode.GetValue().trimmed().toInt();
     return kalui::GenericDS();
 }
 

@@ -6,6 +6,7 @@
 #include "RegularQFile.h"
 #include "SafeFileWriter.h"
 #include "ShareTools.h"
+#include "XmlNamespace.h"
 #include "XmlTreeWriter.h"
 
 namespace kalui {
@@ -296,6 +297,18 @@ GenericDS GenericDS::GetChildByName(const QString &name) const
 bool GenericDS::hasChild(const QString &name) const
 {
     return !m_node.isNull() && !m_node.firstChildElement(name).isNull();
+}
+
+GenericDS GenericDS::GetChildByLocalName(const QString &name) const
+{
+    if (m_node.isNull())
+        return GenericDS();
+    const QString space = XmlNamespace::of(m_node);
+    for (QDomElement child = m_node.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (XmlNamespace::localName(child.tagName()) == name && XmlNamespace::of(child) == space)
+            return GenericDS(*this, child);
+    }
+    return GenericDS();
 }
 
 GenericDS GenericDS::AddChild(const QString &name, const QString &value)

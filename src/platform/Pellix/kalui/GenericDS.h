@@ -60,6 +60,9 @@ public:
     GenericDS GetChild(int index) const;
     GenericDS GetChildByName(const QString &name) const;
     bool hasChild(const QString &name) const;
+    // The first child element of this local name in this element's namespace, whatever prefix either is written
+    // with (a device may write its namespace as the default one or under a prefix); empty for none.
+    GenericDS GetChildByLocalName(const QString &name) const;
     // Appends a new child element (making it the root when the tree is empty); an empty tree when the child
     // would lie deeper than the reader's depth limit.
     GenericDS AddChild(const QString &name, const QString &value = QString());
