@@ -27,6 +27,7 @@
 
 #include <QDomDocument>
 #include <QSignalSpy>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <functional>
@@ -75,6 +76,39 @@ void flattenJson(const Json::Value &value, const QString &prefix, QMap<QString, 
         writer["indentation"] = "";
         out.insert(prefix, QString::fromStdString(Json::writeString(writer, value)));
     }
+}
+
+// Each leaf's text and each attribute's value by path, as Qt's stream reader (a conforming parser) reads them; an
+// empty map for a text it does not read.
+QMap<QString, QString> conformingValues(const QByteArray &document)
+{
+    QMap<QString, QString> values;
+    QXmlStreamReader reader(document);
+    QStringList path;
+    QString text;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            path << reader.qualifiedName().toString();
+            text.clear();
+            for (const QXmlStreamAttribute &attribute : reader.attributes())
+                values.insert("/" + path.join('/') + "@" + attribute.qualifiedName().toString(),
+                              attribute.value().toString());
+            break;
+        case QXmlStreamReader::Characters:
+            text += reader.text();
+            break;
+        case QXmlStreamReader::EndElement:
+            if (!text.isNull())
+                values.insert("/" + path.join('/'), text.trimmed().isEmpty() && text.contains('\n') ? QString() : text);
+            text = QString();
+            path.removeLast();
+            break;
+        default:
+            break;
+        }
+    }
+    return reader.hasError() ? QMap<QString, QString>() : values;
 }
 
 // Null map when the text does not parse.
@@ -871,6 +905,40 @@ private slots:
         QVERIFY2(written.contains(patched), written.constData());
         QVERIFY2(!written.contains(">close<"), written.constData());
         QVERIFY2(written.contains(">50<"), written.constData());
+    }
+
+    // Read and written back by a rewrite task, values the task does not edit read the same to a conforming parser
+    // (Qt's stream reader) before and after: a line break in a CRLF document, literal white space in an attribute
+    // value, a value of spaces, a reference to a character beyond U+FFFF, as ElementTree and lxml write one in an
+    // ASCII document.
+    void untouchedValuesReadTheSame()
+    {
+        const QString path = QStringLiteral("Image/channels/1/WDR");
+        const QByteArray reply("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<WDR>\r\n<mode>close</mode>\r\n"
+                               "<note>installed 2026-03-01\r\nby site team</note>\r\n"
+                               "<label first=\"a\r\nb\" second=\"x\ty\" third=\"p&#10;q\"/>\r\n"
+                               "<separator> </separator>\r\n<door>&#x1F6AA;</door>\r\n</WDR>\r\n");
+        SimulatorFixture::withDevice(m_simulator, kController, [&](devsim::DeviceState &state) {
+            state.setDocument("/ORDAL/" + path.toStdString(), reply.toStdString());
+            return 0;
+        });
+        struImageCfg image;
+        image.wdrMode = QStringLiteral("open");
+        image.wdrModeFlag = true;
+        OrdalAcsImageTask task;
+        task.setDeviceInfo(device(kController));
+        task.setImageCfg(image);
+        QCOMPARE(run(task), (QList<Row>{{24, 0}, {25, 0}}));
+        QMap<QString, QString> expected = conformingValues(reply);
+        QCOMPARE(expected.value("/WDR/note"), QStringLiteral("installed 2026-03-01\nby site team"));
+        QCOMPARE(expected.value("/WDR/label@first"), QStringLiteral("a b"));
+        QCOMPARE(expected.value("/WDR/label@second"), QStringLiteral("x y"));
+        QCOMPARE(expected.value("/WDR/label@third"), QStringLiteral("p\nq"));
+        QCOMPARE(expected.value("/WDR/separator"), QStringLiteral(" "));
+        QCOMPARE(expected.value("/WDR/door"), QString::fromUcs4(U"\U0001F6AA"));
+        expected["/WDR/mode"] = QStringLiteral("open");
+        const QByteArray written = read(kController, path);
+        QCOMPARE(conformingValues(written), expected);
     }
 
     // The free-form request: the body limit of 30720 bytes, and the body reaching the device unchanged.

@@ -600,8 +600,6 @@ private slots:
         QTest::newRow("Shift_JIS") << QByteArray("Shift_JIS") << QStringLiteral("&#xF86F;");
         QTest::newRow("ISO-2022-JP") << QByteArray("ISO-2022-JP") << QStringLiteral("&#xF86F;");
         QTest::newRow("Big5-HKSCS") << QByteArray("Big5-HKSCS") << QStringLiteral("&#xF600;");
-        // The reader cuts a reference to a character outside the basic plane to 16 bits: the same character.
-        QTest::newRow("Big5-HKSCS, cut reference") << QByteArray("Big5-HKSCS") << QStringLiteral("&#x1F600;");
         QTest::newRow("x-mac-greek") << QByteArray("x-mac-greek") << QStringLiteral("&#xF8A0;");
     }
     void characterTheEncodingReadsAsAnother()
@@ -854,6 +852,91 @@ private slots:
         QByteArray second;
         QVERIFY(again.toBytes(second, 1 << 20));
         QCOMPARE(second, first);
+    }
+
+    // Values read as XML says a parser must read them (as Qt's stream reader does): line ends as one LF everywhere,
+    // literal white space in an attribute value as a space while a reference keeps its character, a reference beyond
+    // U+FFFF as its character in text and values (not in a comment, an instruction or a text section, where it is
+    // text), and a value of spaces kept. `where` names the value: an attribute (@name), the text of the first element
+    // so named, or a comment (!), an instruction (?) or a text section ([) of the root.
+    void readAsXmlSays_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("value");
+        const QString door = QString::fromUcs4(U"\U0001F6AA");
+        QTest::newRow("CR LF in text") << QByteArray("<r><v>a\r\nb</v></r>") << "v"
+                                       << "a\nb";
+        QTest::newRow("a CR alone in text") << QByteArray("<r><v>a\rb</v></r>") << "v"
+                                            << "a\nb";
+        QTest::newRow("CR CR LF in text") << QByteArray("<r><v>a\r\r\nb</v></r>") << "v"
+                                          << "a\n\nb";
+        QTest::newRow("a CR by reference") << QByteArray("<r><v>a&#13;\nb</v></r>") << "v"
+                                           << "a\r\nb";
+        QTest::newRow("CR LF in a comment") << QByteArray("<r><!--a\r\nb--></r>") << "!"
+                                            << "a\nb";
+        QTest::newRow("CR LF in a text section") << QByteArray("<r><![CDATA[a\r\nb]]></r>") << "["
+                                                 << "a\nb";
+        QTest::newRow("line end in a value") << QByteArray("<r a=\"x\r\ny\"/>") << "@a"
+                                             << "x y";
+        QTest::newRow("tab in a value") << QByteArray("<r a='x\ty'/>") << "@a"
+                                        << "x y";
+        QTest::newRow("references in a value") << QByteArray("<r a=\"x&#9;y&#10;z&#xD;\"/>") << "@a"
+                                               << "x\ty\nz\r";
+        QTest::newRow("a quote of the other kind in a value") << QByteArray("<r a=\"it's\n\" b='\"\t'/>") << "@b"
+                                                              << "\" ";
+        QTest::newRow("beyond U+FFFF in text") << QByteArray("<r><v>&#x1F6AA;</v></r>") << "v" << door;
+        QTest::newRow("beyond U+FFFF in decimal") << QByteArray("<r><v>&#128682;</v></r>") << "v" << door;
+        QTest::newRow("beyond U+FFFF with leading zeros") << QByteArray("<r><v>&#x0001F6AA;</v></r>") << "v" << door;
+        QTest::newRow("beyond U+FFFF in a value") << QByteArray("<r a=\"&#x1F6AA;\"/>") << "@a" << door;
+        QTest::newRow("the last character")
+            << QByteArray("<r><v>&#x10FFFF;</v></r>") << "v" << QString::fromUcs4(U"\U0010FFFF");
+        QTest::newRow("a reference in a comment") << QByteArray("<r><!--&#x1F6AA;--></r>") << "!"
+                                                  << "&#x1F6AA;";
+        QTest::newRow("a reference in a text section") << QByteArray("<r><![CDATA[&#x1F6AA;]]></r>") << "["
+                                                       << "&#x1F6AA;";
+        QTest::newRow("a reference in an instruction") << QByteArray("<r><?p &#x1F6AA;?></r>") << "?"
+                                                       << "&#x1F6AA;";
+        QTest::newRow("other references beside") << QByteArray("<r><v>&amp;&#x41;&#x1F6AA;&lt;</v></r>") << "v"
+                                                 << QStringLiteral("&A") + door + QStringLiteral("<");
+        QTest::newRow("a value of spaces") << QByteArray("<r>\n <v> </v>\n</r>") << "v"
+                                           << " ";
+        QTest::newRow("a value of a tab") << QByteArray("<r><v>\t</v></r>") << "v"
+                                          << "\t";
+        QTest::newRow("a space by reference") << QByteArray("<r><v>&#32;</v></r>") << "v"
+                                              << " ";
+        QTest::newRow("an empty element's indentation") << QByteArray("<r><v>\n  </v></r>") << "v"
+                                                        << "";
+        QTest::newRow("after the document type")
+            << QByteArray("<!DOCTYPE r [<!-- ] \" ' --><!ELEMENT r ANY><?p ]?>]>\n<r a=\"x\ny\"/>") << "@a"
+            << "x y";
+    }
+    void readAsXmlSays()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, where);
+        QFETCH(QString, value);
+        for (const bool decoded : {false, true}) {
+            QDomDocument document;
+            const BoundedXmlReader::Result result = decoded ? BoundedXmlReader::read(QString::fromUtf8(text), document)
+                                                            : BoundedXmlReader::read(text, document);
+            QCOMPARE(result, BoundedXmlReader::Result::Ok);
+            const QDomElement root = document.documentElement();
+            QString read;
+            if (where.startsWith(QLatin1Char('@'))) {
+                read = root.attribute(where.mid(1));
+            } else if (QStringList{"!", "?", "["}.contains(where)) {
+                for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
+                    if ((where == QLatin1String("!") && node.isComment())
+                        || (where == QLatin1String("?") && node.isProcessingInstruction())
+                        || (where == QLatin1String("[") && node.isCDATASection()))
+                        read = node.nodeValue();
+                }
+            } else {
+                read = document.elementsByTagName(where).item(0).toElement().text();
+            }
+            QCOMPARE(read, value);
+        }
     }
 };
 

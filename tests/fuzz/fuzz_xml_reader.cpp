@@ -18,6 +18,7 @@
 #include <QDomDocument>
 #include <QXmlStreamReader>
 #include <QPair>
+#include <QRegularExpression>
 #include <QTextCodec>
 #include <QVector>
 
@@ -222,6 +223,7 @@ void writeBackAsRead(const QByteArray &bytes)
 
 namespace {
 void readsAsTheDomReaderAlone(const QByteArray &bytes);
+void readsAsAConformingParser(const QByteArray &bytes);
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -236,6 +238,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     editAndWriteBack(bytes);
     writeBackAsRead(bytes);
     readsAsTheDomReaderAlone(bytes);
+    readsAsAConformingParser(bytes);
 
     QDomDocument document;
     const bool refused = BoundedXmlReader::refused(BoundedXmlReader::read(bytes, document));
@@ -268,10 +271,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 namespace {
 
 // A text the bounded reader does not refuse reads exactly as the DOM reader alone reads it: the same verdict, the same
-// document, the same message. Only then is the DOM reader alone given the text: the bounded reader's parse is the
-// DOM reader's, so it reached no element deeper and no entity declaration that the plain one would meet first.
+// document, the same message; but for what the bounded reader reads as XML says and the DOM reader does not (line
+// ends, white space in attribute values, references beyond U+FFFF, a value of spaces), so texts that may hold those
+// are passed over here and held against a conforming parser below. Only then is the DOM reader alone given the text:
+// the bounded reader's parse is the DOM reader's, so it reached no element deeper and no entity declaration that the
+// plain one would meet first.
 void readsAsTheDomReaderAlone(const QByteArray &bytes)
 {
+    static const QRegularExpression spaceBetweenTags(QStringLiteral(">[ \\t]+<"));
+    if (bytes.contains('\r') || bytes.contains('\t') || bytes.contains('\n') || bytes.contains("&#")
+        || QString::fromLatin1(bytes).contains(spaceBetweenTags))
+        return;
     BoundedXmlReader::Limits shallow;
     shallow.maxDepth = 8;
     const QString text = QString::fromUtf8(bytes);
@@ -296,6 +306,84 @@ void readsAsTheDomReaderAlone(const QByteArray &bytes)
                 FUZZ_CHECK(error == QStringLiteral("%1 at line %2, column %3").arg(message).arg(line).arg(column));
         }
     }
+}
+
+// Values as a conforming parser (Qt's stream reader) reads them, wherever it reads the text at all and the text has no
+// document type: every element in document order with the same attribute values, and every element that holds only
+// text (no element, comment or instruction) with the same text, but for white space with a line end alone (an empty
+// element's indentation, which the reader drops).
+void readsAsAConformingParser(const QByteArray &bytes)
+{
+    QDomDocument bounded;
+    if (BoundedXmlReader::read(bytes, bounded) != BoundedXmlReader::Result::Ok)
+        return;
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(false);
+    struct Open
+    {
+        QDomElement element;
+        QString text;
+        bool onlyText = true;
+    };
+    QVector<Open> open;
+    QDomElement next = bounded.documentElement();
+    QVector<QPair<QDomElement, QString>> leaves;
+    bool differs = false;
+    const auto following = [](QDomElement element) {
+        if (!element.firstChildElement().isNull())
+            return element.firstChildElement();
+        for (; !element.isNull(); element = element.parentNode().toElement()) {
+            if (!element.nextSiblingElement().isNull())
+                return element.nextSiblingElement();
+        }
+        return QDomElement();
+    };
+    while (!reader.atEnd() && !differs) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::DTD:
+            return;
+        case QXmlStreamReader::StartElement: {
+            if (next.isNull() || next.tagName() != reader.qualifiedName()) {
+                differs = true;
+                break;
+            }
+            for (const QXmlStreamAttribute &attribute : reader.attributes())
+                differs = differs || next.attribute(attribute.qualifiedName().toString()) != attribute.value();
+            if (!open.isEmpty())
+                open.last().onlyText = false;
+            open.append({next, QString(), true});
+            next = following(next);
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            if (!open.isEmpty()) {
+                const Open closed = open.takeLast();
+                const bool indentation = closed.text.trimmed().isEmpty() && closed.text.contains(QLatin1Char('\n'));
+                if (closed.onlyText && !indentation)
+                    leaves.append({closed.element, closed.text});
+            }
+            break;
+        case QXmlStreamReader::Characters:
+            if (!open.isEmpty())
+                open.last().text += reader.text();
+            break;
+        case QXmlStreamReader::Comment:
+        case QXmlStreamReader::ProcessingInstruction:
+        case QXmlStreamReader::EntityReference:
+            if (!open.isEmpty())
+                open.last().onlyText = false;
+            break;
+        default:
+            break;
+        }
+    }
+    while (!reader.atEnd())
+        reader.readNext();
+    if (reader.hasError())
+        return;
+    FUZZ_CHECK(!differs);
+    for (const auto &leaf : leaves)
+        FUZZ_CHECK(leaf.first.text() == leaf.second);
 }
 
 } // namespace

@@ -113,12 +113,12 @@ bool BoundedXmlReader::decodesTo(const QByteArray &bytes, const QString &text)
 {
     ParserInput input(bytes);
     int at = 0;
-    for (QString block = input.source()->data(); !block.isEmpty(); block = input.source()->data()) {
+    for (QString block = input.decoded()->data(); !block.isEmpty(); block = input.decoded()->data()) {
         if (block.contains(QChar(QXmlInputSource::EndOfData)) || block.contains(QChar(QXmlInputSource::EndOfDocument))
             || text.midRef(at, block.size()) != block)
             return false;
         at += block.size();
-        input.source()->fetchData();
+        input.decoded()->fetchData();
     }
     return at == text.size();
 }

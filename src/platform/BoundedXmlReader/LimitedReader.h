@@ -3,6 +3,7 @@
 
 #include "BoundedXmlReader.h"
 
+#include <QVector>
 #include <QXmlSimpleReader>
 
 // The parser classes are deprecated in Qt 5.15, and the only way to reach the DOM's events.
@@ -15,10 +16,14 @@ QT_WARNING_DISABLE_DEPRECATED
 // would be thrown away (such a document is read again), so the parse goes on for the limits alone and hands the DOM
 // no more elements, text or declarations: a text of millions of such references costs no more memory than the DOM
 // reader's own read.
+//
+// Text that is only white space is dropped as the DOM reader drops it, but for the whole text of an element that
+// holds nothing else and no line end: a value of spaces, as a conforming parser reads it.
 class LimitedReader : public QXmlSimpleReader,
                       private QXmlContentHandler,
                       private QXmlDeclHandler,
-                      private QXmlDTDHandler
+                      private QXmlDTDHandler,
+                      private QXmlLexicalHandler
 {
 public:
     explicit LimitedReader(const BoundedXmlReader::Limits &limits);
@@ -31,6 +36,7 @@ public:
     void setContentHandler(QXmlContentHandler *handler) override;
     void setDeclHandler(QXmlDeclHandler *handler) override;
     void setDTDHandler(QXmlDTDHandler *handler) override;
+    void setLexicalHandler(QXmlLexicalHandler *handler) override;
 
 private:
     bool refuse(BoundedXmlReader::Result refusal);
@@ -58,6 +64,22 @@ private:
     bool attributeDecl(const QString &element, const QString &attribute, const QString &type,
                        const QString &valueDefault, const QString &value) override;
     bool notationDecl(const QString &name, const QString &publicId, const QString &systemId) override;
+    bool startDTD(const QString &name, const QString &publicId, const QString &systemId) override;
+    bool endDTD() override;
+    bool startEntity(const QString &name) override;
+    bool endEntity(const QString &name) override;
+    bool startCDATA() override;
+    bool endCDATA() override;
+    bool comment(const QString &text) override;
+
+    // Of each open element: white space not yet handed on, and what it held so far.
+    struct Open
+    {
+        QString space;
+        bool text = false;
+        bool elements = false;
+    };
+    bool handOnSpace(Open &open);
 
     const int m_maxDepth;
     const int m_maxAttributes;
@@ -67,6 +89,9 @@ private:
     QXmlContentHandler *m_content = nullptr;
     QXmlDeclHandler *m_decl = nullptr;
     QXmlDTDHandler *m_dtd = nullptr;
+    QXmlLexicalHandler *m_lexical = nullptr;
+    QVector<Open> m_open;
+    bool m_textSection = false;
 };
 
 QT_WARNING_POP

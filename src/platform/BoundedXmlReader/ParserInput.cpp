@@ -1,18 +1,22 @@
 #include "ParserInput.h"
 
+#include "NormalizingSource.h"
+
 QT_WARNING_PUSH
 QT_WARNING_DISABLE_DEPRECATED
 
 ParserInput::ParserInput(const QByteArray &bytes)
 {
     m_buffer.setData(bytes);
-    m_source = std::make_unique<QXmlInputSource>(&m_buffer);
+    m_decoded = std::make_unique<QXmlInputSource>(&m_buffer);
+    m_source = std::make_unique<NormalizingSource>(m_decoded.get());
 }
 
 ParserInput::ParserInput(const QString &text)
-    : m_source(std::make_unique<QXmlInputSource>())
+    : m_decoded(std::make_unique<QXmlInputSource>())
 {
-    m_source->setData(text);
+    m_decoded->setData(text);
+    m_source = std::make_unique<NormalizingSource>(m_decoded.get());
 }
 
 QT_WARNING_POP

@@ -12,17 +12,22 @@
 QT_WARNING_PUSH
 QT_WARNING_DISABLE_DEPRECATED
 
-// The parser's input as the DOM reader's own overloads make it.
+// The parser's input as the DOM reader's own overloads make it, read as XML says a parser must read it (see
+// NormalizingSource).
 class ParserInput
 {
 public:
     explicit ParserInput(const QByteArray &bytes);
     explicit ParserInput(const QString &text);
 
+    // What the parser reads.
     QXmlInputSource *source() { return m_source.get(); }
+    // The characters as decoded, before they are read as XML says.
+    QXmlInputSource *decoded() { return m_decoded.get(); }
 
 private:
     QBuffer m_buffer;
+    std::unique_ptr<QXmlInputSource> m_decoded;
     std::unique_ptr<QXmlInputSource> m_source;
 };
 

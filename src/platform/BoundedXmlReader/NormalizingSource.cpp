@@ -1,0 +1,244 @@
+#include "NormalizingSource.h"
+
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
+
+namespace {
+
+bool isQuote(QChar c)
+{
+    return c == QLatin1Char('"') || c == QLatin1Char('\'');
+}
+
+} // namespace
+
+QChar NormalizingSource::next()
+{
+    if (!m_pending.isEmpty()) {
+        const QChar c = m_pending.at(0);
+        m_pending.remove(0, 1);
+        return c;
+    }
+    const QChar c = m_queued.isEmpty() ? raw() : takeQueued();
+    return c.unicode() == EndOfDocument ? c : take(c);
+}
+
+void NormalizingSource::reset()
+{
+    m_raw->reset();
+    m_state = State::Text;
+    m_quote = QChar();
+    m_inSubset = SubsetPart::Declarations;
+    m_recent.clear();
+    m_pending.clear();
+    m_queued.clear();
+    m_back = QChar();
+}
+
+QChar NormalizingSource::takeQueued()
+{
+    const QChar c = m_queued.at(0);
+    m_queued.remove(0, 1);
+    return c;
+}
+
+QChar NormalizingSource::rawChar()
+{
+    if (!m_back.isNull()) {
+        const QChar c = m_back;
+        m_back = QChar();
+        return c;
+    }
+    // Outside incremental parsing the parser passes over the end of each block of data.
+    QChar c = m_raw->next();
+    while (c.unicode() == EndOfData)
+        c = m_raw->next();
+    return c;
+}
+
+QChar NormalizingSource::raw()
+{
+    const QChar c = rawChar();
+    if (c != QLatin1Char('\r'))
+        return c;
+    const QChar after = rawChar();
+    if (after != QLatin1Char('\n') && after.unicode() != EndOfDocument)
+        m_back = after;
+    return QLatin1Char('\n');
+}
+
+QChar NormalizingSource::following()
+{
+    return m_queued.isEmpty() ? raw() : takeQueued();
+}
+
+QChar NormalizingSource::reference()
+{
+    // "&#x1F6AA;" or "&#128682;": read as far as such a reference goes; what was read goes on through the states.
+    QString read;
+    QChar c = following();
+    const auto keep = [&read, &c] {
+        if (c.unicode() != EndOfDocument)
+            read += c;
+    };
+    if (c != QLatin1Char('#')) {
+        keep();
+        m_queued.prepend(read);
+        return QLatin1Char('&');
+    }
+    read += c;
+    c = following();
+    const bool hex = c == QLatin1Char('x');
+    if (hex) {
+        read += c;
+        c = following();
+    }
+    uint value = 0;
+    int digits = 0;
+    for (; digits < 16; ++digits, c = following()) {
+        const ushort u = c.unicode();
+        const int digit = u >= '0' && u <= '9' ? u - '0'
+            : hex && u >= 'a' && u <= 'f'      ? u - 'a' + 10
+            : hex && u >= 'A' && u <= 'F'      ? u - 'A' + 10
+                                               : -1;
+        if (digit < 0)
+            break;
+        value = qMin(value * (hex ? 16u : 10u) + uint(digit), 0x110000u); // past any character, never overflowing
+        read += c;
+    }
+    if (c == QLatin1Char(';') && digits > 0 && value > 0xffff && value <= 0x10ffff) {
+        m_pending = QChar(QChar::lowSurrogate(value));
+        return QChar(QChar::highSurrogate(value));
+    }
+    keep();
+    m_queued.prepend(read);
+    return QLatin1Char('&');
+}
+
+bool NormalizingSource::ends(QChar c, const char *end)
+{
+    m_recent = (m_recent + c).right(int(qstrlen(end)));
+    return m_recent == QLatin1String(end);
+}
+
+QChar NormalizingSource::take(QChar c)
+{
+    switch (m_state) {
+    case State::Text:
+        if (c == QLatin1Char('<'))
+            m_state = State::Open;
+        else if (c == QLatin1Char('&'))
+            return reference();
+        return c;
+    case State::Open:
+        m_recent.clear();
+        m_state = c == QLatin1Char('!') ? State::Bang
+            : c == QLatin1Char('?')     ? State::Instruction
+            : c == QLatin1Char('/')     ? State::EndTag
+                                        : State::StartTag;
+        if (m_state == State::StartTag)
+            return take(c);
+        return c;
+    case State::Bang:
+        m_recent += c;
+        if (m_recent == QLatin1String("--")) {
+            m_state = State::Comment;
+            m_recent.clear();
+        } else if (m_recent == QLatin1String("[CDATA[")) {
+            m_state = State::TextSection;
+            m_recent.clear();
+        } else if (!QLatin1String("--").startsWith(m_recent) && !QLatin1String("[CDATA[").startsWith(m_recent)) {
+            m_state = State::Declaration;
+            m_quote = QChar();
+            m_recent.clear();
+            return take(c);
+        }
+        return c;
+    case State::Comment:
+        if (ends(c, "-->"))
+            m_state = State::Text;
+        return c;
+    case State::TextSection:
+        if (ends(c, "]]>"))
+            m_state = State::Text;
+        return c;
+    case State::Instruction:
+        if (ends(c, "?>"))
+            m_state = State::Text;
+        return c;
+    case State::Declaration:
+        if (!m_quote.isNull()) {
+            if (c == m_quote)
+                m_quote = QChar();
+        } else if (isQuote(c)) {
+            m_quote = c;
+        } else if (c == QLatin1Char('[')) {
+            m_state = State::Subset;
+            m_inSubset = SubsetPart::Declarations;
+            m_recent.clear();
+        } else if (c == QLatin1Char('>')) {
+            m_state = State::Text;
+        }
+        return c;
+    case State::Subset:
+        subset(c);
+        return c;
+    case State::StartTag:
+        if (isQuote(c)) {
+            m_quote = c;
+            m_state = State::Value;
+        } else if (c == QLatin1Char('>')) {
+            m_state = State::Text;
+        }
+        return c;
+    case State::Value:
+        if (c == m_quote)
+            m_state = State::StartTag;
+        else if (c == QLatin1Char('\t') || c == QLatin1Char('\n'))
+            return QLatin1Char(' ');
+        else if (c == QLatin1Char('&'))
+            return reference();
+        return c;
+    case State::EndTag:
+        if (c == QLatin1Char('>'))
+            m_state = State::Text;
+        return c;
+    }
+    return c;
+}
+
+// The internal subset: declarations with their quoted literals, comments and instructions, up to its ']'.
+void NormalizingSource::subset(QChar c)
+{
+    switch (m_inSubset) {
+    case SubsetPart::Quoted:
+        if (c == m_quote)
+            m_inSubset = SubsetPart::Declarations;
+        return;
+    case SubsetPart::Comment:
+        if (ends(c, "-->"))
+            m_inSubset = SubsetPart::Declarations;
+        return;
+    case SubsetPart::Instruction:
+        if (ends(c, "?>"))
+            m_inSubset = SubsetPart::Declarations;
+        return;
+    case SubsetPart::Declarations:
+        if (ends(c, "<!--")) {
+            m_inSubset = SubsetPart::Comment;
+            m_recent.clear();
+        } else if (m_recent.endsWith(QLatin1String("<?"))) {
+            m_inSubset = SubsetPart::Instruction;
+            m_recent.clear();
+        } else if (isQuote(c)) {
+            m_quote = c;
+            m_inSubset = SubsetPart::Quoted;
+        } else if (c == QLatin1Char(']')) {
+            m_state = State::Declaration;
+            m_quote = QChar();
+        }
+        return;
+    }
+}
+
+QT_WARNING_POP

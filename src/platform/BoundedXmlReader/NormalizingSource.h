@@ -1,0 +1,73 @@
+#ifndef NORMALIZING_SOURCE_H
+#define NORMALIZING_SOURCE_H
+
+#include <QString>
+#include <QXmlInputSource>
+
+// The parser's input source is deprecated in Qt 5.15, as are the parser classes that read it.
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
+
+// The characters the parser reads, as XML says a parser must see them and the DOM reader's own parser does not:
+// every line end (CR LF, or a CR alone) as one LF; in an attribute value each literal tab or line end as a space
+// (a reference to one stays the character it names); and a character reference beyond U+FFFF, in text or an
+// attribute value, as the character it names (the parser would keep only its low 16 bits). Comments, instructions,
+// text sections and the document type pass as they are, line ends aside.
+//
+// It reads from another source: a source's own next() calls next() again at the end of each block of data, which
+// in a subclass would take a character through the states twice.
+class NormalizingSource : public QXmlInputSource
+{
+public:
+    explicit NormalizingSource(QXmlInputSource *raw)
+        : m_raw(raw)
+    {
+    }
+
+    QChar next() override;
+    void reset() override;
+
+private:
+    enum class State {
+        Text,
+        Open,
+        Bang,
+        Comment,
+        TextSection,
+        Instruction,
+        Declaration,
+        Subset,
+        StartTag,
+        Value,
+        EndTag
+    };
+    enum class SubsetPart { Declarations, Quoted, Comment, Instruction };
+
+    // The next character of the data with its line end made one LF; the end of each block passed over.
+    QChar raw();
+    QChar rawChar();
+    QChar takeQueued();
+    // The next character to go through the states: one read ahead first.
+    QChar following();
+    // The character in the current state, the state moved on; what stands in its place.
+    QChar take(QChar c);
+    void subset(QChar c);
+    // After '&' in text or a value: a reference to a character beyond U+FFFF read on and handed out as its two
+    // halves; anything else read on is queued to go through the states as it came.
+    QChar reference();
+    // Whether c ends the markup `end` (the last characters kept in m_recent).
+    bool ends(QChar c, const char *end);
+
+    QXmlInputSource *m_raw;
+    State m_state = State::Text;
+    SubsetPart m_inSubset = SubsetPart::Declarations;
+    QChar m_quote;
+    QString m_recent;  // the last characters of markup whose end is looked for
+    QString m_pending; // characters handed out as they are before reading on
+    QString m_queued;  // characters read ahead, still to go through the states
+    QChar m_back;      // a character read after a CR, to be read again
+};
+
+QT_WARNING_POP
+
+#endif
