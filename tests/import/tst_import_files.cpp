@@ -4,6 +4,7 @@
 #include "Public/Csv/CSVConvert.h"
 #include "controller/AddIpc/ExcelDeal.h"
 
+#include "HostileWorkbook.h"
 #include "Workbook.h"
 
 #include <QFile>
@@ -55,6 +56,9 @@ private slots:
     void columnNames();
     void templateWriteAndReadBack();
     void sheetShapes();
+    void workbookEscapes_data();
+    void workbookEscapes();
+    void workbookTextsWrittenBackReadTheSame();
     void legacyWorkbook();
     void badWorkbooks_data();
     void badWorkbooks();
@@ -292,6 +296,68 @@ void TestImportFiles::sheetShapes()
     ExcelDeal::variantToRows(value, rows);
     QVERIFY(rows.isEmpty());
     QVERIFY(!excel.readSheet(4, value));
+}
+
+// Cell texts as xlsxwriter writes them in the shared-text part (and openpyxl and LibreOffice read them): a CR as
+// _x000D_, a literal "_x0041_" with its '_' escaped as _x005F_. Each reads as the text it stands for, in shared and
+// in inline texts; what only looks like an escape stays as it is.
+void TestImportFiles::workbookEscapes_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a CR") << QByteArray("line1_x000D_\nline2") << QStringLiteral("line1\r\nline2");
+    QTest::newRow("an escape written literally") << QByteArray("pw_x005F_x0041_end") << QStringLiteral("pw_x0041_end");
+    QTest::newRow("a letter") << QByteArray("_x0041_") << QStringLiteral("A");
+    QTest::newRow("lower-case digits") << QByteArray("a_x000d_b") << QStringLiteral("a\rb");
+    QTest::newRow("an underscore alone") << QByteArray("_x005F_") << QStringLiteral("_");
+    QTest::newRow("two in a row") << QByteArray("_x0041__x0042_") << QStringLiteral("AB");
+    QTest::newRow("no closing underscore") << QByteArray("_x0041") << QStringLiteral("_x0041");
+    QTest::newRow("not hex") << QByteArray("_x00G1_") << QStringLiteral("_x00G1_");
+    QTest::newRow("capital X") << QByteArray("_X0041_") << QStringLiteral("_X0041_");
+    QTest::newRow("plain") << QByteArray("pw &amp; text_1") << QStringLiteral("pw & text_1");
+}
+
+void TestImportFiles::workbookEscapes()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, text);
+    const QByteArray main = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+    const QByteArray shared = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<sst xmlns=\"" + main
+        + "\" count=\"1\" uniqueCount=\"1\"><si><t>" + stored + "</t></si></sst>";
+    const QByteArray sheet = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<worksheet xmlns=\"" + main
+        + "\"><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"inlineStr\"><is><t>" + stored
+        + "</t></is></c></row></sheetData></worksheet>";
+    Spreadsheet::Workbook workbook;
+    QString error;
+    QVERIFY2(workbook.loadData(HostileWorkbook::file({{QStringLiteral("xl/sharedStrings.xml"), shared},
+                                                      {QString::fromLatin1(HostileWorkbook::SheetPart), sheet}}),
+                               &error),
+             qPrintable(error));
+    QCOMPARE(workbook.sheet(1)->cell(1, 1), QVariant(text));
+    QCOMPARE(workbook.sheet(1)->cell(1, 2), QVariant(text));
+}
+
+// Texts written to a workbook read back as they were: one that looks like an escape, and characters XML cannot hold.
+void TestImportFiles::workbookTextsWrittenBackReadTheSame()
+{
+    const QStringList texts = {QStringLiteral("_x0041_"),
+                               QStringLiteral("pw_x005F_end"),
+                               QStringLiteral("a\u0001b\u001fc"),
+                               QStringLiteral("line1\r\nline2\ttab"),
+                               QStringLiteral("\uffff"),
+                               QStringLiteral("_x_") + QChar(0xd800),
+                               QStringLiteral("plain")};
+    Spreadsheet::Workbook workbook;
+    Spreadsheet::Sheet &sheet = workbook.addSheet(QStringLiteral("Texts"));
+    for (int i = 0; i < texts.size(); ++i)
+        sheet.setCell(i + 1, 1, texts.at(i));
+    const QString path = m_dir.filePath("escapes.xlsx");
+    QString error;
+    QVERIFY2(workbook.save(path, &error), qPrintable(error));
+    Spreadsheet::Workbook again;
+    QVERIFY2(again.load(path, &error), qPrintable(error));
+    for (int i = 0; i < texts.size(); ++i)
+        QCOMPARE(again.sheet(1)->cell(i + 1, 1), QVariant(texts.at(i)));
 }
 
 void TestImportFiles::legacyWorkbook()

@@ -1,5 +1,7 @@
 #include "XlsxReader.h"
 
+#include "XlsxText.h"
+
 #include "CellBudget.h"
 #include "Workbook.h"
 #include "XmlPartBounds.h"
@@ -155,7 +157,7 @@ bool xmlFailed(const QXmlStreamReader &xml, const QString &part, QString &error)
     return true;
 }
 
-// Text of an element, its rich-text runs joined; phonetic hints left out.
+// Text of an element, its rich-text runs joined, _xHHHH_ escapes read as their characters; phonetic hints left out.
 QString readText(QXmlStreamReader &xml)
 {
     QString text;
@@ -165,7 +167,7 @@ QString readText(QXmlStreamReader &xml)
         const auto token = xml.readNext();
         if (token == QXmlStreamReader::StartElement) {
             if (xml.name() == QLatin1String("t") && !phonetic) {
-                text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                text += XlsxText::decode(xml.readElementText(QXmlStreamReader::IncludeChildElements));
                 continue;
             }
             ++depth;

@@ -1,5 +1,7 @@
 #include "XlsxWriter.h"
 
+#include "XlsxText.h"
+
 #include "Workbook.h"
 
 #include <QObject>
@@ -149,7 +151,7 @@ QByteArray sheetPart(const Sheet &sheet)
             xml.writeStartElement(QStringLiteral("is"));
             xml.writeStartElement(QStringLiteral("t"));
             xml.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
-            xml.writeCharacters(value.toString());
+            xml.writeCharacters(XlsxText::encode(value.toString()));
             xml.writeEndElement();
             xml.writeEndElement();
             break;
