@@ -789,7 +789,7 @@ void TestDiscoveryAttack::aFullTableKeepsRefusing()
         QVERIFY(settled());
         for (const auto &target : std::vector<std::pair<bool, std::string>>{{true, serial}, {false, mac}}) {
             const Outcome outcome = ask(target.first, target.second);
-            QVERIFY2(outcome.error == QUARN_ERROR_TOO_MANY_ANSWER && outcome.openedKey < 0,
+            QVERIFY2(outcome.error == QUARN_ERROR_TOO_MANY_ANSWERS && outcome.openedKey < 0,
                      describe(outcome) + " at check " + QByteArray::number(check));
         }
     }

@@ -765,8 +765,8 @@ void TestDiscoveryImpostor::aFullTableTrustsNothing()
     QVERIFY(fake.announce(device, true));
     QVERIFY(fake.announce());
     QVERIFY(handled(fake, deviceRecord("QI889998", "02:ab:cd:00:ff:fe")));
-    QCOMPARE(failure(Activation, device), int(QUARN_ERROR_TOO_MANY_ANSWER));
-    QCOMPARE(failure(NetworkChange, device), int(QUARN_ERROR_TOO_MANY_ANSWER));
+    QCOMPARE(failure(Activation, device), int(QUARN_ERROR_TOO_MANY_ANSWERS));
+    QCOMPARE(failure(NetworkChange, device), int(QUARN_ERROR_TOO_MANY_ANSWERS));
     QCOMPARE(fake.requests() + real.requests(), 0);
 
     QCOMPARE(QUARN_Clearup(), 1);

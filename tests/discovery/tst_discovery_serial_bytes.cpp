@@ -432,7 +432,7 @@ void TestDiscoverySerialBytes::anotherDeviceAnswersReadsSo_data()
     const QString exported = QStringLiteral("Export failed: the key request could not be fetched.");
     const QString exportedZh = QStringLiteral("导出失败：无法获取密钥申请。");
     const int anotherCode = QUARN_ERROR_ANOTHER_ANSWERS;
-    const int crowdedCode = QUARN_ERROR_TOO_MANY_ANSWER;
+    const int crowdedCode = QUARN_ERROR_TOO_MANY_ANSWERS;
     QTest::newRow("another answers, English") << "en" << anotherCode << another << fetch << exported;
     QTest::newRow("another answers, Chinese") << "zh_CN" << anotherCode << anotherZh << fetchZh << exportedZh;
     QTest::newRow("too many answered, English") << "en" << crowdedCode << crowded << fetch << exported;

@@ -686,7 +686,7 @@ bool TestDiscoveryTrust::ask(bool bySerial, const std::string &target, Promise &
     ++m_outcomes[expected.kind];
     const int wanted = expected.kind == Promise::Trusted ? 0
         : expected.kind == Promise::Refused              ? int(QUARN_ERROR_ANOTHER_ANSWERS)
-        : expected.kind == Promise::Crowded              ? int(QUARN_ERROR_TOO_MANY_ANSWER)
+        : expected.kind == Promise::Crowded              ? int(QUARN_ERROR_TOO_MANY_ANSWERS)
                                                          : int(QUARN_ERROR_TIMEOUT);
     const bool asExpected = error == wanted && openedKey == expected.key;
     if (!asExpected)

@@ -86,7 +86,7 @@ int findDevice(const QuarnSocket &socket, const QuarnSettings &settings, bool by
     if (verdict == QuarnTrust::Verdict::Refused)
         return QUARN_ERROR_ANOTHER_ANSWERS;
     if (verdict == QuarnTrust::Verdict::Crowded)
-        return QUARN_ERROR_TOO_MANY_ANSWER;
+        return QUARN_ERROR_TOO_MANY_ANSWERS;
     // Still unknown after an answer: the list was cleared up meanwhile.
     return QUARN_ERROR_TIMEOUT;
 }
