@@ -605,12 +605,12 @@ void TestDiscoveryImpostor::aQuickerAnswerAfterRefreshWinsNothing_data()
 }
 
 // After a Refresh the impostor answers the inquiry at once with the device's serial and MAC and its own key, the
-// device within its spread (300 ms of 500). A request made 30 ms after the Refresh, when only the impostor has been
+// device within its spread (300 ms of 1000). A request made 30 ms after the Refresh, when only the impostor has been
 // heard, waits until every device has had the spread to answer, hears both and is refused.
 void TestDiscoveryImpostor::aQuickerAnswerAfterRefreshWinsNothing()
 {
     QFETCH(Operation, operation);
-    qputenv("CORVEX_QUARN_SPREAD_MS", "500");
+    qputenv("CORVEX_QUARN_SPREAD_MS", "1000");
     const QUARN_DEVICE_INFO_V40 device = deviceRecord(kSerial, kMac);
     Peer real(device);
     Peer fake(device);

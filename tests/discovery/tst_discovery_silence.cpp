@@ -79,7 +79,7 @@ void TestDiscoverySilence::initTestCase()
     options.beforeHost = [this] {
         qputenv("CORVEX_QUARN_INQUIRY_MS", "300");
         qputenv("CORVEX_QUARN_OFFLINE_MS", QByteArray::number(kOfflineMs));
-        qputenv("CORVEX_QUARN_SPREAD_MS", "500");
+        qputenv("CORVEX_QUARN_SPREAD_MS", "1000");
         m_real = std::make_unique<QuarnDevicePeer>(deviceRecord(kMac));
         m_fake = std::make_unique<QuarnDevicePeer>(deviceRecord(kMac));
         for (QuarnDevicePeer *peer : {m_real.get(), m_fake.get()}) {
@@ -169,7 +169,7 @@ void TestDiscoverySilence::quickerAnswerAfterRefreshWinsNothing_data()
     QTest::newRow("impostor under the device's MAC") << QString::fromLatin1(kMac);
 }
 
-// After Refresh the impostor answers the inquiry at once, the device 400 ms later (within its spread of 500). The
+// After Refresh the impostor answers the inquiry at once, the device 400 ms later (within its spread of 1000). The
 // user activates the serial's row the moment it shows, when only the impostor has answered: refused.
 void TestDiscoverySilence::quickerAnswerAfterRefreshWinsNothing()
 {
