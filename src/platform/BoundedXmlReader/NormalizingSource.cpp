@@ -1,5 +1,8 @@
 #include "NormalizingSource.h"
 
+#include <algorithm>
+#include <iterator>
+
 QT_WARNING_PUSH
 QT_WARNING_DISABLE_DEPRECATED
 
@@ -29,7 +32,9 @@ void NormalizingSource::reset()
     m_state = State::Text;
     m_quote = QChar();
     m_inSubset = SubsetPart::Declarations;
-    m_recent.clear();
+    forget();
+    m_bang = 0;
+    m_bangSection = false;
     m_pending.clear();
     m_queued.clear();
     m_back = QChar();
@@ -117,8 +122,21 @@ QChar NormalizingSource::reference()
 
 bool NormalizingSource::ends(QChar c, const char *end)
 {
-    m_recent = (m_recent + c).right(int(qstrlen(end)));
-    return m_recent == QLatin1String(end);
+    m_recent[0] = m_recent[1];
+    m_recent[1] = m_recent[2];
+    m_recent[2] = m_recent[3];
+    m_recent[3] = c.unicode();
+    const int length = int(qstrlen(end));
+    for (int i = 0; i < length; ++i) {
+        if (m_recent[4 - length + i] != ushort(uchar(end[i])))
+            return false;
+    }
+    return true;
+}
+
+void NormalizingSource::forget()
+{
+    std::fill(std::begin(m_recent), std::end(m_recent), ushort(0));
 }
 
 QChar NormalizingSource::take(QChar c)
@@ -131,7 +149,9 @@ QChar NormalizingSource::take(QChar c)
             return reference();
         return c;
     case State::Open:
-        m_recent.clear();
+        forget();
+        m_bang = 0;
+        m_bangSection = false;
         m_state = c == QLatin1Char('!') ? State::Bang
             : c == QLatin1Char('?')     ? State::Instruction
             : c == QLatin1Char('/')     ? State::EndTag
@@ -139,21 +159,29 @@ QChar NormalizingSource::take(QChar c)
         if (m_state == State::StartTag)
             return take(c);
         return c;
-    case State::Bang:
-        m_recent += c;
-        if (m_recent == QLatin1String("--")) {
+    case State::Bang: {
+        // After "<!": "--" opens a comment, "[CDATA[" a text section, anything else a declaration.
+        static const char *const comment = "--";
+        static const char *const section = "[CDATA[";
+        const bool inComment = m_bang < 2 && c == QLatin1Char(comment[m_bang]) && m_bangSection == 0;
+        const bool inSection = m_bang < 7 && c == QLatin1Char(section[m_bang]) && (m_bang == 0 || m_bangSection);
+        ++m_bang;
+        if (inComment && m_bang == 2) {
             m_state = State::Comment;
-            m_recent.clear();
-        } else if (m_recent == QLatin1String("[CDATA[")) {
+            forget();
+        } else if (inSection && m_bang == 7) {
             m_state = State::TextSection;
-            m_recent.clear();
-        } else if (!QLatin1String("--").startsWith(m_recent) && !QLatin1String("[CDATA[").startsWith(m_recent)) {
+            forget();
+        } else if (inSection) {
+            m_bangSection = true;
+        } else if (!inComment) {
             m_state = State::Declaration;
             m_quote = QChar();
-            m_recent.clear();
+            forget();
             return take(c);
         }
         return c;
+    }
     case State::Comment:
         if (ends(c, "-->"))
             m_state = State::Text;
@@ -175,7 +203,7 @@ QChar NormalizingSource::take(QChar c)
         } else if (c == QLatin1Char('[')) {
             m_state = State::Subset;
             m_inSubset = SubsetPart::Declarations;
-            m_recent.clear();
+            forget();
         } else if (c == QLatin1Char('>')) {
             m_state = State::Text;
         }
@@ -226,10 +254,10 @@ void NormalizingSource::subset(QChar c)
     case SubsetPart::Declarations:
         if (ends(c, "<!--")) {
             m_inSubset = SubsetPart::Comment;
-            m_recent.clear();
-        } else if (m_recent.endsWith(QLatin1String("<?"))) {
+            forget();
+        } else if (m_recent[2] == '<' && m_recent[3] == '?') {
             m_inSubset = SubsetPart::Instruction;
-            m_recent.clear();
+            forget();
         } else if (isQuote(c)) {
             m_quote = c;
             m_inSubset = SubsetPart::Quoted;

@@ -55,17 +55,20 @@ private:
     // After '&' in text or a value: a reference to a character beyond U+FFFF read on and handed out as its two
     // halves; anything else read on is queued to go through the states as it came.
     QChar reference();
-    // Whether c ends the markup `end` (the last characters kept in m_recent).
+    // Whether c ends the markup `end` (of at most four characters), c kept among the last ones.
     bool ends(QChar c, const char *end);
+    void forget();
 
     QXmlInputSource *m_raw;
     State m_state = State::Text;
     SubsetPart m_inSubset = SubsetPart::Declarations;
     QChar m_quote;
-    QString m_recent;  // the last characters of markup whose end is looked for
-    QString m_pending; // characters handed out as they are before reading on
-    QString m_queued;  // characters read ahead, still to go through the states
-    QChar m_back;      // a character read after a CR, to be read again
+    ushort m_recent[4] = {}; // the last characters of markup whose end is looked for, the latest last
+    QString m_pending;       // characters handed out as they are before reading on
+    QString m_queued;        // characters read ahead, still to go through the states
+    QChar m_back;            // a character read after a CR, to be read again
+    int m_bang = 0;          // characters read after "<!"
+    bool m_bangSection = false;
 };
 
 QT_WARNING_POP
