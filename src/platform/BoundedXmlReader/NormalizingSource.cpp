@@ -37,7 +37,7 @@ void NormalizingSource::reset()
     m_bangSection = false;
     m_pending.clear();
     m_queued.clear();
-    m_back = QChar();
+    m_hasBack = false;
 }
 
 QChar NormalizingSource::takeQueued()
@@ -49,10 +49,9 @@ QChar NormalizingSource::takeQueued()
 
 QChar NormalizingSource::rawChar()
 {
-    if (!m_back.isNull()) {
-        const QChar c = m_back;
-        m_back = QChar();
-        return c;
+    if (m_hasBack) {
+        m_hasBack = false;
+        return m_back;
     }
     // Outside incremental parsing the parser passes over the end of each block of data.
     QChar c = m_raw->next();
@@ -67,8 +66,10 @@ QChar NormalizingSource::raw()
     if (c != QLatin1Char('\r'))
         return c;
     const QChar after = rawChar();
-    if (after != QLatin1Char('\n') && after.unicode() != EndOfDocument)
+    if (after != QLatin1Char('\n') && after.unicode() != EndOfDocument) {
         m_back = after;
+        m_hasBack = true;
+    }
     return QLatin1Char('\n');
 }
 

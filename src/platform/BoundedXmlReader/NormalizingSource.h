@@ -67,7 +67,8 @@ private:
     QString m_pending;       // characters handed out as they are before reading on
     QString m_queued;        // characters read ahead, still to go through the states
     QChar m_back;            // a character read after a CR, to be read again
-    int m_bang = 0;          // characters read after "<!"
+    bool m_hasBack = false;
+    int m_bang = 0; // characters read after "<!"
     bool m_bangSection = false;
 };
 
