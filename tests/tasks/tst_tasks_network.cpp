@@ -728,6 +728,15 @@ private slots:
                           "<ns0:DateTimeOverlay><ns0:enabled>true</ns0:enabled></ns0:DateTimeOverlay>"
                           "</ns0:VideoOverlay>")
             << QStringList{"ns0:TextOverlayList", ""};
+        // What the program's reader takes though the stream reader does not.
+        QTest::newRow("XML 1.1") << "<?xml version=\"1.1\"?>\n<VideoOverlay>" + old + "</VideoOverlay>" << 0
+                                 << QByteArray("<?xml version=\"1.1\"?>\n<VideoOverlay>@</VideoOverlay>") << plainName;
+        QTest::newRow("an undeclared entity after the list")
+            << "<VideoOverlay>" + old + "<name>a&nbsp;b</name></VideoOverlay>" << 0
+            << QByteArray("<VideoOverlay>@<name>a&nbsp;b</name></VideoOverlay>") << plainName;
+        QTest::newRow("an undeclared entity before the list")
+            << "<VideoOverlay><name>a&nbsp;b</name>" + old + "</VideoOverlay>" << int(CodeBadReply) << QByteArray()
+            << plainName;
         QTest::newRow("no list") << QByteArray("<VideoOverlay><DateTimeOverlay/></VideoOverlay>")
                                  << int(CodeNotSupported) << QByteArray() << plainName;
         QTest::newRow("list inside the list")

@@ -57,7 +57,11 @@ bool findLists(const QByteArray &document, const QString &encoding, QVector<Foun
     if (!codec)
         return false;
     const QString text = codec->toUnicode(document);
-    QXmlStreamReader reader(text);
+    // The stream reader takes XML 1.0 alone; the declaration says nothing the decoded text needs.
+    int start = 0;
+    if (text.startsWith(QLatin1String("<?xml")) && text.size() > 5 && text.at(5).isSpace())
+        start = qMax(0, text.indexOf(QLatin1String("?>")) + 2);
+    QXmlStreamReader reader(text.midRef(start).toString());
     int depth = 0;
     int listDepth = -1;
     while (!reader.atEnd()) {
@@ -67,7 +71,7 @@ bool findLists(const QByteArray &document, const QString &encoding, QVector<Foun
             if (reader.name() != kListName)
                 continue;
             const QString qualified = reader.qualifiedName().toString();
-            const int after = int(reader.characterOffset());
+            const int after = start + int(reader.characterOffset());
             const int start = text.lastIndexOf(QLatin1Char('<'), after - 1);
             if (listDepth >= 0 || start < 0 || !text.midRef(start + 1).startsWith(qualified))
                 return false;
@@ -81,7 +85,7 @@ bool findLists(const QByteArray &document, const QString &encoding, QVector<Foun
         } else if (token == QXmlStreamReader::EndElement) {
             if (depth-- == listDepth) {
                 listDepth = -1;
-                const int end = int(reader.characterOffset());
+                const int end = start + int(reader.characterOffset());
                 const int gt = byteOf(document, text, end - 1, '>');
                 if (gt < 0 || text.at(end - 1) != QLatin1Char('>'))
                     return false;
@@ -89,7 +93,9 @@ bool findLists(const QByteArray &document, const QString &encoding, QVector<Foun
             }
         }
     }
-    return !reader.hasError();
+    // What the stream reader stops at and the program's reader takes (a control character, an undeclared entity)
+    // leaves the lists found before it; the check of the whole changed document then tells whether they were all.
+    return !reader.hasError() || (listDepth < 0 && !found.isEmpty());
 }
 
 // Comments and instructions hold no setting.
