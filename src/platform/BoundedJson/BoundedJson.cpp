@@ -251,11 +251,11 @@ bool spelledAsItsDouble(const char *begin, const char *end, double value)
     if (!readDecimal(begin, end, read) || read.digits.size() > kMostDigits)
         return false;
     const int precision = std::max(1, static_cast<int>(read.digits.size())) - 1;
-    std::string text(kMostDigits + 16, '\0');
-    const std::to_chars_result written = std::to_chars(&text[0], &text[0] + text.size(), value,
-                                                       std::chars_format::scientific, precision);
+    char text[kMostDigits + 16];
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific,
+                                                       precision);
     Decimal again;
-    return written.ec == std::errc() && readDecimal(text.data(), written.ptr, again) && read == again;
+    return written.ec == std::errc() && readDecimal(text, written.ptr, again) && read == again;
 }
 
 // A spelling as a reason names it, cut where it is long.

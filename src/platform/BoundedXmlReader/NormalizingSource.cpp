@@ -17,12 +17,11 @@ bool isQuote(QChar c)
 
 QChar NormalizingSource::next()
 {
-    if (!m_pending.isEmpty()) {
-        const QChar c = m_pending.at(0);
-        m_pending.remove(0, 1);
-        return c;
+    if (m_hasLow) {
+        m_hasLow = false;
+        return m_low;
     }
-    const QChar c = m_queued.isEmpty() ? raw() : takeQueued();
+    const QChar c = following();
     return c.unicode() == EndOfDocument ? c : take(c);
 }
 
@@ -35,16 +34,9 @@ void NormalizingSource::reset()
     forget();
     m_bang = 0;
     m_bangSection = false;
-    m_pending.clear();
-    m_queued.clear();
+    m_hasLow = false;
+    m_queuedAt = m_queuedSize = 0;
     m_hasBack = false;
-}
-
-QChar NormalizingSource::takeQueued()
-{
-    const QChar c = m_queued.at(0);
-    m_queued.remove(0, 1);
-    return c;
 }
 
 QChar NormalizingSource::rawChar()
@@ -75,33 +67,32 @@ QChar NormalizingSource::raw()
 
 QChar NormalizingSource::following()
 {
-    return m_queued.isEmpty() ? raw() : takeQueued();
+    return m_queuedAt < m_queuedSize ? m_queued[m_queuedAt++] : raw();
 }
 
 QChar NormalizingSource::reference()
 {
     // "&#x1F6AA;" or "&#128682;": read as far as such a reference goes; what was read goes on through the states.
-    QString read;
-    QChar c = following();
-    const auto keep = [&read, &c] {
-        if (c.unicode() != EndOfDocument)
-            read += c;
+    // A queue is taken whole before a reference is read (its last character is the only one that may be '&').
+    m_queuedAt = m_queuedSize = 0;
+    QChar c = raw();
+    const auto queue = [this](QChar read) {
+        if (read.unicode() != EndOfDocument)
+            m_queued[m_queuedSize++] = read;
     };
     if (c != QLatin1Char('#')) {
-        keep();
-        m_queued.prepend(read);
+        queue(c);
         return QLatin1Char('&');
     }
-    read += c;
-    c = following();
+    queue(c);
+    c = raw();
     const bool hex = c == QLatin1Char('x');
     if (hex) {
-        read += c;
-        c = following();
+        queue(c);
+        c = raw();
     }
     uint value = 0;
-    int digits = 0;
-    for (; digits < 16; ++digits, c = following()) {
+    for (int digits = 0; digits < kMostDigits; ++digits, c = raw()) {
         const ushort u = c.unicode();
         const int digit = u >= '0' && u <= '9' ? u - '0'
             : hex && u >= 'a' && u <= 'f'      ? u - 'a' + 10
@@ -110,14 +101,15 @@ QChar NormalizingSource::reference()
         if (digit < 0)
             break;
         value = qMin(value * (hex ? 16u : 10u) + uint(digit), 0x110000u); // past any character, never overflowing
-        read += c;
+        queue(c);
     }
-    if (c == QLatin1Char(';') && digits > 0 && value > 0xffff && value <= 0x10ffff) {
-        m_pending = QChar(QChar::lowSurrogate(value));
+    if (c == QLatin1Char(';') && m_queuedSize > (hex ? 2 : 1) && value > 0xffff && value <= 0x10ffff) {
+        m_queuedSize = 0;
+        m_low = QChar(QChar::lowSurrogate(value));
+        m_hasLow = true;
         return QChar(QChar::highSurrogate(value));
     }
-    keep();
-    m_queued.prepend(read);
+    queue(c);
     return QLatin1Char('&');
 }
 

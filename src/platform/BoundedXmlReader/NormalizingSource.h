@@ -46,7 +46,6 @@ private:
     // The next character of the data with its line end made one LF; the end of each block passed over.
     QChar raw();
     QChar rawChar();
-    QChar takeQueued();
     // The next character to go through the states: one read ahead first.
     QChar following();
     // The character in the current state, the state moved on; what stands in its place.
@@ -64,9 +63,15 @@ private:
     SubsetPart m_inSubset = SubsetPart::Declarations;
     QChar m_quote;
     ushort m_recent[4] = {}; // the last characters of markup whose end is looked for, the latest last
-    QString m_pending;       // characters handed out as they are before reading on
-    QString m_queued;        // characters read ahead, still to go through the states
-    QChar m_back;            // a character read after a CR, to be read again
+    // Digits read of a reference: enough for leading zeros, a reference longer than that is read by the parser alone.
+    static constexpr int kMostDigits = 16;
+    QChar m_low; // the second half of a character beyond U+FFFF, handed out next
+    bool m_hasLow = false;
+    QChar m_queued[kMostDigits + 3]; // characters read ahead ("#x", digits and the one after), still to go through the
+                                     // states
+    int m_queuedAt = 0;
+    int m_queuedSize = 0;
+    QChar m_back; // a character read after a CR, to be read again
     bool m_hasBack = false;
     int m_bang = 0; // characters read after "<!"
     bool m_bangSection = false;

@@ -414,7 +414,7 @@ void ResetPasswordDialog::keyRequestFailed(const QString &failure)
     // A code left from an earlier request would give a key the device no longer takes.
     m_qrEncoder.setString(QString());
     m_ui->m_labelQcCode->clear();
-    showKeyRequestTip(withReason(failure, m_reset.lastError()));
+    showKeyRequestTip(ErrorMessage::withQuarnReason(failure, m_reset.lastError()));
 }
 
 void ResetPasswordDialog::showKeyRequestTip(const QString &text)
@@ -740,17 +740,11 @@ void ResetPasswordDialog::send(ResetRequestBlock &block)
 {
     m_lastSucceeded = m_reset.reset(block);
     m_lastError = m_reset.lastError();
-    m_lastResultText = withReason(m_lastSucceeded ? tr("Reset password Succeed.") : tr("Reset password failed."),
-                                  m_lastError);
+    m_lastResultText = ErrorMessage::withQuarnReason(
+        m_lastSucceeded ? tr("Reset password Succeed.") : tr("Reset password failed."), m_lastError);
     emit signalResetPsw();
     kalui::TipDialogWithButtom::showWarnMessageInfo(QStringLiteral(":/CorvexFunc/Public/Image/Public/hint.png"),
                                                     m_lastResultText, this);
-}
-
-QString ResetPasswordDialog::withReason(const QString &text, int code)
-{
-    const QString detail = ErrorMessage::quarnErrorText(code);
-    return detail.isEmpty() ? text : text + QLatin1Char('\n') + detail;
 }
 
 void ResetPasswordDialog::onResetPassword()

@@ -104,8 +104,6 @@ private:
     void keyRequestFailed(const QString &failure);
     // The tip line under the key request's code and export.
     void showKeyRequestTip(const QString &text);
-    // The text, and the discovery library's text of the code on a line of its own when it has one.
-    static QString withReason(const QString &text, int code);
     void report(kalui::MultiStateLineEdit *field, TipMessageItem *tip, QLabel *hint, const QString &text, bool focus);
     bool checkNewPassword(const PasswordBlock &block, const QString &password, const QString &confirmation,
                           bool strictTexts);

@@ -209,6 +209,12 @@ QString ErrorMessage::withReason(const QString &failure, int code)
     return reason.isEmpty() ? failure : failure + QLatin1Char('\n') + reason;
 }
 
+QString ErrorMessage::withQuarnReason(const QString &failure, int code)
+{
+    const QString reason = quarnErrorText(code);
+    return reason.isEmpty() ? failure : failure + QLatin1Char('\n') + reason;
+}
+
 QString ErrorMessage::quarnErrorText(int code)
 {
     const char *text = lookup(kQuarnTexts, code);

@@ -19,6 +19,8 @@ public:
     static QString sdkErrorText(int code);
     // A failure's text with the SDK text of its code on a line of its own (the text alone when the code has none).
     static QString withReason(const QString &failure, int code);
+    // Likewise with the LAN discovery library's text of its code (the failure alone for a code without one).
+    static QString withQuarnReason(const QString &failure, int code);
     // The text of a LAN discovery library code (2001 to 2016); empty for any other code.
     static QString quarnErrorText(int code);
 };
