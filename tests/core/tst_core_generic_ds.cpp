@@ -10,6 +10,7 @@
 #include "kalui/GenericDS.h"
 
 #include <QTextCodec>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -936,6 +937,42 @@ private slots:
                 read = document.elementsByTagName(where).item(0).toElement().text();
             }
             QCOMPARE(read, value);
+        }
+    }
+
+    // The same wherever the reader's blocks of decoded text end: a CR LF, a reference beyond U+FFFF and white space in
+    // a value at every place around the first two block edges, in encodings of one to four bytes, read as Qt's stream
+    // reader reads them.
+    void readAsXmlSaysAcrossBlockEdges()
+    {
+        for (const char *codec : {"UTF-8", "UTF-16LE", "UTF-32BE", "ISO-8859-1"}) {
+            for (int pad = 4040; pad < 4110; ++pad) {
+                for (int block : {0, 4096}) {
+                    const QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?><r><p>").arg(codec)
+                        + QString(pad + block, QLatin1Char('x'))
+                        + QStringLiteral("</p><v a=\"a\r\nb\tc&#10;\">l1\r\nl2&#x1F6AA;\r</v><w> </w></r>");
+                    QDomDocument document;
+                    QCOMPARE(BoundedXmlReader::read(QTextCodec::codecForName(codec)->fromUnicode(text), document),
+                             BoundedXmlReader::Result::Ok);
+                    QXmlStreamReader conforming(text);
+                    QString value, inner, space;
+                    while (!conforming.atEnd()) {
+                        if (conforming.readNext() != QXmlStreamReader::StartElement)
+                            continue;
+                        if (conforming.name() == QLatin1String("v")) {
+                            value = conforming.attributes().value(QLatin1String("a")).toString();
+                            inner = conforming.readElementText();
+                        } else if (conforming.name() == QLatin1String("w")) {
+                            space = conforming.readElementText();
+                        }
+                    }
+                    const QDomElement root = document.documentElement();
+                    const QByteArray where = QByteArray(codec) + " at " + QByteArray::number(pad + block);
+                    QVERIFY2(root.firstChildElement("v").attribute("a") == value, where);
+                    QVERIFY2(root.firstChildElement("v").text() == inner, where);
+                    QVERIFY2(root.firstChildElement("w").text() == space, where);
+                }
+            }
         }
     }
 };
