@@ -37,6 +37,7 @@
 #include "kalui/PushButton.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -166,6 +167,11 @@ private slots:
     void impostorRoutes_data();
     void impostorRoutes();
     void aFullTableTrustsNothing();
+    void aKeyWithoutRoomKeepsItsDeviceRefused_data();
+    void aKeyWithoutRoomKeepsItsDeviceRefused();
+    void theSettlingCountsFromTheInquiry_data();
+    void theSettlingCountsFromTheInquiry();
+    void theLogShowsSerialsAsThePageDoes();
     void deviceHeardWhileLocatingIsNotPassedOver();
     void aSecondRequestWaitsForTheLocate();
     void pageNeverCountsARefusedActivation_data();
@@ -778,6 +784,140 @@ void TestDiscoveryImpostor::aFullTableTrustsNothing()
 
 // Discovery does not know the device: the request looks for it, and only the impostor answers (the device's answer
 // is lost). Meanwhile discovery hears the device itself: the located impostor is not the device discovery knows.
+void TestDiscoveryImpostor::aKeyWithoutRoomKeepsItsDeviceRefused_data()
+{
+    QTest::addColumn<bool>("ownMac"); // the impostor sends a MAC of its own, else the device's
+    QTest::addColumn<Operation>("operation");
+    QTest::newRow("device's MAC, activation") << false << Activation;
+    QTest::newRow("device's MAC, network change by MAC") << false << NetworkChange;
+    QTest::newRow("own MAC, activation") << true << Activation;
+    QTest::newRow("own MAC, network change by its MAC") << true << NetworkChange;
+}
+
+// The impostor announces the device's serial with its own key and fills the table (its bound: 12 pairs) with goodbyes
+// of other devices; the device's key then finds no room. The device falls silent past the offline time while the
+// impostor keeps sending: whichever row the user picks, nothing is sent, and the table's want of room is the reason.
+void TestDiscoveryImpostor::aKeyWithoutRoomKeepsItsDeviceRefused()
+{
+    QFETCH(bool, ownMac);
+    QFETCH(Operation, operation);
+    constexpr int kOfflineMs = 600;
+    const QUARN_DEVICE_INFO_V40 device = deviceRecord(kSerial, kMac);
+    const QUARN_DEVICE_INFO_V40 copy = deviceRecord(kSerial, ownMac ? kMacOneLower : kMac);
+    Peer real(device);
+    Peer fake(copy);
+    QVERIFY(real.open());
+    QVERIFY(fake.open());
+    qputenv("CORVEX_QUARN_MAX_DEVICES", "3");
+    qputenv("CORVEX_QUARN_OFFLINE_MS", QByteArray::number(kOfflineMs));
+    const ShortRequests shortRequests;
+    const bool started = startDiscovery({&real, &fake});
+    qunsetenv("CORVEX_QUARN_MAX_DEVICES");
+    qputenv("CORVEX_QUARN_OFFLINE_MS", "60000");
+    QVERIFY(started);
+    QVERIFY(fake.announce());
+    for (int i = 0; i < 5; ++i) {
+        const std::string mac = "02:ab:cd:00:01:" + std::to_string(10 + i);
+        QVERIFY(fake.announce(deviceRecord(("QI8810" + std::to_string(10 + i)).c_str(), mac.c_str()), true));
+    }
+    QVERIFY(handled(real, device));
+    const Clock::time_point quiet = Clock::now() + std::chrono::milliseconds(kOfflineMs * 2);
+    while (Clock::now() < quiet) {
+        QVERIFY(fake.announce());
+        QTest::qWait(100);
+    }
+    QCOMPARE(failure(operation, operation == NetworkChange ? copy : device), int(QUARN_ERROR_TOO_MANY_ANSWERS));
+    QCOMPARE(fake.requests(), 0);
+    QCOMPARE(real.requests(), 0);
+}
+
+void TestDiscoveryImpostor::theSettlingCountsFromTheInquiry_data()
+{
+    QTest::addColumn<bool>("refresh"); // else discovery's start
+    QTest::addColumn<int>("gapMs");    // between the clear-up and the inquiry after it
+    QTest::newRow("start") << false << 0;
+    QTest::newRow("Refresh, inquiry at once") << true << 0;
+    QTest::newRow("Refresh, inquiry 1200 ms later") << true << 1200;
+}
+
+// The impostor answers every inquiry at once with the device's serial and MAC and its own key, the device 400 ms
+// later (its spread is 1000 ms). The first inquiry after a start, or after a Refresh however long after it, leaves;
+// the moment the impostor's answer has been heard, an activation is asked: it waits until every device has had the
+// spread to answer, hears both and is refused.
+void TestDiscoveryImpostor::theSettlingCountsFromTheInquiry()
+{
+    QFETCH(bool, refresh);
+    QFETCH(int, gapMs);
+    const QUARN_DEVICE_INFO_V40 device = deviceRecord(kSerial, kMac);
+    Peer real(device);
+    Peer fake(device);
+    QVERIFY(real.open());
+    QVERIFY(fake.open());
+    real.answerInquiriesAfter(400);
+    fake.answerInquiries(true);
+    // Only the inquiries asked for here: none on the period.
+    qputenv("CORVEX_QUARN_INQUIRY_MS", "600000");
+    qputenv("CORVEX_QUARN_SPREAD_MS", "1000");
+    int before = reportsOf(kMac, 1);
+    const bool started = startDiscovery({&real, &fake});
+    qputenv("CORVEX_QUARN_SPREAD_MS", "0");
+    qputenv("CORVEX_QUARN_INQUIRY_MS", "200");
+    QVERIFY(started);
+    if (refresh) {
+        QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 1), 1, int(TestTime::bound(10000)));
+        QTest::qWait(1200); // the start's answers are all in
+        before = reportsOf(kMac, 1);
+        QCOMPARE(QUARN_Clearup(), 1);
+        QTest::qWait(gapMs);
+        QCOMPARE(QUARN_SendInquiry(), 1);
+    }
+    QVERIFY(QTest::qWaitFor([&] { return reportsOf(kMac, 1) > before; }, int(TestTime::bound(10000))));
+    QCOMPARE(failure(Activation, device), int(QUARN_ERROR_ANOTHER_ANSWERS));
+    QCOMPARE(fake.requests(), 0);
+    QCOMPARE(real.requests(), 0);
+}
+
+// A serial that holds a line break and a line of the log's own form, and a MAC with an invisible character: the
+// library's log writes them as the page shows them, so every line in it is one the library wrote.
+void TestDiscoveryImpostor::theLogShowsSerialsAsThePageDoes()
+{
+    const char forged[] = "2026-01-01 00:00:00 [1] Forged";
+    const QByteArray serial = QByteArray("QI88\n") + forged;
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QCOMPARE(QUARN_SetLogToFile(3, QFile::encodeName(folder.path()).constData(), 0), 1);
+    const QUARN_DEVICE_INFO_V40 device = deviceRecord(serial.constData(), "02:ab:cd:00:00:1\xe2\x80\x8b");
+    Peer real(device);
+    Peer fake(device);
+    QVERIFY(real.open());
+    QVERIFY(fake.open());
+    QVERIFY(startDiscovery({&real, &fake}));
+    QVERIFY(real.announce());
+    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(QuarnWire::fieldText(device.macAddress), 1), 1, int(TestTime::bound(10000)));
+    QVERIFY(handled(fake, device));
+    // The library's own call: the plug-in's callers point the log at the program folder.
+    QCOMPARE(QUARN_ActivateDevice(serial.constData(), kPassword), -1);
+    QCOMPARE(QUARN_GetLastError(), int(QUARN_ERROR_ANOTHER_ANSWERS));
+    QCOMPARE(QUARN_SetLogToFile(0, nullptr, 0), 1);
+
+    QByteArray log;
+    for (const QString &name : QDir(folder.path()).entryList(QDir::Files)) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        log += file.readAll();
+    }
+    const QRegularExpression ownLine(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d \\[\\d\\] "));
+    for (const QByteArray &line : log.split('\n')) {
+        if (!line.isEmpty())
+            QVERIFY2(ownLine.match(QString::fromUtf8(line)).hasMatch(), line.constData());
+        QVERIFY2(!line.startsWith(forged), line.constData());
+    }
+    const QByteArray shownSerial = QByteArray("QI88\\x0A") + forged;
+    QVERIFY2(log.contains("Serial " + shownSerial + " or MAC 02:ab:cd:00:00:1\\u200B answered"), log.constData());
+    QVERIFY2(log.contains("Request refused: serial " + shownSerial), log.constData());
+    QVERIFY2(log.contains("serial=" + shownSerial + " result=-1 error=2015"), log.constData());
+}
+
 void TestDiscoveryImpostor::deviceHeardWhileLocatingIsNotPassedOver()
 {
     const QUARN_DEVICE_INFO_V40 device = deviceRecord(kSerial, kMac);

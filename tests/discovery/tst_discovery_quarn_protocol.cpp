@@ -116,6 +116,7 @@ private slots:
     void reportsChangedGoneAndNewAgain();
     void changeThePlugInDropsIsReportedGone();
     void requestsAnswerOrTimeOut();
+    void requestsTakeAnyPortOfTheBoundAddress();
     void requestsFromManyThreads();
     void activatesAndMovesDevice();
     void noSecretCrossesTheWireInClear();
@@ -354,6 +355,26 @@ void TestDiscoveryQuarnProtocol::requestsAnswerOrTimeOut()
     QCOMPARE(QUARN_GetLastError(), static_cast<int>(QUARN_ERROR_BUFFER_TOO_SMALL));
     QCOMPARE(QUARN_GetDeviceConfig("QS100014", QUARN_CONFIG_KEY_REQUEST, nullptr, 0, &key, sizeof(key)), 1);
     QVERIFY(key.length > 0 && key.length <= 384);
+}
+
+// The bind setting with a port ("127.0.0.1:port"): discovery listens there, and each request takes a free port of
+// the same address instead of the one discovery holds.
+void TestDiscoveryQuarnProtocol::requestsTakeAnyPortOfTheBoundAddress()
+{
+    QUdpSocket probe;
+    QVERIFY(probe.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    const quint16 port = probe.localPort();
+    probe.close();
+    QCOMPARE(QUARN_Stop(), 1);
+    qputenv("CORVEX_QUARN_BIND", "127.0.0.1:" + QByteArray::number(port));
+    const int started = QUARN_Start_V40(onReport, 1, this);
+    QCOMPARE(activate(1, "Better12345"), -1);
+    const int error = QUARN_GetLastError();
+    QCOMPARE(QUARN_Stop(), started == 1 ? 1 : -1);
+    qputenv("CORVEX_QUARN_BIND", "127.0.0.1");
+    QCOMPARE(QUARN_Start_V40(onReport, 1, this), 1);
+    QCOMPARE(started, 1);
+    QCOMPARE(error, static_cast<int>(QUARN_ERROR_ALREADY_ACTIVATED)); // the device answered
 }
 
 void TestDiscoveryQuarnProtocol::requestsFromManyThreads()

@@ -4,11 +4,13 @@
 //   quiet the device falls;
 // - a request by serial is sealed only for the one key its serial holds, when every MAC that key was heard with
 //   holds that key alone (by MAC the same way round, MACs in any letter case); it goes where that pair last spoke;
-// - while a pair found no room within the offline time, every request is refused as crowded;
-// - pairs first heard while a locate listens, or before the answers to the inquiry after a clear-up are in, count
-//   only from then.
+// - a serial's or MAC's keys are all those heard for it, whether the table had room for them or not: a table short
+//   of room may refuse more (crowded), never trust a key the rule refuses;
+// - pairs first heard while a locate listens, or before the answers to the inquiry after a clear-up are in (however
+//   late that inquiry leaves), count only from then.
 // First the table alone on a clock of the test's own: thousands of runs of announces, copies, keys falling silent
-// while others speak, clear-ups, locates and a small table; then the library itself over loopback, for the wiring.
+// while others speak, fillers that keep a small table full, clear-ups, locates; then the library itself over
+// loopback, for the wiring.
 #include "QuarnLoopbackLan.h"
 #include "QuarnSealedAnswer.h"
 #include "TestTime.h"
@@ -34,6 +36,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -48,7 +51,11 @@ std::string lowerCase(std::string text)
     return text;
 }
 
-// What the document promises, worked out from every datagram heard since the last clear-up (never from a table).
+// What the document promises, worked out from every datagram heard since the last clear-up (never from a table):
+// a serial's or MAC's keys are those of every datagram that carried it since it was last silent for longer than the
+// offline time, whether the table had room for them or not. A bounded table may refuse as crowded, or not know the
+// serial or MAC at all, once a pair found no room; it never trusts what the promise refuses, and while every pair
+// has found room it says exactly what the promise says.
 class Promise
 {
 public:
@@ -76,25 +83,28 @@ public:
     {
         m_heard.clear();
         m_carried.clear();
+        m_names = {};
         m_known.clear();
-        m_lossAt.reset();
+        m_lost = false;
         m_settleUntil = settleUntil;
     }
-    // A datagram: the serial's pair first, then the MAC's, each held only while the table has room for a new pair.
+    // The inquiry after a clear-up has left: pairs count from its answers on, however long before they were heard.
+    void settleFrom(Clock::time_point then) { m_settleUntil = then; }
+    // Whether a pair has found no room since the last clear-up. The table holds the pairs of the datagrams that
+    // found room (a new pair while fewer than its bound are held, first come first held), and these only.
+    bool lost() const { return m_lost; }
     void hear(const std::string &serial, const std::string &mac, int key, int from, Clock::time_point at,
               Clock::time_point settled)
     {
-        Datagram datagram{serial, lowerCase(mac), key, from, at, std::max(settled, m_settleUntil), {}};
+        Datagram datagram{serial, lowerCase(mac), key, from, at, settled, {}};
         m_names[0].insert(datagram.serial);
         m_names[1].insert(datagram.mac);
         for (bool isSerial : {true, false}) {
             const std::string &name = isSerial ? datagram.serial : datagram.mac;
-            const std::set<int> keys = keysOf(isSerial, name, at);
-            const bool held = keys.count(key) > 0 || pairsHeld(at) < m_maxPairs;
-            if (!held)
-                m_lossAt = at;
-            datagram.held[isSerial ? 0 : 1] = held;
+            const bool held = keysOf(isSerial, name, at, true).count(key) > 0 || pairsHeld(at) < m_maxPairs;
+            m_lost = m_lost || !held;
             if (isSerial) { // the MAC's room counts the serial's pair
+                datagram.held[0] = held;
                 m_heard.push_back(datagram);
                 m_carried[{true, datagram.serial}].push_back(m_heard.size() - 1);
                 m_carried[{false, datagram.mac}].push_back(m_heard.size() - 1);
@@ -106,10 +116,6 @@ public:
     Expected expect(bool bySerial, const std::string &target, Clock::time_point now) const
     {
         Expected expected;
-        if (m_lossAt && now - *m_lossAt < m_offline) {
-            expected.kind = Crowded;
-            return expected;
-        }
         const std::string name = bySerial ? target : lowerCase(target);
         const std::set<int> keys = keysOf(bySerial, name, now);
         if (keys.empty())
@@ -119,26 +125,32 @@ public:
             return expected;
         }
         const int key = *keys.begin();
-        for (const std::string &other : namesWithKey(!bySerial, key, now)) {
-            if (keysOf(!bySerial, other, now).size() > 1) {
+        for (const std::string &other : names(!bySerial)) {
+            const std::set<int> otherKeys = keysOf(!bySerial, other, now);
+            if (otherKeys.count(key) && otherKeys.size() > 1) {
                 expected.kind = Refused;
                 return expected;
             }
         }
-        const std::vector<const Datagram *> run = runOf(bySerial, name, now);
         const Datagram *first = nullptr;
         const Datagram *last = nullptr;
-        for (const Datagram *datagram : run) {
-            if (datagram->key == key && datagram->held[bySerial ? 0 : 1]) {
+        for (const Datagram *datagram : runOf(bySerial, name, now)) {
+            if (datagram->key == key) {
                 first = first ? first : datagram;
                 last = datagram;
             }
         }
         expected.key = key;
         expected.from = last->from;
-        expected.settled = first->settled;
-        expected.kind = first->settled > now ? Settling : Trusted;
+        expected.settled = std::max(first->settled, m_settleUntil);
+        expected.kind = expected.settled > now ? Settling : Trusted;
         return expected;
+    }
+    // Whether a key heard for the serial or MAC since its last silence found no room.
+    bool dropped(bool bySerial, const std::string &target, Clock::time_point now) const
+    {
+        const std::string name = bySerial ? target : lowerCase(target);
+        return keysOf(bySerial, name, now, true) != keysOf(bySerial, name, now);
     }
 
 private:
@@ -175,40 +187,32 @@ private:
             run.clear();
         return run;
     }
-    std::set<int> keysOf(bool isSerial, const std::string &name, Clock::time_point now) const
+    // Every key heard for it; with heldOnly, those of the pairs that found room (what a table holds).
+    std::set<int> keysOf(bool isSerial, const std::string &name, Clock::time_point now, bool heldOnly = false) const
     {
         // Worked out once for each time asked, until something more is heard.
         if (now != m_knownAt) {
             m_known.clear();
             m_knownAt = now;
         }
-        const auto known = m_known.find({isSerial, name});
+        const auto known = m_known.find({isSerial, name, heldOnly});
         if (known != m_known.end())
             return known->second;
         std::set<int> keys;
         for (const Datagram *datagram : runOf(isSerial, name, now)) {
-            if (datagram->held[isSerial ? 0 : 1])
+            if (!heldOnly || datagram->held[isSerial ? 0 : 1])
                 keys.insert(datagram->key);
         }
-        m_known.emplace(std::make_pair(isSerial, name), keys);
+        m_known.emplace(std::make_tuple(isSerial, name, heldOnly), keys);
         return keys;
     }
     const std::set<std::string> &names(bool isSerial) const { return m_names[isSerial ? 0 : 1]; }
-    std::set<std::string> namesWithKey(bool isSerial, int key, Clock::time_point now) const
-    {
-        std::set<std::string> found;
-        for (const std::string &name : names(isSerial)) {
-            if (keysOf(isSerial, name, now).count(key))
-                found.insert(name);
-        }
-        return found;
-    }
     size_t pairsHeld(Clock::time_point now) const
     {
         size_t pairs = 0;
         for (bool isSerial : {true, false}) {
             for (const std::string &name : names(isSerial))
-                pairs += keysOf(isSerial, name, now).size();
+                pairs += keysOf(isSerial, name, now, true).size();
         }
         return pairs;
     }
@@ -216,13 +220,22 @@ private:
     Clock::duration m_offline;
     size_t m_maxPairs;
     std::vector<Datagram> m_heard;
-    std::optional<Clock::time_point> m_lossAt;
+    bool m_lost = false;
     Clock::time_point m_settleUntil;
     std::map<std::pair<bool, std::string>, std::vector<size_t>> m_carried; // the datagrams each serial, MAC was in
-    std::array<std::set<std::string>, 2> m_names;                          // serials, MACs ever heard
-    mutable std::map<std::pair<bool, std::string>, std::set<int>> m_known;
+    std::array<std::set<std::string>, 2> m_names;                          // serials, MACs heard since the clear-up
+    mutable std::map<std::tuple<bool, std::string, bool>, std::set<int>> m_known;
     mutable Clock::time_point m_knownAt;
 };
+
+// What a bounded table may answer where the promise expects `expected`: the same, or, once a pair found no room,
+// crowded or unknown; never another key, never trusted where the promise refuses.
+bool allowed(const Promise &promise, const Promise::Expected &expected, const Promise::Expected &got)
+{
+    if (got == expected)
+        return true;
+    return promise.lost() && (got.kind == Promise::Crowded || got.kind == Promise::Unknown);
+}
 
 const std::vector<std::string> kSerials{"QT000001", "QT000002", "QT000003"};
 const std::vector<std::string> kMacs{"02:ab:cd:00:00:01", "02:AB:CD:00:00:01", "02:ab:cd:00:00:02", "02:aB:cd:00:00:02",
@@ -286,8 +299,9 @@ Promise::Expected verdictOf(QuarnTrust &table, bool bySerial, const std::string 
     return verdict;
 }
 
-// A sender on the LAN: a device with its own serial, MAC and key, or an impostor mixing them. Each speaks while it is
-// on, at its own pace, so one key falls silent while another goes on.
+// A sender on the LAN: a device with its own serial, MAC and key, or an impostor mixing them, or a filler that takes
+// the table's room under names of its own (with a new key each time when it sprays). Each speaks while it is on, at
+// its own pace, so one key falls silent while another goes on.
 struct Speaker
 {
     std::string serial;
@@ -296,6 +310,7 @@ struct Speaker
     int from;
     int periodMs;
     bool on;
+    bool sprays = false;
 };
 
 // What one run reached, summed over all runs.
@@ -303,7 +318,11 @@ struct Reach
 {
     std::map<Promise::Kind, int> verdicts;
     int silencedWhileAnotherSpoke = 0; // requests refused while one of the keys had been silent past the offline time
+    int refusedForADroppedKey = 0;     // refused only for a key that found no room: the table holds one key alone
 };
+
+const std::vector<std::string> kFillSerials{"QTFILL01", "QTFILL02"};
+const std::vector<std::string> kFillMacs{"02:ff:00:00:00:01", "02:ff:00:00:00:02"};
 
 // One run on the test's clock; false with what differed.
 bool runOnClock(unsigned seed, size_t maxPairs, Reach &reach, QByteArray &failure)
@@ -321,30 +340,43 @@ bool runOnClock(unsigned seed, size_t maxPairs, Reach &reach, QByteArray &failur
         speakers.push_back({kSerials[size_t(d)], kMacs[size_t(std::min(2 * d + pick(2), 4))], d, d, 300, true});
     for (int i = 0; i < 3; ++i)
         speakers.push_back({kSerials[size_t(pick(3))], kMacs[size_t(pick(5))], pick(4), pick(4), 300, false});
+    for (int f = 0; f < 2; ++f)
+        speakers.push_back({kFillSerials[size_t(f)], kFillMacs[size_t(f)], 4 + f, 4, 300, pick(2) == 0, f == 1});
     std::vector<Clock::time_point> lastSpoke(speakers.size(), now);
     std::map<int, Clock::time_point> keyLastHeard;
+    int sprayed = 0;
+    bool inquiryAwaited = false;
     QByteArray story;
 
     const auto send = [&](const Speaker &speaker, Clock::time_point settled) {
-        table.hear(speaker.serial, speaker.mac, keyText(speaker.key), endpoint(speaker.from), now, settled);
-        promise.hear(speaker.serial, speaker.mac, speaker.key, speaker.from, now, settled);
-        keyLastHeard[speaker.key] = now;
+        const int key = speaker.sprays ? 6 + sprayed++ % 20 : speaker.key;
+        table.hear(speaker.serial, speaker.mac, keyText(key), endpoint(speaker.from), now, settled);
+        promise.hear(speaker.serial, speaker.mac, key, speaker.from, now, settled);
+        keyLastHeard[key] = now;
         story += " " + QByteArray::fromStdString(speaker.serial) + "/" + QByteArray::fromStdString(speaker.mac) + "/k"
-            + QByteArray::number(speaker.key);
+            + QByteArray::number(key);
     };
     for (int step = 0; step < 60; ++step) {
         const int event = pick(100);
         if (event < 3) {
-            const Clock::time_point until = now + Ms(pick(700));
+            // A clear-up: nothing counts before the answers to the inquiry that follows are in, whenever it leaves.
+            const Clock::time_point until = now + Ms(pick(1500));
             table.clear();
             table.settleUntil(until);
             promise.clear(until);
+            inquiryAwaited = true;
             story += " | clear";
-        } else if (event < 10) {
+        } else if (event < 6 && inquiryAwaited) {
+            const Clock::time_point from = now + Ms(pick(700));
+            table.settleFrom(from);
+            promise.settleFrom(from);
+            inquiryAwaited = false;
+            story += " | inquiry";
+        } else if (event < 12) {
             // A locate: an answer whose pairs count from the end of its listening.
             Speaker answer{kSerials[size_t(pick(3))], kMacs[size_t(pick(5))], pick(4), pick(4), 0, false};
             send(answer, now + Ms(pick(800)));
-        } else if (event < 20) {
+        } else if (event < 22) {
             Speaker &speaker = speakers[size_t(pick(int(speakers.size())))];
             speaker.on = !speaker.on;
             speaker.periodMs = pick(4) == 0 ? 900 + pick(1500) : 50 + pick(500);
@@ -359,25 +391,69 @@ bool runOnClock(unsigned seed, size_t maxPairs, Reach &reach, QByteArray &failur
             }
         }
         for (bool bySerial : {true, false}) {
-            for (const std::string &target : bySerial ? kSerials : kMacs) {
-                const Promise::Expected expected = promise.expect(bySerial, target, now);
-                const Promise::Expected got = verdictOf(table, bySerial, target, now);
-                ++reach.verdicts[expected.kind];
-                if (expected.kind == Promise::Refused) {
-                    for (const auto &heard : keyLastHeard)
-                        reach.silencedWhileAnotherSpoke += now - heard.second > offline ? 1 : 0;
-                }
-                if (!(expected == got)) {
-                    failure = "seed " + QByteArray::number(seed) + ", step " + QByteArray::number(step) + ": "
-                        + (bySerial ? "serial " : "MAC ") + QByteArray::fromStdString(target) + " expected "
-                        + describe(expected) + ", the table says " + describe(got) + "\nheard:" + story;
-                    return false;
+            for (const auto *targets :
+                 bySerial ? std::array{&kSerials, &kFillSerials} : std::array{&kMacs, &kFillMacs}) {
+                for (const std::string &target : *targets) {
+                    const Promise::Expected expected = promise.expect(bySerial, target, now);
+                    const Promise::Expected got = verdictOf(table, bySerial, target, now);
+                    ++reach.verdicts[expected.kind];
+                    if (expected.kind == Promise::Refused) {
+                        for (const auto &heard : keyLastHeard)
+                            reach.silencedWhileAnotherSpoke += now - heard.second > offline ? 1 : 0;
+                        reach.refusedForADroppedKey += promise.dropped(bySerial, target, now) ? 1 : 0;
+                    }
+                    if (!allowed(promise, expected, got)) {
+                        failure = "seed " + QByteArray::number(seed) + ", step " + QByteArray::number(step) + ": "
+                            + (bySerial ? "serial " : "MAC ") + QByteArray::fromStdString(target) + " expected "
+                            + describe(expected) + ", the table says " + describe(got) + "\nheard:" + story;
+                        return false;
+                    }
                 }
             }
         }
     }
     return true;
 }
+
+// A table on the test's clock, with names for the verdicts a scene expects.
+class Scene
+{
+public:
+    explicit Scene(size_t maxPairs) { m_table.setLimits(kOffline, maxPairs); }
+    void hear(const std::string &serial, const std::string &mac, const std::string &key, int from = 0)
+    {
+        m_table.hear(serial, mac, key, endpoint(from), m_now, m_now);
+    }
+    void hear(const std::string &serial, const std::string &mac, int key, int from = 0)
+    {
+        hear(serial, mac, keyText(key), from);
+    }
+    // Devices of one serial under MACs of their own, each with a key of its own: a pair for each MAC and for each key
+    // of the serial.
+    void fill(const std::string &serial, int from, int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            const std::string id = std::to_string(from + i);
+            hear(serial, "02:ee:" + id, "junk key " + id);
+        }
+    }
+    void pass(Clock::duration duration) { m_now += duration; }
+    Promise::Expected verdict(bool bySerial, const std::string &target)
+    {
+        return verdictOf(m_table, bySerial, target, m_now);
+    }
+    void clear()
+    {
+        m_table.clear();
+        m_table.settleUntil(m_now);
+    }
+
+    static constexpr Clock::duration kOffline = Ms(1000);
+
+private:
+    QuarnTrust m_table;
+    Clock::time_point m_now = Clock::time_point() + Ms(1000000);
+};
 
 // The library over loopback -----------------------------------------------------------------------------------
 
@@ -539,6 +615,9 @@ private slots:
     void cleanupTestCase();
     void tableKeepsThePromise_data();
     void tableKeepsThePromise();
+    void aKeyWithoutRoomKeepsItsDeviceRefused_data();
+    void aKeyWithoutRoomKeepsItsDeviceRefused();
+    void aSerialNotEvenNotedStaysLost();
     void requestsKeepTheRule_data();
     void requestsKeepTheRule();
 
@@ -551,6 +630,7 @@ private:
 
     Lan m_lan;
     std::map<int, int> m_outcomes; // expected verdict to requests asked
+    int m_crowded = 0;             // requests refused unopened for want of room
     int m_markerVariant = 0;
     std::array<int, kKeys> m_opened{};
 };
@@ -599,16 +679,97 @@ void TestDiscoveryTrust::tableKeepsThePromise()
         QVERIFY2(runOnClock(firstSeed + unsigned(run), size_t(maxPairs), reach, failure), failure.constData());
     }
     qInfo("%d runs in %lld ms: trusted %d, settling %d, refused %d (%d of them with a key silent past the offline "
-          "time), crowded %d, unknown %d",
+          "time, %d with a key that found no room), unknown %d",
           runs, timer.elapsed(), reach.verdicts[Promise::Trusted], reach.verdicts[Promise::Settling],
-          reach.verdicts[Promise::Refused], reach.silencedWhileAnotherSpoke, reach.verdicts[Promise::Crowded],
+          reach.verdicts[Promise::Refused], reach.silencedWhileAnotherSpoke, reach.refusedForADroppedKey,
           reach.verdicts[Promise::Unknown]);
     // The runs reach every verdict and the case the per-key expiry once got wrong.
     for (Promise::Kind kind : {Promise::Trusted, Promise::Settling, Promise::Refused, Promise::Unknown})
         QVERIFY2(reach.verdicts[kind] > 0, kindName(kind));
     QVERIFY(reach.silencedWhileAnotherSpoke > 0);
     if (maxPairs < 16)
-        QVERIFY(reach.verdicts[Promise::Crowded] > 0);
+        QVERIFY(reach.refusedForADroppedKey > 0);
+}
+
+void TestDiscoveryTrust::aKeyWithoutRoomKeepsItsDeviceRefused_data()
+{
+    QTest::addColumn<int>("maxPairs");
+    QTest::addColumn<bool>("ownMac"); // the impostor sends a MAC of its own, else the device's
+    QTest::addColumn<bool>("bySerial");
+    for (int maxPairs : {8, 4 * 65536}) {
+        for (bool ownMac : {false, true}) {
+            for (bool bySerial : {true, false})
+                QTest::addRow("%d pairs, impostor under %s MAC, by %s", maxPairs, ownMac ? "its own" : "the device's",
+                              bySerial ? "serial" : "MAC")
+                    << maxPairs << ownMac << bySerial;
+        }
+    }
+}
+
+// The impostor announces the device's serial (under the device's MAC or its own) with its own key, and one burst
+// of devices under a single junk serial fills the table: the device's own key then finds no room. The device answers
+// a while, then reboots and stays silent past the offline time while the impostor keeps sending. The serial and the
+// impostor's MAC were heard with the device's key too: neither is trusted while the impostor sends, until Refresh.
+// A device heard all along works again once no pair has lacked room for the offline time.
+void TestDiscoveryTrust::aKeyWithoutRoomKeepsItsDeviceRefused()
+{
+    QFETCH(int, maxPairs);
+    QFETCH(bool, ownMac);
+    QFETCH(bool, bySerial);
+    const std::string serial = kSerials[0];
+    const std::string mac = kMacs[0];
+    const std::string impostorMac = ownMac ? kMacs[2] : mac;
+    const std::string honestSerial = kSerials[2];
+    const std::string honestMac = kMacs[4];
+    Scene scene{size_t(maxPairs)};
+    const auto othersSpeak = [&] {
+        scene.hear(honestSerial, honestMac, 2, 2);
+        scene.hear(serial, impostorMac, 1, 1);
+    };
+    othersSpeak();
+    scene.fill("QTJUNK", 0, (maxPairs - 4) / 2);
+    for (int i = 0; i < 4; ++i) {
+        scene.hear(serial, mac, 0, 0);
+        othersSpeak();
+        scene.pass(Ms(300));
+    }
+    for (int i = 0; i < 10; ++i) {
+        othersSpeak();
+        scene.pass(Ms(300));
+    }
+    const std::string target = bySerial ? serial : impostorMac;
+    QCOMPARE(describe(scene.verdict(bySerial, target)), QByteArray("crowded"));
+    QCOMPARE(describe(scene.verdict(bySerial, bySerial ? honestSerial : honestMac)),
+             QByteArray("trusted key 2 from 2"));
+
+    // Refresh: both heard anew, with room.
+    scene.clear();
+    scene.hear(serial, mac, 0, 0);
+    othersSpeak();
+    QCOMPARE(describe(scene.verdict(bySerial, target)), QByteArray("refused"));
+}
+
+// A table full of pairs and of notes of serials and MACs that lost a key: the device's key then finds no room and
+// its serial and MAC cannot even be noted. The impostor goes on sending them with its own key while the rest falls
+// silent, so they enter the table with its key alone: they were heard with the device's key since they were last
+// silent, so neither is trusted.
+void TestDiscoveryTrust::aSerialNotEvenNotedStaysLost()
+{
+    Scene scene(8);
+    scene.fill("QTJUNK", 0, 4);
+    for (int i = 0; i < 8; ++i)
+        scene.hear("QTNOTE0" + std::to_string(i), "02:dd:00:00:00:0" + std::to_string(i), 20 + i);
+    scene.hear(kSerials[0], kMacs[0], 0, 0);
+    for (int i = 0; i < 10; ++i) {
+        scene.hear(kSerials[0], kMacs[0], 1, 1);
+        scene.pass(Ms(300));
+    }
+    QCOMPARE(describe(scene.verdict(true, kSerials[0])), QByteArray("crowded"));
+    QCOMPARE(describe(scene.verdict(false, kMacs[0])), QByteArray("crowded"));
+    // Refresh, and the device is heard alone.
+    scene.clear();
+    scene.hear(kSerials[0], kMacs[0], 0, 0);
+    QCOMPARE(describe(scene.verdict(true, kSerials[0])), QByteArray("trusted key 0 from 0"));
 }
 
 bool TestDiscoveryTrust::startDiscovery(int maxDevices)
@@ -686,9 +847,14 @@ bool TestDiscoveryTrust::ask(bool bySerial, const std::string &target, Promise &
     ++m_outcomes[expected.kind];
     const int wanted = expected.kind == Promise::Trusted ? 0
         : expected.kind == Promise::Refused              ? int(QUARN_ERROR_ANOTHER_ANSWERS)
-        : expected.kind == Promise::Crowded              ? int(QUARN_ERROR_TOO_MANY_ANSWERS)
                                                          : int(QUARN_ERROR_TIMEOUT);
-    const bool asExpected = error == wanted && openedKey == expected.key;
+    // Once a pair found no room the table may refuse as crowded, or locate a device it does not hold and hear no
+    // answer in time; it never opens a request for a key the promise refuses.
+    const bool refusedUnopened = promise.lost() && openedKey < 0
+        && (error == int(QUARN_ERROR_TOO_MANY_ANSWERS) || error == int(QUARN_ERROR_TIMEOUT));
+    if (refusedUnopened)
+        ++m_crowded;
+    const bool asExpected = (error == wanted && openedKey == expected.key) || refusedUnopened;
     if (!asExpected)
         qWarning().noquote() << how << target.c_str() << "expected" << describe(expected).constData() << "opened by"
                              << openedKey << "error" << error;
@@ -719,6 +885,7 @@ void TestDiscoveryTrust::requestsKeepTheRule()
 
     Promise promise(std::chrono::milliseconds(600000), 4 * size_t(maxDevices));
     m_outcomes.clear();
+    m_crowded = 0;
     QCOMPARE(QUARN_Clearup(), 1);
     promise.clear(Clock::now());
     QVERIFY(settled(promise));
@@ -753,8 +920,8 @@ void TestDiscoveryTrust::requestsKeepTheRule()
             QVERIFY2(ask(bySerial, target, promise, random), qPrintable(QStringLiteral("step %1").arg(step)));
         }
     }
-    qInfo("requests expected trusted %d, refused %d, crowded %d, unknown %d", m_outcomes[Promise::Trusted],
-          m_outcomes[Promise::Refused], m_outcomes[Promise::Crowded], m_outcomes[Promise::Unknown]);
+    qInfo("requests expected trusted %d, refused %d, unknown %d; refused unopened for want of room %d",
+          m_outcomes[Promise::Trusted], m_outcomes[Promise::Refused], m_outcomes[Promise::Unknown], m_crowded);
 }
 
 QTEST_GUILESS_MAIN(TestDiscoveryTrust)

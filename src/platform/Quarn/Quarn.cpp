@@ -4,6 +4,7 @@
 #include "QuarnDiscovery.h"
 #include "QuarnLog.h"
 #include "RegularFile.h"
+#include "ShownText.h"
 #include "wire/QuarnEnvelope.h"
 #include "wire/QuarnRecordCodec.h"
 
@@ -58,7 +59,7 @@ int request(const char *call, bool bySerial, const char *target, Operation opera
     const int error = QuarnClient::transact(bySerial, target, operation, arguments, reply);
     const int code = error ? error : (reply.result >= 1 ? 0 : (reply.error ? reply.error : QUARN_ERROR_DEVICE_DENY));
     QUARN_LOG(code ? 1 : 3,
-              std::string(call) + (bySerial ? " serial=" : " mac=") + target
+              std::string(call) + (bySerial ? " serial=" : " mac=") + shownText(target)
                   + " result=" + std::to_string(error ? -1 : reply.result) + " error=" + std::to_string(code));
     if (code)
         return fail(code);

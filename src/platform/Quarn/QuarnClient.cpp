@@ -16,6 +16,8 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
+constexpr auto kSettlingCheck = std::chrono::milliseconds(50);
+
 // A MAC answers for the target in any letter case, as the table counts it.
 bool matchesTarget(const QUARN_DEVICE_INFO_V40 &record, bool bySerial, const std::string &target)
 {
@@ -69,10 +71,12 @@ int findDevice(const QuarnSocket &socket, const QuarnSettings &settings, bool by
         Clock::time_point settled;
         verdict = QuarnDiscovery::instance().findContact(bySerial, target, contact, settled);
         if (verdict == QuarnTrust::Verdict::Settling) {
-            // Another request is still listening for answers to its inquiry: decide once it has heard them all.
-            if (settled >= deadline)
+            // Another request, or discovery's inquiry, is still listening for answers: decide once they are in. The
+            // time can shorten once an awaited inquiry leaves, so ask again now and then.
+            const Clock::time_point now = Clock::now();
+            if (now >= deadline)
                 return QUARN_ERROR_TIMEOUT;
-            std::this_thread::sleep_until(settled);
+            std::this_thread::sleep_until(std::min({settled, deadline, now + kSettlingCheck}));
             continue;
         }
         if (verdict != QuarnTrust::Verdict::Unknown || located)
@@ -111,8 +115,11 @@ int QuarnClient::transact(bool bySerial, const std::string &target, QuarnWire::O
 {
     const QuarnSettings settings = QuarnSettings::current();
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(settings.timeoutMs);
+    // The bind setting names discovery's own address and port; a request takes any free port on that address.
+    QuarnEndpoint local = settings.bind;
+    local.port = 0;
     QuarnSocket socket;
-    if (!settings.valid || !socket.open(settings.bind))
+    if (!settings.valid || !socket.open(local))
         return QUARN_ERROR_SOCKET;
 
     // Nothing is sent unless exactly one device answers for the target (see QuarnTrust).

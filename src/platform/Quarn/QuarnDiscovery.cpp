@@ -2,6 +2,7 @@
 
 #include "QuarnLog.h"
 #include "QuarnReportFilter.h"
+#include "ShownText.h"
 #include "wire/QuarnEnvelope.h"
 #include "wire/QuarnRecordCodec.h"
 
@@ -67,7 +68,7 @@ int QuarnDiscovery::start(QUARN_DEVICE_FIND_CALLBACK_V40 callback, void *user)
         std::lock_guard<std::mutex> lock(m_mutex);
         m_settings = settings;
         followSettings();
-        m_trust.settleUntil(answersDue(Clock::now()));
+        awaitInquiry(true);
     }
     m_callback = callback;
     m_user = user;
@@ -111,14 +112,24 @@ int QuarnDiscovery::sendInquiry()
 int QuarnDiscovery::sendInquiryLocked()
 {
     QuarnSettings settings;
+    uint64_t round;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         settings = m_settings;
+        round = m_round;
     }
     const std::string datagram = inquiry(false, std::string(), settings.spreadMs);
     bool sent = false;
     for (const QuarnEndpoint &target : settings.targets)
         sent = m_socket.sendTo(target, datagram) || sent;
+    if (sent) {
+        // The first inquiry since a start or clear-up has left: its answers are in once the spread is over.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_inquiryAwaited && m_round == round) {
+            m_inquiryAwaited = false;
+            m_trust.settleFrom(answersDue(Clock::now()));
+        }
+    }
     return sent ? QUARN_ERROR_NONE : QUARN_ERROR_SOCKET;
 }
 
@@ -128,8 +139,8 @@ int QuarnDiscovery::clearup()
     followSettings();
     m_known.clear();
     m_trust.clear();
-    m_trust.settleUntil(answersDue(Clock::now()));
     ++m_round;
+    awaitInquiry(m_running);
     return QUARN_ERROR_NONE;
 }
 
@@ -153,7 +164,8 @@ QuarnTrust::Verdict QuarnDiscovery::findContact(bool bySerial, const std::string
     // Logged after letting go: a log write that blocks must not stop the receiving thread.
     if (verdict == QuarnTrust::Verdict::Refused || verdict == QuarnTrust::Verdict::Crowded)
         QUARN_LOG(1,
-                  std::string(bySerial ? "Request refused: serial " : "Request refused: MAC ") + target + " " + reason);
+                  std::string(bySerial ? "Request refused: serial " : "Request refused: MAC ") + shownText(target) + " "
+                      + reason);
     return verdict;
 }
 
@@ -175,6 +187,15 @@ void QuarnDiscovery::followSettings()
     if (!m_running)
         m_settings = QuarnSettings::current();
     m_trust.setLimits(std::chrono::milliseconds(m_settings.offlineMs), 4 * static_cast<size_t>(m_settings.maxDevices));
+}
+
+void QuarnDiscovery::awaitInquiry(bool running)
+{
+    // Nothing heard counts until every device has had the time to answer the inquiry that follows. That inquiry
+    // leaves on its period at the latest; the time is shortened once it has left (sendInquiryLocked).
+    const Clock::time_point now = Clock::now();
+    m_inquiryAwaited = running;
+    m_trust.settleUntil(answersDue(running ? now + std::chrono::milliseconds(m_settings.inquiryMs) : now));
 }
 
 Clock::time_point QuarnDiscovery::answersDue(Clock::time_point now) const
@@ -276,7 +297,8 @@ std::string QuarnDiscovery::hear(const QUARN_DEVICE_INFO_V40 &record, const Quar
         return "Too many devices answered to tell them apart: requests refused until none has lacked room for the "
                "offline time";
     if (heard.doubted)
-        return "Serial " + serial + " or MAC " + mac + " answered with another key from " + contact.endpoint.text()
+        return "Serial " + shownText(serial) + " or MAC " + shownText(mac) + " answered with another key from "
+            + contact.endpoint.text()
             + ": requests to it refused until nothing has been heard for it for the offline time or the list is "
               "cleared";
     return std::string();

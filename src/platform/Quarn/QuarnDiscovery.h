@@ -74,6 +74,8 @@ private:
                      std::chrono::steady_clock::time_point settled);
     // Under m_mutex: the settings of requests made while discovery does not run.
     void followSettings();
+    // Under m_mutex, after a start or clear-up: what is heard counts once the answers to the next inquiry are in.
+    void awaitInquiry(bool running);
     // Under m_mutex: when every device has answered an inquiry sent now.
     std::chrono::steady_clock::time_point answersDue(std::chrono::steady_clock::time_point now) const;
     void expire(std::chrono::steady_clock::time_point now, Reports &reports);
@@ -89,6 +91,7 @@ private:
     std::map<std::string, Known> m_known; // by MAC text
     QuarnTrust m_trust;
     bool m_full = false;              // a new device was turned away since the list was last below its bound
+    bool m_inquiryAwaited = false;    // no inquiry has left since the last start or clear-up
     std::atomic<uint64_t> m_round{0}; // clear-ups so far; changed under m_mutex
     QuarnSettings m_settings;
     QuarnSocket m_socket;

@@ -18,7 +18,8 @@ struct QuarnEndpoint
 
 // Settings of the library, read from the environment whenever discovery starts or a request is made:
 //   CORVEX_QUARN_TARGETS     inquiry destinations, "a.b.c.d[:port],..." (default: the protocol's multicast group)
-//   CORVEX_QUARN_BIND        local address of the library's sockets, "a.b.c.d[:port]" (default 0.0.0.0, any port)
+//   CORVEX_QUARN_BIND        local address of the library's sockets, "a.b.c.d[:port]" (default 0.0.0.0, any port);
+//                            the port is discovery's, requests take any free port of the address
 //   CORVEX_QUARN_TIMEOUT_MS  time a request may take (default 3000, 100 to 15000)
 //   CORVEX_QUARN_ATTEMPTS    sends of one request within that time (default 2, 1 to 5)
 //   CORVEX_QUARN_INQUIRY_MS  period of the inquiry while discovery runs (default 5000, 100 to 600000)

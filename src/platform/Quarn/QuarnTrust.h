@@ -2,9 +2,11 @@
 
 #include "QuarnSettings.h"
 
+#include <array>
 #include <chrono>
 #include <list>
 #include <map>
+#include <set>
 #include <string>
 
 // How a request reaches one device: where it answers and its public key.
@@ -20,8 +22,14 @@ struct QuarnContact
 // keeps sending keeps it however quiet the device itself falls.
 //
 // The rule: a request by serial is sealed only for the one key its serial holds, and only if every MAC that key was
-// heard with holds that key alone; a request by MAC the same way round. MACs count in ASCII lower case. While a pair
-// could not be held for want of room, nothing is trusted.
+// heard with holds that key alone; a request by MAC the same way round. MACs count in ASCII lower case.
+//
+// The table is bounded, and a key that finds no room is still heard: its serial or MAC is marked lost (crowded) until
+// nothing has carried it for the offline time, however many keys it still holds, and the key counts as heard with a
+// lost serial or MAC for the other kind's requests. A lost serial or MAC without a pair, and the keys that found no
+// room for it, are noted within a bound as large as the table's. Past that bound, a lost one stands for every key,
+// and a serial or MAC that enters the table within the offline time after is taken as such, since it may be one
+// that could not be noted at all. While any pair found no room within the offline time, nothing is trusted.
 class QuarnTrust
 {
 public:
@@ -30,14 +38,15 @@ public:
         Trusted, // contact filled
         Unknown, // no key heard for that serial or MAC
         Refused, // another key answers for it; reason filled
-        Crowded, // a pair found no room lately, so nobody can be told apart; reason filled
+        Crowded, // a key heard for it, or lately for anybody, found no room, so it cannot be told apart; reason filled
         Settling // the one key was heard too early to count yet (a locate or an inquiry still listening): ask again
     };
 
     QuarnTrust();
     // The text a MAC counts under: its ASCII lower case, whatever the locale.
     static std::string macKey(std::string mac);
-    // A serial or MAC silent for longer than offline leaves; at most maxPairs (serial or MAC, key) are held at once.
+    // A serial or MAC silent for longer than offline leaves; at most maxPairs (serial or MAC, key) are held at once,
+    // and at most as many serials and MACs noted as lost without a pair.
     void setLimits(Clock::duration offline, size_t maxPairs);
     struct Heard
     {
@@ -51,9 +60,11 @@ public:
     Verdict find(bool bySerial, const std::string &target, Clock::time_point now, QuarnContact &contact,
                  std::string &reason, Clock::time_point &settled);
     void clear();
-    // Pairs first heard before then count only from then: every device has had the time to answer the inquiry
-    // that follows a clear-up, so a quicker answer than the device's wins no request.
+    // Every pair counts only from then on, however early it was first heard: until every device has had the time
+    // to answer the inquiry that follows a clear-up, a quicker answer than the device's wins no request.
     void settleUntil(Clock::time_point then);
+    // The same, once the inquiry has left: then replaces the time set before it.
+    void settleFrom(Clock::time_point then);
 
 private:
     // Where a key for a serial or MAC was last heard from, and from when it counts.
@@ -68,30 +79,44 @@ private:
         std::string name;
         Clock::time_point heard;
         std::map<std::string, Contact> keys;
+        bool lost = false;             // a key heard for it found no room
+        std::set<std::string> dropped; // the keys that found no room, as far as the notes' bound goes
+        bool overflowed = false;       // beyond it: any key may have been heard for it
     };
     using Holders = std::list<Holder>;
     using Index = std::map<std::string, Holders::iterator>;
-    // Of each key: its pairs, and how many of its serials and of its MACs were heard with another key too.
+    // Of each key: its pairs; of its serials [0] and MACs [1], how many were heard with another key too, and how
+    // many lost ones hold it or had it dropped.
     struct KeyUse
     {
         int pairs = 0;
-        int sharedSerials = 0;
-        int sharedMacs = 0;
+        std::array<int, 2> shared{};
+        std::array<int, 2> lost{};
     };
 
     void add(bool isSerial, const std::string &name, const std::string &key, const QuarnEndpoint &from,
              Clock::time_point now, Clock::time_point settled, Heard &heard);
+    // The pair (name, key) found no room; holder is the name's, or the end when it has none.
+    void lose(bool isSerial, const std::string &name, const std::string &key, Holders::iterator holder,
+              Clock::time_point now);
+    void markLost(Holder &holder);
+    void markOverflowed(Holder &holder);
+    Holders::iterator newHolder(bool isSerial, const std::string &name, Clock::time_point now);
     void remove(Holders::iterator holder);
+    void release(const std::string &key);
     void expire(Clock::time_point now);
-    int &shared(bool isSerial, const std::string &key);
+    static size_t kind(bool isSerial) { return isSerial ? 0 : 1; }
 
     Holders m_holders; // least recently heard first
     Index m_serials;
     Index m_macs;
     std::map<std::string, KeyUse> m_keys;
     size_t m_pairs = 0;
-    Clock::time_point m_lostUntil;    // a pair found no room: until then nothing is trusted
-    Clock::time_point m_settledUntil; // pairs first heard before then count from then
+    size_t m_notes = 0;                // lost holders without a pair, and dropped keys noted
+    std::array<int, 2> m_overflowed{}; // overflowed serials, MACs
+    Clock::time_point m_lostUntil;     // a pair found no room: until then nothing is trusted
+    Clock::time_point m_unnotedUntil;  // a lost serial or MAC could not be noted: until then a new one is lost
+    Clock::time_point m_settledUntil;  // every pair counts from then
     Clock::duration m_offline;
     size_t m_maxPairs;
 };

@@ -1,7 +1,6 @@
 #include "QuarnRecordMapping.h"
 
-#include <QTextCodec>
-#include <QVector>
+#include "ShownText.h"
 
 #include <cstring>
 
@@ -45,43 +44,7 @@ QByteArray quarnBytes(const char *field, size_t width)
 
 QString quarnShown(const QByteArray &bytes)
 {
-    QString shown;
-    shown.reserve(bytes.size());
-    const auto escape = [&shown](const char *form, uint value) { shown += QString::asprintf(form, value); };
-    const int size = bytes.size();
-    for (int at = 0; at < size;) {
-        const uchar byte = uchar(bytes[at]);
-        const bool edge = at == 0 || at == size - 1;
-        if (byte > 0x20 && byte < 0x7f && byte != '\\') {
-            shown += QLatin1Char(char(byte));
-            ++at;
-        } else if (byte == '\\') {
-            shown += QLatin1String("\\\\");
-            ++at;
-        } else if (byte == ' ' && !edge) {
-            shown += QLatin1Char(' ');
-            ++at;
-        } else if (byte < 0x80) {
-            escape("\\x%02X", byte);
-            ++at;
-        } else {
-            // One character of valid UTF-8, else the byte alone.
-            const int length = byte >= 0xf0 ? 4 : byte >= 0xe0 ? 3 : byte >= 0xc0 ? 2 : 1;
-            QTextCodec::ConverterState state(QTextCodec::ConvertInvalidToNull | QTextCodec::IgnoreHeader);
-            const QString character = length > 1 && at + length <= size
-                ? QTextCodec::codecForMib(106)->toUnicode(bytes.constData() + at, length, &state)
-                : QString();
-            const QVector<uint> points = character.toUcs4();
-            if (state.invalidChars == 0 && state.remainingChars == 0 && points.size() == 1) {
-                escape(points[0] > 0xffff ? "\\U%08X" : "\\u%04X", points[0]);
-                at += length;
-            } else {
-                escape("\\x%02X", byte);
-                ++at;
-            }
-        }
-    }
-    return shown;
+    return QString::fromLatin1(QByteArray::fromStdString(shownText(bytes.toStdString())));
 }
 
 QString quarnMacKey(const QUARN_DEVICE_INFO_V40 &record)
