@@ -4,6 +4,8 @@
 
 #include "kalui/IpTools.h"
 
+#include <QTextDocument>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -133,6 +135,11 @@ QVariant QuarnFuncModel::data(const QModelIndex &index, int role) const
         return column == CheckColumn ? QVariant() : QVariant(row.texts[column]);
     case Qt::CheckStateRole:
         return column == CheckColumn ? QVariant(row.checked ? Qt::Checked : Qt::Unchecked) : QVariant();
+    case Qt::ToolTipRole:
+        // The whole text of a cell that may be shortened; as plain text, so that no markup in it is read.
+        return (column == SerialColumn || column == MacColumn) && !row.texts[column].isEmpty()
+            ? QVariant(Qt::convertFromPlainText(row.texts[column], Qt::WhiteSpacePre))
+            : QVariant();
     case Qt::ForegroundRole:
         return foreground(row, column);
     case NotActivatedRole:
