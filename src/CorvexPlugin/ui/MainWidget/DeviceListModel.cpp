@@ -9,6 +9,7 @@
 #include <QBrush>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <iterator>
@@ -254,6 +255,9 @@ QVariant DeviceListModel::stateData(const DeviceRow &row, int column, int role) 
     case SerialColumn:
         if (role == OfflineRole)
             return row.online ? 0 : 1;
+        // The whole serial where the column shortens it; as plain text, so that no markup in it is read.
+        if (role == Qt::ToolTipRole && !row.serialNo.isEmpty())
+            return Qt::convertFromPlainText(row.serialNo, Qt::WhiteSpacePre);
         break;
     case ConfigStatusColumn:
         if (role == StatusCodeRole)
