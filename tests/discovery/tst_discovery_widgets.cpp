@@ -8,7 +8,9 @@
 #include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnToolBar.h"
 #include "ui/SimpleWidget/LogInWidget/LogInWidget.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -42,6 +44,16 @@ QString tipShows(const QString &tip)
     QTextDocument document;
     document.setHtml(tip);
     return document.toPlainText();
+}
+
+// The label the tool tip shows.
+const QLabel *toolTipLabel()
+{
+    for (const QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->objectName() == QLatin1String("qtooltip_label"))
+            return qobject_cast<const QLabel *>(widget);
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -221,6 +233,9 @@ private slots:
             QCoreApplication::sendEvent(view->viewport(), &help);
             QTRY_VERIFY(QToolTip::isVisible());
             QCOMPARE(tipShows(QToolTip::text()), shown);
+            const QLabel *tip = toolTipLabel();
+            QVERIFY(tip);
+            QVERIFY2(tip->height() < 2 * tip->fontMetrics().lineSpacing(), "the tool tip breaks the text");
             QToolTip::hideText();
         }
         QVERIFY(images[0] != images[1]);

@@ -2,6 +2,7 @@
 
 #include "Common/Device/DeviceInfo.h"
 #include "ui/Common/ErrorList/ErrorMessage.h"
+#include "ui/Common/PlainToolTip.h"
 
 #include "kalui/IpTools.h"
 #include "kalui/ItemDataRole.h"
@@ -9,7 +10,6 @@
 #include <QBrush>
 #include <QPixmap>
 #include <QPixmapCache>
-#include <QTextDocument>
 
 #include <algorithm>
 #include <iterator>
@@ -255,9 +255,9 @@ QVariant DeviceListModel::stateData(const DeviceRow &row, int column, int role) 
     case SerialColumn:
         if (role == OfflineRole)
             return row.online ? 0 : 1;
-        // The whole serial where the column shortens it; as plain text, so that no markup in it is read.
-        if (role == Qt::ToolTipRole && !row.serialNo.isEmpty())
-            return Qt::convertFromPlainText(row.serialNo, Qt::WhiteSpacePre);
+        // The whole serial where the column shortens it.
+        if (role == Qt::ToolTipRole)
+            return PlainToolTip::of(row.serialNo);
         break;
     case ConfigStatusColumn:
         if (role == StatusCodeRole)

@@ -1,10 +1,9 @@
 #include "QuarnFuncModel.h"
 
 #include "controller/QuarnCommon/QuarnRecordMapping.h"
+#include "ui/Common/PlainToolTip.h"
 
 #include "kalui/IpTools.h"
-
-#include <QTextDocument>
 
 #include <algorithm>
 #include <cstdio>
@@ -136,10 +135,8 @@ QVariant QuarnFuncModel::data(const QModelIndex &index, int role) const
     case Qt::CheckStateRole:
         return column == CheckColumn ? QVariant(row.checked ? Qt::Checked : Qt::Unchecked) : QVariant();
     case Qt::ToolTipRole:
-        // The whole text of a cell that may be shortened; as plain text, so that no markup in it is read.
-        return (column == SerialColumn || column == MacColumn) && !row.texts[column].isEmpty()
-            ? QVariant(Qt::convertFromPlainText(row.texts[column], Qt::WhiteSpacePre))
-            : QVariant();
+        // The whole text of a cell that may be shortened.
+        return column == SerialColumn || column == MacColumn ? PlainToolTip::of(row.texts[column]) : QVariant();
     case Qt::ForegroundRole:
         return foreground(row, column);
     case NotActivatedRole:
