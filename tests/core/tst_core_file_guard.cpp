@@ -266,6 +266,63 @@ private slots:
         QCOMPARE(TestProgramFolder::readFrom(path(QStringLiteral("new"))), QByteArray("fresh"));
     }
 
+    void writerKeepingFilesWritesNewOnesOnly_data()
+    {
+        QTest::addColumn<QString>("there");
+        QTest::addColumn<bool>("appearsWhileWritten");
+        for (bool late : {false, true}) {
+            const char *when = late ? "made while the file is written" : "there at the start";
+            QTest::addRow("file %s", when) << "file" << late;
+            QTest::addRow("link to another file, %s", when) << "link" << late;
+            QTest::addRow("link to nothing, %s", when) << "dangling link" << late;
+        }
+    }
+    // A writer that keeps what is there writes a new file or nothing: whatever stands at the name, or comes there
+    // before the written file is swapped in, stays as it was, and nothing is left beside it.
+    void writerKeepingFilesWritesNewOnesOnly()
+    {
+        QFETCH(QString, there);
+        QFETCH(bool, appearsWhileWritten);
+        QTemporaryDir folder;
+        const QString target = folder.filePath(QStringLiteral("guid.xml"));
+        const QString other = folder.filePath(QStringLiteral("other.xml"));
+        QVERIFY(TestProgramFolder::writeTo(other, kOldBytes));
+        const auto place = [&] {
+            if (there == QLatin1String("file"))
+                return TestProgramFolder::writeTo(target, kOldBytes);
+            return QFile::link(there == QLatin1String("link") ? other : folder.filePath(QStringLiteral("none")),
+                               target);
+        };
+        SafeFileWriter fresh(folder.filePath(QStringLiteral("fresh.xml")), SafeFileWriter::OwnerOnly,
+                             SafeFileWriter::KeepExisting);
+        QVERIFY(fresh.open() && fresh.write("fresh") && fresh.commit());
+        QCOMPARE(TestProgramFolder::readFrom(folder.filePath(QStringLiteral("fresh.xml"))), QByteArray("fresh"));
+        QCOMPARE(QFile::permissions(folder.filePath(QStringLiteral("fresh.xml")))
+                     & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+                 QFile::Permissions());
+
+        if (!appearsWhileWritten)
+            QVERIFY(place());
+        SafeFileWriter writer(target, SafeFileWriter::OwnerOnly, SafeFileWriter::KeepExisting);
+        const bool opened = writer.open();
+        QCOMPARE(opened, appearsWhileWritten);
+        if (opened) {
+            QVERIFY(writer.write("new content"));
+            QVERIFY(place());
+            QVERIFY(!writer.commit());
+        }
+        QVERIFY(writer.targetExisted());
+        QCOMPARE(TestProgramFolder::readFrom(other), kOldBytes);
+        const QFileInfo kept(target);
+        QCOMPARE(kept.isSymLink(), there != QLatin1String("file"));
+        if (there == QLatin1String("file"))
+            QCOMPARE(TestProgramFolder::readFrom(target), kOldBytes);
+        QCOMPARE(
+            FailingDisk::leftovers(
+                folder.path(), {QStringLiteral("guid.xml"), QStringLiteral("other.xml"), QStringLiteral("fresh.xml")}),
+            QStringList());
+    }
+
     // A real full disk: a small tmpfs in the child's own mount namespace.
     void fullDiskKeepsTheOldFile()
     {

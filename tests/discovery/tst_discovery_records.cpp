@@ -1,16 +1,17 @@
 // The plug-in's discovery side without a network: password strength, the device cache, the table model, the
 // handler's report filter and clear-up, and the batch plan.
 #include "Common/PasswordLevel.h"
+#include "controller/QuarnCommon/QuarnExportFile.h"
 #include "controller/QuarnCommon/QuarnRecordMapping.h"
 #include "controller/QuarnHandler/QuarnHandler.h"
 #include "controller/QuarnModify/QuarnBatchPlan.h"
-#include "controller/QuarnSecurity/QuarnGuidExporter.h"
 #include "controller/QuarnSecurity/QuarnQuestionWriter.h"
 #include "controller/QuarnCommon/QuarnDeviceCache.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncProxyModel.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnSortKeys.h"
 
+#include <QDateTime>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QtTest>
@@ -127,7 +128,10 @@ private slots:
     void batchAddressesAre32BitAndStayInTheSubnet_data();
     void batchAddressesAre32BitAndStayInTheSubnet();
     void batchKeepsDeviceValuesAndReportsMissingRecords();
-    void guidFileNameAndQuestionBlock();
+    void exportFileNames_data();
+    void exportFileNames();
+    void exportFileNamesNeverCoincide();
+    void questionBlock();
 };
 
 void TestDiscoveryRecords::passwordLevel_data()
@@ -1147,12 +1151,51 @@ void TestDiscoveryRecords::batchKeepsDeviceValuesAndReportsMissingRecords()
     QVERIFY(requests.isEmpty() && failures.isEmpty());
 }
 
-void TestDiscoveryRecords::guidFileNameAndQuestionBlock()
+void TestDiscoveryRecords::exportFileNames_data()
 {
-    const QDateTime when(QDate(2026, 12, 16), QTime(9, 5));
-    QCOMPARE(QuarnGuidExporter::fileName(QStringLiteral("AB/CD\\EF"), when),
-             QStringLiteral("AB_CD_EF-202612160905.xml"));
+    QTest::addColumn<QByteArray>("serial");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("ordinary") << QByteArray("QI880010") << "QI880010-202612160905.xml";
+    QTest::newRow("underscore") << QByteArray("QS-0001_u200B") << "QS-0001_u200B-202612160905.xml";
+    QTest::newRow("invisible character") << QByteArray("QS-0001\xe2\x80\x8b") << "QS-0001\\u200B-202612160905.xml";
+    QTest::newRow("backslash") << QByteArray("QS-0001\\u200B") << "QS-0001\\\\u200B-202612160905.xml";
+    QTest::newRow("slash") << QByteArray("QS-0001/u200B") << "QS-0001\\x2Fu200B-202612160905.xml";
+    QTest::newRow("slash and backslash") << QByteArray("AB/CD\\EF") << "AB\\x2FCD\\\\EF-202612160905.xml";
+}
 
+// Export files are named from the serial as the page shows it; ordinary serials keep the name they always had.
+void TestDiscoveryRecords::exportFileNames()
+{
+    QFETCH(QByteArray, serial);
+    QFETCH(QString, name);
+    QCOMPARE(QuarnExportFile::name(serial, QDateTime(QDate(2026, 12, 16), QTime(9, 5))), name);
+}
+
+// Any two different serials give different names, each a name within the folder: random byte strings drawn mostly
+// from what makes names alike.
+void TestDiscoveryRecords::exportFileNamesNeverCoincide()
+{
+    const QByteArray pieces[] = {"A",    "_",    "/",     "\\",           "x",    "2", "F", "\\x2F",
+                                 "/x2F", "_x2F", "u200B", "\xe2\x80\x8b", "\xff", " ", ".", ".."};
+    const QDateTime when(QDate(2026, 12, 16), QTime(9, 5));
+    QRandomGenerator random(71);
+    std::map<QString, QByteArray> seen;
+    for (int n = 0; n < 200000; ++n) {
+        QByteArray bytes;
+        for (int count = 1 + int(random.bounded(5)); count > 0; --count)
+            bytes += pieces[random.bounded(int(std::size(pieces)))];
+        const QString name = QuarnExportFile::name(bytes, when);
+        QVERIFY2(!name.contains(QLatin1Char('/')) && !name.contains(QChar()), qPrintable(name));
+        const auto found = seen.emplace(name, bytes);
+        if (!found.second && found.first->second != bytes)
+            QFAIL(qPrintable(
+                QStringLiteral("%1 and %2 both name %3")
+                    .arg(QString::fromLatin1(bytes.toHex()), QString::fromLatin1(found.first->second.toHex()), name)));
+    }
+}
+
+void TestDiscoveryRecords::questionBlock()
+{
     QuarnSecurityQuestionParam block;
     QVector<QuestionInfo> questions{{3, QStringLiteral("red")}, {7, QStringLiteral("blue")}, {11, QString(256, 'a')}};
     QVERIFY(QuarnQuestionWriter::buildBlock(questions, QStringLiteral("Admin12345"), block));

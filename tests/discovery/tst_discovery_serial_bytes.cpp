@@ -2,6 +2,7 @@
 // plug-in: serials with an invisible character, with a byte that is no text, or filling their whole field. A target
 // the library would not receive exactly is refused with nothing sent. A request refused because another device
 // answers for this one says so, in English and in Chinese, in the error list and in the result dialog.
+#include "DialogTestSupport.h"
 #include "PageFixture.h"
 #include "QuarnLoopbackLan.h"
 #include "QuarnSealedAnswer.h"
@@ -27,9 +28,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QLabel>
-#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -124,8 +123,6 @@ private:
     void tickOnly(const QString &macKey);
     void perform(Caller caller, const QUARN_DEVICE_INFO_V40 &record);
     void loadLanguage(const QString &language);
-    // The next folder dialog picks this folder.
-    void answerFolderDialog(const QString &folder);
 
     TestProgramFolder m_home;
     devsim::Simulator m_simulator;
@@ -491,7 +488,7 @@ void TestDiscoverySerialBytes::anotherDeviceAnswersReadsSo()
     const QString shownBefore = reset.keyRequestText();
     QDir exports(m_folder.path());
     const QStringList before = exports.entryList(QDir::Files);
-    answerFolderDialog(m_folder.path());
+    answerNextFolderDialog(this, m_folder.path());
     QTest::mouseClick(reset.findChild<QPushButton *>(QStringLiteral("m_btnExport")), Qt::LeftButton);
     QStringList written = exports.entryList(QDir::Files);
     for (const QString &file : before)
@@ -508,7 +505,7 @@ void TestDiscoverySerialBytes::anotherDeviceAnswersReadsSo()
     QVERIFY(tipLine->isVisible());
     QCOMPARE(tipLine->text(), fetchFailed + QLatin1Char('\n') + text);
     const int files = QDir(m_folder.path()).entryList(QDir::Files).size();
-    answerFolderDialog(m_folder.path());
+    answerNextFolderDialog(this, m_folder.path());
     QTest::mouseClick(reset.findChild<QPushButton *>(QStringLiteral("m_btnExport")), Qt::LeftButton);
     QCOMPARE(tipLine->text(), exportFailed + QLatin1Char('\n') + text);
     QCOMPARE(QDir(m_folder.path()).entryList(QDir::Files).size(), files);
@@ -523,27 +520,6 @@ void TestDiscoverySerialBytes::anotherDeviceAnswersReadsSo()
     QCOMPARE(reset.lastError(), code);
     QCOMPARE(m_tips.size(), 1);
     QVERIFY2(m_tips.first().contains(QLatin1Char('\n') + text), qPrintable(m_tips.first()));
-}
-
-void TestDiscoverySerialBytes::answerFolderDialog(const QString &folder)
-{
-    // The folder dialog runs modally once the button is clicked: answered from its own event loop.
-    auto *timer = new QTimer(this);
-    timer->setInterval(10);
-    connect(timer, &QTimer::timeout, this, [timer, folder] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *dialog = qobject_cast<QFileDialog *>(widget);
-            if (!dialog || !dialog->isVisible())
-                continue;
-            timer->stop();
-            timer->deleteLater();
-            dialog->setDirectory(folder);
-            dialog->selectFile(folder);
-            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-            return;
-        }
-    });
-    timer->start();
 }
 
 QTEST_MAIN(TestDiscoverySerialBytes)

@@ -1,19 +1,62 @@
-// The discovery tool bar on its own (command codes, the "Add" login pop-up, the enable table, withdrawn commands)
-// and the discovery view's stripes below the last row.
+// The discovery tool bar on its own (command codes, the "Add" login pop-up, the enable table, withdrawn commands),
+// the discovery view's stripes below the last row and its serial and MAC cells.
+#include "controller/QuarnCommon/QuarnRecordMapping.h"
 #include "ui/Common/Buttons/BaseConfigButon.h"
+#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncView.h"
+#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.h"
 #include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnToolBar.h"
 #include "ui/SimpleWidget/LogInWidget/LogInWidget.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QtTest>
+
+#include <cstring>
 
 using namespace CorvexPlugin;
 
 Q_DECLARE_METATYPE(QList<bool>)
+
+namespace {
+
+QUARN_DEVICE_INFO_V40 announced(const QByteArray &serial, const QByteArray &mac)
+{
+    QUARN_DEVICE_INFO_V40 record{};
+    std::memcpy(record.serialNumber, serial.constData(), qMin(size_t(serial.size()), sizeof(record.serialNumber)));
+    std::memcpy(record.macAddress, mac.constData(), qMin(size_t(mac.size()), sizeof(record.macAddress)));
+    std::strcpy(record.ipv4Address, "10.0.0.9");
+    return record;
+}
+
+// The text a tool tip shows: rich text as its document reads, anything else as it stands.
+QString tipShows(const QString &tip)
+{
+    if (!Qt::mightBeRichText(tip))
+        return tip;
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText();
+}
+
+// The label the tool tip shows.
+const QLabel *toolTipLabel()
+{
+    for (const QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->objectName() == QLatin1String("qtooltip_label"))
+            return qobject_cast<const QLabel *>(widget);
+    }
+    return nullptr;
+}
+
+} // namespace
 
 class TestDiscoveryWidgets : public QObject
 {
@@ -129,6 +172,73 @@ private slots:
         bar.setButtonsBySelection(1);
         QVERIFY(bar.button(QuarnOperateType::Active)->isEnabled());
         QVERIFY(bar.button(QuarnOperateType::OneKeyConfig)->isEnabled());
+    }
+
+    void longCellsKeepBothEnds_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("second");
+        const QByteArray middle(32, 'Q');
+        const QByteArray serial = "CVX-" + middle + "-0001";
+        const int serials = QuarnFuncModel::SerialColumn;
+        const int macs = QuarnFuncModel::MacColumn;
+        QTest::newRow("serials apart at the end") << serials << serial << QByteArray("CVX-" + middle + "-0002");
+        QTest::newRow("serials apart at the start") << serials << serial << QByteArray("CVY-" + middle + "-0001");
+        QTest::newRow("look-alike serial")
+            << serials << QByteArray(serial + "\xe2\x80\x8b") << QByteArray(serial + "\xe2\x80\x8c");
+        QTest::newRow("serial of markup") << serials << QByteArray("<b>" + serial + "</b>") << serial;
+        QTest::newRow("look-alike MACs") << macs << QByteArray("02:ab:cd:00:00:10\xe2\x80\x8b")
+                                         << QByteArray("02:ab:cd:00:00:10\xff");
+        QTest::newRow("MACs apart at the start") << macs
+                                                 << QByteArray("\xfe"
+                                                               "02:ab:cd:00:00:10\xff")
+                                                 << QByteArray("\xfd"
+                                                               "02:ab:cd:00:00:10\xff");
+    }
+    // Serials are long and differ at the end, where a look-alike's escape stands too: a serial or MAC too long for its
+    // column shows both its ends, and its tool tip reads the whole text shown for it.
+    void longCellsKeepBothEnds()
+    {
+        QFETCH(int, column);
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, second);
+        QuarnFuncWidget page;
+        page.resize(1400, 400);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        // Rows 0 and 2 share their stripe colour; row 1 stands between them.
+        const QByteArray cells[] = {first, "filler", second};
+        for (int row = 0; row < 3; ++row) {
+            const bool onSerial = column == QuarnFuncModel::SerialColumn;
+            const QByteArray other = "0" + QByteArray::number(row);
+            QVERIFY(QMetaObject::invokeMethod(
+                &page, "onDeviceLogin",
+                Q_ARG(QUARN_DEVICE_INFO_V40, announced(onSerial ? cells[row] : other, onSerial ? other : cells[row]))));
+        }
+        QTRY_COMPARE(page.model()->rowCount(), 3);
+        QuarnFuncView *view = page.view();
+        QTest::mouseMove(view->viewport(), QPoint(5, view->viewport()->height() - 5)); // no row under the mouse
+        QCoreApplication::processEvents();
+        QImage images[2];
+        for (int i = 0; i < 2; ++i) {
+            const int row = i * 2;
+            const QString shown = quarnShown(cells[row]);
+            QCOMPARE(page.model()->text(row, column), shown);
+            QVERIFY2(view->fontMetrics().horizontalAdvance(shown) > view->columnWidth(column), "the text fits anyway");
+            const QModelIndex cell = view->model()->index(row, column);
+            const QRect area = view->visualRect(cell);
+            images[i] = view->viewport()->grab(area).toImage();
+            QHelpEvent help(QEvent::ToolTip, area.center(), view->viewport()->mapToGlobal(area.center()));
+            QCoreApplication::sendEvent(view->viewport(), &help);
+            QTRY_VERIFY(QToolTip::isVisible());
+            QCOMPARE(tipShows(QToolTip::text()), shown);
+            const QLabel *tip = toolTipLabel();
+            QVERIFY(tip);
+            QVERIFY2(tip->height() < 2 * tip->fontMetrics().lineSpacing(), "the tool tip breaks the text");
+            QToolTip::hideText();
+        }
+        QVERIFY(images[0] != images[1]);
     }
 
     void viewStripesContinueTheRows()

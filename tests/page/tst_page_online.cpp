@@ -19,7 +19,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
+
+#include <algorithm>
+#include <mutex>
 
 using namespace CorvexPlugin;
 
@@ -169,6 +174,84 @@ private slots:
         QVERIFY(server.requests().isEmpty());
         for (const DeviceInfo &device : m_devices.mid(0, 2))
             QVERIFY2(looksLike(device, 0), qPrintable(device.ip));
+    }
+
+    void lookAlikeSerialsReadApart_data()
+    {
+        QTest::addColumn<QByteArray>("serial");
+        QTest::newRow("short") << QByteArray("CVX-REAL-0001");
+        QTest::newRow("longer than the column") << QByteArray("CVX-REAL-" + QByteArray(28, '7') + "-0001");
+    }
+    // Two devices report serials that differ by an invisible character at the end, one of them as the device logs in
+    // again: the rows read apart wherever the table shows the serial (the cell as the column paints it, its tool
+    // tip, the stored record, the export), each in visible characters only.
+    void lookAlikeSerialsReadApart()
+    {
+        QFETCH(QByteArray, serial);
+        const QVector<DeviceInfo> pair = m_devices.mid(2, 2);
+        setSerial(pair[0], serial);
+        setSerial(pair[1], serial + "\xe2\x80\x8b"); // U+200B
+        PageFixture::tickOnly(m_page.get(), pair);
+        m_page->refresh();
+        QString shown[2];
+        for (int i = 0; i < 2; ++i) {
+            const QModelIndex cell = model()->index(rowOf(pair[i]), DeviceListModel::SerialColumn);
+            shown[i] = cell.data().toString();
+            QVERIFY2(std::all_of(shown[i].cbegin(), shown[i].cend(), [](QChar c) { return c > ' ' && c < '\x7f'; }),
+                     qPrintable(shown[i]));
+            QVERIFY(shown[i].startsWith(QLatin1String(serial)));
+            QTextDocument tip;
+            tip.setHtml(cell.data(Qt::ToolTipRole).toString());
+            QCOMPARE(tip.toPlainText(), shown[i]);
+        }
+        QVERIFY(shown[0] != shown[1]);
+        QVERIFY(paintSerial(rowOf(pair[0])) != paintSerial(rowOf(pair[1])));
+
+        QVector<DeviceInfo> stored;
+        QVERIFY(DatabaseHandler::instance()->getSolution(stored));
+        for (int i = 0; i < 2; ++i) {
+            const auto record = std::find_if(stored.cbegin(), stored.cend(),
+                                             [&](const DeviceInfo &device) { return device.ip == pair[i].ip; });
+            QVERIFY(record != stored.cend());
+            QCOMPARE(record->serialNo, shown[i]);
+        }
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("devices.csv"));
+        QVERIFY(m_page->exportCsv(file));
+        QFile exported(file);
+        QVERIFY(exported.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(exported.readAll());
+        QVERIFY(!text.contains(QChar(0x200B)));
+        QStringList serials; // the last field of each ticked row's line
+        for (const QString &line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1))
+            serials << line.trimmed().section(QLatin1Char(','), -1).remove(QLatin1Char('"'));
+        serials.sort();
+        QCOMPARE(serials, (QStringList{shown[0], shown[1]}));
+    }
+
+private:
+    void setSerial(const DeviceInfo &device, const QByteArray &serial)
+    {
+        devsim::DeviceState &state = m_simulator.device(device.ip.toStdString())->state();
+        std::lock_guard<std::mutex> lock(state.mutex());
+        state.entry().serial = serial.toStdString();
+        state.forgetRecords(OVRIN_GET_DEVICECFG);
+    }
+    // The serial cell of a row as the table paints it: its delegate, the view's text options, the column's width.
+    QImage paintSerial(int row) const
+    {
+        QTableView *view = m_page->tableView()->GetTableView();
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.textElideMode = view->textElideMode();
+        option.rect = QRect(0, 0, view->columnWidth(DeviceListModel::SerialColumn), 36);
+        option.state = QStyle::State_Enabled;
+        QImage image(option.rect.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        const QModelIndex cell = model()->index(row, DeviceListModel::SerialColumn);
+        view->itemDelegate(cell)->paint(&painter, option, cell);
+        return image;
     }
 };
 

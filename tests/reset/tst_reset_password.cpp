@@ -1,3 +1,4 @@
+#include "DialogTestSupport.h"
 #include "EnvironmentSkip.h"
 #include "LoopbackGuard.h"
 #include "ui/BaseWidget/ResetPasswordDialog/ResetPasswordDialog.h"
@@ -11,14 +12,20 @@
 #include "QuarnErrors.h"
 #include "QuarnRecords.h"
 
+#include "ui/Tips/TipMessageItem.h"
+
 #include "kalui/ModalAnswer.h"
 
 #include "QrCodeReader.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstring>
@@ -53,10 +60,17 @@ private slots:
     void panelResetsByTypedKeyFromItsQrRequest();
     void panelShowsLongRequestsLegibly_data();
     void panelShowsLongRequestsLegibly();
+    void failureTipGivesWayToALaterRequest_data();
+    void failureTipGivesWayToALaterRequest();
+    void exportIntoUnwritableFolderFails();
     void restoreLocksOutAfterWrongCodes();
 
 private:
     bool logsIn(const char *password);
+    // The device refuses every discovery request, or answers again.
+    bool refuseRequests(bool refuse);
+    // Clicks the panel's export; the folder dialog picks this folder.
+    void exportInto(CorvexPlugin::ResetPasswordDialog &panel, const QString &folder);
     bool reset(QuarnResetParam *block);
     devsim::Simulator m_simulator;
 };
@@ -212,6 +226,97 @@ void TestResetPassword::panelShowsLongRequestsLegibly()
     QCOMPARE(label->size(), shown.size().expandedTo(QSize(108, 108)));
     QCOMPARE(QrCodeReader::read(shown.toImage()), panel.keyRequestText());
     QVERIFY2(cleared, error.c_str());
+}
+
+bool TestResetPassword::refuseRequests(bool refuse)
+{
+    std::string error;
+    const bool set = SimulatorFixture::setFaults(
+        m_simulator, kAddress, refuse ? R"({"discovery": {"deny": true}})" : R"({"discovery": {}})", error);
+    if (!set)
+        qWarning("%s", error.c_str());
+    return set;
+}
+
+void TestResetPassword::exportInto(CorvexPlugin::ResetPasswordDialog &panel, const QString &folder)
+{
+    answerNextFolderDialog(this, folder);
+    QTest::mouseClick(panel.findChild<QPushButton *>(QStringLiteral("m_btnExport")), Qt::LeftButton);
+}
+
+void TestResetPassword::failureTipGivesWayToALaterRequest_data()
+{
+    QTest::addColumn<bool>("keyMode");
+    QTest::addColumn<bool>("byExport");
+    QTest::newRow("code shown again at the next opening") << true << false;
+    QTest::newRow("code from an export") << true << true;
+    QTest::newRow("export of a short request, no code") << false << true;
+}
+
+// A key request the device refuses leaves the reason on the tip line (and no code); the next request that succeeds
+// takes the tip away, whether it shows a code or is only written to a file.
+void TestResetPassword::failureTipGivesWayToALaterRequest()
+{
+    QFETCH(bool, keyMode);
+    QFETCH(bool, byExport);
+    ModalRecorder modal(0);
+    CorvexPlugin::ResetPasswordDialog panel;
+    panel.show();
+    auto *code = panel.findChild<QLabel *>(QStringLiteral("m_labelQcCode"));
+    auto *tip = panel.findChild<CorvexPlugin::TipMessageItem *>(QStringLiteral("keyRequestErrorFrame"));
+    QVERIFY(code && tip);
+    QTemporaryDir folder;
+    QVERIFY(refuseRequests(true));
+    panel.setDeviceInfo(kSerial, keyMode, false, true, true, false, false, 0, 0, QStringLiteral("admin"));
+    if (!keyMode)
+        exportInto(panel, folder.path());
+    const bool refused = refuseRequests(false);
+    QVERIFY(tip->isVisible());
+    QVERIFY(tip->text().startsWith(keyMode ? QLatin1String("The key request could not be fetched.")
+                                           : QLatin1String("Export failed: the key request could not be fetched.")));
+    QVERIFY(code->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(refused);
+
+    if (byExport)
+        exportInto(panel, folder.path());
+    else
+        panel.setDeviceInfo(kSerial, keyMode, false, true, true, false, false, 0, 0, QStringLiteral("admin"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), byExport ? 1 : 0);
+    QCOMPARE(code->pixmap(Qt::ReturnByValue).isNull(), !keyMode);
+    QVERIFY2(!tip->isVisible(), qPrintable(tip->text()));
+    QVERIFY(modal.shown.isEmpty());
+}
+
+// An export into a folder that cannot be written says so on the tip line and in a message and leaves nothing there;
+// the code shows the request the export fetched, the only one the device now takes a key for.
+void TestResetPassword::exportIntoUnwritableFolderFails()
+{
+    QTemporaryDir temporary;
+    QString folder = temporary.path();
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    const auto writable = qScopeGuard([&temporary] {
+        QFile::setPermissions(temporary.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    QFile probe(QDir(folder).filePath(QStringLiteral("probe")));
+    if (probe.open(QIODevice::WriteOnly)) {
+        // Permissions do not hold this user back (root): a folder of the kernel's, where nobody creates files.
+        probe.remove();
+        folder = QStringLiteral("/proc");
+    }
+    ModalRecorder modal(0);
+    CorvexPlugin::ResetPasswordDialog panel;
+    panel.show();
+    panel.setDeviceInfo(kSerial, true, false, true, true, false, false, 0, 0, QStringLiteral("admin"));
+    const QString before = panel.keyRequestText();
+    QVERIFY(!before.isEmpty());
+    exportInto(panel, folder);
+    auto *tip = panel.findChild<CorvexPlugin::TipMessageItem *>(QStringLiteral("keyRequestErrorFrame"));
+    QVERIFY(tip->isVisible());
+    QCOMPARE(tip->text(), QStringLiteral("Export failed."));
+    QVERIFY(modal.showed(QStringLiteral("Export failed.")));
+    QCOMPARE(QDir(folder).entryList({QLatin1String(kSerial) + QLatin1Char('*')}, QDir::Files), QStringList());
+    QVERIFY(panel.keyRequestText() != before);
+    QVERIFY(!panel.findChild<QLabel *>(QStringLiteral("m_labelQcCode"))->pixmap(Qt::ReturnByValue).isNull());
 }
 
 void TestResetPassword::restoreLocksOutAfterWrongCodes()

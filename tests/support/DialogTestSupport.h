@@ -5,11 +5,14 @@
 #include "kalui/ModalAnswer.h"
 #include "kalui/MultiStateLineEdit.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QFocusEvent>
 #include <QTest>
 #include <QLabel>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 // Answers every toolkit and plug-in modal dialog with `answer` and records the texts it showed.
@@ -41,6 +44,28 @@ public:
 
     QStringList shown;
 };
+
+// The next folder dialog picks this folder. The dialog runs modally once its button is clicked: it is answered from
+// its own event loop.
+inline void answerNextFolderDialog(QObject *owner, const QString &folder)
+{
+    auto *timer = new QTimer(owner);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, owner, [timer, folder] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QFileDialog *>(widget);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            timer->stop();
+            timer->deleteLater();
+            dialog->setDirectory(folder);
+            dialog->selectFile(folder);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            return;
+        }
+    });
+    timer->start();
+}
 
 // The inline tips of a page that are not hidden, as "objectName: text".
 inline QStringList shownTips(const QWidget *page)

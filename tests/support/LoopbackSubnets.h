@@ -35,6 +35,7 @@ constexpr LoopbackBlocks kLoopbackBlocks[] = {
     {"tst_device_package_server", 121, 1, nullptr},
     {"tst_device_sdk", 77, 2, "device-fleet"},
     {"tst_devicelist_preview_view", 41, 2, nullptr},
+    {"tst_discovery_export_files", 219, 1, nullptr},
     {"tst_discovery_impostor", 177, 1, nullptr},
     {"tst_discovery_page", 70, 7, nullptr},
     {"tst_discovery_quarn_protocol", 99, 1, nullptr},

@@ -655,6 +655,20 @@ private slots:
         QCOMPARE(fresh.firmwareCode, QString::fromStdString(devsim::DeviceRecords::firmwareCode(entry)));
         QCOMPARE(fresh.id, 17);
 
+        // A serial that ends in an invisible character comes back as the discovery page shows it, apart from the
+        // serial without it.
+        read(kRecorder, [](devsim::DeviceState &d) {
+            d.forgetRecords(OVRIN_GET_DEVICECFG);
+            return d.entry().serial += "\xe2\x80\x8b";
+        });
+        FactsTask lookAlike;
+        lookAlike.setDeviceInfo(stale);
+        QSignalSpy apart(&lookAlike, &DeviceTask::signalDeviceAdded_OSD);
+        lookAlike.execute();
+        QCOMPARE(apart.count(), 1);
+        QCOMPARE(apart.at(0).at(0).value<DeviceInfo>().serialNo,
+                 QString::fromStdString(entry.serial) + QStringLiteral("\\u200B"));
+
         setFaults(kRecorder, R"({"refuseCommands": [1100], "failCalls": {"std-config": 23}})");
         FactsTask refused;
         refused.setDeviceInfo(stale);

@@ -4,14 +4,16 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace FileGuard {
 
-SafeFileWriter::SafeFileWriter(const QString &path, Access access)
+SafeFileWriter::SafeFileWriter(const QString &path, Access access, Existing existing)
     : m_file(path)
     , m_access(access)
+    , m_existing(existing)
 {
 }
 
@@ -31,11 +33,17 @@ bool SafeFileWriter::fail(const QString &error)
 bool SafeFileWriter::open()
 {
     m_failed = false;
+    m_targetExisted = false;
     m_error.clear();
-    // Only a regular file is replaced: a device or a pipe in its place would be swapped for a plain file.
+    const QByteArray target = QFile::encodeName(m_file.fileName());
     struct stat info
     { };
-    if (::stat(QFile::encodeName(m_file.fileName()).constData(), &info) == 0 && !S_ISREG(info.st_mode))
+    if (m_existing == KeepExisting && ::lstat(target.constData(), &info) == 0) {
+        m_targetExisted = true;
+        return fail(QString::fromLocal8Bit(std::strerror(EEXIST)));
+    }
+    // Only a regular file is replaced: a device or a pipe in its place would be swapped for a plain file.
+    if (::stat(target.constData(), &info) == 0 && !S_ISREG(info.st_mode))
         return fail(QStringLiteral("Not a regular file"));
     if (!m_file.open(QIODevice::WriteOnly))
         return fail(m_file.errorString());
@@ -82,8 +90,28 @@ bool SafeFileWriter::commit()
         cancel();
         return false;
     }
-    if (!m_file.commit())
+    if (m_existing == KeepExisting && !takeName()) {
+        cancel();
+        return false;
+    }
+    if (!m_file.commit()) {
+        if (m_existing == KeepExisting)
+            ::unlink(QFile::encodeName(m_file.fileName()).constData());
         return fail(m_file.errorString());
+    }
+    return true;
+}
+
+bool SafeFileWriter::takeName()
+{
+    // Exclusive creation is atomic: whoever made the name first keeps it, a link in its place included.
+    const int handle = ::open(QFile::encodeName(m_file.fileName()).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (handle < 0) {
+        m_targetExisted = errno == EEXIST;
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    ::close(handle);
     return true;
 }
 

@@ -11,12 +11,17 @@ namespace FileGuard {
 // while the system allows it (nothing is left behind when the program is killed), and only a write that was
 // flushed and synced to the disk renames it over the target. Every failed write, the last flush included
 // (where a full disk shows), makes commit() false and leaves no temporary file.
+//
+// KeepExisting writes a new file only: a file (of any kind) already at the path makes open() or commit() false, and
+// targetExisted() true. The name is taken by creating it exclusively just before the complete file is renamed onto
+// it, so a kill in that instant can leave an empty file there.
 class SafeFileWriter
 {
 public:
     enum Access { Default, OwnerOnly };
+    enum Existing { ReplaceExisting, KeepExisting };
 
-    explicit SafeFileWriter(const QString &path, Access access = Default);
+    explicit SafeFileWriter(const QString &path, Access access = Default, Existing existing = ReplaceExisting);
     ~SafeFileWriter();
     SafeFileWriter(const SafeFileWriter &) = delete;
     SafeFileWriter &operator=(const SafeFileWriter &) = delete;
@@ -29,6 +34,8 @@ public:
     // Drops what was written; the target stays as it was.
     void cancel();
     QString errorString() const { return m_error; }
+    // With KeepExisting: the write failed because something was already at the path.
+    bool targetExisted() const { return m_targetExisted; }
 
     // One step: open, write, commit.
     static bool writeFile(const QString &path, const QByteArray &bytes, QString *error = nullptr,
@@ -36,11 +43,15 @@ public:
 
 private:
     bool fail(const QString &error);
+    // Creates the target empty and exclusively (KeepExisting); false when anything is there already.
+    bool takeName();
 
     QSaveFile m_file;
     Access m_access;
+    Existing m_existing;
     QString m_error;
     bool m_failed = false;
+    bool m_targetExisted = false;
 };
 
 } // namespace FileGuard

@@ -3,6 +3,7 @@
 #include "Common/Device/DeviceInfo.h"
 #include "Common/Device/DeviceLoginGuard.h"
 #include "Common/Device/DeviceRecord.h"
+#include "controller/QuarnCommon/QuarnRecordMapping.h"
 
 #include "Ovrin.h"
 #include "OvrinNetworkRecords.h"
@@ -24,7 +25,7 @@ bool readDeviceConfig(int userId, DeviceInfo &device)
     if (!OVRIN_GetDVRConfig(userId, OVRIN_GET_DEVICECFG, 1, &config, sizeof config, &returned))
         return false;
     device.deviceName = DeviceFacts::fixedText(config.deviceTypeName, sizeof config.deviceTypeName);
-    device.serialNo = DeviceFacts::fixedText(config.serialNumber, sizeof config.serialNumber);
+    device.serialNo = quarnShown(config.serialNumber);
     device.software = DeviceFacts::versionText(config.softwareVersion, config.softwareBuildDate);
     return true;
 }

@@ -9,7 +9,8 @@ namespace CorvexPlugin {
 
 struct DeviceInfo;
 
-// What a logged-in device says about itself: model, serial number, version text and firmware code.
+// What a logged-in device says about itself: model, serial number (as the discovery page shows it), version text and
+// firmware code.
 class DeviceFacts
 {
 public:

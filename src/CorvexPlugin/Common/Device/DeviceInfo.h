@@ -24,7 +24,7 @@ struct DeviceInfo
     QString software;   // firmware version text
     QString firmwareCode;
     int onlineUpgradeState = 1; // 1 not checked, 0 nothing newer, 2 a newer package exists
-    QString serialNo;
+    QString serialNo;           // as the discovery page shows it (quarnShown): look-alike serials read apart
     QString spareText;
     int resolveMode = 0;
     bool offlineAdd = false; // keep the record without logging in

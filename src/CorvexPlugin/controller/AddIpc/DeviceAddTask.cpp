@@ -4,6 +4,7 @@
 #include "Common/Device/DeviceFacts.h"
 #include "Common/Device/DeviceLoginGuard.h"
 #include "Common/Device/DeviceResult.h"
+#include "controller/QuarnCommon/QuarnRecordMapping.h"
 #include "Public/UpgradePackageQuery/UpgradePackageQuery.h"
 #include "XmlDocument/XmlDocument.h"
 
@@ -131,12 +132,13 @@ void DeviceAddTask::readDeviceConfig(int userId)
     if (!OVRIN_GetDVRConfig(userId, OVRIN_GET_DEVICECFG, 1, &config, sizeof config, &returned))
         return;
     m_device.deviceName = DeviceFacts::fixedText(config.deviceTypeName, sizeof config.deviceTypeName);
-    m_device.serialNo = DeviceFacts::fixedText(config.serialNumber, sizeof config.serialNumber);
+    m_device.serialNo = quarnShown(config.serialNumber);
     m_device.software = DeviceFacts::versionText(config.softwareVersion, config.softwareBuildDate);
     m_legacy.classWord = config.deviceClass;
     m_legacy.versionWord = config.softwareVersion;
     m_legacy.buildWord = config.softwareBuildDate;
-    m_qualifier = serialQualifier(m_device.serialNo);
+    // The package server is asked with the serial the device reports, not the text shown for it.
+    m_qualifier = serialQualifier(DeviceFacts::fixedText(config.serialNumber, sizeof config.serialNumber));
     m_device.deviceClass = deviceClassFromType(config.deviceClass, config.deviceType);
     const int ipChannels = config.ipChannelCountLow + 256 * config.ipChannelCountHigh;
     m_device.recorderType = ipChannels > 1 && m_device.deviceClass == 0 ? 2 : 1;

@@ -1,13 +1,13 @@
 #include "QuarnGuidExporter.h"
 
+#include "controller/QuarnCommon/QuarnExportFile.h"
 #include "controller/QuarnCommon/QuarnRecordMapping.h"
 #include "controller/QuarnHandler/QuarnHandler.h"
 
 #include "kalui/TextConvert.h"
 
-#include <QDir>
+#include <QDateTime>
 #include <QFileInfo>
-#include "SafeFileWriter.h"
 
 #include <openssl/crypto.h>
 
@@ -21,22 +21,7 @@ constexpr int kNotSupported = 8000;
 constexpr int kFileNotOpened = 8007;
 constexpr int kGuidFileBytes = 128;
 
-bool writeOwnerOnly(const QString &path, const char *data, int size)
-{
-    // Written from the reply itself: no copy of the GUID is left in memory.
-    FileGuard::SafeFileWriter file(path, FileGuard::SafeFileWriter::OwnerOnly);
-    return file.open() && file.write(data, size) && file.commit();
-}
-
 } // namespace
-
-QString QuarnGuidExporter::fileName(const QString &serial, const QDateTime &now)
-{
-    QString name = serial;
-    name.replace(QLatin1Char('\\'), QLatin1Char('_')).replace(QLatin1Char('/'), QLatin1Char('_'));
-    return name + QLatin1Char('-') + now.toString(QStringLiteral("yyyyMMdd")) + now.toString(QStringLiteral("hhmm"))
-        + QStringLiteral(".xml");
-}
 
 void QuarnGuidExporter::run(const QVector<QUARN_DEVICE_INFO_V40> &devices, const QString &folder,
                             const QString &password)
@@ -69,8 +54,10 @@ void QuarnGuidExporter::run(const QVector<QUARN_DEVICE_INFO_V40> &devices, const
             emit signalExportGuidFileResult(ip, device.port, 1, 0, handler.getLastError());
             continue;
         }
-        const QString path = QDir(folder).filePath(fileName(quarnShown(serial), QDateTime::currentDateTime()));
-        const bool written = writeOwnerOnly(path, reinterpret_cast<const char *>(reply.data), kGuidFileBytes);
+        // Written from the reply itself: no copy of the GUID is left in memory.
+        const bool written = !QuarnExportFile::write(folder, serial, QDateTime::currentDateTime(),
+                                                     reinterpret_cast<const char *>(reply.data), kGuidFileBytes)
+                                  .isEmpty();
         OPENSSL_cleanse(&reply, sizeof(reply));
         if (!written)
             emit signalExportGuidFileResult(ip, device.port, 1, 0, kFileNotOpened);

@@ -2,6 +2,7 @@
 
 #include "Common/Device/DeviceInfo.h"
 #include "ui/Common/ErrorList/ErrorMessage.h"
+#include "ui/Common/PlainToolTip.h"
 
 #include "kalui/IpTools.h"
 #include "kalui/ItemDataRole.h"
@@ -254,6 +255,9 @@ QVariant DeviceListModel::stateData(const DeviceRow &row, int column, int role) 
     case SerialColumn:
         if (role == OfflineRole)
             return row.online ? 0 : 1;
+        // The whole serial where the column shortens it.
+        if (role == Qt::ToolTipRole)
+            return PlainToolTip::of(row.serialNo);
         break;
     case ConfigStatusColumn:
         if (role == StatusCodeRole)

@@ -2,6 +2,7 @@
 
 #include "Common/PasswordLevel.h"
 #include "Common/SecurityQuestions.h"
+#include "controller/QuarnCommon/QuarnExportFile.h"
 #include "controller/QuarnCommon/QuarnRecordMapping.h"
 #include "controller/QuarnHandler/ResetRequestBlock.h"
 #include "ui/Common/ErrorList/ErrorMessage.h"
@@ -19,7 +20,6 @@
 #include <QHideEvent>
 #include <QKeyEvent>
 #include "RegularQFile.h"
-#include "SafeFileWriter.h"
 
 #include <limits>
 
@@ -436,12 +436,11 @@ void ResetPasswordDialog::drawQrCode(const QString &request)
 
 void ResetPasswordDialog::onExportFile()
 {
-    QString folder = QFileDialog::getExistingDirectory(this, QString(), lastExportFolder(), QFileDialog::ShowDirsOnly);
+    const QString folder = QFileDialog::getExistingDirectory(this, QString(), lastExportFolder(),
+                                                             QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return;
     lastExportFolder() = folder;
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
     QByteArray request;
     if (!m_reset.keyRequestBytes(m_keyMode, request)) {
         keyRequestFailed(tr("Export failed: the key request could not be fetched."));
@@ -450,18 +449,16 @@ void ResetPasswordDialog::onExportFile()
     // The device takes a key for its latest request only: the code shown is that request from now on.
     if (m_keyMode)
         drawQrCode(QString::fromUtf8(request));
-    QString serial = deviceSerial();
-    serial.replace(QLatin1Char('\\'), QLatin1Char('_')).replace(QLatin1Char('/'), QLatin1Char('_'));
-    const QDateTime now = QDateTime::currentDateTime();
-    const QString path = folder + serial + QLatin1Char('-') + now.toString(QStringLiteral("yyyyMMdd"))
-        + now.toString(QStringLiteral("hhmm")) + QStringLiteral(".xml");
-    // Written whole or not at all, readable by the owner only.
-    FileGuard::SafeFileWriter file(path, FileGuard::SafeFileWriter::OwnerOnly);
-    if (!file.open() || !file.write(request.constData(), request.size()) || !file.commit()) {
+    // Written whole or not at all, readable by the owner only, never over another file.
+    if (QuarnExportFile::write(folder, m_reset.serial(), QDateTime::currentDateTime(), request.constData(),
+                               request.size())
+            .isEmpty()) {
         showKeyRequestTip(tr("Export failed."));
         kalui::TipDialogWithButtom::showWarnMessageInfo(QStringLiteral(":/CorvexFunc/Public/Image/Public/hint.png"),
                                                         tr("Export failed."), this);
+        return;
     }
+    m_ui->keyRequestErrorFrame->hide();
 }
 
 void ResetPasswordDialog::onImportFile()

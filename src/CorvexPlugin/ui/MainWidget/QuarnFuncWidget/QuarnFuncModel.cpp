@@ -1,6 +1,7 @@
 #include "QuarnFuncModel.h"
 
 #include "controller/QuarnCommon/QuarnRecordMapping.h"
+#include "ui/Common/PlainToolTip.h"
 
 #include "kalui/IpTools.h"
 
@@ -133,6 +134,9 @@ QVariant QuarnFuncModel::data(const QModelIndex &index, int role) const
         return column == CheckColumn ? QVariant() : QVariant(row.texts[column]);
     case Qt::CheckStateRole:
         return column == CheckColumn ? QVariant(row.checked ? Qt::Checked : Qt::Unchecked) : QVariant();
+    case Qt::ToolTipRole:
+        // The whole text of a cell that may be shortened.
+        return column == SerialColumn || column == MacColumn ? PlainToolTip::of(row.texts[column]) : QVariant();
     case Qt::ForegroundRole:
         return foreground(row, column);
     case NotActivatedRole:

@@ -11,7 +11,7 @@ QuarnFuncView::QuarnFuncView(QWidget *parent)
 {
     ShowGridLine(false);
     verticalHeader()->setDefaultSectionSize(kRowHeight);
-    // Long serial numbers are cut, not wrapped: every row keeps its 35 pixels and the stripes below stay in step.
+    // Long texts are shortened, not wrapped: every row keeps its 35 pixels and the stripes below stay in step.
     setWordWrap(false);
 }
 

@@ -10,6 +10,7 @@
 #include "ui/Common/DeviceList/MutilColumnFilterProxyModel.h"
 #include "ui/Common/DeviceList/TicksOutOfSight.h"
 #include "ui/MainWidget/CorvexWidget/SliceRunner.h"
+#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncDelegate.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncProxyModel.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncView.h"
@@ -18,7 +19,6 @@
 
 #include "kalui/HeaderView.h"
 #include "kalui/ShareTools.h"
-#include "kalui/TableDelegate.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -80,7 +80,7 @@ void QuarnFuncWidget::initUi()
     m_ui->tableLayout->addWidget(m_limitNotice);
 
     m_view = new QuarnFuncView(this);
-    m_view->setItemDelegate(new kalui::TreeViewWithLeftPixmapDelegate(m_view));
+    m_view->setItemDelegate(new QuarnFuncDelegate(m_view));
     m_view->setObjectName(QStringLiteral("m_quarnFuncView"));
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setSortingEnabled(true);
