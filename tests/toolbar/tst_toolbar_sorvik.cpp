@@ -78,6 +78,7 @@ void TestToolbarSorvik::initTestCase()
     fleet[0].versionWord = 0x05040005;
     fleet[0].buildWord = 0x00160319;
     fleet[1].faults.refuseCommands.insert(OVRIN_GET_NETCFG);
+    fleet[1].serial = "SER127.0.114.2\xe2\x80\x8b"; // reads apart from a serial without the invisible character
     fleet[2].faults.offline = true;
     std::string error;
     QVERIFY2(SimulatorFixture::start(m_simulator, fleet, 0, error), error.c_str());
@@ -124,7 +125,7 @@ void TestToolbarSorvik::partThatCannotBeReadSaysSo()
     }
     QCOMPARE(sessions(kNoNetwork), 0);
     QCOMPARE(m_windows, 1);
-    QVERIFY(m_shown.contains(QStringLiteral("SER127.0.114.2")));
+    QVERIFY2(m_shown.contains(QStringLiteral("SER127.0.114.2\\u200B")), qPrintable(m_shown.join(" | ")));
     QVERIFY2(m_shown.contains(
                  QStringLiteral("This part cannot be read from the device (error %1).").arg(OVRIN_ERROR_NOT_SUPPORTED)),
              qPrintable(m_shown.join(" | ")));

@@ -75,8 +75,13 @@ void TestUpgradeuiRepairPanel::modelRows()
     QVERIFY(model.addDevice(request(0x0a, "", "CODE", 2)));
     QVERIFY(!model.addDevice(request(0x0a, "127.0.0.9", "OTHER", 1)));
     QVERIFY(model.addDevice(request(0x1b, "127.0.0.2", "AZZZZZZZZZZZB", 1)));
-    QVERIFY(model.addDevice(request(0x1c, "127.0.0.3", "ZZZZZZZZZZ", 1)));
+    UBootRequest lookalike = request(0x1c, "127.0.0.3", "ZZZZZZZZZZ", 1);
+    std::strcpy(lookalike.serialNumber, "SERIAL\xe2\x80\x8b");
+    QVERIFY(model.addDevice(lookalike));
     QCOMPARE(model.rowCount(), 3);
+    // A serial reads apart from a look-alike's, as on the discovery page.
+    QCOMPARE(cell(&model, 0, RepairModel::SerialColumn), QStringLiteral("SERIAL"));
+    QCOMPARE(cell(&model, 2, RepairModel::SerialColumn), QStringLiteral("SERIAL\\u200B"));
     QCOMPARE(cell(&model, 0, RepairModel::IpColumn), QStringLiteral("0.0.0.0"));
     QCOMPARE(cell(&model, 0, RepairModel::MacColumn), QStringLiteral("0a:1b:2c:3d:4e:0a"));
     QCOMPARE(cell(&model, 0, RepairModel::MulticastColumn), QStringLiteral("0"));

@@ -1,6 +1,7 @@
 #include "DeviceSettingsReader.h"
 
 #include "Ovrin.h"
+#include "ShownText.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -16,6 +17,13 @@ namespace {
 QString fieldText(const char *field, size_t size)
 {
     return QString::fromLocal8Bit(field, static_cast<int>(strnlen(field, size))).trimmed();
+}
+
+// A serial as the other windows show it: every character outside printable ASCII as an escape, so a look-alike
+// reads apart.
+QString shownField(const char *field, size_t size)
+{
+    return QString::fromLatin1(QByteArray::fromStdString(shownText(std::string(field, strnlen(field, size)))));
 }
 
 template <typename Record>
@@ -80,7 +88,7 @@ bool DeviceSettingsReader::readDevice(int userId, SettingGroup &group)
     group.lines = {
         {tr("Device name"), fieldText(config.deviceName, sizeof(config.deviceName))},
         {tr("Device type"), fieldText(config.deviceTypeName, sizeof(config.deviceTypeName))},
-        {tr("Serial No"), fieldText(config.serialNumber, sizeof(config.serialNumber))},
+        {tr("Serial No"), shownField(config.serialNumber, sizeof(config.serialNumber))},
         {tr("Firmware version"), versionText(config.softwareVersion, config.softwareBuildDate)},
         {tr("Hardware version"), QStringLiteral("0x%1").arg(config.hardwareVersion, 8, 16, QLatin1Char('0'))},
         {tr("Channels"), tr("%1 analog, %2 IP").arg(config.analogChannelCount).arg(ipChannels)},

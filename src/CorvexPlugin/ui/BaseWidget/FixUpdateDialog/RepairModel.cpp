@@ -1,5 +1,7 @@
 #include "ui/BaseWidget/FixUpdateDialog/RepairModel.h"
 
+#include "controller/QuarnCommon/QuarnRecordMapping.h"
+
 #include "kalui/IpStandardItem.h"
 #include "kalui/IpTools.h"
 #include "kalui/ItemDataRole.h"
@@ -78,7 +80,7 @@ bool RepairModel::addDevice(const UBootRequest &request)
     items[NameColumn]->setText(fieldText(request.deviceName));
     items[IpColumn]->setData(kalui::IPToFullString(ip), FullWidthIpRole);
     items[MacColumn]->setText(mac);
-    items[SerialColumn]->setText(fieldText(request.serialNumber));
+    items[SerialColumn]->setText(quarnShown(quarnBytes(request.serialNumber)));
     items[CodeColumn]->setText(code);
     items[MulticastColumn]->setText(request.multicast == 1 ? QStringLiteral("1") : QStringLiteral("0"));
     items[ManualPathColumn]->setText(manualPath ? tr("Yes, double click here") : tr("No"));
