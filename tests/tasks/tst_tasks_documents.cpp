@@ -390,7 +390,8 @@ private slots:
 
     // A number the task took from elsewhere, or changed in place, holds no value read at its place in this reply:
     // it is written in our own form, never as the text it happens to find there. Copied within the reply, it is
-    // the number read at the place it came from, and goes back as spelled there.
+    // the number read at the place it came from, and goes back as spelled there. A real the writer spells null
+    // (NaN) moves no other number's text.
     void jsonNumbersFromElsewhere()
     {
         const QByteArray reply = R"({"a": 1E2, "b": 7.50, "c": 9007199254740993.0, "d": 100000000000000000000})";
@@ -406,12 +407,14 @@ private slots:
         Json::Value changed(3);
         document["c"].copyPayload(changed); // the value changes, its place stays
         document["e"] = document["d"];
+        document["0"] = std::numeric_limits<double>::quiet_NaN();
         const QByteArray body = DeviceDocument::writeJson(document, reply);
         QCOMPARE(numberAfter(body, "\"a\""), QByteArray("2.5"));
         QCOMPARE(numberAfter(body, "\"b\""), QByteArray("100"));
         QCOMPARE(numberAfter(body, "\"c\""), QByteArray("3"));
         QCOMPARE(numberAfter(body, "\"d\""), QByteArray("100000000000000000000"));
         QCOMPARE(numberAfter(body, "\"e\""), QByteArray("100000000000000000000"));
+        QVERIFY2(body.contains("\"0\" : null"), body.constData());
     }
 
     // A write-back read refuses what would change a field the task never edits, and what is past the bounds; the
