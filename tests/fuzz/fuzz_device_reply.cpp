@@ -17,6 +17,7 @@
 #include "BoundedJson.h"
 
 #include <QByteArray>
+#include <QLoggingCategory>
 
 #include <json/json.h>
 
@@ -49,6 +50,12 @@ bool spelledAsRead(const Json::Value &read, const char *text, const Json::Value 
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    // A refused write-back logs its reason: a line for nearly every input would drown the fuzzer's own output.
+    static const bool quiet = [] {
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+        return true;
+    }();
+    (void)quiet;
     const QByteArray buffer(reinterpret_cast<const char *>(data), int(size));
     DeviceApiOptions options;
     options.checkReply = [](const QByteArray &document) { return document.isEmpty() ? 1 : 0; };

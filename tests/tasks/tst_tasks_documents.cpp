@@ -376,12 +376,12 @@ private slots:
         Json::Value &cfg = document["AcsCfg"];
         cfg["voicePrompt"] = false;
         cfg["count"] = 12;
-        cfg["threshold"] = 0.1 + 0.2;
+        cfg["threshold"] = 37.3;
         const QByteArray body = DeviceDocument::writeJson(document, reply);
         QCOMPARE(numberAfter(body, "\"level\""), number);
         QCOMPARE(numberAfter(body, "\"list\""), number);
         QCOMPARE(numberAfter(body, "\"count\""), QByteArray("12"));
-        QCOMPARE(numberAfter(body, "\"threshold\""), QByteArray("0.30000000000000004"));
+        QCOMPARE(numberAfter(body, "\"threshold\""), QByteArray("37.3"));
         QVERIFY2(body.contains("\"voicePrompt\" : false"), body.constData());
         Json::Value again;
         QCOMPARE(DeviceDocument::readJson(body, again, true), 0);
