@@ -8,7 +8,7 @@
 // Spellings a parser reads as a double or a 64-bit integer that is not the number written, or that the shortest
 // writer would spell otherwise: a float widened to 17 digits and rounded up, a shortest form that is not the nearest,
 // doubles from 2^64 written as integers, -0, reals no double holds, exponents, trailing zeros, the bounds of 64 bits,
-// and a minus sign alone (the parser reads it as 0).
+// a plus sign before a number and a minus sign alone (the parser reads +7 as a real, "-" as 0).
 inline QList<QByteArray> numberSpellings()
 {
     return {"12.345678901234567890123",
@@ -38,6 +38,7 @@ inline QList<QByteArray> numberSpellings()
             "18446744073709551615",
             "-9223372036854775808",
             "7",
+            "+7",
             "-"};
 }
 

@@ -265,7 +265,8 @@ public:
             return std::string_view();
         const char *const begin = m_begin + start;
         const char *const end = m_begin + limit;
-        if (!(*begin == '-' || isDigit(*begin)) || !std::all_of(begin, end, isNumberCharacter))
+        // One number token, as the parser reads it ("+1" too), and nothing else.
+        if (!std::all_of(begin, end, isNumberCharacter))
             return std::string_view();
         Json::Value again;
         if (!m_reader->parse(begin, end, &again, nullptr) || again.type() != value.type() || !sameNumber(again, value))
