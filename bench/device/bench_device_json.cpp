@@ -1,7 +1,7 @@
 // JSON device replies near the reader's 4 MiB bound, read as a task that only reads them does and as one that
-// patches and writes them back (which also refuses keys given twice, texts that are not UTF-8 or hold a lone
-// surrogate escape, and integers outside 64 bits): the time of each, the shortest of five runs, and their ratio, for
-// the shapes that cost that check most.
+// patches and writes them back (which also refuses keys given twice and texts that are not UTF-8 or hold a lone
+// surrogate escape): the time of each, the shortest of five runs, and their ratio, for the shapes that cost that
+// check most; and the time to write such a reply back unchanged, each number as the reply's own text.
 #include "Common/Device/DeviceDocument.h"
 
 #include <json/value.h>
@@ -32,14 +32,13 @@ QByteArray filled(char open, char close, const std::function<QByteArray(int)> &i
     return text + close;
 }
 
-double shortestMs(const QByteArray &reply, bool writtenBack, int &code)
+double shortestMs(const std::function<void()> &step)
 {
     double best = 1e30;
     for (int run = 0; run < 5; ++run) {
-        Json::Value document;
         QElapsedTimer clock;
         clock.start();
-        code = DeviceDocument::readJson(reply, document, writtenBack);
+        step();
         best = std::min(best, clock.nsecsElapsed() / 1e6);
     }
     return best;
@@ -60,6 +59,7 @@ int main()
         {"distinct keys", filled('{', '}', [](int i) { return "\"k" + QByteArray::number(i) + "\":1"; })},
         {"numbers with a fraction", filled('[', ']', [](int) { return QByteArray("1.5"); })},
         {"64-bit integers", filled('[', ']', [](int) { return QByteArray("18446744073709551615"); })},
+        {"reals of 17 digits", filled('[', ']', [](int) { return QByteArray("16.110000610351563"); })},
         {"one text of surrogate pair escapes", "[\"" + QByteArray("\\ud83d\\ude00").repeated((Bound - 8) / 12) + "\"]"},
         {"one-digit integers", filled('[', ']', [](int) { return QByteArray("7"); })},
         {"objects of one member, 64 deep",
@@ -68,10 +68,13 @@ int main()
     for (const auto &shape : shapes) {
         int readCode = 0;
         int backCode = 0;
-        const double read = shortestMs(shape.reply, false, readCode);
-        const double back = shortestMs(shape.reply, true, backCode);
-        std::printf("%-46s read %7.1f ms (%d)  written back %7.1f ms (%d)  ratio %.2f\n", shape.name, read, readCode,
-                    back, backCode, back / read);
+        Json::Value document;
+        const double read = shortestMs([&] { readCode = DeviceDocument::readJson(shape.reply, document); });
+        const double back = shortestMs([&] { backCode = DeviceDocument::readJson(shape.reply, document, true); });
+        QByteArray body;
+        const double write = shortestMs([&] { body = DeviceDocument::writeJson(document, shape.reply); });
+        std::printf("%-46s read %7.1f ms (%d)  written back %7.1f ms (%d)  ratio %.2f  write %7.1f ms (%d bytes)\n",
+                    shape.name, read, readCode, back, backCode, back / read, write, int(body.size()));
     }
     return 0;
 }

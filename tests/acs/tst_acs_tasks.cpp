@@ -18,6 +18,7 @@
 #include "Common/Device/DeviceLoginGuard.h"
 
 #include "HostileXml.h"
+#include "JsonNumbers.h"
 #include "Ovrin.h"
 #include "OvrinAcsRecords.h"
 #include "SimulatedDeviceRecord.h"
@@ -707,14 +708,8 @@ private slots:
             << acsCfg << acsWith("\"name\": \"caf\xe9\"") << true << acsCfgBad << 4 << true;
         QTest::newRow("JSON document, a lone surrogate escape")
             << acsCfg << acsWith("\"name\": \"\\udc00\"") << true << acsCfgBad << 4 << true;
-        QTest::newRow("JSON document, a 30-digit integer")
-            << acsCfg << acsWith("\"serial\": 123456789012345678901234567890") << true << acsCfgBad << 4 << true;
         QTest::newRow("JSON document, a key twice")
             << acsCfg << acsWith("\"saveCapPic\": true,\n    \"saveCapPic\": false") << true << acsCfgBad << 4 << true;
-        for (const QByteArray real :
-             {"9007199254740993.0", "12.345678901234567890123", "1e-400", "123456789012345678901234567890.0"})
-            QTest::newRow(("JSON document, the real " + real).constData())
-                << acsCfg << acsWith("\"level\": " + real) << true << acsCfgBad << 4 << true;
 
         const QString sector = "/ORDAL/AccessControl/M1CardEncryptCfg";
         const QList<Row> sectorBad = {{18, 0}, {19, 0}, {20, 0}, {21, 0}, {22, int(CodeBadReply)}};
@@ -775,6 +770,45 @@ private slots:
         QCOMPARE(kept, reply);
         for (int number = 1; number <= 4; ++number)
             QCOMPARE(int(door(number).openDuration), doorsSet ? 33 : 5);
+    }
+
+    // A number the task does not edit reaches the device again as its firmware spelled it, byte for byte, however
+    // a double or a 64-bit integer would hold it, beside the values the task sets in the same object.
+    void untouchedNumbersGoBackAsSpelled_data()
+    {
+        QTest::addColumn<QByteArray>("number");
+        for (const QByteArray &number : numberSpellings())
+            QTest::newRow(number.constData()) << number;
+    }
+    void untouchedNumbersGoBackAsSpelled()
+    {
+        QFETCH(QByteArray, number);
+        const QString acsCfg = QStringLiteral("AccessControl/AcsCfg");
+        const QString cards = QStringLiteral("AccessControl/Configuration/RFCardCfg");
+        const QByteArray acsReply = "{\n  \"AcsCfg\": {\n    \"voicePrompt\": true,\n    \"level\": " + number
+            + ",\n    \"levels\": [" + number + ", 2]\n  }\n}\n";
+        const QByteArray cardsReply = "{\"RFCardCfg\":[{\"cardType\":\"EMCard\",\"enabled\":false,\"level\":" + number
+            + "}]}";
+        SimulatorFixture::withDevice(m_simulator, kController, [&](devsim::DeviceState &state) {
+            state.setDocument("/ORDAL/" + acsCfg.toStdString(), acsReply.toStdString());
+            state.setDocument("/ORDAL/" + cards.toStdString(), cardsReply.toStdString());
+            return 0;
+        });
+        struAcsDevCfgInfo cfg;
+        cfg.voicePromptFlag = true;
+        cfg.emCardEnabled = true;
+        cfg.emCardEnabledFlag = true;
+        OrdalAcsDevCfgTask task;
+        task.setDeviceInfo(device(kController));
+        task.setAcsDevCfgInfo(cfg);
+        QCOMPARE(run(task), (QList<Row>{{18, 0}, {19, 0}, {20, 0}, {21, 0}, {22, 0}, {18, 0}}));
+        const QByteArray storedAcs = read(kController, acsCfg + "?format=json");
+        QCOMPARE(numberAfter(storedAcs, "\"level\""), number);
+        QCOMPARE(numberAfter(storedAcs, "\"levels\""), number);
+        QCOMPARE(flatten(storedAcs).value("/AcsCfg/voicePrompt"), QStringLiteral("false"));
+        const QByteArray storedCards = read(kController, cards + "?format=json");
+        QCOMPARE(numberAfter(storedCards, "\"level\""), number);
+        QCOMPARE(flatten(storedCards).value("/RFCardCfg/0/enabled"), QStringLiteral("true"));
     }
 
     // A document is taken whatever its root: its values are set only where it holds them, so one that holds none

@@ -3,8 +3,9 @@
 // lists (read from their first value: text after it changes nothing) and the network capabilities read from the
 // document; and the reply as a JSON device document, which is read only whole: white space, NULs and comments may
 // follow it, anything else after those makes it a bad reply; a UTF-8 byte-order mark before it changes nothing. One
-// taken to be written back is taken to be read too, and the task's writer gives it back as it was read, unless
-// the text it writes is past the reader's bound.
+// taken to be written back is taken to be read too, and the task's writer gives it back as it was read, every number
+// in the reply's own text, unless the text it writes is past the reader's bound; with a number added, that one is
+// written in our own form and the others still as the reply spelled them.
 #include "FuzzCheck.h"
 
 #include "Common/Device/DeviceApiRequest.h"
@@ -16,6 +17,7 @@
 #include "BoundedJson.h"
 
 #include <QByteArray>
+#include <QLoggingCategory>
 
 #include <json/json.h>
 
@@ -24,8 +26,36 @@
 
 using namespace CorvexPlugin;
 
+namespace {
+
+// Whether each number of `read` (from `text`) is spelled in `written` (the text `again` was read from) as in `text`.
+// The trees are the same but for numbers of `read` whose place is null (an added one).
+bool spelledAsRead(const Json::Value &read, const char *text, const Json::Value &again, const char *written)
+{
+    if (read.isObject() || read.isArray()) {
+        for (auto member = read.begin(); member != read.end(); ++member) {
+            const Json::Value &other = read.isObject() ? again[member.name()] : again[member.index()];
+            if (!spelledAsRead(*member, text, other, written))
+                return false;
+        }
+        return true;
+    }
+    if (!read.isNumeric() || read.getOffsetLimit() == 0)
+        return true;
+    return std::string(text + read.getOffsetStart(), text + read.getOffsetLimit())
+        == std::string(written + again.getOffsetStart(), written + again.getOffsetLimit());
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    // A refused write-back logs its reason: a line for nearly every input would drown the fuzzer's own output.
+    static const bool quiet = [] {
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+        return true;
+    }();
+    (void)quiet;
     const QByteArray buffer(reinterpret_cast<const char *>(data), int(size));
     DeviceApiOptions options;
     options.checkReply = [](const QByteArray &document) { return document.isEmpty() ? 1 : 0; };
@@ -80,15 +110,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         FUZZ_CHECK(DeviceDocument::readJson(buffer, again) == CodeSuccess);
         FUZZ_CHECK(again == json);
-        // Written back, a reply near the bound may grow past it (three-byte UTF-8 as six-byte escapes, 1E2 as "100.0"):
-        // the reader refuses that text for its size alone, as it is meant to.
-        const QByteArray body = DeviceDocument::writeJson(json);
-        const int readBack = DeviceDocument::readJson(body, again, true);
-        if (size_t(body.size()) > BoundedJson::Limits().maxBytes) {
-            FUZZ_CHECK(readBack == CodeBadReply);
-        } else {
+        // Written back, a reply near the bound may grow past it (three-byte UTF-8 as six-byte escapes): the reader
+        // refuses that text for its size alone, as it is meant to.
+        const char *const text = buffer.constData() + (buffer.startsWith(mark) ? mark.size() : 0);
+        Json::Value edited = json;
+        if (edited.isObject())
+            edited["m"] = 0.1;
+        else
+            edited.append(0.1);
+        for (const Json::Value *document : {&json, &edited}) {
+            const QByteArray body = DeviceDocument::writeJson(*document, buffer);
+            const int readBack = DeviceDocument::readJson(body, again, true);
+            if (size_t(body.size()) > BoundedJson::Limits().maxBytes) {
+                FUZZ_CHECK(readBack == CodeBadReply);
+                continue;
+            }
             FUZZ_CHECK(readBack == CodeSuccess);
-            FUZZ_CHECK(again == json);
+            FUZZ_CHECK(again == *document);
+            FUZZ_CHECK(spelledAsRead(*document, text, again, body.constData()));
+            if (document == &edited) {
+                const Json::Value &written = again;
+                const Json::Value &added = edited.isObject() ? written["m"] : written[edited.size() - 1];
+                FUZZ_CHECK(
+                    std::string(body.constData() + added.getOffsetStart(), body.constData() + added.getOffsetLimit())
+                    == "0.1");
+            }
         }
     }
     return 0;

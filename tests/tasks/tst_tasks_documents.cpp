@@ -14,9 +14,11 @@
 
 #include "BoundedJson.h"
 #include "HostileXml.h"
+#include "JsonNumbers.h"
 #include "LoopbackHttpPeer.h"
 #include "Ovrin.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QtTest>
@@ -284,10 +286,11 @@ private slots:
     }
 
     // A JSON reply that is patched and written back must reach the device again as it came in every field the task
-    // never edits. The parser keeps the last of a key given twice, reads an integer outside 64 bits as a double
-    // (a 30-digit one is written back as 1.2345678901234568e+29) and keeps a byte of another encoding or a lone
+    // never edits. The parser keeps the last of a key given twice, and keeps a byte of another encoding or a lone
     // surrogate escape, which the writer turns into U+FFFD: such a reply is a bad reply there, with nothing written.
-    // Read for its values alone (a door count) it is taken; and what is taken reads again from its written text.
+    // A number is taken however it is spelled (an integer outside 64 bits, "-"), as it goes back as its own text.
+    // Read for its values alone (a door count) every reply is taken; and what is taken reads again from its written
+    // text.
     void jsonWrittenBackAsRead_data()
     {
         QTest::addColumn<QByteArray>("reply");
@@ -305,17 +308,17 @@ private slots:
         QTest::newRow("two high surrogate escapes") << text("\\ud83d\\ud83d") << bad;
         QTest::newRow("a high surrogate escape before another escape in a key")
             << QByteArray("{\"\\udbff\\u0041\":1}") << bad;
-        QTest::newRow("a minus sign for a number") << number("-") << bad;
+        QTest::newRow("a minus sign for a number") << number("-") << 0;
         QTest::newRow("escaped backslashes before u") << text("\\\\ud800\\\\u0041") << 0;
         QTest::newRow("a surrogate as bytes") << text("\xed\xb0\x80") << bad;
         QTest::newRow("an overlong form") << text("\xc0\xaf") << bad;
         QTest::newRow("past U+10FFFF") << text("\xf4\x90\x80\x80") << bad;
         QTest::newRow("a sequence cut short at the end of a text") << text("caf\xc3") << bad;
         QTest::newRow("a sequence cut short before another character") << text("\xe2\x82x") << bad;
-        QTest::newRow("a 30-digit integer") << number("123456789012345678901234567890") << bad;
-        QTest::newRow("one below the least 64-bit integer") << number("-9223372036854775809") << bad;
-        QTest::newRow("one above the largest 64-bit integer") << number("18446744073709551616") << bad;
-        QTest::newRow("a 30-digit integer in a list") << QByteArray("[1,123456789012345678901234567890]") << bad;
+        QTest::newRow("a 30-digit integer") << number("123456789012345678901234567890") << 0;
+        QTest::newRow("one below the least 64-bit integer") << number("-9223372036854775809") << 0;
+        QTest::newRow("one above the largest 64-bit integer") << number("18446744073709551616") << 0;
+        QTest::newRow("a 30-digit integer in a list") << QByteArray("[1,123456789012345678901234567890]") << 0;
         QTest::newRow("a key twice") << QByteArray(R"({"AcsCfg":{},"AcsCfg":{"on":true}})") << bad;
         QTest::newRow("a key twice in an inner object") << QByteArray(R"({"AcsCfg":{"on":true,"on":false}})") << bad;
         QTest::newRow("one key in two objects") << QByteArray(R"([{"on":true},{"on":false}])") << 0;
@@ -346,96 +349,109 @@ private slots:
         QCOMPARE(DeviceDocument::readJson(reply, document), 0);
         if (writtenBack == 0) {
             QVERIFY(DeviceDocument::readJson(reply, document, true) == 0);
-            const QByteArray body = DeviceDocument::writeJson(document);
+            const QByteArray body = DeviceDocument::writeJson(document, reply);
             Json::Value again;
             QCOMPARE(DeviceDocument::readJson(body, again, true), 0);
             QVERIFY2(again == document, body.constData());
         }
     }
 
-    // A real is taken when it is its double correctly rounded, and written back as that double's shortest form, so
-    // the device gets the number it gave; one no double holds as written would reach it as another (a bad reply,
-    // nothing written). The writer's own form has 17 digits.
-    void jsonRealsWrittenBack_data()
+    // A number the task does not set goes back as the reply spelled it, byte for byte, whether or not a double or a
+    // 64-bit integer holds it as written (firmware libraries write a float widened to 17 digits, a shortest form
+    // that is not the nearest, an integer past 64 bits, -0); one the task sets is written in our own form, also
+    // where the field held one of these spellings before. Read by the parser the text gives the same values.
+    void jsonNumbersGoBackAsSpelled_data()
     {
-        QTest::addColumn<QByteArray>("real");
-        QTest::addColumn<QByteArray>("written"); // empty: a bad reply
-        const QList<QPair<QByteArray, QByteArray>> reals = {
-            {"0.1", "0.1"},
-            {"37.300000", "37.3"},
-            {"1.10", "1.1"},
-            {"-0.0", "-0.0"},
-            {"1E2", "100.0"},
-            {"2.5E-3", "0.0025"},
-            {"0.000010", "1e-05"},
-            {"1.5e300", "1.5e+300"},
-            {"9007199254740992.0", "9007199254740992.0"},
-            {"1.7976931348623157e308", "1.7976931348623157e+308"},
-            {"5e-324", "5e-324"},
-            {"0e99999999999999999999", "0.0"},
-            {"9007199254740993.0", ""},
-            {"12.345678901234567890123", ""},
-            {"1e-400", ""},
-            {"123456789012345678901234567890.0", ""},
-            {"1.7976931348623158e308", ""},
-            {"0.10000000000000000001", ""},
-            // As printf's %.17g and %.15g, jsoncpp, cJSON and a double's exact value spell them.
-            {"0.10000000000000001", "0.1"},
-            {"37.299999999999997", "37.3"},
-            {"1.1000000000000001", "1.1"},
-            {"9.9999999999999992e+22", "1e+23"},
-            {"37.299999237060547", "37.29999923706055"},
-            {"0.333333333333333", "0.333333333333333"},
-            {"4.9406564584124654e-324", "5e-324"},
-            {"0.1000000000000000055511151231257827021181583404541015625", "0.1"},
-        };
-        for (const auto &real : reals)
-            QTest::newRow(real.first.constData()) << real.first << real.second;
+        QTest::addColumn<QByteArray>("number");
+        for (const QByteArray &number : numberSpellings())
+            QTest::newRow(number.constData()) << number;
     }
-    void jsonRealsWrittenBack()
+    void jsonNumbersGoBackAsSpelled()
     {
-        QFETCH(QByteArray, real);
-        QFETCH(QByteArray, written);
+        QFETCH(QByteArray, number);
+        const QByteArray reply = "{\"AcsCfg\": {\"level\": " + number + ", \"list\": [" + number
+            + ", 2], \"count\": " + number + ", \"threshold\": " + number + ", \"voicePrompt\": true}}";
         Json::Value document;
-        QCOMPARE(DeviceDocument::readJson("{\"level\": " + real + "}", document, true),
-                 written.isEmpty() ? int(CodeBadReply) : 0);
-        if (!written.isEmpty())
-            QCOMPARE(DeviceDocument::writeJson(document), "{\n   \"level\" : " + written + "\n}");
+        QCOMPARE(DeviceDocument::readJson(reply, document, true), 0);
+        Json::Value &cfg = document["AcsCfg"];
+        cfg["voicePrompt"] = false;
+        cfg["count"] = 12;
+        cfg["threshold"] = 37.3;
+        const QByteArray body = DeviceDocument::writeJson(document, reply);
+        QCOMPARE(numberAfter(body, "\"level\""), number);
+        QCOMPARE(numberAfter(body, "\"list\""), number);
+        QCOMPARE(numberAfter(body, "\"count\""), QByteArray("12"));
+        QCOMPARE(numberAfter(body, "\"threshold\""), QByteArray("37.3"));
+        QVERIFY2(body.contains("\"voicePrompt\" : false"), body.constData());
+        Json::Value again;
+        QCOMPARE(DeviceDocument::readJson(body, again, true), 0);
+        QVERIFY2(again == document, body.constData());
     }
 
-    // A refusal names the value refused.
-    void jsonRefusalNamesTheValue_data()
+    // A number the task took from elsewhere, or changed in place, holds no value read at its place in this reply:
+    // it is written in our own form, never as the text it happens to find there. Copied within the reply, it is
+    // the number read at the place it came from, and goes back as spelled there. A real the writer spells null
+    // (NaN) moves no other number's text.
+    void jsonNumbersFromElsewhere()
+    {
+        const QByteArray reply = R"({"a": 1E2, "b": 7.50, "c": 9007199254740993.0, "d": 100000000000000000000})";
+        Json::Value document;
+        QCOMPARE(DeviceDocument::readJson(reply, document, true), 0);
+        // Another reply, its numbers where this one has others: an integer 100 where this one has the real 1E2, 2.50
+        // where it has 7.50.
+        const QByteArray other = R"({"a": 100, "b": 2.50})";
+        Json::Value elsewhere;
+        QCOMPARE(DeviceDocument::readJson(other, elsewhere, true), 0);
+        document["a"] = elsewhere["b"];
+        document["b"] = elsewhere["a"];
+        Json::Value changed(3);
+        document["c"].copyPayload(changed); // the value changes, its place stays
+        document["e"] = document["d"];
+        document["0"] = std::numeric_limits<double>::quiet_NaN();
+        const QByteArray body = DeviceDocument::writeJson(document, reply);
+        QCOMPARE(numberAfter(body, "\"a\""), QByteArray("2.5"));
+        QCOMPARE(numberAfter(body, "\"b\""), QByteArray("100"));
+        QCOMPARE(numberAfter(body, "\"c\""), QByteArray("3"));
+        QCOMPARE(numberAfter(body, "\"d\""), QByteArray("100000000000000000000"));
+        QCOMPARE(numberAfter(body, "\"e\""), QByteArray("100000000000000000000"));
+        QVERIFY2(body.contains("\"0\" : null"), body.constData());
+    }
+
+    // A write-back read refuses what would change a field the task never edits, and what is past the bounds; the
+    // reason reaches the log.
+    void jsonRefusalReasonLogged_data()
     {
         QTest::addColumn<QByteArray>("member");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("a real") << QByteArray("\"level\": 12.345678901234567890123")
-                                << "the real 12.345678901234567890123, which no double holds as written";
-        QTest::newRow("a long real") << QByteArray("\"level\": 1.0000000000000000000000000000000000000000000000001")
-                                     << "the real 1.00000000000000000000000000000000000..., which no double holds "
-                                        "as written";
-        QTest::newRow("an integer") << QByteArray("\"serial\": 123456789012345678901234567890")
-                                    << "the integer 123456789012345678901234567890, beyond 64 bits";
         QTest::newRow("a text") << QByteArray("\"name\": \"caf\xe9\"") << "a text that is not UTF-8";
         QTest::newRow("a name") << QByteArray("\"caf\xe9\": 1") << "a name that is not UTF-8";
         QTest::newRow("a lone surrogate") << QByteArray("\"name\": \"\\udc00\"") << "a text that is not UTF-8";
         QTest::newRow("half a surrogate pair") << QByteArray("\"name\": \"\\ud800\\u0041\"") << "half a surrogate pair";
+        QTest::newRow("a key twice") << QByteArray("\"on\": false") << "Duplicate key: 'on'";
+        QTest::newRow("nested too deep") << "\"deep\": " + QByteArray(64, '[') + QByteArray(64, ']')
+                                         << "nested deeper than 64 levels";
+        QTest::newRow("too large") << "\"name\": \"" + QByteArray(4 * 1024 * 1024, 'x') + "\""
+                                   << "larger than 4194304 bytes";
     }
-    void jsonRefusalNamesTheValue()
+    void jsonRefusalReasonLogged()
     {
         QFETCH(QByteArray, member);
         QFETCH(QString, reason);
-        const std::string text = "{\"on\": true, " + member.toStdString() + "}";
+        const QByteArray reply = "{\"on\": true, " + member + "}";
         BoundedJson::Limits limits;
         limits.exact = true;
         Json::Value root;
         std::string error;
-        QVERIFY(!BoundedJson::parse(text, root, &error, limits));
-        QCOMPARE(QString::fromStdString(error), reason);
+        QVERIFY(!BoundedJson::parse(reply.toStdString(), root, &error, limits));
+        QVERIFY2(QString::fromStdString(error).contains(reason), error.c_str());
+        QTest::ignoreMessage(QtDebugMsg,
+                             QRegularExpression("^device document refused: .*" + QRegularExpression::escape(reason)));
+        QCOMPARE(DeviceDocument::readJson(reply, root, true), int(CodeBadReply));
     }
 
-    // Every real as common writers spell it is taken, and written back it reads as the same double: printf's %.17g
-    // and %.15g, jsoncpp's own writer, cJSON (%1.15g unless that does not read back, else %1.17g, as for a float
-    // field) and the double's exact value written out in full.
+    // Every real as common writers spell it is taken, and written back as spelled: printf's %.17g and %.15g,
+    // jsoncpp's own writer, cJSON (%1.15g unless that does not read back, else %1.17g, as for a float field) and the
+    // double's exact value written out in full.
     void jsonRealsAsCommonWritersSpellThem()
     {
         const double values[] = {37.3,
@@ -479,9 +495,11 @@ private slots:
                 if (!finite)
                     continue; // 15 digits of the largest double spell a number beyond it: no double holds that
 
+                const QByteArray reply = "{\"level\": " + real + "}";
                 Json::Value document;
-                QVERIFY2(DeviceDocument::readJson("{\"level\": " + real + "}", document, true) == 0, what);
-                const QByteArray body = DeviceDocument::writeJson(document);
+                QVERIFY2(DeviceDocument::readJson(reply, document, true) == 0, what);
+                const QByteArray body = DeviceDocument::writeJson(document, reply);
+                QCOMPARE(numberAfter(body, "\"level\""), real);
                 Json::Value again;
                 QVERIFY2(DeviceDocument::readJson(body, again, true) == 0, what + " written as " + body);
                 QVERIFY2(again["level"].asDouble() == real.toDouble(), what + " written as " + body);

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -166,63 +169,116 @@ bool surrogatesPaired(const char *at, const char *end)
     return true;
 }
 
-// A decimal number as 0.digits times ten to the power of exponent, its digits without leading or trailing zeros
-// (none for zero), so that two texts of the same number compare equal.
-struct Decimal
-{
-    bool negative = false;
-    std::string digits;
-    long long exponent = 0;
-
-    bool operator==(const Decimal &other) const
-    {
-        return negative == other.negative && digits == other.digits && (digits.empty() || exponent == other.exponent);
-    }
-};
-
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
 
-// The number [at, end) denotes, in the forms the parser and the shortest writer give: a sign, digits with a point
-// among them, an exponent. False for anything else ("inf", "1e").
-bool readDecimal(const char *at, const char *end, Decimal &number)
+bool isNumberCharacter(char c)
 {
-    number = Decimal();
-    number.negative = at != end && *at == '-';
-    at += number.negative ? 1 : 0;
-    long long point = -1;
-    long long leadingZeros = 0;
-    size_t trailingZeros = 0;
-    for (; at != end && (isDigit(*at) || (*at == '.' && point < 0)); ++at) {
-        if (*at == '.') {
-            point = static_cast<long long>(number.digits.size()) + leadingZeros;
-        } else if (*at == '0' && number.digits.empty()) {
-            ++leadingZeros;
-        } else {
-            number.digits += *at;
-            trailingZeros = *at == '0' ? trailingZeros + 1 : 0;
-        }
-    }
-    const long long written = static_cast<long long>(number.digits.size()) + leadingZeros;
-    if (written == 0)
-        return false;
-    number.digits.resize(number.digits.size() - trailingZeros);
-    long long exponent = 0;
-    if (at != end && (*at == 'e' || *at == 'E')) {
-        ++at;
-        const bool negative = at != end && *at == '-';
-        at += at != end && (*at == '-' || *at == '+') ? 1 : 0;
-        if (at == end)
-            return false;
-        for (; at != end && isDigit(*at); ++at)
-            exponent = std::min(exponent * 10 + (*at - '0'), 1000000000000LL); // past any double either way
-        exponent = negative ? -exponent : exponent;
-    }
-    number.exponent = (point < 0 ? written : point) - leadingZeros + exponent;
-    return at == end;
+    return isDigit(c) || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-';
 }
+
+// Whether the writer gives every text and name of `value` back as it was read: in UTF-8. Numbers need no check, as
+// `write` gives each one back as its text in the document. Otherwise `refused` names the first value that is not.
+bool textsAsRead(const Json::Value &value, std::string &refused)
+{
+    const char *begin = nullptr;
+    const char *end = nullptr;
+    switch (value.type()) {
+    case Json::stringValue:
+        if (value.getString(&begin, &end) && !isUtf8(begin, end))
+            refused = "a text that is not UTF-8";
+        return refused.empty();
+    case Json::arrayValue:
+    case Json::objectValue:
+        for (auto member = value.begin(); member != value.end(); ++member) {
+            begin = member.memberName(&end);
+            if (begin && !isUtf8(begin, end))
+                refused = "a name that is not UTF-8";
+            if (!refused.empty() || !textsAsRead(*member, refused))
+                return false;
+        }
+        return true;
+    default:
+        return true;
+    }
+}
+
+// The numbers of `value` in the order the writer writes them: members in name order (the order getMemberNames
+// gives, the object's own), items by index. NaN is left out: the writer spells it null.
+void collectNumbers(const Json::Value &value, std::vector<const Json::Value *> &numbers)
+{
+    switch (value.type()) {
+    case Json::intValue:
+    case Json::uintValue:
+        numbers.push_back(&value);
+        break;
+    case Json::realValue:
+        if (!std::isnan(value.asDouble()))
+            numbers.push_back(&value);
+        break;
+    case Json::arrayValue:
+    case Json::objectValue:
+        for (const Json::Value &member : value)
+            collectNumbers(member, numbers);
+        break;
+    default:
+        break;
+    }
+}
+
+// Whether two numbers of one type hold the same value; reals by their sign too, so -0.0 is not 0.0.
+bool sameNumber(const Json::Value &a, const Json::Value &b)
+{
+    switch (a.type()) {
+    case Json::intValue:
+        return a.asLargestInt() == b.asLargestInt();
+    case Json::uintValue:
+        return a.asLargestUInt() == b.asLargestUInt();
+    default:
+        return a.asDouble() == b.asDouble() && std::signbit(a.asDouble()) == std::signbit(b.asDouble());
+    }
+}
+
+// The text a document was read from, and whether a number still holds what was read at its place there.
+class Source
+{
+public:
+    Source(const char *begin, const char *end)
+        : m_begin(pastByteOrderMark(begin, end))
+        , m_end(end)
+    {
+        Json::CharReaderBuilder builder;
+        builder["failIfExtra"] = true;
+        m_reader.reset(builder.newCharReader());
+    }
+
+    // The text at `value`'s place when that is one number that reads as `value` again; else empty. A value a task
+    // set has no place; one copied from another document, or given another value in place, may have a place that
+    // holds something else.
+    std::string_view keptNumber(const Json::Value &value) const
+    {
+        const ptrdiff_t start = value.getOffsetStart();
+        const ptrdiff_t limit = value.getOffsetLimit();
+        if (start < 0 || limit <= start || limit > m_end - m_begin)
+            return std::string_view();
+        const char *const begin = m_begin + start;
+        const char *const end = m_begin + limit;
+        // One number token, as the parser reads it ("+1" too), and nothing else.
+        if (!std::all_of(begin, end, isNumberCharacter))
+            return std::string_view();
+        Json::Value again;
+        if (!m_reader->parse(begin, end, &again, nullptr) || again.type() != value.type() || !sameNumber(again, value))
+            return std::string_view();
+        return std::string_view(begin, size_t(end - begin));
+    }
+
+private:
+    const char *const m_begin;
+    const char *const m_end;
+    std::unique_ptr<Json::CharReader> m_reader;
+};
 
 // The shortest text that reads as `value` again, a real still: "0.1" where the writer's own form is
 // "0.10000000000000001", "100.0" for 1e2. Empty for infinity and NaN.
@@ -236,82 +292,6 @@ std::string shortestReal(double value)
     if (shortest.find_first_of(".e") == std::string::npos)
         shortest += ".0";
     return shortest;
-}
-
-// A double's exact value has at most 767 significant digits: a spelling with more is no double's value.
-constexpr size_t kMostDigits = 800;
-
-// Whether the real [begin, end) is its double correctly rounded: the double written with as many significant digits
-// as the spelling has (trailing zeros aside) gives those digits back. So "37.299999999999997" (printf's %.17g),
-// "37.3" and a double's exact value written out in full are taken, and written back shortest they reach the device
-// as the same number; "9007199254740993.0", "1e-400" or 23 digits of a number are no double's value and are not.
-bool spelledAsItsDouble(const char *begin, const char *end, double value)
-{
-    Decimal read;
-    if (!readDecimal(begin, end, read) || read.digits.size() > kMostDigits)
-        return false;
-    const int precision = std::max(1, static_cast<int>(read.digits.size())) - 1;
-    char text[kMostDigits + 16];
-    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific,
-                                                       precision);
-    Decimal again;
-    return written.ec == std::errc() && readDecimal(text, written.ptr, again) && read == again;
-}
-
-// A spelling as a reason names it, cut where it is long.
-std::string quoted(const char *begin, const char *end)
-{
-    const size_t length = static_cast<size_t>(end - begin);
-    return length <= 40 ? std::string(begin, end) : std::string(begin, begin + 37) + "...";
-}
-
-// Whether the writer gives `value` back as it was read from `text`: every text in UTF-8, every number that was
-// written as an integer held as one (the parser reads one outside 64 bits as a double) and every real its double
-// correctly rounded. Otherwise `refused` names the first value that is not.
-bool writtenBackAsRead(const Json::Value &value, const char *text, std::string &refused)
-{
-    const char *begin = nullptr;
-    const char *end = nullptr;
-    switch (value.type()) {
-    case Json::stringValue:
-        if (value.getString(&begin, &end) && !isUtf8(begin, end))
-            refused = "a text that is not UTF-8";
-        return refused.empty();
-    case Json::intValue:
-    case Json::uintValue: // "-" alone reads as 0
-        begin = text + value.getOffsetStart();
-        end = text + value.getOffsetLimit();
-        if (std::find_if(begin, end, [](char c) { return c >= '0' && c <= '9'; }) == end)
-            refused = "a number without digits";
-        return refused.empty();
-    case Json::realValue:
-        begin = text + value.getOffsetStart();
-        end = text + value.getOffsetLimit();
-        if (std::find_if(begin, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; }) == end)
-            refused = "the integer " + quoted(begin, end) + ", beyond 64 bits";
-        else if (!spelledAsItsDouble(begin, end, value.asDouble()))
-            refused = "the real " + quoted(begin, end) + ", which no double holds as written";
-        return refused.empty();
-    case Json::arrayValue:
-    case Json::objectValue:
-        for (auto member = value.begin(); member != value.end(); ++member) {
-            begin = member.memberName(&end);
-            if (begin && !isUtf8(begin, end))
-                refused = "a name that is not UTF-8";
-            if (!refused.empty() || !writtenBackAsRead(*member, text, refused))
-                return false;
-        }
-        return true;
-    default:
-        return true;
-    }
-}
-
-// Whether every value reads back as given (see writtenBackAsRead); otherwise `refused` names the first that does not.
-bool exactValues(const Json::Value &root, const char *text, std::string &refused)
-{
-    refused.clear();
-    return writtenBackAsRead(root, text, refused);
 }
 
 // The number [at, end) as the writer wrote it, a real in its shortest form. The writer's reals hold a point or an
@@ -329,12 +309,15 @@ void appendNumber(std::string &text, const char *at, const char *end)
         text += shortest;
 }
 
-// The writer's text with each real in its shortest form. Outside strings and comments the writer puts numbers, the
-// literals and punctuation.
-std::string shortenReals(const std::string &written)
+// The writer's text with each number that still holds what was read given back as its text in `source`, and each
+// other one as the writer wrote it, a real in its shortest form. Outside strings and comments the writer puts
+// numbers, the literals and punctuation; its numbers come in the order of `numbers`.
+std::string withNumbers(const std::string &written, const std::vector<const Json::Value *> &numbers,
+                        const Source &source)
 {
     std::string text;
     text.reserve(written.size());
+    size_t number = 0;
     const char *at = written.data();
     const char *const end = at + written.size();
     while (at != end) {
@@ -344,10 +327,14 @@ std::string shortenReals(const std::string &written)
         } else if (*at == '/') {
             next = skipComment(at + 1, end);
         } else if (*at == '-' || isDigit(*at)) {
-            next = std::find_if(next, end, [](char c) {
-                return !isDigit(c) && c != '.' && c != 'e' && c != 'E' && c != '+' && c != '-';
-            });
-            appendNumber(text, at, next);
+            next = std::find_if_not(next, end, isNumberCharacter);
+            const std::string_view kept = number < numbers.size() ? source.keptNumber(*numbers[number])
+                                                                  : std::string_view();
+            ++number;
+            if (kept.empty())
+                appendNumber(text, at, next);
+            else
+                text += kept;
             at = next;
             continue;
         }
@@ -359,11 +346,14 @@ std::string shortenReals(const std::string &written)
 
 } // namespace
 
-std::string BoundedJson::write(const Json::Value &root, const std::string &indentation)
+std::string BoundedJson::write(const Json::Value &root, const std::string &indentation, const char *sourceBegin,
+                               const char *sourceEnd)
 {
     Json::StreamWriterBuilder builder;
     builder["indentation"] = indentation;
-    return shortenReals(Json::writeString(builder, root));
+    std::vector<const Json::Value *> numbers;
+    collectNumbers(root, numbers);
+    return withNumbers(Json::writeString(builder, root), numbers, Source(sourceBegin, sourceEnd));
 }
 
 int BoundedJson::depth(const char *begin, const char *end, int limit, bool firstValueOnly)
@@ -426,7 +416,7 @@ bool BoundedJson::parse(const char *begin, const char *end, Json::Value &root, s
         if (reader->parse(document, end, &root, &reason)) {
             if (limits.wholeDocument && !endsAfterValue(document + root.getOffsetLimit(), end))
                 reason = "text after the document";
-            else if (!limits.exact || (exactValues(root, document, reason) && surrogatesPaired(document, end)))
+            else if (!limits.exact || (textsAsRead(root, reason) && surrogatesPaired(document, end)))
                 return true;
             else if (reason.empty())
                 reason = "half a surrogate pair";

@@ -10,7 +10,7 @@
 // nesting and size. The parser itself throws once its stack limit is passed and would take the caller down; here
 // every failure is a false return with a reason, and nothing deeper than the limit reaches the parser. By default
 // the text is one whole document, a UTF-8 byte-order mark before it and only white space, comments and NULs after it.
-// A document that is patched and written back is read with `exact` and written with `write`.
+// A document that is patched and written back is read with `exact` and written with `write` from the same text.
 class BoundedJson
 {
 public:
@@ -23,12 +23,10 @@ public:
         // follows it is left unread; the nesting is then counted in that value alone.
         bool wholeDocument = true;
         // For a document that is written back: refuses one that `write` would not give back as read, a key twice
-        // in an object (the parser keeps the last), a text that is not UTF-8 (a byte of another encoding, or a lone
-        // surrogate escape: the writer puts U+FFFD in its place, or the character it makes with the next escape),
-        // an integer outside 64 bits (read as the nearest double) or with no digit ("-" reads as 0), or a real that
-        // is not its double correctly rounded (9007199254740993.0 and 1e-400 read as another number). A real such as
-        // 0.10000000000000001 (17 digits, as printf's %.17g writes it) is taken: written back as 0.1, it reads as the
-        // same double. The error names the value refused.
+        // in an object (the parser keeps the last) or a text that is not UTF-8 (a byte of another encoding, or a lone
+        // surrogate escape: the writer puts U+FFFD in its place, or the character it makes with the next escape).
+        // A number is taken however it is spelled, since `write` gives it back as its text. The error says what
+        // was refused.
         bool exact = false;
     };
 
@@ -38,10 +36,12 @@ public:
     static bool parse(const char *begin, const char *end, Json::Value &root, std::string *error, const Limits &limits);
     static bool parse(const std::string &text, Json::Value &root, std::string *error, const Limits &limits);
 
-    // The document as text, with the writer's `indentation`: each real in the shortest form that reads as the same
-    // double ("37.3", not the writer's own "37.299999999999997"), so a document read with `exact` is given back as
-    // the same numbers.
-    static std::string write(const Json::Value &root, const std::string &indentation);
+    // The document as text, with the writer's `indentation`. [sourceBegin, sourceEnd) is the text the document
+    // was parsed from: each number that still holds what was read at its place there is written as that text, byte for
+    // byte, so numbers a task did not set go back as they came (9007199254740993.0, 1e-400, -0). Any other number is
+    // written in our own form, a real in the shortest form that reads as its double ("37.3").
+    static std::string write(const Json::Value &root, const std::string &indentation, const char *sourceBegin,
+                             const char *sourceEnd);
 
     // How deep arrays and objects nest, outside strings and comments; counting stops once past limit, or with
     // `firstValueOnly` where the first array or object closes.

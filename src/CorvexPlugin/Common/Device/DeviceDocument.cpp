@@ -41,16 +41,27 @@ int DeviceDocument::readJson(const QByteArray &reply, Json::Value &document, boo
     limits.collectComments = writtenBack;
     limits.exact = writtenBack;
     Json::Value read;
-    if (!BoundedJson::parse(reply.constData(), reply.constData() + reply.size(), read, nullptr, limits)
-        || !(read.isObject() || read.isArray()))
+    std::string reason;
+    if (!BoundedJson::parse(reply.constData(), reply.constData() + reply.size(), read, &reason, limits))
+        reason = reason.empty() ? "not JSON" : reason;
+    else if (!(read.isObject() || read.isArray()))
+        reason = "neither an object nor a list";
+    if (!reason.empty()) {
+        // A plain read may try another format next; a refused write-back is the task's bad reply. The parser's
+        // reason may quote a whole token of the reply: cut.
+        if (writtenBack)
+            qDebug().noquote() << "device document refused:"
+                               << QString::fromStdString(reason.substr(0, 200)).simplified();
         return CodeBadReply;
+    }
     document.swap(read);
     return CodeSuccess;
 }
 
-QByteArray DeviceDocument::writeJson(const Json::Value &document)
+QByteArray DeviceDocument::writeJson(const Json::Value &document, const QByteArray &reply)
 {
-    return QByteArray::fromStdString(BoundedJson::write(document, "   "));
+    return QByteArray::fromStdString(
+        BoundedJson::write(document, "   ", reply.constData(), reply.constData() + reply.size()));
 }
 
 bool DeviceDocument::isRoot(const kalui::GenericDS &tree, const QString &root)

@@ -26,12 +26,12 @@ public:
     static int writeXml(const kalui::GenericDS &tree, QByteArray &body);
     // Likewise for JSON: an object or a list (the parser alone would take the number that starts a plain text
     // such as "404 Not Found"). `writtenBack` for a document that is patched and written back: its comments are
-    // kept, and a reply the writer would not give back as read (a key twice, a text that is not UTF-8, an integer
-    // outside 64 bits) is a bad reply too, since fields the task never edits would change on the device.
+    // kept, and a reply the writer would not give back as read (a key twice, a text that is not UTF-8) is a bad
+    // reply too, since fields the task never edits would change on the device; the reason is logged.
     static int readJson(const QByteArray &reply, Json::Value &document, bool writtenBack = false);
-    // The body that writes a document read with `writtenBack` back: every real in the shortest form that reads as
-    // the same double, so fields the task never edits reach the device as the same numbers.
-    static QByteArray writeJson(const Json::Value &document);
+    // The body that writes a document read from `reply` with `writtenBack` back: every number the task did not
+    // set goes back as the reply spelled it, byte for byte; a value the task set is written in our own form.
+    static QByteArray writeJson(const Json::Value &document, const QByteArray &reply);
 
     // Whether the tree's root element is `root`, compared by local name (the part after any prefix).
     static bool isRoot(const kalui::GenericDS &tree, const QString &root);

@@ -67,7 +67,7 @@ int OrdalConfigTask::rewriteJson(int userId, const QString &path, int item, cons
         if (read.isEmpty() || DeviceDocument::readJson(read, document, true) || !document.isObject()
             || !patch(document))
             return int(CodeBadReply);
-        write = DeviceDocument::writeJson(document);
+        write = DeviceDocument::writeJson(document, read);
         return int(CodeSuccess);
     });
 }
