@@ -564,6 +564,33 @@ private slots:
         QCOMPARE(flattened(written), flattened(text));
     }
 
+    // A value of spaces, or white space beside a comment, in an element the program then gives a child: written so
+    // that it reads back, as the program and Qt's stream reader read it, and a second write gives the same text.
+    void whiteSpaceOfAnElementGivenAChild()
+    {
+        kalui::GenericDS tree;
+        QVERIFY(tree.loadXmlString(QStringLiteral("<r><w> </w><v>x<!--c--> </v></r>")));
+        tree.GetChildByName(QStringLiteral("w")).AddChild(QStringLiteral("a"), QStringLiteral("1"));
+        tree.GetChildByName(QStringLiteral("v")).AddChild(QStringLiteral("a"), QStringLiteral("2"));
+        const QString written = tree.toString(1);
+        kalui::GenericDS again;
+        QVERIFY2(again.loadXmlString(written), qPrintable(written));
+        QCOMPARE(again.toString(1), written);
+        QXmlStreamReader conforming(written);
+        QStringList before; // the text of w and v before their child
+        QString text;
+        while (!conforming.atEnd()) {
+            const QXmlStreamReader::TokenType token = conforming.readNext();
+            if (token == QXmlStreamReader::Characters)
+                text += conforming.text();
+            else if (token == QXmlStreamReader::StartElement && conforming.name() == QLatin1String("a"))
+                before << text;
+            else if (token == QXmlStreamReader::StartElement)
+                text.clear();
+        }
+        QCOMPARE(before, (QStringList{" ", "x "}));
+    }
+
     // UTF-16 and UTF-32 of one byte order without a byte order mark, the declaration rebuilt because its version holds
     // a quote mark: the file reads again in the same order, the same, and a second save writes the same bytes.
     void rebuiltDeclarationKeepsByteOrder_data()
@@ -927,6 +954,8 @@ private slots:
                                                            << " \t";
         QTest::newRow("white space beside a text section") << QByteArray("<r><v>\n <![CDATA[x]]>\n</v></r>") << "v"
                                                            << "\n x\n";
+        QTest::newRow("line ends beside an empty text section") << QByteArray("<r><v>\n<![CDATA[]]>\n</v></r>") << "v"
+                                                                << "\n\n";
         QTest::newRow("beyond U+FFFF with many leading zeros")
             << QByteArray("<r><v>&#x00000000000000001F6AA;</v></r>") << "v" << door;
         QTest::newRow("beyond U+FFFF in decimal with many leading zeros")
@@ -989,15 +1018,16 @@ private slots:
     void undeclaredEntityStaysInContent()
     {
         QDomDocument document;
-        QCOMPARE(BoundedXmlReader::read(QByteArray("<r a=\"p&nbsp;q\"><v>x&nbsp;y</v></r>"), document),
+        QCOMPARE(BoundedXmlReader::read(QByteArray("<r><v a=\"p&nbsp;q\">x&nbsp;y</v></r>"), document),
                  BoundedXmlReader::Result::Ok);
-        const QDomElement root = document.documentElement();
-        QCOMPARE(root.attribute(QStringLiteral("a")), QStringLiteral("pq"));
         QStringList nodes;
-        for (QDomNode node = root.firstChildElement().firstChild(); !node.isNull(); node = node.nextSibling())
+        QDomNode node = document.documentElement();
+        while (!node.isNull()) {
             nodes << QString::number(node.nodeType()) + QLatin1Char(' ') + node.nodeName() + QLatin1Char('=')
-                    + node.nodeValue();
-        QCOMPARE(nodes, (QStringList{"3 #text=x", "5 nbsp=", "3 #text=y"}));
+                    + node.nodeValue() + QLatin1Char(' ') + node.toElement().attribute(QStringLiteral("a"));
+            node = node.hasChildNodes() ? node.firstChild() : node.nextSibling();
+        }
+        QCOMPARE(nodes, (QStringList{"1 r= ", "1 v= pq", "3 #text=x ", "5 nbsp= ", "3 #text=y "}));
     }
 
     // A character reference past U+10FFFF names no character, however its digits are written: the document is

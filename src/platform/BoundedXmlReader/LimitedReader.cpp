@@ -185,11 +185,12 @@ bool LimitedReader::characters(const QString &text)
     const int references = m_input->contentReferences();
     const bool referenced = references != m_references;
     m_references = references;
-    const bool space = !m_textSection && std::all_of(text.cbegin(), text.cend(), isXmlSpace);
+    // Literal white space is layout; a reference, or a text section, is data.
+    const bool layout = !m_textSection && !referenced && std::all_of(text.cbegin(), text.cend(), isXmlSpace);
     if (holding())
-        return hold(space && !referenced ? Held::Space : Held::Data, text);
+        return hold(layout ? Held::Space : Held::Data, text);
     // Between elements, as the DOM reader drops it.
-    return space || m_content->characters(text);
+    return layout || m_content->characters(text);
 }
 
 bool LimitedReader::ignorableWhitespace(const QString &text)

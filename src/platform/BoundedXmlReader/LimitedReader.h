@@ -16,10 +16,10 @@ QT_WARNING_DISABLE_DEPRECATED
 // everything else goes on unchanged. A reference to an undeclared entity is kept where the DOM reader's own overload
 // keeps it, in content, and dropped in an attribute value or the document type, as that overload drops it.
 //
-// Text that is only white space is dropped as the DOM reader drops it between elements. In an element that holds no
-// element, text is kept as a conforming parser gives it, white space beside a comment, an instruction or a text
-// section included, but for an empty element's indentation: text that is all literal white space with a line end
-// (a character reference or a text section is data).
+// Text that is only literal white space is dropped as the DOM reader drops it between elements (a character
+// reference or a text section is data, kept as a conforming parser keeps it). In an element that holds no element,
+// text is kept as a conforming parser gives it, white space beside a comment, an instruction or a text section
+// included, but for an empty element's indentation: text that is all literal white space with a line end.
 class LimitedReader : public QXmlSimpleReader,
                       private QXmlContentHandler,
                       private QXmlDeclHandler,

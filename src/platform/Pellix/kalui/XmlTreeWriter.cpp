@@ -240,12 +240,13 @@ void XmlTreeWriter::appendEscaped(const QString &value, bool attribute)
         return;
     }
     const bool allEncodable = m_holdsEveryCharacter || holds(value);
-    // Literal line ends in text of white space alone read back as an element's indentation, and are dropped.
-    const bool layoutLike = !attribute && value.contains(QLatin1Char('\n'))
-        && std::all_of(value.cbegin(), value.cend(), [](QChar c) {
-               return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n')
-                   || c == QLatin1Char('\r');
-           });
+    // Text of literal white space alone reads back as layout and is dropped: between elements all of it, in an
+    // element that holds no element where it has a line end. Written by reference, it is data.
+    const bool spaceAlone = !attribute && std::all_of(value.cbegin(), value.cend(), [](QChar c) {
+        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+    });
+    const bool betweenElements = spaceAlone && !(!m_leaves.empty() && m_leaves.back());
+    const bool lineEnds = betweenElements || (spaceAlone && value.contains(QLatin1Char('\n')));
     for (int i = 0; i < value.size() && !overflowed(); ++i) {
         const QChar c = value.at(i);
         switch (c.unicode()) {
@@ -274,13 +275,19 @@ void XmlTreeWriter::appendEscaped(const QString &value, bool attribute)
             m_text += reference(c.unicode());
             continue;
         case '\n':
-            if (attribute || layoutLike) {
+            if (attribute || lineEnds) {
                 m_text += reference(c.unicode());
                 continue;
             }
             break;
         case '\t':
-            if (attribute) {
+            if (attribute || betweenElements) {
+                m_text += reference(c.unicode());
+                continue;
+            }
+            break;
+        case ' ':
+            if (betweenElements) {
                 m_text += reference(c.unicode());
                 continue;
             }

@@ -14,8 +14,8 @@ namespace kalui {
 // Writes a DOM document as text that reads back to the same document, laid out as the DOM's own writer does
 // (child elements indented, mixed content left as it is). Unlike that writer it puts no line break after a
 // processing instruction that text follows, nor any layout inside an element that holds no element (the reader
-// keeps white space there beside a comment), keeps carriage returns in text as references, and line ends too in a
-// text of white space alone (the reader takes literal ones there for an empty element's indentation), writes half of
+// keeps white space there beside a comment), keeps carriage returns in text as references, and a text of white space
+// alone by reference where the reader would take it for layout (between elements, or with a line end), writes half of
 // a surrogate pair, which no reader takes, as U+FFFD, writes an element's attributes sorted by name (the DOM keeps
 // them in a hash whose order changes from run to run), and writes a declaration the reader took although one of its
 // values holds a quote mark or other markup as one that reads back. Walks the tree without recursion.
