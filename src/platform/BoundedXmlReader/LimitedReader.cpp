@@ -85,9 +85,12 @@ bool LimitedReader::endElement(const QString &namespaceUri, const QString &local
 
 bool LimitedReader::hold(Held::Kind kind, const QString &text, const QString &data)
 {
-    m_held.append({kind, text, data});
     m_heldData = m_heldData || kind == Held::Data || kind == Held::StartSection || kind == Held::Entity;
     m_heldLineEnd = m_heldLineEnd || (kind == Held::Space && text.contains(QLatin1Char('\n')));
+    // Only white space waits for the end of the element; what comes before any is handed on at once.
+    if (m_held.isEmpty() && kind != Held::Space)
+        return handOn(Held{kind, text, data});
+    m_held.append({kind, text, data});
     return true;
 }
 

@@ -70,7 +70,7 @@ private:
     bool endCDATA() override;
     bool comment(const QString &text) override;
 
-    // What the innermost element held so far while it may still be a leaf, in order.
+    // What the innermost element holds from its first white space on while it may still be a leaf, in order.
     struct Held
     {
         enum Kind { Space, Data, StartSection, EndSection, Comment, Instruction, Entity };
@@ -95,8 +95,8 @@ private:
     QXmlDTDHandler *m_dtd = nullptr;
     QXmlLexicalHandler *m_lexical = nullptr;
     QVector<Held> m_held;
-    bool m_heldData = false;    // something held is data (text, a text section, an entity)
-    bool m_heldLineEnd = false; // literal white space held holds a line end
+    bool m_heldData = false;    // the innermost element holds data (text, a text section, an entity)
+    bool m_heldLineEnd = false; // literal white space it holds has a line end
     bool m_parentOpen = false;  // the innermost open element holds an element
     bool m_textSection = false;
     int m_references = 0; // the input's references in content when text was last told
