@@ -111,6 +111,7 @@ QChar NormalizingSource::reference()
     // Without its ';' or its digits no reference: the parser refuses it as it came.
     if (c == QLatin1Char(';') && digits > 0) {
         if (value > 0x10ffff) {
+            // No character: "&#;", which the parser refuses.
             m_queuedSize = 0;
             queue(QLatin1Char('#'));
         } else if (value > 0xffff) {

@@ -245,7 +245,7 @@ void XmlTreeWriter::appendEscaped(const QString &value, bool attribute)
     const bool spaceAlone = !attribute && std::all_of(value.cbegin(), value.cend(), [](QChar c) {
         return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
     });
-    const bool betweenElements = spaceAlone && !(!m_leaves.empty() && m_leaves.back());
+    const bool betweenElements = spaceAlone && (m_leaves.empty() || !m_leaves.back());
     const bool lineEnds = betweenElements || (spaceAlone && value.contains(QLatin1Char('\n')));
     for (int i = 0; i < value.size() && !overflowed(); ++i) {
         const QChar c = value.at(i);
