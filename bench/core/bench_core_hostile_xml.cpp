@@ -410,7 +410,7 @@ void settingsReaderLine(const QTemporaryDir &home, const char *input, const QByt
     printReaderLine(input, content.size(), step, dom);
 }
 
-// References to undeclared entities: the check reads the text once for the limits, the DOM reader once more.
+// References to undeclared entities: read once, by the same rules as any other text, against the DOM reader alone.
 void skippedEntityLines(const QTemporaryDir &home)
 {
     const qint64 reply = BoundedXmlReader::DefaultMaxBytes;

@@ -79,19 +79,22 @@ void flattenJson(const Json::Value &value, const QString &prefix, QMap<QString, 
     }
 }
 
-// Each leaf's text and each attribute's value by path, as Qt's stream reader (a conforming parser) reads them; an
-// empty map for a text it does not read.
+// Each leaf's text (an element that holds no element; a reference to an entity it does not know as "&name;") and each
+// attribute's value by path, as Qt's stream reader (a conforming parser) reads them; an empty map for a text it does
+// not read.
 QMap<QString, QString> conformingValues(const QByteArray &document)
 {
     QMap<QString, QString> values;
     QXmlStreamReader reader(document);
     QStringList path;
     QString text;
+    bool leaf = false;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
             path << reader.qualifiedName().toString();
             text.clear();
+            leaf = true;
             for (const QXmlStreamAttribute &attribute : reader.attributes())
                 values.insert("/" + path.join('/') + "@" + attribute.qualifiedName().toString(),
                               attribute.value().toString());
@@ -99,10 +102,13 @@ QMap<QString, QString> conformingValues(const QByteArray &document)
         case QXmlStreamReader::Characters:
             text += reader.text();
             break;
+        case QXmlStreamReader::EntityReference:
+            text += "&" + reader.name().toString() + ";";
+            break;
         case QXmlStreamReader::EndElement:
-            if (!text.isNull())
-                values.insert("/" + path.join('/'), text.trimmed().isEmpty() && text.contains('\n') ? QString() : text);
-            text = QString();
+            if (leaf)
+                values.insert("/" + path.join('/'), text);
+            leaf = false;
             path.removeLast();
             break;
         default:
@@ -892,9 +898,9 @@ private slots:
             QVERIFY2(written.contains("<name>caf\xe9</name>"), written.constData());
     }
 
-    // A device document whose elements carry a prefix, or a default namespace: the values are found by local name
-    // within the document's namespace and patched in place, prefix kept. A value whose element stands in another
-    // namespace is really missing there, and skipped as one is.
+    // A device document whose elements carry a prefix, or a default namespace: the values are found by their name
+    // as written, or by local name within the document's namespace, and patched in place, prefix kept. A value whose
+    // element stands in another namespace under a prefix is really missing there, and skipped as one is.
     void prefixedNamesArePatched_data()
     {
         QTest::addColumn<QByteArray>("reply");
@@ -914,6 +920,14 @@ private slots:
             << QByteArray("<WDR xmlns=\"urn:corvex:ordal:ver20\" xmlns:x=\"urn:other\"><x:mode>close</x:mode>"
                           "<WDRLevel>50</WDRLevel></WDR>")
             << QByteArray();
+        // Found by its name as written, as the device's own lookup finds it.
+        QTest::newRow("the mode in no namespace under a prefixed root")
+            << QByteArray("<p:WDR xmlns:p=\"urn:x\"><mode>close</mode><p:WDRLevel>50</p:WDRLevel></p:WDR>")
+            << QByteArray("<mode>open</mode>");
+        QTest::newRow("the mode declaring a namespace of its own")
+            << QByteArray("<WDR xmlns=\"urn:corvex:ordal:ver20\"><mode xmlns=\"urn:y\">close</mode>"
+                          "<WDRLevel>50</WDRLevel></WDR>")
+            << QByteArray("<mode xmlns=\"urn:y\">open</mode>");
     }
     void prefixedNamesArePatched()
     {
@@ -943,15 +957,44 @@ private slots:
 
     // Read and written back by a rewrite task, values the task does not edit read the same to a conforming parser
     // (Qt's stream reader) before and after: a line break in a CRLF document, literal white space in an attribute
-    // value, a value of spaces, a reference to a character beyond U+FFFF, as ElementTree and lxml write one in an
-    // ASCII document.
+    // value, a value of spaces, a reference to a character beyond U+FFFF, leading zeros and all, line ends written as
+    // references, white space beside a comment, an instruction or a text section; in a document that refers to an
+    // undeclared entity (the stream reader reads one of an external document type; one of none it refuses, and
+    // libxml2 keeps it in place, so it is taken out of both texts before they are compared) and in an ASCII document
+    // as ElementTree and lxml write one, references for what ASCII cannot hold.
+    void untouchedValuesReadTheSame_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QByteArray>("undeclared");
+        const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
+        const QByteArray values = "<note>installed 2026-03-01\r\nby site team</note>\r\n"
+                                  "<label first=\"a\r\nb\" second=\"x\ty\" third=\"p&#10;q\"/>\r\n"
+                                  "<separator> </separator>\r\n<door>&#x1F6AA;</door>\r\n";
+        const QByteArray wdr = "<WDR>\r\n<mode>close</mode>\r\n";
+        QTest::newRow("a CRLF document") << declaration + wdr + values + "</WDR>\r\n" << QByteArray();
+        QTest::newRow("beside an undeclared entity")
+            << declaration + wdr + values + "<name>caf&nbsp;\r\n site</name>\r\n<pad> </pad>\r\n</WDR>\r\n"
+            << QByteArray("&nbsp;");
+        QTest::newRow("beside an entity of an external document type") << declaration
+                + "<!DOCTYPE WDR SYSTEM \"wdr.dtd\">\r\n" + wdr + values
+                + "<name>caf&eacute;\r\n site</name>\r\n</WDR>\r\n" << QByteArray();
+        QTest::newRow("line ends by reference, white space beside markup") << declaration + wdr
+                + "<separator>&#13;&#10;</separator>\r\n<lf>&#10;</lf>\r\n<site>site A<!-- c --> </site>\r\n"
+                  "<mark> <?p x?>\t</mark>\r\n<raw>\r\n<![CDATA[x]]>\r\n</raw>\r\n</WDR>\r\n"
+                                                                           << QByteArray();
+        QTest::newRow("a reference with many leading zeros") << declaration + wdr
+                + "<door>&#x00000000000000001F6AA;</door>\r\n<tens>&#00000000000000000000128682;</tens>"
+                + "</WDR>\r\n" << QByteArray();
+        QTest::newRow("an ASCII document as ElementTree writes it")
+            << QByteArray("<?xml version='1.0' encoding='us-ascii'?>\n<WDR><mode>close</mode><door>&#128682;</door>"
+                          "<name>caf&#233;</name></WDR>")
+            << QByteArray();
+    }
     void untouchedValuesReadTheSame()
     {
+        QFETCH(QByteArray, reply);
+        QFETCH(QByteArray, undeclared);
         const QString path = QStringLiteral("Image/channels/1/WDR");
-        const QByteArray reply("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<WDR>\r\n<mode>close</mode>\r\n"
-                               "<note>installed 2026-03-01\r\nby site team</note>\r\n"
-                               "<label first=\"a\r\nb\" second=\"x\ty\" third=\"p&#10;q\"/>\r\n"
-                               "<separator> </separator>\r\n<door>&#x1F6AA;</door>\r\n</WDR>\r\n");
         SimulatorFixture::withDevice(m_simulator, kController, [&](devsim::DeviceState &state) {
             state.setDocument("/ORDAL/" + path.toStdString(), reply.toStdString());
             return 0;
@@ -963,16 +1006,13 @@ private slots:
         task.setDeviceInfo(device(kController));
         task.setImageCfg(image);
         QCOMPARE(run(task), (QList<Row>{{24, 0}, {25, 0}}));
-        QMap<QString, QString> expected = conformingValues(reply);
-        QCOMPARE(expected.value("/WDR/note"), QStringLiteral("installed 2026-03-01\nby site team"));
-        QCOMPARE(expected.value("/WDR/label@first"), QStringLiteral("a b"));
-        QCOMPARE(expected.value("/WDR/label@second"), QStringLiteral("x y"));
-        QCOMPARE(expected.value("/WDR/label@third"), QStringLiteral("p\nq"));
-        QCOMPARE(expected.value("/WDR/separator"), QStringLiteral(" "));
-        QCOMPARE(expected.value("/WDR/door"), QString::fromUcs4(U"\U0001F6AA"));
-        expected["/WDR/mode"] = QStringLiteral("open");
         const QByteArray written = read(kController, path);
-        QCOMPARE(conformingValues(written), expected);
+        QMap<QString, QString> expected = conformingValues(QByteArray(reply).replace(undeclared, ""));
+        QCOMPARE(expected.value("/WDR/mode"), QStringLiteral("close"));
+        expected["/WDR/mode"] = QStringLiteral("open");
+        QCOMPARE(conformingValues(QByteArray(written).replace(undeclared, "")), expected);
+        if (!undeclared.isEmpty())
+            QCOMPARE(written.count(undeclared), reply.count(undeclared));
     }
 
     // The free-form request: the body limit of 30720 bytes, and the body reaching the device unchanged.

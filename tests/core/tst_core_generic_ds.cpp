@@ -245,18 +245,19 @@ private slots:
         QVERIFY2(reason.contains(QLatin1String("markup")), qPrintable(reason));
     }
 
-    // A character outside the basic plane in a value: written as it is where the file's encoding holds it, and read
-    // back whole. The program's reader reads no reference to one back (it cuts the code to 16 bits, and refuses a
-    // reference for each half), so where the encoding cannot hold it the save fails, says why in the log, and leaves
-    // the file as it was.
+    // A character outside the basic plane in a value: written as it is where the file's encoding holds it, as a
+    // reference where it does not (as ElementTree and lxml write one in an ASCII document), and read back whole, by
+    // the program and by Qt's stream reader.
     void characterOutsideBasicPlane_data()
     {
         QTest::addColumn<QByteArray>("codec");
         QTest::addColumn<QString>("declaration");
-        QTest::addColumn<QByteArray>("written"); // empty: not saved
+        QTest::addColumn<QByteArray>("written");
         QTest::newRow("ISO-8859-1") << QByteArray("ISO-8859-1") << QStringLiteral(" encoding=\"ISO-8859-1\"")
-                                    << QByteArray();
-        QTest::newRow("GBK") << QByteArray("GBK") << QStringLiteral(" encoding=\"GBK\"") << QByteArray();
+                                    << QByteArray("&#x1f600;");
+        QTest::newRow("GBK") << QByteArray("GBK") << QStringLiteral(" encoding=\"GBK\"") << QByteArray("&#x1f600;");
+        QTest::newRow("us-ascii") << QByteArray("US-ASCII") << QStringLiteral(" encoding='us-ascii'")
+                                  << QByteArray("&#x1f600;");
         QTest::newRow("GB18030") << QByteArray("GB18030") << QStringLiteral(" encoding=\"GB18030\"")
                                  << QByteArray("\x94\x39\xfc\x36");
         QTest::newRow("UTF-8") << QByteArray("UTF-8") << QString() << QByteArray("\xf0\x9f\x98\x80");
@@ -278,18 +279,14 @@ private slots:
         const QString emoji = QString::fromUcs4(U"\U0001F600");
         QVERIFY(tree.GetChildByName(QStringLiteral("Value")).SetValue(emoji));
         QVERIFY(tree.SetAttribute(QStringLiteral("v"), emoji));
-        if (written.isEmpty()) {
-            QTest::ignoreMessage(
-                QtDebugMsg,
-                QRegularExpression(
-                    QStringLiteral("XML file .*plane\\.xml not saved: .* %1 cannot").arg(QString::fromLatin1(codec))));
-            QVERIFY(!tree.SaveXML(path));
-            QCOMPARE(TestProgramFolder::readFrom(path), original);
-            return;
-        }
         QVERIFY(tree.SaveXML(path));
         const QByteArray saved = TestProgramFolder::readFrom(path);
         QCOMPARE(saved.count(written), 2);
+        QXmlStreamReader conforming(saved);
+        QVERIFY(conforming.readNextStartElement());
+        QCOMPARE(conforming.attributes().value(QLatin1String("v")).toString(), emoji);
+        QVERIFY(conforming.readNextStartElement());
+        QCOMPARE(conforming.readElementText(), emoji);
         kalui::GenericDS again;
         QVERIFY2(again.loadXML(path), saved.constData());
         QCOMPARE(again.GetAttribute(QStringLiteral("v")), emoji);
@@ -548,6 +545,10 @@ private slots:
         QTest::newRow("white space in an attribute") << QStringLiteral("<a v=\"1&#9;2&#10;3&#13;4\"/>");
         QTest::newRow("markup characters") << QStringLiteral("<a v='&lt;&quot;&amp;&gt;'>]]&gt; &lt;&amp;\"</a>");
         QTest::newRow("comment ending in a dash") << QStringLiteral("<a><!--c- --><!--d-->x</a>");
+        QTest::newRow("line ends by reference") << QStringLiteral("<a><v>&#10;</v><w>&#13;&#10;</w><x> &#10; </x></a>");
+        QTest::newRow("white space beside a comment") << QStringLiteral("<a><v>site A<!-- c --> </v></a>");
+        QTest::newRow("white space beside an instruction and an entity")
+            << QStringLiteral("<a><v> <?p x?> &e; </v></a>");
         QTest::newRow("CDATA holding its end mark") << QStringLiteral("<a><![CDATA[x]]]]><![CDATA[>y]]></a>");
         QTest::newRow("document type") << QStringLiteral("<?xml version=\"1.0\"?><!DOCTYPE a><!--top--><a/><?end?>");
     }
@@ -561,6 +562,33 @@ private slots:
         QVERIFY2(again.loadXmlString(written), qPrintable(written));
         QCOMPARE(again.toString(1), written);
         QCOMPARE(flattened(written), flattened(text));
+    }
+
+    // A value of spaces, or white space beside a comment, in an element the program then gives a child: written so
+    // that it reads back, as the program and Qt's stream reader read it, and a second write gives the same text.
+    void whiteSpaceOfAnElementGivenAChild()
+    {
+        kalui::GenericDS tree;
+        QVERIFY(tree.loadXmlString(QStringLiteral("<r><w> </w><v>x<!--c--> </v></r>")));
+        tree.GetChildByName(QStringLiteral("w")).AddChild(QStringLiteral("a"), QStringLiteral("1"));
+        tree.GetChildByName(QStringLiteral("v")).AddChild(QStringLiteral("a"), QStringLiteral("2"));
+        const QString written = tree.toString(1);
+        kalui::GenericDS again;
+        QVERIFY2(again.loadXmlString(written), qPrintable(written));
+        QCOMPARE(again.toString(1), written);
+        QXmlStreamReader conforming(written);
+        QStringList before; // the text of w and v before their child
+        QString text;
+        while (!conforming.atEnd()) {
+            const QXmlStreamReader::TokenType token = conforming.readNext();
+            if (token == QXmlStreamReader::Characters)
+                text += conforming.text();
+            else if (token == QXmlStreamReader::StartElement && conforming.name() == QLatin1String("a"))
+                before << text;
+            else if (token == QXmlStreamReader::StartElement)
+                text.clear();
+        }
+        QCOMPARE(before, (QStringList{" ", "x "}));
     }
 
     // UTF-16 and UTF-32 of one byte order without a byte order mark, the declaration rebuilt because its version holds
@@ -855,11 +883,14 @@ private slots:
         QCOMPARE(second, first);
     }
 
-    // Values read as XML says a parser must read them (as Qt's stream reader does): line ends as one LF everywhere,
-    // literal white space in an attribute value as a space while a reference keeps its character, a reference beyond
-    // U+FFFF as its character in text and values (not in a comment, an instruction or a text section, where it is
-    // text), and a value of spaces kept. `where` names the value: an attribute (@name), the text of the first element
-    // so named, or a comment (!), an instruction (?) or a text section ([) of the root.
+    // Values read as XML says a parser must read them (as Qt's stream reader and libxml2 do): line ends as one LF
+    // everywhere, literal white space in an attribute value as a space while a reference keeps its character, a
+    // reference beyond U+FFFF as its character in text and values however many leading zeros it has (not in a
+    // comment, an instruction or a text section, where it is text), and the text of an element that holds no element
+    // as it stands: a value of spaces, a line end by reference or in a text section, white space beside a comment,
+    // an instruction or a text section. A document that refers to an undeclared entity reads by the same rules.
+    // `where` names the value: an attribute (@name), the text of the first element so named, or a comment (!), an
+    // instruction (?) or a text section ([) of the root.
     void readAsXmlSays_data()
     {
         QTest::addColumn<QByteArray>("text");
@@ -908,6 +939,48 @@ private slots:
                                               << " ";
         QTest::newRow("an empty element's indentation") << QByteArray("<r><v>\n  </v></r>") << "v"
                                                         << "";
+        QTest::newRow("a line end by reference") << QByteArray("<r><v>&#10;</v></r>") << "v"
+                                                 << "\n";
+        QTest::newRow("CR LF by reference")
+            << QByteArray("<r>\n <separator>&#13;&#10;</separator>\n</r>") << "separator"
+            << "\r\n";
+        QTest::newRow("a line end by reference beside literal ones") << QByteArray("<r><v>\n&#10;\n</v></r>") << "v"
+                                                                     << "\n\n\n";
+        QTest::newRow("a line end in a text section") << QByteArray("<r><v><![CDATA[\n]]></v></r>") << "v"
+                                                      << "\n";
+        QTest::newRow("white space beside a comment") << QByteArray("<r><v>site A<!-- c --> </v></r>") << "v"
+                                                      << "site A ";
+        QTest::newRow("white space beside an instruction") << QByteArray("<r><v> <?p x?>\t</v></r>") << "v"
+                                                           << " \t";
+        QTest::newRow("white space beside a text section") << QByteArray("<r><v>\n <![CDATA[x]]>\n</v></r>") << "v"
+                                                           << "\n x\n";
+        QTest::newRow("line ends beside an empty text section") << QByteArray("<r><v>\n<![CDATA[]]>\n</v></r>") << "v"
+                                                                << "\n\n";
+        QTest::newRow("beyond U+FFFF with many leading zeros")
+            << QByteArray("<r><v>&#x00000000000000001F6AA;</v></r>") << "v" << door;
+        QTest::newRow("beyond U+FFFF in decimal with many leading zeros")
+            << QByteArray("<r><v>&#00000000000000000000128682;</v></r>") << "v" << door;
+        QTest::newRow("many leading zeros in a value") << QByteArray("<r a=\"&#x000000000000000000041;\"/>") << "@a"
+                                                       << "A";
+        QTest::newRow("a reference in a comment after ->") << QByteArray("<r><!--a->&#x1F6AA;--></r>") << "!"
+                                                           << "a->&#x1F6AA;";
+        QTest::newRow("a reference in a text section after ]>") << QByteArray("<r><![CDATA[a]>&#x1F6AA;]]></r>") << "["
+                                                                << "a]>&#x1F6AA;";
+        const QByteArray entity = "<w>a&nbsp;b</w>";
+        QTest::newRow("beyond U+FFFF beside an undeclared entity") << "<r><v>&#x1F6AA;</v>" + entity + "</r>"
+                                                                   << "v" << door;
+        QTest::newRow("a line end beside an undeclared entity") << "<r><v>a\r\nb</v>" + entity + "</r>"
+                                                                << "v"
+                                                                << "a\nb";
+        QTest::newRow("a tab in a value beside an undeclared entity") << "<r a=\"x\ty\">" + entity + "</r>"
+                                                                      << "@a"
+                                                                      << "x y";
+        QTest::newRow("a value of spaces beside an undeclared entity") << "<r><v> </v>" + entity + "</r>"
+                                                                       << "v"
+                                                                       << " ";
+        QTest::newRow("text around an undeclared entity")
+            << QByteArray("<!DOCTYPE r SYSTEM \"r.dtd\"><r><v>a\r\n&nbsp; b</v></r>") << "v"
+            << "a\n b";
         QTest::newRow("after the document type")
             << QByteArray("<!DOCTYPE r [<!-- ] \" ' --><!ELEMENT r ANY><?p ]?>]>\n<r a=\"x\ny\"/>") << "@a"
             << "x y";
@@ -938,6 +1011,46 @@ private slots:
             }
             QCOMPARE(read, value);
         }
+    }
+
+    // A reference to an undeclared entity stays where libxml2 and the DOM reader's own overload keep it, in
+    // content, and is dropped from an attribute value, as both drop it.
+    void undeclaredEntityStaysInContent()
+    {
+        QDomDocument document;
+        QCOMPARE(BoundedXmlReader::read(QByteArray("<r><v a=\"p&nbsp;q\">x&nbsp;y</v></r>"), document),
+                 BoundedXmlReader::Result::Ok);
+        QStringList nodes;
+        QDomNode node = document.documentElement();
+        while (!node.isNull()) {
+            nodes << QString::number(node.nodeType()) + QLatin1Char(' ') + node.nodeName() + QLatin1Char('=')
+                    + node.nodeValue() + QLatin1Char(' ') + node.toElement().attribute(QStringLiteral("a"));
+            node = node.hasChildNodes() ? node.firstChild() : node.nextSibling();
+        }
+        QCOMPARE(nodes, (QStringList{"1 r= ", "1 v= pq", "3 #text=x ", "5 nbsp= ", "3 #text=y "}));
+    }
+
+    // A character reference past U+10FFFF names no character, however its digits are written: the document is
+    // refused, as libxml2 and Qt's stream reader refuse it.
+    void referencePastTheLastCharacter_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("in text") << QByteArray("<r><v>&#x110000;</v></r>");
+        QTest::newRow("in decimal") << QByteArray("<r><v>&#1114112;</v></r>");
+        QTest::newRow("in a value") << QByteArray("<r a=\"&#x110000;\"/>");
+        QTest::newRow("after leading zeros") << QByteArray("<r><v>&#x000000000000000000110000;</v></r>");
+        QTest::newRow("whose low bits name a character") << QByteArray("<r><v>&#x1000000000000000000041;</v></r>");
+    }
+    void referencePastTheLastCharacter()
+    {
+        QFETCH(QByteArray, text);
+        QXmlStreamReader conforming(text);
+        while (!conforming.atEnd())
+            conforming.readNext();
+        QVERIFY(conforming.hasError());
+        QDomDocument document;
+        QCOMPARE(BoundedXmlReader::read(text, document), BoundedXmlReader::Result::NotXml);
+        QCOMPARE(BoundedXmlReader::read(QString::fromUtf8(text), document), BoundedXmlReader::Result::NotXml);
     }
 
     // The same wherever the reader's blocks of decoded text end: a CR LF, a reference beyond U+FFFF and white space in

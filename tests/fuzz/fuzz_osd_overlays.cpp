@@ -1,6 +1,7 @@
 // The OSD overlay lists swapped into a device's overlay document: every TextOverlayList element (empty, prefixed or
 // in a namespace of its own) replaced by a new list under its name, and the changed document taken only when it
-// reads and is the device's with the new lists in place of its lists, each in the namespace of the one it replaced.
+// reads and is the device's with the new lists in place of its lists, each in the namespace of the one it replaced
+// as a conforming parser reads both.
 #include "FuzzCheck.h"
 
 #include "Common/Device/DeviceDocument.h"
@@ -8,32 +9,39 @@
 #include "controller/BatchControl/OverlayListSplice.h"
 
 #include <QByteArray>
-#include <QDomDocument>
 #include <QStringList>
+#include <QTextCodec>
+#include <QXmlStreamReader>
 
 using namespace CorvexPlugin;
 
 namespace {
 
-// The namespace of each TextOverlayList element outside another, in document order, as a reader that resolves
-// namespaces finds them.
-void collectListNamespaces(const QDomNode &node, QStringList &uris)
+// The namespace of each TextOverlayList element outside another, in document order, as a conforming parser (Qt's
+// stream reader) resolves namespaces: a line end or tab in a declaration's value reads as a space, as in any other
+// attribute value. The text is decoded in the encoding the device's reader takes, its declaration left out (the
+// stream reader takes XML 1.0 alone). False where the stream reader does not read it.
+bool listNamespaces(const QByteArray &bytes, const QString &encoding, QStringList &uris)
 {
-    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
-        if (child.isElement() && child.localName() == QLatin1String("TextOverlayList"))
-            uris << child.namespaceURI();
-        else
-            collectListNamespaces(child, uris);
-    }
-}
-
-bool listNamespaces(const QByteArray &text, QStringList &uris)
-{
-    QDomDocument document;
-    if (!document.setContent(text, true))
+    const QTextCodec *codec = QTextCodec::codecForName(encoding.toLatin1());
+    if (!codec)
         return false;
-    collectListNamespaces(document, uris);
-    return true;
+    QString text = codec->toUnicode(bytes);
+    if (text.startsWith(QLatin1String("<?xml")) && text.size() > 5 && text.at(5).isSpace())
+        text.remove(0, text.indexOf(QLatin1String("?>")) + 2);
+    QXmlStreamReader reader(text);
+    int listDepth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement
+            && (listDepth > 0 || reader.name() == QLatin1String("TextOverlayList"))) {
+            if (listDepth++ == 0)
+                uris << reader.namespaceUri().toString();
+        } else if (token == QXmlStreamReader::EndElement && listDepth > 0) {
+            --listDepth;
+        }
+    }
+    return !reader.hasError();
 }
 
 // A new list as the task builds one: the old list's name and declarations, its lines under the same prefix.
@@ -64,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(code == CodeSuccess || code == CodeNotSupported || code == CodeBadReply);
     FUZZ_CHECK((code == CodeSuccess) == !lists.isEmpty());
     QStringList before;
-    const bool resolved = listNamespaces(reply, before);
+    const bool resolved = listNamespaces(reply, document.encodingName(), before);
     if (resolved && code == CodeNotSupported)
         FUZZ_CHECK(before.isEmpty());
     if (code != CodeSuccess || !OverlayListSplice::holdsOnlyTheLists(changed, reply, lists, document.encodingName()))
@@ -74,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(sent.GetName() == document.GetName());
     // Each new list stands in the namespace of the one it replaced, and every list was replaced.
     QStringList after;
-    if (resolved && listNamespaces(changed, after)) {
+    if (resolved && listNamespaces(changed, document.encodingName(), after)) {
         FUZZ_CHECK(before == after);
         FUZZ_CHECK(before.size() == lists.size());
     }

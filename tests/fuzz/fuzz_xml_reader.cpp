@@ -18,7 +18,6 @@
 #include <QDomDocument>
 #include <QXmlStreamReader>
 #include <QPair>
-#include <QRegularExpression>
 #include <QTextCodec>
 #include <QVector>
 
@@ -223,6 +222,7 @@ void writeBackAsRead(const QByteArray &bytes)
 
 namespace {
 void readsAsTheDomReaderAlone(const QByteArray &bytes);
+bool childrenInRootNamespace(const QByteArray &bytes, QStringList &localNames);
 void readsAsAConformingParser(const QByteArray &bytes);
 } // namespace
 
@@ -249,7 +249,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(!HttpReplyStatus::confirmsOk(bytes));
     }
     // Any text the reader takes is read as the Integrate document, its blocks the root's direct children whatever
-    // the root's name; any other text but none is a bad reply with the empty record.
+    // the root's name: each found where its name as written is the block's, and where a conforming parser reads it
+    // in the root's namespace by the block's local name; any other text but none is a bad reply with the empty
+    // record.
     NetworkIntegrateInfo integrate;
     const int integrateCode = NetworkIntegrate::parse(bytes, integrate);
     if (bytes.isEmpty()) {
@@ -259,8 +261,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(integrateCode == (readable ? int(CodeSuccess) : int(CodeBadReply)));
         if (readable) {
             const QDomElement root = document.documentElement();
-            FUZZ_CHECK(integrate.cgiPresent == !root.firstChildElement(QStringLiteral("CGI")).isNull());
-            FUZZ_CHECK(integrate.onvifPresent == !root.firstChildElement(QStringLiteral("ONVIF")).isNull());
+            const bool cgi = !root.firstChildElement(QStringLiteral("CGI")).isNull();
+            const bool onvif = !root.firstChildElement(QStringLiteral("ONVIF")).isNull();
+            FUZZ_CHECK(!cgi || integrate.cgiPresent);
+            FUZZ_CHECK(!onvif || integrate.onvifPresent);
+            QStringList inRootNamespace;
+            if (childrenInRootNamespace(bytes, inRootNamespace)) {
+                FUZZ_CHECK(integrate.cgiPresent == (cgi || inRootNamespace.contains(QStringLiteral("CGI"))));
+                FUZZ_CHECK(integrate.onvifPresent == (onvif || inRootNamespace.contains(QStringLiteral("ONVIF"))));
+            }
         }
     }
     if (integrateCode != CodeSuccess)
@@ -270,17 +279,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
 namespace {
 
+// The document without the texts the DOM reader alone drops wherever they stand: every one that is only white space
+// as Qt counts it (U+000B and U+00A0 among it). The bounded reader drops white space as XML counts it (space, tab,
+// line end) between elements, and keeps the text of an element that holds no element as it stands, as a conforming
+// parser does.
+void dropWhiteSpaceTexts(QDomNode node)
+{
+    QVector<QDomNode> pending{node};
+    while (!pending.isEmpty()) {
+        const QDomNode next = pending.takeLast();
+        for (QDomNode child = next.firstChild(); !child.isNull();) {
+            const QDomNode following = child.nextSibling();
+            if (child.isText() && !child.isCDATASection() && child.nodeValue().simplified().isEmpty())
+                child.parentNode().removeChild(child);
+            else
+                pending.append(child);
+            child = following;
+        }
+    }
+}
+
 // A text the bounded reader does not refuse reads exactly as the DOM reader alone reads it: the same verdict, the same
 // document, the same message; but for what the bounded reader reads as XML says and the DOM reader does not (line
-// ends, white space in attribute values, references beyond U+FFFF, a value of spaces), so texts that may hold those
-// are passed over here and held against a conforming parser below. Only then is the DOM reader alone given the text:
-// the bounded reader's parse is the DOM reader's, so it reached no element deeper and no entity declaration that the
-// plain one would meet first.
+// ends, white space in attribute values, references beyond U+FFFF), so texts that may hold those are passed over here
+// and held against a conforming parser below, and for texts of white space, which the DOM reader alone drops
+// wherever they stand (see dropWhiteSpaceTexts). Only then is the DOM reader alone given the text: the bounded
+// reader's parse is the DOM reader's, so it reached no element deeper and no entity declaration that the plain one
+// would meet first.
 void readsAsTheDomReaderAlone(const QByteArray &bytes)
 {
-    static const QRegularExpression spaceBetweenTags(QStringLiteral(">[ \\t]+<"));
-    if (bytes.contains('\r') || bytes.contains('\t') || bytes.contains('\n') || bytes.contains("&#")
-        || QString::fromLatin1(bytes).contains(spaceBetweenTags))
+    if (bytes.contains('\r') || bytes.contains('\t') || bytes.contains('\n') || bytes.contains("&#"))
         return;
     BoundedXmlReader::Limits shallow;
     shallow.maxDepth = 8;
@@ -300,6 +328,7 @@ void readsAsTheDomReaderAlone(const QByteArray &bytes)
             const bool read = decoded ? plain.setContent(text, &message, &line, &column)
                                       : plain.setContent(bytes, &message, &line, &column);
             FUZZ_CHECK(read == (result == BoundedXmlReader::Result::Ok));
+            dropWhiteSpaceTexts(bounded);
             if (read)
                 FUZZ_CHECK(bounded.toByteArray(1) == plain.toByteArray(1));
             else
@@ -308,10 +337,37 @@ void readsAsTheDomReaderAlone(const QByteArray &bytes)
     }
 }
 
+// The local names of the root's children in the root's namespace, as Qt's stream reader resolves namespaces; false
+// where it does not read the text.
+bool childrenInRootNamespace(const QByteArray &bytes, QStringList &localNames)
+{
+    QXmlStreamReader reader(bytes);
+    int depth = 0;
+    QString rootNamespace;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            if (++depth == 1)
+                rootNamespace = reader.namespaceUri().toString();
+            else if (depth == 2 && reader.namespaceUri() == rootNamespace)
+                localNames << reader.name().toString();
+        } else if (token == QXmlStreamReader::EndElement) {
+            --depth;
+        }
+    }
+    return !reader.hasError();
+}
+
+bool isXmlSpace(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+}
+
 // Values as a conforming parser (Qt's stream reader) reads them, wherever it reads the text at all and the text has no
-// document type: every element in document order with the same attribute values, and every element that holds only
-// text (no element, comment or instruction) with the same text, but for white space with a line end alone (an empty
-// element's indentation, which the reader drops).
+// document type: every element in document order with the same attribute values, and every element that holds no
+// element with the same text (comments and instructions beside it), but for an empty element's indentation: text
+// of white space alone with a line end, outside a text section, which the reader drops where it is literal and keeps
+// where it is written by reference (only a text without references must read empty then).
 void readsAsAConformingParser(const QByteArray &bytes)
 {
     QDomDocument bounded;
@@ -323,7 +379,8 @@ void readsAsAConformingParser(const QByteArray &bytes)
     {
         QDomElement element;
         QString text;
-        bool onlyText = true;
+        bool leaf = true;
+        bool section = false; // text in a text section
     };
     QVector<Open> open;
     QDomElement next = bounded.documentElement();
@@ -350,28 +407,27 @@ void readsAsAConformingParser(const QByteArray &bytes)
             for (const QXmlStreamAttribute &attribute : reader.attributes())
                 differs = differs || next.attribute(attribute.qualifiedName().toString()) != attribute.value();
             if (!open.isEmpty())
-                open.last().onlyText = false;
-            open.append({next, QString(), true});
+                open.last().leaf = false;
+            open.append({next, QString(), true, false});
             next = following(next);
             break;
         }
         case QXmlStreamReader::EndElement:
             if (!open.isEmpty()) {
                 const Open closed = open.takeLast();
-                const bool indentation = closed.text.trimmed().isEmpty() && closed.text.contains(QLatin1Char('\n'));
-                if (closed.onlyText && !indentation)
+                const bool indentation = !closed.section && closed.text.contains(QLatin1Char('\n'))
+                    && std::all_of(closed.text.cbegin(), closed.text.cend(), isXmlSpace);
+                if (closed.leaf && !indentation)
                     leaves.append({closed.element, closed.text});
+                else if (closed.leaf && !bytes.contains("&#"))
+                    leaves.append({closed.element, QString()});
             }
             break;
         case QXmlStreamReader::Characters:
-            if (!open.isEmpty())
+            if (!open.isEmpty()) {
                 open.last().text += reader.text();
-            break;
-        case QXmlStreamReader::Comment:
-        case QXmlStreamReader::ProcessingInstruction:
-        case QXmlStreamReader::EntityReference:
-            if (!open.isEmpty())
-                open.last().onlyText = false;
+                open.last().section = open.last().section || reader.isCDATA();
+            }
             break;
         default:
             break;

@@ -516,6 +516,14 @@ private slots:
                                                    << head
                 + "<CGI>\r\n<enable>true</enable>\r\n<certificateType>basic</certificateType>\r\n</CGI>\r\n"
                   "<ONVIF>\r\n<enable>true</enable>\r\n</ONVIF>\r\n</Integrate>";
+        // Found by its name as written, as the device's own lookup finds it.
+        QTest::newRow("CGI in a namespace of its own")
+            << QByteArray("<CGI xmlns=\"urn:y\"><enable>false</enable><certificateType>basic</certificateType></CGI>\n"
+                          "<ONVIF><enable>true</enable></ONVIF>\n")
+            << 0 << 0
+            << head
+                + "<CGI>\r\n<enable>true</enable>\r\n<certificateType>digest</certificateType>"
+                  "\r\n</CGI>\r\n<ONVIF>\r\n<enable>true</enable>\r\n</ONVIF>\r\n</Integrate>";
         QTest::newRow("no CGI on the device")
             << QByteArray("<ONVIF><enable>true</enable></ONVIF>\n") << 0 << int(CodeNotSupported) << QByteArray();
         // A write the device answers with a ResponseStatus other than OK has failed.

@@ -27,6 +27,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextCodec>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <memory>
@@ -87,6 +88,47 @@ QStringList changedRanges(const QByteArray &before, const QByteArray &after)
         }
     }
     return ranges;
+}
+
+// The overlay lists of a sent body as a conforming parser (Qt's stream reader) reads them with namespaces: for each
+// TextOverlayList element, the display texts of its lines in order; and the names of the elements inside a list that
+// stand outside the list's namespace. `read` is false where the stream reader does not read the body.
+struct SentLists
+{
+    QVector<QStringList> texts;
+    QStringList outside;
+    bool read = false;
+};
+
+SentLists sentLists(const QByteArray &body)
+{
+    SentLists lists;
+    QXmlStreamReader reader(body);
+    int depth = 0; // inside a list
+    QStringRef uri;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::EndElement && depth > 0)
+            --depth;
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        if (depth == 0 && reader.name() == QLatin1String("TextOverlayList")) {
+            uri = reader.namespaceUri();
+            lists.texts.append(QStringList());
+            depth = 1;
+            continue;
+        }
+        if (depth == 0)
+            continue;
+        if (reader.namespaceUri() != uri)
+            lists.outside << reader.qualifiedName().toString();
+        if (reader.name() == QLatin1String("displayText"))
+            lists.texts.last() << reader.readElementText();
+        else
+            ++depth;
+    }
+    lists.read = !reader.hasError();
+    return lists;
 }
 
 } // namespace
@@ -164,6 +206,55 @@ private slots:
         QVERIFY2(written.startsWith("<?xml version='1.0' encoding='ISO-8859-1'?>"), written.constData());
         QVERIFY2(written.contains("<name>caf\xe9</name>"), written.constData());
         QVERIFY2(written.contains("<deviceID>Gar\xe7on &#x4e2d;</deviceID>"), written.constData());
+    }
+
+    // A value the device's document lacks goes in under the root's prefix and in its namespace, where the device
+    // reads it; one the device holds is edited in place, found by its name as written or by local name in the root's
+    // namespace. The written body is read with namespaces (Qt's stream reader): each child of the root by namespace
+    // and local name, with its text.
+    void parloValuesInTheRootNamespace_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QStringList>("children");
+        const QString ordal = QStringLiteral("{urn:corvex:ordal:ver20}");
+        const QString port = ordal + "portNo=7660";
+        QTest::newRow("under a prefix") << QByteArray(
+            "<p:Parlo xmlns:p=\"urn:corvex:ordal:ver20\"><p:enabled>false</p:enabled>"
+            "<p:ipAddress>1.2.3.4</p:ipAddress><p:portNo>7660</p:portNo></p:Parlo>")
+                                        << QStringList{ordal + "enabled=false", ordal + "ipAddress=127.0.0.9", port,
+                                                       ordal + "deviceID=dev-1"};
+        QTest::newRow("in the default namespace")
+            << QByteArray("<Parlo xmlns=\"urn:corvex:ordal:ver20\"><enabled>false</enabled>"
+                          "<ipAddress>1.2.3.4</ipAddress><portNo>7660</portNo></Parlo>")
+            << QStringList{ordal + "enabled=false", ordal + "ipAddress=127.0.0.9", port, ordal + "deviceID=dev-1"};
+        QTest::newRow("a value in no namespace under a prefix")
+            << QByteArray("<p:Parlo xmlns:p=\"urn:corvex:ordal:ver20\"><p:enabled>false</p:enabled>"
+                          "<ipAddress>1.2.3.4</ipAddress><p:portNo>7660</p:portNo></p:Parlo>")
+            << QStringList{ordal + "enabled=false", "{}ipAddress=127.0.0.9", port, ordal + "deviceID=dev-1"};
+    }
+    void parloValuesInTheRootNamespace()
+    {
+        QFETCH(QByteArray, reply);
+        setDocument(kCamera, kParlo, reply);
+        ParloTaskInfo row = templateRow<ParloTaskInfo>(kCamera);
+        row.serverAddress = QStringLiteral("127.0.0.9");
+        row.deviceId = QStringLiteral("dev-1");
+        ParloParaCfgTask task;
+        task.setTaskInfo(row);
+        QCOMPARE(run(task), QVector<Row>{(Row{KindItemFinished, ItemWholeDevice, -1, 0})});
+        QXmlStreamReader written(document(kCamera, kParlo));
+        QStringList children;
+        int depth = 0;
+        while (!written.atEnd()) {
+            const QXmlStreamReader::TokenType token = written.readNext();
+            if (token == QXmlStreamReader::StartElement && ++depth == 2)
+                children << "{" + written.namespaceUri().toString() + "}" + written.name().toString() + "="
+                        + written.readElementText();
+            if (token == QXmlStreamReader::EndElement || (token == QXmlStreamReader::StartElement && depth == 2))
+                --depth;
+        }
+        QVERIFY2(!written.hasError(), qPrintable(written.errorString()));
+        QTEST(children, "children");
     }
 
     // Bytes after the document's last ">" are dropped before it is read.
@@ -782,6 +873,15 @@ private slots:
         QCOMPARE(body, expected);
         kalui::GenericDS read;
         QCOMPARE(DeviceDocument::readXml(body, read), 0);
+        // Each list's lines stand in the list's namespace, whatever prefix it is written with.
+        const SentLists lists = sentLists(body);
+        QVERIFY(lists.read || listName.isEmpty());
+        if (!lists.read)
+            return;
+        QCOMPARE(lists.outside, QStringList());
+        QCOMPARE(lists.texts.size(), sent.count('@') + sent.count('$'));
+        for (const QStringList &texts : lists.texts)
+            QCOMPARE(texts, (QStringList{"North", "", row.line[2], "", "", "", "", ""}));
     }
 
     // Compression: the set values at their offsets (frame rate at 12, bitrate at 8), nothing else.

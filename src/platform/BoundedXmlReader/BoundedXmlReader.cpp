@@ -37,14 +37,11 @@ bool contentModelsWithin(const Text &text, int maxDepth)
     return true;
 }
 
-// The DOM reader's parse through the limits, its error and the limit that stopped it. The parser and its input are
-// gone when this returns: they hold as much as the text's longest run of characters, which would otherwise stay
-// beside the DOM reader's second read of a text that refers to an undeclared entity.
+// The DOM reader's parse through the limits, its error and the limit that stopped it.
 struct Checked
 {
     bool read = false;
     Result refusal = Result::Ok;
-    bool skippedEntities = false;
     QString message;
     int line = 0;
     int column = 0;
@@ -54,11 +51,10 @@ template <typename Text>
 Checked readChecked(const Text &text, QDomDocument &parsed, const BoundedXmlReader::Limits &limits)
 {
     Checked checked;
-    LimitedReader reader(limits);
     ParserInput input(text);
+    LimitedReader reader(limits, input.normalizing());
     checked.read = parsed.setContent(input.source(), &reader, &checked.message, &checked.line, &checked.column);
     checked.refusal = reader.refusal();
-    checked.skippedEntities = reader.skippedEntities();
     return checked;
 }
 
@@ -76,7 +72,7 @@ Result readText(const Text &text, QDomDocument &document, QString *error, const 
     if (!contentModelsWithin(text, limits.maxDepth))
         return tooDeep();
     QDomDocument parsed;
-    Checked checked = readChecked(text, parsed, limits);
+    const Checked checked = readChecked(text, parsed, limits);
     if (checked.refusal == Result::TooDeep)
         return tooDeep();
     if (checked.refusal == Result::Entities) {
@@ -87,11 +83,6 @@ Result readText(const Text &text, QDomDocument &document, QString *error, const 
         setError(error, QStringLiteral("holds an element with more than %1 attributes").arg(limits.maxAttributes));
         return Result::TooManyAttributes;
     }
-    // Through this overload the DOM reader cannot tell a skipped entity in content from one in an attribute value
-    // or a declaration, and would keep all of them; its own overload keeps those in content only. Such a document,
-    // checked whole against the limits but built only up to its first skipped entity, is read again that way.
-    if (checked.read && checked.skippedEntities)
-        checked.read = parsed.setContent(text, &checked.message, &checked.line, &checked.column);
     if (!checked.read) {
         setError(error,
                  QStringLiteral("%1 at line %2, column %3").arg(checked.message).arg(checked.line).arg(checked.column));

@@ -12,11 +12,13 @@
 // attributes, so writing back an element with very many of them costs the square of their number. Here the size is
 // checked first, then the content models of the prolog, and the DOM reader's own parse stops at the first element
 // past the depth or attribute limit or at the first entity declaration; any other text reads as the DOM reader alone
-// reads it, at about the same cost (twice the time for one that refers to an undeclared entity, which the DOM
-// reader's own overload reads once more after the check), but for what XML says a parser must do and the DOM reader
-// does not: line ends read as one LF, literal white space in an attribute value as a space, a reference beyond U+FFFF
-// as its character, and a value of spaces kept. Documents built from outside text therefore nest no deeper than the
-// depth limit, and none of their elements holds more attributes than the attribute limit.
+// reads it, at about the same cost and in one parse (an undeclared entity included), but for what XML says a parser
+// must do and the DOM reader does not: line ends read as one LF, literal white space in an attribute value as a
+// space, a reference beyond U+FFFF as its character (one past U+10FFFF refused), and the text of an element that
+// holds no element as a conforming parser gives it (white space beside a comment, an instruction or a text section,
+// a value of spaces, a line end by reference), an empty element's indentation aside. Documents built from outside
+// text therefore nest no deeper than the depth limit, and none of their elements holds more attributes than the
+// attribute limit.
 class BoundedXmlReader
 {
 public:

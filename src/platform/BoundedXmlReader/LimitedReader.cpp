@@ -7,9 +7,19 @@ QT_WARNING_DISABLE_DEPRECATED
 
 using Result = BoundedXmlReader::Result;
 
-LimitedReader::LimitedReader(const BoundedXmlReader::Limits &limits)
+namespace {
+
+bool isXmlSpace(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+}
+
+} // namespace
+
+LimitedReader::LimitedReader(const BoundedXmlReader::Limits &limits, const NormalizingSource *input)
     : m_maxDepth(limits.maxDepth)
     , m_maxAttributes(limits.maxAttributes)
+    , m_input(input)
 {
     // As the DOM reader sets up its own parser.
     setFeature(QStringLiteral("http://xml.org/sax/features/namespaces"), false);
@@ -51,40 +61,78 @@ bool LimitedReader::refuse(Result refusal)
 bool LimitedReader::startElement(const QString &namespaceUri, const QString &localName, const QString &name,
                                  const QXmlAttributes &attributes)
 {
-    if (++m_depth > m_maxDepth)
+    if (m_depth + 1 > m_maxDepth)
         return refuse(Result::TooDeep);
     // Namespace declarations are among the attributes, as the DOM keeps them.
     if (attributes.count() > m_maxAttributes)
         return refuse(Result::TooManyAttributes);
-    if (!m_open.isEmpty()) {
-        m_open.last().space.clear(); // white space between elements
-        m_open.last().elements = true;
-    }
-    m_open.append(Open());
-    return !building() || m_content->startElement(namespaceUri, localName, name, attributes);
+    // The element it opens in holds an element: white space there is layout.
+    if (holding() && !handOn(false))
+        return false;
+    ++m_depth;
+    m_parentOpen = false;
+    return m_content->startElement(namespaceUri, localName, name, attributes);
 }
 
 bool LimitedReader::endElement(const QString &namespaceUri, const QString &localName, const QString &name)
 {
-    --m_depth;
-    Open open = m_open.isEmpty() ? Open() : m_open.takeLast();
-    if (!open.elements && !open.text && !open.space.contains(QLatin1Char('\n')) && !handOnSpace(open))
+    if (holding() && !handOn(m_heldData || !m_heldLineEnd))
         return false;
-    return !building() || m_content->endElement(namespaceUri, localName, name);
+    --m_depth;
+    m_parentOpen = true;
+    return m_content->endElement(namespaceUri, localName, name);
 }
 
-bool LimitedReader::handOnSpace(Open &open)
+bool LimitedReader::hold(Held::Kind kind, const QString &text, const QString &data)
 {
-    const QString space = open.space;
-    open.space.clear();
-    return space.isEmpty() || !building() || m_content->characters(space);
-}
-
-// A document with a skipped entity is read again by the DOM reader's own overload; one is enough to know.
-bool LimitedReader::skippedEntity(const QString &)
-{
-    m_skippedEntities = true;
+    m_heldData = m_heldData || kind == Held::Data || kind == Held::StartSection || kind == Held::Entity;
+    m_heldLineEnd = m_heldLineEnd || (kind == Held::Space && text.contains(QLatin1Char('\n')));
+    // Only white space waits for the end of the element; what comes before any is handed on at once.
+    if (m_held.isEmpty() && kind != Held::Space)
+        return handOn(Held{kind, text, data});
+    m_held.append({kind, text, data});
     return true;
+}
+
+bool LimitedReader::handOn(bool spaces)
+{
+    const QVector<Held> held = std::move(m_held);
+    m_held.clear();
+    m_heldData = m_heldLineEnd = false;
+    for (const Held &each : held) {
+        if ((spaces || each.kind != Held::Space) && !handOn(each))
+            return false;
+    }
+    return true;
+}
+
+bool LimitedReader::handOn(const Held &held)
+{
+    switch (held.kind) {
+    case Held::Space:
+    case Held::Data:
+        return m_content->characters(held.text);
+    case Held::StartSection:
+        return m_lexical->startCDATA();
+    case Held::EndSection:
+        return m_lexical->endCDATA();
+    case Held::Comment:
+        return m_lexical->comment(held.text);
+    case Held::Instruction:
+        return m_content->processingInstruction(held.text, held.data);
+    case Held::Entity:
+        return m_content->skippedEntity(held.text);
+    }
+    return true;
+}
+
+// The DOM reader's own overload keeps a skipped entity in content alone; through this one it would keep every one
+// where the DOM stands, an attribute value's among them.
+bool LimitedReader::skippedEntity(const QString &name)
+{
+    if (!m_input->inContent())
+        return true;
+    return holding() ? hold(Held::Entity, name) : m_content->skippedEntity(name);
 }
 
 // Real documents declare no entities; a declaration is only ever the means of amplification. Parameter entities come
@@ -122,55 +170,51 @@ bool LimitedReader::startDocument()
 
 bool LimitedReader::endDocument()
 {
-    return !building() || m_content->endDocument();
+    return m_content->endDocument();
 }
 
 bool LimitedReader::startPrefixMapping(const QString &prefix, const QString &uri)
 {
-    return !building() || m_content->startPrefixMapping(prefix, uri);
+    return m_content->startPrefixMapping(prefix, uri);
 }
 
 bool LimitedReader::endPrefixMapping(const QString &prefix)
 {
-    return !building() || m_content->endPrefixMapping(prefix);
+    return m_content->endPrefixMapping(prefix);
 }
 
 bool LimitedReader::characters(const QString &text)
 {
-    const bool space = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
-        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
-    });
-    if (m_textSection || !space) {
-        if (!m_open.isEmpty()) {
-            m_open.last().space.clear(); // beside other text, as the DOM reader drops it
-            m_open.last().text = true;
-        }
-        return !building() || m_content->characters(text);
-    }
-    if (!m_open.isEmpty() && !m_open.last().text && !m_open.last().elements)
-        m_open.last().space += text;
-    return true;
+    const int references = m_input->contentReferences();
+    const bool referenced = references != m_references;
+    m_references = references;
+    // Literal white space is layout; a reference, or a text section, is data.
+    const bool layout = !m_textSection && !referenced && std::all_of(text.cbegin(), text.cend(), isXmlSpace);
+    if (holding())
+        return hold(layout ? Held::Space : Held::Data, text);
+    // Between elements, as the DOM reader drops it.
+    return layout || m_content->characters(text);
 }
 
 bool LimitedReader::ignorableWhitespace(const QString &text)
 {
-    return !building() || m_content->ignorableWhitespace(text);
+    return m_content->ignorableWhitespace(text);
 }
 
 bool LimitedReader::processingInstruction(const QString &target, const QString &data)
 {
-    return !building() || m_content->processingInstruction(target, data);
+    return holding() ? hold(Held::Instruction, target, data) : m_content->processingInstruction(target, data);
 }
 
 bool LimitedReader::attributeDecl(const QString &element, const QString &attribute, const QString &type,
                                   const QString &valueDefault, const QString &value)
 {
-    return !building() || m_decl->attributeDecl(element, attribute, type, valueDefault, value);
+    return m_decl->attributeDecl(element, attribute, type, valueDefault, value);
 }
 
 bool LimitedReader::notationDecl(const QString &name, const QString &publicId, const QString &systemId)
 {
-    return !building() || m_dtd->notationDecl(name, publicId, systemId);
+    return m_dtd->notationDecl(name, publicId, systemId);
 }
 
 bool LimitedReader::startDTD(const QString &name, const QString &publicId, const QString &systemId)
@@ -196,18 +240,18 @@ bool LimitedReader::endEntity(const QString &name)
 bool LimitedReader::startCDATA()
 {
     m_textSection = true;
-    return m_lexical->startCDATA();
+    return holding() ? hold(Held::StartSection, QString()) : m_lexical->startCDATA();
 }
 
 bool LimitedReader::endCDATA()
 {
     m_textSection = false;
-    return m_lexical->endCDATA();
+    return holding() ? hold(Held::EndSection, QString()) : m_lexical->endCDATA();
 }
 
 bool LimitedReader::comment(const QString &text)
 {
-    return m_lexical->comment(text);
+    return holding() ? hold(Held::Comment, text) : m_lexical->comment(text);
 }
 
 QT_WARNING_POP

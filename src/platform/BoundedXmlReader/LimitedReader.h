@@ -2,6 +2,7 @@
 #define LIMITED_READER_H
 
 #include "BoundedXmlReader.h"
+#include "NormalizingSource.h"
 
 #include <QVector>
 #include <QXmlSimpleReader>
@@ -12,13 +13,13 @@ QT_WARNING_DISABLE_DEPRECATED
 
 // The parser the DOM reader would make for itself, which puts itself between the parser and the DOM's handlers: an
 // element past the depth limit or with more attributes than the limit, or any entity declaration, stops the parse;
-// everything else goes on unchanged until the first reference to an undeclared entity. The DOM built from then on
-// would be thrown away (such a document is read again), so the parse goes on for the limits alone and hands the DOM
-// no more elements, text or declarations: a text of millions of such references costs no more memory than the DOM
-// reader's own read.
+// everything else goes on unchanged. A reference to an undeclared entity is kept where the DOM reader's own overload
+// keeps it, in content, and dropped in an attribute value or the document type, as that overload drops it.
 //
-// Text that is only white space is dropped as the DOM reader drops it, but for the whole text of an element that
-// holds nothing else and no line end: a value of spaces, as a conforming parser reads it.
+// Text that is only literal white space is dropped as the DOM reader drops it between elements (a character
+// reference or a text section is data, kept as a conforming parser keeps it). In an element that holds no element,
+// text is kept as a conforming parser gives it, white space beside a comment, an instruction or a text section
+// included, but for an empty element's indentation: text that is all literal white space with a line end.
 class LimitedReader : public QXmlSimpleReader,
                       private QXmlContentHandler,
                       private QXmlDeclHandler,
@@ -26,12 +27,11 @@ class LimitedReader : public QXmlSimpleReader,
                       private QXmlLexicalHandler
 {
 public:
-    explicit LimitedReader(const BoundedXmlReader::Limits &limits);
+    // `input` tells where the parser stands; it outlives the reader.
+    LimitedReader(const BoundedXmlReader::Limits &limits, const NormalizingSource *input);
 
     // The limit that stopped the parse, if one did.
     BoundedXmlReader::Result refusal() const { return m_refusal; }
-    // Whether the parse passed over a reference to an undeclared entity.
-    bool skippedEntities() const { return m_skippedEntities; }
 
     void setContentHandler(QXmlContentHandler *handler) override;
     void setDeclHandler(QXmlDeclHandler *handler) override;
@@ -40,8 +40,6 @@ public:
 
 private:
     bool refuse(BoundedXmlReader::Result refusal);
-    // Whether the DOM is still built from the events.
-    bool building() const { return !m_skippedEntities; }
 
     bool startElement(const QString &namespaceUri, const QString &localName, const QString &name,
                       const QXmlAttributes &attributes) override;
@@ -72,26 +70,36 @@ private:
     bool endCDATA() override;
     bool comment(const QString &text) override;
 
-    // Of each open element: white space not yet handed on, and what it held so far.
-    struct Open
+    // What the innermost element holds from its first white space on while it may still be a leaf, in order.
+    struct Held
     {
-        QString space;
-        bool text = false;
-        bool elements = false;
+        enum Kind { Space, Data, StartSection, EndSection, Comment, Instruction, Entity };
+        Kind kind;
+        QString text;
+        QString data; // an instruction's data
     };
-    bool handOnSpace(Open &open);
+    // Whether the innermost open element may still be a leaf: what it holds is held back until that is known.
+    bool holding() const { return m_depth > 0 && !m_parentOpen; }
+    bool hold(Held::Kind kind, const QString &text, const QString &data = QString());
+    // Hands on what was held; literal white space only when `spaces`.
+    bool handOn(bool spaces);
+    bool handOn(const Held &held);
 
     const int m_maxDepth;
     const int m_maxAttributes;
+    const NormalizingSource *const m_input;
     int m_depth = 0;
     BoundedXmlReader::Result m_refusal = BoundedXmlReader::Result::Ok;
-    bool m_skippedEntities = false;
     QXmlContentHandler *m_content = nullptr;
     QXmlDeclHandler *m_decl = nullptr;
     QXmlDTDHandler *m_dtd = nullptr;
     QXmlLexicalHandler *m_lexical = nullptr;
-    QVector<Open> m_open;
+    QVector<Held> m_held;
+    bool m_heldData = false;    // the innermost element holds data (text, a text section, an entity)
+    bool m_heldLineEnd = false; // literal white space it holds has a line end
+    bool m_parentOpen = false;  // the innermost open element holds an element
     bool m_textSection = false;
+    int m_references = 0; // the input's references in content when text was last told
 };
 
 QT_WARNING_POP

@@ -37,6 +37,7 @@ void NormalizingSource::reset()
     m_hasLow = false;
     m_queuedAt = m_queuedSize = 0;
     m_hasBack = false;
+    m_contentReferences = 0;
 }
 
 QChar NormalizingSource::rawChar()
@@ -84,6 +85,8 @@ QChar NormalizingSource::reference()
         queue(c);
         return QLatin1Char('&');
     }
+    if (m_state == State::Text)
+        ++m_contentReferences;
     queue(c);
     c = raw();
     const bool hex = c == QLatin1Char('x');
@@ -92,7 +95,8 @@ QChar NormalizingSource::reference()
         c = raw();
     }
     uint value = 0;
-    for (int digits = 0; digits < kMostDigits; ++digits, c = raw()) {
+    int digits = 0;
+    for (;; c = raw()) {
         const ushort u = c.unicode();
         const int digit = u >= '0' && u <= '9' ? u - '0'
             : hex && u >= 'a' && u <= 'f'      ? u - 'a' + 10
@@ -101,13 +105,25 @@ QChar NormalizingSource::reference()
         if (digit < 0)
             break;
         value = qMin(value * (hex ? 16u : 10u) + uint(digit), 0x110000u); // past any character, never overflowing
-        queue(c);
+        if (digits++ < kMostDigits)
+            queue(c);
     }
-    if (c == QLatin1Char(';') && m_queuedSize > (hex ? 2 : 1) && value > 0xffff && value <= 0x10ffff) {
-        m_queuedSize = 0;
-        m_low = QChar(QChar::lowSurrogate(value));
-        m_hasLow = true;
-        return QChar(QChar::highSurrogate(value));
+    // Without its ';' or its digits no reference: the parser refuses it as it came.
+    if (c == QLatin1Char(';') && digits > 0) {
+        if (value > 0x10ffff) {
+            // No character: "&#;", which the parser refuses.
+            m_queuedSize = 0;
+            queue(QLatin1Char('#'));
+        } else if (value > 0xffff) {
+            m_queuedSize = 0;
+            m_low = QChar(QChar::lowSurrogate(value));
+            m_hasLow = true;
+            return QChar(QChar::highSurrogate(value));
+        } else if (digits > kMostDigits) {
+            m_queuedSize = 0;
+            for (const QChar shorter : QStringLiteral("#x") + QString::number(value, 16))
+                queue(shorter);
+        }
     }
     queue(c);
     return QLatin1Char('&');

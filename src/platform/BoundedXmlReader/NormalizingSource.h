@@ -11,8 +11,9 @@ QT_WARNING_DISABLE_DEPRECATED
 // The characters the parser reads, as XML says a parser must see them and the DOM reader's own parser does not:
 // every line end (CR LF, or a CR alone) as one LF; in an attribute value each literal tab or line end as a space
 // (a reference to one stays the character it names); and a character reference beyond U+FFFF, in text or an
-// attribute value, as the character it names (the parser would keep only its low 16 bits). Comments, instructions,
-// text sections and the document type pass as they are, line ends aside.
+// attribute value, as the character it names (the parser would keep only its low 16 bits), however many leading
+// zeros it has. A reference past U+10FFFF names no character: the parser is handed one without digits, which it
+// refuses. Comments, instructions, text sections and the document type pass as they are, line ends aside.
 //
 // It reads from another source: a source's own next() calls next() again at the end of each block of data, which
 // in a subclass would take a character through the states twice.
@@ -26,6 +27,12 @@ public:
 
     QChar next() override;
     void reset() override;
+
+    // Whether the parser reads content (not markup, an attribute value or the document type): where it stands
+    // after the last character handed out and at most one more.
+    bool inContent() const { return m_state == State::Text || m_state == State::Open; }
+    // How many character references were read in content so far: text read with one is data, not layout.
+    int contentReferences() const { return m_contentReferences; }
 
 private:
     enum class State {
@@ -63,7 +70,8 @@ private:
     SubsetPart m_inSubset = SubsetPart::Declarations;
     QChar m_quote;
     ushort m_recent[4] = {}; // the last characters of markup whose end is looked for, the latest last
-    // Digits read of a reference: enough for leading zeros, a reference longer than that is read by the parser alone.
+    // Digits of a reference handed to the parser as they came; one with more (leading zeros) is handed over as
+    // "#x", its value's digits and ";".
     static constexpr int kMostDigits = 16;
     QChar m_low; // the second half of a character beyond U+FFFF, handed out next
     bool m_hasLow = false;
@@ -74,6 +82,7 @@ private:
     QChar m_back; // a character read after a CR, to be read again
     bool m_hasBack = false;
     int m_bang = 0; // characters read after "<!"
+    int m_contentReferences = 0;
     bool m_bangSection = false;
 };
 

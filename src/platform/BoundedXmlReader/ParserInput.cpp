@@ -19,4 +19,11 @@ ParserInput::ParserInput(const QString &text)
     m_source = std::make_unique<NormalizingSource>(m_decoded.get());
 }
 
+ParserInput::~ParserInput() = default;
+
+QXmlInputSource *ParserInput::source()
+{
+    return m_source.get();
+}
+
 QT_WARNING_POP

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class NormalizingSource;
+
 // The parser's input source is deprecated in Qt 5.15, as are the parser classes that read it.
 QT_WARNING_PUSH
 QT_WARNING_DISABLE_DEPRECATED
@@ -19,16 +21,18 @@ class ParserInput
 public:
     explicit ParserInput(const QByteArray &bytes);
     explicit ParserInput(const QString &text);
+    ~ParserInput();
 
     // What the parser reads.
-    QXmlInputSource *source() { return m_source.get(); }
+    QXmlInputSource *source();
+    const NormalizingSource *normalizing() const { return m_source.get(); }
     // The characters as decoded, before they are read as XML says.
     QXmlInputSource *decoded() { return m_decoded.get(); }
 
 private:
     QBuffer m_buffer;
     std::unique_ptr<QXmlInputSource> m_decoded;
-    std::unique_ptr<QXmlInputSource> m_source;
+    std::unique_ptr<NormalizingSource> m_source;
 };
 
 QT_WARNING_POP

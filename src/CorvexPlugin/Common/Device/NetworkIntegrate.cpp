@@ -102,16 +102,16 @@ int NetworkIntegrate::parse(const QByteArray &reply, NetworkIntegrateInfo &info)
     kalui::GenericDS document;
     if (const int bad = DeviceDocument::readXml(reply, document))
         return bad;
-    const kalui::GenericDS cgi = document.GetChildByLocalName(QStringLiteral("CGI"));
+    const kalui::GenericDS cgi = document.findChild(QStringLiteral("CGI"));
     if (!cgi.isEmpty()) {
         info.cgiPresent = true;
-        info.cgiEnable = cgi.GetChildByLocalName(QStringLiteral("enable")).GetValue().toUtf8();
-        info.certificateType = cgi.GetChildByLocalName(QStringLiteral("certificateType")).GetValue().toUtf8();
+        info.cgiEnable = cgi.findChild(QStringLiteral("enable")).GetValue().toUtf8();
+        info.certificateType = cgi.findChild(QStringLiteral("certificateType")).GetValue().toUtf8();
     }
-    const kalui::GenericDS onvif = document.GetChildByLocalName(QStringLiteral("ONVIF"));
+    const kalui::GenericDS onvif = document.findChild(QStringLiteral("ONVIF"));
     if (!onvif.isEmpty()) {
         info.onvifPresent = true;
-        info.onvifEnable = onvif.GetChildByLocalName(QStringLiteral("enable")).GetValue().toUtf8();
+        info.onvifEnable = onvif.findChild(QStringLiteral("enable")).GetValue().toUtf8();
     }
     return CodeSuccess;
 }

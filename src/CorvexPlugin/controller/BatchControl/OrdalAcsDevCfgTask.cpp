@@ -144,7 +144,7 @@ int OrdalAcsDevCfgTask::parseDoorCount(const QByteArray &reply, int *error)
     const int bad = DeviceDocument::readXml(reply, tree);
     if (error)
         *error = bad;
-    const kalui::GenericDS doors = tree.GetChildByLocalName("doorNo");
+    const kalui::GenericDS doors = tree.findChild("doorNo");
     if (bad || doors.isEmpty())
         return 0;
     bool number = false;

@@ -74,7 +74,7 @@ int OrdalConfigTask::rewriteJson(int userId, const QString &path, int item, cons
 
 void OrdalConfigTask::setChildText(kalui::GenericDS &parent, const QString &name, bool flag, const QString &value)
 {
-    kalui::GenericDS child = flag ? parent.GetChildByLocalName(name) : kalui::GenericDS();
+    kalui::GenericDS child = flag ? parent.findChild(name) : kalui::GenericDS();
     if (!child.isEmpty())
         child.SetValue(value);
 }
@@ -82,7 +82,7 @@ void OrdalConfigTask::setChildText(kalui::GenericDS &parent, const QString &name
 void OrdalConfigTask::setLeafText(kalui::GenericDS &root, const QString &parent, const QString &leaf, bool flag,
                                   const QString &value)
 {
-    kalui::GenericDS node = flag ? root.GetChildByLocalName(parent) : kalui::GenericDS();
+    kalui::GenericDS node = flag ? root.findChild(parent) : kalui::GenericDS();
     if (!node.isEmpty())
         setChildText(node, leaf, flag, value);
 }

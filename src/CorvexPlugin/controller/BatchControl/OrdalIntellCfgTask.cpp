@@ -30,7 +30,7 @@ void OrdalIntellCfgTask::execute()
         setChildText(root, "maxDistance", m_config.maxDistanceFlag, m_config.maxDistance);
     });
     rewriteXml(user, "AccessControl/IdentityTerminal", ItemAcsIdentityTerminal, [this](kalui::GenericDS &root) {
-        kalui::GenericDS eco = root.GetChildByLocalName("ecoMode");
+        kalui::GenericDS eco = root.findChild("ecoMode");
         if (eco.isEmpty())
             return;
         setChildText(eco, "faceMatchThreshold1", m_config.ecoFaceMatchThreshold1Flag,

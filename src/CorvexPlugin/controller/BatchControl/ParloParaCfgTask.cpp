@@ -27,7 +27,7 @@ QByteArray cutReply(const QByteArray &reply)
 
 void setChild(kalui::GenericDS &root, const QString &name, const QString &value)
 {
-    kalui::GenericDS child = root.GetChildByLocalName(name);
+    kalui::GenericDS child = root.findChild(name);
     if (!child.isEmpty()) {
         child.SetValue(value);
         return;
@@ -104,7 +104,7 @@ kalui::GenericDS ParloParaCfgTask::getParloConfig(HttpClient &client, int &statu
     }
     if (DeviceDocument::isRoot(tree, QStringLiteral("Parlo")))
         return tree;
-    const kalui::GenericDS statusCode = tree.GetChildByLocalName(QStringLiteral("statusCode"));
+    const kalui::GenericDS statusCode = tree.findChild(QStringLiteral("statusCode"));
     status = statusCode.isEmpty() ? int(CodeBadReply) : ApiStatusBase + statusCode.GetValue().trimmed().toInt();
     return kalui::GenericDS();
 }

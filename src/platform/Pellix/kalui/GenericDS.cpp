@@ -191,10 +191,9 @@ bool GenericDS::toBytes(QByteArray &bytes, qint64 maxBytes, QString *reason) con
             continue;
         int invalid = 0;
         QByteArray written = encoded(codec, text, &invalid);
-        // What the writer leaves as it is though the codec cannot hold it has no reference form that reads back.
+        // What the writer leaves as it is though the codec cannot hold it has no reference form.
         if (invalid > 0)
-            return fail(QStringLiteral("a name or other markup, or a value's character outside the basic plane, "
-                                       "holds characters %1 cannot hold")
+            return fail(QStringLiteral("a name or other markup holds characters %1 cannot hold")
                             .arg(QString::fromLatin1(codec->name())));
         // Ahead of the declaration the parser's input would not find it.
         written.remove(0, leadOf(codec));
@@ -299,13 +298,14 @@ bool GenericDS::hasChild(const QString &name) const
     return !m_node.isNull() && !m_node.firstChildElement(name).isNull();
 }
 
-GenericDS GenericDS::GetChildByLocalName(const QString &name) const
+GenericDS GenericDS::findChild(const QString &name) const
 {
     if (m_node.isNull())
         return GenericDS();
     const QString space = XmlNamespace::of(m_node);
     for (QDomElement child = m_node.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        if (XmlNamespace::localName(child.tagName()) == name && XmlNamespace::of(child) == space)
+        if (child.tagName() == name
+            || (XmlNamespace::localName(child.tagName()) == name && XmlNamespace::of(child) == space))
             return GenericDS(*this, child);
     }
     return GenericDS();

@@ -38,14 +38,14 @@ public:
     // same bytes in any process. A document type is written as the DOM keeps it: its name, identifiers and
     // notations; the element and attribute declarations the text held are not. False with the reason, `bytes` empty,
     // when even one line is larger than maxBytes, when a name, comment or other markup holds a character the
-    // encoding cannot hold, or a value one outside the basic plane (the reader reads no reference to one back), or
-    // when the bytes would not read back as the text written (an encoding that writes the markup in other bytes).
+    // encoding cannot hold, or when the bytes would not read back as the text written (an encoding that writes the
+    // markup in other bytes).
     bool toBytes(QByteArray &bytes, qint64 maxBytes, QString *reason = nullptr) const;
     // The encoding toBytes writes in, by the name a declaration gives it.
     QString encodingName() const;
     // The whole document as text, indented by `indent` spaces (readable by loadXmlString), with the character
-    // references SaveXML writes; characters outside the basic plane stay as they are. On one line when the indented
-    // text would be larger than a settings file may be; empty when even that is.
+    // references SaveXML writes. On one line when the indented text would be larger than a settings file may be;
+    // empty when even that is.
     QString toString(int indent = 1) const;
 
     bool isEmpty() const { return m_node.isNull(); }
@@ -60,9 +60,10 @@ public:
     GenericDS GetChild(int index) const;
     GenericDS GetChildByName(const QString &name) const;
     bool hasChild(const QString &name) const;
-    // The first child element of this local name in this element's namespace, whatever prefix either is written
-    // with (a device may write its namespace as the default one or under a prefix); empty for none.
-    GenericDS GetChildByLocalName(const QString &name) const;
+    // The first child element named `name` as written, or of local name `name` in this element's namespace,
+    // whatever prefix either is written with (a device may write its namespace as the default one or under a
+    // prefix); empty for none. A child of that local name in another namespace is another element.
+    GenericDS findChild(const QString &name) const;
     // Appends a new child element (making it the root when the tree is empty); an empty tree when the child
     // would lie deeper than the reader's depth limit.
     GenericDS AddChild(const QString &name, const QString &value = QString());

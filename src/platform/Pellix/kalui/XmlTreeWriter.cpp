@@ -151,7 +151,10 @@ void XmlTreeWriter::open(const QDomNode &node, int depth)
 
 void XmlTreeWriter::close(const QDomElement &element, int depth)
 {
-    if (!element.lastChild().isText())
+    const bool leaf = !m_leaves.empty() && m_leaves.back();
+    if (!m_leaves.empty())
+        m_leaves.pop_back();
+    if (!leaf && !element.lastChild().isText())
         indentFor(depth);
     m_text += QLatin1String("</") + element.tagName() + QLatin1Char('>');
     breakAfter(element);
@@ -183,6 +186,11 @@ void XmlTreeWriter::writeType(const QDomDocumentType &type)
 
 void XmlTreeWriter::openElement(const QDomElement &element, int depth)
 {
+    // What an element that holds no element holds is its text, written as it stands: the reader keeps white space
+    // beside a comment there.
+    const bool leaf = element.firstChildElement().isNull();
+    if (element.hasChildNodes())
+        m_leaves.push_back(leaf);
     if (!element.previousSibling().isText())
         indentFor(depth);
     m_text += QLatin1Char('<') + element.tagName();
@@ -199,16 +207,18 @@ void XmlTreeWriter::openElement(const QDomElement &element, int depth)
         return;
     }
     m_text += QLatin1Char('>');
-    if (!element.firstChild().isText() && m_indent != -1)
+    if (!leaf && !element.firstChild().isText() && m_indent != -1)
         m_text += QLatin1Char('\n');
 }
 
 void XmlTreeWriter::writeLine(const QDomNode &node, int depth, const QString &markup)
 {
-    if (!node.previousSibling().isText())
+    const bool inLeaf = depth > 0 && !m_leaves.empty() && m_leaves.back();
+    if (!inLeaf && !node.previousSibling().isText())
         indentFor(depth);
     m_text += markup;
-    breakAfter(node);
+    if (!inLeaf)
+        breakAfter(node);
 }
 
 void XmlTreeWriter::indentFor(int depth)
@@ -230,6 +240,13 @@ void XmlTreeWriter::appendEscaped(const QString &value, bool attribute)
         return;
     }
     const bool allEncodable = m_holdsEveryCharacter || holds(value);
+    // Text of literal white space alone reads back as layout and is dropped: between elements all of it, in an
+    // element that holds no element where it has a line end. Written by reference, it is data.
+    const bool spaceAlone = !attribute && std::all_of(value.cbegin(), value.cend(), [](QChar c) {
+        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+    });
+    const bool betweenElements = spaceAlone && (m_leaves.empty() || !m_leaves.back());
+    const bool lineEnds = betweenElements || (spaceAlone && value.contains(QLatin1Char('\n')));
     for (int i = 0; i < value.size() && !overflowed(); ++i) {
         const QChar c = value.at(i);
         switch (c.unicode()) {
@@ -258,8 +275,19 @@ void XmlTreeWriter::appendEscaped(const QString &value, bool attribute)
             m_text += reference(c.unicode());
             continue;
         case '\n':
+            if (attribute || lineEnds) {
+                m_text += reference(c.unicode());
+                continue;
+            }
+            break;
         case '\t':
-            if (attribute) {
+            if (attribute || betweenElements) {
+                m_text += reference(c.unicode());
+                continue;
+            }
+            break;
+        case ' ':
+            if (betweenElements) {
                 m_text += reference(c.unicode());
                 continue;
             }
@@ -270,11 +298,13 @@ void XmlTreeWriter::appendEscaped(const QString &value, bool attribute)
         if (!c.isSurrogate()) {
             appendCharacter(c, allEncodable);
         } else if (c.isHighSurrogate() && i + 1 < value.size() && value.at(i + 1).isLowSurrogate()) {
-            // A character outside the basic plane has no reference form the DOM reader reads back (it cuts the
-            // code to 16 bits), so it is written as it is even where the codec cannot hold it, as a name is,
-            // and such a text is not saved.
-            m_text += c;
-            m_text += value.at(++i);
+            const QChar low = value.at(++i);
+            if (allEncodable || holdsCharacter(c, low)) {
+                m_text += c;
+                m_text += low;
+            } else {
+                m_text += reference(QChar::surrogateToUcs4(c, low));
+            }
         } else {
             // Half a pair is no character, and no reader takes a reference to one.
             appendCharacter(QChar(QChar::ReplacementCharacter), false);
@@ -313,6 +343,15 @@ bool XmlTreeWriter::holdsCharacter(QChar c)
     if (judged == 0)
         judged = holds(QString(c)) ? 1 : 2;
     return judged == 1;
+}
+
+bool XmlTreeWriter::holdsCharacter(QChar high, QChar low)
+{
+    const uint code = QChar::surrogateToUcs4(high, low);
+    auto judged = m_judgedBeyond.find(code);
+    if (judged == m_judgedBeyond.end())
+        judged = m_judgedBeyond.insert(code, holds(QString(high) + low));
+    return judged.value();
 }
 
 bool XmlTreeWriter::write(const QDomDocument &document, int indent, const QTextCodec *codec, qint64 maxBytes,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDomDocument>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -12,8 +13,10 @@ namespace kalui {
 
 // Writes a DOM document as text that reads back to the same document, laid out as the DOM's own writer does
 // (child elements indented, mixed content left as it is). Unlike that writer it puts no line break after a
-// processing instruction that text follows, keeps carriage returns in text as references, writes half of a
-// surrogate pair, which no reader takes, as U+FFFD, writes an element's attributes sorted by name (the DOM keeps
+// processing instruction that text follows, nor any layout inside an element that holds no element (the reader
+// keeps white space there beside a comment), keeps carriage returns in text as references, and a text of white space
+// alone by reference where the reader would take it for layout (between elements, or with a line end), writes half of
+// a surrogate pair, which no reader takes, as U+FFFD, writes an element's attributes sorted by name (the DOM keeps
 // them in a hash whose order changes from run to run), and writes a declaration the reader took although one of its
 // values holds a quote mark or other markup as one that reads back. Walks the tree without recursion.
 class XmlTreeWriter
@@ -22,9 +25,8 @@ public:
     // The document indented by `indent` spaces a level (-1: no line breaks) into `text`; false, `text` left empty,
     // as soon as the text grows past `maxBytes` bytes in `codec` (counted exactly for UTF-8, UTF-16 and UTF-32, at a
     // byte a character for other codecs, whose text the caller measures once encoded). A character of a text or
-    // attribute value that `codec` cannot hold is written as a character reference, except one outside the basic
-    // plane: the DOM reader reads no reference to such a character back, so it is written as it is, as names and
-    // other markup are. Whoever encodes the text checks that `codec` can hold all of it. The document type is
+    // attribute value that `codec` cannot hold is written as a character reference; names and other markup are
+    // written as they are, and whoever encodes the text checks that `codec` can hold all of it. The document type is
     // written as the DOM keeps it: its name, identifiers and notations (in name order), none of the element and
     // attribute declarations the text held.
     static bool write(const QDomDocument &document, int indent, const QTextCodec *codec, qint64 maxBytes,
@@ -63,6 +65,7 @@ private:
     bool holds(const QString &text) const;
     // holds() for one character, each judged once a write.
     bool holdsCharacter(QChar c);
+    bool holdsCharacter(QChar high, QChar low);
     // The declaration's text between "<?xml " and "?>".
     QString declaration(const QString &data) const;
 
@@ -73,9 +76,11 @@ private:
     const Width m_width;
     const bool m_holdsEveryCharacter;
     bool m_tooLong = false;
-    int m_counted = 0;            // characters of m_text counted in m_bytes
-    qint64 m_bytes = 0;           // what they take in the codec, at least
-    std::vector<quint8> m_judged; // a character's judgement by holdsCharacter: 0 not yet, 1 held, 2 not
+    int m_counted = 0;                // characters of m_text counted in m_bytes
+    qint64 m_bytes = 0;               // what they take in the codec, at least
+    std::vector<quint8> m_judged;     // a character's judgement by holdsCharacter: 0 not yet, 1 held, 2 not
+    QHash<uint, bool> m_judgedBeyond; // the same for characters outside the basic plane
+    std::vector<bool> m_leaves;       // of each open element, whether it holds no element
 };
 
 } // namespace kalui

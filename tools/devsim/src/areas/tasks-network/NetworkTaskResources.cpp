@@ -55,14 +55,17 @@ DEVSIM_REGISTER_ORDAL("GET", kParloPath, [](DeviceState &device, const ResourceR
     return reply;
 });
 
-// The device takes a Parlo document whose switch reads "true" or "false" and whose port is 1 to 65535.
+// The device takes a Parlo document (its namespace under any prefix) whose switch reads "true" or "false" and whose
+// port is 1 to 65535.
 DEVSIM_REGISTER_ORDAL("PUT", kParloPath, [](DeviceState &device, const ResourceRequest &request) {
     pt::ptree tree;
-    if (!parseXml(request.body, tree) || tree.front().first != "Parlo")
+    if (!parseXml(request.body, tree) || localName(tree.front().first) != "Parlo")
         return statusReply(request.path, 400, 5, "Invalid XML Format", "badXmlFormat");
     const pt::ptree &root = tree.front().second;
-    const int port = root.get<int>("portNo", -1);
-    if (!isSwitchText(root.get<std::string>("enabled", "")) || port < 1 || port > 65535)
+    const pt::ptree *enabled = child(root, "enabled");
+    const pt::ptree *portNo = child(root, "portNo");
+    const int port = portNo ? portNo->get_value<int>(-1) : -1;
+    if (!enabled || !isSwitchText(enabled->data()) || port < 1 || port > 65535)
         return statusReply(request.path, 400, 6, "Invalid XML Content", "badParameters");
     device.setDocument(kParloPath, request.body);
     ++device.counters["parloWrites"];
