@@ -174,6 +174,7 @@ private slots:
     void theLogShowsSerialsAsThePageDoes();
     void deviceHeardWhileLocatingIsNotPassedOver();
     void aSecondRequestWaitsForTheLocate();
+    void aClearupWhileLocatingWinsNothing();
     void pageNeverCountsARefusedActivation_data();
     void pageNeverCountsARefusedActivation();
     void windowRefusesEveryRoute_data();
@@ -971,6 +972,33 @@ void TestDiscoveryImpostor::aSecondRequestWaitsForTheLocate()
         QVERIFY(results[size_t(i)] < 1);
         QCOMPARE(errors[size_t(i)], int(QUARN_ERROR_ANOTHER_ANSWERS));
     }
+    QCOMPARE(fake.requests(), 0);
+    QCOMPARE(real.requests(), 0);
+}
+
+// Discovery does not run. A request locates a device: the device answers at once, the impostor 300 ms later, and a
+// clear-up comes between the two. The device's answer went with the clear-up and no inquiry follows it, so the
+// impostor's answer alone must not count: neither this request nor the next one reaches it.
+void TestDiscoveryImpostor::aClearupWhileLocatingWinsNothing()
+{
+    const QUARN_DEVICE_INFO_V40 device = deviceRecord(kSerial, kMac);
+    Peer real(device);
+    Peer fake(device);
+    QVERIFY(real.open());
+    QVERIFY(fake.open());
+    qputenv("CORVEX_QUARN_TARGETS", QByteArray::fromStdString(real.target() + "," + fake.target()));
+    real.answerTargeted(0);
+    fake.answerTargeted(300);
+    int result = 0;
+    std::thread request([&] { result = QUARN_ActivateDevice(kSerial, kPassword); });
+    const bool asked = QTest::qWaitFor([&] { return real.targetedInquiries() > 0; }, int(TestTime::bound(10000)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const int cleared = QUARN_Clearup();
+    request.join();
+    QVERIFY(asked);
+    QCOMPARE(cleared, 1);
+    QVERIFY(result < 1);
+    QVERIFY(QUARN_ActivateDevice(kSerial, kPassword) < 1);
     QCOMPARE(fake.requests(), 0);
     QCOMPARE(real.requests(), 0);
 }

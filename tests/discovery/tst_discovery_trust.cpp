@@ -602,9 +602,14 @@ int markerReports()
     return g_markerReports;
 }
 
+// How a serial or MAC that could not even be noted comes back: heard again with another key, or asked for by the
+// other kind through a key it shares.
+enum class Return { HeardAgain, AskedFor };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Promise::Kind)
+Q_DECLARE_METATYPE(Return)
 
 class TestDiscoveryTrust : public QObject
 {
@@ -618,6 +623,8 @@ private slots:
     void aKeyWithoutRoomKeepsItsDeviceRefused_data();
     void aKeyWithoutRoomKeepsItsDeviceRefused();
     void aSerialNotEvenNotedStaysLost();
+    void aLostNameIsHeldToTheBound_data();
+    void aLostNameIsHeldToTheBound();
     void requestsKeepTheRule_data();
     void requestsKeepTheRule();
 
@@ -770,6 +777,46 @@ void TestDiscoveryTrust::aSerialNotEvenNotedStaysLost()
     scene.clear();
     scene.hear(kSerials[0], kMacs[0], 0, 0);
     QCOMPARE(describe(scene.verdict(true, kSerials[0])), QByteArray("trusted key 0 from 0"));
+}
+
+void TestDiscoveryTrust::aLostNameIsHeldToTheBound_data()
+{
+    QTest::addColumn<Return>("how");
+    QTest::addColumn<int>("pastMs"); // after exactly the offline time of silence
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("heard again at the bound") << Return::HeardAgain << 0 << QByteArray("crowded");
+    QTest::newRow("heard again past the bound") << Return::HeardAgain << 1 << QByteArray("trusted key 1 from 1");
+    QTest::newRow("asked for at the bound") << Return::AskedFor << 0 << QByteArray("crowded");
+    QTest::newRow("asked for past the bound") << Return::AskedFor << 1 << QByteArray("unknown");
+}
+
+// A table of two pairs, full, with its notes full: a serial or MAC heard then has no place at all. Silent for exactly
+// the offline time it has not been silent for longer, so every key heard for it still counts: heard again with
+// another key, or asked for through a key it was heard with, it is not trusted. A millisecond later it is new.
+void TestDiscoveryTrust::aLostNameIsHeldToTheBound()
+{
+    QFETCH(Return, how);
+    QFETCH(int, pastMs);
+    QFETCH(QByteArray, expected);
+    Scene scene(2);
+    if (how == Return::HeardAgain) {
+        scene.hear(kFillSerials[0], kFillMacs[0], 5);
+        scene.hear("QTNOTE01", "02:dd:00:00:00:01", 6);
+        scene.pass(Ms(1));
+        scene.hear(kSerials[0], kMacs[0], 0, 0); // the device: neither its serial nor its MAC is noted
+        scene.pass(Scene::kOffline + Ms(pastMs));
+        scene.hear(kSerials[0], kMacs[1], 1, 1); // the impostor, the MAC in capitals
+        QCOMPARE(describe(scene.verdict(true, kSerials[0])), expected);
+        QCOMPARE(describe(scene.verdict(false, kMacs[0])), expected);
+    } else {
+        scene.hear(kSerials[0], kMacs[0], 0, 0); // the device takes both places
+        scene.hear("QTNOTE01", "02:dd:00:00:00:01", 6);
+        scene.pass(Ms(1));
+        scene.hear(kSerials[0], kMacs[2], 0, 0); // its key under another MAC, which is not noted
+        scene.hear(kSerials[1], kMacs[2], 1, 1); // and that MAC with another key
+        scene.pass(Scene::kOffline + Ms(pastMs));
+        QCOMPARE(describe(scene.verdict(true, kSerials[0])), expected);
+    }
 }
 
 bool TestDiscoveryTrust::startDiscovery(int maxDevices)
