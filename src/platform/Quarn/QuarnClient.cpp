@@ -37,6 +37,8 @@ bool decodeFrom(const QuarnSocket &socket, QuarnWire::Message &message, QuarnEnd
 bool locate(const QuarnSocket &socket, const QuarnSettings &settings, bool bySerial, const std::string &target,
             Clock::time_point deadline)
 {
+    QuarnDiscovery &discovery = QuarnDiscovery::instance();
+    const uint64_t round = discovery.round();
     const std::string datagram = QuarnDiscovery::inquiry(bySerial, target, 0);
     for (const QuarnEndpoint &endpoint : settings.targets)
         socket.sendTo(endpoint, datagram);
@@ -55,7 +57,7 @@ bool locate(const QuarnSocket &socket, const QuarnSettings &settings, bool bySer
                 answered = true;
                 end = std::min(deadline, Clock::now() + window);
             }
-            QuarnDiscovery::instance().hearAnswer(record, answer, end);
+            discovery.hearAnswer(record, answer, end, round);
         }
     }
     return answered;

@@ -170,12 +170,16 @@ QuarnTrust::Verdict QuarnDiscovery::findContact(bool bySerial, const std::string
 }
 
 void QuarnDiscovery::hearAnswer(const QUARN_DEVICE_INFO_V40 &record, const QuarnContact &contact,
-                                Clock::time_point settled)
+                                Clock::time_point settled, uint64_t round)
 {
     std::string note;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         followSettings();
+        // It answers an inquiry sent before a clear-up, and no inquiry of discovery follows to hear every device
+        // again: the device's own answer may have gone with the clear-up, so this one never counts on its own.
+        if (round != m_round && !m_running)
+            settled = Clock::time_point::max();
         note = hear(record, contact, settled);
     }
     if (!note.empty())

@@ -34,10 +34,13 @@ public:
     // The one device a request by serial or by MAC text may be sealed for (see QuarnTrust).
     QuarnTrust::Verdict findContact(bool bySerial, const std::string &target, QuarnContact &contact,
                                     std::chrono::steady_clock::time_point &settled);
+    // Clear-ups so far: a locate notes it before its inquiry leaves.
+    uint64_t round() const { return m_round; }
     // Takes an answer heard outside discovery (a request locating its device) into what discovery has heard.
-    // What it tells counts from settled on: the end of that request's listening.
+    // What it tells counts from settled on: the end of that request's listening. round: round() before the
+    // inquiry it answers left.
     void hearAnswer(const QUARN_DEVICE_INFO_V40 &record, const QuarnContact &contact,
-                    std::chrono::steady_clock::time_point settled);
+                    std::chrono::steady_clock::time_point settled, uint64_t round);
 
     // Builds an inquiry, targeted at one device when key is not empty.
     static std::string inquiry(bool bySerial, const std::string &key, int spreadMs);

@@ -37,7 +37,8 @@ QuarnTrust::Verdict QuarnTrust::find(bool bySerial, const std::string &target, C
                                      QuarnContact &contact, std::string &reason, Clock::time_point &settled)
 {
     expire(now);
-    if (now < m_lostUntil) {
+    // To the bound itself, as a serial or MAC silent for exactly the offline time still holds its keys.
+    if (now <= m_lostUntil) {
         reason = "more devices answered than can be told apart";
         return Verdict::Crowded;
     }
@@ -122,7 +123,7 @@ void QuarnTrust::add(bool isSerial, const std::string &name, const std::string &
         }
     }
     if (m_pairs >= m_maxPairs) {
-        heard.crowded = heard.crowded || now >= m_lostUntil;
+        heard.crowded = heard.crowded || now > m_lostUntil;
         m_lostUntil = now + m_offline;
         heard.held = false;
         lose(isSerial, name, key, holder, now);
@@ -206,7 +207,7 @@ QuarnTrust::Holders::iterator QuarnTrust::newHolder(bool isSerial, const std::st
 {
     const auto holder = m_holders.insert(m_holders.end(), Holder{isSerial, name, now, {}, false, {}, false});
     (isSerial ? m_serials : m_macs).emplace(name, holder);
-    if (now < m_unnotedUntil) {
+    if (now <= m_unnotedUntil) {
         markLost(*holder);
         markOverflowed(*holder);
     }

@@ -114,8 +114,9 @@ private:
     size_t m_pairs = 0;
     size_t m_notes = 0;                // lost holders without a pair, and dropped keys noted
     std::array<int, 2> m_overflowed{}; // overflowed serials, MACs
-    Clock::time_point m_lostUntil;     // a pair found no room: until then nothing is trusted
-    Clock::time_point m_unnotedUntil;  // a lost serial or MAC could not be noted: until then a new one is lost
+    Clock::time_point m_lostUntil;     // a pair found no room: until then, itself included, nothing is trusted
+    Clock::time_point m_unnotedUntil;  // a lost serial or MAC could not be noted: until then, itself included, a new
+                                       // one is lost
     Clock::time_point m_settledUntil;  // every pair counts from then
     Clock::duration m_offline;
     size_t m_maxPairs;
