@@ -136,6 +136,18 @@ private:
     QByteArray m_before;
 };
 
+// The peer announces every 100 ms for that long, as an impostor that keeps a device's serial alive.
+bool keepAnnouncing(Peer &peer, int ms)
+{
+    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(ms);
+    while (Clock::now() < until) {
+        if (!peer.announce())
+            return false;
+        QTest::qWait(100);
+    }
+    return true;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Operation)
@@ -592,11 +604,7 @@ void TestDiscoveryImpostor::theDeviceSilenceKeepsTheDoubt()
     QVERIFY(listedBoth);
     QCOMPARE(failure(operation, device), int(QUARN_ERROR_ANOTHER_ANSWERS));
 
-    const Clock::time_point quiet = Clock::now() + std::chrono::milliseconds(kOfflineMs * 2);
-    while (Clock::now() < quiet) {
-        QVERIFY(fake.announce());
-        QTest::qWait(100);
-    }
+    QVERIFY(keepAnnouncing(fake, kOfflineMs * 2));
     QVERIFY(handled(fake, copy));
     QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 3), 1, int(TestTime::bound(10000))); // the device has gone
     QCOMPARE(failure(operation, device), expected);
@@ -822,11 +830,7 @@ void TestDiscoveryImpostor::aKeyWithoutRoomKeepsItsDeviceRefused()
         QVERIFY(fake.announce(deviceRecord(("QI8810" + std::to_string(10 + i)).c_str(), mac.c_str()), true));
     }
     QVERIFY(handled(real, device));
-    const Clock::time_point quiet = Clock::now() + std::chrono::milliseconds(kOfflineMs * 2);
-    while (Clock::now() < quiet) {
-        QVERIFY(fake.announce());
-        QTest::qWait(100);
-    }
+    QVERIFY(keepAnnouncing(fake, kOfflineMs * 2));
     QCOMPARE(failure(operation, operation == NetworkChange ? copy : device), int(QUARN_ERROR_TOO_MANY_ANSWERS));
     QCOMPARE(fake.requests(), 0);
     QCOMPARE(real.requests(), 0);

@@ -2,9 +2,10 @@
 
 #include "controller/QuarnCommon/QuarnRecordMapping.h"
 
+#include "SafeFileWriter.h"
+
 #include <QDateTime>
 #include <QDir>
-#include "SafeFileWriter.h"
 
 namespace CorvexPlugin {
 

@@ -11,14 +11,10 @@ QuarnFuncDelegate::QuarnFuncDelegate(QObject *parent)
 
 void QuarnFuncDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const int column = index.column();
-    if (column != QuarnFuncModel::SerialColumn && column != QuarnFuncModel::MacColumn) {
-        kalui::TreeViewWithLeftPixmapDelegate::paint(painter, option, index);
-        return;
-    }
-    QStyleOptionViewItem middle(option);
-    middle.textElideMode = Qt::ElideMiddle;
-    kalui::TreeViewWithLeftPixmapDelegate::paint(painter, middle, index);
+    QStyleOptionViewItem look(option);
+    if (index.column() == QuarnFuncModel::SerialColumn || index.column() == QuarnFuncModel::MacColumn)
+        look.textElideMode = Qt::ElideMiddle;
+    kalui::TreeViewWithLeftPixmapDelegate::paint(painter, look, index);
 }
 
 } // namespace CorvexPlugin
