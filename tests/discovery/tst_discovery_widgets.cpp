@@ -8,6 +8,9 @@
 #include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnToolBar.h"
 #include "ui/SimpleWidget/LogInWidget/LogInWidget.h"
 
+#include "HeaderDrag.h"
+#include "PaintedText.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -196,8 +199,8 @@ private slots:
                                                  << QByteArray("\xfd"
                                                                "02:ab:cd:00:00:10\xff");
     }
-    // Serials are long and differ at the end, where a look-alike's escape stands too: a serial or MAC too long for its
-    // column shows both its ends, and its tool tip reads the whole text shown for it.
+    // Serials are long and differ at the end, where a look-alike's escape stands too: a serial or MAC too long for the
+    // column the user narrowed shows both its ends on one line, and its tool tip reads the whole text shown for it.
     void longCellsKeepBothEnds()
     {
         QFETCH(int, column);
@@ -218,6 +221,7 @@ private slots:
         }
         QTRY_COMPARE(page.model()->rowCount(), 3);
         QuarnFuncView *view = page.view();
+        HeaderDrag::sectionEdge(view->horizontalHeader(), column, column == QuarnFuncModel::SerialColumn ? 150 : 130);
         QTest::mouseMove(view->viewport(), QPoint(5, view->viewport()->height() - 5)); // no row under the mouse
         QCoreApplication::processEvents();
         QImage images[2];
@@ -227,6 +231,8 @@ private slots:
             QCOMPARE(page.model()->text(row, column), shown);
             QVERIFY2(view->fontMetrics().horizontalAdvance(shown) > view->columnWidth(column), "the text fits anyway");
             const QModelIndex cell = view->model()->index(row, column);
+            const QStringList lines = PaintedText::cell(view, cell).lines;
+            QVERIFY2(PaintedText::bothEnds(lines, shown), qPrintable(lines.join(QStringLiteral(" / "))));
             const QRect area = view->visualRect(cell);
             images[i] = view->viewport()->grab(area).toImage();
             QHelpEvent help(QEvent::ToolTip, area.center(), view->viewport()->mapToGlobal(area.center()));

@@ -1,23 +1,31 @@
 // At 1280 by 800, in English and in Chinese, the window cuts no text: the device table's headers, and every label,
-// header and the confirm button of the inspection panel on each of its pages.
+// header and the confirm button of the inspection panel on each of its pages; every serial and MAC of the device
+// table and the discovery page reads whole on one line.
+#include "HeaderDrag.h"
 #include "PageFixture.h"
+#include "PaintedText.h"
+#include "ProgramLanguage.h"
 
+#include "controller/QuarnCommon/QuarnRecordMapping.h"
 #include "ui/BaseWidget/BaseWidget.h"
 #include "ui/CorvexFunctions/DeviceCheckWidget.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
 #include "ui/MainWidget/DeviceMultiPageTableView.h"
 #include "ui/MainWidget/MainWindow.h"
+#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
+#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncView.h"
+#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.h"
 
 #include "kalui/HeaderView.h"
 #include "kalui/PushButton.h"
+#include "kalui/Skin.h"
 #include "kalui/TableView.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
-#include <QTranslator>
 #include <QtTest>
 
+#include <cstring>
 #include <memory>
 
 using namespace CorvexPlugin;
@@ -55,6 +63,46 @@ QStringList cutTexts(const QWidget *root)
     return cut;
 }
 
+// Serials that differ only where a cut would fall: at the end, by an invisible character, by a backslash written out,
+// in the middle; the longest a device can send in printable characters.
+const QByteArray kSerials[] = {
+    "CVX-C2140-N20230109100000020LONG-TAIL-A1",
+    "CVX-C2140-N20230109100000020LONG-TAIL-A2",
+    "CVX-C2140-N20230109100000020LONG-TAIL-A\xe2\x80\x8b"
+    "1",
+    "CVX-C2140-N20230109100000020LONG-TAIL/A1",
+    "CVX-LOOK\\u200B-0001",
+    "CVX-LOOK\xe2\x80\x8b-0001",
+    "CVX-2CD2143G2-IS-20211012AAWRG1234567",
+    "CVX-2CD2ZZZZZZZZZZZZZZZZZZZZZZZ234567",
+    "CVX-WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
+};
+
+QUARN_DEVICE_INFO_V40 announced(const QByteArray &serial, int number)
+{
+    QUARN_DEVICE_INFO_V40 record{};
+    std::memcpy(record.serialNumber, serial.constData(), qMin(size_t(serial.size()), sizeof(record.serialNumber)));
+    const QByteArray mac = QByteArray("02:ab:cd:00:00:") + QByteArray::number(10 + number)
+        + (number % 2 ? "\xe2\x80\x8b" : "");
+    std::memcpy(record.macAddress, mac.constData(), size_t(mac.size()));
+    std::strcpy(record.ipv4Address, "127.0.95.9");
+    return record;
+}
+
+// The lines each cell of a column paints (sorted), and the cells whose text runs past their edge.
+QStringList paintedColumn(QAbstractItemView *view, int column, QStringList *runOver)
+{
+    QStringList shown;
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        const PaintedText::Cell cell = PaintedText::cell(view, view->model()->index(row, column));
+        shown << cell.lines.join(QStringLiteral(" / "));
+        if (!cell.inside)
+            *runOver << shown.last();
+    }
+    shown.sort();
+    return shown;
+}
+
 } // namespace
 
 class TestMainwindowTextfit : public QObject
@@ -63,19 +111,23 @@ class TestMainwindowTextfit : public QObject
 
 private:
     TestProgramFolder m_home;
-    QList<QTranslator *> m_translators;
+    std::unique_ptr<ProgramLanguage> m_language;
 
     void loadLanguage(const QString &suffix)
     {
-        const QDir folder(qEnvironmentVariable("CORVEX_BIN_DIR") + QStringLiteral("/translations"));
-        const QStringList files = folder.entryList({QStringLiteral("*_%1.qm").arg(suffix)}, QDir::Files);
-        QVERIFY(!files.isEmpty());
-        for (const QString &file : files) {
-            auto *translator = new QTranslator;
-            QVERIFY(translator->load(folder.filePath(file)));
-            QCoreApplication::installTranslator(translator);
-            m_translators << translator;
-        }
+        m_language = std::make_unique<ProgramLanguage>(suffix);
+        QVERIFY(m_language->loaded());
+    }
+
+    // The window at its size, shown, its page loaded.
+    static bool open(MainWindow &window)
+    {
+        window.resize(1280, 800);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return false;
+        window.corvexWidget()->onInitModel();
+        return true;
     }
 
 private slots:
@@ -86,11 +138,8 @@ private slots:
     }
     void cleanup()
     {
-        for (QTranslator *translator : qAsConst(m_translators)) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
-        m_translators.clear();
+        m_language.reset();
+        qApp->setStyleSheet(QString());
         DatabaseHandler::instance()->deleteAllDevices();
         DatabaseHandler::instance()->closeDatabase();
     }
@@ -106,11 +155,8 @@ private slots:
         QFETCH(QString, language);
         loadLanguage(language);
         MainWindow window;
-        window.resize(1280, 800);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(open(window));
         CorvexWidget *page = window.corvexWidget();
-        page->onInitModel();
         DeviceInfo device = PageFixture::device(QStringLiteral("127.0.95.1"), 8000);
         device.offlineAdd = true;
         page->importDevice({device});
@@ -133,6 +179,62 @@ private slots:
             // The button's text follows the page; its layout settles on a later turn of the event loop.
             QTRY_VERIFY2(confirm->width() >= confirm->sizeHint().width(), qPrintable(confirm->text()));
         }
+    }
+
+    void serialsReadWhole_data() { nothingCut_data(); }
+    // In the window as it opens, with the program's look, serials that differ only where a cut would fall read
+    // whole on one line in the device table and on the discovery page, each cell its own text, and so do MACs.
+    void serialsReadWhole()
+    {
+        QFETCH(QString, language);
+        loadLanguage(language);
+        QVERIFY(kalui::LoadSkin());
+        MainWindow window;
+        QVERIFY(open(window));
+        CorvexWidget *page = window.corvexWidget();
+        QVector<DeviceInfo> devices;
+        QStringList expected;
+        for (const QByteArray &serial : kSerials) {
+            devices << PageFixture::device(QStringLiteral("127.0.95.%1").arg(devices.size() + 1), 8000);
+            devices.last().offlineAdd = true;
+            devices.last().serialNo = quarnShown(serial);
+            expected << devices.last().serialNo;
+            QVERIFY(QMetaObject::invokeMethod(window.quarnFuncWidget(), "onDeviceLogin",
+                                              Q_ARG(QUARN_DEVICE_INFO_V40, announced(serial, devices.size()))));
+        }
+        page->importDevice(devices);
+        QTRY_COMPARE(page->deviceModel()->rowCount(), devices.size());
+        QuarnFuncWidget *discovery = window.quarnFuncWidget();
+        QTRY_COMPARE(discovery->model()->rowCount(), devices.size());
+        QCoreApplication::processEvents();
+
+        expected.sort();
+        QStringList runOver;
+        QTableView *table = page->tableView()->GetTableView();
+        QCOMPARE(paintedColumn(table, DeviceListModel::SerialColumn, &runOver), expected);
+        QCOMPARE(paintedColumn(discovery->view(), QuarnFuncModel::SerialColumn, &runOver), expected);
+        QStringList macs;
+        for (int row = 0; row < discovery->model()->rowCount(); ++row)
+            macs << discovery->model()->text(row, QuarnFuncModel::MacColumn);
+        macs.sort();
+        QCOMPARE(paintedColumn(discovery->view(), QuarnFuncModel::MacColumn, &runOver), macs);
+        QCOMPARE(runOver, QStringList());
+        // And the other texts still fit: no header is cut for the wider column.
+        QCOMPARE(cutTexts(page->tableView()), QStringList());
+
+        // Narrowed by hand, the column shows each serial whole or its two ends, on one line.
+        HeaderDrag::sectionEdge(table->horizontalHeader(), DeviceListModel::SerialColumn, 150);
+        QCOMPARE(table->columnWidth(DeviceListModel::SerialColumn), 150);
+        int cut = 0;
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+            const QModelIndex index = table->model()->index(row, DeviceListModel::SerialColumn);
+            const QString serial = index.data().toString();
+            const PaintedText::Cell cell = PaintedText::cell(table, index);
+            cut += cell.lines != QStringList{serial};
+            QVERIFY2((cell.lines == QStringList{serial} || PaintedText::bothEnds(cell.lines, serial)) && cell.inside,
+                     qPrintable(cell.lines.join(QStringLiteral(" / "))));
+        }
+        QVERIFY(cut >= 4);
     }
 };
 

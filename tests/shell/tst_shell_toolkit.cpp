@@ -19,7 +19,10 @@
 #include "kalui/TipDialogWithButtom.h"
 #include "kalui/WindowTitle.h"
 #include "kalui/ToolMainWindow.h"
+#include "kalui/WholeTextColumn.h"
 
+#include "HeaderDrag.h"
+#include "PaintedText.h"
 #include "TestProgramFolder.h"
 
 #include <QApplication>
@@ -30,6 +33,8 @@
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QtTest>
+
+#include <functional>
 
 class TestShellToolkit : public QObject
 {
@@ -46,6 +51,9 @@ private slots:
     void headerCheckBox();
     void headerButtonClick();
     void headerWidensCutSections();
+    void wholeTextColumnFollowsItsRows();
+    void wholeTextColumnReadsOnlyRowsThatChange();
+    void wholeTextColumnNarrowedByHand();
     void addressSorting();
     void validatorKinds_data();
     void validatorKinds();
@@ -251,6 +259,131 @@ void TestShellToolkit::headerWidensCutSections()
     // The button's room counts: the icon never covers the text.
     QVERIFY(header->pixmapRect(2).left()
             > header->sectionViewportPosition(2) + 8 + view.fontMetrics().horizontalAdvance(QStringLiteral("Type")));
+}
+
+namespace {
+
+// A table model that counts how often the texts of column 1 are read.
+class CountingModel : public QStandardItemModel
+{
+public:
+    CountingModel()
+        : QStandardItemModel(0, 3)
+    {
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (index.column() == 1 && role == Qt::DisplayRole)
+            ++reads;
+        return QStandardItemModel::data(index, role);
+    }
+    void append(const QString &text)
+    {
+        appendRow(
+            {new QStandardItem(QStringLiteral("x")), new QStandardItem(text), new QStandardItem(QStringLiteral("y"))});
+    }
+    mutable int reads = 0;
+};
+
+// The longest serial there can be: 48 bytes, none of them UTF-8, each shown as an escape.
+const QString kWidestSerial = QStringLiteral("\\xFF").repeated(48);
+
+} // namespace
+
+// A column of serials is as wide as the widest text its rows show, never below its designed width: each text is
+// painted whole on one line in its cell as rows come, change and go, and the width a row brought goes with it.
+void TestShellToolkit::wholeTextColumnFollowsItsRows()
+{
+    CountingModel model;
+    kalui::TableView view;
+    view.setModel(&model);
+    view.setColumnWidth(1, 80);
+    new kalui::WholeTextColumn(&view, 1);
+    view.resize(1600, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const auto showsWhole = [&](int row) {
+        const QString text = model.item(row, 1)->text();
+        const PaintedText::Cell cell = PaintedText::cell(&view, model.index(row, 1));
+        return cell.lines == QStringList{text} && cell.inside;
+    };
+    const QString tail = QStringLiteral("CVX-C2140-N20230109100000020LONG-TAIL-A1");
+
+    model.append(QStringLiteral("S1"));
+    QCOMPARE(view.columnWidth(1), 80);
+    model.append(tail);
+    QVERIFY(showsWhole(0));
+    QVERIFY(showsWhole(1));
+    const int tailWidth = view.columnWidth(1);
+    QVERIFY(tailWidth > 80);
+    model.append(kWidestSerial);
+    QVERIFY(showsWhole(1));
+    QVERIFY(showsWhole(2));
+    const int widestWidth = view.columnWidth(1);
+    QVERIFY(widestWidth > tailWidth);
+
+    model.removeRow(2);
+    QCOMPARE(view.columnWidth(1), tailWidth);
+    model.item(0, 1)->setText(kWidestSerial);
+    QCOMPARE(view.columnWidth(1), widestWidth);
+    QVERIFY(showsWhole(0));
+    model.item(0, 1)->setText(QStringLiteral("S1"));
+    QCOMPARE(view.columnWidth(1), tailWidth);
+    model.removeRows(0, model.rowCount());
+    QCOMPARE(view.columnWidth(1), 80);
+    model.append(tail);
+    QCOMPARE(view.columnWidth(1), tailWidth);
+    model.clear();
+    QCOMPARE(view.columnWidth(1), 80);
+}
+
+// Rows coming, changing and going are read alone, however many rows the table holds, the widest one going too.
+void TestShellToolkit::wholeTextColumnReadsOnlyRowsThatChange()
+{
+    CountingModel model;
+    kalui::TableView view;
+    view.setModel(&model);
+    new kalui::WholeTextColumn(&view, 1);
+    for (int row = 0; row < 2000; ++row)
+        model.append(QStringLiteral("CVX-%1").arg(row, 8, 10, QLatin1Char('0')));
+    const int widthBefore = view.columnWidth(1);
+    const auto reads = [&](const std::function<void()> &change) {
+        model.reads = 0;
+        change();
+        return model.reads;
+    };
+    QVERIFY(reads([&] { model.append(kWidestSerial); }) <= 2);
+    QVERIFY(view.columnWidth(1) > widthBefore);
+    QVERIFY(reads([&] { model.item(7, 1)->setText(QStringLiteral("CVX-changed")); }) <= 2);
+    QVERIFY(reads([&] { model.removeRow(model.rowCount() - 1); }) <= 2);
+    QCOMPARE(view.columnWidth(1), widthBefore);
+    QVERIFY(reads([&] { model.removeRow(3); }) <= 2);
+}
+
+// A column the user narrows by hand keeps that width as wider rows come, and a text too long for it keeps both its
+// ends on one line, losing its middle.
+void TestShellToolkit::wholeTextColumnNarrowedByHand()
+{
+    CountingModel model;
+    kalui::TableView view;
+    view.setModel(&model);
+    new kalui::WholeTextColumn(&view, 1);
+    view.resize(1000, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QString serial = QStringLiteral("CVX-C2140-N20230109100000020LONG-TAIL-A1");
+    model.append(serial);
+    QVERIFY(view.columnWidth(1) > 120);
+    HeaderDrag::sectionEdge(view.horizontalHeader(), 1, 120);
+    QCOMPARE(view.columnWidth(1), 120);
+    model.append(serial + QStringLiteral("-LONGER"));
+    QCOMPARE(view.columnWidth(1), 120);
+    for (int row = 0; row < 2; ++row) {
+        const QString text = model.item(row, 1)->text();
+        const PaintedText::Cell cell = PaintedText::cell(&view, model.index(row, 1));
+        QVERIFY2(PaintedText::bothEnds(cell.lines, text), qPrintable(cell.lines.join(QStringLiteral(" / "))));
+        QVERIFY(cell.inside);
+    }
 }
 
 void TestShellToolkit::addressSorting()

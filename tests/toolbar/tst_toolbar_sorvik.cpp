@@ -3,12 +3,16 @@
 #include "Sorvik.h"
 
 #include "Ovrin.h"
+#include "PaintedText.h"
 #include "SimulatorFixture.h"
 #include "TestProgramFolder.h"
 
 #include "kalui/ModalAnswer.h"
+#include "kalui/Skin.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QScrollArea>
 #include <QtTest>
 
 #include <mutex>
@@ -20,6 +24,14 @@ const char *const kPassword = "Good-Pass1";
 const char *const kCamera = "127.0.114.1";
 const char *const kNoNetwork = "127.0.114.2";
 const char *const kOffline = "127.0.114.3";
+// Devices whose serials are long: honest, with an invisible character, as wide as the longest a device keeps.
+const char *const kLongSerials[][2] = {
+    {"127.0.114.4", "CVX-C2140-N20230109100000020LONG-TAIL-A1"},
+    {"127.0.114.5",
+     "CVX-C2140-N20230109100000020LONG-TAIL-A\xe2\x80\x8b"
+     "1"},
+    {"127.0.114.6", "CVX-WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"},
+};
 
 } // namespace
 
@@ -36,6 +48,8 @@ private slots:
     void refusedLoginShowsNothing();
     void unusableRequests();
     void chineseTexts();
+    void longSerialReadsWhole_data();
+    void longSerialReadsWhole();
 
 private:
     quint16 port(const char *address) { return quint16(m_simulator.device(address)->sdkPort()); }
@@ -80,6 +94,10 @@ void TestToolbarSorvik::initTestCase()
     fleet[1].faults.refuseCommands.insert(OVRIN_GET_NETCFG);
     fleet[1].serial = "SER127.0.114.2\xe2\x80\x8b"; // reads apart from a serial without the invisible character
     fleet[2].faults.offline = true;
+    for (const auto &device : kLongSerials) {
+        fleet.push_back(SimulatorFixture::entry(device[0], "camera", {{kUser, kPassword}}));
+        fleet.back().serial = device[1];
+    }
     std::string error;
     QVERIFY2(SimulatorFixture::start(m_simulator, fleet, 0, error), error.c_str());
     QVERIFY(OVRIN_Init());
@@ -205,6 +223,65 @@ void TestToolbarSorvik::chineseTexts()
     }
     QCOMPARE(m_title, QStringLiteral("Remote Configuration - Gate Camera"));
     QCOMPARE(sessions(kCamera), 0);
+}
+
+void TestToolbarSorvik::longSerialReadsWhole_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("shown");
+    const QString shown[] = {QStringLiteral("CVX-C2140-N20230109100000020LONG-TAIL-A1"),
+                             QStringLiteral("CVX-C2140-N20230109100000020LONG-TAIL-A\\u200B1"),
+                             QStringLiteral("CVX-WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW")};
+    for (int language : {0, 1}) {
+        for (int i = 0; i < 3; ++i)
+            QTest::addRow("%s %s", language ? "chinese" : "english", kLongSerials[i][0])
+                << language << QString::fromLatin1(kLongSerials[i][0]) << shown[i];
+    }
+}
+
+// The window as it opens, with the program's look, in English and in Chinese: a long serial reads whole on one line,
+// all of it in sight, none of it under the scroll bar.
+void TestToolbarSorvik::longSerialReadsWhole()
+{
+    QFETCH(int, language);
+    QFETCH(QString, address);
+    QFETCH(QString, shown);
+    TestProgramFolder folder;
+    for (const char *suffix : {"en", "zh_CN"}) {
+        const QString file = QStringLiteral("translations/Sorvik_%1.qm").arg(QLatin1String(suffix));
+        QVERIFY(
+            folder.writeFile(file, TestProgramFolder::readFrom(qEnvironmentVariable("CORVEX_BIN_DIR") + '/' + file)));
+    }
+    QCOMPARE(SORVIK_SetLanguageType(language), 1);
+    QVERIFY(kalui::LoadSkin());
+    QStringList lines;
+    QString outOfSight;
+    kalui::SetModalAnswerFunction([&](QDialog *dialog) {
+        dialog->show();
+        if (!QTest::qWaitForWindowExposed(dialog))
+            return 0;
+        const QVector<PaintedText::Run> runs = PaintedText::of(dialog);
+        const QWidget *sight = dialog->findChild<QScrollArea *>()->viewport();
+        const QRectF inSight(sight->mapTo(dialog, QPoint()), sight->size());
+        for (const QLabel *label : dialog->findChildren<QLabel *>(QStringLiteral("valueLabel"))) {
+            if (label->text() != shown)
+                continue;
+            const QRectF area(label->mapTo(dialog, QPoint()), label->size());
+            lines = PaintedText::linesIn(runs, area);
+            if (!inSight.contains(PaintedText::boundsIn(runs, area)))
+                outOfSight = label->text();
+        }
+        return 1;
+    });
+    {
+        Sorvik::RemoteConfigLogin login(address, port(qPrintable(address)), kUser, kPassword);
+        QVERIFY(login.show(nullptr));
+    }
+    qApp->setStyleSheet(QString());
+    SORVIK_Cleanup();
+    QCOMPARE(lines, QStringList{shown});
+    QCOMPARE(outOfSight, QString());
 }
 
 QTEST_MAIN(TestToolbarSorvik)

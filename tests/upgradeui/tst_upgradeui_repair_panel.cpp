@@ -3,7 +3,10 @@
 #include "ui/BaseWidget/FixUpdateDialog/FixUpdateView.h"
 #include "ui/BaseWidget/FixUpdateDialog/RepairModel.h"
 
+#include "HeaderDrag.h"
 #include "LoopbackUdp.h"
+#include "PaintedText.h"
+#include "ProgramLanguage.h"
 #include "SimulatorFixture.h"
 #include "TestProgramFolder.h"
 #include "areas/upgrade/FirmwareImage.h"
@@ -11,6 +14,7 @@
 #include "kalui/ModalAnswer.h"
 #include "kalui/PathComboBox.h"
 #include "kalui/PushButton.h"
+#include "kalui/Skin.h"
 #include "ui/Tips/TipMessageItem.h"
 
 #include <Ovrin.h>
@@ -19,6 +23,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <cerrno>
@@ -64,6 +69,8 @@ private slots:
 
     void modelRows();
     void stripesBelowTheRows();
+    void serialsReadWholeToPickFrom_data();
+    void serialsReadWholeToPickFrom();
     void repairsSimulatedBootLoaderDevices();
     void checksInputInOrder();
     void refusesAnImageOverTheLimit();
@@ -110,6 +117,60 @@ void TestUpgradeuiRepairPanel::stripesBelowTheRows()
         const QColor below = image.pixelColor(200, rows * FixUpdateView::RowHeight + 5);
         QCOMPARE(below.name(), rows == 3 ? QStringLiteral("#f5f5f5") : QStringLiteral("#ffffff"));
     }
+}
+
+void TestUpgradeuiRepairPanel::serialsReadWholeToPickFrom_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("english") << "en";
+    QTest::newRow("chinese") << "zh_CN";
+}
+
+// The panel as it opens, with the program's look, in English and in Chinese: serials that differ only at the end
+// read whole on one line, each cell its own text, its tool tip the same; the serial column narrowed by hand shows
+// both ends of each serial on one line.
+void TestUpgradeuiRepairPanel::serialsReadWholeToPickFrom()
+{
+    QFETCH(QString, language);
+    const ProgramLanguage translations(language);
+    QVERIFY(translations.loaded());
+    QVERIFY(kalui::LoadSkin());
+    FixUpdateDialog panel;
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    const char *const serials[] = {"CVX-C2140-N20230109100000020LONG-TAIL-A1-RP",
+                                   "CVX-C2140-N20230109100000020LONG-TAIL-A2-RP",
+                                   "CVX-C2140-N20230109100000020LONG-TAIL-A\xe2\x80\x8b"
+                                   "1-RP",
+                                   "CVX-C2140-N20230109100000020LONG-TAIL/A1-RP"};
+    RepairModel *model = panel.model();
+    for (const char *serial : serials) {
+        UBootRequest device = request(uint8_t(model->rowCount()), "127.0.0.5", "C", 0);
+        std::strcpy(device.serialNumber, serial);
+        QVERIFY(model->addDevice(device));
+    }
+    auto *view = panel.findChild<FixUpdateView *>();
+    QVERIFY(view);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column : {RepairModel::SerialColumn, RepairModel::MacColumn}) {
+            const QString shown = cell(model, row, column);
+            const PaintedText::Cell painted = PaintedText::cell(view, model->index(row, column));
+            QCOMPARE(painted.lines, QStringList{shown});
+            QVERIFY(painted.inside);
+            QTextDocument tip;
+            tip.setHtml(model->index(row, column).data(Qt::ToolTipRole).toString());
+            QCOMPARE(tip.toPlainText(), shown);
+        }
+    }
+
+    HeaderDrag::sectionEdge(view->horizontalHeader(), RepairModel::SerialColumn, 95);
+    QCOMPARE(view->columnWidth(RepairModel::SerialColumn), 95);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QString shown = cell(model, row, RepairModel::SerialColumn);
+        const QStringList lines = PaintedText::cell(view, model->index(row, RepairModel::SerialColumn)).lines;
+        QVERIFY2(PaintedText::bothEnds(lines, shown), qPrintable(lines.join(QStringLiteral(" / "))));
+    }
+    qApp->setStyleSheet(QString());
 }
 
 void TestUpgradeuiRepairPanel::repairsSimulatedBootLoaderDevices()

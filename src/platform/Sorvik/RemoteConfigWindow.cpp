@@ -7,6 +7,9 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace Sorvik {
 
@@ -24,6 +27,7 @@ RemoteConfigWindow::RemoteConfigWindow(const QVector<SettingGroup> &groups, cons
     for (const SettingGroup &group : groups)
         addGroup(group);
     m_ui->groupsLayout->addStretch();
+    fitWidestLine();
     CORVEX_CHECK_CONNECT(connect(m_ui->closeButton, &QPushButton::clicked, this, &QDialog::accept));
 }
 
@@ -53,6 +57,21 @@ void RemoteConfigWindow::addGroup(const SettingGroup &group)
         form->addRow(line.label, value);
     }
     m_ui->groupsLayout->addWidget(box);
+}
+
+void RemoteConfigWindow::fitWidestLine()
+{
+    // A value (a serial, a MAC) reads whole on one line: the list is as wide as its widest line beside the scroll
+    // bar, as far as the screen allows.
+    ensurePolished();
+    QScrollArea *area = m_ui->scrollArea;
+    int width = m_ui->groupsWidget->minimumSizeHint().width() + area->verticalScrollBar()->sizeHint().width()
+        + 2 * area->frameWidth();
+    if (const QScreen *shown = screen()) {
+        const QMargins margins = layout()->contentsMargins();
+        width = qMin(width, shown->availableGeometry().width() - margins.left() - margins.right());
+    }
+    area->setMinimumWidth(width);
 }
 
 QStringList RemoteConfigWindow::shownTexts() const

@@ -26,6 +26,7 @@ public:
 
 private:
     void addGroup(const SettingGroup &group);
+    void fitWidestLine();
 
     Ui::RemoteConfigWindow *m_ui;
 };

@@ -54,6 +54,20 @@ QRect TableDelegate::buttonRect(const QRect &cellRect, const QModelIndex &index,
     return QRect(x, cellRect.center().y() - kButtonSize / 2, kButtonSize, kButtonSize);
 }
 
+void TableDelegate::setOneLineColumn(int column)
+{
+    m_oneLineColumns.insert(column);
+}
+
+void TableDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    AbstractItemViewDelegate::initStyleOption(option, index);
+    if (!m_oneLineColumns.contains(index.column()))
+        return;
+    option->features &= ~QStyleOptionViewItem::WrapText;
+    option->textElideMode = Qt::ElideMiddle;
+}
+
 void TableDelegate::paintButtons(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     for (int role : buttonRoles(index)) {

@@ -2,6 +2,8 @@
 
 #include "AbstractItemViewDelegate.h"
 
+#include <QSet>
+
 class QAbstractItemView;
 class QMouseEvent;
 class QHoverEvent;
@@ -27,13 +29,21 @@ public:
     // The rectangle of the button of role in a cell of rect; empty when the cell has no such button.
     virtual QRect buttonRect(const QRect &cellRect, const QModelIndex &index, int role) const;
 
+    // The cells of this column show their text on one line, never wrapped, and a text too long for the column loses
+    // its middle, not an end (serials and MACs differ at the end).
+    void setOneLineColumn(int column);
+
 protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
     static QPixmap pixmapOf(const QVariant &value);
     QList<int> buttonRoles(const QModelIndex &index) const;
     void paintButtons(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
 
     QModelIndex m_hoverIndex;
     int m_hoverRole = NoneHitRole;
+
+private:
+    QSet<int> m_oneLineColumns;
 };
 
 // Buttons at the right end of the cell (the table default).

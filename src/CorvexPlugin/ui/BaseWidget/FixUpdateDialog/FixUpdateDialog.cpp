@@ -14,6 +14,7 @@
 
 #include "kalui/ShareTools.h"
 #include "kalui/TargetPath.h"
+#include "kalui/WholeTextColumn.h"
 
 #include "RegularFile.h"
 
@@ -101,6 +102,9 @@ void FixUpdateDialog::initUi()
     const int widths[][2] = {{0, 45}, {1, 55}, {3, 110}, {4, 125}, {5, 95}, {6, 80}, {7, 90}};
     for (const auto &width : widths)
         view->setColumnWidth(width[0], width[1]);
+    // The device to flash is picked by its serial and MAC: both read whole.
+    for (int column : {RepairModel::MacColumn, RepairModel::SerialColumn})
+        new kalui::WholeTextColumn(view, column, repairModel);
     view->setSortingEnabled(true);
     view->sortByColumn(RepairModel::IdColumn, Qt::AscendingOrder);
 

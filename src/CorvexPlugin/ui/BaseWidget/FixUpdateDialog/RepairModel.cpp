@@ -1,6 +1,7 @@
 #include "ui/BaseWidget/FixUpdateDialog/RepairModel.h"
 
 #include "controller/QuarnCommon/QuarnRecordMapping.h"
+#include "ui/Common/PlainToolTip.h"
 
 #include "kalui/IpStandardItem.h"
 #include "kalui/IpTools.h"
@@ -81,6 +82,8 @@ bool RepairModel::addDevice(const UBootRequest &request)
     items[IpColumn]->setData(kalui::IPToFullString(ip), FullWidthIpRole);
     items[MacColumn]->setText(mac);
     items[SerialColumn]->setText(quarnShown(quarnBytes(request.serialNumber)));
+    for (int column : {MacColumn, SerialColumn})
+        items[column]->setData(PlainToolTip::of(items[column]->text()), Qt::ToolTipRole);
     items[CodeColumn]->setText(code);
     items[MulticastColumn]->setText(request.multicast == 1 ? QStringLiteral("1") : QStringLiteral("0"));
     items[ManualPathColumn]->setText(manualPath ? tr("Yes, double click here") : tr("No"));

@@ -150,9 +150,6 @@ double CorvexDelegate::characterWidth(int cellHeight, int language)
 void CorvexDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyleOptionViewItem look(option);
-    // Serials differ at the end, where a look-alike's escape stands too: a long one loses its middle.
-    if (index.column() == DeviceListModel::SerialColumn)
-        look.textElideMode = Qt::ElideMiddle;
     if ((option.state & QStyle::State_Selected) && !index.data(kalui::PixmapButtonRole1).isValid()) {
         look.state &= ~QStyle::State_Selected;
         look.state |= QStyle::State_MouseOver;

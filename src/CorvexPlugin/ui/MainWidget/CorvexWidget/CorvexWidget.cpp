@@ -28,6 +28,7 @@
 #include "kalui/TableDelegate.h"
 #include "kalui/TableView.h"
 #include "kalui/TargetPath.h"
+#include "kalui/WholeTextColumn.h"
 
 namespace CorvexPlugin {
 
@@ -124,6 +125,8 @@ void CorvexWidget::initUi()
     m_tableView->SetSortingEnabled(true, 0);
     for (int column = 0; column < DeviceListModel::ColumnCount; ++column)
         view->setColumnWidth(column, kColumnWidths[column]);
+    // Serials read whole, so that two devices never read alike.
+    new kalui::WholeTextColumn(view, DeviceListModel::SerialColumn, m_model);
     if (auto *header = qobject_cast<kalui::HeaderView *>(view->horizontalHeader())) {
         CORVEX_CHECK_CONNECT(
             connect(header, &kalui::HeaderView::SiganlHeaderSectionClicked, this, &CorvexWidget::onSortTable));

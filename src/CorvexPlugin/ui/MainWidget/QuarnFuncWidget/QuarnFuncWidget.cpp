@@ -10,7 +10,6 @@
 #include "ui/Common/DeviceList/MutilColumnFilterProxyModel.h"
 #include "ui/Common/DeviceList/TicksOutOfSight.h"
 #include "ui/MainWidget/CorvexWidget/SliceRunner.h"
-#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncDelegate.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncProxyModel.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncView.h"
@@ -19,6 +18,8 @@
 
 #include "kalui/HeaderView.h"
 #include "kalui/ShareTools.h"
+#include "kalui/TableDelegate.h"
+#include "kalui/WholeTextColumn.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -80,7 +81,7 @@ void QuarnFuncWidget::initUi()
     m_ui->tableLayout->addWidget(m_limitNotice);
 
     m_view = new QuarnFuncView(this);
-    m_view->setItemDelegate(new QuarnFuncDelegate(m_view));
+    m_view->setItemDelegate(new kalui::TreeViewWithLeftPixmapDelegate(m_view));
     m_view->setObjectName(QStringLiteral("m_quarnFuncView"));
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setSortingEnabled(true);
@@ -112,6 +113,9 @@ void QuarnFuncWidget::initData()
         m_view->setColumnWidth(column, kColumnWidths[column]);
     ColumnFit::toTexts(m_view->horizontalHeader(), QuarnFuncModel::ActivateColumn,
                        {QuarnFuncModel::tr("Not activated"), QuarnFuncModel::tr("Activated")});
+    // Serials and MACs read whole, so that two devices never read alike.
+    for (int column : {QuarnFuncModel::SerialColumn, QuarnFuncModel::MacColumn})
+        new kalui::WholeTextColumn(m_view, column, m_model);
 }
 
 void QuarnFuncWidget::connectSignalAndSolt()
