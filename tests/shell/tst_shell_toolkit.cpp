@@ -35,6 +35,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 class TestShellToolkit : public QObject
 {
@@ -54,6 +55,7 @@ private slots:
     void wholeTextColumnFollowsItsRows();
     void wholeTextColumnReadsOnlyRowsThatChange();
     void wholeTextColumnNarrowedByHand();
+    void wholeTextColumnFollowsLayoutPasses();
     void addressSorting();
     void validatorKinds_data();
     void validatorKinds();
@@ -285,6 +287,50 @@ public:
     mutable int reads = 0;
 };
 
+// Rows of texts in column 1 of 3 that change their layout as a whole: put in reverse order, or many gone in one pass.
+class PassModel : public QAbstractTableModel
+{
+public:
+    explicit PassModel(const QStringList &texts)
+        : m_texts(texts)
+    {
+    }
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : m_texts.size();
+    }
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : 3; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return QVariant();
+        return index.column() == 1 ? m_texts.at(index.row()) : QStringLiteral("x");
+    }
+    // Rows go or move in one pass; placeOf maps each row to its new place, -1 when it goes.
+    void pass(const std::function<int(int)> &placeOf, int rows)
+    {
+        emit layoutAboutToBeChanged();
+        QStringList texts;
+        for (int row = 0; row < rows; ++row)
+            texts << QString();
+        for (int row = 0; row < m_texts.size(); ++row) {
+            if (placeOf(row) >= 0)
+                texts[placeOf(row)] = m_texts.at(row);
+        }
+        QModelIndexList moved;
+        const QModelIndexList held = persistentIndexList();
+        for (const QModelIndex &index : held)
+            moved << (placeOf(index.row()) < 0 ? QModelIndex() : createIndex(placeOf(index.row()), index.column()));
+        changePersistentIndexList(held, moved);
+        m_texts = texts;
+        emit layoutChanged();
+    }
+    const QStringList &texts() const { return m_texts; }
+
+private:
+    QStringList m_texts;
+};
+
 // The longest serial there can be: 48 bytes, none of them UTF-8, each shown as an escape.
 const QString kWidestSerial = QStringLiteral("\\xFF").repeated(48);
 
@@ -384,6 +430,41 @@ void TestShellToolkit::wholeTextColumnNarrowedByHand()
         QVERIFY2(PaintedText::bothEnds(cell.lines, text), qPrintable(cell.lines.join(QStringLiteral(" / "))));
         QVERIFY(cell.inside);
     }
+}
+
+// Rows put in another order, or many gone apart in one pass, the widest among them: the column is as wide as it is
+// for the rows left alone.
+void TestShellToolkit::wholeTextColumnFollowsLayoutPasses()
+{
+    const auto widthFor = [](QAbstractItemModel *model) {
+        auto view = std::make_unique<kalui::TableView>();
+        view->setModel(model);
+        view->setColumnWidth(1, 80);
+        new kalui::WholeTextColumn(view.get(), 1);
+        return view;
+    };
+    const QString tail = QStringLiteral("CVX-C2140-N20230109100000020LONG-TAIL-A1");
+    PassModel model({QStringLiteral("S1"), kWidestSerial, QStringLiteral("S2"), tail, QStringLiteral("CVX-0001"),
+                     kWidestSerial + QStringLiteral("A"), QStringLiteral("S3")});
+    const auto view = widthFor(&model);
+    const auto sameAsAlone = [&] {
+        PassModel alone(model.texts());
+        return view->columnWidth(1) == widthFor(&alone)->columnWidth(1);
+    };
+    const int widest = view->columnWidth(1);
+    const int rows = model.rowCount();
+    model.pass([rows](int row) { return rows - 1 - row; }, rows);
+    QCOMPARE(view->columnWidth(1), widest);
+    QVERIFY(sameAsAlone());
+    // Reversed, the two widest serials are rows 1 and 5; the first pass takes the widest and two others.
+    model.pass([](int row) { return row == 1 || row == 3 || row == 6 ? -1 : row - (row > 1) - (row > 3); }, 4);
+    QVERIFY(view->columnWidth(1) < widest);
+    QVERIFY(sameAsAlone());
+    model.pass([](int row) { return row == 3 ? -1 : row; }, 3);
+    QVERIFY(sameAsAlone());
+    model.pass([](int row) { return row >= 1 ? -1 : row; }, 1);
+    QCOMPARE(view->columnWidth(1), 80);
+    QVERIFY(sameAsAlone());
 }
 
 void TestShellToolkit::addressSorting()

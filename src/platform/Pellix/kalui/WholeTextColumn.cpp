@@ -6,7 +6,6 @@
 #include <QAbstractItemModel>
 #include <QDebug>
 #include <QEvent>
-#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QTableView>
 #include <QtMath>
@@ -18,6 +17,7 @@ WholeTextColumn::WholeTextColumn(QTableView *view, int column, QAbstractItemMode
     , m_view(view)
     , m_rows(rows ? rows : view->model())
     , m_column(column)
+    , m_metrics(view->font())
 {
     QAbstractItemDelegate *shown = view->itemDelegateForColumn(column);
     if (auto *delegate = qobject_cast<TableDelegate *>(shown ? shown : view->itemDelegate()))
@@ -31,8 +31,9 @@ WholeTextColumn::WholeTextColumn(QTableView *view, int column, QAbstractItemMode
     view->installEventFilter(this);
     header->viewport()->installEventFilter(this);
     CORVEX_CHECK_CONNECT(connect(header, &QHeaderView::sectionResized, this, &WholeTextColumn::onSectionResized));
+    m_metrics = QFontMetricsF(view->font());
     connectModel();
-    rebuild(true);
+    rebuild(readAll(), true);
     fit();
 }
 
@@ -46,14 +47,9 @@ void WholeTextColumn::connectModel()
         connect(rows, &QAbstractItemModel::rowsAboutToBeRemoved, this, &WholeTextColumn::onRowsAboutToBeRemoved));
     CORVEX_CHECK_CONNECT(connect(rows, &QAbstractItemModel::rowsRemoved, this, &WholeTextColumn::fit));
     CORVEX_CHECK_CONNECT(connect(rows, &QAbstractItemModel::dataChanged, this, &WholeTextColumn::onDataChanged));
-    // Rows put in another order, or gone apart (one pass for many): read again, with the widths already known.
-    const auto readAgain = [this] {
-        rebuild(false);
-        fit();
-    };
-    CORVEX_CHECK_CONNECT(connect(rows, &QAbstractItemModel::modelReset, this, readAgain));
-    CORVEX_CHECK_CONNECT(connect(rows, &QAbstractItemModel::layoutChanged, this, readAgain));
-    CORVEX_CHECK_CONNECT(connect(rows, &QAbstractItemModel::rowsMoved, this, readAgain));
+    CORVEX_CHECK_CONNECT(connect(rows, &QAbstractItemModel::modelReset, this, &WholeTextColumn::readAgain));
+    CORVEX_CHECK_CONNECT(connect(rows, &QAbstractItemModel::layoutChanged, this, &WholeTextColumn::readAgain));
+    CORVEX_CHECK_CONNECT(connect(rows, &QAbstractItemModel::rowsMoved, this, &WholeTextColumn::readAgain));
 }
 
 QString WholeTextColumn::textAt(int row) const
@@ -64,7 +60,7 @@ QString WholeTextColumn::textAt(int row) const
 int WholeTextColumn::textWidth(const QString &text) const
 {
     // The cell lays its text out in fractions of a pixel and elides what passes its width even by one.
-    return qCeil(QFontMetricsF(m_view->font()).horizontalAdvance(text));
+    return qCeil(m_metrics.horizontalAdvance(text));
 }
 
 void WholeTextColumn::add(const QString &text, const QHash<QString, Seen> &known)
@@ -89,18 +85,49 @@ void WholeTextColumn::remove(const QString &text)
         m_seen.erase(seen);
 }
 
-void WholeTextColumn::rebuild(bool remeasure)
+std::vector<QString> WholeTextColumn::readAll() const
 {
-    const QHash<QString, Seen> known = remeasure ? QHash<QString, Seen>() : m_seen;
+    std::vector<QString> texts;
+    const int count = m_rows ? m_rows->rowCount() : 0;
+    texts.reserve(size_t(count));
+    for (int row = 0; row < count; ++row)
+        texts.push_back(textAt(row));
+    return texts;
+}
+
+void WholeTextColumn::rebuild(std::vector<QString> texts, bool remeasure)
+{
+    QHash<QString, Seen> known;
+    if (!remeasure)
+        known.swap(m_seen);
     m_seen.clear();
     m_rowsByWidth.clear();
-    m_texts.clear();
+    m_texts = std::move(texts);
+    for (const QString &text : m_texts)
+        add(text, known);
+}
+
+void WholeTextColumn::readAgain()
+{
+    // Rows gone apart in one pass leave the others in their order: only the gone ones count off, the kept ones keep
+    // their texts. Rows in another order are counted again, with the widths already known.
     const int count = m_rows ? m_rows->rowCount() : 0;
-    m_texts.reserve(size_t(count));
-    for (int row = 0; row < count; ++row) {
-        m_texts.push_back(textAt(row));
-        add(m_texts.back(), known);
+    size_t kept = 0;
+    size_t row = 0;
+    for (; row < m_texts.size() && int(kept) < count; ++row) {
+        if (textAt(int(kept)) == m_texts[row])
+            m_texts[kept++].swap(m_texts[row]);
+        else
+            remove(m_texts[row]);
     }
+    if (int(kept) == count) {
+        for (; row < m_texts.size(); ++row)
+            remove(m_texts[row]);
+        m_texts.resize(kept);
+    } else {
+        rebuild(readAll(), false);
+    }
+    fit();
 }
 
 int WholeTextColumn::neededWidth() const
@@ -187,7 +214,8 @@ bool WholeTextColumn::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::FontChange:
         if (watched == m_view) {
-            rebuild(true);
+            m_metrics = QFontMetricsF(m_view->font());
+            rebuild(readAll(), true);
             fit();
         }
         break;

@@ -2,6 +2,7 @@
 
 #include "PellixGlobal.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -48,7 +49,9 @@ private:
     int textWidth(const QString &text) const;
     void add(const QString &text, const QHash<QString, Seen> &known = {});
     void remove(const QString &text);
-    void rebuild(bool remeasure);
+    std::vector<QString> readAll() const;
+    void rebuild(std::vector<QString> texts, bool remeasure);
+    void readAgain();
     void fit();
 
     void onRowsInserted(const QModelIndex &parent, int first, int last);
@@ -59,6 +62,7 @@ private:
     QPointer<QTableView> m_view;
     QPointer<QAbstractItemModel> m_rows;
     const int m_column;
+    QFontMetricsF m_metrics; // of the font the cells are painted in
     int m_designedWidth = 0;
     std::vector<QString> m_texts; // the text of each row, in model order
     QHash<QString, Seen> m_seen;
