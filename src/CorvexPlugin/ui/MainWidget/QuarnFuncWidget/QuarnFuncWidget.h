@@ -5,6 +5,7 @@
 
 #include "controller/QuarnHandler/QuarnHandler.h"
 #include "controller/QuarnModify/QuarnModifyTaskInfo.h"
+#include "controller/QuarnSecurity/QuarnGuidExporter.h"
 #include "controller/QuarnSecurity/QuestionInfo.h"
 
 #include "kalui/Widget.h"
@@ -80,7 +81,8 @@ public:
                         const int &port, const int &httpPort, bool staticIp);
     // The address for the index-th device from start; empty when start is no IPv4 address or the sum overflows.
     static QString getNextIp(const QString &start, int index);
-    // Starts the GUID-file export on a pool thread and returns; the page waits for it before it goes away.
+    // Starts the GUID-file export on a pool thread and returns; the page waits for it before it goes away. At its
+    // end a message names the files written.
     void exportGuidFiles(const QString &folder, const QString &password);
     // Writes the questions to every ticked device on a worker behind the busy dialog; returns when done.
     void setSecurityQuestions(const QVector<QuestionInfo> &questions, const QString &password);
@@ -122,6 +124,7 @@ private slots:
     void onActiveFinished();
     void onLogin();
     void onModifySuccess(const QVariant &data);
+    void onGuidExportFinished(const CorvexPlugin::QuarnGuidExportResult &result);
     void onSearchTextChanged(const QString &text);
 
 private:

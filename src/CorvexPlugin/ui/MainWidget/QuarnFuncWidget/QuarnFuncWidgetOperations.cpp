@@ -28,6 +28,8 @@ const char *const kHintIcon = ":/CorvexFunc/Public/Image/Public/hint.png";
 // change that succeeded).
 constexpr int kActivateFailed = 0;
 constexpr int kModifyFailed = 3;
+// Files named one by one at the end of a GUID export; the others are counted.
+constexpr int kNamedGuidFiles = 10;
 
 struct RunTally
 {
@@ -239,13 +241,40 @@ void QuarnFuncWidget::exportGuidFiles(const QString &folder, const QString &pass
 {
     const QVector<QUARN_DEVICE_INFO_V40> devices = getCheckedDevices();
     // The exporter lives on this thread; its results, emitted on the pool thread, reach the page queued.
+    qRegisterMetaType<QuarnGuidExportResult>();
     auto *exporter = new QuarnGuidExporter;
     CORVEX_CHECK_CONNECT(connect(exporter, &QuarnGuidExporter::signalExportGuidFileResult, this,
                                  &QuarnFuncWidget::signalExportGuidFileResult));
+    CORVEX_CHECK_CONNECT(
+        connect(exporter, &QuarnGuidExporter::signalExportFinished, this, &QuarnFuncWidget::onGuidExportFinished));
     m_exports.start(this, [exporter, devices, folder, password](const JobCancel &) {
         exporter->run(devices, folder, password);
         exporter->deleteLater();
     });
+}
+
+// Says where the files went, by name, and why a file's name has a number its device's name lacks.
+void QuarnFuncWidget::onGuidExportFinished(const QuarnGuidExportResult &result)
+{
+    QStringList lines;
+    if (result.failed == 0)
+        lines << tr("GUID files exported to %1: %2 written.").arg(result.folder).arg(result.files.size());
+    else
+        lines << tr("GUID files exported to %1: %2 written, %3 failed. The failures are listed in the error list.")
+                     .arg(result.folder)
+                     .arg(result.files.size())
+                     .arg(result.failed);
+    for (int i = 0; i < result.files.size() && i < kNamedGuidFiles; ++i) {
+        const QuarnExportFile::Written &file = result.files.at(i);
+        if (file.number == 0)
+            lines << file.fileName();
+        else
+            lines << tr("%1: the name %2 was taken, so \"%3\" was added.")
+                         .arg(file.fileName(), file.plainName(), file.suffix());
+    }
+    if (result.files.size() > kNamedGuidFiles)
+        lines << tr("... and %1 more.").arg(result.files.size() - kNamedGuidFiles);
+    tellRunResult(lines.join(QLatin1Char('\n')));
 }
 
 void QuarnFuncWidget::waitForExports()
