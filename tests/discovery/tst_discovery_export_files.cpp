@@ -55,6 +55,15 @@ QByteArray mac(int i)
     return "02:5c:00:00:00:0" + QByteArray::number(i);
 }
 
+// A tip line of the widget as the user reads it, "notice: " or "problem: " before its text; empty while hidden.
+QString shownTip(const QWidget *widget, const char *name)
+{
+    const auto *tip = widget->findChild<CorvexPlugin::TipMessageItem *>(QLatin1String(name));
+    if (!tip || !tip->isVisibleTo(widget))
+        return QString();
+    return (tip->isNotice() ? QStringLiteral("notice: ") : QStringLiteral("problem: ")) + tip->text();
+}
+
 // Names exports take one after another in a folder of their own, within one minute.
 QStringList namesInTurn(const QString &plainName, int count)
 {
@@ -81,7 +90,7 @@ private slots:
     void exportKeepsAFileThere_data();
     void exportKeepsAFileThere();
     void takenNamesGetTheNextNumberUpToAHundred();
-    void longExportNamesTheFirstTen();
+    void manyGuidFilesNameThoseWithANumberFirst();
     void exportNeverWritesThroughALink();
 
 private:
@@ -147,9 +156,6 @@ TestDiscoveryExportFiles::Outcome TestDiscoveryExportFiles::exportFor(Export wha
                                                                       const QString &folder)
 {
     Outcome outcome;
-    const int answer = 0;
-    PageFixture::answerDialogsKeepingTexts(&answer, &outcome.told);
-    const auto answerQuietly = qScopeGuard([] { PageFixture::answerDialogs(0); });
     if (what == GuidFiles) {
         QuarnFuncModel *model = m_page->model();
         for (int row = 0; row < model->rowCount(); ++row)
@@ -162,21 +168,22 @@ TestDiscoveryExportFiles::Outcome TestDiscoveryExportFiles::exportFor(Export wha
         QCoreApplication::processEvents();
         if (!failures.isEmpty())
             qWarning() << "GUID export failed:" << failures.first();
+        outcome.told << shownTip(m_page.get(), "guidExportNotice");
+        outcome.told.removeAll(QString());
         return outcome;
     }
     // One panel serves every device in turn, as in the window.
     ResetPasswordDialog panel;
     panel.show();
-    auto *tip = panel.findChild<TipMessageItem *>(QStringLiteral("keyRequestErrorFrame"));
     for (int i : devices) {
         panel.setDeviceInfo(quarnSerial(listed(i)), true, false, true, true, false, false, 0, 0,
                             QStringLiteral("admin"));
         answerNextFolderDialog(this, folder);
         QTest::mouseClick(panel.findChild<QPushButton *>(QStringLiteral("m_btnExport")), Qt::LeftButton);
         outcome.requests << panel.keyRequestText(); // the request the export fetched
-        if (tip->isVisibleTo(&panel))
-            outcome.told << (tip->isNotice() ? QStringLiteral("notice: ") : QStringLiteral("problem: ")) + tip->text();
+        outcome.told << shownTip(&panel, "keyRequestErrorFrame");
     }
+    outcome.told.removeAll(QString());
     return outcome;
 }
 
@@ -240,8 +247,8 @@ void TestDiscoveryExportFiles::exportKeepsAFileThere_data()
     QTest::addColumn<QString>("toldAgain");
     QTest::newRow("GUID file")
         << GuidFiles << "en"
-        << "GUID files exported to <folder>: 1 written.\n<name>"
-        << "GUID files exported to <folder>: 1 written.\n<name>: the name <taken> was taken, so \"-2\" was "
+        << "notice: GUID files exported to <folder>: 1 written.\n<name>"
+        << "notice: GUID files exported to <folder>: 1 written.\n<name>: the name <taken> was taken, so \"-2\" was "
            "added.";
     QTest::newRow("key request")
         << KeyRequests << "en"
@@ -249,8 +256,8 @@ void TestDiscoveryExportFiles::exportKeepsAFileThere_data()
         << "notice: Key request exported as <name>: the name <taken> was taken, so \"-2\" was added.";
     QTest::newRow("GUID file, Chinese")
         << GuidFiles << "zh_CN"
-        << "GUID文件已导出到<folder>：写入 1 个。\n<name>"
-        << "GUID文件已导出到<folder>：写入 1 个。\n<name>：名称<taken>已被占用，因此加上了“-2”。";
+        << "notice: GUID文件已导出到<folder>：写入 1 个。\n<name>"
+        << "notice: GUID文件已导出到<folder>：写入 1 个。\n<name>：名称<taken>已被占用，因此加上了“-2”。";
     QTest::newRow("key request, Chinese") << KeyRequests << "zh_CN"
                                           << "notice: 密钥申请已导出为<name>。"
                                           << "notice: 密钥申请已导出为<name>：名称<taken>已被占用，因此加上了“-2”。";
@@ -331,26 +338,30 @@ void TestDiscoveryExportFiles::takenNamesGetTheNextNumberUpToAHundred()
         QCOMPARE(read(QDir(folder.path()).filePath(names.at(n - 1))), bytes(n));
 }
 
-// A GUID export of many devices names the first ten files and counts the others.
-void TestDiscoveryExportFiles::longExportNamesTheFirstTen()
+// A GUID export of many devices names the files that took a number first, then others up to three, and counts the
+// rest.
+void TestDiscoveryExportFiles::manyGuidFilesNameThoseWithANumberFirst()
 {
     QuarnGuidExportResult result;
     result.folder = QStringLiteral("/exports");
+    const QList<int> numbers{0, 0, 2, 0, 3};
     QStringList names;
-    for (int i = 1; i <= 12; ++i) {
-        names << QStringLiteral("QS-%1-202612160905.xml").arg(i, 4, 10, QLatin1Char('0'));
-        result.files.append({result.folder + QLatin1Char('/') + names.last(), 0});
+    for (int i = 0; i < numbers.size(); ++i) {
+        names << QStringLiteral("QS-%1-202612160905%2.xml")
+                     .arg(i + 1, 4, 10, QLatin1Char('0'))
+                     .arg(numbers.at(i) ? QStringLiteral("-%1").arg(numbers.at(i)) : QString());
+        result.files.append({result.folder + QLatin1Char('/') + names.last(), numbers.at(i)});
     }
-    QStringList told;
-    const int answer = 0;
-    PageFixture::answerDialogsKeepingTexts(&answer, &told);
-    const auto answerQuietly = qScopeGuard([] { PageFixture::answerDialogs(0); });
     QVERIFY(QMetaObject::invokeMethod(m_page.get(), "onGuidExportFinished", Qt::DirectConnection,
                                       Q_ARG(CorvexPlugin::QuarnGuidExportResult, result)));
-    QCOMPARE(told.size(), 1);
-    QCOMPARE(told.first().split(QLatin1Char('\n')),
-             QStringList{QStringLiteral("GUID files exported to /exports: 12 written.")} + names.mid(0, 10)
-                 + QStringList{QStringLiteral("... and 2 more.")});
+    QCOMPARE(shownTip(m_page.get(), "guidExportNotice").split(QLatin1Char('\n')),
+             (QStringList{
+                 QStringLiteral("notice: GUID files exported to /exports: 5 written."),
+                 QStringLiteral("QS-0003-202612160905-2.xml: the name QS-0003-202612160905.xml was taken, so \"-2\" "
+                                "was added."),
+                 QStringLiteral("QS-0005-202612160905-3.xml: the name QS-0005-202612160905.xml was taken, so \"-3\" "
+                                "was added."),
+                 QStringLiteral("QS-0001-202612160905.xml"), QStringLiteral("... and 2 more.")}));
 }
 
 // Another local process flips a symbolic link at the name an export is about to take, pointing at a file outside

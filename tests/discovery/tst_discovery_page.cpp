@@ -14,6 +14,7 @@
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.h"
 #include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnToolBar.h"
 #include "ui/SimpleWidget/LogInWidget/LogInWidget.h"
+#include "ui/Tips/TipMessageItem.h"
 
 #include "kalui/ChaseImageDialog.h"
 
@@ -21,7 +22,6 @@
 #include <QHeaderView>
 #include <QHostAddress>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -455,22 +455,20 @@ void TestDiscoveryPage::exportsGuidFiles()
     tick(kNoGuid); // no GUID reset
     tick(3);       // not activated: passed over
     QSignalSpy results(m_page.get(), &QuarnFuncWidget::signalExportGuidFileResult);
-    const int answer = 1;
-    QStringList told;
-    PageFixture::answerDialogsKeepingTexts(&answer, &told);
-    const auto answerQuietly = qScopeGuard([] { PageFixture::answerDialogs(1); });
     m_page->exportGuidFiles(folder.path(), QStringLiteral("Abcd1234xyz"));
     m_page->waitForExports();
     QTRY_COMPARE(results.count(), 1);
     QCOMPARE(results.first(), (QVariantList{address(kNoGuid), m_page->getDevice(row(kNoGuid)).port, 1, 0, 8000}));
     const QFileInfoList files = QDir(folder.path()).entryInfoList(QDir::Files);
     QCOMPARE(files.size(), 1);
-    // The run's end names the folder, the file and the failure.
-    QTRY_COMPARE(
-        told,
-        QStringList{QStringLiteral("GUID files exported to %1: 1 written, 1 failed. The failures are listed in "
-                                   "the error list.\n%2")
-                        .arg(folder.path(), files.first().fileName())});
+    // The run's end names the folder, the file and the failure, in the problem's look.
+    const auto *notice = m_page->findChild<TipMessageItem *>(QStringLiteral("guidExportNotice"));
+    QTRY_VERIFY(notice->isVisibleTo(m_page.get()));
+    QVERIFY(!notice->isNotice());
+    QCOMPARE(notice->text(),
+             QStringLiteral("GUID files exported to %1: 1 written, 1 failed. The failures are listed in "
+                            "the error list.\n%2")
+                 .arg(folder.path(), files.first().fileName()));
     QVERIFY(files.first().fileName().startsWith(serial(0) + QLatin1Char('-')));
     QVERIFY(files.first().fileName().endsWith(QStringLiteral(".xml")));
     QCOMPARE(files.first().size(), 128);
