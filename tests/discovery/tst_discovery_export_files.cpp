@@ -1,26 +1,39 @@
 // The files the discovery side exports for a device, its GUID file from the page and its key request from the reset
 // panel: four devices whose serials differ only in how "QS-0001" ends (an invisible character, a backslash, a slash,
-// an underscore) write four files, and an export never takes the place of a file that is there already.
+// an underscore) write four files under four names, an export never takes the place of a file that is there already
+// nor writes through a link that comes and goes at its name, and each says where its file went.
+#include "ProgramLanguage.h"
 #include "DialogTestSupport.h"
 #include "DiscoverySimulatorFixture.h"
 #include "LoopbackSubnets.h"
 #include "PageFixture.h"
 #include "TestTime.h"
 
+#include "controller/QuarnCommon/QuarnExportFile.h"
 #include "controller/QuarnCommon/QuarnRecordMapping.h"
+#include "controller/QuarnSecurity/QuarnGuidExporter.h"
 #include "ui/BaseWidget/ResetPasswordDialog/ResetPasswordDialog.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.h"
+#include "ui/Tips/TipMessageItem.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace CorvexPlugin;
 
@@ -42,6 +55,25 @@ QByteArray mac(int i)
     return "02:5c:00:00:00:0" + QByteArray::number(i);
 }
 
+// A tip line of the widget as the user reads it, "notice: " or "problem: " before its text; empty while hidden.
+QString shownTip(const QWidget *widget, const char *name)
+{
+    const auto *tip = widget->findChild<CorvexPlugin::TipMessageItem *>(QLatin1String(name));
+    if (!tip || !tip->isVisibleTo(widget))
+        return QString();
+    return (tip->isNotice() ? QStringLiteral("notice: ") : QStringLiteral("problem: ")) + tip->text();
+}
+
+// Names exports take one after another in a folder of their own, within one minute.
+QStringList namesInTurn(const QString &plainName, int count)
+{
+    QStringList names{plainName};
+    const QString stem = plainName.left(plainName.size() - 4);
+    for (int number = 2; number <= count; ++number)
+        names << stem + QStringLiteral("-%1.xml").arg(number);
+    return names;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Export)
@@ -57,15 +89,25 @@ private slots:
     void lookAlikesWriteFilesApart();
     void exportKeepsAFileThere_data();
     void exportKeepsAFileThere();
+    void takenNamesGetTheNextNumberUpToAHundred();
+    void manyGuidFilesNameThoseWithANumberFirst();
+    void exportNeverWritesThroughALink();
 
 private:
+    // What an export did as the user sees it: the key requests written, in that order (none for GUID files), and
+    // what the window then said (the page's message, the panel's notice), one text an export.
+    struct Outcome
+    {
+        QStringList requests;
+        QStringList told;
+    };
     QUARN_DEVICE_INFO_V40 listed(int i) const
     {
         return m_page->getDevice(m_page->model()->rowOf(QString::fromLatin1(mac(i))));
     }
-    // Exports for these devices as the window does, into the folder; the key requests written, in that order (none
-    // for GUID files).
-    QStringList exportFor(Export what, const QList<int> &devices, const QString &folder);
+    // Exports for these devices as the window does, into the folder: GUID files in one run of the page, key requests
+    // one device after another from one panel.
+    Outcome exportFor(Export what, const QList<int> &devices, const QString &folder);
     static QByteArray read(const QString &path);
 
     TestProgramFolder m_home;
@@ -110,9 +152,10 @@ QByteArray TestDiscoveryExportFiles::read(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QStringList TestDiscoveryExportFiles::exportFor(Export what, const QList<int> &devices, const QString &folder)
+TestDiscoveryExportFiles::Outcome TestDiscoveryExportFiles::exportFor(Export what, const QList<int> &devices,
+                                                                      const QString &folder)
 {
-    QStringList requests;
+    Outcome outcome;
     if (what == GuidFiles) {
         QuarnFuncModel *model = m_page->model();
         for (int row = 0; row < model->rowCount(); ++row)
@@ -125,7 +168,9 @@ QStringList TestDiscoveryExportFiles::exportFor(Export what, const QList<int> &d
         QCoreApplication::processEvents();
         if (!failures.isEmpty())
             qWarning() << "GUID export failed:" << failures.first();
-        return requests;
+        outcome.told << shownTip(m_page.get(), "guidExportNotice");
+        outcome.told.removeAll(QString());
+        return outcome;
     }
     // One panel serves every device in turn, as in the window.
     ResetPasswordDialog panel;
@@ -135,9 +180,11 @@ QStringList TestDiscoveryExportFiles::exportFor(Export what, const QList<int> &d
                             QStringLiteral("admin"));
         answerNextFolderDialog(this, folder);
         QTest::mouseClick(panel.findChild<QPushButton *>(QStringLiteral("m_btnExport")), Qt::LeftButton);
-        requests << panel.keyRequestText(); // the request the export fetched
+        outcome.requests << panel.keyRequestText(); // the request the export fetched
+        outcome.told << shownTip(&panel, "keyRequestErrorFrame");
     }
-    return requests;
+    outcome.told.removeAll(QString());
+    return outcome;
 }
 
 void TestDiscoveryExportFiles::lookAlikesWriteFilesApart_data()
@@ -147,74 +194,243 @@ void TestDiscoveryExportFiles::lookAlikesWriteFilesApart_data()
     QTest::newRow("key requests") << KeyRequests;
 }
 
-// Each of the four devices has a file of its own holding its own export, readable by the owner only.
+// Each of the four devices has a file of its own, under its own serial's name, holding its own export, readable by
+// the owner only.
 void TestDiscoveryExportFiles::lookAlikesWriteFilesApart()
 {
     QFETCH(Export, what);
-    QTemporaryDir folder;
-    const QStringList requests = exportFor(what, {0, 1, 2, 3}, folder.path());
-    const QFileInfoList files = QDir(folder.path()).entryInfoList(QDir::Files);
-    QCOMPARE(files.size(), kDevices);
-    QSet<QByteArray> contents;
-    for (const QFileInfo &file : files) {
-        QCOMPARE(file.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
-                 QFile::Permissions());
-        contents.insert(read(file.filePath()));
-    }
-    if (what == KeyRequests) {
-        QSet<QByteArray> expected;
-        for (int i = 0; i < kDevices; ++i) {
-            QVERIFY(requests.at(i).toUtf8().startsWith("QRNKEY-" + serial(i) + '-'));
-            expected.insert(requests.at(i).toUtf8());
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        // The names hold the minute: the four exports must fall into one.
+        const QDateTime minute = QDateTime::currentDateTime();
+        QTemporaryDir folder;
+        const QStringList requests = exportFor(what, {0, 1, 2, 3}, folder.path()).requests;
+        if (QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmm"))
+            != minute.toString(QStringLiteral("yyyyMMddhhmm")))
+            continue;
+        const QFileInfoList files = QDir(folder.path()).entryInfoList(QDir::Files);
+        QCOMPARE(files.size(), kDevices);
+        QSet<QByteArray> contents;
+        for (const QFileInfo &file : files) {
+            QCOMPARE(file.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+                     QFile::Permissions());
+            contents.insert(read(file.filePath()));
         }
-        QCOMPARE(contents, expected);
-    } else {
-        QCOMPARE(contents.size(), kDevices); // each device's GUID data is its own
-        for (const QByteArray &guid : qAsConst(contents))
-            QCOMPARE(guid.size(), 128);
+        // Four names, each its own serial's, none with a number because a look-alike's file had the name first.
+        QSet<QString> names;
+        for (int i = 0; i < kDevices; ++i)
+            names.insert(QuarnExportFile::name(serial(i), minute));
+        QCOMPARE(names.size(), kDevices);
+        const QStringList written = QDir(folder.path()).entryList(QDir::Files);
+        QCOMPARE(QSet<QString>(written.begin(), written.end()), names);
+        if (what == KeyRequests) {
+            for (int i = 0; i < kDevices; ++i) {
+                QVERIFY(requests.at(i).toUtf8().startsWith("QRNKEY-" + serial(i) + '-'));
+                QCOMPARE(read(QDir(folder.path()).filePath(QuarnExportFile::name(serial(i), minute))),
+                         requests.at(i).toUtf8());
+            }
+        } else {
+            QCOMPARE(contents.size(), kDevices); // each device's GUID data is its own
+            for (const QByteArray &guid : qAsConst(contents))
+                QCOMPARE(guid.size(), 128);
+        }
+        return;
     }
+    QFAIL("the minute turned during every attempt");
 }
 
 void TestDiscoveryExportFiles::exportKeepsAFileThere_data()
 {
     QTest::addColumn<Export>("what");
-    QTest::newRow("GUID file") << GuidFiles;
-    QTest::newRow("key request") << KeyRequests;
+    QTest::addColumn<QString>("language");
+    // <folder>, <name> the export took, <taken> the name that was taken.
+    QTest::addColumn<QString>("toldFirst");
+    QTest::addColumn<QString>("toldAgain");
+    QTest::newRow("GUID file")
+        << GuidFiles << "en"
+        << "notice: GUID files exported to <folder>: 1 written.\n<name>"
+        << "notice: GUID files exported to <folder>: 1 written.\n<name>: the name <taken> was taken, so \"-2\" was "
+           "added.";
+    QTest::newRow("key request")
+        << KeyRequests << "en"
+        << "notice: Key request exported as <name>."
+        << "notice: Key request exported as <name>: the name <taken> was taken, so \"-2\" was added.";
+    QTest::newRow("GUID file, Chinese")
+        << GuidFiles << "zh_CN"
+        << "notice: GUID文件已导出到<folder>：写入 1 个。\n<name>"
+        << "notice: GUID文件已导出到<folder>：写入 1 个。\n<name>：名称<taken>已被占用，因此加上了“-2”。";
+    QTest::newRow("key request, Chinese") << KeyRequests << "zh_CN"
+                                          << "notice: 密钥申请已导出为<name>。"
+                                          << "notice: 密钥申请已导出为<name>：名称<taken>已被占用，因此加上了“-2”。";
 }
 
 // A file that is there under the name an export would take (another device's, from a folder that does not tell
-// letter case apart, say) stays as it is; the export goes into a file of its own beside it.
+// letter case apart, say) stays as it is; the export goes into a file of its own beside it, and the window says
+// which, and why its name has a number.
 void TestDiscoveryExportFiles::exportKeepsAFileThere()
 {
     QFETCH(Export, what);
+    QFETCH(QString, language);
+    QFETCH(QString, toldFirst);
+    QFETCH(QString, toldAgain);
+    const ProgramLanguage translations(language);
+    QVERIFY(translations.loaded());
     const QByteArray other = "another device's export";
     for (int attempt = 0; attempt < 3; ++attempt) {
         // The name holds the minute: both exports must fall into the same one.
         const QString minute = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmm"));
         QTemporaryDir folder;
         QDir files(folder.path());
-        exportFor(what, {0}, folder.path());
-        const QStringList first = files.entryList(QDir::Files);
-        QCOMPARE(first.size(), 1);
-        const QString taken = files.filePath(first.first());
+        const Outcome first = exportFor(what, {0}, folder.path());
+        const QStringList firstNames = files.entryList(QDir::Files);
+        QCOMPARE(firstNames.size(), 1);
+        const QString taken = files.filePath(firstNames.first());
         QFile replaced(taken);
         QVERIFY(replaced.open(QIODevice::WriteOnly | QIODevice::Truncate) && replaced.write(other) == other.size());
         replaced.close();
-        const QStringList requests = exportFor(what, {0}, folder.path());
+        const Outcome again = exportFor(what, {0}, folder.path());
         if (QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmm")) != minute)
             continue;
         QCOMPARE(read(taken), other);
         QStringList written = files.entryList(QDir::Files);
-        written.removeOne(first.first());
+        written.removeOne(firstNames.first());
         QCOMPARE(written.size(), 1);
+        // The second takes the name with "-2" before ".xml".
+        QCOMPARE(written.first(), namesInTurn(firstNames.first(), 2).last());
         const QByteArray exported = read(files.filePath(written.first()));
         if (what == KeyRequests)
-            QCOMPARE(exported, requests.first().toUtf8());
+            QCOMPARE(exported, again.requests.first().toUtf8());
         else
             QCOMPARE(exported.size(), 128);
+        const auto filled = [&](QString text, const QString &name) {
+            return text.replace(QLatin1String("<folder>"), folder.path())
+                .replace(QLatin1String("<name>"), name)
+                .replace(QLatin1String("<taken>"), firstNames.first());
+        };
+        QCOMPARE(first.told, QStringList{filled(toldFirst, firstNames.first())});
+        QCOMPARE(again.told, QStringList{filled(toldAgain, written.first())});
         return;
     }
     QFAIL("the minute turned during every attempt");
+}
+
+// Exports of one serial within one minute take its name, then the name with "-2", "-3" ... "-100" before ".xml",
+// each holding its own bytes; the 101st writes nothing and leaves every file as it was.
+void TestDiscoveryExportFiles::takenNamesGetTheNextNumberUpToAHundred()
+{
+    QTemporaryDir folder;
+    const QDateTime when(QDate(2026, 12, 16), QTime(9, 5));
+    const QStringList names = namesInTurn(QStringLiteral("QS-0001-202612160905.xml"), 100);
+    QCOMPARE(names.mid(0, 3),
+             (QStringList{QStringLiteral("QS-0001-202612160905.xml"), QStringLiteral("QS-0001-202612160905-2.xml"),
+                          QStringLiteral("QS-0001-202612160905-3.xml")}));
+    const auto bytes = [](int n) { return "export " + QByteArray::number(n); };
+    for (int n = 1; n <= 100; ++n) {
+        const QuarnExportFile::Written written = QuarnExportFile::write(folder.path(), "QS-0001", when,
+                                                                        bytes(n).constData(), bytes(n).size());
+        QCOMPARE(written.path, QDir(folder.path()).filePath(names.at(n - 1)));
+        QCOMPARE(written.number, n == 1 ? 0 : n);
+        QCOMPARE(written.plainName(), names.first());
+    }
+    const QByteArray last = "export 101";
+    QVERIFY(!QuarnExportFile::write(folder.path(), "QS-0001", when, last.constData(), last.size()).ok());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 100);
+    for (int n = 1; n <= 100; ++n)
+        QCOMPARE(read(QDir(folder.path()).filePath(names.at(n - 1))), bytes(n));
+}
+
+// A GUID export of many devices names the files that took a number first, then others up to three, and counts the
+// rest.
+void TestDiscoveryExportFiles::manyGuidFilesNameThoseWithANumberFirst()
+{
+    QuarnGuidExportResult result;
+    result.folder = QStringLiteral("/exports");
+    const QList<int> numbers{0, 0, 2, 0, 3};
+    QStringList names;
+    for (int i = 0; i < numbers.size(); ++i) {
+        names << QStringLiteral("QS-%1-202612160905%2.xml")
+                     .arg(i + 1, 4, 10, QLatin1Char('0'))
+                     .arg(numbers.at(i) ? QStringLiteral("-%1").arg(numbers.at(i)) : QString());
+        result.files.append({result.folder + QLatin1Char('/') + names.last(), numbers.at(i)});
+    }
+    QVERIFY(QMetaObject::invokeMethod(m_page.get(), "onGuidExportFinished", Qt::DirectConnection,
+                                      Q_ARG(CorvexPlugin::QuarnGuidExportResult, result)));
+    QCOMPARE(shownTip(m_page.get(), "guidExportNotice").split(QLatin1Char('\n')),
+             (QStringList{
+                 QStringLiteral("notice: GUID files exported to /exports: 5 written."),
+                 QStringLiteral("QS-0003-202612160905-2.xml: the name QS-0003-202612160905.xml was taken, so \"-2\" "
+                                "was added."),
+                 QStringLiteral("QS-0005-202612160905-3.xml: the name QS-0005-202612160905.xml was taken, so \"-3\" "
+                                "was added."),
+                 QStringLiteral("QS-0001-202612160905.xml"), QStringLiteral("... and 2 more.")}));
+}
+
+// Another local process flips a symbolic link at the name an export is about to take, pointing at a file outside
+// the export folder, again and again while exports run: no export is ever written through the link, and each lands
+// in a regular file of the folder that holds its own bytes.
+void TestDiscoveryExportFiles::exportNeverWritesThroughALink()
+{
+    constexpr int kRounds = 3000;
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkdir(QStringLiteral("exports")));
+    const QString folder = root.filePath(QStringLiteral("exports"));
+    const QString decoy = root.filePath(QStringLiteral("decoy.xml"));
+    const QByteArray decoyBytes = "a file outside the export folder";
+    QVERIFY(TestProgramFolder::writeTo(decoy, decoyBytes));
+    const QDateTime start(QDate(2026, 12, 16), QTime(9, 5));
+    // A minute of its own for each round: the name the round's export tries first.
+    std::vector<QByteArray> links;
+    for (int round = 0; round < kRounds; ++round)
+        links.push_back(QFile::encodeName(
+            QDir(folder).filePath(QuarnExportFile::name("QS-0001", start.addSecs(60 * qint64(round))))));
+
+    std::atomic<int> current{0};
+    std::atomic_bool stop{false};
+    std::thread flipper([&] {
+        const QByteArray target = QFile::encodeName(decoy);
+        while (!stop) {
+            const QByteArray &link = links[size_t(current.load())];
+            struct stat info
+            { };
+            // Only its own link goes again: a name that holds an export is left alone.
+            if (::symlink(target.constData(), link.constData()) == 0 && ::lstat(link.constData(), &info) == 0
+                && S_ISLNK(info.st_mode))
+                ::unlink(link.constData());
+        }
+    });
+    QStringList faults;
+    int besideTheLink = 0;
+    QElapsedTimer clock;
+    clock.start();
+    int round = 0;
+    for (; round < kRounds && clock.elapsed() < TestTime::bound(30000) && faults.size() < 10; ++round) {
+        current = round;
+        const QByteArray bytes = "export " + QByteArray::number(round);
+        const QuarnExportFile::Written written = QuarnExportFile::write(
+            folder, "QS-0001", start.addSecs(60 * qint64(round)), bytes.constData(), bytes.size());
+        struct stat info
+        { };
+        const QByteArray path = QFile::encodeName(written.path);
+        if (!written.ok())
+            faults << QStringLiteral("round %1 wrote nothing").arg(round);
+        else if (QFileInfo(written.path).absolutePath() != QDir(folder).absolutePath()
+                 || ::lstat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+            faults << QStringLiteral("round %1: %2 is no regular file of the folder").arg(round).arg(written.path);
+        else if (read(written.path) != bytes)
+            faults << QStringLiteral("round %1: %2 holds other bytes").arg(round).arg(written.path);
+        besideTheLink += written.number > 0;
+        if (read(decoy) != decoyBytes)
+            faults << QStringLiteral("round %1 wrote through the link").arg(round);
+        TestProgramFolder::writeTo(decoy, decoyBytes);
+    }
+    stop = true;
+    flipper.join();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QVERIFY2(round >= 500, qPrintable(QStringLiteral("%1 rounds").arg(round)));
+    // The link stood at the name while some exports ran, which then took the next name.
+    QVERIFY(besideTheLink > 0);
+    // One file a round, and nothing beside them.
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).size(),
+             round);
 }
 
 QTEST_MAIN(TestDiscoveryExportFiles)

@@ -694,6 +694,9 @@ void TestDiscoveryRecords::lookalikeTextsReadApart_data()
     QTest::newRow("byte without text") << QByteArray("QI880010\xff") << "QI880010\\xFF";
     QTest::newRow("half a character") << QByteArray("QI\xe2\x80") << "QI\\xE2\\x80";
     QTest::newRow("overlong slash") << QByteArray("QI\xc0\xaf") << "QI\\xC0\\xAF";
+    // "A" in three and in four bytes: no character, or either would read as the other and as "\u0041".
+    QTest::newRow("overlong A, three bytes") << QByteArray("QI\xe0\x81\x81") << "QI\\xE0\\x81\\x81";
+    QTest::newRow("overlong A, four bytes") << QByteArray("QI\xf0\x80\x81\x81") << "QI\\xF0\\x80\\x81\\x81";
     QTest::newRow("encoded surrogate") << QByteArray("QI\xed\xa0\x80") << "QI\\xED\\xA0\\x80";
     QTest::newRow("tab and escape") << QByteArray("QI\t\x1b") << "QI\\x09\\x1B";
     QTest::newRow("delete") << QByteArray("QI\x7f") << "QI\\x7F";

@@ -2,6 +2,7 @@
 // plug-in: serials with an invisible character, with a byte that is no text, or filling their whole field. A target
 // the library would not receive exactly is refused with nothing sent. A request refused because another device
 // answers for this one says so, in English and in Chinese, in the error list and in the result dialog.
+#include "ProgramLanguage.h"
 #include "DialogTestSupport.h"
 #include "PageFixture.h"
 #include "QuarnLoopbackLan.h"
@@ -32,10 +33,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QtTest>
 
 #include <atomic>
@@ -122,7 +121,6 @@ private:
     }
     void tickOnly(const QString &macKey);
     void perform(Caller caller, const QUARN_DEVICE_INFO_V40 &record);
-    void loadLanguage(const QString &language);
 
     TestProgramFolder m_home;
     devsim::Simulator m_simulator;
@@ -130,7 +128,6 @@ private:
     QUARN_DEVICE_INFO_V40 m_refused{};
     std::unique_ptr<QuarnFuncWidget> m_page;
     QTemporaryDir m_folder;
-    QList<QTranslator *> m_translators;
     QStringList m_tips;
     int m_answer = 0;
 };
@@ -228,18 +225,6 @@ void TestDiscoverySerialBytes::tickOnly(const QString &macKey)
     for (int row = 0; row < model->rowCount(); ++row)
         PageFixture::tick(model, row, false);
     PageFixture::tick(model, model->rowOf(macKey));
-}
-
-void TestDiscoverySerialBytes::loadLanguage(const QString &language)
-{
-    const QDir folder(qEnvironmentVariable("CORVEX_BIN_DIR") + QStringLiteral("/translations"));
-    for (const QString &file : folder.entryList({QStringLiteral("*_%1.qm").arg(language)}, QDir::Files)) {
-        auto *translator = new QTranslator(this);
-        QVERIFY(translator->load(folder.filePath(file)));
-        QCoreApplication::installTranslator(translator);
-        m_translators << translator;
-    }
-    QVERIFY(!m_translators.isEmpty());
 }
 
 // The caller as the window drives it: the page's own run for the ticked row, or the panel given the row's record.
@@ -446,13 +431,8 @@ void TestDiscoverySerialBytes::anotherDeviceAnswersReadsSo()
     QFETCH(QString, text);
     QFETCH(QString, fetchFailed);
     QFETCH(QString, exportFailed);
-    loadLanguage(language);
-    const auto unload = qScopeGuard([this] {
-        for (QTranslator *translator : qAsConst(m_translators))
-            QCoreApplication::removeTranslator(translator);
-        qDeleteAll(m_translators);
-        m_translators.clear();
-    });
+    const ProgramLanguage translations(language);
+    QVERIFY(translations.loaded());
     m_refuser->setCode(code);
 
     tickOnly(quarnMacKey(m_refused));

@@ -266,9 +266,21 @@ void TestDiscoveryTasks::guidExportWritesOwnerOnlyFiles()
     QVector<QUARN_DEVICE_INFO_V40> devices{record(15), record(22), record(6), record(16)};
     QuarnGuidExporter exporter;
     QSignalSpy results(&exporter, &QuarnGuidExporter::signalExportGuidFileResult);
+    QVector<QuarnGuidExportResult> ends;
+    QVERIFY(connect(&exporter, &QuarnGuidExporter::signalExportFinished, this,
+                    [&ends](const QuarnGuidExportResult &result) { ends << result; }));
     exporter.run(devices, folder.path(), QStringLiteral("Start12345"));
     // 22 offers no GUID reset; 6 is not activated (passed over); 15 and 16 are written.
     QCOMPARE(results.count(), 1);
+    // The end names the files written, under their own names, and counts the failure.
+    QCOMPARE(ends.size(), 1);
+    QCOMPARE(ends[0].folder, folder.path());
+    QCOMPARE(ends[0].failed, 1);
+    QCOMPARE(ends[0].files.size(), 2);
+    for (const QuarnExportFile::Written &written : qAsConst(ends[0].files)) {
+        QVERIFY(QFileInfo(written.path).isFile());
+        QCOMPARE(written.number, 0);
+    }
     QCOMPARE(results[0][0].toString(), address(22));
     QCOMPARE(results[0][2].toInt(), 1);
     QCOMPARE(results[0][4].toInt(), 8000);

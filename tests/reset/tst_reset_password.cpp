@@ -254,7 +254,7 @@ void TestResetPassword::failureTipGivesWayToALaterRequest_data()
 }
 
 // A key request the device refuses leaves the reason on the tip line (and no code); the next request that succeeds
-// takes the tip away, whether it shows a code or is only written to a file.
+// takes the reason away, whether it shows a code or is only written to a file (the line then names the file).
 void TestResetPassword::failureTipGivesWayToALaterRequest()
 {
     QFETCH(bool, keyMode);
@@ -281,9 +281,15 @@ void TestResetPassword::failureTipGivesWayToALaterRequest()
         exportInto(panel, folder.path());
     else
         panel.setDeviceInfo(kSerial, keyMode, false, true, true, false, false, 0, 0, QStringLiteral("admin"));
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), byExport ? 1 : 0);
+    const QStringList written = QDir(folder.path()).entryList(QDir::Files);
+    QCOMPARE(written.size(), byExport ? 1 : 0);
     QCOMPARE(code->pixmap(Qt::ReturnByValue).isNull(), !keyMode);
-    QVERIFY2(!tip->isVisible(), qPrintable(tip->text()));
+    if (byExport) {
+        QVERIFY(tip->isVisible() && tip->isNotice());
+        QCOMPARE(tip->text(), QStringLiteral("Key request exported as %1.").arg(written.first()));
+    } else {
+        QVERIFY2(!tip->isVisible(), qPrintable(tip->text()));
+    }
     QVERIFY(modal.shown.isEmpty());
 }
 

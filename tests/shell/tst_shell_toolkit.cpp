@@ -26,12 +26,18 @@
 #include "TestProgramFolder.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLockFile>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
+#include <QScopeGuard>
 #include <QTimer>
+#include <QTreeView>
 #include <QtTest>
 
 #include <functional>
@@ -64,6 +70,8 @@ private slots:
     void ipRange_data();
     void ipRange();
     void secondInstanceRefused();
+    void standardDialogsSpeakTheLanguage_data();
+    void standardDialogsSpeakTheLanguage();
     void mainWindowParts();
     void labelKeepsStrText();
     void pushButtonReportsFocusOut();
@@ -584,6 +592,52 @@ void TestShellToolkit::secondInstanceRefused()
     }
     QVERIFY(hull->startApp());
     hull->distory();
+}
+
+void TestShellToolkit::standardDialogsSpeakTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    // The folder chooser's accept and cancel buttons, its "look in" and file-type labels, its list's first header.
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("English") << 0 << QStringList{"&Choose", "Cancel", "Look in:", "Files of type:", "Name"};
+    QTest::newRow("Chinese") << 1 << QStringList{"选择(&C)", "取消", "查找范围：", "文件类型：", "名称"};
+}
+
+// The shell installs the translations of the language it reads from the program folder's setup file, found in the
+// folder's translations (here the build's own): in Chinese, Qt's own dialogs read Chinese too.
+void TestShellToolkit::standardDialogsSpeakTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QStringList, texts);
+    TestProgramFolder home;
+    QVERIFY(QFile::link(qEnvironmentVariable("CORVEX_BIN_DIR") + QStringLiteral("/translations"),
+                        home.filePath(QStringLiteral("translations"))));
+    QVERIFY(
+        home.writeFile(QStringLiteral("setup.xml"),
+                       "<Setup><Translator><Value>" + QByteArray::number(language) + "</Value></Translator></Setup>"));
+    int argc = 1;
+    static char name[] = "tst_shell_toolkit";
+    char *argv[] = {name, nullptr};
+    kal::ToolApplicationHull *hull = kal::ToolApplicationHull::instance();
+    QVERIFY(hull->initialize(argc, argv, QStringLiteral("setup.xml"), QStringLiteral("CorvexTool"), false));
+    const auto end = qScopeGuard([hull] { hull->distory(); });
+    QCOMPARE(hull->language(), language);
+
+    QFileDialog chooser(nullptr, QString(), home.path());
+    chooser.setOption(QFileDialog::DontUseNativeDialog);
+    chooser.setFileMode(QFileDialog::Directory);
+    chooser.setOption(QFileDialog::ShowDirsOnly);
+    chooser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+    const auto *buttons = chooser.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    QVERIFY(buttons);
+    QCOMPARE(buttons->button(QDialogButtonBox::Open)->text(), texts.at(0));
+    QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), texts.at(1));
+    QCOMPARE(chooser.findChild<QLabel *>(QStringLiteral("lookInLabel"))->text(), texts.at(2));
+    QCOMPARE(chooser.findChild<QLabel *>(QStringLiteral("fileTypeLabel"))->text(), texts.at(3));
+    const auto *list = chooser.findChild<QTreeView *>(QStringLiteral("treeView"));
+    QVERIFY(list);
+    QCOMPARE(list->model()->headerData(0, Qt::Horizontal).toString(), texts.at(4));
 }
 
 void TestShellToolkit::mainWindowParts()

@@ -1,7 +1,8 @@
 #pragma once
 
-// The program's own translations of one language ("en", "zh_CN"), every "*_<language>.qm" of the build's
-// translations folder, installed as the program installs them at start, for as long as the object lives.
+// The program's translations of one language ("en", "zh_CN"), every "*_<language>.qm" of the build's
+// translations folder (Qt's own among them), installed as the program installs them at start, for as long as the
+// object lives.
 #include <QCoreApplication>
 #include <QDir>
 #include <QTranslator>
@@ -21,7 +22,6 @@ public:
                 m_failed = true;
                 continue;
             }
-            // An empty file (English, where nothing is translated) is refused: nothing to install.
             QCoreApplication::installTranslator(translator.get());
             m_translators.push_back(std::move(translator));
         }

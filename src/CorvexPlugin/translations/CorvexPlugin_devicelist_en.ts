@@ -1150,7 +1150,7 @@
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.cpp" line="+114"/>
+        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.cpp" line="+118"/>
         <source>Not activated</source>
         <translation>Not activated</translation>
     </message>
@@ -1183,19 +1183,19 @@
 <context>
     <name>CorvexPlugin::QuarnFuncWidget</name>
     <message>
-        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.cpp" line="-40"/>
-        <location line="+163"/>
-        <location line="+23"/>
+        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.cpp" line="-44"/>
+        <location line="+167"/>
+        <location line="+24"/>
         <source>Total number: %1</source>
         <translation>Total number: %1</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-16"/>
         <source>The list is full: it holds at most %1 devices. Further devices found are not listed until some of these have gone.</source>
         <translation>The list is full: it holds at most %1 devices. Further devices found are not listed until some of these have gone.</translation>
     </message>
     <message>
-        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidgetOperations.cpp" line="+120"/>
+        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidgetOperations.cpp" line="+125"/>
         <source>Activated</source>
         <translation>Activated</translation>
     </message>
@@ -1223,6 +1223,26 @@
         <location line="+2"/>
         <source>Network parameters modified: %1 succeeded, %2 failed. The failures are listed in the error list.</source>
         <translation>Network parameters modified: %1 succeeded, %2 failed. The failures are listed in the error list.</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>GUID files exported to %1: %2 written.</source>
+        <translation>GUID files exported to %1: %2 written.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>GUID files exported to %1: %2 written, %3 failed. The failures are listed in the error list.</source>
+        <translation>GUID files exported to %1: %2 written, %3 failed. The failures are listed in the error list.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1: the name %2 was taken, so &quot;%3&quot; was added.</source>
+        <translation>%1: the name %2 was taken, so &quot;%3&quot; was added.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>... and %1 more.</source>
+        <translation>... and %1 more.</translation>
     </message>
 </context>
 <context>

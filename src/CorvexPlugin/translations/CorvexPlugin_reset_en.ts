@@ -4,13 +4,13 @@
 <context>
     <name>CorvexPlugin::ResetPasswordDialog</name>
     <message>
-        <location filename="../ui/BaseWidget/ResetPasswordDialog/ResetPasswordDialog.cpp" line="+462"/>
+        <location filename="../ui/BaseWidget/ResetPasswordDialog/ResetPasswordDialog.cpp" line="+459"/>
         <location line="+2"/>
         <source>Export failed.</source>
         <translation>Export failed.</translation>
     </message>
     <message>
-        <location line="-382"/>
+        <location line="-379"/>
         <source>Reset Password</source>
         <translation>Reset Password</translation>
     </message>
@@ -20,7 +20,7 @@
         <translation>Key authentication</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+166"/>
         <source>guid</source>
         <translation>guid</translation>
     </message>
@@ -31,18 +31,18 @@
     </message>
     <message>
         <location line="+138"/>
-        <location line="+316"/>
+        <location line="+320"/>
         <source>Get questions failed.</source>
         <translation>Get questions failed.</translation>
     </message>
     <message>
-        <location line="-315"/>
-        <location line="+316"/>
+        <location line="-319"/>
+        <location line="+320"/>
         <source>Please set questions first.</source>
         <translation>Please set questions first.</translation>
     </message>
     <message>
-        <location line="-305"/>
+        <location line="-309"/>
         <source>Input key</source>
         <translation>Input key</translation>
     </message>
@@ -62,7 +62,17 @@
         <translation>Export failed: the key request could not be fetched.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+17"/>
+        <source>Key request exported as %1.</source>
+        <translation>Key request exported as %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Key request exported as %1: the name %2 was taken, so &quot;%3&quot; was added.</source>
+        <translation>Key request exported as %1: the name %2 was taken, so &quot;%3&quot; was added.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <location line="+10"/>
         <source>Strong</source>
         <translation>Strong</translation>
@@ -170,7 +180,7 @@
         <translation>The answer is too long or holds characters the device cannot receive.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Reset password Succeed.</source>
         <translation>Reset password Succeed.</translation>
     </message>

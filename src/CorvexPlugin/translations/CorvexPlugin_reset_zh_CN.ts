@@ -4,13 +4,13 @@
 <context>
     <name>CorvexPlugin::ResetPasswordDialog</name>
     <message>
-        <location filename="../ui/BaseWidget/ResetPasswordDialog/ResetPasswordDialog.cpp" line="+462"/>
+        <location filename="../ui/BaseWidget/ResetPasswordDialog/ResetPasswordDialog.cpp" line="+459"/>
         <location line="+2"/>
         <source>Export failed.</source>
         <translation>导出失败。</translation>
     </message>
     <message>
-        <location line="-382"/>
+        <location line="-379"/>
         <source>Reset Password</source>
         <translation>重置密码</translation>
     </message>
@@ -20,7 +20,7 @@
         <translation>密钥认证</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+166"/>
         <source>guid</source>
         <translation>GUID</translation>
     </message>
@@ -31,18 +31,18 @@
     </message>
     <message>
         <location line="+138"/>
-        <location line="+316"/>
+        <location line="+320"/>
         <source>Get questions failed.</source>
         <translation>获取安全问题失败。</translation>
     </message>
     <message>
-        <location line="-315"/>
-        <location line="+316"/>
+        <location line="-319"/>
+        <location line="+320"/>
         <source>Please set questions first.</source>
         <translation>请先设置安全问题。</translation>
     </message>
     <message>
-        <location line="-305"/>
+        <location line="-309"/>
         <source>Input key</source>
         <translation>输入密钥</translation>
     </message>
@@ -62,7 +62,17 @@
         <translation>导出失败：无法获取密钥申请。</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+17"/>
+        <source>Key request exported as %1.</source>
+        <translation>密钥申请已导出为%1。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Key request exported as %1: the name %2 was taken, so &quot;%3&quot; was added.</source>
+        <translation>密钥申请已导出为%1：名称%2已被占用，因此加上了“%3”。</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <location line="+10"/>
         <source>Strong</source>
         <translation>强</translation>
@@ -170,7 +180,7 @@
         <translation>答案过长或包含设备无法接收的字符。</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Reset password Succeed.</source>
         <translation>重置密码成功。</translation>
     </message>

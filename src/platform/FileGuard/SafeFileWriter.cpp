@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,6 +29,16 @@ bool SafeFileWriter::fail(const QString &error)
     return false;
 }
 
+bool SafeFileWriter::failWithCode(int code)
+{
+    return fail(QString::fromLocal8Bit(std::strerror(code)));
+}
+
+bool SafeFileWriter::isOpen() const
+{
+    return m_existing == KeepExisting ? m_newFile.isOpen() : m_file.isOpen();
+}
+
 bool SafeFileWriter::open()
 {
     m_failed = false;
@@ -38,9 +47,14 @@ bool SafeFileWriter::open()
     const QByteArray target = QFile::encodeName(m_file.fileName());
     struct stat info
     { };
-    if (m_existing == KeepExisting && ::lstat(target.constData(), &info) == 0) {
-        m_targetExisted = true;
-        return fail(QString::fromLocal8Bit(std::strerror(EEXIST)));
+    if (m_existing == KeepExisting) {
+        // A name already taken fails before anything is written; the name itself is taken by commit().
+        if (::lstat(target.constData(), &info) == 0) {
+            m_targetExisted = true;
+            return failWithCode(EEXIST);
+        }
+        const mode_t mode = m_access == OwnerOnly ? S_IRUSR | S_IWUSR : 0666;
+        return m_newFile.open(m_file.fileName(), mode) || failWithCode(m_newFile.error());
     }
     // Only a regular file is replaced: a device or a pipe in its place would be swapped for a plain file.
     if (::stat(target.constData(), &info) == 0 && !S_ISREG(info.st_mode))
@@ -54,8 +68,10 @@ bool SafeFileWriter::open()
 
 bool SafeFileWriter::write(const char *data, qint64 size)
 {
-    if (m_failed || !m_file.isOpen())
+    if (m_failed || !isOpen())
         return m_failed ? false : fail(QStringLiteral("The file is not open"));
+    if (m_existing == KeepExisting)
+        return m_newFile.write(data, size) || failWithCode(m_newFile.error());
     errno = 0;
     if (size > 0 && m_file.write(data, size) != size) {
         const int code = errno;
@@ -71,11 +87,17 @@ bool SafeFileWriter::write(const QByteArray &bytes)
 
 bool SafeFileWriter::commit()
 {
-    if (m_failed || !m_file.isOpen()) {
+    if (m_failed || !isOpen()) {
         if (!m_failed)
             fail(QStringLiteral("The file is not open"));
         cancel();
         return false;
+    }
+    if (m_existing == KeepExisting) {
+        if (m_newFile.publish())
+            return true;
+        m_targetExisted = m_newFile.nameTaken();
+        return failWithCode(m_newFile.error());
     }
     // The save file's own commit neither checks its last flush nor the sync; both are where a full disk shows.
     errno = 0;
@@ -90,33 +112,14 @@ bool SafeFileWriter::commit()
         cancel();
         return false;
     }
-    if (m_existing == KeepExisting && !takeName()) {
-        cancel();
-        return false;
-    }
-    if (!m_file.commit()) {
-        if (m_existing == KeepExisting)
-            ::unlink(QFile::encodeName(m_file.fileName()).constData());
+    if (!m_file.commit())
         return fail(m_file.errorString());
-    }
-    return true;
-}
-
-bool SafeFileWriter::takeName()
-{
-    // Exclusive creation is atomic: whoever made the name first keeps it, a link in its place included.
-    const int handle = ::open(QFile::encodeName(m_file.fileName()).constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (handle < 0) {
-        m_targetExisted = errno == EEXIST;
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
-    }
-    ::close(handle);
     return true;
 }
 
 void SafeFileWriter::cancel()
 {
+    m_newFile.discard();
     if (!m_file.isOpen())
         return;
     m_file.cancelWriting();

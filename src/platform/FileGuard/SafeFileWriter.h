@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ExclusiveFile.h"
+
 #include <QByteArray>
 #include <QSaveFile>
 #include <QString>
@@ -12,9 +14,9 @@ namespace FileGuard {
 // flushed and synced to the disk renames it over the target. Every failed write, the last flush included
 // (where a full disk shows), makes commit() false and leaves no temporary file.
 //
-// KeepExisting writes a new file only: a file (of any kind) already at the path makes open() or commit() false, and
-// targetExisted() true. The name is taken by creating it exclusively just before the complete file is renamed onto
-// it, so a kill in that instant can leave an empty file there.
+// KeepExisting writes a new file only (ExclusiveFile): a file (of any kind, a symbolic link included) already at the
+// path makes open() or commit() false, and targetExisted() true. The complete file gets the name in one step that
+// never replaces what is there and never writes through a link that comes and goes at the name.
 class SafeFileWriter
 {
 public:
@@ -43,10 +45,11 @@ public:
 
 private:
     bool fail(const QString &error);
-    // Creates the target empty and exclusively (KeepExisting); false when anything is there already.
-    bool takeName();
+    bool failWithCode(int code);
+    bool isOpen() const;
 
     QSaveFile m_file;
+    ExclusiveFile m_newFile; // KeepExisting
     Access m_access;
     Existing m_existing;
     QString m_error;

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 
 namespace CorvexPlugin {
 
@@ -23,8 +24,24 @@ QString QuarnExportFile::name(const QByteArray &serial, const QDateTime &now)
     return shown + QLatin1Char('-') + now.toString(QStringLiteral("yyyyMMddhhmm")) + QStringLiteral(".xml");
 }
 
-QString QuarnExportFile::write(const QString &folder, const QByteArray &serial, const QDateTime &now, const char *data,
-                               int size)
+QString QuarnExportFile::Written::suffix() const
+{
+    return number > 1 ? QStringLiteral("-%1").arg(number) : QString();
+}
+
+QString QuarnExportFile::Written::fileName() const
+{
+    return QFileInfo(path).fileName();
+}
+
+QString QuarnExportFile::Written::plainName() const
+{
+    const QString name = fileName();
+    return name.left(name.size() - 4 - suffix().size()) + QStringLiteral(".xml");
+}
+
+QuarnExportFile::Written QuarnExportFile::write(const QString &folder, const QByteArray &serial, const QDateTime &now,
+                                                const char *data, int size)
 {
     const QString first = QDir(folder).filePath(name(serial, now));
     const QString stem = first.left(first.size() - 4);
@@ -33,11 +50,11 @@ QString QuarnExportFile::write(const QString &folder, const QByteArray &serial, 
         FileGuard::SafeFileWriter file(path, FileGuard::SafeFileWriter::OwnerOnly,
                                        FileGuard::SafeFileWriter::KeepExisting);
         if (file.open() && file.write(data, size) && file.commit())
-            return path;
+            return {path, number == 1 ? 0 : number};
         if (!file.targetExisted())
-            return QString();
+            return {};
     }
-    return QString();
+    return {};
 }
 
 } // namespace CorvexPlugin

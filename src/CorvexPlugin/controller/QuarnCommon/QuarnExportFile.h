@@ -17,10 +17,24 @@ public:
     // printable), then "-", the date and time as yyyyMMddhhmm and ".xml".
     static QString name(const QByteArray &serial, const QDateTime &now);
 
-    // Writes the bytes into a new file of the folder under that name, or, while a file holds the name, under the
-    // name with "-2", "-3" ... before ".xml": whole or not at all, readable by the owner only. The path written, or
-    // an empty text when nothing was written.
-    static QString write(const QString &folder, const QByteArray &serial, const QDateTime &now, const char *data,
+    // Where an export went.
+    struct Written
+    {
+        QString path;   // empty when nothing was written
+        int number = 0; // added before ".xml" because the name was taken; 0 when none was
+
+        bool ok() const { return !path.isEmpty(); }
+        // "-2", "-3" ..., or an empty text.
+        QString suffix() const;
+        QString fileName() const;
+        // The name the file would have had without the number: the one that was taken.
+        QString plainName() const;
+    };
+
+    // Writes the bytes into a new file of the folder under that name, or, while anything (a symbolic link too)
+    // holds the name, under the name with "-2", "-3" ... "-100" before ".xml": whole or not at all, readable by
+    // the owner only, never through a link.
+    static Written write(const QString &folder, const QByteArray &serial, const QDateTime &now, const char *data,
                          int size);
 };
 

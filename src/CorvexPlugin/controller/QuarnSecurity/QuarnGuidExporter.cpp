@@ -23,6 +23,12 @@ constexpr int kGuidFileBytes = 128;
 
 } // namespace
 
+void QuarnGuidExporter::fail(QuarnGuidExportResult &result, const QString &ip, int port, int error)
+{
+    ++result.failed;
+    emit signalExportGuidFileResult(ip, port, 1, 0, error);
+}
+
 void QuarnGuidExporter::run(const QVector<QUARN_DEVICE_INFO_V40> &devices, const QString &folder,
                             const QString &password)
 {
@@ -34,35 +40,38 @@ void QuarnGuidExporter::run(const QVector<QUARN_DEVICE_INFO_V40> &devices, const
     if (passwordFits)
         std::memcpy(input.password, passwordBytes.constData(), static_cast<size_t>(passwordBytes.size()));
     QuarnHandler handler;
+    QuarnGuidExportResult result;
+    result.folder = folder;
     for (const QUARN_DEVICE_INFO_V40 &device : devices) {
         const QString ip = quarnText(device.ipv4Address);
         if (!(device.resetModes & 0x04)) {
-            emit signalExportGuidFileResult(ip, device.port, 1, 0, kNotSupported);
+            fail(result, ip, device.port, kNotSupported);
             continue;
         }
         if (device.notActivated)
             continue;
         if (!folderUsable || !passwordFits) {
-            emit signalExportGuidFileResult(ip, device.port, 1, 0,
-                                            folderUsable ? QUARN_ERROR_PARAMETER : kFileNotOpened);
+            fail(result, ip, device.port, folderUsable ? QUARN_ERROR_PARAMETER : kFileNotOpened);
             continue;
         }
         const QByteArray serial = quarnSerial(device);
         QuarnGuidExportReply reply{};
         reply.size = sizeof(reply);
         if (!handler.getDeviceConfig(serial, QUARN_CONFIG_GUID_EXPORT, &input, sizeof(input), &reply, sizeof(reply))) {
-            emit signalExportGuidFileResult(ip, device.port, 1, 0, handler.getLastError());
+            fail(result, ip, device.port, handler.getLastError());
             continue;
         }
         // Written from the reply itself: no copy of the GUID is left in memory.
-        const bool written = !QuarnExportFile::write(folder, serial, QDateTime::currentDateTime(),
-                                                     reinterpret_cast<const char *>(reply.data), kGuidFileBytes)
-                                  .isEmpty();
+        const QuarnExportFile::Written written = QuarnExportFile::write(
+            folder, serial, QDateTime::currentDateTime(), reinterpret_cast<const char *>(reply.data), kGuidFileBytes);
         OPENSSL_cleanse(&reply, sizeof(reply));
-        if (!written)
-            emit signalExportGuidFileResult(ip, device.port, 1, 0, kFileNotOpened);
+        if (written.ok())
+            result.files.append(written);
+        else
+            fail(result, ip, device.port, kFileNotOpened);
     }
     OPENSSL_cleanse(&input, sizeof(input));
+    emit signalExportFinished(result);
 }
 
 } // namespace CorvexPlugin

@@ -2,11 +2,22 @@
 
 #include "QuarnDeviceInfo.h"
 
+#include "controller/QuarnCommon/QuarnExportFile.h"
+
+#include <QMetaType>
 #include <QObject>
 #include <QString>
 #include <QVector>
 
 namespace CorvexPlugin {
+
+// What one export run did: the files written, in device order, and how many devices failed.
+struct QuarnGuidExportResult
+{
+    QString folder;
+    QVector<QuarnExportFile::Written> files;
+    int failed = 0;
+};
 
 // Writes the GUID files of activated devices that offer the GUID reset: one new file per device (QuarnExportFile),
 // 128 bytes the device returns, readable by the owner only and written atomically. Runs on the calling thread (a pool
@@ -21,6 +32,13 @@ public:
 signals:
     // Failures only: type 1, chanNo 0; ret 8000 no GUID reset, 8007 file not written, else the library's error.
     void signalExportGuidFileResult(QString ip, int port, int type, int chanNo, int ret);
+    // Once, after the last device.
+    void signalExportFinished(const CorvexPlugin::QuarnGuidExportResult &result);
+
+private:
+    void fail(QuarnGuidExportResult &result, const QString &ip, int port, int error);
 };
 
 } // namespace CorvexPlugin
+
+Q_DECLARE_METATYPE(CorvexPlugin::QuarnGuidExportResult)

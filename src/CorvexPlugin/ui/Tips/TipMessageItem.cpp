@@ -6,6 +6,12 @@
 
 namespace CorvexPlugin {
 
+namespace {
+
+constexpr int kIconSide = 16;
+
+} // namespace
+
 TipMessageItem::TipMessageItem(QWidget *parent)
     : QFrame(parent)
     , ui(new Ui::TipMessageItem)
@@ -27,6 +33,17 @@ void TipMessageItem::setText(const QString &text)
 QString TipMessageItem::text() const
 {
     return ui->textLabel->text();
+}
+
+void TipMessageItem::setNotice(bool notice)
+{
+    if (notice == m_notice)
+        return;
+    m_notice = notice;
+    const QString icon = notice ? QStringLiteral(":/CorvexFunc/Public/Image/Public/success.png")
+                                : QStringLiteral(":/CorvexFunc/Public/Image/Public/ic_abnormal.png");
+    ui->iconLabel->setPixmap(QPixmap(icon).scaled(kIconSide, kIconSide, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    ui->textLabel->setStyleSheet(notice ? QString() : QStringLiteral("color: #FA3239;"));
 }
 
 } // namespace CorvexPlugin

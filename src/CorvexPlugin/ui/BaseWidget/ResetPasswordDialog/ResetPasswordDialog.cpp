@@ -227,6 +227,8 @@ void ResetPasswordDialog::setDeviceInfo(const QByteArray &serial, bool keyMode, 
                                         const QString &userName)
 {
     m_reset.setSerial(serial);
+    // What the tip line said was about the device shown before.
+    m_ui->keyRequestErrorFrame->hide();
     m_keyMode = keyMode;
     m_sync = sync;
     m_guid = guid;
@@ -417,8 +419,9 @@ void ResetPasswordDialog::keyRequestFailed(const QString &failure)
     showKeyRequestTip(ErrorMessage::withQuarnReason(failure, m_reset.lastError()));
 }
 
-void ResetPasswordDialog::showKeyRequestTip(const QString &text)
+void ResetPasswordDialog::showKeyRequestTip(const QString &text, bool notice)
 {
+    m_ui->keyRequestErrorFrame->setNotice(notice);
     m_ui->keyRequestErrorFrame->setText(text);
     m_ui->keyRequestErrorFrame->show();
 }
@@ -450,15 +453,21 @@ void ResetPasswordDialog::onExportFile()
     if (m_keyMode)
         drawQrCode(QString::fromUtf8(request));
     // Written whole or not at all, readable by the owner only, never over another file.
-    if (QuarnExportFile::write(folder, m_reset.serial(), QDateTime::currentDateTime(), request.constData(),
-                               request.size())
-            .isEmpty()) {
+    const QuarnExportFile::Written written = QuarnExportFile::write(
+        folder, m_reset.serial(), QDateTime::currentDateTime(), request.constData(), request.size());
+    if (!written.ok()) {
         showKeyRequestTip(tr("Export failed."));
         kalui::TipDialogWithButtom::showWarnMessageInfo(QStringLiteral(":/CorvexFunc/Public/Image/Public/hint.png"),
                                                         tr("Export failed."), this);
         return;
     }
-    m_ui->keyRequestErrorFrame->hide();
+    // Where the request went: the name the user looks for, unless a number had to be added to it.
+    if (written.number == 0)
+        showKeyRequestTip(tr("Key request exported as %1.").arg(written.fileName()), true);
+    else
+        showKeyRequestTip(tr("Key request exported as %1: the name %2 was taken, so \"%3\" was added.")
+                              .arg(written.fileName(), written.plainName(), written.suffix()),
+                          true);
 }
 
 void ResetPasswordDialog::onImportFile()

@@ -102,8 +102,8 @@ private:
     void showQrCode();
     void drawQrCode(const QString &request);
     void keyRequestFailed(const QString &failure);
-    // The tip line under the key request's code and export.
-    void showKeyRequestTip(const QString &text);
+    // The tip line under the key request's code and export: a problem, or a notice of what was done.
+    void showKeyRequestTip(const QString &text, bool notice = false);
     void report(kalui::MultiStateLineEdit *field, TipMessageItem *tip, QLabel *hint, const QString &text, bool focus);
     bool checkNewPassword(const PasswordBlock &block, const QString &password, const QString &confirmation,
                           bool strictTexts);

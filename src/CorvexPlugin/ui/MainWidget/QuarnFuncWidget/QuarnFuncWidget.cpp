@@ -79,6 +79,10 @@ void QuarnFuncWidget::initUi()
     m_limitNotice->setObjectName(QStringLiteral("deviceLimitNotice"));
     m_limitNotice->hide();
     m_ui->tableLayout->addWidget(m_limitNotice);
+    m_exportNotice = new TipMessageItem(this);
+    m_exportNotice->setObjectName(QStringLiteral("guidExportNotice"));
+    m_exportNotice->hide();
+    m_ui->tableLayout->addWidget(m_exportNotice);
 
     m_view = new QuarnFuncView(this);
     m_view->setItemDelegate(new kalui::TreeViewWithLeftPixmapDelegate(m_view));
@@ -254,6 +258,7 @@ void QuarnFuncWidget::updateLimitNotice()
 
 void QuarnFuncWidget::onManualUpdate()
 {
+    m_exportNotice->hide();
     m_quarnHandler->clearup();
     m_deviceCache->clear();
     m_pendingAdds.clear();

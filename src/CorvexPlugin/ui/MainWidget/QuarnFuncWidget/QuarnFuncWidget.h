@@ -5,6 +5,7 @@
 
 #include "controller/QuarnHandler/QuarnHandler.h"
 #include "controller/QuarnModify/QuarnModifyTaskInfo.h"
+#include "controller/QuarnSecurity/QuarnGuidExporter.h"
 #include "controller/QuarnSecurity/QuestionInfo.h"
 
 #include "kalui/Widget.h"
@@ -80,7 +81,8 @@ public:
                         const int &port, const int &httpPort, bool staticIp);
     // The address for the index-th device from start; empty when start is no IPv4 address or the sum overflows.
     static QString getNextIp(const QString &start, int index);
-    // Starts the GUID-file export on a pool thread and returns; the page waits for it before it goes away.
+    // Starts the GUID-file export on a pool thread and returns; the page waits for it before it goes away. At its
+    // end a notice above the table says where the files went.
     void exportGuidFiles(const QString &folder, const QString &password);
     // Writes the questions to every ticked device on a worker behind the busy dialog; returns when done.
     void setSecurityQuestions(const QVector<QuestionInfo> &questions, const QString &password);
@@ -122,6 +124,7 @@ private slots:
     void onActiveFinished();
     void onLogin();
     void onModifySuccess(const QVariant &data);
+    void onGuidExportFinished(const CorvexPlugin::QuarnGuidExportResult &result);
     void onSearchTextChanged(const QString &text);
 
 private:
@@ -178,6 +181,8 @@ private:
     QTimer *m_rowPause = nullptr;
     QElapsedTimer m_sinceRowPass; // since the last removal pass or the last addition that emptied the backlog
     TipMessageItem *m_limitNotice = nullptr;
+    // What the last GUID export wrote, until the next one or Refresh.
+    TipMessageItem *m_exportNotice = nullptr;
     // During an activation run: the MAC keys of the rows it activates, in order, by address and serial (a success
     // names no more), so that each success finds its row without a walk over the table.
     QHash<QString, QVector<QString>> m_activating;

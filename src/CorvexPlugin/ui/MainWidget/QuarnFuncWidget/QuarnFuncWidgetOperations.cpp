@@ -14,11 +14,14 @@
 #include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnToolBar.h"
 #include "ui/Common/BatchRun.h"
 #include "ui/Tips/TipDialogWithButtom.h"
+#include "ui/Tips/TipMessageItem.h"
 
 #include "kalui/ShareTools.h"
 
 #include <QCoreApplication>
 #include <QThread>
+
+#include <algorithm>
 
 namespace CorvexPlugin {
 
@@ -28,6 +31,8 @@ const char *const kHintIcon = ":/CorvexFunc/Public/Image/Public/hint.png";
 // change that succeeded).
 constexpr int kActivateFailed = 0;
 constexpr int kModifyFailed = 3;
+// Files named one by one at the end of a GUID export (those that took a number first); the others are counted.
+constexpr int kNamedGuidFiles = 3;
 
 struct RunTally
 {
@@ -238,14 +243,47 @@ QString QuarnFuncWidget::getNextIp(const QString &start, int index)
 void QuarnFuncWidget::exportGuidFiles(const QString &folder, const QString &password)
 {
     const QVector<QUARN_DEVICE_INFO_V40> devices = getCheckedDevices();
+    m_exportNotice->hide();
     // The exporter lives on this thread; its results, emitted on the pool thread, reach the page queued.
+    qRegisterMetaType<QuarnGuidExportResult>();
     auto *exporter = new QuarnGuidExporter;
     CORVEX_CHECK_CONNECT(connect(exporter, &QuarnGuidExporter::signalExportGuidFileResult, this,
                                  &QuarnFuncWidget::signalExportGuidFileResult));
+    CORVEX_CHECK_CONNECT(
+        connect(exporter, &QuarnGuidExporter::signalExportFinished, this, &QuarnFuncWidget::onGuidExportFinished));
     m_exports.start(this, [exporter, devices, folder, password](const JobCancel &) {
         exporter->run(devices, folder, password);
         exporter->deleteLater();
     });
+}
+
+// Says where the files went, and names those whose name has a number their device's name lacks.
+void QuarnFuncWidget::onGuidExportFinished(const QuarnGuidExportResult &result)
+{
+    QStringList lines;
+    if (result.failed == 0)
+        lines << tr("GUID files exported to %1: %2 written.").arg(result.folder).arg(result.files.size());
+    else
+        lines << tr("GUID files exported to %1: %2 written, %3 failed. The failures are listed in the error list.")
+                     .arg(result.folder)
+                     .arg(result.files.size())
+                     .arg(result.failed);
+    QVector<QuarnExportFile::Written> files = result.files;
+    std::stable_partition(files.begin(), files.end(),
+                          [](const QuarnExportFile::Written &file) { return file.number > 0; });
+    for (int i = 0; i < files.size() && i < kNamedGuidFiles; ++i) {
+        const QuarnExportFile::Written &file = files.at(i);
+        if (file.number == 0)
+            lines << file.fileName();
+        else
+            lines << tr("%1: the name %2 was taken, so \"%3\" was added.")
+                         .arg(file.fileName(), file.plainName(), file.suffix());
+    }
+    if (files.size() > kNamedGuidFiles)
+        lines << tr("... and %1 more.").arg(files.size() - kNamedGuidFiles);
+    m_exportNotice->setNotice(result.failed == 0);
+    m_exportNotice->setText(lines.join(QLatin1Char('\n')));
+    m_exportNotice->show();
 }
 
 void QuarnFuncWidget::waitForExports()
