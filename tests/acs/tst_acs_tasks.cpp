@@ -204,6 +204,25 @@ private:
         return rows;
     }
 
+    // The WDR document the device holds once the image task, served `reply`, set its mode to "open"; the task's rows
+    // in `rows`.
+    QByteArray modeSetOver(const QByteArray &reply, QList<Row> &rows)
+    {
+        const std::string path = "/ORDAL/Image/channels/1/WDR";
+        SimulatorFixture::withDevice(m_simulator, kController, [&](devsim::DeviceState &state) {
+            state.setDocument(path, reply.toStdString());
+            return 0;
+        });
+        struImageCfg image;
+        image.wdrMode = QStringLiteral("open");
+        image.wdrModeFlag = true;
+        OrdalAcsImageTask task;
+        task.setDeviceInfo(device(kController));
+        task.setImageCfg(image);
+        rows = run(task);
+        return read(kController, QStringLiteral("Image/channels/1/WDR"));
+    }
+
     template <typename Task, typename Record>
     static TaskFactory factory(const DeviceInfo &target, const Record &record, void (Task::*setter)(const Record &))
     {
@@ -658,6 +677,13 @@ private slots:
         QTest::addColumn<QByteArray>("document");
         QTest::newRow("nested 4,000 deep (28 KB)") << nestedXml("MotionDetection", 4000);
         QTest::newRow("20 KB entity used 2,000 times") << entityXml("MotionDetection", 20 * 1024, 2000);
+        // A reference to a character XML does not allow: the document holds no such character, and none is sent.
+        QTest::newRow("a reference to NUL")
+            << QByteArray("<MotionDetection><enabled>false</enabled><name>a&#0;b</name></MotionDetection>");
+        QTest::newRow("a reference to U+0001")
+            << QByteArray("<MotionDetection><enabled>false</enabled><name>a&#1;b</name></MotionDetection>");
+        QTest::newRow("a reference to half a surrogate pair")
+            << QByteArray("<MotionDetection><enabled>false</enabled><name>a&#xD800;b</name></MotionDetection>");
     }
     void hostileXmlIsABadReply()
     {
@@ -905,47 +931,55 @@ private slots:
     {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QByteArray>("patched"); // the mode as written back; empty: the document goes back as it was
+        QTest::addColumn<QByteArray>("kept");    // another element of that local name, as the reply held it
         QTest::newRow("the device's namespace under a prefix")
             << QByteArray("<ord:WDR xmlns:ord=\"urn:corvex:ordal:ver20\"><ord:mode>close</ord:mode>"
                           "<ord:WDRLevel>50</ord:WDRLevel></ord:WDR>")
-            << QByteArray("<ord:mode>open</ord:mode>");
+            << QByteArray("<ord:mode>open</ord:mode>") << QByteArray();
         QTest::newRow("as ElementTree writes the device's namespace")
             << QByteArray("<ns0:WDR xmlns:ns0=\"urn:corvex:ordal:ver20\" version=\"2.0\"><ns0:mode>close</ns0:mode>"
                           "<ns0:WDRLevel>50</ns0:WDRLevel></ns0:WDR>")
-            << QByteArray("<ns0:mode>open</ns0:mode>");
+            << QByteArray("<ns0:mode>open</ns0:mode>") << QByteArray();
         QTest::newRow("a default namespace")
             << QByteArray("<WDR xmlns=\"urn:corvex:ordal:ver20\"><mode>close</mode><WDRLevel>50</WDRLevel></WDR>")
-            << QByteArray("<mode>open</mode>");
+            << QByteArray("<mode>open</mode>") << QByteArray();
         QTest::newRow("the mode in another namespace")
             << QByteArray("<WDR xmlns=\"urn:corvex:ordal:ver20\" xmlns:x=\"urn:other\"><x:mode>close</x:mode>"
                           "<WDRLevel>50</WDRLevel></WDR>")
-            << QByteArray();
+            << QByteArray() << QByteArray();
         // Found by its name as written, as the device's own lookup finds it.
         QTest::newRow("the mode in no namespace under a prefixed root")
             << QByteArray("<p:WDR xmlns:p=\"urn:x\"><mode>close</mode><p:WDRLevel>50</p:WDRLevel></p:WDR>")
-            << QByteArray("<mode>open</mode>");
+            << QByteArray("<mode>open</mode>") << QByteArray();
         QTest::newRow("the mode declaring a namespace of its own")
             << QByteArray("<WDR xmlns=\"urn:corvex:ordal:ver20\"><mode xmlns=\"urn:y\">close</mode>"
                           "<WDRLevel>50</WDRLevel></WDR>")
-            << QByteArray("<mode xmlns=\"urn:y\">open</mode>");
+            << QByteArray("<mode xmlns=\"urn:y\">open</mode>") << QByteArray();
+        // Two modes: the one in the document's namespace is the WDR's own, whatever the order of the two.
+        const QByteArray vendor = "<mode xmlns=\"urn:vendor:ext\">auto</mode>";
+        const QByteArray head = "<WDR xmlns=\"urn:corvex:ordal:ver20\">";
+        QTest::newRow("a vendor's mode first, as minidom writes it")
+            << head + vendor + "<mode>close</mode><WDRLevel>50</WDRLevel></WDR>" << QByteArray("<mode>open</mode>")
+            << vendor;
+        QTest::newRow("a vendor's mode last") << head + "<mode>close</mode>" + vendor + "<WDRLevel>50</WDRLevel></WDR>"
+                                              << QByteArray("<mode>open</mode>") << vendor;
+        QTest::newRow("a mode in no namespace first, under a prefix")
+            << QByteArray("<p:WDR xmlns:p=\"urn:x\"><mode>auto</mode><p:mode>close</p:mode><p:WDRLevel>50</p:WDRLevel>"
+                          "</p:WDR>")
+            << QByteArray("<p:mode>open</p:mode>") << QByteArray("<mode>auto</mode>");
+        QTest::newRow("a mode in no namespace last, under a prefix")
+            << QByteArray("<p:WDR xmlns:p=\"urn:x\"><p:mode>close</p:mode><mode>auto</mode><p:WDRLevel>50</p:WDRLevel>"
+                          "</p:WDR>")
+            << QByteArray("<p:mode>open</p:mode>") << QByteArray("<mode>auto</mode>");
     }
     void prefixedNamesArePatched()
     {
         QFETCH(QByteArray, reply);
         QFETCH(QByteArray, patched);
-        const QString path = QStringLiteral("Image/channels/1/WDR");
-        SimulatorFixture::withDevice(m_simulator, kController, [&](devsim::DeviceState &state) {
-            state.setDocument("/ORDAL/" + path.toStdString(), reply.toStdString());
-            return 0;
-        });
-        struImageCfg image;
-        image.wdrMode = QStringLiteral("open");
-        image.wdrModeFlag = true;
-        OrdalAcsImageTask task;
-        task.setDeviceInfo(device(kController));
-        task.setImageCfg(image);
-        QCOMPARE(run(task), (QList<Row>{{24, 0}, {25, 0}}));
-        const QByteArray written = read(kController, path);
+        QFETCH(QByteArray, kept);
+        QList<Row> rows;
+        const QByteArray written = modeSetOver(reply, rows);
+        QCOMPARE(rows, (QList<Row>{{24, 0}, {25, 0}}));
         if (patched.isEmpty()) {
             QCOMPARE(flatten(written), flatten(reply));
             return;
@@ -953,6 +987,62 @@ private slots:
         QVERIFY2(written.contains(patched), written.constData());
         QVERIFY2(!written.contains(">close<"), written.constData());
         QVERIFY2(written.contains(">50<"), written.constData());
+        QVERIFY2(written.contains(kept), written.constData());
+    }
+
+    // The mode set replaces all of its text: a reference to an entity the device's document type may declare, text
+    // around one, a text section; references elsewhere stay as they were.
+    void wholeValueReplaced_data()
+    {
+        QTest::addColumn<QByteArray>("mode");
+        QTest::newRow("an entity") << QByteArray("&vendorMode;");
+        QTest::newRow("text around an entity") << QByteArray("cl&o;se");
+        QTest::newRow("a text section and an entity") << QByteArray("<![CDATA[cl]]>&o;se");
+    }
+    void wholeValueReplaced()
+    {
+        QFETCH(QByteArray, mode);
+        const QByteArray reply = "<WDR version=\"2.0\" xmlns=\"urn:corvex:ordal:ver20\">\n<mode>" + mode
+            + "</mode>\n<WDRLevel>50</WDRLevel>\n<name>caf&eacute;</name>\n</WDR>\n";
+        QList<Row> rows;
+        const QByteArray written = modeSetOver(reply, rows);
+        QCOMPARE(rows, (QList<Row>{{24, 0}, {25, 0}}));
+        QVERIFY2(written.contains("<mode>open</mode>"), written.constData());
+        QVERIFY2(written.contains("<name>caf&eacute;</name>"), written.constData());
+        QVERIFY2(written.contains("<WDRLevel>50</WDRLevel>"), written.constData());
+    }
+
+    // A card entry without a type names no card the task sets: it goes back as the device gave it, whatever is
+    // flagged, and no member is added to it.
+    void cardEntryWithoutTypeStaysAsItWas_data()
+    {
+        QTest::addColumn<bool>("emFlag");
+        QTest::newRow("no card flag") << false;
+        QTest::newRow("the EM card flagged") << true;
+    }
+    void cardEntryWithoutTypeStaysAsItWas()
+    {
+        QFETCH(bool, emFlag);
+        const QString cards = QStringLiteral("AccessControl/Configuration/RFCardCfg");
+        const QByteArray reply = R"({"RFCardCfg":[{"enabled":true,"readerNo":2},{"cardType":"EMCard","enabled":true},)"
+                                 R"({"cardType":7,"enabled":true}]})";
+        SimulatorFixture::withDevice(m_simulator, kController, [&](devsim::DeviceState &state) {
+            state.setDocument("/ORDAL/" + cards.toStdString(), reply.toStdString());
+            return 0;
+        });
+        struAcsDevCfgInfo cfg;
+        cfg.emCardEnabled = false;
+        cfg.emCardEnabledFlag = emFlag;
+        OrdalAcsDevCfgTask task;
+        task.setDeviceInfo(device(kController));
+        task.setAcsDevCfgInfo(cfg);
+        QCOMPARE(run(task), (QList<Row>{{18, 0}, {19, 0}, {20, 0}, {21, 0}, {22, 0}, {18, 0}}));
+        const QByteArray written = read(kController, cards + "?format=json");
+        QMap<QString, QString> expected = flatten(reply);
+        if (emFlag)
+            expected["/RFCardCfg/1/enabled"] = QStringLiteral("false");
+        QCOMPARE(flatten(written), expected);
+        QVERIFY2(!written.contains("null"), written.constData());
     }
 
     // Read and written back by a rewrite task, values the task does not edit read the same to a conforming parser
@@ -994,19 +1084,9 @@ private slots:
     {
         QFETCH(QByteArray, reply);
         QFETCH(QByteArray, undeclared);
-        const QString path = QStringLiteral("Image/channels/1/WDR");
-        SimulatorFixture::withDevice(m_simulator, kController, [&](devsim::DeviceState &state) {
-            state.setDocument("/ORDAL/" + path.toStdString(), reply.toStdString());
-            return 0;
-        });
-        struImageCfg image;
-        image.wdrMode = QStringLiteral("open");
-        image.wdrModeFlag = true;
-        OrdalAcsImageTask task;
-        task.setDeviceInfo(device(kController));
-        task.setImageCfg(image);
-        QCOMPARE(run(task), (QList<Row>{{24, 0}, {25, 0}}));
-        const QByteArray written = read(kController, path);
+        QList<Row> rows;
+        const QByteArray written = modeSetOver(reply, rows);
+        QCOMPARE(rows, (QList<Row>{{24, 0}, {25, 0}}));
         QMap<QString, QString> expected = conformingValues(QByteArray(reply).replace(undeclared, ""));
         QCOMPARE(expected.value("/WDR/mode"), QStringLiteral("close"));
         expected["/WDR/mode"] = QStringLiteral("open");

@@ -402,18 +402,18 @@ private slots:
         QCOMPARE(valuesOf(again), valuesOf(tree));
     }
 
-    // A character written as a reference takes eight times its room: the bound counts the references, down to the
+    // A character written as a reference takes five times its room: the bound counts the references, down to the
     // byte, and what fits reads back whole.
     void referencesCountInTheBound()
     {
         kalui::GenericDS tree;
         QVERIFY(tree.loadXmlString(QStringLiteral("<a/>")));
-        const QString value(1000, QChar(0xffff));
+        const QString value(1000, QLatin1Char('\r'));
         QVERIFY(tree.SetValue(value));
         QByteArray bytes;
-        QVERIFY(!tree.toBytes(bytes, 8006));
-        QVERIFY(tree.toBytes(bytes, 8007));
-        QCOMPARE(bytes, "<a>" + QByteArray("&#xffff;").repeated(1000) + "</a>");
+        QVERIFY(!tree.toBytes(bytes, 5006));
+        QVERIFY(tree.toBytes(bytes, 5007));
+        QCOMPARE(bytes, "<a>" + QByteArray("&#xd;").repeated(1000) + "</a>");
         kalui::GenericDS again;
         QVERIFY(again.loadXmlBytes(bytes, bytes.size()));
         QCOMPARE(again.GetValue(), value);
@@ -434,25 +434,39 @@ private slots:
         QVERIFY(TestProgramFolder::readFrom(path) == text);
     }
 
-    // U+FFFE and U+FFFF, read from references in a value, are what the parser's input takes for the end of its
-    // data: written as references, in every encoding, and the file reads again, the same.
-    void endOfDataCharacters_data() { unpairedSurrogate_data(); }
-    void endOfDataCharacters()
+    // Characters XML does not allow (C0 controls other than tab, line feed and carriage return, U+FFFE, U+FFFF), in
+    // every encoding: a file that refers to one is not loaded, and a value set to one is not saved, neither raw nor
+    // as a reference; the file stays as it was and the log names the file and the character.
+    void charactersXmlForbids_data() { unpairedSurrogate_data(); }
+    void charactersXmlForbids()
     {
         QFETCH(QByteArray, codec);
         QFETCH(QString, declaration);
         QFETCH(QByteArray, byteOrderMark);
         const QString path = m_folder.filePath(QStringLiteral("end.xml"));
-        const QString text = QStringLiteral("<?xml version=\"1.0\"%1?>\n<Setup v=\"a&#xFFFE;b&#xffff;\">"
-                                            "<Value>&#xFFFF;c&#xfffe;</Value></Setup>\n")
-                                 .arg(declaration);
-        QVERIFY(TestProgramFolder::writeTo(path, byteOrderMark + encoded(text, codec)));
+        const QString referring = QStringLiteral("<?xml version=\"1.0\"%1?>\n<Setup v=\"a&#xFFFE;b\">"
+                                                 "<Value>c</Value></Setup>\n")
+                                      .arg(declaration);
+        QVERIFY(TestProgramFolder::writeTo(path, byteOrderMark + encoded(referring, codec)));
         kalui::GenericDS tree;
-        QVERIFY(tree.loadXML(path));
-        const QString attribute = QStringLiteral("a\ufffeb\uffff");
-        const QString value = QStringLiteral("\uffffc\ufffe");
-        QCOMPARE(tree.GetAttribute(QStringLiteral("v")), attribute);
-        checkSavedTwice(tree, path, attribute, value);
+        QTest::ignoreMessage(QtDebugMsg,
+                             QRegularExpression(QStringLiteral("XML file .*end\\.xml not loaded: .*U\\+FFFE")));
+        QVERIFY(!tree.loadXML(path));
+
+        const QByteArray plain = byteOrderMark
+            + encoded(QStringLiteral("<?xml version=\"1.0\"%1?>\n<Setup><Value>c</Value></Setup>\n").arg(declaration),
+                      codec);
+        for (const QChar forbidden : {QChar(0xfffe), QChar(0xffff), QChar(0x1), QChar(0x1f), QChar(0)}) {
+            QVERIFY(TestProgramFolder::writeTo(path, plain));
+            QVERIFY(tree.loadXML(path));
+            QVERIFY(tree.GetChildByName(QStringLiteral("Value")).SetValue(QStringLiteral("a") + forbidden));
+            const QString name = QStringLiteral("U+%1").arg(forbidden.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+            QTest::ignoreMessage(QtDebugMsg,
+                                 QRegularExpression(QStringLiteral("XML file .*end\\.xml not saved: .*")
+                                                    + QRegularExpression::escape(name)));
+            QVERIFY(!tree.SaveXML(path));
+            QCOMPARE(TestProgramFolder::readFrom(path), plain);
+        }
     }
 
     // A declaration whose value holds a quote mark of the other kind, or the end of a processing instruction, is
@@ -547,6 +561,8 @@ private slots:
         QTest::newRow("comment ending in a dash") << QStringLiteral("<a><!--c- --><!--d-->x</a>");
         QTest::newRow("line ends by reference") << QStringLiteral("<a><v>&#10;</v><w>&#13;&#10;</w><x> &#10; </x></a>");
         QTest::newRow("white space beside a comment") << QStringLiteral("<a><v>site A<!-- c --> </v></a>");
+        QTest::newRow("a leaf ending in a comment") << QStringLiteral("<a><v>site A<!-- c --></v></a>");
+        QTest::newRow("a leaf ending in an instruction") << QStringLiteral("<a><b><v>site A<?p x?></v></b></a>");
         QTest::newRow("white space beside an instruction and an entity")
             << QStringLiteral("<a><v> <?p x?> &e; </v></a>");
         QTest::newRow("CDATA holding its end mark") << QStringLiteral("<a><![CDATA[x]]]]><![CDATA[>y]]></a>");
@@ -845,33 +861,38 @@ private slots:
     }
 
     // Encodings that shift state (UTF-7, ISO-2022-JP) end a run of other characters only at the next plain one: a
-    // character written alone or inside a value is judged alike, so a write read again writes the same bytes.
+    // character written alone or inside a value is judged alike, so a write read again writes the same bytes. Half of
+    // a surrogate pair, which no reference names, is a value the program sets (written as U+FFFD).
     void stateShiftingEncodingIsStable_data()
     {
         QTest::addColumn<QByteArray>("text");
-        QTest::newRow("UTF-7, half a pair") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-7\"?>"
-                                                          "<a v=\"x&#xDFFE;y\">&#xDFFE;</a>");
+        QTest::addColumn<QString>("set"); // set by the program as the root's value and its attribute v
+        const QString halfPair = QStringLiteral("x") + QChar(0xdffe) + QStringLiteral("y");
+        QTest::newRow("UTF-7, half a pair")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-7\"?><a v=\"x\">y</a>") << halfPair;
         QTest::newRow("UTF-7, replacement character")
-            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-7\"?><a v=\"&#xFFFD;\">x&#xFFFD;</a>");
-        // Characters the encoding takes for its own shifts, read from references, are written as references.
-        QTest::newRow("ISO-2022-JP, escape and shift characters")
-            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-2022-JP\"?><a v=\"x&#x1b;(Jy&#xe;z&#xf;\">"
-                          "&#x1b;$B&#xe;</a>");
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-7\"?><a v=\"&#xFFFD;\">x&#xFFFD;</a>") << QString();
         // Encodings whose writer shifts or designates ahead of the first character, where the parser's input would
         // no longer find the declaration.
-        QTest::newRow("HZ") << QByteArray(
-            "<?xml version=\"1.0\" encoding=\"HZ-GB-2312\"?><a v=\"x~{VP~}y\">~{VP~}</a>");
+        QTest::newRow("HZ") << QByteArray("<?xml version=\"1.0\" encoding=\"HZ-GB-2312\"?><a v=\"x~{VP~}y\">~{VP~}</a>")
+                            << QString();
         QTest::newRow("ISO-2022-KR") << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-2022-KR\"?><a v=\"x\x0e"
                                                    "0!\x0fy\">\x0e"
-                                                   "0!\x0f</a>");
+                                                   "0!\x0f</a>")
+                                     << QString();
         QTest::newRow("ISO-2022-JP, half a pair")
-            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-2022-JP\"?><a v=\"x&#xDFFE;y\">&#xDFFE;</a>");
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-2022-JP\"?><a v=\"x\">y</a>") << halfPair;
     }
     void stateShiftingEncodingIsStable()
     {
         QFETCH(QByteArray, text);
+        QFETCH(QString, set);
         kalui::GenericDS tree;
         QVERIFY(tree.loadXmlBytes(text, text.size()));
+        if (!set.isNull()) {
+            QVERIFY(tree.SetValue(set));
+            QVERIFY(tree.SetAttribute(QStringLiteral("v"), set));
+        }
         QByteArray first;
         QVERIFY(tree.toBytes(first, 1 << 20));
         kalui::GenericDS again;
@@ -956,6 +977,9 @@ private slots:
                                                            << "\n x\n";
         QTest::newRow("line ends beside an empty text section") << QByteArray("<r><v>\n<![CDATA[]]>\n</v></r>") << "v"
                                                                 << "\n\n";
+        QTest::newRow("a text section of white space between elements")
+            << QByteArray("<r>\n <a/>\n <![CDATA[ \n]]>\n <b/>\n</r>") << "["
+            << " \n";
         QTest::newRow("beyond U+FFFF with many leading zeros")
             << QByteArray("<r><v>&#x00000000000000001F6AA;</v></r>") << "v" << door;
         QTest::newRow("beyond U+FFFF in decimal with many leading zeros")
@@ -1030,27 +1054,46 @@ private slots:
         QCOMPARE(nodes, (QStringList{"1 r= ", "1 v= pq", "3 #text=x ", "5 nbsp= ", "3 #text=y "}));
     }
 
-    // A character reference past U+10FFFF names no character, however its digits are written: the document is
-    // refused, as libxml2 and Qt's stream reader refuse it.
-    void referencePastTheLastCharacter_data()
+    // A character reference past U+10FFFF names no character, however its digits are written, and one to a
+    // character outside XML's Char production (a C0 control other than tab, line feed and carriage return, half of a
+    // surrogate pair, U+FFFE, U+FFFF) names one XML does not allow: the document is refused, as libxml2 and Qt's
+    // stream reader refuse it, and the error names the character.
+    void referenceToNoCharacter_data()
     {
         QTest::addColumn<QByteArray>("text");
-        QTest::newRow("in text") << QByteArray("<r><v>&#x110000;</v></r>");
-        QTest::newRow("in decimal") << QByteArray("<r><v>&#1114112;</v></r>");
-        QTest::newRow("in a value") << QByteArray("<r a=\"&#x110000;\"/>");
-        QTest::newRow("after leading zeros") << QByteArray("<r><v>&#x000000000000000000110000;</v></r>");
-        QTest::newRow("whose low bits name a character") << QByteArray("<r><v>&#x1000000000000000000041;</v></r>");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("in text") << QByteArray("<r><v>&#x110000;</v></r>") << "U+10FFFF";
+        QTest::newRow("in decimal") << QByteArray("<r><v>&#1114112;</v></r>") << "U+10FFFF";
+        QTest::newRow("in a value") << QByteArray("<r a=\"&#x110000;\"/>") << "U+10FFFF";
+        QTest::newRow("after leading zeros") << QByteArray("<r><v>&#x000000000000000000110000;</v></r>") << "U+10FFFF";
+        QTest::newRow("whose low bits name a character")
+            << QByteArray("<r><v>&#x1000000000000000000041;</v></r>") << "U+10FFFF";
+        QTest::newRow("NUL") << QByteArray("<r><v>a&#0;b</v></r>") << "U+0000";
+        QTest::newRow("a control character") << QByteArray("<r><v>a&#x1;b</v></r>") << "U+0001";
+        QTest::newRow("the last control character before the space") << QByteArray("<r><v>&#31;</v></r>") << "U+001F";
+        QTest::newRow("a control character in a value") << QByteArray("<r a=\"&#x0B;\"/>") << "U+000B";
+        QTest::newRow("a control character after leading zeros")
+            << QByteArray("<r><v>&#x0000000000000000000001;</v></r>") << "U+0001";
+        QTest::newRow("the first half of a surrogate pair") << QByteArray("<r><v>&#xD800;</v></r>") << "U+D800";
+        QTest::newRow("the last half of a surrogate pair") << QByteArray("<r><v>&#xdfff;</v></r>") << "U+DFFF";
+        QTest::newRow("half of a surrogate pair in a value") << QByteArray("<r a=\"&#56320;\"/>") << "U+DC00";
+        QTest::newRow("U+FFFE") << QByteArray("<r><v>&#xFFFE;</v></r>") << "U+FFFE";
+        QTest::newRow("U+FFFF in a value") << QByteArray("<r a=\"&#65535;\"/>") << "U+FFFF";
     }
-    void referencePastTheLastCharacter()
+    void referenceToNoCharacter()
     {
         QFETCH(QByteArray, text);
+        QFETCH(QString, named);
         QXmlStreamReader conforming(text);
         while (!conforming.atEnd())
             conforming.readNext();
         QVERIFY(conforming.hasError());
         QDomDocument document;
-        QCOMPARE(BoundedXmlReader::read(text, document), BoundedXmlReader::Result::NotXml);
-        QCOMPARE(BoundedXmlReader::read(QString::fromUtf8(text), document), BoundedXmlReader::Result::NotXml);
+        QString error;
+        QCOMPARE(BoundedXmlReader::read(text, document, &error), BoundedXmlReader::Result::NotXml);
+        QVERIFY2(error.contains(named), qPrintable(error));
+        QCOMPARE(BoundedXmlReader::read(QString::fromUtf8(text), document, &error), BoundedXmlReader::Result::NotXml);
+        QVERIFY2(error.contains(named), qPrintable(error));
     }
 
     // The same wherever the reader's blocks of decoded text end: a CR LF, a reference beyond U+FFFF and white space in

@@ -43,22 +43,23 @@ QByteArray nestedEntities()
 }
 
 // Texts the DOM reader reads though they are not strict XML 1.0, as devices and old settings files hold them: ROOT
-// stands for the root element, ITEM for the element the reader looks for.
+// stands for the root element, ITEM for the element the reader looks for. `written` is false for a text that holds
+// a character XML does not allow, which is never written, raw or as a reference (a reference to one is not read).
 void addLenientTexts()
 {
     QTest::addColumn<QByteArray>("text");
-    QTest::newRow("XML 1.1") << QByteArray("<?xml version=\"1.1\"?>\n<ROOT>ITEM</ROOT>");
-    QTest::newRow("raw control character") << QByteArray("<ROOT><note>a\x01b</note>ITEM</ROOT>");
-    QTest::newRow("control character reference") << QByteArray("<ROOT><note>a&#x1;b</note>ITEM</ROOT>");
-    QTest::newRow("byte that is not UTF-8") << QByteArray("<ROOT><note>a\xff\xfe b</note>ITEM</ROOT>");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("XML 1.1") << QByteArray("<?xml version=\"1.1\"?>\n<ROOT>ITEM</ROOT>") << true;
+    QTest::newRow("raw control character") << QByteArray("<ROOT><note>a\x1b</note>ITEM</ROOT>") << false;
+    QTest::newRow("byte that is not UTF-8") << QByteArray("<ROOT><note>a\xff\xfe b</note>ITEM</ROOT>") << true;
     QTest::newRow("unknown encoding name")
-        << QByteArray("<?xml version=\"1.0\" encoding=\"x-no-such-encoding\"?>\n<ROOT>ITEM</ROOT>");
-    QTest::newRow("undeclared entity in text") << QByteArray("<ROOT><note>a&nbsp;b</note>ITEM</ROOT>");
-    QTest::newRow("undeclared entity in an attribute") << QByteArray("<ROOT note=\"a&nbsp;b\">ITEM</ROOT>");
+        << QByteArray("<?xml version=\"1.0\" encoding=\"x-no-such-encoding\"?>\n<ROOT>ITEM</ROOT>") << true;
+    QTest::newRow("undeclared entity in text") << QByteArray("<ROOT><note>a&nbsp;b</note>ITEM</ROOT>") << true;
+    QTest::newRow("undeclared entity in an attribute") << QByteArray("<ROOT note=\"a&nbsp;b\">ITEM</ROOT>") << true;
     QTest::newRow("undeclared entity in an attribute default")
-        << QByteArray("<!DOCTYPE ROOT [<!ATTLIST ROOT note CDATA \"&nbsp;\">]><ROOT>ITEM</ROOT>");
+        << QByteArray("<!DOCTYPE ROOT [<!ATTLIST ROOT note CDATA \"&nbsp;\">]><ROOT>ITEM</ROOT>") << true;
     QTest::newRow("document type whose comment names <!ENTITY")
-        << QByteArray("<!DOCTYPE ROOT [<!-- no <!ENTITY here --><!ELEMENT ROOT ANY>]>\n<ROOT>ITEM</ROOT>");
+        << QByteArray("<!DOCTYPE ROOT [<!-- no <!ENTITY here --><!ELEMENT ROOT ANY>]>\n<ROOT>ITEM</ROOT>") << true;
 }
 
 QByteArray lenientText(QByteArray text, const QByteArray &root, const QByteArray &item)
@@ -277,18 +278,29 @@ private slots:
         }
     }
 
-    // As a settings file such a text loads, and what is written back reads again.
+    // As a settings file such a text loads, and what is written back reads again; one holding a character XML does
+    // not allow is not written over, and the log names the file and the character.
     void lenientSettingsFileLoads_data() { addLenientTexts(); }
     void lenientSettingsFileLoads()
     {
         QFETCH(QByteArray, text);
+        QFETCH(bool, written);
         const QString name = QStringLiteral("ConfigTool.xml");
-        QVERIFY(m_home.write(name, lenientText(text, "ConfigTool", "<UpgradeThread>5</UpgradeThread>")));
+        const QByteArray content = lenientText(text, "ConfigTool", "<UpgradeThread>5</UpgradeThread>");
+        QVERIFY(m_home.write(name, content));
         const QString path = m_home.file(name);
         ConfigToolSettings settings;
         QVERIFY(settings.load(path));
         QCOMPARE(settings.getUpgradeThread(), 5);
-        QVERIFY(settings.setUpgradeThread(6));
+        QCOMPARE(settings.setUpgradeThread(6), written);
+        if (!written) {
+            QCOMPARE(m_home.read(name), content);
+            const QStringList lines = g_log.filter(path);
+            QCOMPARE(lines.size(), 1);
+            QVERIFY2(lines.first().contains(QLatin1String("U+001B")), qPrintable(lines.first()));
+            QVERIFY(QFile::remove(path));
+            return;
+        }
         ConfigToolSettings again;
         QVERIFY2(again.load(path), qPrintable(QString::fromUtf8(m_home.read(name))));
         QCOMPARE(again.getUpgradeThread(), 6);

@@ -5,8 +5,10 @@
 // follow it, anything else after those makes it a bad reply; a UTF-8 byte-order mark before it changes nothing. One
 // taken to be written back is taken to be read too, and the task's writer gives it back as it was read, every number
 // in the reply's own text, unless the text it writes is past the reader's bound; with a number added, that one is
-// written in our own form and the others still as the reply spelled them.
+// written in our own form and the others still as the reply spelled them. One with a number spelled without a digit
+// is not taken to be written back.
 #include "FuzzCheck.h"
+#include "QuietLog.h"
 
 #include "Common/Device/DeviceApiRequest.h"
 #include "Common/Device/DeviceDocument.h"
@@ -17,7 +19,6 @@
 #include "BoundedJson.h"
 
 #include <QByteArray>
-#include <QLoggingCategory>
 
 #include <json/json.h>
 
@@ -46,16 +47,28 @@ bool spelledAsRead(const Json::Value &read, const char *text, const Json::Value 
         == std::string(written + again.getOffsetStart(), written + again.getOffsetLimit());
 }
 
+// Whether every number of `read` is spelled with a digit in `text`, the text it was read from: "-" alone is no JSON
+// number, and is never taken to be written back.
+bool numbersHaveDigits(const Json::Value &read, const char *text)
+{
+    if (read.isObject() || read.isArray()) {
+        for (const Json::Value &member : read) {
+            if (!numbersHaveDigits(member, text))
+                return false;
+        }
+        return true;
+    }
+    if (!read.isNumeric())
+        return true;
+    const std::string spelled(text + read.getOffsetStart(), text + read.getOffsetLimit());
+    return spelled.find_first_of("0123456789") != std::string::npos;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    // A refused write-back logs its reason: a line for nearly every input would drown the fuzzer's own output.
-    static const bool quiet = [] {
-        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-        return true;
-    }();
-    (void)quiet;
+    quietDebugLog();
     const QByteArray buffer(reinterpret_cast<const char *>(data), int(size));
     DeviceApiOptions options;
     options.checkReply = [](const QByteArray &document) { return document.isEmpty() ? 1 : 0; };
@@ -113,6 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         // Written back, a reply near the bound may grow past it (three-byte UTF-8 as six-byte escapes): the reader
         // refuses that text for its size alone, as it is meant to.
         const char *const text = buffer.constData() + (buffer.startsWith(mark) ? mark.size() : 0);
+        FUZZ_CHECK(numbersHaveDigits(json, text));
         Json::Value edited = json;
         if (edited.isObject())
             edited["m"] = 0.1;

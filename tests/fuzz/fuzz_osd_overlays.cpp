@@ -3,6 +3,7 @@
 // reads and is the device's with the new lists in place of its lists, each in the namespace of the one it replaced
 // as a conforming parser reads both.
 #include "FuzzCheck.h"
+#include "QuietLog.h"
 
 #include "Common/Device/DeviceDocument.h"
 #include "Common/Device/DeviceResult.h"
@@ -59,6 +60,7 @@ QByteArray newList(const OverlayListSplice::ListName &name)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    quietDebugLog();
     // Larger than the reply buffer the task reads into.
     if (size > 30720)
         return 0;

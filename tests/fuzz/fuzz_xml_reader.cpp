@@ -4,8 +4,12 @@
 // leaves the document untouched, and a tree written back is read again the same: the same tree gives the same bytes
 // at every write, its attributes in name order, a write stays within the bound it is given and is refused only when
 // not even the text on one line fits, and what is written reads back to a tree that writes the same bytes again;
-// a document type's notations are written in name order.
+// a document type's notations are written in name order. No character XML does not allow is ever written, as it is or
+// as a reference: a tree that holds one is not written at all. A child looked up by name is the root's own, of that
+// local name in the root's namespace, wherever it stands, else the first so named as written: the same with the
+// root's children in reverse order.
 #include "FuzzCheck.h"
+#include "QuietLog.h"
 
 #include "BoundedXmlReader.h"
 #include "Common/Device/DeviceResult.h"
@@ -16,10 +20,11 @@
 
 #include <QByteArray>
 #include <QDomDocument>
-#include <QXmlStreamReader>
 #include <QPair>
+#include <QRegularExpression>
 #include <QTextCodec>
 #include <QVector>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 
@@ -109,6 +114,13 @@ bool notationsInNameOrder(const QString &written)
     return true;
 }
 
+// Whether XML's Char production takes the code point.
+bool isXmlCharacter(uint code)
+{
+    return code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF)
+        || (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
+}
+
 // Whether the text holds half of a surrogate pair (an instruction or comment may, read from UTF-32 that names no
 // character): no encoding writes one, and no reference to one reads back.
 bool holdsHalfPair(const QString &text)
@@ -122,15 +134,85 @@ bool holdsHalfPair(const QString &text)
     return false;
 }
 
-// Whether a write the tree refuses, however large it may be, is one it is meant to refuse: where the text holds half
-// of a surrogate pair; else never in UTF-8, UTF-16 or UTF-32, which hold every character; in another encoding, where
-// that encoding cannot hold the text, or where the text in it does not read back as the same tree (its markup in
-// bytes the reader does not find it in).
-bool refusedRightly(const kalui::GenericDS &tree)
+// Whether the text holds a character XML does not allow other than half of a surrogate pair: a C0 control but tab,
+// line feed and carriage return, U+FFFE, U+FFFF.
+bool holdsForbidden(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return !c.isSurrogate() && !isXmlCharacter(c.unicode()); });
+}
+
+// Whether every character reference of a written text names a character XML allows. Comments, instructions and text
+// sections are literal text and passed over; so is a text with a document type, whose identifiers are literal too.
+bool referencesNameCharacters(const QString &written)
+{
+    if (written.contains(QLatin1String("<!DOCTYPE")))
+        return true;
+    static const QRegularExpression literal(QStringLiteral("<!--.*?-->|<!\\[CDATA\\[.*?\\]\\]>|<\\?.*?\\?>"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression reference(QStringLiteral("&#(x[0-9a-fA-F]+|[0-9]+);"));
+    const QString markup = QString(written).remove(literal);
+    for (QRegularExpressionMatchIterator it = reference.globalMatch(markup); it.hasNext();) {
+        const QString digits = it.next().captured(1);
+        bool ok = false;
+        const uint code = digits.startsWith(QLatin1Char('x')) ? digits.mid(1).toUInt(&ok, 16) : digits.toUInt(&ok);
+        if (!ok || !isXmlCharacter(code))
+            return false;
+    }
+    return true;
+}
+
+// Of a document as read, the characters XML does not allow that reach a write.
+struct Forbidden
+{
+    bool written = false;  // one other than half of a surrogate pair in what the writer writes as it stands
+    bool possible = false; // any, half of a pair among them, anywhere the writer may write it
+};
+
+// Walks every node: names, values and attributes go as they stand; the declaration (which the writer may rebuild)
+// and the document type's name, identifiers and notations only may.
+Forbidden forbiddenIn(const QDomDocument &document)
+{
+    QString asTheyStand;
+    QString mayStand;
+    const QDomDocumentType type = document.doctype();
+    mayStand += type.name() + type.publicId() + type.systemId();
+    for (QDomNode node = type.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (node.isNotation())
+            mayStand += node.nodeName() + node.toNotation().publicId() + node.toNotation().systemId();
+    }
+    QVector<QDomNode> pending;
+    for (QDomNode node = document.firstChild(); !node.isNull(); node = node.nextSibling())
+        pending.append(node);
+    while (!pending.isEmpty()) {
+        const QDomNode node = pending.takeLast();
+        if (node.isDocumentType())
+            continue;
+        QString &into = node.isProcessingInstruction() && node.nodeName() == QLatin1String("xml") ? mayStand
+                                                                                                  : asTheyStand;
+        into += node.nodeName() + node.nodeValue();
+        const QDomNamedNodeMap attributes = node.attributes();
+        for (int i = 0; i < attributes.count(); ++i)
+            asTheyStand += attributes.item(i).nodeName() + attributes.item(i).nodeValue();
+        for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling())
+            pending.append(child);
+    }
+    Forbidden forbidden;
+    forbidden.written = holdsForbidden(asTheyStand);
+    forbidden.possible = forbidden.written || holdsForbidden(mayStand) || holdsHalfPair(asTheyStand + mayStand);
+    return forbidden;
+}
+
+// Whether a write the tree refuses, however large it may be, is one it is meant to refuse: where the document holds a
+// character XML does not allow, half of a surrogate pair outside a value among them (the text is then empty); else
+// never in UTF-8, UTF-16 or UTF-32, which hold every character; in another encoding, where that encoding cannot hold
+// the text, or where the text in it does not read back as the same tree (its markup in bytes the reader does not find
+// it in).
+bool refusedRightly(const kalui::GenericDS &tree, const Forbidden &forbidden)
 {
     const QString text = tree.toString(1);
-    if (holdsHalfPair(text))
-        return true;
+    if (text.isEmpty())
+        return forbidden.possible;
     const QTextCodec *codec = QTextCodec::codecForName(tree.encodingName().toLatin1());
     const int mib = codec ? codec->mibEnum() : 106;
     if (mib == 106 || (mib >= 1013 && mib <= 1019))
@@ -145,13 +227,24 @@ bool refusedRightly(const kalui::GenericDS &tree)
 }
 
 // The tree written as bytes in its own encoding: the same bytes at a second write, read again to a tree that
-// writes them again; on one line within a bound of its size on one line and not a byte less.
-void writeBackBytes(const kalui::GenericDS &tree)
+// writes them again; on one line within a bound of its size on one line and not a byte less. No character XML does
+// not allow is written, as it stands or by reference: a tree that holds one is not written at all.
+void writeBackBytes(const kalui::GenericDS &tree, const Forbidden &forbidden)
 {
     const qint64 unbounded = 1 << 30;
+    for (const int indent : {1, -1}) {
+        const QString text = tree.toString(indent);
+        FUZZ_CHECK(!holdsForbidden(text) && !holdsHalfPair(text));
+        FUZZ_CHECK(referencesNameCharacters(text));
+    }
     QByteArray first;
+    if (forbidden.written) {
+        FUZZ_CHECK(tree.toString(1).isEmpty() && tree.toString(-1).isEmpty());
+        FUZZ_CHECK(!tree.toBytes(first, unbounded) && first.isEmpty());
+        return;
+    }
     if (!tree.toBytes(first, unbounded)) {
-        FUZZ_CHECK(refusedRightly(tree));
+        FUZZ_CHECK(refusedRightly(tree, forbidden));
         return;
     }
     QByteArray second;
@@ -177,45 +270,64 @@ void writeBackBytes(const kalui::GenericDS &tree)
 }
 
 // Edited values hold markup, white space the reader would normalise, characters a declared encoding may not hold
-// (one outside the basic plane among them), the two the parser's input takes for the end of its data, and half of a
-// surrogate pair; the deepest element gets more attributes than the DOM's hash keeps in order. Written back, they
-// read the same (the half as U+FFFD), and the text written again is the same text.
+// (one outside the basic plane among them), the characters at the edges of what XML allows, and half of a surrogate
+// pair; the deepest element gets more attributes than the DOM's hash keeps in order. Written back, they read the same
+// (the half as U+FFFD), and the text written again is the same text. A value given a character XML does not allow
+// then stops every write.
 void editAndWriteBack(const QByteArray &bytes)
 {
     kalui::GenericDS tree;
     bool refused = false;
-    if (!tree.loadXmlString(QString::fromUtf8(bytes), &refused))
+    const QString text = QString::fromUtf8(bytes);
+    if (!tree.loadXmlString(text, &refused))
         return;
     FUZZ_CHECK(!refused);
-    FUZZ_CHECK(attributesInNameOrder(tree.toString(1)));
-    FUZZ_CHECK(notationsInNameOrder(tree.toString(1)));
+    QDomDocument read;
+    FUZZ_CHECK(BoundedXmlReader::read(text, read) == BoundedXmlReader::Result::Ok);
+    const Forbidden forbidden = forbiddenIn(read);
+    if (!forbidden.written) {
+        FUZZ_CHECK(attributesInNameOrder(tree.toString(1)));
+        FUZZ_CHECK(notationsInNameOrder(tree.toString(1)));
+    }
     kalui::GenericDS node = deepestLast(tree);
-    const QString value = QStringLiteral("a<b&c]]> \u00e9\u20ac\u4e2d\r\n\t\ufffe\uffff")
-        + QString::fromUcs4(U"\U0001F600");
-    const QString note = QStringLiteral("\"quoted\" \u00e9\u20ac\u4e2d\r\n\t\uffff");
+    const QString value = QStringLiteral("a<b&c]]> \u00e9\u20ac\u4e2d\r\n\t\ud7ff\ue000\ufffd")
+        + QString::fromUcs4(U"\U0001F600\U0010FFFF");
+    const QString note = QStringLiteral("\"quoted\" \u00e9\u20ac\u4e2d\r\n\t\ufffd");
     node.AddChild(QStringLiteral("added"), value + QChar(0xd83d));
     node.SetAttribute(QStringLiteral("note"), note);
     for (int i = 40; i > 0; --i)
         node.SetAttribute(QStringLiteral("n%1").arg(i), QString::number(i));
     tree.RemoveChild(QStringLiteral("x"));
-    const QString written = tree.toString(1);
-    FUZZ_CHECK(tree.toString(1) == written);
-    FUZZ_CHECK(attributesInNameOrder(written));
-    kalui::GenericDS again;
-    FUZZ_CHECK(again.loadXmlString(written));
-    FUZZ_CHECK(again.toString(1) == written);
-    const kalui::GenericDS added = deepestLast(again);
-    if (added.GetName() == QLatin1String("added"))
-        FUZZ_CHECK(added.GetValue() == value + QChar(QChar::ReplacementCharacter));
-    writeBackBytes(tree);
+    if (!forbidden.written) {
+        const QString written = tree.toString(1);
+        FUZZ_CHECK(tree.toString(1) == written);
+        FUZZ_CHECK(attributesInNameOrder(written));
+        kalui::GenericDS again;
+        FUZZ_CHECK(again.loadXmlString(written));
+        FUZZ_CHECK(again.toString(1) == written);
+        const kalui::GenericDS added = deepestLast(again);
+        if (added.GetName() == QLatin1String("added"))
+            FUZZ_CHECK(added.GetValue() == value + QChar(QChar::ReplacementCharacter));
+    }
+    writeBackBytes(tree, forbidden);
+
+    Forbidden given;
+    given.written = given.possible = true;
+    for (const QChar character : {QChar(0), QChar(0x1f), QChar(0xfffe), QChar(0xffff)}) {
+        node.SetValue(value + character);
+        writeBackBytes(tree, given);
+    }
 }
 
 // As a file or a device reply is read: its bytes in the encoding they name.
 void writeBackAsRead(const QByteArray &bytes)
 {
     kalui::GenericDS tree;
-    if (tree.loadXmlBytes(bytes, BoundedXmlReader::DefaultMaxBytes))
-        writeBackBytes(tree);
+    QDomDocument read;
+    if (tree.loadXmlBytes(bytes, BoundedXmlReader::DefaultMaxBytes)) {
+        FUZZ_CHECK(BoundedXmlReader::read(bytes, read) == BoundedXmlReader::Result::Ok);
+        writeBackBytes(tree, forbiddenIn(read));
+    }
 }
 
 } // namespace
@@ -224,10 +336,12 @@ namespace {
 void readsAsTheDomReaderAlone(const QByteArray &bytes);
 bool childrenInRootNamespace(const QByteArray &bytes, QStringList &localNames);
 void readsAsAConformingParser(const QByteArray &bytes);
+void lookupIgnoresTheOrder(const QByteArray &bytes);
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    quietDebugLog();
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
     BoundedXmlReader::Limits small;
     small.maxDepth = 8;
@@ -239,6 +353,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     writeBackAsRead(bytes);
     readsAsTheDomReaderAlone(bytes);
     readsAsAConformingParser(bytes);
+    lookupIgnoresTheOrder(bytes);
 
     QDomDocument document;
     const bool refused = BoundedXmlReader::refused(BoundedXmlReader::read(bytes, document));
@@ -337,9 +452,16 @@ void readsAsTheDomReaderAlone(const QByteArray &bytes)
     }
 }
 
-// The local names of the root's children in the root's namespace, as Qt's stream reader resolves namespaces; false
-// where it does not read the text.
-bool childrenInRootNamespace(const QByteArray &bytes, QStringList &localNames)
+// A child element of the root as Qt's stream reader reads it with namespaces.
+struct RootChild
+{
+    QString qualifiedName;
+    QString localName;
+    bool inRootNamespace = false;
+};
+
+// The root's child elements in order; false where the stream reader does not read the text.
+bool rootChildren(const QByteArray &bytes, QVector<RootChild> &children)
 {
     QXmlStreamReader reader(bytes);
     int depth = 0;
@@ -349,13 +471,88 @@ bool childrenInRootNamespace(const QByteArray &bytes, QStringList &localNames)
         if (token == QXmlStreamReader::StartElement) {
             if (++depth == 1)
                 rootNamespace = reader.namespaceUri().toString();
-            else if (depth == 2 && reader.namespaceUri() == rootNamespace)
-                localNames << reader.name().toString();
+            else if (depth == 2)
+                children.append({reader.qualifiedName().toString(), reader.name().toString(),
+                                 reader.namespaceUri() == rootNamespace});
         } else if (token == QXmlStreamReader::EndElement) {
             --depth;
         }
     }
     return !reader.hasError();
+}
+
+// The local names of the root's children in the root's namespace; false where the stream reader does not read the
+// text.
+bool childrenInRootNamespace(const QByteArray &bytes, QStringList &localNames)
+{
+    QVector<RootChild> children;
+    if (!rootChildren(bytes, children))
+        return false;
+    for (const RootChild &child : children) {
+        if (child.inRootNamespace)
+            localNames << child.localName;
+    }
+    return true;
+}
+
+// Which of the children a lookup of `name` means: the first of that local name in the root's namespace, else the
+// first of that name as written; -1 for none.
+int meantChild(const QVector<RootChild> &children, const QString &name)
+{
+    for (int i = 0; i < children.size(); ++i) {
+        if (children.at(i).inRootNamespace && children.at(i).localName == name)
+            return i;
+    }
+    for (int i = 0; i < children.size(); ++i) {
+        if (children.at(i).qualifiedName == name)
+            return i;
+    }
+    return -1;
+}
+
+// The root's children, each marked with its place as read, looked up by every local and qualified name among them,
+// in the order read and in reverse order: each lookup finds the child it means in that order. The DOM is written
+// with the marks (and the children reversed) by the DOM's own writer and read again; a text that does not read again
+// so, or whose children the stream reader names otherwise, is passed over.
+void lookupIgnoresTheOrder(const QByteArray &bytes)
+{
+    QVector<RootChild> children;
+    QDomDocument document;
+    if (!rootChildren(bytes, children) || children.isEmpty()
+        || BoundedXmlReader::read(bytes, document) != BoundedXmlReader::Result::Ok)
+        return;
+    const QString mark = QStringLiteral("fuzz-place");
+    QDomElement root = document.documentElement();
+    QVector<QDomElement> elements;
+    for (QDomElement child = root.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (elements.size() == children.size() || child.tagName() != children.at(elements.size()).qualifiedName)
+            return;
+        child.setAttribute(mark, elements.size());
+        elements.append(child);
+    }
+    if (elements.size() != children.size())
+        return;
+    QStringList names;
+    for (const RootChild &child : children)
+        names << child.localName << child.qualifiedName;
+    names.removeDuplicates();
+    for (const bool reversed : {false, true}) {
+        if (reversed) {
+            for (int i = elements.size() - 1; i >= 0; --i)
+                root.appendChild(elements.at(i));
+            std::reverse(children.begin(), children.end());
+        }
+        kalui::GenericDS tree;
+        if (!tree.loadXmlString(document.toString(-1)))
+            return;
+        for (const QString &name : names.mid(0, 64)) {
+            const int meant = meantChild(children, name);
+            const kalui::GenericDS found = tree.findChild(name);
+            FUZZ_CHECK(found.isEmpty() == (meant < 0));
+            if (meant >= 0)
+                FUZZ_CHECK(found.GetAttribute(mark) == QString::number(reversed ? children.size() - 1 - meant : meant));
+        }
+    }
 }
 
 bool isXmlSpace(QChar c)

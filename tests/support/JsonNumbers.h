@@ -8,7 +8,7 @@
 // Spellings a parser reads as a double or a 64-bit integer that is not the number written, or that the shortest
 // writer would spell otherwise: a float widened to 17 digits and rounded up, a shortest form that is not the nearest,
 // doubles from 2^64 written as integers, -0, reals no double holds, exponents, trailing zeros, the bounds of 64 bits,
-// a plus sign before a number and a minus sign alone (the parser reads +7 as a real, "-" as 0).
+// a plus sign before a number (the parser reads +7 as a real), a leading zero and a point without digits after it.
 inline QList<QByteArray> numberSpellings()
 {
     return {"12.345678901234567890123",
@@ -39,7 +39,8 @@ inline QList<QByteArray> numberSpellings()
             "-9223372036854775808",
             "7",
             "+7",
-            "-"};
+            "01",
+            "1."};
 }
 
 // The number written after `name` in a JSON text: a member's quoted name, or a list's first item after it.
@@ -55,4 +56,34 @@ inline QByteArray numberAfter(const QByteArray &text, const QByteArray &name)
     while (end < text.size() && QByteArray("0123456789+-.eE").contains(text.at(end)))
         ++end;
     return text.mid(at, end - at);
+}
+
+// The numbers of a JSON text in the order they are written, each as its text: every run of number characters that
+// starts with a digit, a minus or a plus sign outside strings and comments.
+inline QList<QByteArray> numbersOf(const QByteArray &text)
+{
+    QList<QByteArray> numbers;
+    for (int at = 0; at < text.size();) {
+        const char c = text.at(at);
+        if (c == '"') {
+            for (++at; at < text.size() && text.at(at) != '"'; ++at)
+                at += text.at(at) == '\\' ? 1 : 0;
+            ++at;
+        } else if (c == '/' && text.mid(at, 2) == "/*") {
+            const int close = text.indexOf("*/", at + 2);
+            at = close < 0 ? text.size() : close + 2;
+        } else if (c == '/' && text.mid(at, 2) == "//") {
+            while (at < text.size() && text.at(at) != '\n' && text.at(at) != '\r')
+                ++at;
+        } else if (c == '-' || c == '+' || (c >= '0' && c <= '9')) {
+            int end = at + 1;
+            while (end < text.size() && QByteArray("0123456789+-.eE").contains(text.at(end)))
+                ++end;
+            numbers << text.mid(at, end - at);
+            at = end;
+        } else {
+            ++at;
+        }
+    }
+    return numbers;
 }

@@ -21,10 +21,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextCodec>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <json/json.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -288,9 +290,10 @@ private slots:
     // A JSON reply that is patched and written back must reach the device again as it came in every field the task
     // never edits. The parser keeps the last of a key given twice, and keeps a byte of another encoding or a lone
     // surrogate escape, which the writer turns into U+FFFD: such a reply is a bad reply there, with nothing written.
-    // A number is taken however it is spelled (an integer outside 64 bits, "-"), as it goes back as its own text.
-    // Read for its values alone (a door count) every reply is taken; and what is taken reads again from its written
-    // text.
+    // A number is taken however it is spelled (an integer outside 64 bits, a plus sign, a leading zero), as it goes
+    // back as its own text, but not a token without a digit ("-"), which the parser reads as 0 and no JSON reader
+    // takes. Read for its values alone (a door count) every reply is taken; and what is taken reads again from its
+    // written text, every number in it as the reply spelled it.
     void jsonWrittenBackAsRead_data()
     {
         QTest::addColumn<QByteArray>("reply");
@@ -308,7 +311,16 @@ private slots:
         QTest::newRow("two high surrogate escapes") << text("\\ud83d\\ud83d") << bad;
         QTest::newRow("a high surrogate escape before another escape in a key")
             << QByteArray("{\"\\udbff\\u0041\":1}") << bad;
-        QTest::newRow("a minus sign for a number") << number("-") << 0;
+        QTest::newRow("a minus sign for a number") << number("-") << bad;
+        QTest::newRow("a minus sign for a number in a list") << QByteArray("[1,-,2]") << bad;
+        QTest::newRow("a plus sign, a leading zero, a point without digits after it")
+            << QByteArray("[+1,01,1.,-01.]") << 0;
+        QTest::newRow("a byte-order mark before a real no double holds")
+            << "\xEF\xBB\xBF" + number("9007199254740993.0") << 0;
+        QTest::newRow("a byte-order mark and CRLF before reals no double holds")
+            << QByteArray("\xEF\xBB\xBF\r\n{\"AcsCfg\":\r\n{\"id\":9007199254740993.0,\r\n\"on\":[1e-400,"
+                          "12.345678901234567890123]}}")
+            << 0;
         QTest::newRow("escaped backslashes before u") << text("\\\\ud800\\\\u0041") << 0;
         QTest::newRow("a surrogate as bytes") << text("\xed\xb0\x80") << bad;
         QTest::newRow("an overlong form") << text("\xc0\xaf") << bad;
@@ -353,6 +365,12 @@ private slots:
             Json::Value again;
             QCOMPARE(DeviceDocument::readJson(body, again, true), 0);
             QVERIFY2(again == document, body.constData());
+            // Members come back in name order: the numbers are compared whatever their order.
+            QList<QByteArray> sent = numbersOf(body);
+            QList<QByteArray> read = numbersOf(reply);
+            std::sort(sent.begin(), sent.end());
+            std::sort(read.begin(), read.end());
+            QCOMPARE(sent, read);
         }
     }
 
@@ -428,6 +446,9 @@ private slots:
         QTest::newRow("a lone surrogate") << QByteArray("\"name\": \"\\udc00\"") << "a text that is not UTF-8";
         QTest::newRow("half a surrogate pair") << QByteArray("\"name\": \"\\ud800\\u0041\"") << "half a surrogate pair";
         QTest::newRow("a key twice") << QByteArray("\"on\": false") << "Duplicate key: 'on'";
+        QTest::newRow("a number without digits") << QByteArray("\"id\": -") << "a number without digits";
+        QTest::newRow("a number without digits in a list")
+            << QByteArray("\"ids\": [1, -]") << "a number without digits";
         QTest::newRow("nested too deep") << "\"deep\": " + QByteArray(64, '[') + QByteArray(64, ']')
                                          << "nested deeper than 64 levels";
         QTest::newRow("too large") << "\"name\": \"" + QByteArray(4 * 1024 * 1024, 'x') + "\""
@@ -594,18 +615,234 @@ private slots:
         QCOMPARE(again.GetChildByName(QStringLiteral("id")).GetValue(), edited);
     }
 
-    // U+FFFE and U+FFFF from references in a reply are written back as references: the body reads again.
-    void endOfDataCharactersInAReply()
+    // Of two children of one local name, the one in the parent's namespace is the parent's own wherever it stands
+    // among its siblings; the other, in another namespace or in none, is another element (minidom writes a vendor's
+    // element with its own default namespace beside the device's). Found, set and written back, the parent's own
+    // holds the new value and the other keeps its own; a child is taken by its name as written only where none of
+    // that local name stands in the parent's namespace. Each child of the root as read with namespaces:
+    // "{namespace}local name=text".
+    void childOfTheParentsNamespaceWhateverTheOrder_data()
     {
-        const QByteArray reply = "<Parlo key=\"&#xFFFF;\"><deviceID>a&#xfffe;b</deviceID></Parlo>";
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QStringList>("children");
+        const QByteArray head = "<WDR xmlns=\"urn:corvex:ordal:ver20\">";
+        const QByteArray vendor = "<mode xmlns=\"urn:vendor:ext\">auto</mode>";
+        const QByteArray own = "<mode>close</mode>";
+        const QString ordal = QStringLiteral("{urn:corvex:ordal:ver20}mode=open");
+        const QString vendorKept = QStringLiteral("{urn:vendor:ext}mode=auto");
+        QTest::newRow("another namespace first, as minidom writes it")
+            << head + vendor + own + "</WDR>" << QStringList{vendorKept, ordal};
+        QTest::newRow("another namespace last") << head + own + vendor + "</WDR>" << QStringList{ordal, vendorKept};
+        QTest::newRow("no namespace first, under a prefix")
+            << QByteArray("<p:WDR xmlns:p=\"urn:x\"><mode>auto</mode><p:mode>close</p:mode></p:WDR>")
+            << QStringList{"{}mode=auto", "{urn:x}mode=open"};
+        QTest::newRow("no namespace last, under a prefix")
+            << QByteArray("<p:WDR xmlns:p=\"urn:x\"><p:mode>close</p:mode><mode>auto</mode></p:WDR>")
+            << QStringList{"{urn:x}mode=open", "{}mode=auto"};
+        QTest::newRow("another prefix first")
+            << QByteArray("<WDR xmlns=\"urn:x\" xmlns:v=\"urn:v\"><v:mode>auto</v:mode><mode>close</mode></WDR>")
+            << QStringList{"{urn:v}mode=auto", "{urn:x}mode=open"};
+        QTest::newRow("only the name as written, in no namespace under a prefix")
+            << QByteArray("<p:WDR xmlns:p=\"urn:x\"><mode>close</mode></p:WDR>") << QStringList{"{}mode=open"};
+        QTest::newRow("only the name as written, in a namespace of its own")
+            << head + vendor + "</WDR>" << QStringList{"{urn:vendor:ext}mode=open"};
+        QTest::newRow("only another prefix: none")
+            << QByteArray("<WDR xmlns=\"urn:x\" xmlns:v=\"urn:v\"><v:mode>auto</v:mode></WDR>")
+            << QStringList{"{urn:v}mode=auto"};
+    }
+    void childOfTheParentsNamespaceWhateverTheOrder()
+    {
+        QFETCH(QByteArray, reply);
+        kalui::GenericDS tree;
+        QCOMPARE(DeviceDocument::readXml(reply, tree), 0);
+        kalui::GenericDS mode = tree.findChild(QStringLiteral("mode"));
+        if (!mode.isEmpty())
+            QVERIFY(mode.SetValue(QStringLiteral("open")));
+        QByteArray body;
+        QCOMPARE(DeviceDocument::writeXml(tree, body), 0);
+        QStringList children;
+        QXmlStreamReader written(body);
+        for (int depth = 0; !written.atEnd();) {
+            const QXmlStreamReader::TokenType token = written.readNext();
+            if (token == QXmlStreamReader::StartElement && ++depth == 2) {
+                children << "{" + written.namespaceUri().toString() + "}" + written.name().toString() + "="
+                        + written.readElementText();
+                --depth;
+            } else if (token == QXmlStreamReader::EndElement) {
+                --depth;
+            }
+        }
+        QVERIFY2(!written.hasError(), body.constData());
+        QTEST(children, "children");
+    }
+
+    // Setting a value replaces all of its text: every text, text section and reference to an entity it held; a
+    // comment or instruction beside them stays, and so does every reference elsewhere.
+    void settingAValueReplacesAllItsText_data()
+    {
+        QTest::addColumn<QByteArray>("mode");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("an entity") << QByteArray("<mode>&vendorMode;</mode>") << QByteArray("<mode>open</mode>");
+        QTest::newRow("text around an entity") << QByteArray("<mode>cl&o;se</mode>") << QByteArray("<mode>open</mode>");
+        QTest::newRow("two entities") << QByteArray("<mode>&a;&b;</mode>") << QByteArray("<mode>open</mode>");
+        QTest::newRow("a text section and an entity")
+            << QByteArray("<mode><![CDATA[cl]]>&o;se</mode>") << QByteArray("<mode>open</mode>");
+        QTest::newRow("an entity beside a comment")
+            << QByteArray("<mode>&o;<!--c--></mode>") << QByteArray("<mode>open<!--c--></mode>");
+    }
+    void settingAValueReplacesAllItsText()
+    {
+        QFETCH(QByteArray, mode);
+        QFETCH(QByteArray, written);
+        const QByteArray reply = "<WDR>" + mode + "<name>caf&eacute;</name></WDR>";
+        kalui::GenericDS tree;
+        QCOMPARE(DeviceDocument::readXml(reply, tree), 0);
+        QVERIFY(tree.findChild(QStringLiteral("mode")).SetValue(QStringLiteral("open")));
+        QByteArray body;
+        QCOMPARE(DeviceDocument::writeXml(tree, body), 0);
+        QVERIFY2(body.contains(written), body.constData());
+        QVERIFY2(body.contains("<name>caf&eacute;</name>"), body.constData());
+        kalui::GenericDS again;
+        QCOMPARE(DeviceDocument::readXml(body, again), 0);
+        QCOMPARE(again.findChild(QStringLiteral("mode")).GetValue(), QStringLiteral("open"));
+    }
+
+    // A reference to a character XML does not allow (a C0 control other than tab, line feed and carriage return, half
+    // of a surrogate pair, U+FFFE, U+FFFF), in text or in an attribute value, makes the reply no XML document, as one
+    // past U+10FFFF does: a bad reply with nothing to write back, and the reason, naming the character, logged. The
+    // characters at the edges of those ranges are read, and go back as they came.
+    void referenceToNoCharacterRefused_data()
+    {
+        QTest::addColumn<QByteArray>("reference");
+        QTest::addColumn<QString>("named"); // empty: read
+        QTest::newRow("NUL") << QByteArray("&#0;") << "U+0000";
+        QTest::newRow("U+0001") << QByteArray("&#1;") << "U+0001";
+        QTest::newRow("U+0008") << QByteArray("&#x8;") << "U+0008";
+        QTest::newRow("U+000B") << QByteArray("&#xB;") << "U+000B";
+        QTest::newRow("U+001F") << QByteArray("&#x1f;") << "U+001F";
+        QTest::newRow("the first half of a surrogate pair") << QByteArray("&#xD800;") << "U+D800";
+        QTest::newRow("the last half of a surrogate pair") << QByteArray("&#57343;") << "U+DFFF";
+        QTest::newRow("U+FFFE") << QByteArray("&#xFFFE;") << "U+FFFE";
+        QTest::newRow("U+FFFF") << QByteArray("&#xffff;") << "U+FFFF";
+        QTest::newRow("past U+10FFFF") << QByteArray("&#x110000;") << "U+10FFFF";
+        QTest::newRow("tab, line feed, carriage return") << QByteArray("&#9;&#xA;&#13;") << QString();
+        QTest::newRow("space") << QByteArray("&#x20;") << QString();
+        QTest::newRow("before the surrogates") << QByteArray("&#xD7FF;") << QString();
+        QTest::newRow("after the surrogates") << QByteArray("&#xE000;") << QString();
+        QTest::newRow("U+FFFD") << QByteArray("&#xFFFD;") << QString();
+        QTest::newRow("U+10000 and U+10FFFF") << QByteArray("&#x10000;&#x10FFFF;") << QString();
+    }
+    void referenceToNoCharacterRefused()
+    {
+        QFETCH(QByteArray, reference);
+        QFETCH(QString, named);
+        for (const bool inValue : {false, true}) {
+            const QByteArray reply = inValue ? "<WDR note=\"a" + reference + "b\"><mode>close</mode></WDR>"
+                                             : "<WDR><note>a" + reference + "b</note><mode>close</mode></WDR>";
+            kalui::GenericDS tree = kalui::GenericDS().AddChild(QStringLiteral("Before"));
+            if (!named.isEmpty()) {
+                QTest::ignoreMessage(QtDebugMsg,
+                                     QRegularExpression(QStringLiteral("^device document refused: .*")
+                                                        + QRegularExpression::escape(named)));
+                QCOMPARE(DeviceDocument::readXml(reply, tree), int(CodeBadReply));
+                QVERIFY(tree.isEmpty());
+                continue;
+            }
+            QCOMPARE(DeviceDocument::readXml(reply, tree), 0);
+            const QString value = inValue ? tree.GetAttribute(QStringLiteral("note"))
+                                          : tree.findChild(QStringLiteral("note")).GetValue();
+            QByteArray body;
+            QCOMPARE(DeviceDocument::writeXml(tree, body), 0);
+            kalui::GenericDS again;
+            QCOMPARE(DeviceDocument::readXml(body, again), 0);
+            QCOMPARE(inValue ? again.GetAttribute(QStringLiteral("note")) : again.findChild("note").GetValue(), value);
+        }
+    }
+
+    // A character XML does not allow is never written, raw or as a reference, wherever it comes from: a value the
+    // task sets, or one a lenient reply held raw. The body is empty, nothing is to be sent, and the reason, naming
+    // the character, is logged.
+    void characterXmlForbidsIsNotWritten_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("value"); // set as the mode; null: the mode is left
+        QTest::addColumn<QString>("named");
+        const QByteArray wdr = "<WDR><mode>close</mode></WDR>";
+        QTest::newRow("NUL set") << wdr << QString(QChar(0)) << "U+0000";
+        QTest::newRow("U+0001 set") << wdr
+                                    << QStringLiteral("a\x01"
+                                                      "b")
+                                    << "U+0001";
+        QTest::newRow("U+001F set") << wdr << QStringLiteral("\x1f") << "U+001F";
+        QTest::newRow("U+FFFE set") << wdr << QStringLiteral("a\ufffe") << "U+FFFE";
+        QTest::newRow("U+FFFF set") << wdr << QStringLiteral("\uffff") << "U+FFFF";
+        QTest::newRow("U+0001 set in ISO-8859-1")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><WDR><mode>close</mode></WDR>")
+            << QStringLiteral("\x01") << "U+0001";
+        QTest::newRow("U+FFFE set in ISO-8859-1")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><WDR><mode>close</mode></WDR>")
+            << QStringLiteral("\ufffe") << "U+FFFE";
+        QTest::newRow("a raw control character in the reply") << QByteArray("<WDR><note>a\x01"
+                                                                            "b</note><mode>close</mode></WDR>")
+                                                              << QStringLiteral("open") << "U+0001";
+        QTest::newRow("a raw control character in a comment of the reply") << QByteArray("<WDR><!--a\x02"
+                                                                                         "b--><mode>close</mode></WDR>")
+                                                                           << QString() << "U+0002";
+    }
+    void characterXmlForbidsIsNotWritten()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, value);
+        QFETCH(QString, named);
+        kalui::GenericDS tree;
+        QCOMPARE(DeviceDocument::readXml(reply, tree), 0);
+        if (!value.isNull())
+            QVERIFY(tree.findChild(QStringLiteral("mode")).SetValue(value));
+        QByteArray body = "before";
+        QTest::ignoreMessage(
+            QtDebugMsg,
+            QRegularExpression(QStringLiteral("^device document not written: .*") + QRegularExpression::escape(named)));
+        QCOMPARE(DeviceDocument::writeXml(tree, body), int(CodeBadReply));
+        QVERIFY(body.isEmpty());
+    }
+
+    // In an element that holds text beside elements every character is its text: written back, nothing is added
+    // there, at any depth below it, neither a line break nor indentation; an element that holds elements alone is
+    // laid out as before.
+    void mixedContentWrittenAsItStands_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("a root of text and elements")
+            << QByteArray("<note>a<b>x</b><i>y</i>c</note>") << QByteArray("<note>a<b>x</b><i>y</i>c</note>\n");
+        QTest::newRow("a root ending in an element")
+            << QByteArray("<r>head<a/></r>") << QByteArray("<r>head<a/></r>\n");
+        QTest::newRow("a root ending in text") << QByteArray("<r><a/>tail</r>") << QByteArray("<r><a/>tail</r>\n");
+        QTest::newRow("mixed content among laid-out elements")
+            << QByteArray("<r><note>a<b>x</b><i>y</i>c</note><v>1</v></r>")
+            << QByteArray("<r>\n <note>a<b>x</b><i>y</i>c</note>\n <v>1</v>\n</r>\n");
+        QTest::newRow("elements alone inside mixed content")
+            << QByteArray("<note>a<b><c/><d>1</d></b>z</note>") << QByteArray("<note>a<b><c/><d>1</d></b>z</note>\n");
+        QTest::newRow("a comment and an instruction in mixed content")
+            << QByteArray("<r>a<!--c--><?p x?><b/></r>") << QByteArray("<r>a<!--c--><?p x?><b/></r>\n");
+        QTest::newRow("an entity beside an element") << QByteArray("<r>&e;<b/></r>") << QByteArray("<r>&e;<b/></r>\n");
+        QTest::newRow("a text section beside an element")
+            << QByteArray("<r><![CDATA[x]]><b/></r>") << QByteArray("<r><![CDATA[x]]><b/></r>\n");
+    }
+    void mixedContentWrittenAsItStands()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QByteArray, written);
         kalui::GenericDS tree;
         QCOMPARE(DeviceDocument::readXml(reply, tree), 0);
         QByteArray body;
         QCOMPARE(DeviceDocument::writeXml(tree, body), 0);
+        QCOMPARE(body, written);
         kalui::GenericDS again;
         QCOMPARE(DeviceDocument::readXml(body, again), 0);
-        QCOMPARE(again.GetAttribute(QStringLiteral("key")), QStringLiteral("\uffff"));
-        QCOMPARE(again.GetChildByName(QStringLiteral("deviceID")).GetValue(), QStringLiteral("a\ufffeb"));
+        QByteArray second;
+        QCOMPARE(DeviceDocument::writeXml(again, second), 0);
+        QCOMPARE(second, written);
     }
 
     // A reply within every bound of the reader whose indentation alone would be larger than a reply may be (a root,

@@ -231,6 +231,31 @@ private slots:
             << QByteArray("<p:Parlo xmlns:p=\"urn:corvex:ordal:ver20\"><p:enabled>false</p:enabled>"
                           "<ipAddress>1.2.3.4</ipAddress><p:portNo>7660</p:portNo></p:Parlo>")
             << QStringList{ordal + "enabled=false", "{}ipAddress=127.0.0.9", port, ordal + "deviceID=dev-1"};
+        // Two of one local name: the one in the root's namespace is the device's own, whichever comes first; the
+        // other, in another namespace or in none, keeps its value.
+        const QByteArray vendor = "<ipAddress xmlns=\"urn:vendor:ext\">5.6.7.8</ipAddress>";
+        const QString vendorKept = QStringLiteral("{urn:vendor:ext}ipAddress=5.6.7.8");
+        const QByteArray head = "<Parlo xmlns=\"urn:corvex:ordal:ver20\"><enabled>false</enabled>";
+        const QString enabled = ordal + "enabled=false";
+        QTest::newRow("another namespace first")
+            << head + vendor + "<ipAddress>1.2.3.4</ipAddress><portNo>7660</portNo></Parlo>"
+            << QStringList{enabled, vendorKept, ordal + "ipAddress=127.0.0.9", port, ordal + "deviceID=dev-1"};
+        QTest::newRow("another namespace last")
+            << head + "<ipAddress>1.2.3.4</ipAddress>" + vendor + "<portNo>7660</portNo></Parlo>"
+            << QStringList{enabled, ordal + "ipAddress=127.0.0.9", vendorKept, port, ordal + "deviceID=dev-1"};
+        const QByteArray prefixed = "<p:Parlo xmlns:p=\"urn:corvex:ordal:ver20\"><p:enabled>false</p:enabled>";
+        QTest::newRow("no namespace first, under a prefix")
+            << prefixed
+                + "<ipAddress>5.6.7.8</ipAddress><p:ipAddress>1.2.3.4</p:ipAddress><p:portNo>7660</p:portNo>"
+                  "</p:Parlo>"
+            << QStringList{enabled, "{}ipAddress=5.6.7.8", ordal + "ipAddress=127.0.0.9", port,
+                           ordal + "deviceID=dev-1"};
+        QTest::newRow("no namespace last, under a prefix")
+            << prefixed
+                + "<p:ipAddress>1.2.3.4</p:ipAddress><ipAddress>5.6.7.8</ipAddress><p:portNo>7660</p:portNo>"
+                  "</p:Parlo>"
+            << QStringList{enabled, ordal + "ipAddress=127.0.0.9", "{}ipAddress=5.6.7.8", port,
+                           ordal + "deviceID=dev-1"};
     }
     void parloValuesInTheRootNamespace()
     {

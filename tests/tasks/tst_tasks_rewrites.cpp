@@ -177,6 +177,16 @@ private slots:
         QTest::newRow("platform access, status document")
             << QString(kParlo) << parlo << QByteArray("<ResponseStatus><statusCode>1</statusCode></ResponseStatus>")
             << TaskRows{itemRow(ItemWholeDevice, -1, ApiStatusBase + 1)} << 0 << true;
+        // Its status code is the one in its own namespace, whichever comes first.
+        const QByteArray otherCode = "<statusCode xmlns=\"urn:vendor:ext\">1</statusCode>";
+        const QByteArray ownCode = "<statusCode>4</statusCode>";
+        const QByteArray status = "<ResponseStatus xmlns=\"urn:corvex:ordal:ver20\">";
+        QTest::newRow("platform access, a status code in another namespace first")
+            << QString(kParlo) << parlo << status + otherCode + ownCode + "</ResponseStatus>"
+            << TaskRows{itemRow(ItemWholeDevice, -1, ApiStatusBase + 4)} << 0 << true;
+        QTest::newRow("platform access, a status code in another namespace last")
+            << QString(kParlo) << parlo << status + ownCode + otherCode + "</ResponseStatus>"
+            << TaskRows{itemRow(ItemWholeDevice, -1, ApiStatusBase + 4)} << 0 << true;
         QTest::newRow("platform access, another document")
             << QString(kParlo) << parlo << QByteArray("<html><body>Login</body></html>")
             << TaskRows{itemRow(ItemWholeDevice, -1, CodeBadReply)} << 0 << true;

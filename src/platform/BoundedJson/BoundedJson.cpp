@@ -179,9 +179,11 @@ bool isNumberCharacter(char c)
     return isDigit(c) || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-';
 }
 
-// Whether the writer gives every text and name of `value` back as it was read: in UTF-8. Numbers need no check, as
-// `write` gives each one back as its text in the document. Otherwise `refused` names the first value that is not.
-bool textsAsRead(const Json::Value &value, std::string &refused)
+// Whether the writer gives every text and name of `value` back as it was read: in UTF-8; and whether every number
+// of it is one, with a digit in `document`, the text it was read from (the parser reads "-" alone as 0). A number
+// needs no other check, as `write` gives each one back as its text there. Otherwise `refused` names the first value
+// that is not.
+bool writtenAsRead(const Json::Value &value, const char *document, std::string &refused)
 {
     const char *begin = nullptr;
     const char *end = nullptr;
@@ -190,13 +192,21 @@ bool textsAsRead(const Json::Value &value, std::string &refused)
         if (value.getString(&begin, &end) && !isUtf8(begin, end))
             refused = "a text that is not UTF-8";
         return refused.empty();
+    case Json::intValue:
+    case Json::uintValue:
+    case Json::realValue:
+        begin = document + value.getOffsetStart();
+        end = document + value.getOffsetLimit();
+        if (std::none_of(begin, end, isDigit))
+            refused = "a number without digits";
+        return refused.empty();
     case Json::arrayValue:
     case Json::objectValue:
         for (auto member = value.begin(); member != value.end(); ++member) {
             begin = member.memberName(&end);
             if (begin && !isUtf8(begin, end))
                 refused = "a name that is not UTF-8";
-            if (!refused.empty() || !textsAsRead(*member, refused))
+            if (!refused.empty() || !writtenAsRead(*member, document, refused))
                 return false;
         }
         return true;
@@ -416,7 +426,7 @@ bool BoundedJson::parse(const char *begin, const char *end, Json::Value &root, s
         if (reader->parse(document, end, &root, &reason)) {
             if (limits.wholeDocument && !endsAfterValue(document + root.getOffsetLimit(), end))
                 reason = "text after the document";
-            else if (!limits.exact || (textsAsRead(root, reason) && surrogatesPaired(document, end)))
+            else if (!limits.exact || (writtenAsRead(root, document, reason) && surrogatesPaired(document, end)))
                 return true;
             else if (reason.empty())
                 reason = "half a surrogate pair";

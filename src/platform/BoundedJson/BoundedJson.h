@@ -25,8 +25,9 @@ public:
         // For a document that is written back: refuses one that `write` would not give back as read, a key twice
         // in an object (the parser keeps the last) or a text that is not UTF-8 (a byte of another encoding, or a lone
         // surrogate escape: the writer puts U+FFFD in its place, or the character it makes with the next escape).
-        // A number is taken however it is spelled, since `write` gives it back as its text. The error says what
-        // was refused.
+        // A number is taken however it is spelled ("+1", "01", "1."), since `write` gives it back as its text, but
+        // not a token without a digit ("-", which the parser reads as 0): no JSON reader takes that. The error says
+        // what was refused.
         bool exact = false;
     };
 

@@ -21,6 +21,15 @@ void setError(QString *error, const QString &text)
         *error = text;
 }
 
+// What the parser's "error occurred while parsing reference" stands for when the input refused the reference.
+QString noCharacterText(uint code)
+{
+    if (code > 0x10ffff)
+        return QStringLiteral("a character reference past U+10FFFF, naming no character");
+    return QStringLiteral("a character reference to %1, which XML does not allow")
+        .arg(BoundedXmlReader::codePointName(code));
+}
+
 // Whether the prolog's content models stay within the depth limit, its characters taken as the parser takes them.
 template <typename Text>
 bool contentModelsWithin(const Text &text, int maxDepth)
@@ -45,6 +54,7 @@ struct Checked
     QString message;
     int line = 0;
     int column = 0;
+    int noCharacter = -1; // the reference to no character XML allows that stopped the parse
 };
 
 template <typename Text>
@@ -55,6 +65,7 @@ Checked readChecked(const Text &text, QDomDocument &parsed, const BoundedXmlRead
     LimitedReader reader(limits, input.normalizing());
     checked.read = parsed.setContent(input.source(), &reader, &checked.message, &checked.line, &checked.column);
     checked.refusal = reader.refusal();
+    checked.noCharacter = input.normalizing()->refusedReference();
     return checked;
 }
 
@@ -84,8 +95,8 @@ Result readText(const Text &text, QDomDocument &document, QString *error, const 
         return Result::TooManyAttributes;
     }
     if (!checked.read) {
-        setError(error,
-                 QStringLiteral("%1 at line %2, column %3").arg(checked.message).arg(checked.line).arg(checked.column));
+        const QString what = checked.noCharacter < 0 ? checked.message : noCharacterText(uint(checked.noCharacter));
+        setError(error, QStringLiteral("%1 at line %2, column %3").arg(what).arg(checked.line).arg(checked.column));
         return Result::NotXml;
     }
     document = parsed;
@@ -95,6 +106,17 @@ Result readText(const Text &text, QDomDocument &document, QString *error, const 
 } // namespace
 
 QT_WARNING_POP
+
+bool BoundedXmlReader::isXmlCharacter(uint code)
+{
+    return code == 0x9 || code == 0xa || code == 0xd || (code >= 0x20 && code <= 0xd7ff)
+        || (code >= 0xe000 && code <= 0xfffd) || (code >= 0x10000 && code <= 0x10ffff);
+}
+
+QString BoundedXmlReader::codePointName(uint code)
+{
+    return QStringLiteral("U+") + QString::number(code, 16).toUpper().rightJustified(4, QLatin1Char('0'));
+}
 
 // The parser's own input decodes the bytes, a block at a time: no second copy of the text. It gives the parser the
 // end of the document at the first empty block, and at either character that marks the end of its data.

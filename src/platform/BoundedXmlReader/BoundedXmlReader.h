@@ -18,7 +18,8 @@
 // holds no element as a conforming parser gives it (white space beside a comment, an instruction or a text section,
 // a value of spaces, a line end by reference), an empty element's indentation aside. Documents built from outside
 // text therefore nest no deeper than the depth limit, and none of their elements holds more attributes than the
-// attribute limit.
+// attribute limit. A reference to a character XML does not allow (a C0 control other than tab, line feed and carriage
+// return, half of a surrogate pair, U+FFFE, U+FFFF) is refused as one past U+10FFFF is, the error naming it.
 class BoundedXmlReader
 {
 public:
@@ -53,6 +54,12 @@ public:
 
     // True for a text turned away by a limit (as against one that is simply not XML).
     static bool refused(Result result) { return result != Result::Ok && result != Result::NotXml; }
+
+    // Whether XML's Char production takes the code point: tab, line feed, carriage return, U+0020 to U+D7FF, U+E000
+    // to U+FFFD and U+10000 to U+10FFFF. No other character is read from a reference, or is written.
+    static bool isXmlCharacter(uint code);
+    // The code point as errors name it: "U+001F", "U+10FFFF".
+    static QString codePointName(uint code);
 
     // Whether read() takes bytes as exactly that text: the characters they decode to in the encoding their byte order
     // mark, else their declaration, names as the reader finds it in their first bytes.

@@ -1,5 +1,7 @@
 #include "NormalizingSource.h"
 
+#include "BoundedXmlReader.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -38,6 +40,7 @@ void NormalizingSource::reset()
     m_queuedAt = m_queuedSize = 0;
     m_hasBack = false;
     m_contentReferences = 0;
+    m_refusedReference = -1;
 }
 
 QChar NormalizingSource::rawChar()
@@ -110,8 +113,10 @@ QChar NormalizingSource::reference()
     }
     // Without its ';' or its digits no reference: the parser refuses it as it came.
     if (c == QLatin1Char(';') && digits > 0) {
-        if (value > 0x10ffff) {
-            // No character: "&#;", which the parser refuses.
+        if (!BoundedXmlReader::isXmlCharacter(value)) {
+            // No character XML allows: "&#;", which the parser refuses.
+            if (m_refusedReference < 0)
+                m_refusedReference = int(value);
             m_queuedSize = 0;
             queue(QLatin1Char('#'));
         } else if (value > 0xffff) {

@@ -12,8 +12,10 @@ QT_WARNING_DISABLE_DEPRECATED
 // every line end (CR LF, or a CR alone) as one LF; in an attribute value each literal tab or line end as a space
 // (a reference to one stays the character it names); and a character reference beyond U+FFFF, in text or an
 // attribute value, as the character it names (the parser would keep only its low 16 bits), however many leading
-// zeros it has. A reference past U+10FFFF names no character: the parser is handed one without digits, which it
-// refuses. Comments, instructions, text sections and the document type pass as they are, line ends aside.
+// zeros it has. A reference past U+10FFFF names no character, and one to a character outside XML's Char production
+// (NUL and the other C0 controls but tab, line feed and carriage return, half of a surrogate pair, U+FFFE, U+FFFF) one
+// XML does not allow: the parser is handed one without digits, which it refuses. Comments, instructions, text sections
+// and the document type pass as they are, line ends aside.
 //
 // It reads from another source: a source's own next() calls next() again at the end of each block of data, which
 // in a subclass would take a character through the states twice.
@@ -33,6 +35,9 @@ public:
     bool inContent() const { return m_state == State::Text || m_state == State::Open; }
     // How many character references were read in content so far: text read with one is data, not layout.
     int contentReferences() const { return m_contentReferences; }
+    // The first reference read to no character XML allows: its code point (0x110000 for any past U+10FFFF); -1 for
+    // none.
+    int refusedReference() const { return m_refusedReference; }
 
 private:
     enum class State {
@@ -83,6 +88,7 @@ private:
     bool m_hasBack = false;
     int m_bang = 0; // characters read after "<!"
     int m_contentReferences = 0;
+    int m_refusedReference = -1;
     bool m_bangSection = false;
 };
 

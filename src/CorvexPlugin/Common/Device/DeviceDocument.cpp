@@ -17,8 +17,11 @@ int DeviceDocument::readXml(const QByteArray &reply, kalui::GenericDS &tree)
     // In the encoding its byte order mark or declaration names, as writeXml writes it back. A tree handed back
     // always has its root.
     kalui::GenericDS read;
-    if (!read.loadXmlBytes(reply, BoundedXmlReader::DefaultMaxBytes) || read.isEmpty())
+    QString reason;
+    if (!read.loadXmlBytes(reply, BoundedXmlReader::DefaultMaxBytes, &reason) || read.isEmpty()) {
+        qDebug().noquote() << "device document refused:" << (reason.isEmpty() ? QStringLiteral("no root") : reason);
         return CodeBadReply;
+    }
     tree = read;
     return CodeSuccess;
 }

@@ -17,7 +17,8 @@ class DeviceDocument
 {
 public:
     // The reply read into `tree`: 0 for an XML document, whatever its root, and for an empty reply, which leaves
-    // the tree empty for the task's own path; CodeBadReply otherwise.
+    // the tree empty for the task's own path; CodeBadReply otherwise, the reason logged (a reference to a character
+    // XML does not allow among them).
     // The reply is read in the encoding its byte order mark, else its declaration, names (UTF-8 for none).
     static int readXml(const QByteArray &reply, kalui::GenericDS &tree);
     // The tree as the body that writes it back: in the encoding it was read in, within what readXml takes. 0, or

@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace CorvexPlugin {
 
@@ -106,11 +107,12 @@ bool OrdalAcsDevCfgTask::patchRfCardCfg(Json::Value &root) const
     if (!root.isMember("RFCardCfg") || !root["RFCardCfg"].isArray())
         return true;
     Json::Value &cards = root["RFCardCfg"];
-    // Every entry, the first included.
+    // Every entry, the first included; its type looked up without adding, so an entry without one goes back as it was.
     for (Json::Value &card : cards) {
-        if (!card.isObject() || !card["cardType"].isString())
+        const Json::Value &cardType = card.isObject() ? std::as_const(card)["cardType"] : Json::Value::nullSingleton();
+        if (!cardType.isString())
             continue;
-        const std::string type = card["cardType"].asString();
+        const std::string type = cardType.asString();
         if (type == "EMCard" && m_config.emCardEnabledFlag)
             card["enabled"] = m_config.emCardEnabled;
         else if (type == "M1Card" && m_config.m1CardEnabledFlag)

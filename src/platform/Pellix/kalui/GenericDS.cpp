@@ -187,8 +187,13 @@ bool GenericDS::toBytes(QByteArray &bytes, qint64 maxBytes, QString *reason) con
     // of the text it was read from. The writer counts the bytes the codec takes, so no text is built past the bound.
     for (const int indent : {1, -1}) {
         QString text;
-        if (!XmlTreeWriter::write(m_document, indent, codec, maxBytes - mark.size(), text))
+        int forbidden = -1;
+        if (!XmlTreeWriter::write(m_document, indent, codec, maxBytes - mark.size(), text, &forbidden)) {
+            if (forbidden >= 0)
+                return fail(QStringLiteral("holds %1, a character XML does not allow")
+                                .arg(BoundedXmlReader::codePointName(uint(forbidden))));
             continue;
+        }
         int invalid = 0;
         QByteArray written = encoded(codec, text, &invalid);
         // What the writer leaves as it is though the codec cannot hold it has no reference form.
@@ -240,11 +245,11 @@ bool GenericDS::SetValue(const QString &value)
 {
     if (m_node.isNull())
         return false;
-    // Replace text content only; child elements stay.
+    // All of the text goes, a reference to an entity too; child elements, comments and instructions stay.
     QDomNode child = m_node.firstChild();
     while (!child.isNull()) {
         QDomNode next = child.nextSibling();
-        if (child.isText() || child.isCDATASection())
+        if (child.isText() || child.isEntityReference())
             m_node.removeChild(child);
         child = next;
     }
@@ -302,13 +307,17 @@ GenericDS GenericDS::findChild(const QString &name) const
 {
     if (m_node.isNull())
         return GenericDS();
+    // The element's own child wins wherever it stands among its siblings: the order never decides between the two
+    // rules.
     const QString space = XmlNamespace::of(m_node);
+    QDomElement asWritten;
     for (QDomElement child = m_node.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        if (child.tagName() == name
-            || (XmlNamespace::localName(child.tagName()) == name && XmlNamespace::of(child) == space))
+        if (XmlNamespace::localName(child.tagName()) == name && XmlNamespace::of(child) == space)
             return GenericDS(*this, child);
+        if (asWritten.isNull() && child.tagName() == name)
+            asWritten = child;
     }
-    return GenericDS();
+    return asWritten.isNull() ? GenericDS() : GenericDS(*this, asWritten);
 }
 
 GenericDS GenericDS::AddChild(const QString &name, const QString &value)

@@ -38,19 +38,22 @@ public:
     // same bytes in any process. A document type is written as the DOM keeps it: its name, identifiers and
     // notations; the element and attribute declarations the text held are not. False with the reason, `bytes` empty,
     // when even one line is larger than maxBytes, when a name, comment or other markup holds a character the
-    // encoding cannot hold, or when the bytes would not read back as the text written (an encoding that writes the
-    // markup in other bytes).
+    // encoding cannot hold, when the document holds a character XML does not allow (a C0 control other than tab,
+    // line feed and carriage return, U+FFFE, U+FFFF), which is written neither as it is nor as a reference, or when
+    // the bytes would not read back as the text written (an encoding that writes the markup in other bytes).
     bool toBytes(QByteArray &bytes, qint64 maxBytes, QString *reason = nullptr) const;
     // The encoding toBytes writes in, by the name a declaration gives it.
     QString encodingName() const;
     // The whole document as text, indented by `indent` spaces (readable by loadXmlString), with the character
     // references SaveXML writes. On one line when the indented text would be larger than a settings file may be;
-    // empty when even that is.
+    // empty when even that is, or when the document holds a character XML does not allow.
     QString toString(int indent = 1) const;
 
     bool isEmpty() const { return m_node.isNull(); }
     QString GetName() const;
     QString GetValue() const;
+    // Replaces all of the element's text (every text, text section and reference to an entity it holds); its child
+    // elements, comments and instructions stay.
     bool SetValue(const QString &value);
     QString GetAttribute(const QString &name, const QString &defaultValue = QString()) const;
     // False, nothing set, for a new attribute on an element that holds as many as the reader's limit.
@@ -60,9 +63,10 @@ public:
     GenericDS GetChild(int index) const;
     GenericDS GetChildByName(const QString &name) const;
     bool hasChild(const QString &name) const;
-    // The first child element named `name` as written, or of local name `name` in this element's namespace,
-    // whatever prefix either is written with (a device may write its namespace as the default one or under a
-    // prefix); empty for none. A child of that local name in another namespace is another element.
+    // The first child element of local name `name` in this element's namespace, whatever prefix it is written with
+    // (a device may write its namespace as the default one or under a prefix); where there is none, the first one
+    // named `name` as written; empty for neither. A child of that local name in another namespace, or in none, is
+    // another element: it is taken only where this element holds none of its own, whatever the children's order.
     GenericDS findChild(const QString &name) const;
     // Appends a new child element (making it the root when the tree is empty); an empty tree when the child
     // would lie deeper than the reader's depth limit.

@@ -1,5 +1,7 @@
 #include "XmlTreeWriter.h"
 
+#include "BoundedXmlReader.h"
+
 #include <QRegularExpression>
 #include <QTextCodec>
 #include <QTextStream>
@@ -93,6 +95,32 @@ QStringList sortedAttributeNames(const QDomElement &element)
     return names;
 }
 
+// Whether the element holds text (a text, a text section or a reference to an entity) beside an element: every
+// character in it is then its text, and no layout may go in.
+bool holdsTextBesideElements(const QDomElement &element)
+{
+    if (element.firstChildElement().isNull())
+        return false;
+    for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.isText() || child.isEntityReference())
+            return true;
+    }
+    return false;
+}
+
+// The first character of the text XML does not allow (half of a surrogate pair among them); -1 for none.
+int firstForbidden(const QString &text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate() || !BoundedXmlReader::isXmlCharacter(c.unicode()))
+            return c.unicode();
+    }
+    return -1;
+}
+
 // The notations, then the entities, of a document type in name order, those of one name in the order they were
 // read. Taken from its children: the DOM also keeps them in a hash, whose order changes from process to process and
 // which it walks from the start for each index.
@@ -139,25 +167,27 @@ void XmlTreeWriter::open(const QDomNode &node, int depth)
     else if (node.isEntityReference())
         m_text += QLatin1Char('&') + node.nodeName() + QLatin1Char(';');
     else if (node.isComment())
-        writeLine(node, depth,
+        writeLine(depth,
                   QLatin1String("<!--") + node.nodeValue()
                       + QLatin1String(node.nodeValue().endsWith(QLatin1Char('-')) ? " -->" : "-->"));
     else if (isDeclaration(node) && node == node.ownerDocument().firstChild())
-        writeLine(node, depth, QLatin1String("<?xml ") + declaration(node.nodeValue()) + QLatin1String("?>"));
+        writeLine(depth, QLatin1String("<?xml ") + declaration(node.nodeValue()) + QLatin1String("?>"));
     else if (node.isProcessingInstruction())
-        writeLine(node, depth,
+        writeLine(depth,
                   QLatin1String("<?") + node.nodeName() + QLatin1Char(' ') + node.nodeValue() + QLatin1String("?>"));
 }
 
 void XmlTreeWriter::close(const QDomElement &element, int depth)
 {
-    const bool leaf = !m_leaves.empty() && m_leaves.back();
-    if (!m_leaves.empty())
+    const bool bare = insideBare();
+    if (!m_leaves.empty()) {
         m_leaves.pop_back();
-    if (!leaf && !element.lastChild().isText())
+        m_bare.pop_back();
+    }
+    if (!bare)
         indentFor(depth);
     m_text += QLatin1String("</") + element.tagName() + QLatin1Char('>');
-    breakAfter(element);
+    breakAfter();
 }
 
 void XmlTreeWriter::writeType(const QDomDocumentType &type)
@@ -187,11 +217,15 @@ void XmlTreeWriter::writeType(const QDomDocumentType &type)
 void XmlTreeWriter::openElement(const QDomElement &element, int depth)
 {
     // What an element that holds no element holds is its text, written as it stands: the reader keeps white space
-    // beside a comment there.
+    // beside a comment there. So is what an element of text beside elements holds, at every depth: a conforming
+    // parser keeps all of it as the element's text.
     const bool leaf = element.firstChildElement().isNull();
-    if (element.hasChildNodes())
+    const bool inBare = insideBare();
+    if (element.hasChildNodes()) {
         m_leaves.push_back(leaf);
-    if (!element.previousSibling().isText())
+        m_bare.push_back(inBare || leaf || holdsTextBesideElements(element));
+    }
+    if (!inBare)
         indentFor(depth);
     m_text += QLatin1Char('<') + element.tagName();
     for (const QString &name : sortedAttributeNames(element)) {
@@ -203,22 +237,20 @@ void XmlTreeWriter::openElement(const QDomElement &element, int depth)
     }
     if (!element.hasChildNodes()) {
         m_text += QLatin1String("/>");
-        breakAfter(element);
+        breakAfter();
         return;
     }
     m_text += QLatin1Char('>');
-    if (!leaf && !element.firstChild().isText() && m_indent != -1)
+    if (!m_bare.back() && m_indent != -1)
         m_text += QLatin1Char('\n');
 }
 
-void XmlTreeWriter::writeLine(const QDomNode &node, int depth, const QString &markup)
+void XmlTreeWriter::writeLine(int depth, const QString &markup)
 {
-    const bool inLeaf = depth > 0 && !m_leaves.empty() && m_leaves.back();
-    if (!inLeaf && !node.previousSibling().isText())
+    if (!insideBare())
         indentFor(depth);
     m_text += markup;
-    if (!inLeaf)
-        breakAfter(node);
+    breakAfter();
 }
 
 void XmlTreeWriter::indentFor(int depth)
@@ -226,10 +258,15 @@ void XmlTreeWriter::indentFor(int depth)
     m_text += QString(m_indent < 1 ? 0 : depth * m_indent, QLatin1Char(' '));
 }
 
-void XmlTreeWriter::breakAfter(const QDomNode &node)
+void XmlTreeWriter::breakAfter()
 {
-    if (!node.nextSibling().isText() && m_indent != -1)
+    if (!insideBare() && m_indent != -1)
         m_text += QLatin1Char('\n');
+}
+
+bool XmlTreeWriter::insideBare() const
+{
+    return !m_bare.empty() && m_bare.back();
 }
 
 void XmlTreeWriter::appendEscaped(const QString &value, bool attribute)
@@ -249,6 +286,11 @@ void XmlTreeWriter::appendEscaped(const QString &value, bool attribute)
     const bool lineEnds = betweenElements || (spaceAlone && value.contains(QLatin1Char('\n')));
     for (int i = 0; i < value.size() && !overflowed(); ++i) {
         const QChar c = value.at(i);
+        // No reference names what XML does not allow: kept as it is, the write refuses it.
+        if (!c.isSurrogate() && !BoundedXmlReader::isXmlCharacter(c.unicode())) {
+            m_text += c;
+            continue;
+        }
         switch (c.unicode()) {
         case '<':
             m_text += QLatin1String("&lt;");
@@ -269,9 +311,6 @@ void XmlTreeWriter::appendEscaped(const QString &value, bool attribute)
             }
             break;
         case '\r':
-        // The parser's input takes these two for the end of its data wherever they stand.
-        case 0xfffe:
-        case 0xffff:
             m_text += reference(c.unicode());
             continue;
         case '\n':
@@ -355,9 +394,11 @@ bool XmlTreeWriter::holdsCharacter(QChar high, QChar low)
 }
 
 bool XmlTreeWriter::write(const QDomDocument &document, int indent, const QTextCodec *codec, qint64 maxBytes,
-                          QString &text)
+                          QString &text, int *forbidden)
 {
     text.clear();
+    if (forbidden)
+        *forbidden = -1;
     XmlTreeWriter writer(indent, codec, maxBytes);
     bool typeWritten = false;
     int depth = 0;
@@ -382,6 +423,13 @@ bool XmlTreeWriter::write(const QDomDocument &document, int indent, const QTextC
     }
     if (writer.overflowed())
         return false;
+    // Wherever it stands: in a value, a name, a comment, an instruction or a text section.
+    const int refused = firstForbidden(writer.m_text);
+    if (refused >= 0) {
+        if (forbidden)
+            *forbidden = refused;
+        return false;
+    }
     text.swap(writer.m_text);
     return true;
 }

@@ -11,14 +11,14 @@ class QTextCodec;
 
 namespace kalui {
 
-// Writes a DOM document as text that reads back to the same document, laid out as the DOM's own writer does
-// (child elements indented, mixed content left as it is). Unlike that writer it puts no line break after a
-// processing instruction that text follows, nor any layout inside an element that holds no element (the reader
-// keeps white space there beside a comment), keeps carriage returns in text as references, and a text of white space
-// alone by reference where the reader would take it for layout (between elements, or with a line end), writes half of
-// a surrogate pair, which no reader takes, as U+FFFD, writes an element's attributes sorted by name (the DOM keeps
-// them in a hash whose order changes from run to run), and writes a declaration the reader took although one of its
-// values holds a quote mark or other markup as one that reads back. Walks the tree without recursion.
+// Writes a DOM document as text that reads back to the same document, laid out as the DOM's own writer does (child
+// elements indented). Unlike that writer it puts no layout inside an element that holds no element (the reader keeps
+// white space there beside a comment), nor anywhere inside an element that holds text beside elements (a conforming
+// parser keeps all of it as the element's text), keeps carriage returns in text as references, and a text of white
+// space alone by reference where the reader would take it for layout (between elements, or with a line end), writes
+// half of a surrogate pair, which no reader takes, as U+FFFD, writes an element's attributes sorted by name (the DOM
+// keeps them in a hash whose order changes from run to run), and writes a declaration the reader took although one of
+// its values holds a quote mark or other markup as one that reads back. Walks the tree without recursion.
 class XmlTreeWriter
 {
 public:
@@ -28,9 +28,11 @@ public:
     // attribute value that `codec` cannot hold is written as a character reference; names and other markup are
     // written as they are, and whoever encodes the text checks that `codec` can hold all of it. The document type is
     // written as the DOM keeps it: its name, identifiers and notations (in name order), none of the element and
-    // attribute declarations the text held.
-    static bool write(const QDomDocument &document, int indent, const QTextCodec *codec, qint64 maxBytes,
-                      QString &text);
+    // attribute declarations the text held. False too for a document that holds a character XML does not allow
+    // (a C0 control other than tab, line feed and carriage return, U+FFFE, U+FFFF, or half of a surrogate pair
+    // outside a value), which has no reference form either: `forbidden` (when given) is the first such, else -1.
+    static bool write(const QDomDocument &document, int indent, const QTextCodec *codec, qint64 maxBytes, QString &text,
+                      int *forbidden = nullptr);
     // The codec the parser's input takes for the text written for the document when it begins with no byte order
     // mark: the one its declaration names as that input finds the name (the first "encoding" before the first ">",
     // up to the next quote mark of either kind); UTF-8 for none, or one Qt does not know.
@@ -52,12 +54,16 @@ private:
     void close(const QDomElement &element, int depth);
     void writeType(const QDomDocumentType &type);
     void openElement(const QDomElement &element, int depth);
-    // A comment or processing instruction: on a line of its own unless it touches text.
-    void writeLine(const QDomNode &node, int depth, const QString &markup);
+    // A comment or processing instruction: on a line of its own unless nothing may be added where it stands.
+    void writeLine(int depth, const QString &markup);
     void indentFor(int depth);
-    void breakAfter(const QDomNode &node);
-    // The value with markup characters, white space the reader would normalise, and the characters the parser's
-    // input takes for the end of its data, as references; a character the codec cannot hold too.
+    // A line end after a node, unless nothing may be added where it stands.
+    void breakAfter();
+    // Whether the innermost open element takes no layout: it holds no element, or text beside elements, or stands
+    // inside such an element.
+    bool insideBare() const;
+    // The value with markup characters and white space the reader would normalise as references; a character the
+    // codec cannot hold too.
     void appendEscaped(const QString &value, bool attribute);
     void appendCharacter(QChar c, bool encodable);
     // Whether the codec writes the text as bytes that read back as the same text: some write a character as bytes
@@ -81,6 +87,7 @@ private:
     std::vector<quint8> m_judged;     // a character's judgement by holdsCharacter: 0 not yet, 1 held, 2 not
     QHash<uint, bool> m_judgedBeyond; // the same for characters outside the basic plane
     std::vector<bool> m_leaves;       // of each open element, whether it holds no element
+    std::vector<bool> m_bare;         // of each open element, whether nothing may be added inside it
 };
 
 } // namespace kalui
