@@ -177,6 +177,10 @@ void TestConfigDialogs::ordalChecks_data()
     QTest::newRow("file request") << 1 << xml << QStringLiteral("PUT /ORDAL/System/time") << QStringLiteral("ok");
     QTest::newRow("file not xml") << 1 << QStringLiteral("<a><b></a>") << QStringLiteral("PUT /ORDAL/x")
                                   << QStringLiteral("The file is not correct.");
+    // Read, but holding a character no document may be written with: it would go out as an empty body.
+    QTest::newRow("file with a control character")
+        << 1 << QStringLiteral("<Time><mode>N\u0001TP</mode></Time>") << QStringLiteral("PUT /ORDAL/x")
+        << QStringLiteral("The file is not correct.");
     QTest::newRow("folder") << 1 << QStringLiteral("<folder>") << QStringLiteral("PUT /ORDAL/x")
                             << QStringLiteral("The file path is incorrect.");
 }

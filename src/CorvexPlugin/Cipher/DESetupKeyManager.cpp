@@ -109,6 +109,8 @@ bool DESetupKeyManager::regenerateKeySegments(const QString &path)
     for (kalui::GenericDS segment : segmentNodes(document))
         segment.SetValue(guidText());
     const QByteArray plain = kalui::ConvertFromUnicode(document.toString(1));
+    if (plain.isEmpty())
+        return false; // a document that cannot be written would replace the keys with nothing
 
     CipherKeySettings settings;
     if (!settings.load())

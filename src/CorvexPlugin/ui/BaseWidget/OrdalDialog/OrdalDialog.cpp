@@ -107,9 +107,10 @@ bool OrdalDialog::checkXmlFile()
         showXmlError(SettingsTemplateFile::pathMessage(state), true);
         return false;
     }
-    // A file that is no XML would send an empty body to every device.
+    // A file that is no XML, or holds a character no document is written with, would send an empty body to every
+    // device.
     kalui::GenericDS probe;
-    if (!probe.loadXML(path)) {
+    if (!probe.loadXML(path) || probe.toString(1).isEmpty()) {
         showXmlError(tr("The file is not correct."), true);
         return false;
     }
