@@ -32,6 +32,7 @@
 #include <QTimer>
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
@@ -1004,6 +1005,10 @@ void benchTrust(TrustLoad load)
     double slowest = 0;
     double total = 0;
     long announces = 0;
+    long overOneMs = 0; // on a busy machine some of these are the thread waiting for a core: see switches
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    const long switchesBefore = usage.ru_nivcsw;
     {
         QuarnTrust table;
         table.setLimits(offline, 4 * size_t(kDevices));
@@ -1015,6 +1020,7 @@ void benchTrust(TrustLoad load)
             const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
                                   .count();
             slowest = std::max(slowest, us);
+            overOneMs += us > 1000 ? 1 : 0;
             total += us;
             ++announces;
             now += gap;
@@ -1061,12 +1067,16 @@ void benchTrust(TrustLoad load)
         const QuarnTrust::Verdict after = table.find(true, text("QA", 7), now, contact, reason, settled);
         const double laterRequestUs =
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        getrusage(RUSAGE_THREAD, &usage);
         static const char *loads[] = {"room", "spray", "new_names"};
         static const char *verdicts[] = {"trusted", "unknown", "refused", "crowded", "settling"};
-        std::printf("trust: load=%s announces=%ld us_per_announce=%.2f slowest_ms=%.3f slowest_after_silence_ms=%.3f "
-                    "heap_mb=%.1f request_us=%.1f request=%s request_after_silence_us=%.1f request_after=%s\n",
-                    loads[int(load)], announces, total / double(announces), slowest / 1000, afterSilence / 1000,
-                    heapMost / 1048576, requestUs, verdicts[int(during)], laterRequestUs, verdicts[int(after)]);
+        std::printf("trust: load=%s announces=%ld us_per_announce=%.2f slowest_ms=%.3f over_1ms=%ld switches=%ld "
+                    "slowest_after_silence_ms=%.3f heap_mb=%.1f record_mb=%.1f request_us=%.1f request=%s "
+                    "request_after_silence_us=%.1f request_after=%s\n",
+                    loads[int(load)], announces, total / double(announces), slowest / 1000, overOneMs,
+                    usage.ru_nivcsw - switchesBefore, afterSilence / 1000, heapMost / 1048576,
+                    double(table.record().bytes()) / 1048576, requestUs, verdicts[int(during)], laterRequestUs,
+                    verdicts[int(after)]);
         std::fflush(stdout);
     }
 }

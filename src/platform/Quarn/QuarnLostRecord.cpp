@@ -1,33 +1,65 @@
 #include "QuarnLostRecord.h"
 
+#include <openssl/evp.h>
 #include <openssl/rand.h>
-#include <openssl/sha.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <random>
+#include <utility>
 
 namespace {
 
-// Bits set for each entry, and bits an epoch gives each entry of its capacity: a lookup then finds an entry never put
-// in with odds of about 2 in 10 million while the epoch holds its capacity.
-constexpr int kProbes = 22;
-constexpr size_t kBitsPerEntry = 32;
-constexpr size_t kMinBits = size_t(1) << 16;
-
-size_t powerOfTwoAtLeast(size_t bits)
-{
-    size_t size = 64;
-    while (size < bits)
-        size *= 2;
-    return size;
-}
+// Bits set for each entry within its block, and bits an epoch gives each entry of its capacity: a lookup then finds
+// an entry never put in with odds of about 1.3 in 10 million while the epoch holds its capacity.
+constexpr int kProbes = 18;
+constexpr size_t kBitsPerEntry = 48;
+constexpr size_t kBlockBits = 512;
+constexpr size_t kMinBlocks = 128; // 64 Kibit
 
 } // namespace
 
+QuarnLostRecord::Blocks::Blocks(size_t count)
+{
+    void *pages = mmap(nullptr, count * sizeof(Block), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED)
+        throw std::bad_alloc();
+    m_blocks = static_cast<Block *>(pages);
+    m_count = count;
+}
+
+QuarnLostRecord::Blocks::~Blocks()
+{
+    if (m_blocks)
+        munmap(m_blocks, m_count * sizeof(Block));
+}
+
+QuarnLostRecord::Blocks::Blocks(Blocks &&other) noexcept
+    : m_blocks(std::exchange(other.m_blocks, nullptr))
+    , m_count(std::exchange(other.m_count, 0))
+{
+}
+
+QuarnLostRecord::Blocks &QuarnLostRecord::Blocks::operator=(Blocks &&other) noexcept
+{
+    std::swap(m_blocks, other.m_blocks);
+    std::swap(m_count, other.m_count);
+    return *this;
+}
+
+void QuarnLostRecord::Blocks::zero()
+{
+    if (madvise(m_blocks, m_count * sizeof(Block), MADV_DONTNEED) != 0)
+        std::memset(static_cast<void *>(m_blocks), 0, m_count * sizeof(Block));
+}
+
 QuarnLostRecord::QuarnLostRecord()
-    : m_offline(Clock::duration::zero())
-    , m_bits(kMinBits)
+    : m_digest(EVP_MD_fetch(nullptr, "SHA256", nullptr))
+    , m_context(EVP_MD_CTX_new())
+    , m_offline(Clock::duration::zero())
+    , m_blocks(kMinBlocks)
 {
     if (RAND_bytes(m_secret.data(), int(m_secret.size())) != 1) {
         std::random_device device;
@@ -36,46 +68,47 @@ QuarnLostRecord::QuarnLostRecord()
     }
 }
 
+QuarnLostRecord::~QuarnLostRecord()
+{
+    EVP_MD_CTX_free(m_context);
+    EVP_MD_free(m_digest);
+}
+
 void QuarnLostRecord::setLimits(Clock::duration offline, size_t capacity, size_t bits)
 {
     m_offline = offline;
-    m_bits = powerOfTwoAtLeast(bits > 0 ? bits : std::max(kMinBits, kBitsPerEntry * capacity));
+    const size_t wanted = bits > 0 ? bits : kBitsPerEntry * capacity;
+    m_blocks = std::max(bits > 0 ? size_t(1) : kMinBlocks, (wanted + kBlockBits - 1) / kBlockBits);
 }
 
 void QuarnLostRecord::clear()
 {
     for (Epoch &epoch : m_epochs)
-        std::vector<uint64_t>().swap(epoch.bits);
+        epoch.blocks = Blocks();
+    m_failed = false;
 }
 
-bool QuarnLostRecord::hear(bool isSerial, const std::string &name, const std::string &key, Clock::time_point now)
+bool QuarnLostRecord::hear(bool isSerial, const std::string &name, const std::string &key, bool dropped,
+                           const std::string *held, Clock::time_point now)
 {
-    if (std::none_of(m_epochs.begin(), m_epochs.end(), [&](const Epoch &epoch) { return live(epoch, now); }))
+    const bool lostBefore = anyLive(now);
+    if (!lostBefore && !dropped)
         return false;
-    Epoch *const epoch = home(hash(isSerial ? Entry::Serial : Entry::Mac, name), now);
-    if (epoch)
-        insert(epoch->bits, hash(isSerial ? Entry::KeyWithSerial : Entry::KeyWithMac, key));
-    return epoch != nullptr;
-}
-
-bool QuarnLostRecord::lose(bool isSerial, const std::string &name, const std::string &key, const std::string *held,
-                           Clock::time_point now)
-{
-    const bool first = std::none_of(m_epochs.begin(), m_epochs.end(),
-                                    [&](const Epoch &epoch) { return live(epoch, now); });
-    // Where it is held already (a collision may put it anywhere), else the newest epoch.
     const Hash named = hash(isSerial ? Entry::Serial : Entry::Mac, name);
-    Epoch *epoch = home(named, now);
+    // Where it is held already (a collision may put it anywhere), else, losing a key, the newest epoch.
+    Epoch *epoch = lostBefore ? home(named, now) : nullptr;
+    if (!epoch && !dropped)
+        return false;
     if (!epoch) {
         epoch = &open(now);
-        insert(epoch->bits, named);
+        insert(epoch->blocks, named);
     }
     const Entry keyEntry = isSerial ? Entry::KeyWithSerial : Entry::KeyWithMac;
-    insert(epoch->bits, hash(keyEntry, key));
+    insert(epoch->blocks, hash(keyEntry, key));
     if (held)
-        insert(epoch->bits, hash(keyEntry, *held));
+        insert(epoch->blocks, hash(keyEntry, *held));
     epoch->heard = now;
-    return first;
+    return dropped && !lostBefore;
 }
 
 bool QuarnLostRecord::holdsName(bool isSerial, const std::string &name, Clock::time_point now) const
@@ -90,12 +123,12 @@ bool QuarnLostRecord::holdsKey(bool withSerial, const std::string &key, Clock::t
 
 std::vector<bool> QuarnLostRecord::covers(const Entries &put, const Entries &asked) const
 {
-    std::vector<uint64_t> bits(m_bits / 64, 0);
+    Blocks blocks(m_blocks);
     for (const auto &[entry, text] : put)
-        insert(bits, hash(entry, text));
+        insert(blocks, hash(entry, text));
     std::vector<bool> held;
     for (const auto &[entry, text] : asked)
-        held.push_back(contains(bits, hash(entry, text)));
+        held.push_back(contains(blocks, hash(entry, text)));
     return held;
 }
 
@@ -103,64 +136,77 @@ size_t QuarnLostRecord::bytes() const
 {
     size_t total = 0;
     for (const Epoch &epoch : m_epochs)
-        total += epoch.bits.capacity() * sizeof(uint64_t);
+        total += epoch.blocks.size() * sizeof(Block);
     return total;
 }
 
 QuarnLostRecord::Hash QuarnLostRecord::hash(Entry entry, const std::string &text) const
 {
-    std::string input(m_secret.begin(), m_secret.end());
-    input += char(entry);
-    input += text;
-    unsigned char digest[SHA256_DIGEST_LENGTH];
-    SHA256(reinterpret_cast<const unsigned char *>(input.data()), input.size(), digest);
+    const unsigned char tag = static_cast<unsigned char>(entry);
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    const bool hashed = EVP_DigestInit_ex(m_context, m_digest, nullptr) == 1
+        && EVP_DigestUpdate(m_context, m_secret.data(), m_secret.size()) == 1
+        && EVP_DigestUpdate(m_context, &tag, 1) == 1 && EVP_DigestUpdate(m_context, text.data(), text.size()) == 1
+        && EVP_DigestFinal_ex(m_context, digest, &size) == 1 && size >= 3 * sizeof(uint64_t);
+    if (!hashed) {
+        m_failed = true; // what was put in may not be found again: from now on everything counts as held
+        std::memset(digest, 0, sizeof(digest));
+    }
     Hash result;
-    std::memcpy(&result.first, digest, sizeof(result.first));
-    std::memcpy(&result.step, digest + sizeof(result.first), sizeof(result.step));
-    result.step |= 1; // odd: the probes of one entry fall on distinct bits of a power-of-two size
+    std::memcpy(&result.block, digest, sizeof(uint64_t));
+    std::memcpy(&result.first, digest + sizeof(uint64_t), sizeof(uint64_t));
+    std::memcpy(&result.step, digest + 2 * sizeof(uint64_t), sizeof(uint64_t));
+    result.step |= 1; // odd: the bits of one entry are distinct within its block
     return result;
 }
 
-bool QuarnLostRecord::contains(const std::vector<uint64_t> &bits, Hash hash)
+bool QuarnLostRecord::contains(const Blocks &blocks, Hash hash)
 {
-    const uint64_t mask = bits.size() * 64 - 1;
+    const auto &words = blocks[size_t((unsigned __int128)hash.block * blocks.size() >> 64)].words;
     for (int i = 0; i < kProbes; ++i) {
-        const uint64_t bit = (hash.first + uint64_t(i) * hash.step) & mask;
-        if (!(bits[bit / 64] & (uint64_t(1) << (bit % 64))))
+        const uint64_t bit = (hash.first + uint64_t(i) * hash.step) % kBlockBits;
+        if (!(words[bit / 64] & (uint64_t(1) << (bit % 64))))
             return false;
     }
     return true;
 }
 
-void QuarnLostRecord::insert(std::vector<uint64_t> &bits, Hash hash)
+void QuarnLostRecord::insert(Blocks &blocks, Hash hash)
 {
-    const uint64_t mask = bits.size() * 64 - 1;
+    auto &words = blocks[size_t((unsigned __int128)hash.block * blocks.size() >> 64)].words;
     for (int i = 0; i < kProbes; ++i) {
-        const uint64_t bit = (hash.first + uint64_t(i) * hash.step) & mask;
-        bits[bit / 64] |= uint64_t(1) << (bit % 64);
+        const uint64_t bit = (hash.first + uint64_t(i) * hash.step) % kBlockBits;
+        words[bit / 64] |= uint64_t(1) << (bit % 64);
     }
 }
 
 bool QuarnLostRecord::live(const Epoch &epoch, Clock::time_point now) const
 {
     // To the bound itself, as a serial or MAC silent for exactly the offline time still holds its keys.
-    return !epoch.bits.empty() && now - epoch.heard <= m_offline;
+    return !epoch.blocks.empty() && now - epoch.heard <= m_offline;
+}
+
+bool QuarnLostRecord::anyLive(Clock::time_point now) const
+{
+    return std::any_of(m_epochs.begin(), m_epochs.end(), [&](const Epoch &epoch) { return live(epoch, now); });
 }
 
 bool QuarnLostRecord::holds(Entry entry, const std::string &text, Clock::time_point now) const
 {
-    if (std::none_of(m_epochs.begin(), m_epochs.end(), [&](const Epoch &epoch) { return live(epoch, now); }))
+    if (!anyLive(now))
         return false;
     const Hash hashed = hash(entry, text);
-    return std::any_of(m_epochs.begin(), m_epochs.end(),
-                       [&](const Epoch &epoch) { return live(epoch, now) && contains(epoch.bits, hashed); });
+    return m_failed || std::any_of(m_epochs.begin(), m_epochs.end(), [&](const Epoch &epoch) {
+               return live(epoch, now) && contains(epoch.blocks, hashed);
+           });
 }
 
 QuarnLostRecord::Epoch *QuarnLostRecord::home(Hash named, Clock::time_point now)
 {
     Epoch *home = nullptr;
     for (Epoch &epoch : m_epochs) {
-        if (live(epoch, now) && contains(epoch.bits, named)) {
+        if (live(epoch, now) && contains(epoch.blocks, named)) {
             epoch.heard = now;
             home = home ? home : &epoch;
         }
@@ -179,7 +225,10 @@ QuarnLostRecord::Epoch &QuarnLostRecord::open(Clock::time_point now)
         return *newest;
     for (Epoch &epoch : m_epochs) {
         if (!live(epoch, now)) {
-            epoch.bits.assign(m_bits / 64, 0);
+            if (epoch.blocks.size() == m_blocks)
+                epoch.blocks.zero();
+            else
+                epoch.blocks = Blocks(m_blocks);
             epoch.opened = now;
             epoch.heard = now;
             return epoch;

@@ -6,8 +6,8 @@ namespace {
 
 // Work one call does to let go of what fell silent: a whole table falling silent at once must not hold the lock
 // that long. Far more than a datagram adds, so the table keeps up under any flood.
-constexpr int kRetiredPerCall = 1024;
-constexpr int kKeysLetGoPerCall = 4096;
+constexpr int kRetiredPerCall = 512;
+constexpr int kKeysLetGoPerCall = 2048;
 
 } // namespace
 
@@ -141,26 +141,25 @@ void QuarnTrust::add(bool isSerial, const std::string &name, const std::string &
                      Clock::time_point now, Clock::time_point settled, Heard &heard)
 {
     Holders::iterator holder = lookup(isSerial, name, now);
-    // A serial or MAC that lost a key stays so while it is heard, and the key counts as heard with it.
-    m_record.hear(isSerial, name, key, now);
+    bool known = false;
     if (holder != m_holders.end()) {
         // Heard again, by whatever key: the serial or MAC stays with every key heard for it.
         holder->heard = now;
         m_holders.splice(m_holders.end(), m_holders, holder);
-        const auto known = holder->keys.find(key);
-        if (known != holder->keys.end()) {
-            known->second.from = from; // it counts from when it was first heard
-            return;
-        }
+        const auto pair = holder->keys.find(key);
+        known = pair != holder->keys.end();
+        if (known)
+            pair->second.from = from; // it counts from when it was first heard
     }
-    if (!makeRoom(now)) {
-        heard.held = false;
-        // The key it holds, if one alone, counts as heard with it for the other kind; two or more are shared.
-        const bool one = holder != m_holders.end() && holder->keys.size() == 1;
-        const bool first = m_record.lose(isSerial, name, key, one ? &holder->keys.begin()->first : nullptr, now);
-        heard.crowded = heard.crowded || first;
+    const bool room = known || makeRoom(now);
+    // A serial or MAC that lost a key stays so while it is heard, and the key counts as heard with it. The one key it
+    // holds, if one alone, counts so too once it loses one; two or more are shared anyway.
+    const bool one = !room && holder != m_holders.end() && holder->keys.size() == 1;
+    heard.crowded = m_record.hear(isSerial, name, key, !room, one ? &holder->keys.begin()->first : nullptr, now)
+        || heard.crowded;
+    heard.held = heard.held && room;
+    if (known || !room)
         return;
-    }
     if (holder == m_holders.end()) {
         holder = m_holders.insert(m_holders.end(), Holder{isSerial, name, now, {}, false});
         (isSerial ? m_serials : m_macs).emplace(name, holder);
