@@ -12,9 +12,8 @@
 
 namespace {
 
-// Bits set for each entry within its block, and bits an epoch gives each entry of its capacity: a lookup then finds
-// an entry never put in with odds of about 1.3 in 10 million while the epoch holds its capacity.
-constexpr int kProbes = 18;
+// Bits an epoch gives each entry of its capacity: a lookup then finds an entry never put in with odds of about 1.3 in
+// 10 million while the epoch holds its capacity.
 constexpr size_t kBitsPerEntry = 48;
 constexpr size_t kBlockBits = 512;
 constexpr size_t kMinBlocks = 128; // 64 Kibit
@@ -148,37 +147,34 @@ QuarnLostRecord::Hash QuarnLostRecord::hash(Entry entry, const std::string &text
     const bool hashed = EVP_DigestInit_ex(m_context, m_digest, nullptr) == 1
         && EVP_DigestUpdate(m_context, m_secret.data(), m_secret.size()) == 1
         && EVP_DigestUpdate(m_context, &tag, 1) == 1 && EVP_DigestUpdate(m_context, text.data(), text.size()) == 1
-        && EVP_DigestFinal_ex(m_context, digest, &size) == 1 && size >= 3 * sizeof(uint64_t);
+        && EVP_DigestFinal_ex(m_context, digest, &size) == 1 && size * 8 >= 64 + 9 * kProbes + 8;
     if (!hashed) {
         m_failed = true; // what was put in may not be found again: from now on everything counts as held
         std::memset(digest, 0, sizeof(digest));
     }
+    // The block from the first 64 bits, then each bit within it from 9 bits of its own.
     Hash result;
     std::memcpy(&result.block, digest, sizeof(uint64_t));
-    std::memcpy(&result.first, digest + sizeof(uint64_t), sizeof(uint64_t));
-    std::memcpy(&result.step, digest + 2 * sizeof(uint64_t), sizeof(uint64_t));
-    result.step |= 1; // odd: the bits of one entry are distinct within its block
+    for (int i = 0; i < kProbes; ++i) {
+        const int at = 64 + 9 * i;
+        const unsigned pair = unsigned(digest[at / 8]) | unsigned(digest[at / 8 + 1]) << 8;
+        result.bits[size_t(i)] = uint16_t((pair >> (at % 8)) % kBlockBits);
+    }
     return result;
 }
 
 bool QuarnLostRecord::contains(const Blocks &blocks, Hash hash)
 {
     const auto &words = blocks[size_t((unsigned __int128)hash.block * blocks.size() >> 64)].words;
-    for (int i = 0; i < kProbes; ++i) {
-        const uint64_t bit = (hash.first + uint64_t(i) * hash.step) % kBlockBits;
-        if (!(words[bit / 64] & (uint64_t(1) << (bit % 64))))
-            return false;
-    }
-    return true;
+    return std::all_of(hash.bits.begin(), hash.bits.end(),
+                       [&](uint16_t bit) { return words[bit / 64] & (uint64_t(1) << (bit % 64)); });
 }
 
 void QuarnLostRecord::insert(Blocks &blocks, Hash hash)
 {
     auto &words = blocks[size_t((unsigned __int128)hash.block * blocks.size() >> 64)].words;
-    for (int i = 0; i < kProbes; ++i) {
-        const uint64_t bit = (hash.first + uint64_t(i) * hash.step) % kBlockBits;
+    for (uint16_t bit : hash.bits)
         words[bit / 64] |= uint64_t(1) << (bit % 64);
-    }
 }
 
 bool QuarnLostRecord::live(const Epoch &epoch, Clock::time_point now) const

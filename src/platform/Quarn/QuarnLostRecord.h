@@ -50,11 +50,11 @@ public:
     size_t bytes() const;
 
 private:
+    static constexpr int kProbes = 18; // bits set for each entry within its block
     struct Hash
     {
         uint64_t block;
-        uint64_t first;
-        uint64_t step;
+        std::array<uint16_t, kProbes> bits;
     };
     // Every bit of an entry lies in one block of a cache line: one memory read a lookup.
     struct alignas(64) Block
