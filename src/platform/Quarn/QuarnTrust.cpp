@@ -75,7 +75,7 @@ QuarnTrust::Verdict QuarnTrust::find(bool bySerial, const std::string &target, C
                           : "its key was heard with a serial that another key answers for too";
         return Verdict::Refused;
     }
-    // Nor any the table had no room to hold.
+    // Nor with one of the other kind that lacked room: the table may not hold every key that one was heard with.
     if (m_record.holdsKey(!bySerial, key, now)) {
         reason = bySerial
             ? "its key was heard with a MAC that found no room in the table for a key: refused until that "

@@ -36,8 +36,7 @@ public:
         Trusted, // contact filled
         Unknown, // no key heard for that serial or MAC
         Refused, // another key answers for it; reason filled
-        Crowded, // it, or its key by the other kind, lost a key for want of room: it cannot be told apart; reason
-                 // filled
+        Crowded, // it, or a serial or MAC of the other kind heard with its key, lacked room; reason filled
         Settling // the one key was heard too early to count yet (a locate or an inquiry still listening): ask again
     };
 
@@ -50,7 +49,7 @@ public:
     struct Heard
     {
         bool held = true;     // false when a pair found no room
-        bool crowded = false; // the first serial or MAC without room since nothing was left of the last one
+        bool crowded = false; // the first serial or MAC that lacks room while nothing else does
         bool doubted = false; // a serial or MAC is now heard with a second key (or a further one)
     };
     // settled: when pairs first heard now count (the end of the locating request's listening, else now).
