@@ -5,12 +5,15 @@
 // - a request by serial is sealed only for the one key its serial holds, when every MAC that key was heard with
 //   holds that key alone (by MAC the same way round, MACs in any letter case); it goes where that pair last spoke;
 // - a serial's or MAC's keys are all those heard for it, whether the table had room for them or not: a table short
-//   of room may refuse more (crowded), never trust a key the rule refuses;
+//   of room never trusts a key the rule refuses;
+// - it refuses as crowded only a serial or MAC that lacked room, or one whose key was heard with one of the other
+//   kind that did: every other device is decided as with room, whatever else lacked room;
 // - pairs first heard while a locate listens, or before the answers to the inquiry after a clear-up are in (however
 //   late that inquiry leaves), count only from then.
 // First the table alone on a clock of the test's own: thousands of runs of announces, copies, keys falling silent
-// while others speak, fillers that keep a small table full, clear-ups, locates; then the library itself over
-// loopback, for the wiring.
+// while others speak, fillers that keep a small table full, floods of new keys under one serial, bursts of new
+// devices after a clear-up, clear-ups, locates; then floods and junk kept alive for hundreds of offline times; then
+// the library itself over loopback, for the wiring.
 #include "QuarnLoopbackLan.h"
 #include "QuarnSealedAnswer.h"
 #include "TestTime.h"
