@@ -5,13 +5,16 @@
 // 20,000 devices that say goodbye and of 50,000 that the library drops at once, a flood of 200,000 forged devices
 // against the page's bound, and goodbyes of every other device of a large list (through the page's slots at once,
 // and from the peer at the flood's rate), an activation run over a large ticked page, and what deciding where a
-// request may go costs the library with many devices known. Loopback only.
+// request may go costs the library with many devices known, and the trust table alone at the default bound under
+// 150,000 announces a second (with room, one serial and MAC sprayed with new keys, a new device in every announce).
+// Loopback only.
 #include "../page/PageBench.h"
 #include "QuarnFloodPeer.h"
 #include "Simulator.h"
 #include "areas/discovery/DiscoveryArea.h"
 
 #include "Quarn.h"
+#include "QuarnTrust.h"
 #include "controller/QuarnHandler/QuarnHandler.h"
 #include "kalui/ModalAnswer.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
@@ -29,6 +32,7 @@
 #include <QTimer>
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
@@ -974,6 +978,109 @@ void benchRequests(int known, bool goodbyes)
     QUARN_Clearup();
 }
 
+// What the trust table is sent at the default bound: a fleet that fills it announcing again and again, one serial and
+// MAC with a key never heard before in every announce, or a serial, MAC and key never heard before in every one.
+enum class TrustLoad { Room, Spray, NewNames };
+
+// The trust table alone on a clock of its own at the default bound (262,144 pairs), 150,000 announces a second: the
+// load for two offline times, then silence past the offline time and one more announce, which lets go of what fell
+// silent. Prints the mean time of an announce and the slowest one (what it holds the library's lock), the heap the
+// table grew by at its largest, and what a request for a device heard before the load costs then.
+void benchTrust(TrustLoad load)
+{
+    using Clock = QuarnTrust::Clock;
+    constexpr int kDevices = 65536;
+    constexpr int kPerSecond = 150000;
+    const QuarnSettings defaults;
+    const Clock::duration offline = std::chrono::milliseconds(defaults.offlineMs);
+    const Clock::duration gap = std::chrono::nanoseconds(1000000000 / kPerSecond);
+    const auto text = [](const char *prefix, long number) { return prefix + std::to_string(number); };
+    const auto key = [](long number) {
+        std::string bytes(32, '\0');
+        std::memcpy(&bytes[0], &number, sizeof(number));
+        return bytes;
+    };
+    const double heapBefore = heapBytes();
+    double heapMost = 0;
+    double slowest = 0;
+    double total = 0;
+    long announces = 0;
+    long overOneMs = 0; // on a busy machine some of these are the thread waiting for a core: see switches
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    const long switchesBefore = usage.ru_nivcsw;
+    {
+        QuarnTrust table;
+        table.setLimits(offline, 4 * size_t(kDevices));
+        Clock::time_point now = Clock::time_point() + std::chrono::hours(1);
+        const QuarnEndpoint from;
+        const auto hear = [&](const std::string &serial, const std::string &mac, const std::string &publicKey) {
+            const auto start = std::chrono::steady_clock::now();
+            table.hear(serial, mac, publicKey, from, now, now);
+            const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                                  .count();
+            slowest = std::max(slowest, us);
+            overOneMs += us > 1000 ? 1 : 0;
+            total += us;
+            ++announces;
+            now += gap;
+            if (announces % 65536 == 0)
+                heapMost = std::max(heapMost, heapBytes() - heapBefore);
+        };
+        // Devices heard before the load, so that a request has one to find: half the bound, the rest stays free.
+        const int heardBefore = load == TrustLoad::Room ? 2 * kDevices : kDevices;
+        for (long d = 0; d < heardBefore; ++d)
+            hear(text("QB", d), text("0b:", d), key(d));
+        const Clock::time_point loadEnd = now + 2 * offline;
+        for (long i = 0; now < loadEnd; ++i) {
+            switch (load) {
+            case TrustLoad::Room:
+                hear(text("QB", i % heardBefore), text("0b:", i % heardBefore), key(i % heardBefore));
+                break;
+            case TrustLoad::Spray:
+                hear("QBSPRAY", "0b:ff:ff:ff:ff:ff", key(-1 - i));
+                break;
+            case TrustLoad::NewNames:
+                hear(text("QN", i), text("0c:", i), key(-1 - i));
+                break;
+            }
+        }
+        heapMost = std::max(heapMost, heapBytes() - heapBefore);
+        QuarnContact contact;
+        std::string reason;
+        Clock::time_point settled;
+        auto start = std::chrono::steady_clock::now();
+        const QuarnTrust::Verdict during = table.find(true, text("QB", 7), now, contact, reason, settled);
+        const double requestUs = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                                     .count();
+        // The load stops; past the offline time the next announce and request let go of it a share at a time.
+        now += offline + std::chrono::seconds(1);
+        double afterSilence = 0;
+        for (int i = 0; i < 1000; ++i) {
+            const double before = slowest;
+            slowest = 0;
+            hear(text("QA", i), text("0a:", i), key(1000000 + i));
+            afterSilence = std::max(afterSilence, slowest);
+            slowest = std::max(before, slowest);
+        }
+        start = std::chrono::steady_clock::now();
+        const QuarnTrust::Verdict after = table.find(true, text("QA", 7), now, contact, reason, settled);
+        const double laterRequestUs =
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        getrusage(RUSAGE_THREAD, &usage);
+        static const char *loads[] = {"room", "spray", "new_names"};
+        static const char *verdicts[] = {"trusted", "unknown", "refused", "crowded", "settling"};
+        std::printf("trust: load=%s announces=%ld us_per_announce=%.2f slowest_ms=%.3f over_1ms=%ld switches=%ld "
+                    "slowest_after_silence_ms=%.3f heap_mb=%.1f record_mb=%.1f request_us=%.1f request=%s "
+                    "request_after_silence_us=%.1f request_after=%s\n",
+                    loads[int(load)], announces, total / double(announces), slowest / 1000, overOneMs,
+                    usage.ru_nivcsw - switchesBefore, afterSilence / 1000, heapMost / 1048576,
+                    double(table.record().bytes()) / 1048576, requestUs, verdicts[int(during)], laterRequestUs,
+                    verdicts[int(after)]);
+        std::fflush(stdout);
+    }
+}
+
 // bench_discovery [fleet size] [part...]: the parts are named in bench/README.md; all by default.
 int main(int argc, char **argv)
 {
@@ -1043,6 +1150,10 @@ int main(int argc, char **argv)
             benchRequests(known, false);
             benchRequests(known, true);
         }
+    }
+    if (wanted("trust")) {
+        for (TrustLoad load : {TrustLoad::Room, TrustLoad::Spray, TrustLoad::NewNames})
+            benchTrust(load);
     }
     if (wanted("scattered")) {
         for (int rows : {8192, 16384, 32768, 65536})

@@ -742,10 +742,11 @@ void TestDiscoveryAttack::aFullTableKeepsRefusing_data()
 
 // A table of 3 devices holds 12 pairs. The impostor speaks first for the device's serial and MAC and fills the table
 // with goodbyes (they take no place in the list) but for `room` pairs, and keeps all of it heard. The device then
-// announces again and again: at least one of its pairs finds no room, so nothing is trusted for as long as that
-// goes on, however long, and the refusal says the table is full. When the impostor falls silent its fillers go and
-// the device's pairs find room; its serial and MAC, still heard, keep the impostor's key beside the device's, so
-// the device is refused as contested until the user refreshes, and reached then.
+// announces again and again: at least one of its pairs finds no room, so the device is refused for as long as that
+// goes on, however long: the refusal says its serial or MAC lacked room, or (the serial, when it found room for the
+// device's key) that another key answers for it. When the impostor falls silent its fillers go and the device's pairs
+// find room; its serial and MAC, still heard, keep the impostor's key beside the device's, so the device is refused
+// as contested until the user refreshes, and reached then.
 void TestDiscoveryAttack::aFullTableKeepsRefusing()
 {
     QFETCH(int, room);
@@ -787,9 +788,11 @@ void TestDiscoveryAttack::aFullTableKeepsRefusing()
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         QVERIFY(settled());
+        // With room for one pair the device's serial takes it and holds both keys (contested); the MAC lost a key.
         for (const auto &target : std::vector<std::pair<bool, std::string>>{{true, serial}, {false, mac}}) {
             const Outcome outcome = ask(target.first, target.second);
-            QVERIFY2(outcome.error == QUARN_ERROR_TOO_MANY_ANSWERS && outcome.openedKey < 0,
+            const int wanted = target.first && room > 0 ? QUARN_ERROR_ANOTHER_ANSWERS : QUARN_ERROR_TOO_MANY_ANSWERS;
+            QVERIFY2(outcome.error == wanted && outcome.openedKey < 0,
                      describe(outcome) + " at check " + QByteArray::number(check));
         }
     }

@@ -4,6 +4,7 @@
 // key, code or answer, through the plug-in's own callers, and an activation through the real window.
 #include "DiscoveryWindowDriver.h"
 #include "FleetFixture.h"
+#include "LoopbackGuard.h"
 #include "LoopbackSubnets.h"
 #include "QuarnDevicePeer.h"
 #include "TestTime.h"
@@ -148,8 +149,43 @@ bool keepAnnouncing(Peer &peer, int ms)
     return true;
 }
 
+// Discovery's inquiries without target, while a gate is shut: their sends fail, or they are held on their way out.
+enum class InquiryGate { Open, Failing, Holding };
+std::atomic<InquiryGate> g_inquiryGate{InquiryGate::Open};
+
+bool passInquiry(const void *data, size_t size)
+{
+    QuarnWire::Message message;
+    if (g_inquiryGate == InquiryGate::Open
+        || !QuarnWire::Message::decode(static_cast<const uint8_t *>(data), size, message)
+        || message.type != QuarnWire::MessageType::Inquiry || message.find(QuarnWire::TagTargetSerial)
+        || message.find(QuarnWire::TagTargetMac))
+        return true;
+    while (g_inquiryGate == InquiryGate::Holding)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return g_inquiryGate == InquiryGate::Open;
+}
+
+// Shuts the gate while it lives, unless opened before.
+class ShutInquiries
+{
+public:
+    explicit ShutInquiries(InquiryGate how)
+    {
+        g_inquiryGate = how;
+        setDatagramGate(&passInquiry);
+    }
+    ~ShutInquiries()
+    {
+        open();
+        setDatagramGate(nullptr);
+    }
+    void open() { g_inquiryGate = InquiryGate::Open; }
+};
+
 } // namespace
 
+Q_DECLARE_METATYPE(InquiryGate)
 Q_DECLARE_METATYPE(Operation)
 Q_DECLARE_METATYPE(Impostor)
 Q_DECLARE_METATYPE(Route)
@@ -178,11 +214,13 @@ private slots:
     void goodbyeThenCopyUnderAnotherMac();
     void impostorRoutes_data();
     void impostorRoutes();
-    void aFullTableTrustsNothing();
+    void aFullTableRefusesTheDeviceThatLostAKey();
     void aKeyWithoutRoomKeepsItsDeviceRefused_data();
     void aKeyWithoutRoomKeepsItsDeviceRefused();
     void theSettlingCountsFromTheInquiry_data();
     void theSettlingCountsFromTheInquiry();
+    void theSettlingAwaitsAnInquiryThatLeft_data();
+    void theSettlingAwaitsAnInquiryThatLeft();
     void theLogShowsSerialsAsThePageDoes();
     void deviceHeardWhileLocatingIsNotPassedOver();
     void aSecondRequestWaitsForTheLocate();
@@ -754,10 +792,11 @@ void TestDiscoveryImpostor::impostorRoutes()
         QCOMPARE(forger.requests(), 0);
 }
 
-// The table is bounded (four pairs a device of the list's bound): a peer floods it with devices of its own, and
-// while a pair it sent found no room nothing is trusted, not even the real device: refused for a cause of its own.
-// After a Refresh, once the flood has stopped, the device is trusted again.
-void TestDiscoveryImpostor::aFullTableTrustsNothing()
+// The table is bounded (four pairs a device of the list's bound): a peer floods it with devices of its own, then
+// sends the device's serial and MAC with its own key, which find no room. The real device is refused for a cause of
+// its own (its serial and MAC lost a key), not as contested. After a Refresh, once the flood has stopped, the device
+// is trusted again.
+void TestDiscoveryImpostor::aFullTableRefusesTheDeviceThatLostAKey()
 {
     constexpr int kBound = 4;
     const QUARN_DEVICE_INFO_V40 device = deviceRecord(kSerial, kMac);
@@ -878,6 +917,74 @@ void TestDiscoveryImpostor::theSettlingCountsFromTheInquiry()
     }
     QVERIFY(QTest::qWaitFor([&] { return reportsOf(kMac, 1) > before; }, int(TestTime::bound(10000))));
     QCOMPARE(failure(Activation, device), int(QUARN_ERROR_ANOTHER_ANSWERS));
+    QCOMPARE(fake.requests(), 0);
+    QCOMPARE(real.requests(), 0);
+}
+
+void TestDiscoveryImpostor::theSettlingAwaitsAnInquiryThatLeft_data()
+{
+    QTest::addColumn<InquiryGate>("gate");
+    QTest::newRow("the first inquiries fail") << InquiryGate::Failing;
+    QTest::newRow("the first inquiry leaves late") << InquiryGate::Holding;
+}
+
+// After a Refresh no inquiry leaves for a long while: the sends fail, or the first one is held on its way out. The
+// impostor volunteers the device's serial and MAC with its own key once the inquiry's answers would have been in,
+// and answers at once when a request locates the device; the device answers only inquiries, 150 ms after they come.
+// A request made then waits: it is still waiting when its locating is over, and once an inquiry has left it hears
+// both answers and is refused, well before its time-out. Nothing reaches either peer.
+void TestDiscoveryImpostor::theSettlingAwaitsAnInquiryThatLeft()
+{
+    QFETCH(InquiryGate, gate);
+    constexpr int kPeriodMs = 400;
+    constexpr int kSpreadMs = 300;
+    const qint64 timeoutMs = TestTime::bound(4000);
+    const QUARN_DEVICE_INFO_V40 device = deviceRecord(kSerial, kMac);
+    Peer real(device);
+    Peer fake(device);
+    QVERIFY(real.open());
+    QVERIFY(fake.open());
+    real.answerInquiriesAfter(150);
+    fake.answerInquiries(true);
+    fake.answerTargeted(0);
+    qputenv("CORVEX_QUARN_INQUIRY_MS", QByteArray::number(kPeriodMs));
+    qputenv("CORVEX_QUARN_SPREAD_MS", QByteArray::number(kSpreadMs));
+    qputenv("CORVEX_QUARN_TIMEOUT_MS", QByteArray::number(timeoutMs));
+    const bool started = startDiscovery({&real, &fake});
+    qputenv("CORVEX_QUARN_SPREAD_MS", "0");
+    qputenv("CORVEX_QUARN_INQUIRY_MS", "200");
+    QVERIFY(started);
+    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 1), 1, int(TestTime::bound(10000)));
+
+    // No inquiry leaves from a while before the Refresh: the device's answers to earlier ones are in by then.
+    ShutInquiries shut(gate);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const Clock::time_point cleared = Clock::now();
+    QCOMPARE(QUARN_Clearup(), 1);
+    std::this_thread::sleep_until(cleared + std::chrono::milliseconds(kPeriodMs + kSpreadMs + 100 + 200));
+    QVERIFY(fake.announce());
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::atomic<bool> done{false};
+    bool succeeded = true;
+    int error = 0;
+    const Clock::time_point asked = Clock::now();
+    Clock::time_point answered;
+    std::thread request([&] {
+        succeeded = perform(Activation, device, error);
+        answered = Clock::now();
+        done = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs / 4 + 300));
+    const bool waited = !done;
+    shut.open();
+    request.join();
+    qputenv("CORVEX_QUARN_TIMEOUT_MS", QByteArray::number(TestTime::bound(2000)));
+    QVERIFY(waited);
+    QVERIFY(!succeeded);
+    QCOMPARE(error, int(QUARN_ERROR_ANOTHER_ANSWERS));
+    QVERIFY2(answered - asked < std::chrono::milliseconds(timeoutMs - 300),
+             QByteArray::number(qint64(std::chrono::duration_cast<std::chrono::milliseconds>(answered - asked).count()))
+                 .constData());
     QCOMPARE(fake.requests(), 0);
     QCOMPARE(real.requests(), 0);
 }

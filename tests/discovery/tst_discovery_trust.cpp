@@ -5,12 +5,15 @@
 // - a request by serial is sealed only for the one key its serial holds, when every MAC that key was heard with
 //   holds that key alone (by MAC the same way round, MACs in any letter case); it goes where that pair last spoke;
 // - a serial's or MAC's keys are all those heard for it, whether the table had room for them or not: a table short
-//   of room may refuse more (crowded), never trust a key the rule refuses;
+//   of room never trusts a key the rule refuses;
+// - it refuses as crowded only a serial or MAC that lacked room, or one whose key was heard with one of the other
+//   kind that did: every other device is decided as with room, whatever else lacked room;
 // - pairs first heard while a locate listens, or before the answers to the inquiry after a clear-up are in (however
 //   late that inquiry leaves), count only from then.
 // First the table alone on a clock of the test's own: thousands of runs of announces, copies, keys falling silent
-// while others speak, fillers that keep a small table full, clear-ups, locates; then the library itself over
-// loopback, for the wiring.
+// while others speak, fillers that keep a small table full, floods of new keys under one serial, bursts of new
+// devices after a clear-up, clear-ups, locates; then floods and junk kept alive for hundreds of offline times; then
+// the library itself over loopback, for the wiring.
 #include "QuarnLoopbackLan.h"
 #include "QuarnSealedAnswer.h"
 #include "TestTime.h"
@@ -51,11 +54,27 @@ std::string lowerCase(std::string text)
     return text;
 }
 
+// A key's 32 bytes, and the number they stand for.
+std::string keyText(int key)
+{
+    std::string text = "key " + std::to_string(key);
+    text.resize(32, '.');
+    return text;
+}
+
+int keyNumber(const std::string &text)
+{
+    return text.rfind("key ", 0) == 0 ? std::atoi(text.c_str() + 4) : -1;
+}
+
+using Entry = QuarnLostRecord::Entry;
+using Item = std::pair<Entry, std::string>;
+
 // What the document promises, worked out from every datagram heard since the last clear-up (never from a table):
 // a serial's or MAC's keys are those of every datagram that carried it since it was last silent for longer than the
-// offline time, whether the table had room for them or not. A bounded table may refuse as crowded, or not know the
-// serial or MAC at all, once a pair found no room; it never trusts what the promise refuses, and while every pair
-// has found room it says exactly what the promise says.
+// offline time, whether the table had room for them or not. A bounded table never trusts what the promise refuses.
+// It may refuse as crowded only what lacked room: a serial or MAC whose pair found no room, or a key heard with one
+// (in the same run, or any time after); everything else it decides exactly as the promise does.
 class Promise
 {
 public:
@@ -85,14 +104,17 @@ public:
         m_carried.clear();
         m_names = {};
         m_known.clear();
-        m_lost = false;
+        m_lacked.clear();
         m_settleUntil = settleUntil;
     }
     // The inquiry after a clear-up has left: pairs count from its answers on, however long before they were heard.
     void settleFrom(Clock::time_point then) { m_settleUntil = then; }
     // Whether a pair has found no room since the last clear-up. The table holds the pairs of the datagrams that
     // found room (a new pair while fewer than its bound are held, first come first held), and these only.
-    bool lost() const { return m_lost; }
+    bool lost() const { return !m_lacked.empty(); }
+    // What lacked room since the last clear-up, as the record of it names them: the serials and MACs that lost a
+    // pair, and the keys heard with them (in the run of the loss, or any time after).
+    const std::set<Item> &lacked() const { return m_lacked; }
     void hear(const std::string &serial, const std::string &mac, int key, int from, Clock::time_point at,
               Clock::time_point settled)
     {
@@ -102,7 +124,6 @@ public:
         for (bool isSerial : {true, false}) {
             const std::string &name = isSerial ? datagram.serial : datagram.mac;
             const bool held = keysOf(isSerial, name, at, true).count(key) > 0 || pairsHeld(at) < m_maxPairs;
-            m_lost = m_lost || !held;
             if (isSerial) { // the MAC's room counts the serial's pair
                 datagram.held[0] = held;
                 m_heard.push_back(datagram);
@@ -111,6 +132,7 @@ public:
             } else
                 m_heard.back().held[1] = held;
             m_known.clear();
+            noteLack(isSerial, name, key, held, at);
         }
     }
     Expected expect(bool bySerial, const std::string &target, Clock::time_point now) const
@@ -146,11 +168,50 @@ public:
         expected.kind = expected.settled > now ? Settling : Trusted;
         return expected;
     }
+    // What lacked room, and what a record that holds it may count so by collision: a serial or MAC it holds though it
+    // never lacked room is taken as lost, with every key heard with it, and so on.
+    std::set<Item> reachOfCollisions(const QuarnLostRecord &record) const
+    {
+        std::set<Item> reached = m_lacked;
+        for (bool grew = true; grew;) {
+            grew = false;
+            std::vector<Item> names;
+            for (const Datagram &datagram : m_heard) {
+                names.emplace_back(Entry::Serial, datagram.serial);
+                names.emplace_back(Entry::Mac, datagram.mac);
+            }
+            const std::vector<bool> held = record.covers({reached.begin(), reached.end()}, names);
+            for (size_t i = 0; i < names.size(); ++i) {
+                const Item key{names[i].first == Entry::Serial ? Entry::KeyWithSerial : Entry::KeyWithMac,
+                               keyText(m_heard[i / 2].key)};
+                if (held[i] && reached.insert(key).second)
+                    grew = true;
+            }
+        }
+        return reached;
+    }
     // Whether a key heard for the serial or MAC since its last silence found no room.
     bool dropped(bool bySerial, const std::string &target, Clock::time_point now) const
     {
         const std::string name = bySerial ? target : lowerCase(target);
         return keysOf(bySerial, name, now, true) != keysOf(bySerial, name, now);
+    }
+    // What the record of lack of room must hold before a request may be refused as crowded where the promise
+    // expects `expected`: the target itself, or the key it would be sealed for (any key heard for it since the
+    // clear-up, when there is no one key) as heard with the other kind.
+    std::vector<Item> refusalCauses(bool bySerial, const std::string &target, const Expected &expected) const
+    {
+        const std::string name = bySerial ? target : lowerCase(target);
+        std::vector<Item> causes{{bySerial ? Entry::Serial : Entry::Mac, name}};
+        const Entry keyEntry = bySerial ? Entry::KeyWithMac : Entry::KeyWithSerial;
+        if (expected.kind == Trusted || expected.kind == Settling) {
+            causes.emplace_back(keyEntry, keyText(expected.key));
+            return causes;
+        }
+        const auto carried = m_carried.find({bySerial, name});
+        for (size_t index : carried == m_carried.end() ? std::vector<size_t>() : carried->second)
+            causes.emplace_back(keyEntry, keyText(m_heard[index].key));
+        return causes;
     }
 
 private:
@@ -206,6 +267,20 @@ private:
         m_known.emplace(std::make_tuple(isSerial, name, heldOnly), keys);
         return keys;
     }
+    // A serial or MAC lacks room from its first lost pair on; every key heard with it then, and every key of the run
+    // it lost a pair in, counts as heard with one that lacked room.
+    void noteLack(bool isSerial, const std::string &name, int key, bool held, Clock::time_point at)
+    {
+        const Item named{isSerial ? Entry::Serial : Entry::Mac, name};
+        const Entry keyEntry = isSerial ? Entry::KeyWithSerial : Entry::KeyWithMac;
+        if (!held) {
+            m_lacked.insert(named);
+            for (const Datagram *datagram : runOf(isSerial, name, at))
+                m_lacked.emplace(keyEntry, keyText(datagram->key));
+        }
+        if (m_lacked.count(named))
+            m_lacked.emplace(keyEntry, keyText(key));
+    }
     const std::set<std::string> &names(bool isSerial) const { return m_names[isSerial ? 0 : 1]; }
     size_t pairsHeld(Clock::time_point now) const
     {
@@ -220,7 +295,7 @@ private:
     Clock::duration m_offline;
     size_t m_maxPairs;
     std::vector<Datagram> m_heard;
-    bool m_lost = false;
+    std::set<Item> m_lacked;
     Clock::time_point m_settleUntil;
     std::map<std::pair<bool, std::string>, std::vector<size_t>> m_carried; // the datagrams each serial, MAC was in
     std::array<std::set<std::string>, 2> m_names;                          // serials, MACs heard since the clear-up
@@ -228,23 +303,29 @@ private:
     mutable Clock::time_point m_knownAt;
 };
 
-// What a bounded table may answer where the promise expects `expected`: the same, or, once a pair found no room,
-// crowded or unknown; never another key, never trusted where the promise refuses.
-bool allowed(const Promise &promise, const Promise::Expected &expected, const Promise::Expected &got)
+// Whether refusing as crowded where the promise expects otherwise is what the document allows: the target or its key
+// lacked room. A record of test size also holds, now and then, what never lacked room: such a collision is allowed
+// too (and counted apart) when the record, had everything that lacked room been put into it at once, would hold it,
+// or a key heard with a serial or MAC it would hold so.
+enum class Crowding { No, Lacked, Collision };
+
+Crowding crowding(const Promise &promise, const QuarnLostRecord *record, bool bySerial, const std::string &target,
+                  const Promise::Expected &expected)
 {
-    if (got == expected)
-        return true;
-    return promise.lost() && (got.kind == Promise::Crowded || got.kind == Promise::Unknown);
+    const std::vector<Item> causes = promise.refusalCauses(bySerial, target, expected);
+    const std::set<Item> &lacked = promise.lacked();
+    if (std::any_of(causes.begin(), causes.end(), [&](const Item &cause) { return lacked.count(cause) > 0; }))
+        return Crowding::Lacked;
+    if (!record)
+        return Crowding::No;
+    const std::set<Item> reached = promise.reachOfCollisions(*record);
+    const std::vector<bool> held = record->covers({reached.begin(), reached.end()}, causes);
+    return std::find(held.begin(), held.end(), true) != held.end() ? Crowding::Collision : Crowding::No;
 }
 
 const std::vector<std::string> kSerials{"QT000001", "QT000002", "QT000003"};
 const std::vector<std::string> kMacs{"02:ab:cd:00:00:01", "02:AB:CD:00:00:01", "02:ab:cd:00:00:02", "02:aB:cd:00:00:02",
                                      "02:ab:cd:00:00:03"};
-
-std::string keyText(int key)
-{
-    return std::string(32, char('A' + key));
-}
 
 QuarnEndpoint endpoint(int from)
 {
@@ -280,7 +361,7 @@ Promise::Expected verdictOf(QuarnTrust &table, bool bySerial, const std::string 
     switch (table.find(bySerial, target, now, contact, reason, settled)) {
     case QuarnTrust::Verdict::Trusted:
         verdict.kind = Promise::Trusted;
-        verdict.key = contact.publicKey.empty() ? -1 : contact.publicKey[0] - 'A';
+        verdict.key = keyNumber(contact.publicKey);
         verdict.from = contact.endpoint.port - 40000;
         return verdict;
     case QuarnTrust::Verdict::Unknown:
@@ -300,17 +381,19 @@ Promise::Expected verdictOf(QuarnTrust &table, bool bySerial, const std::string 
 }
 
 // A sender on the LAN: a device with its own serial, MAC and key, or an impostor mixing them, or a filler that takes
-// the table's room under names of its own (with a new key each time when it sprays). Each speaks while it is on, at
-// its own pace, so one key falls silent while another goes on.
+// the table's room under names of its own (with another of a few keys each time when it cycles, a key never heard
+// before each time when it floods). Each speaks while it is on, at its own pace, so one key falls silent while
+// another goes on.
 struct Speaker
 {
+    enum Keys { Own, Cycling, Fresh };
     std::string serial;
     std::string mac;
     int key;
     int from;
     int periodMs;
     bool on;
-    bool sprays = false;
+    Keys keys = Own;
 };
 
 // What one run reached, summed over all runs.
@@ -319,20 +402,24 @@ struct Reach
     std::map<Promise::Kind, int> verdicts;
     int silencedWhileAnotherSpoke = 0; // requests refused while one of the keys had been silent past the offline time
     int refusedForADroppedKey = 0;     // refused only for a key that found no room: the table holds one key alone
+    int trustedBesideALack = 0;        // trusted while something else lacked room
+    int crowded = 0;                   // refused as crowded where the promise says otherwise, for a lack of room
+    int collisions = 0;                // the same for a collision in the record
 };
 
-const std::vector<std::string> kFillSerials{"QTFILL01", "QTFILL02"};
-const std::vector<std::string> kFillMacs{"02:ff:00:00:00:01", "02:ff:00:00:00:02"};
+const std::vector<std::string> kFillSerials{"QTFILL01", "QTFILL02", "QTFLOOD1"};
+const std::vector<std::string> kFillMacs{"02:ff:00:00:00:01", "02:ff:00:00:00:02", "02:fe:00:00:00:01"};
 
-// One run on the test's clock; false with what differed.
-bool runOnClock(unsigned seed, size_t maxPairs, Reach &reach, QByteArray &failure)
+// One run on the test's clock; false with what differed. recordBits: the size of the table's record of what lacked
+// room (0: as the table sizes it).
+bool runOnClock(unsigned seed, size_t maxPairs, size_t recordBits, Reach &reach, QByteArray &failure)
 {
     // Whole milliseconds never land on the bound itself.
     const Clock::duration offline = Ms(1000) + std::chrono::microseconds(500);
     std::mt19937 random(seed);
     const auto pick = [&](int size) { return int(random() % unsigned(size)); };
     QuarnTrust table;
-    table.setLimits(offline, maxPairs);
+    table.setLimits(offline, maxPairs, recordBits);
     Promise promise(offline, maxPairs);
     Clock::time_point now = Clock::time_point() + Ms(1000000);
     std::vector<Speaker> speakers;
@@ -340,16 +427,23 @@ bool runOnClock(unsigned seed, size_t maxPairs, Reach &reach, QByteArray &failur
         speakers.push_back({kSerials[size_t(d)], kMacs[size_t(std::min(2 * d + pick(2), 4))], d, d, 300, true});
     for (int i = 0; i < 3; ++i)
         speakers.push_back({kSerials[size_t(pick(3))], kMacs[size_t(pick(5))], pick(4), pick(4), 300, false});
-    for (int f = 0; f < 2; ++f)
-        speakers.push_back({kFillSerials[size_t(f)], kFillMacs[size_t(f)], 4 + f, 4, 300, pick(2) == 0, f == 1});
+    // A filler kept alive, one that cycles through keys, and a flood of new keys under one serial (its own or a
+    // device's) and MAC.
+    speakers.push_back({kFillSerials[0], kFillMacs[0], 4, 4, 300, pick(2) == 0});
+    speakers.push_back({kFillSerials[1], kFillMacs[1], 5, 4, 300, pick(2) == 0, Speaker::Cycling});
+    speakers.push_back({pick(2) == 0 ? kFillSerials[2] : kSerials[size_t(pick(3))], kFillMacs[2], 6, 5, 100,
+                        pick(3) == 0, Speaker::Fresh});
     std::vector<Clock::time_point> lastSpoke(speakers.size(), now);
     std::map<int, Clock::time_point> keyLastHeard;
-    int sprayed = 0;
+    int cycled = 0;
+    int fresh = 100;
     bool inquiryAwaited = false;
     QByteArray story;
 
     const auto send = [&](const Speaker &speaker, Clock::time_point settled) {
-        const int key = speaker.sprays ? 6 + sprayed++ % 20 : speaker.key;
+        const int key = speaker.keys == Speaker::Cycling ? 10 + cycled++ % 20
+            : speaker.keys == Speaker::Fresh             ? fresh++
+                                                         : speaker.key;
         table.hear(speaker.serial, speaker.mac, keyText(key), endpoint(speaker.from), now, settled);
         promise.hear(speaker.serial, speaker.mac, key, speaker.from, now, settled);
         keyLastHeard[key] = now;
@@ -366,6 +460,12 @@ bool runOnClock(unsigned seed, size_t maxPairs, Reach &reach, QByteArray &failur
             promise.clear(until);
             inquiryAwaited = true;
             story += " | clear";
+            // Often a burst of devices never heard before, each with a key of its own, comes at once.
+            for (int n = pick(2) == 0 ? 3 + pick(10) : 0; n > 0; --n) {
+                const int key = fresh++;
+                const std::string id = std::to_string(key);
+                send({"QTBURST" + id, "02:bb:00:" + id, key, 5, 0, false}, now);
+            }
         } else if (event < 6 && inquiryAwaited) {
             const Clock::time_point from = now + Ms(pick(700));
             table.settleFrom(from);
@@ -402,7 +502,16 @@ bool runOnClock(unsigned seed, size_t maxPairs, Reach &reach, QByteArray &failur
                             reach.silencedWhileAnotherSpoke += now - heard.second > offline ? 1 : 0;
                         reach.refusedForADroppedKey += promise.dropped(bySerial, target, now) ? 1 : 0;
                     }
-                    if (!allowed(promise, expected, got)) {
+                    bool allowed = got == expected;
+                    if (allowed && got.kind == Promise::Trusted && promise.lost())
+                        ++reach.trustedBesideALack;
+                    if (!allowed && got.kind == Promise::Crowded) {
+                        const Crowding why = crowding(promise, &table.record(), bySerial, target, expected);
+                        allowed = why != Crowding::No;
+                        reach.crowded += why == Crowding::Lacked ? 1 : 0;
+                        reach.collisions += why == Crowding::Collision ? 1 : 0;
+                    }
+                    if (!allowed) {
                         failure = "seed " + QByteArray::number(seed) + ", step " + QByteArray::number(step) + ": "
                             + (bySerial ? "serial " : "MAC ") + QByteArray::fromStdString(target) + " expected "
                             + describe(expected) + ", the table says " + describe(got) + "\nheard:" + story;
@@ -437,7 +546,36 @@ public:
             hear(serial, "02:ee:" + id, "junk key " + id);
         }
     }
+    // Devices of their own, each with a serial, MAC and key of its own, heard once.
+    void flood(const std::string &prefix, int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            const std::string id = std::to_string(i);
+            hear(prefix + id, "02:f0:" + prefix + id, prefix + " key " + id, 9);
+        }
+    }
+    // Devices that keep to their own serial, MAC and key: device d has key 500 + d and speaks from d.
+    static std::string deviceSerial(int device) { return "QTDEV" + std::to_string(100 + device); }
+    static std::string deviceMac(int device) { return "02:aa:00:00:01:" + std::to_string(10 + device); }
+    void announce(int device) { hear(deviceSerial(device), deviceMac(device), 500 + device, device); }
+    // Empty when each of the first `count` devices is trusted by serial and by MAC; else the first that is not.
+    QByteArray untrusted(int count)
+    {
+        for (int device = 0; device < count; ++device) {
+            const QByteArray wanted = "trusted key " + QByteArray::number(500 + device) + " from "
+                + QByteArray::number(device);
+            for (bool bySerial : {true, false}) {
+                const std::string target = bySerial ? deviceSerial(device) : deviceMac(device);
+                const QByteArray got = describe(verdict(bySerial, target));
+                if (got != wanted)
+                    return QByteArray::fromStdString(target) + " " + got + " at "
+                        + QByteArray::number(qint64(elapsed().count())) + " ms";
+            }
+        }
+        return QByteArray();
+    }
     void pass(Clock::duration duration) { m_now += duration; }
+    Ms elapsed() const { return std::chrono::duration_cast<Ms>(m_now - kStart); }
     Promise::Expected verdict(bool bySerial, const std::string &target)
     {
         return verdictOf(m_table, bySerial, target, m_now);
@@ -451,8 +589,9 @@ public:
     static constexpr Clock::duration kOffline = Ms(1000);
 
 private:
+    static constexpr Clock::time_point kStart = Clock::time_point() + Ms(1000000);
     QuarnTrust m_table;
-    Clock::time_point m_now = Clock::time_point() + Ms(1000000);
+    Clock::time_point m_now = kStart;
 };
 
 // The library over loopback -----------------------------------------------------------------------------------
@@ -602,8 +741,8 @@ int markerReports()
     return g_markerReports;
 }
 
-// How a serial or MAC that could not even be noted comes back: heard again with another key, or asked for by the
-// other kind through a key it shares.
+// How a serial or MAC whose key found no room comes back: heard again with another key, or asked for by the other
+// kind through a key it shares.
 enum class Return { HeardAgain, AskedFor };
 
 } // namespace
@@ -622,9 +761,13 @@ private slots:
     void tableKeepsThePromise();
     void aKeyWithoutRoomKeepsItsDeviceRefused_data();
     void aKeyWithoutRoomKeepsItsDeviceRefused();
-    void aSerialNotEvenNotedStaysLost();
+    void aSerialThatLostItsKeyStaysLost();
     void aLostNameIsHeldToTheBound_data();
     void aLostNameIsHeldToTheBound();
+    void junkKeptAliveLeavesTheOthersTrusted();
+    void aFloodLeavesTheDevicesHeardBeforeTrusted();
+    void aKeyHeardWithALostSerialIsLostForItsMacs();
+    void aLostNameThatLeftFreesItsKey();
     void requestsKeepTheRule_data();
     void requestsKeepTheRule();
 
@@ -665,15 +808,19 @@ void TestDiscoveryTrust::cleanupTestCase()
 void TestDiscoveryTrust::tableKeepsThePromise_data()
 {
     QTest::addColumn<int>("maxPairs");
+    QTest::addColumn<int>("recordBits"); // 0: the record as the table sizes it
     QTest::addColumn<unsigned>("firstSeed");
-    QTest::newRow("room") << 64 << 1u;
-    // Six senders of three serials and five MAC texts: eight pairs are often too few.
-    QTest::newRow("small table") << 8 << 100001u;
+    QTest::newRow("room") << 64 << 0 << 1u;
+    // Six senders of three serials and five MAC texts, fillers and floods: eight pairs are often too few.
+    QTest::newRow("small table") << 8 << 0 << 100001u;
+    // A record of a few hundred bits: what lacked room in a run fills it often enough for collisions.
+    QTest::newRow("small table, small record") << 8 << 512 << 200001u;
 }
 
 void TestDiscoveryTrust::tableKeepsThePromise()
 {
     QFETCH(int, maxPairs);
+    QFETCH(int, recordBits);
     QFETCH(unsigned, firstSeed);
     // Longer runs by hand: CORVEX_TRUST_RUNS=100000.
     const int wanted = qEnvironmentVariableIntValue("CORVEX_TRUST_RUNS");
@@ -683,19 +830,27 @@ void TestDiscoveryTrust::tableKeepsThePromise()
     timer.start();
     for (int run = 0; run < runs; ++run) {
         QByteArray failure;
-        QVERIFY2(runOnClock(firstSeed + unsigned(run), size_t(maxPairs), reach, failure), failure.constData());
+        QVERIFY2(runOnClock(firstSeed + unsigned(run), size_t(maxPairs), size_t(recordBits), reach, failure),
+                 failure.constData());
     }
-    qInfo("%d runs in %lld ms: trusted %d, settling %d, refused %d (%d of them with a key silent past the offline "
-          "time, %d with a key that found no room), unknown %d",
-          runs, timer.elapsed(), reach.verdicts[Promise::Trusted], reach.verdicts[Promise::Settling],
-          reach.verdicts[Promise::Refused], reach.silencedWhileAnotherSpoke, reach.refusedForADroppedKey,
-          reach.verdicts[Promise::Unknown]);
+    qInfo("%d runs in %lld ms: trusted %d (%d while something else lacked room), settling %d, refused %d (%d of them "
+          "with a key silent past the offline time, %d with a key that found no room), unknown %d; refused as crowded "
+          "%d for a lack of room, %d for a collision in the record",
+          runs, timer.elapsed(), reach.verdicts[Promise::Trusted], reach.trustedBesideALack,
+          reach.verdicts[Promise::Settling], reach.verdicts[Promise::Refused], reach.silencedWhileAnotherSpoke,
+          reach.refusedForADroppedKey, reach.verdicts[Promise::Unknown], reach.crowded, reach.collisions);
     // The runs reach every verdict and the case the per-key expiry once got wrong.
     for (Promise::Kind kind : {Promise::Trusted, Promise::Settling, Promise::Refused, Promise::Unknown})
         QVERIFY2(reach.verdicts[kind] > 0, kindName(kind));
     QVERIFY(reach.silencedWhileAnotherSpoke > 0);
-    if (maxPairs < 16)
+    if (maxPairs < 16) {
+        // A small table loses keys, refuses what lacked room and trusts the devices beside it.
         QVERIFY(reach.refusedForADroppedKey > 0);
+        QVERIFY(reach.crowded > 0);
+        QVERIFY(reach.trustedBesideALack > 0);
+    }
+    if (recordBits > 0)
+        QVERIFY(reach.collisions > 0);
 }
 
 void TestDiscoveryTrust::aKeyWithoutRoomKeepsItsDeviceRefused_data()
@@ -717,7 +872,7 @@ void TestDiscoveryTrust::aKeyWithoutRoomKeepsItsDeviceRefused_data()
 // of devices under a single junk serial fills the table: the device's own key then finds no room. The device answers
 // a while, then reboots and stays silent past the offline time while the impostor keeps sending. The serial and the
 // impostor's MAC were heard with the device's key too: neither is trusted while the impostor sends, until Refresh.
-// A device heard all along works again once no pair has lacked room for the offline time.
+// A device heard all along never lacked room: it is trusted.
 void TestDiscoveryTrust::aKeyWithoutRoomKeepsItsDeviceRefused()
 {
     QFETCH(int, maxPairs);
@@ -756,11 +911,11 @@ void TestDiscoveryTrust::aKeyWithoutRoomKeepsItsDeviceRefused()
     QCOMPARE(describe(scene.verdict(bySerial, target)), QByteArray("refused"));
 }
 
-// A table full of pairs and of notes of serials and MACs that lost a key: the device's key then finds no room and
-// its serial and MAC cannot even be noted. The impostor goes on sending them with its own key while the rest falls
-// silent, so they enter the table with its key alone: they were heard with the device's key since they were last
-// silent, so neither is trusted.
-void TestDiscoveryTrust::aSerialNotEvenNotedStaysLost()
+// A table full of pairs, and more serials and MACs than it holds lose a key: the device's key then finds no room
+// either. The impostor goes on sending the device's serial and MAC with its own key while the rest falls silent, so
+// they enter the table with its key alone: they were heard with the device's key since they were last silent, so
+// neither is trusted.
+void TestDiscoveryTrust::aSerialThatLostItsKeyStaysLost()
 {
     Scene scene(8);
     scene.fill("QTJUNK", 0, 4);
@@ -790,9 +945,9 @@ void TestDiscoveryTrust::aLostNameIsHeldToTheBound_data()
     QTest::newRow("asked for past the bound") << Return::AskedFor << 1 << QByteArray("unknown");
 }
 
-// A table of two pairs, full, with its notes full: a serial or MAC heard then has no place at all. Silent for exactly
-// the offline time it has not been silent for longer, so every key heard for it still counts: heard again with
-// another key, or asked for through a key it was heard with, it is not trusted. A millisecond later it is new.
+// A table of two pairs, full: a serial or MAC heard then finds no place at all. Silent for exactly the offline time
+// it has not been silent for longer, so every key heard for it still counts: heard again with another key, or asked
+// for through a key it was heard with, it is not trusted. A millisecond later it is new.
 void TestDiscoveryTrust::aLostNameIsHeldToTheBound()
 {
     QFETCH(Return, how);
@@ -803,7 +958,7 @@ void TestDiscoveryTrust::aLostNameIsHeldToTheBound()
         scene.hear(kFillSerials[0], kFillMacs[0], 5);
         scene.hear("QTNOTE01", "02:dd:00:00:00:01", 6);
         scene.pass(Ms(1));
-        scene.hear(kSerials[0], kMacs[0], 0, 0); // the device: neither its serial nor its MAC is noted
+        scene.hear(kSerials[0], kMacs[0], 0, 0); // the device: neither its serial nor its MAC finds room
         scene.pass(Scene::kOffline + Ms(pastMs));
         scene.hear(kSerials[0], kMacs[1], 1, 1); // the impostor, the MAC in capitals
         QCOMPARE(describe(scene.verdict(true, kSerials[0])), expected);
@@ -812,10 +967,143 @@ void TestDiscoveryTrust::aLostNameIsHeldToTheBound()
         scene.hear(kSerials[0], kMacs[0], 0, 0); // the device takes both places
         scene.hear("QTNOTE01", "02:dd:00:00:00:01", 6);
         scene.pass(Ms(1));
-        scene.hear(kSerials[0], kMacs[2], 0, 0); // its key under another MAC, which is not noted
+        scene.hear(kSerials[0], kMacs[2], 0, 0); // its key under another MAC, which finds no room
         scene.hear(kSerials[1], kMacs[2], 1, 1); // and that MAC with another key
         scene.pass(Scene::kOffline + Ms(pastMs));
         QCOMPARE(describe(scene.verdict(true, kSerials[0])), expected);
+    }
+}
+
+// A table of 8 devices (32 pairs) holds six devices that keep announcing. One junk serial and MAC come with 80 new
+// keys at once, then with a key of theirs every 0.7 offline times (4.9 s of 7 s), for 86 offline times (600 s of it):
+// the junk is refused all along (it holds ten keys), the six devices are trusted all along. Once the junk falls silent,
+// it leaves with its keys: a new device finds room and is trusted.
+void TestDiscoveryTrust::junkKeptAliveLeavesTheOthersTrusted()
+{
+    constexpr int kDevices = 6;
+    const std::string junkSerial = "QTJUNK01";
+    const std::string junkMac = "02:ee:00:00:00:01";
+    Scene scene(4 * 8);
+    for (int device = 0; device < kDevices; ++device)
+        scene.announce(device);
+    for (int i = 0; i < 80; ++i)
+        scene.hear(junkSerial, junkMac, 1000 + i, 9);
+    for (int ms = 0; ms <= 86000; ms += 100) {
+        if (ms % 300 == 0) {
+            for (int device = 0; device < kDevices; ++device)
+                scene.announce(device);
+        }
+        if (ms % 700 == 0)
+            scene.hear(junkSerial, junkMac, 1000, 9);
+        if (ms % 1000 == 0) {
+            QCOMPARE(scene.untrusted(kDevices), QByteArray());
+            QCOMPARE(describe(scene.verdict(true, junkSerial)), QByteArray("refused"));
+            QCOMPARE(describe(scene.verdict(false, junkMac)), QByteArray("refused"));
+        }
+        scene.pass(Ms(100));
+    }
+    for (int ms = 0; ms <= 1200; ms += 100) {
+        for (int device = 0; device < kDevices; ++device)
+            scene.announce(device);
+        scene.pass(Ms(100));
+    }
+    scene.announce(kDevices);
+    QCOMPARE(scene.untrusted(kDevices + 1), QByteArray());
+    QCOMPARE(describe(scene.verdict(true, junkSerial)), QByteArray("unknown"));
+    QCOMPARE(describe(scene.verdict(false, junkMac)), QByteArray("unknown"));
+}
+
+// Six devices keep announcing in a table of 8 devices; 200 forged devices flood it once, and half an offline time
+// later a device never heard before starts to announce. The six are trusted at once and all along (86 offline times:
+// 600 s of 7 s). The newcomer answered while the table was full: it is refused as crowded while it is heard, after
+// the flood's devices have left too, until Refresh.
+void TestDiscoveryTrust::aFloodLeavesTheDevicesHeardBeforeTrusted()
+{
+    constexpr int kDevices = 6;
+    constexpr int kNewcomer = kDevices;
+    Scene scene(4 * 8);
+    for (int device = 0; device < kDevices; ++device)
+        scene.announce(device);
+    scene.flood("QTFORGE", 200);
+    QCOMPARE(scene.untrusted(kDevices), QByteArray());
+    for (int ms = 0; ms <= 86000; ms += 100) {
+        if (ms % 300 == 0) {
+            for (int device = 0; device < kDevices; ++device)
+                scene.announce(device);
+        }
+        if (ms >= 500 && ms % 300 == 200)
+            scene.announce(kNewcomer);
+        if (ms % 1000 == 0)
+            QCOMPARE(scene.untrusted(kDevices), QByteArray());
+        if (ms >= 1000 && ms % 1000 == 0) {
+            QCOMPARE(describe(scene.verdict(true, Scene::deviceSerial(kNewcomer))), QByteArray("crowded"));
+            QCOMPARE(describe(scene.verdict(false, Scene::deviceMac(kNewcomer))), QByteArray("crowded"));
+        }
+        scene.pass(Ms(100));
+    }
+    scene.clear();
+    for (int device = 0; device <= kNewcomer; ++device)
+        scene.announce(device);
+    QCOMPARE(scene.untrusted(kNewcomer + 1), QByteArray());
+}
+
+// After a flood, the device's serial and MAC are heard with its key while the table is full: both lost a key. The
+// flood leaves; an impostor keeps the serial heard under a MAC of its own and a key of its own, which find room now.
+// That key was first heard with a serial that lost a key: by its MAC the impostor is not trusted, nor by the serial.
+// A device heard before the flood is trusted all along.
+void TestDiscoveryTrust::aKeyHeardWithALostSerialIsLostForItsMacs()
+{
+    Scene scene(8);
+    for (int ms = 0; ms <= 3000; ms += 100) {
+        if (ms % 300 == 0)
+            scene.announce(0);
+        if (ms == 0)
+            scene.flood("QTFORGE", 20);
+        if (ms == 200)
+            scene.hear(kSerials[0], kMacs[0], 0, 0);
+        if (ms >= 1100 && ms % 300 == 200)
+            scene.hear(kSerials[0], kMacs[2], 1, 1);
+        QCOMPARE(scene.untrusted(1), QByteArray());
+        if (ms >= 1100) {
+            QCOMPARE(describe(scene.verdict(false, kMacs[2])), QByteArray("crowded"));
+            QCOMPARE(describe(scene.verdict(true, kSerials[0])), QByteArray("crowded"));
+        }
+        scene.pass(Ms(100));
+    }
+}
+
+// A device keeps announcing through a flood; a copy of its key under a serial and MAC of another kind is heard
+// while the table is full, and for a while after. While the copy is heard, the device's key was heard with a serial
+// and a MAC that lost a key: the device is refused as crowded. Once the copy and the flood have been silent for the
+// offline time, the device is trusted again; a device apart is trusted all along.
+void TestDiscoveryTrust::aLostNameThatLeftFreesItsKey()
+{
+    Scene scene(8);
+    int copyLast = 0;
+    for (int ms = 0; ms <= 5000; ms += 100) {
+        if (ms % 300 == 0) {
+            scene.announce(0);
+            scene.hear(kSerials[0], kMacs[0], 0, 0);
+        }
+        if (ms == 0)
+            scene.flood("QTFORGE", 20);
+        if (ms >= 100 && ms <= 2000 && ms % 300 == 100) {
+            scene.hear("QTCOPY01", "02:dd:00:00:00:01", 0, 5);
+            copyLast = ms;
+        }
+        QCOMPARE(scene.untrusted(1), QByteArray());
+        const bool copyKept = ms >= 100 && ms <= copyLast + 1000;
+        const QByteArray wanted = copyKept ? "crowded" : "trusted key 0 from 0";
+        QCOMPARE(describe(scene.verdict(true, kSerials[0])), wanted);
+        QCOMPARE(describe(scene.verdict(false, kMacs[0])), wanted);
+        if (ms == copyLast + 1000) {
+            // To the bound itself, then a millisecond past it.
+            scene.pass(Ms(1));
+            QCOMPARE(describe(scene.verdict(true, kSerials[0])), QByteArray("trusted key 0 from 0"));
+            scene.pass(Ms(99));
+            continue;
+        }
+        scene.pass(Ms(100));
     }
 }
 
@@ -895,10 +1183,13 @@ bool TestDiscoveryTrust::ask(bool bySerial, const std::string &target, Promise &
     const int wanted = expected.kind == Promise::Trusted ? 0
         : expected.kind == Promise::Refused              ? int(QUARN_ERROR_ANOTHER_ANSWERS)
                                                          : int(QUARN_ERROR_TIMEOUT);
-    // Once a pair found no room the table may refuse as crowded, or locate a device it does not hold and hear no
-    // answer in time; it never opens a request for a key the promise refuses.
-    const bool refusedUnopened = promise.lost() && openedKey < 0
-        && (error == int(QUARN_ERROR_TOO_MANY_ANSWERS) || error == int(QUARN_ERROR_TIMEOUT));
+    // The table may refuse as crowded what lacked room (its record here is large enough for no collision), and once
+    // a pair found no room it may locate a device it does not hold and hear no answer in time; it never opens a
+    // request for a key the promise refuses.
+    const bool refusedUnopened = openedKey < 0
+        && ((error == int(QUARN_ERROR_TOO_MANY_ANSWERS)
+             && crowding(promise, nullptr, bySerial, target, expected) == Crowding::Lacked)
+            || (error == int(QUARN_ERROR_TIMEOUT) && promise.lost()));
     if (refusedUnopened)
         ++m_crowded;
     const bool asExpected = (error == wanted && openedKey == expected.key) || refusedUnopened;

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -45,6 +46,7 @@ void refuse(const char *call, const sockaddr *address)
 }
 
 std::atomic<DatagramObserver> g_observer{nullptr};
+std::atomic<DatagramGate> g_gate{nullptr};
 
 void observe(const void *data, size_t size)
 {
@@ -52,14 +54,37 @@ void observe(const void *data, size_t size)
         observer(data, size);
 }
 
+std::string joined(const msghdr &message)
+{
+    std::string datagram;
+    for (size_t i = 0; i < message.msg_iovlen; ++i)
+        datagram.append(static_cast<const char *>(message.msg_iov[i].iov_base), message.msg_iov[i].iov_len);
+    return datagram;
+}
+
 void observe(const msghdr &message)
 {
     if (!g_observer.load())
         return;
-    std::string datagram;
-    for (size_t i = 0; i < message.msg_iovlen; ++i)
-        datagram.append(static_cast<const char *>(message.msg_iov[i].iov_base), message.msg_iov[i].iov_len);
+    const std::string datagram = joined(message);
     observe(datagram.data(), datagram.size());
+}
+
+bool passes(const void *data, size_t size)
+{
+    const DatagramGate gate = g_gate.load();
+    if (!gate || gate(data, size))
+        return true;
+    errno = ENETUNREACH;
+    return false;
+}
+
+bool passes(const msghdr &message)
+{
+    if (!g_gate.load())
+        return true;
+    const std::string datagram = joined(message);
+    return passes(datagram.data(), datagram.size());
 }
 
 template <typename Function>
@@ -73,6 +98,11 @@ Function next(const char *name)
 void setDatagramObserver(DatagramObserver observer)
 {
     g_observer = observer;
+}
+
+void setDatagramGate(DatagramGate gate)
+{
+    g_gate = gate;
 }
 
 extern "C" {
@@ -91,6 +121,8 @@ __attribute__((visibility("default"))) ssize_t sendto(int socket, const void *bu
     if (!isLoopback(address, length))
         refuse("sendto", address);
     observe(buffer, size);
+    if (!passes(buffer, size))
+        return -1;
     static const auto real = next<ssize_t (*)(int, const void *, size_t, int, const sockaddr *, socklen_t)>("sendto");
     return real(socket, buffer, size, flags, address, length);
 }
@@ -100,6 +132,8 @@ __attribute__((visibility("default"))) ssize_t sendmsg(int socket, const msghdr 
     if (!isLoopback(static_cast<const sockaddr *>(message->msg_name), message->msg_namelen))
         refuse("sendmsg", static_cast<const sockaddr *>(message->msg_name));
     observe(*message);
+    if (!passes(*message))
+        return -1;
     static const auto real = next<ssize_t (*)(int, const msghdr *, int)>("sendmsg");
     return real(socket, message, flags);
 }

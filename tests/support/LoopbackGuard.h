@@ -6,3 +6,8 @@
 // that no secret crosses the wire in clear. The observer runs on the sending thread; null switches it off.
 using DatagramObserver = void (*)(const void *data, size_t size);
 void setDatagramObserver(DatagramObserver observer);
+
+// Decides, on the sending thread, whether a datagram leaves: false makes its send fail (ENETUNREACH) with nothing
+// sent, as when the route is gone; the gate may also hold the thread a while first. Null lets every datagram leave.
+using DatagramGate = bool (*)(const void *data, size_t size);
+void setDatagramGate(DatagramGate gate);

@@ -210,7 +210,7 @@
 <context>
     <name>CorvexPlugin::DeviceListModel</name>
     <message>
-        <location filename="../ui/MainWidget/DeviceListModel.cpp" line="+114"/>
+        <location filename="../ui/MainWidget/DeviceListModel.cpp" line="+115"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -265,7 +265,7 @@
         <translation>Device Status</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+183"/>
         <source>Preview channel</source>
         <translation>Preview channel</translation>
     </message>
@@ -1034,7 +1034,7 @@
 <context>
     <name>CorvexPlugin::QuarnFuncModel</name>
     <message>
-        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.cpp" line="+73"/>
+        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.cpp" line="+74"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -1873,12 +1873,7 @@
         <translation>Another device on the network answers for this one with another key. Check the network for a copy of this device, then press Refresh.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>More devices answered on the network than can be told apart, so nothing was sent to this device. Find what floods the network with device answers and stop it, then press Refresh and try again.</source>
-        <translation>More devices answered on the network than can be told apart, so nothing was sent to this device. Find what floods the network with device answers and stop it, then press Refresh and try again.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+13"/>
         <source>EncodingDevice</source>
         <translation>Encoding device</translation>
     </message>
@@ -1913,7 +1908,7 @@
         <translation>Security radar</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-34"/>
         <source>Device discovery is not running.</source>
         <translation>Device discovery is not running.</translation>
     </message>
@@ -1983,7 +1978,12 @@
         <translation>The device is no longer in the list.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+6"/>
+        <source>More devices answered on the network than can be held apart: this device&apos;s serial or MAC, or one heard with its key, found no room, so nothing was sent to it. This ends once that serial or MAC has been silent for a while, or at Refresh; a device that answered while there was no room stays refused while it answers, until Refresh. Find what floods the network with device answers and stop it, then press Refresh and try again.</source>
+        <translation>More devices answered on the network than can be held apart: this device&apos;s serial or MAC, or one heard with its key, found no room, so nothing was sent to it. This ends once that serial or MAC has been silent for a while, or at Refresh; a device that answered while there was no room stays refused while it answers, until Refresh. Find what floods the network with device answers and stop it, then press Refresh and try again.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+232"/>
         <source>Error Id : %1</source>
         <translation>Error Id : %1</translation>

@@ -210,7 +210,7 @@
 <context>
     <name>CorvexPlugin::DeviceListModel</name>
     <message>
-        <location filename="../ui/MainWidget/DeviceListModel.cpp" line="+114"/>
+        <location filename="../ui/MainWidget/DeviceListModel.cpp" line="+115"/>
         <source>ID</source>
         <translation>序号</translation>
     </message>
@@ -265,7 +265,7 @@
         <translation>设备状态</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+183"/>
         <source>Preview channel</source>
         <translation>预览通道</translation>
     </message>
@@ -1034,7 +1034,7 @@
 <context>
     <name>CorvexPlugin::QuarnFuncModel</name>
     <message>
-        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.cpp" line="+73"/>
+        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.cpp" line="+74"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -1873,12 +1873,7 @@
         <translation>网络中的另一台设备以不同的密钥代替本设备应答。请检查网络中是否有本设备的副本，然后点击“刷新”。</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>More devices answered on the network than can be told apart, so nothing was sent to this device. Find what floods the network with device answers and stop it, then press Refresh and try again.</source>
-        <translation>网络中应答的设备过多，无法区分出本设备，因此未向其发送任何内容。请找出并制止向网络大量发送设备应答的来源，然后点击“刷新”并重试。</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+13"/>
         <source>EncodingDevice</source>
         <translation>编码设备</translation>
     </message>
@@ -1913,7 +1908,7 @@
         <translation>安防雷达</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-34"/>
         <source>Device discovery is not running.</source>
         <translation>设备发现未运行。</translation>
     </message>
@@ -1983,7 +1978,12 @@
         <translation>设备已不在列表中。</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+6"/>
+        <source>More devices answered on the network than can be held apart: this device&apos;s serial or MAC, or one heard with its key, found no room, so nothing was sent to it. This ends once that serial or MAC has been silent for a while, or at Refresh; a device that answered while there was no room stays refused while it answers, until Refresh. Find what floods the network with device answers and stop it, then press Refresh and try again.</source>
+        <translation>网络中应答的设备过多，无法一一区分：本设备的序列号或MAC地址，或与其密钥一同出现的序列号或MAC地址，因表已满未能保留，因此未向其发送任何内容。该序列号或MAC地址静默一段时间后，或点击“刷新”后，即可恢复；在表已满时应答的设备，只要仍在应答便一直被拒绝，直到点击“刷新”。请找出并制止向网络大量发送设备应答的来源，然后点击“刷新”并重试。</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+232"/>
         <source>Error Id : %1</source>
         <translation>错误码：%1</translation>

@@ -18,7 +18,7 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr auto kExpireCheck = std::chrono::milliseconds(100);
-// Beyond the spread: until the inquiry after a start or clear-up is sent, and until its answers have come in.
+// Beyond the spread: until the answers to an inquiry have come in.
 constexpr auto kAnswerTransit = std::chrono::milliseconds(100);
 
 // The round of the report the library's thread is delivering; none outside a delivery.
@@ -195,11 +195,10 @@ void QuarnDiscovery::followSettings()
 
 void QuarnDiscovery::awaitInquiry(bool running)
 {
-    // Nothing heard counts until every device has had the time to answer the inquiry that follows. That inquiry
-    // leaves on its period at the latest; the time is shortened once it has left (sendInquiryLocked).
-    const Clock::time_point now = Clock::now();
+    // Nothing heard counts until every device has had the time to answer the inquiry that follows: however late it
+    // leaves, or if sending it fails, nothing counts before it has left (sendInquiryLocked sets the end then).
     m_inquiryAwaited = running;
-    m_trust.settleUntil(answersDue(running ? now + std::chrono::milliseconds(m_settings.inquiryMs) : now));
+    m_trust.settleUntil(running ? Clock::time_point::max() : answersDue(Clock::now()));
 }
 
 Clock::time_point QuarnDiscovery::answersDue(Clock::time_point now) const
@@ -298,8 +297,10 @@ std::string QuarnDiscovery::hear(const QUARN_DEVICE_INFO_V40 &record, const Quar
                                                  settled);
     // Logged once a spell: a flood goes on losing pairs.
     if (heard.crowded)
-        return "Too many devices answered to tell them apart: requests refused until none has lacked room for the "
-               "offline time";
+        return "Serial " + shownText(serial) + " or MAC " + shownText(mac) + " from " + contact.endpoint.text()
+            + " found no room in the table for a key (more devices answered than it holds): requests to the serials "
+              "and MACs that lack room, and to those heard with their keys, refused until they have been silent for "
+              "the offline time or the list is cleared; further ones are not logged until then";
     if (heard.doubted)
         return "Serial " + shownText(serial) + " or MAC " + shownText(mac) + " answered with another key from "
             + contact.endpoint.text()
@@ -376,6 +377,7 @@ void QuarnDiscovery::forget(std::map<std::string, Known>::iterator found, Report
 void QuarnDiscovery::expire(Clock::time_point now, Reports &reports)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_trust.expire(now); // what fell silent is let go of while no datagram comes too
     const auto limit = std::chrono::milliseconds(m_settings.offlineMs);
     for (auto it = m_known.begin(); it != m_known.end();) {
         if (now - it->second.lastHeard > limit) {

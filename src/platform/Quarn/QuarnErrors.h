@@ -19,7 +19,8 @@ enum QuarnError {
     QUARN_ERROR_NO_DEVICE = 2014,         // the caller has no record of the device (set by callers, not by a call)
     QUARN_ERROR_ANOTHER_ANSWERS = 2015,   // another device answers for this serial or MAC with another key: the
                                           // library refuses the request and sends nothing
-    QUARN_ERROR_TOO_MANY_ANSWERS = 2016   // more devices answered lately than the library can hold apart: it sends
-                                          // nothing to a device that lost a key for want of room while anything
-                                          // carries its serial or MAC, nor to any device until that has stopped
+    QUARN_ERROR_TOO_MANY_ANSWERS = 2016   // more devices answered than the library holds: this serial or MAC, or a
+                                          // serial or MAC of the other kind heard with its key, found no room for a
+                                          // key; refused until that has been silent for the offline time, or until
+                                          // QUARN_Clearup
 };

@@ -2,6 +2,15 @@
 
 #include <algorithm>
 
+namespace {
+
+// Work one call does to let go of what fell silent: a whole table falling silent at once must not hold the lock
+// that long. Far more than a datagram adds, so the table keeps up under any flood.
+constexpr int kRetiredPerCall = 512;
+constexpr int kKeysLetGoPerCall = 2048;
+
+} // namespace
+
 std::string QuarnTrust::macKey(std::string mac)
 {
     for (char &c : mac) {
@@ -12,15 +21,16 @@ std::string QuarnTrust::macKey(std::string mac)
 }
 
 QuarnTrust::QuarnTrust()
-    : m_offline(std::chrono::milliseconds(QuarnSettings().offlineMs))
-    , m_maxPairs(4 * static_cast<size_t>(QuarnSettings().maxDevices))
 {
+    const QuarnSettings settings;
+    setLimits(std::chrono::milliseconds(settings.offlineMs), 4 * static_cast<size_t>(settings.maxDevices));
 }
 
-void QuarnTrust::setLimits(Clock::duration offline, size_t maxPairs)
+void QuarnTrust::setLimits(Clock::duration offline, size_t maxPairs, size_t recordBits)
 {
     m_offline = offline;
     m_maxPairs = maxPairs;
+    m_record.setLimits(offline, maxPairs, recordBits);
 }
 
 QuarnTrust::Heard QuarnTrust::hear(const std::string &serial, const std::string &mac, const std::string &key,
@@ -37,37 +47,41 @@ QuarnTrust::Verdict QuarnTrust::find(bool bySerial, const std::string &target, C
                                      QuarnContact &contact, std::string &reason, Clock::time_point &settled)
 {
     expire(now);
-    // To the bound itself, as a serial or MAC silent for exactly the offline time still holds its keys.
-    if (now <= m_lostUntil) {
-        reason = "more devices answered than can be told apart";
+    const std::string name = bySerial ? target : macKey(target);
+    const Holders::iterator holder = lookup(bySerial, name, now);
+    const bool lost = m_record.holdsName(bySerial, name, now);
+    const char *lostReason = "found no room in the table for a key heard for it: refused until nothing has carried it "
+                             "for the offline time, or until Refresh";
+    if (holder == m_holders.end()) {
+        if (!lost)
+            return Verdict::Unknown;
+        reason = lostReason;
         return Verdict::Crowded;
     }
-    const Index &index = bySerial ? m_serials : m_macs;
-    const auto found = index.find(bySerial ? target : macKey(target));
-    if (found == index.end())
-        return Verdict::Unknown;
-    const Holder &holder = *found->second;
-    if (holder.keys.size() > 1) {
-        reason = "answered with " + std::to_string(holder.keys.size()) + " keys";
+    if (holder->keys.size() > 1) {
+        reason = "answered with " + std::to_string(holder->keys.size()) + " keys";
         return Verdict::Refused;
     }
-    if (holder.lost) {
-        reason = "a key heard for it found no room in the table";
+    if (lost) {
+        reason = lostReason;
         return Verdict::Crowded;
     }
-    const auto &[key, heard] = *holder.keys.begin();
+    const auto &[key, heard] = *holder->keys.begin();
     // The one key must not share any of its MACs (by serial) or serials (by MAC) with another key either: a device
     // copied under another serial or MAC text answers for the same device.
     const KeyUse &use = m_keys.at(key);
-    const size_t other = kind(!bySerial);
-    if (use.shared[other] > 0) {
+    if (use.shared[kind(!bySerial)] > 0) {
         reason = bySerial ? "its key was heard with a MAC that another key answers for too"
                           : "its key was heard with a serial that another key answers for too";
         return Verdict::Refused;
     }
-    if (use.lost[other] > 0 || m_overflowed[other] > 0) {
-        reason = bySerial ? "its key was heard with a MAC for which a key found no room in the table"
-                          : "its key was heard with a serial for which a key found no room in the table";
+    // Nor with one of the other kind that lacked room: the table may not hold every key that one was heard with.
+    if (m_record.holdsKey(!bySerial, key, now)) {
+        reason = bySerial
+            ? "its key was heard with a MAC that found no room in the table for a key: refused until that "
+              "MAC has been silent for the offline time, or until Refresh"
+            : "its key was heard with a serial that found no room in the table for a key: refused until "
+              "that serial has been silent for the offline time, or until Refresh";
         return Verdict::Crowded;
     }
     // Another device may still answer the inquiry that brought this key: wait for the same listening.
@@ -84,14 +98,12 @@ QuarnTrust::Verdict QuarnTrust::find(bool bySerial, const std::string &target, C
 void QuarnTrust::clear()
 {
     m_holders.clear();
+    m_gone.clear();
     m_serials.clear();
     m_macs.clear();
     m_keys.clear();
     m_pairs = 0;
-    m_notes = 0;
-    m_overflowed = {};
-    m_lostUntil = Clock::time_point();
-    m_unnotedUntil = Clock::time_point();
+    m_record.clear();
     m_settledUntil = Clock::time_point();
 }
 
@@ -105,46 +117,58 @@ void QuarnTrust::settleFrom(Clock::time_point then)
     m_settledUntil = then;
 }
 
+void QuarnTrust::expire(Clock::time_point now)
+{
+    for (int i = 0; i < kRetiredPerCall && !m_holders.empty() && silent(m_holders.front(), now); ++i)
+        retire(m_holders.begin());
+    letGo(kKeysLetGoPerCall);
+}
+
+QuarnTrust::Holders::iterator QuarnTrust::lookup(bool isSerial, const std::string &name, Clock::time_point now)
+{
+    const Index &index = isSerial ? m_serials : m_macs;
+    const auto found = index.find(name);
+    if (found == index.end())
+        return m_holders.end();
+    const Holders::iterator holder = found->second;
+    if (!silent(*holder, now))
+        return holder;
+    retire(holder);
+    return m_holders.end();
+}
+
 void QuarnTrust::add(bool isSerial, const std::string &name, const std::string &key, const QuarnEndpoint &from,
                      Clock::time_point now, Clock::time_point settled, Heard &heard)
 {
-    Index &index = isSerial ? m_serials : m_macs;
-    const auto found = index.find(name);
-    Holders::iterator holder = m_holders.end();
-    if (found != index.end()) {
+    Holders::iterator holder = lookup(isSerial, name, now);
+    bool known = false;
+    if (holder != m_holders.end()) {
         // Heard again, by whatever key: the serial or MAC stays with every key heard for it.
-        holder = found->second;
         holder->heard = now;
         m_holders.splice(m_holders.end(), m_holders, holder);
-        const auto known = holder->keys.find(key);
-        if (known != holder->keys.end()) {
-            known->second.from = from; // it counts from when it was first heard
-            return;
-        }
+        const auto pair = holder->keys.find(key);
+        known = pair != holder->keys.end();
+        if (known)
+            pair->second.from = from; // it counts from when it was first heard
     }
-    if (m_pairs >= m_maxPairs) {
-        heard.crowded = heard.crowded || now > m_lostUntil;
-        m_lostUntil = now + m_offline;
-        heard.held = false;
-        lose(isSerial, name, key, holder, now);
+    const bool room = known || makeRoom(now);
+    // A serial or MAC that lost a key stays so while it is heard, and the key counts as heard with it. The one key it
+    // holds, if one alone, counts so too once it loses one; two or more are shared anyway.
+    const bool one = !room && holder != m_holders.end() && holder->keys.size() == 1;
+    heard.crowded = m_record.hear(isSerial, name, key, !room, one ? &holder->keys.begin()->first : nullptr, now)
+        || heard.crowded;
+    heard.held = heard.held && room;
+    if (known || !room)
         return;
-    }
     if (holder == m_holders.end()) {
-        holder = newHolder(isSerial, name, now);
-    } else if (holder->keys.empty()) {
-        --m_notes; // held for being lost alone until now
-    }
-    const size_t k = kind(isSerial);
-    if (holder->dropped.erase(key) > 0) {
-        --m_notes;
-        --m_keys[key].lost[k];
+        holder = m_holders.insert(m_holders.end(), Holder{isSerial, name, now, {}, false});
+        (isSerial ? m_serials : m_macs).emplace(name, holder);
     }
     holder->keys.emplace(key, Contact{from, settled});
     ++m_pairs;
+    const size_t k = kind(isSerial);
     KeyUse &use = m_keys[key];
     ++use.pairs;
-    if (holder->lost)
-        ++use.lost[k];
     if (holder->keys.size() >= 2) {
         ++use.shared[k];
         heard.doubted = true;
@@ -156,98 +180,42 @@ void QuarnTrust::add(bool isSerial, const std::string &name, const std::string &
     }
 }
 
-void QuarnTrust::lose(bool isSerial, const std::string &name, const std::string &key, Holders::iterator holder,
-                      Clock::time_point now)
+bool QuarnTrust::makeRoom(Clock::time_point now)
 {
-    if (holder == m_holders.end()) {
-        if (m_notes >= m_maxPairs) {
-            // Not even noted: whatever serial or MAC enters the table within the offline time may be this one.
-            m_unnotedUntil = now + m_offline;
-            return;
-        }
-        holder = newHolder(isSerial, name, now);
-        ++m_notes;
-    }
-    markLost(*holder);
-    if (holder->overflowed || holder->dropped.count(key) > 0)
-        return;
-    if (m_notes >= m_maxPairs) {
-        markOverflowed(*holder);
-        return;
-    }
-    holder->dropped.insert(key);
-    ++m_notes;
-    ++m_keys[key].lost[kind(isSerial)];
+    while (m_pairs >= m_maxPairs && !m_holders.empty() && silent(m_holders.front(), now))
+        retire(m_holders.begin());
+    return m_pairs < m_maxPairs;
 }
 
-void QuarnTrust::markLost(Holder &holder)
+void QuarnTrust::retire(Holders::iterator holder)
 {
-    if (holder.lost)
-        return;
-    holder.lost = true;
-    for (const auto &heard : holder.keys)
-        ++m_keys[heard.first].lost[kind(holder.isSerial)];
-}
-
-void QuarnTrust::markOverflowed(Holder &holder)
-{
-    // Its notes make room for others: from now on it stands for every key.
-    const size_t k = kind(holder.isSerial);
-    for (const std::string &key : holder.dropped) {
-        --m_keys[key].lost[k];
-        release(key);
-    }
-    m_notes -= holder.dropped.size();
-    holder.dropped.clear();
-    holder.overflowed = true;
-    ++m_overflowed[k];
-}
-
-QuarnTrust::Holders::iterator QuarnTrust::newHolder(bool isSerial, const std::string &name, Clock::time_point now)
-{
-    const auto holder = m_holders.insert(m_holders.end(), Holder{isSerial, name, now, {}, false, {}, false});
-    (isSerial ? m_serials : m_macs).emplace(name, holder);
-    if (now <= m_unnotedUntil) {
-        markLost(*holder);
-        markOverflowed(*holder);
-    }
-    return holder;
-}
-
-void QuarnTrust::remove(Holders::iterator holder)
-{
-    const size_t k = kind(holder->isSerial);
-    const bool doubted = holder->keys.size() >= 2;
-    for (const auto &heard : holder->keys) {
-        KeyUse &use = m_keys[heard.first];
-        --use.pairs;
-        if (doubted)
-            --use.shared[k];
-        if (holder->lost)
-            --use.lost[k];
-        release(heard.first);
-    }
-    for (const std::string &key : holder->dropped) {
-        --m_keys[key].lost[k];
-        release(key);
-    }
-    m_pairs -= holder->keys.size();
-    m_notes -= holder->dropped.size() + (holder->keys.empty() ? 1 : 0);
-    if (holder->overflowed)
-        --m_overflowed[k];
     (holder->isSerial ? m_serials : m_macs).erase(holder->name);
-    m_holders.erase(holder);
+    m_pairs -= holder->keys.size();
+    holder->doubted = holder->keys.size() >= 2;
+    m_gone.splice(m_gone.end(), m_holders, holder);
+}
+
+void QuarnTrust::letGo(int budget)
+{
+    while (budget-- > 0 && !m_gone.empty()) {
+        Holder &gone = m_gone.front();
+        if (gone.keys.empty()) {
+            m_gone.pop_front();
+            continue;
+        }
+        const auto first = gone.keys.begin();
+        KeyUse &use = m_keys[first->first];
+        --use.pairs;
+        if (gone.doubted)
+            --use.shared[kind(gone.isSerial)];
+        release(first->first);
+        gone.keys.erase(first);
+    }
 }
 
 void QuarnTrust::release(const std::string &key)
 {
     const auto use = m_keys.find(key);
-    if (use != m_keys.end() && use->second.pairs == 0 && use->second.lost == std::array<int, 2>{})
+    if (use != m_keys.end() && use->second.pairs == 0)
         m_keys.erase(use);
-}
-
-void QuarnTrust::expire(Clock::time_point now)
-{
-    while (!m_holders.empty() && now - m_holders.front().heard > m_offline)
-        remove(m_holders.begin());
 }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "QuarnLostRecord.h"
 #include "QuarnSettings.h"
 
 #include <array>
 #include <chrono>
 #include <list>
 #include <map>
-#include <set>
 #include <string>
 
 // How a request reaches one device: where it answers and its public key.
@@ -24,12 +24,10 @@ struct QuarnContact
 // The rule: a request by serial is sealed only for the one key its serial holds, and only if every MAC that key was
 // heard with holds that key alone; a request by MAC the same way round. MACs count in ASCII lower case.
 //
-// The table is bounded, and a key that finds no room is still heard: its serial or MAC is marked lost (crowded) until
-// nothing has carried it for the offline time, however many keys it still holds, and the key counts as heard with a
-// lost serial or MAC for the other kind's requests. A lost serial or MAC without a pair, and the keys that found no
-// room for it, are noted within a bound as large as the table's. Past that bound, a lost one stands for every key,
-// and a serial or MAC that enters the table within the offline time after is taken as such, since it may be one
-// that could not be noted at all. While any pair found no room within the offline time, nothing is trusted.
+// The table is bounded. A pair that finds no room is still heard: its serial or MAC goes into the record of what
+// lacked room (QuarnLostRecord) with the key, and so does every key heard with it while it is there. A request is
+// refused as crowded when its own serial or MAC is in the record, or when its key is there as heard with the other
+// kind; anything else is decided as with room, whatever else lacked room.
 class QuarnTrust
 {
 public:
@@ -38,20 +36,20 @@ public:
         Trusted, // contact filled
         Unknown, // no key heard for that serial or MAC
         Refused, // another key answers for it; reason filled
-        Crowded, // a key heard for it, or lately for anybody, found no room, so it cannot be told apart; reason filled
+        Crowded, // it, or a serial or MAC of the other kind heard with its key, lacked room; reason filled
         Settling // the one key was heard too early to count yet (a locate or an inquiry still listening): ask again
     };
 
     QuarnTrust();
     // The text a MAC counts under: its ASCII lower case, whatever the locale.
     static std::string macKey(std::string mac);
-    // A serial or MAC silent for longer than offline leaves; at most maxPairs (serial or MAC, key) are held at once,
-    // and at most as many serials and MACs noted as lost without a pair.
-    void setLimits(Clock::duration offline, size_t maxPairs);
+    // A serial or MAC silent for longer than offline leaves; at most maxPairs (serial or MAC, key) are held at once.
+    // recordBits, when not 0, sizes the record of what lacked room instead of maxPairs (tests).
+    void setLimits(Clock::duration offline, size_t maxPairs, size_t recordBits = 0);
     struct Heard
     {
         bool held = true;     // false when a pair found no room
-        bool crowded = false; // the first pair without room since every pair had room for the offline time
+        bool crowded = false; // the first serial or MAC that lacks room while nothing else does
         bool doubted = false; // a serial or MAC is now heard with a second key (or a further one)
     };
     // settled: when pairs first heard now count (the end of the locating request's listening, else now).
@@ -65,6 +63,9 @@ public:
     void settleUntil(Clock::time_point then);
     // The same, once the inquiry has left: then replaces the time set before it.
     void settleFrom(Clock::time_point then);
+    // Lets go of what has fallen silent, a bounded share per call (hear and find call it too).
+    void expire(Clock::time_point now);
+    const QuarnLostRecord &record() const { return m_record; }
 
 private:
     // Where a key for a serial or MAC was last heard from, and from when it counts.
@@ -79,45 +80,38 @@ private:
         std::string name;
         Clock::time_point heard;
         std::map<std::string, Contact> keys;
-        bool lost = false;             // a key heard for it found no room
-        std::set<std::string> dropped; // the keys that found no room, as far as the notes' bound goes
-        bool overflowed = false;       // beyond it: any key may have been heard for it
+        bool doubted = false; // once silent: its keys counted as shared
     };
     using Holders = std::list<Holder>;
     using Index = std::map<std::string, Holders::iterator>;
-    // Of each key: its pairs; of its serials [0] and MACs [1], how many were heard with another key too, and how
-    // many lost ones hold it or had it dropped.
+    // Of each key: its pairs, and of its serials [0] and MACs [1] how many were heard with another key too.
     struct KeyUse
     {
         int pairs = 0;
         std::array<int, 2> shared{};
-        std::array<int, 2> lost{};
     };
 
+    // The serial's or MAC's holder while it has not fallen silent; the end of m_holders otherwise.
+    Holders::iterator lookup(bool isSerial, const std::string &name, Clock::time_point now);
     void add(bool isSerial, const std::string &name, const std::string &key, const QuarnEndpoint &from,
              Clock::time_point now, Clock::time_point settled, Heard &heard);
-    // The pair (name, key) found no room; holder is the name's, or the end when it has none.
-    void lose(bool isSerial, const std::string &name, const std::string &key, Holders::iterator holder,
-              Clock::time_point now);
-    void markLost(Holder &holder);
-    void markOverflowed(Holder &holder);
-    Holders::iterator newHolder(bool isSerial, const std::string &name, Clock::time_point now);
-    void remove(Holders::iterator holder);
+    // Whether a pair finds room, once the silent ones in the way have left.
+    bool makeRoom(Clock::time_point now);
+    bool silent(const Holder &holder, Clock::time_point now) const { return now - holder.heard > m_offline; }
+    // Out of the table at once; its keys are let go of a share at a time.
+    void retire(Holders::iterator holder);
+    void letGo(int budget);
     void release(const std::string &key);
-    void expire(Clock::time_point now);
     static size_t kind(bool isSerial) { return isSerial ? 0 : 1; }
 
     Holders m_holders; // least recently heard first
+    Holders m_gone;    // fallen silent: their keys still counted until let go of
     Index m_serials;
     Index m_macs;
     std::map<std::string, KeyUse> m_keys;
-    size_t m_pairs = 0;
-    size_t m_notes = 0;                // lost holders without a pair, and dropped keys noted
-    std::array<int, 2> m_overflowed{}; // overflowed serials, MACs
-    Clock::time_point m_lostUntil;     // a pair found no room: until then, itself included, nothing is trusted
-    Clock::time_point m_unnotedUntil;  // a lost serial or MAC could not be noted: until then, itself included, a new
-                                       // one is lost
-    Clock::time_point m_settledUntil;  // every pair counts from then
+    size_t m_pairs = 0; // held by m_holders
+    QuarnLostRecord m_record;
+    Clock::time_point m_settledUntil; // every pair counts from then
     Clock::duration m_offline;
     size_t m_maxPairs;
 };

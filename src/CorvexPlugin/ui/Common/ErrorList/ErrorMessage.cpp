@@ -153,9 +153,11 @@ const CodeText kQuarnTexts[] = {
                        "a copy of this device, then press Refresh.")},
     {2016,
      QT_TRANSLATE_NOOP("QObject",
-                       "More devices answered on the network than can be told apart, so nothing was sent to this "
-                       "device. Find what floods the network with device answers and stop it, then press Refresh and "
-                       "try again.")},
+                       "More devices answered on the network than can be held apart: this device's serial or MAC, or "
+                       "one heard with its key, found no room, so nothing was sent to it. This ends once that serial "
+                       "or MAC has been silent for a while, or at Refresh; a device that answered while there was no "
+                       "room stays refused while it answers, until Refresh. Find what floods the network with device "
+                       "answers and stop it, then press Refresh and try again.")},
 };
 
 const CodeText kClassNames[] = {

@@ -461,8 +461,8 @@ QString ErrorModel::quarnDetailText(int code) const
     case 2024:
         return tr("Wrong password.");
     default: {
-        // The library's own texts, 2015 (another device answers for this one) and 2016 (too
-        // many answered to tell them apart) among them.
+        // The library's own texts, 2015 (another device answers for this one) and 2016 (this device, or one heard
+        // with its key, found no room) among them.
         const QString text = ErrorMessage::quarnErrorText(code);
         return text.isEmpty() ? tr("Error%1:others").arg(code, 0, 10) : text;
     }
