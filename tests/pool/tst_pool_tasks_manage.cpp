@@ -133,9 +133,16 @@ void TestPoolTasksManage::runsEachTaskOnceInOrder()
     recorder.watch(&pool);
     pool.initThreads(threads);
     pool.setThreadsRunNumber(runNumber);
-    Batch batch(12, &recorder, nullptr, 30);
+    // The first tasks hold until the pool has started as many as it may, however slowly its threads come up; each
+    // task then runs long enough for the order of starts to show.
+    QSemaphore hold;
+    Batch batch(12, &recorder, &hold, 30);
     pool.addTask(batch.list);
     QVERIFY(pool.startThreads());
+    QTRY_COMPARE(batch.log.running.load(), expectedMax);
+    QTest::qWait(50);
+    QCOMPARE(batch.log.running.load(), expectedMax);
+    hold.release(12);
     QTRY_COMPARE(recorder.count(QStringLiteral("end")), 1);
 
     QCOMPARE(batch.log.maxRunning.load(), expectedMax);
