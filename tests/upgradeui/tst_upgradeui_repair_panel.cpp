@@ -179,9 +179,7 @@ void TestUpgradeuiRepairPanel::serialsReadWholeToPickFrom()
 
 void TestUpgradeuiRepairPanel::upgradeStateStaysInSight_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("english") << "en";
-    QTest::newRow("chinese") << "zh_CN";
+    serialsReadWholeToPickFrom_data();
 }
 
 // The panel as it slides into the window of 1280 x 800, with the program's look: with an ordinary serial listed, and
