@@ -125,6 +125,19 @@ int killInTransaction()
         QThread::sleep(1);
 }
 
+// Child: as a user other than root, writes a new file into its working folder, one it may write into but not list.
+int writeUnlisted()
+{
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+        return 3;
+    SafeFileWriter writer(QString::fromLocal8Bit(childFolder()) + QStringLiteral("/guid.xml"),
+                          SafeFileWriter::OwnerOnly, SafeFileWriter::KeepExisting);
+    const bool written = writer.open() && writer.write("fresh") && writer.commit();
+    fprintf(stderr, "unlisted folder: written=%d error=%s\n", written, qPrintable(writer.errorString()));
+    return written ? 0 : 1;
+}
+
 // The scenario this program runs as a child; main() runs it instead of the tests.
 int runChild()
 {
@@ -138,6 +151,8 @@ int runChild()
         code = writeUntilKilled();
     else if (scenario == "kill-in-transaction")
         code = killInTransaction();
+    else if (scenario == "write-unlisted")
+        code = writeUnlisted();
     fflush(stderr);
     return code;
 }
@@ -321,6 +336,22 @@ private slots:
             FailingDisk::leftovers(
                 folder.path(), {QStringLiteral("guid.xml"), QStringLiteral("other.xml"), QStringLiteral("fresh.xml")}),
             QStringList());
+    }
+
+    // A folder others drop files into may be written to but not listed: a new file goes in all the same, whole.
+    void writerKeepingFilesWritesIntoAnUnlistedFolder()
+    {
+        QTemporaryDir root;
+        QVERIFY(QFile::setPermissions(
+            root.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+        const QString folder = root.filePath(QStringLiteral("drop"));
+        QVERIFY(QDir().mkdir(folder));
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0333), 0);
+        const int code = runChild("write-unlisted", folder, false);
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
+        QCOMPARE(code, 0);
+        QCOMPARE(TestProgramFolder::readFrom(folder + QStringLiteral("/guid.xml")), QByteArray("fresh"));
+        QCOMPARE(FailingDisk::leftovers(folder, {QStringLiteral("guid.xml")}), QStringList());
     }
 
     // A real full disk: a small tmpfs in the child's own mount namespace.

@@ -7,6 +7,7 @@
 #include "DiscoverySimulatorFixture.h"
 #include "LoopbackSubnets.h"
 #include "PageFixture.h"
+#include "PaintedText.h"
 #include "TestTime.h"
 
 #include "controller/QuarnCommon/QuarnExportFile.h"
@@ -17,16 +18,20 @@
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.h"
 #include "ui/Tips/TipMessageItem.h"
 
+#include "kalui/Skin.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -42,10 +47,19 @@ namespace {
 enum Export { GuidFiles, KeyRequests };
 
 constexpr char kPassword[] = "Start12345";
+// The look-alikes are the first devices; then an honest long serial, and the longest a serial can show: 47 bytes
+// that are no text, each shown as an escape.
 constexpr int kDevices = 4;
+constexpr int kHonest = kDevices;
+constexpr int kLongest = kDevices + 1;
+constexpr int kListed = kDevices + 2;
 
 QByteArray serial(int i)
 {
+    if (i == kHonest)
+        return "CVX-C2140-N20230109100000020LONG-TAIL-A1";
+    if (i == kLongest)
+        return QByteArray(47, '\xff');
     const char *const endings[kDevices] = {"\xe2\x80\x8b", "\\u200B", "/u200B", "_u200B"}; // U+200B, then literal
     return QByteArray("QS-0001") + endings[i];
 }
@@ -62,6 +76,35 @@ QString shownTip(const QWidget *widget, const char *name)
     if (!tip || !tip->isVisibleTo(widget))
         return QString();
     return (tip->isNotice() ? QStringLiteral("notice: ") : QStringLiteral("problem: ")) + tip->text();
+}
+
+// A tip line as the user reads it on the screen: the lines painted of it, top to bottom, and whether all of it lies
+// within the tip and within the room that holds it (a text painted past either is cut off there).
+struct Reading
+{
+    QStringList lines;
+    bool inside = false;
+};
+
+Reading readTip(QWidget *room, const char *name)
+{
+    const auto *tip = room->findChild<CorvexPlugin::TipMessageItem *>(QLatin1String(name));
+    if (!tip || !tip->isVisibleTo(room))
+        return {};
+    QCoreApplication::processEvents();
+    const QRectF shown(tip->mapTo(room, QPoint()), tip->size());
+    // Whatever is painted on the tip's lines, however far to the right.
+    const QRectF lines(shown.left(), shown.top(), 100000, shown.height());
+    const QVector<PaintedText::Run> runs = PaintedText::of(room);
+    const QRectF bounds = PaintedText::boundsIn(runs, lines);
+    return {PaintedText::linesIn(runs, lines),
+            !bounds.isNull() && shown.contains(bounds) && QRectF(room->rect()).contains(bounds)};
+}
+
+// The characters of a text but its spaces and line ends: what a text broken over lines still shows, in order.
+QString inkOf(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("\\s")));
 }
 
 // Names exports take one after another in a folder of their own, within one minute.
@@ -92,6 +135,8 @@ private slots:
     void takenNamesGetTheNextNumberUpToAHundred();
     void manyGuidFilesNameThoseWithANumberFirst();
     void exportNeverWritesThroughALink();
+    void exportNoticesReadWholeInTheirRoom_data();
+    void exportNoticesReadWholeInTheirRoom();
 
 private:
     // What an export did as the user sees it: the key requests written, in that order (none for GUID files), and
@@ -100,6 +145,9 @@ private:
     {
         QStringList requests;
         QStringList told;
+        // How each text read on the screen, and whether the page or panel kept its width.
+        QList<Reading> read;
+        bool widthKept = true;
     };
     QUARN_DEVICE_INFO_V40 listed(int i) const
     {
@@ -120,7 +168,7 @@ void TestDiscoveryExportFiles::initTestCase()
     QVERIFY(PageFixture::prepareHome(m_home));
     PageFixture::answerDialogs(0);
     std::vector<devsim::FleetEntry> fleet;
-    for (int i = 0; i < kDevices; ++i) {
+    for (int i = 0; i < kListed; ++i) {
         devsim::FleetEntry entry = SimulatorFixture::entry(LoopbackSubnet::address(i + 1).toStdString(), "camera",
                                                            {{"admin", kPassword}});
         entry.serial = serial(i).toStdString();
@@ -134,8 +182,8 @@ void TestDiscoveryExportFiles::initTestCase()
     qputenv("CORVEX_QUARN_TIMEOUT_MS", QByteArray::number(TestTime::bound(2000)));
     m_page = std::make_unique<QuarnFuncWidget>();
     QVERIFY(m_page->start());
-    QTRY_COMPARE_WITH_TIMEOUT(m_page->model()->rowCount(), kDevices, int(TestTime::bound(20000)));
-    for (int i = 0; i < kDevices; ++i)
+    QTRY_COMPARE_WITH_TIMEOUT(m_page->model()->rowCount(), kListed, int(TestTime::bound(20000)));
+    for (int i = 0; i < kListed; ++i)
         QCOMPARE(quarnSerial(listed(i)), serial(i));
 }
 
@@ -163,18 +211,23 @@ TestDiscoveryExportFiles::Outcome TestDiscoveryExportFiles::exportFor(Export wha
         for (int i : devices)
             PageFixture::tick(model, model->rowOf(QString::fromLatin1(mac(i))));
         QSignalSpy failures(m_page.get(), &QuarnFuncWidget::signalExportGuidFileResult);
+        const int width = m_page->width();
         m_page->exportGuidFiles(folder, QLatin1String(kPassword));
         m_page->waitForExports();
         QCoreApplication::processEvents();
         if (!failures.isEmpty())
             qWarning() << "GUID export failed:" << failures.first();
         outcome.told << shownTip(m_page.get(), "guidExportNotice");
+        outcome.read << readTip(m_page.get(), "guidExportNotice");
+        outcome.widthKept = m_page->width() == width;
         outcome.told.removeAll(QString());
         return outcome;
     }
-    // One panel serves every device in turn, as in the window.
+    // One panel serves every device in turn, as in the window, as high as the window of 1280 x 800 makes it.
     ResetPasswordDialog panel;
+    panel.resize(panel.width(), 765);
     panel.show();
+    const int width = panel.width();
     for (int i : devices) {
         panel.setDeviceInfo(quarnSerial(listed(i)), true, false, true, true, false, false, 0, 0,
                             QStringLiteral("admin"));
@@ -182,6 +235,8 @@ TestDiscoveryExportFiles::Outcome TestDiscoveryExportFiles::exportFor(Export wha
         QTest::mouseClick(panel.findChild<QPushButton *>(QStringLiteral("m_btnExport")), Qt::LeftButton);
         outcome.requests << panel.keyRequestText(); // the request the export fetched
         outcome.told << shownTip(&panel, "keyRequestErrorFrame");
+        outcome.read << readTip(&panel, "keyRequestErrorFrame");
+        outcome.widthKept = outcome.widthKept && panel.width() == width;
     }
     outcome.told.removeAll(QString());
     return outcome;
@@ -431,6 +486,58 @@ void TestDiscoveryExportFiles::exportNeverWritesThroughALink()
     // One file a round, and nothing beside them.
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).size(),
              round);
+}
+
+void TestDiscoveryExportFiles::exportNoticesReadWholeInTheirRoom_data()
+{
+    QTest::addColumn<Export>("what");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("GUID file") << GuidFiles << "en";
+    QTest::newRow("key request") << KeyRequests << "en";
+    QTest::newRow("GUID file, Chinese") << GuidFiles << "zh_CN";
+    QTest::newRow("key request, Chinese") << KeyRequests << "zh_CN";
+}
+
+// What an export says reads whole where it is said, in the page above the discovery table and in the reset panel at
+// their sizes in the window: every character of the text is painted, inside the tip, and the page or panel keeps its
+// width. The name of a file of an honest long serial reads on one line, the number added or not; one of the longest
+// serial there can be is longer than the room and goes on over the next lines.
+void TestDiscoveryExportFiles::exportNoticesReadWholeInTheirRoom()
+{
+    QFETCH(Export, what);
+    QFETCH(QString, language);
+    const ProgramLanguage translations(language);
+    QVERIFY(translations.loaded());
+    // The program's look, its fonts among it.
+    QVERIFY(kalui::LoadSkin());
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    m_page->resize(1000, 700);
+    m_page->show();
+    const auto hide = qScopeGuard([this] { m_page->hide(); });
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    QCOMPARE(m_page->width(), 1000);
+    QTemporaryDir folder;
+    // The longest serial once, the honest one twice: the second time with the number added.
+    for (int device : {kLongest, kHonest, kHonest}) {
+        const Outcome outcome = exportFor(what, {device}, folder.path());
+        QCOMPARE(outcome.told.size(), 1);
+        QCOMPARE(outcome.read.size(), 1);
+        const Reading &reading = outcome.read.first();
+        const QString lines = reading.lines.join(QStringLiteral(" / "));
+        QVERIFY2(outcome.widthKept, qPrintable(lines));
+        QVERIFY2(reading.inside, qPrintable(lines));
+        QCOMPARE(inkOf(reading.lines.join(QString())), inkOf(outcome.told.first().section(QLatin1Char(' '), 1)));
+        if (device != kHonest)
+            continue;
+        const QString shown = quarnShown(serial(device));
+        for (const QString &name : QDir(folder.path()).entryList({shown + QLatin1Char('*')}, QDir::Files)) {
+            if (outcome.told.first().contains(name)) {
+                QVERIFY2(std::any_of(reading.lines.begin(), reading.lines.end(),
+                                     [&name](const QString &line) { return line.contains(name); }),
+                         qPrintable(name + QStringLiteral(" in ") + lines));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(TestDiscoveryExportFiles)

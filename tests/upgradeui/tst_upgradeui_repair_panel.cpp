@@ -22,6 +22,8 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextDocument>
 #include <QtTest>
@@ -71,6 +73,8 @@ private slots:
     void stripesBelowTheRows();
     void serialsReadWholeToPickFrom_data();
     void serialsReadWholeToPickFrom();
+    void upgradeStateStaysInSight_data();
+    void upgradeStateStaysInSight();
     void repairsSimulatedBootLoaderDevices();
     void checksInputInOrder();
     void refusesAnImageOverTheLimit();
@@ -171,6 +175,64 @@ void TestUpgradeuiRepairPanel::serialsReadWholeToPickFrom()
         QVERIFY2(PaintedText::bothEnds(lines, shown), qPrintable(lines.join(QStringLiteral(" / "))));
     }
     qApp->setStyleSheet(QString());
+}
+
+void TestUpgradeuiRepairPanel::upgradeStateStaysInSight_data()
+{
+    serialsReadWholeToPickFrom_data();
+}
+
+// The panel as it slides into the window of 1280 x 800, with the program's look: with an ordinary serial listed, and
+// with the longest serial a device can send coming while it is shown, every column reads in the panel without
+// scrolling, the state column wide enough for its title at least, each serial whole on one line; and the panel
+// stays at the window's right edge. Once the devices are gone, it is as wide as it opened.
+void TestUpgradeuiRepairPanel::upgradeStateStaysInSight()
+{
+    QFETCH(QString, language);
+    const ProgramLanguage translations(language);
+    QVERIFY(translations.loaded());
+    QVERIFY(kalui::LoadSkin());
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    QWidget window;
+    window.resize(1280, 765);
+    auto *panel = new FixUpdateDialog(&window);
+    panel->setFixedHeight(window.height());
+    panel->move(window.width() - panel->width(), 0);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *view = panel->findChild<FixUpdateView *>();
+    QVERIFY(view);
+    QHeaderView *header = view->horizontalHeader();
+    QCoreApplication::processEvents();
+    const int openedWidth = panel->width();
+    const auto inSight = [&]() -> QString {
+        QCoreApplication::processEvents();
+        if (header->sectionSize(RepairModel::UpgradeStateColumn)
+            < header->sectionSizeHint(RepairModel::UpgradeStateColumn))
+            return QStringLiteral("the state column is %1 wide")
+                .arg(header->sectionSize(RepairModel::UpgradeStateColumn));
+        if (view->horizontalScrollBar()->maximum() > 0)
+            return QStringLiteral("the table scrolls (%1 steps)").arg(view->horizontalScrollBar()->maximum());
+        if (panel->x() < 0 || panel->x() + panel->width() != window.width())
+            return QStringLiteral("the panel lies at %1 to %2").arg(panel->x()).arg(panel->x() + panel->width());
+        for (int row = 0; row < panel->model()->rowCount(); ++row) {
+            const PaintedText::Cell painted = PaintedText::cell(view,
+                                                                panel->model()->index(row, RepairModel::SerialColumn));
+            if (painted.lines != QStringList{cell(panel->model(), row, RepairModel::SerialColumn)} || !painted.inside)
+                return QStringLiteral("the serial reads ") + painted.lines.join(QStringLiteral(" / "));
+        }
+        return QString();
+    };
+    UBootRequest ordinary = request(1, "127.0.0.5", "C", 0);
+    std::strcpy(ordinary.serialNumber, "CVX-C2346-VZ20230109900000012CVBX");
+    QVERIFY(panel->model()->addDevice(ordinary));
+    QCOMPARE(inSight(), QString());
+    UBootRequest longest = request(2, "127.0.0.6", "C", 0);
+    std::memset(longest.serialNumber, 'W', sizeof(longest.serialNumber) - 1);
+    QVERIFY(panel->model()->addDevice(longest));
+    QCOMPARE(inSight(), QString());
+    panel->model()->removeRows(0, panel->model()->rowCount());
+    QCOMPARE(panel->width(), openedWidth);
 }
 
 void TestUpgradeuiRepairPanel::repairsSimulatedBootLoaderDevices()

@@ -41,8 +41,9 @@ bool ExclusiveFile::open(const QString &path, mode_t mode)
         return false;
     }
     const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : bytes.left(slash);
-    // Every later step names the file relative to this folder, so that all of them happen in one folder.
-    m_folder = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // Every later step names the file relative to this folder, so that all of them happen in one folder. The folder
+    // is only named, not read: one that may be written into but not listed (a drop folder) takes the file too.
+    m_folder = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (m_folder < 0 || !openTemporary(mode)) {
         fail();
         discard();

@@ -116,9 +116,14 @@ void MainWindow::onAnimationFinishedToHide()
 {
     const QPoint from = m_panelAnimation->startValue().toPoint();
     const QPoint to = m_panelAnimation->endValue().toPoint();
-    if (from.x() >= to.x())
+    auto *panel = qobject_cast<QWidget *>(m_panelAnimation->targetObject());
+    if (from.x() >= to.x()) {
+        // A panel that changed its width while it slid in (the repair panel follows its serials) ends at the edge.
+        if (panel)
+            panel->move(width() - panel->width(), 0);
         return;
-    if (auto *panel = qobject_cast<QWidget *>(m_panelAnimation->targetObject()))
+    }
+    if (panel)
         panel->hide();
     setCoverVisible(false);
 }

@@ -18,10 +18,12 @@
 
 #include "RegularFile.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QEvent>
 #include <QFile>
 #include <QHeaderView>
+#include <QScrollBar>
 
 namespace CorvexPlugin {
 
@@ -30,6 +32,17 @@ namespace {
 const int PoolThreads = 10;
 const int MaxPathLength = 260;
 const char *const HintIcon = ":/CorvexFunc/Public/Image/Public/hint.png";
+// The designed widths of the columns shown (the last one, the state, takes the rest of the panel's width).
+const int kColumnWidths[][2] = {{0, 45}, {1, 55}, {3, 110}, {4, 125}, {5, 95}, {6, 80}, {7, 90}};
+
+int designedWidth(int column)
+{
+    for (const auto &width : kColumnWidths) {
+        if (width[0] == column)
+            return width[1];
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -99,12 +112,17 @@ void FixUpdateDialog::initUi()
     for (int column : {RepairModel::NameColumn, RepairModel::DownloadStateColumn, RepairModel::CodeColumn,
                        RepairModel::MulticastColumn, RepairModel::ManualPathColumn, RepairModel::FilePathColumn})
         view->setColumnHidden(column, true);
-    const int widths[][2] = {{0, 45}, {1, 55}, {3, 110}, {4, 125}, {5, 95}, {6, 80}, {7, 90}};
-    for (const auto &width : widths)
+    for (const auto &width : kColumnWidths)
         view->setColumnWidth(width[0], width[1]);
-    // The device to flash is picked by its serial and MAC: both read whole.
+    // The device to flash is picked by its serial and MAC: both read whole, and the panel grows with them, so that
+    // the state beside them stays in sight.
+    m_designedWidth = width();
     for (int column : {RepairModel::MacColumn, RepairModel::SerialColumn})
         new kalui::WholeTextColumn(view, column, repairModel);
+    CORVEX_CHECK_CONNECT(
+        connect(view->horizontalHeader(), &QHeaderView::sectionResized, this, &FixUpdateDialog::onColumnResized));
+    if (parentWidget())
+        parentWidget()->installEventFilter(this);
     view->setSortingEnabled(true);
     view->sortByColumn(RepairModel::IdColumn, Qt::AscendingOrder);
 
@@ -148,11 +166,67 @@ void FixUpdateDialog::resetTips()
 
 bool FixUpdateDialog::eventFilter(QObject *watched, QEvent *event)
 {
+    // The window's width bounds the panel's.
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        fitWidth();
     if (watched == ui->pathComboBox && event->type() == QEvent::FocusIn) {
         ui->errorFrame->hide();
         ui->pathComboBox->setErrorState(false);
     }
     return BaseWidget::eventFilter(watched, event);
+}
+
+void FixUpdateDialog::showEvent(QShowEvent *event)
+{
+    fitWidth();
+    BaseWidget::showEvent(event);
+}
+
+void FixUpdateDialog::onColumnResized()
+{
+    // A column the user drags does not move the panel under the hand.
+    if (QApplication::mouseButtons() == Qt::NoButton)
+        fitWidth();
+}
+
+void FixUpdateDialog::fitWidth()
+{
+    if (!isVisible())
+        return;
+    if (layout())
+        layout()->activate();
+    const FixUpdateView *view = ui->deviceListView;
+    QHeaderView *header = view->horizontalHeader();
+    // Every column at its width, and the last one shown (the state) with the room the designed panel gives it (its
+    // title at least): the panel grows by what the other columns take beyond their design.
+    int others = 0;
+    int designedOthers = 0;
+    int last = -1;
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int column = header->logicalIndex(visual);
+        if (header->isSectionHidden(column))
+            continue;
+        if (last >= 0) {
+            others += header->sectionSize(last);
+            designedOthers += designedWidth(last);
+        }
+        last = column;
+    }
+    const int around = this->width() - view->width() + 2 * view->frameWidth()
+        + view->verticalScrollBar()->sizeHint().width();
+    const int stateRoom = qMax(m_designedWidth - around - designedOthers, header->sectionSizeHint(last));
+    // The header stretches its last section to the edge, but never below the width last given to it.
+    if (header->sectionSize(last) < stateRoom)
+        header->resizeSection(last, stateRoom);
+    int width = qMax(m_designedWidth, around + others + stateRoom);
+    if (const QWidget *window = parentWidget())
+        width = qMax(m_designedWidth, qMin(width, window->width()));
+    if (width == this->width())
+        return;
+    // The panel keeps its right edge, at the window's.
+    const int right = x() + this->width();
+    resize(width, height());
+    move(right - width, y());
 }
 
 void FixUpdateDialog::onSearchFixDevice()

@@ -50,6 +50,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     static int fixDeviceCallback(int reserved, const UBootRequest *request, void *user);
@@ -66,6 +67,9 @@ private:
     void stateControl();
     void setIdleState();
     void showPathError(const QString &text);
+    // As wide as its table's columns need, at least as designed and at most as the window; shown only.
+    void fitWidth();
+    void onColumnResized();
 
     Ui::FixUpdateDialog *ui = nullptr;
     RepairModel *repairModel = nullptr;
@@ -78,6 +82,7 @@ private:
     ErrorMessage *errorMessage = nullptr;
     BaseConfigButon *settingsButton = nullptr;
     BaseConfigButon *refreshButton = nullptr;
+    int m_designedWidth = 0;
 };
 
 } // namespace CorvexPlugin
