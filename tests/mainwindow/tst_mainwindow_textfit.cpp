@@ -103,6 +103,29 @@ QStringList paintedColumn(QAbstractItemView *view, int column, QStringList *runO
     return shown;
 }
 
+// The cells of a column in sight as the view stands, unscrolled, that do not read their whole text or its two ends
+// inside the part of the cell in sight (a text the view's edge cuts reads as a whole one); counts the cells seen.
+QStringList cutInSight(QAbstractItemView *view, int column, int *seen)
+{
+    QStringList cut;
+    const QRect sight = view->viewport()->rect();
+    const QVector<PaintedText::Run> runs = PaintedText::of(view->viewport());
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        const QModelIndex index = view->model()->index(row, column);
+        const QRect cell = view->visualRect(index);
+        const QRectF area = cell & sight;
+        if (area.isEmpty() || cell.top() < sight.top() || cell.bottom() > sight.bottom())
+            continue;
+        ++*seen;
+        const QString text = index.data().toString();
+        const QStringList lines = PaintedText::linesIn(runs, area);
+        if (!(lines == QStringList{text} || PaintedText::bothEnds(lines, text))
+            || !area.contains(PaintedText::boundsIn(runs, area)))
+            cut << lines.join(QStringLiteral(" / "));
+    }
+    return cut;
+}
+
 } // namespace
 
 class TestMainwindowTextfit : public QObject
@@ -207,6 +230,16 @@ private slots:
         QuarnFuncWidget *discovery = window.quarnFuncWidget();
         QTRY_COMPARE(discovery->model()->rowCount(), devices.size());
         QCoreApplication::processEvents();
+
+        // As the window opens, the part of each cell in sight reads its serial or MAC whole or both its ends.
+        QAbstractItemView *inSight[] = {page->tableView()->GetTableView(), discovery->view(), discovery->view()};
+        const int columns[] = {DeviceListModel::SerialColumn, QuarnFuncModel::SerialColumn, QuarnFuncModel::MacColumn};
+        for (int view = 0; view < 3; ++view) {
+            int seen = 0;
+            QCOMPARE(cutInSight(inSight[view], columns[view], &seen), QStringList());
+            // The serial columns start in sight, cut by the view's edge; the MAC column lies further right.
+            QVERIFY(seen > 0 || columns[view] == QuarnFuncModel::MacColumn);
+        }
 
         expected.sort();
         QStringList runOver;

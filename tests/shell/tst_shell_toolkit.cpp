@@ -353,7 +353,7 @@ void TestShellToolkit::wholeTextColumnFollowsItsRows()
     view.setModel(&model);
     view.setColumnWidth(1, 80);
     new kalui::WholeTextColumn(&view, 1);
-    view.resize(1600, 400);
+    view.resize(2400, 400); // room for the widest serial whole in sight
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     const auto showsWhole = [&](int row) {

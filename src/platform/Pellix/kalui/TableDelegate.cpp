@@ -66,6 +66,17 @@ void TableDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIn
         return;
     option->features &= ~QStyleOptionViewItem::WrapText;
     option->textElideMode = Qt::ElideMiddle;
+    // A cell the view's edge cuts shows its text in the part in sight, both ends kept: a serial cut off by the edge
+    // would read as a whole one.
+    if (const auto *view = qobject_cast<const QAbstractItemView *>(option->widget)) {
+        const QRect sight = view->viewport()->rect();
+        const int left = qMax(option->rect.left(), sight.left());
+        const int right = qMin(option->rect.right(), sight.right());
+        if (left <= right) {
+            option->rect.setLeft(left);
+            option->rect.setRight(right);
+        }
+    }
 }
 
 void TableDelegate::paintButtons(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const

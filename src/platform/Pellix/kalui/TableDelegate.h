@@ -29,8 +29,8 @@ public:
     // The rectangle of the button of role in a cell of rect; empty when the cell has no such button.
     virtual QRect buttonRect(const QRect &cellRect, const QModelIndex &index, int role) const;
 
-    // The cells of this column show their text on one line, never wrapped, and a text too long for the column loses
-    // its middle, not an end (serials and MACs differ at the end).
+    // The cells of this column show their text on one line, never wrapped, and a text too long for the column, or
+    // for the part of its cell in sight, loses its middle, not an end (serials and MACs differ at the end).
     void setOneLineColumn(int column);
 
 protected:
