@@ -971,6 +971,14 @@ private slots:
             << QByteArray("<p:WDR xmlns:p=\"urn:x\"><p:mode>close</p:mode><mode>auto</mode><p:WDRLevel>50</p:WDRLevel>"
                           "</p:WDR>")
             << QByteArray("<p:mode>open</p:mode>") << QByteArray("<mode>auto</mode>");
+        // A prefix no declaration binds is no namespace the WDR stands in.
+        const QByteArray undeclared = "<z:mode>auto</z:mode>";
+        QTest::newRow("a mode under a prefix declared nowhere first")
+            << "<WDR>" + undeclared + "<mode>close</mode><WDRLevel>50</WDRLevel></WDR>"
+            << QByteArray("<mode>open</mode>") << undeclared;
+        QTest::newRow("a mode under a prefix declared nowhere last")
+            << "<WDR><mode>close</mode>" + undeclared + "<WDRLevel>50</WDRLevel></WDR>"
+            << QByteArray("<mode>open</mode>") << undeclared;
     }
     void prefixedNamesArePatched()
     {

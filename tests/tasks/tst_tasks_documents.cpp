@@ -676,6 +676,42 @@ private slots:
         QTEST(children, "children");
     }
 
+    // A prefix no declaration binds names a namespace known by that prefix alone: a child under it is not in a parent's
+    // namespace that is none, nor in a parent's under another prefix, and it is the parent's own under that same
+    // prefix. The parent's own child gets the value in both orders of the two; the other keeps its own.
+    void prefixDeclaredNowhereWhateverTheOrder_data()
+    {
+        QTest::addColumn<QByteArray>("parent"); // the root's name
+        QTest::addColumn<QByteArray>("own");    // the root's own mode, holding "close"
+        QTest::addColumn<QByteArray>("other");  // another mode, holding "auto"
+        QTest::newRow("beside a name without a prefix")
+            << QByteArray("WDR") << QByteArray("mode") << QByteArray("z:mode");
+        QTest::newRow("under a parent of that prefix")
+            << QByteArray("p:WDR") << QByteArray("p:mode") << QByteArray("mode");
+        QTest::newRow("beside another prefix declared nowhere")
+            << QByteArray("p:WDR") << QByteArray("p:mode") << QByteArray("q:mode");
+    }
+    void prefixDeclaredNowhereWhateverTheOrder()
+    {
+        QFETCH(QByteArray, parent);
+        QFETCH(QByteArray, own);
+        QFETCH(QByteArray, other);
+        const auto element = [](const QByteArray &name, const QByteArray &text) {
+            return "<" + name + ">" + text + "</" + name + ">";
+        };
+        for (const bool ownFirst : {true, false}) {
+            const QByteArray children = ownFirst ? element(own, "close") + element(other, "auto")
+                                                 : element(other, "auto") + element(own, "close");
+            kalui::GenericDS tree;
+            QCOMPARE(DeviceDocument::readXml(element(parent, children), tree), 0);
+            QVERIFY(tree.findChild(QStringLiteral("mode")).SetValue(QStringLiteral("open")));
+            QByteArray body;
+            QCOMPARE(DeviceDocument::writeXml(tree, body), 0);
+            QVERIFY2(body.contains(element(own, "open")), body.constData());
+            QVERIFY2(body.contains(element(other, "auto")), body.constData());
+        }
+    }
+
     // Setting a value replaces all of its text: every text, text section and reference to an entity it held; a
     // comment or instruction beside them stays, and so does every reference elsewhere.
     void settingAValueReplacesAllItsText_data()
