@@ -129,6 +129,45 @@ private slots:
         QCOMPARE(parsed.certificateType, info.certificateType);
     }
 
+    // A text that holds a character XML does not allow (a C0 control other than tab, line feed and carriage return,
+    // U+FFFE, U+FFFF), from the device's document or from the user, makes no document: none is built, and the reason,
+    // naming the character, is logged. Tab and line feed are characters like any other.
+    void linesRefuseWhatXmlForbids_data()
+    {
+        QTest::addColumn<QByteArray>("certificateType");
+        QTest::addColumn<QByteArray>("password");
+        QTest::addColumn<QString>("named"); // empty: built
+        QTest::newRow("U+0001 from the device") << QByteArray("ba\x01sic") << QByteArray("pw") << "U+0001";
+        QTest::newRow("U+001F in a password") << QByteArray("basic") << QByteArray("p\x1fw") << "U+001F";
+        QTest::newRow("U+FFFE in a password") << QByteArray("basic") << QByteArray("p\xef\xbf\xbew") << "U+FFFE";
+        QTest::newRow("U+FFFF from the device") << QByteArray("\xef\xbf\xbf") << QByteArray("pw") << "U+FFFF";
+        QTest::newRow("tab and line feed") << QByteArray("a\tb\nc") << QByteArray("a\tb\nc") << QString();
+    }
+    void linesRefuseWhatXmlForbids()
+    {
+        QFETCH(QByteArray, certificateType);
+        QFETCH(QByteArray, password);
+        QFETCH(QString, named);
+        NetworkIntegrateInfo info = integrate(true, true);
+        info.certificateType = certificateType;
+        const OnvifUserInfo user{"viewer", password, 0};
+        const bool deviceText = certificateType != "basic";
+        const QRegularExpression reason(QStringLiteral("^device document not written: holds ")
+                                        + QRegularExpression::escape(named) + ", a character XML does not allow$");
+        if (!named.isEmpty())
+            QTest::ignoreMessage(QtDebugMsg, reason);
+        const QByteArray built = deviceText ? NetworkIntegrate::build(info) : NetworkIntegrate::buildOnvifUser(user);
+        QCOMPARE(built.isEmpty(), !named.isEmpty());
+        if (!named.isEmpty())
+            return;
+        NetworkIntegrateInfo parsed;
+        QCOMPARE(NetworkIntegrate::parse(built, parsed), 0);
+        QCOMPARE(parsed.certificateType, certificateType);
+        QDomDocument document;
+        QVERIFY(document.setContent(NetworkIntegrate::buildOnvifUser(user)));
+        QCOMPARE(document.documentElement().firstChildElement(QStringLiteral("password")).text().toUtf8(), password);
+    }
+
     // The CGI and ONVIF children of the root are read whatever the root's name; a reply that is not XML is a bad
     // reply and an empty record.
     void integrateParse_data()

@@ -1099,6 +1099,32 @@ private slots:
         QCOMPARE(counter(kCamera, "onvifUsersAdded"), 2); // the user request goes out all the same
     }
 
+    // A row whose certificate type or user holds a character XML does not allow sends neither document: each refusal
+    // is a row of its own, and the device gets no write and adds no user.
+    void httpTextsXmlForbids()
+    {
+        HttpTaskInfo row;
+        row.ip = QString::fromLatin1(kCamera);
+        row.port = m_simulator.device(kCamera)->httpPort();
+        row.userName = QString::fromLatin1(kUser);
+        row.password = QString::fromLatin1(kPassword);
+        row.configCgi = true;
+        row.enableCgi = true;
+        row.cgiType = QStringLiteral("digest\x01");
+        row.addOnvifUser = true;
+        row.onvifUserName = QStringLiteral("viewer");
+        row.onvifUserPassword = QStringLiteral("p\x1fss");
+        HttpConfigTask task;
+        task.setTaskInfo(row);
+        QTest::ignoreMessage(QtDebugMsg, "device document not written: holds U+0001, a character XML does not allow");
+        QTest::ignoreMessage(QtDebugMsg, "device document not written: holds U+001F, a character XML does not allow");
+        QCOMPARE(run(task),
+                 (QVector<Row>{Row{KindItemFinished, ItemHttpConfig, 0, int(CodeBadReply)},
+                               Row{KindItemFinished, ItemHttpConfig, 0, int(CodeBadReply)}}));
+        QCOMPARE(counter(kCamera, "integrateWrites"), 0);
+        QCOMPARE(counter(kCamera, "onvifUsersAdded"), 0);
+    }
+
     // Platform keys, SIP passwords, ONVIF user passwords and tokens reach neither the debug output nor the SDK log.
     void secretsStayOutOfLogs()
     {
