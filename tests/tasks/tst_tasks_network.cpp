@@ -148,6 +148,26 @@ public:
 private:
     QVector<DeviceInfo> m_facts; // device records refreshed by the last run
 
+    // The camera's web port with the fleet's credentials: CGI and ONVIF switched on, an operator added.
+    HttpTaskInfo httpRow()
+    {
+        HttpTaskInfo row;
+        row.ip = QString::fromLatin1(kCamera);
+        row.port = m_simulator.device(kCamera)->httpPort();
+        row.userName = QString::fromLatin1(kUser);
+        row.password = QString::fromLatin1(kPassword);
+        row.configCgi = true;
+        row.enableCgi = true;
+        row.cgiType = QStringLiteral("digest/basic");
+        row.configOnvif = true;
+        row.enableOnvif = true;
+        row.addOnvifUser = true;
+        row.onvifUserType = QStringLiteral("Operator");
+        row.onvifUserName = QStringLiteral("viewer");
+        row.onvifUserPassword = QStringLiteral("p&ss<1>");
+        return row;
+    }
+
     QVector<Row> run(DeviceTask &task)
     {
         QVector<Row> rows;
@@ -1050,21 +1070,7 @@ private slots:
     // HTTP configuration: failures only, item 10, channel 0.
     void httpConfiguration()
     {
-        HttpTaskInfo row;
-        row.ip = QString::fromLatin1(kCamera);
-        row.port = m_simulator.device(kCamera)->httpPort();
-        row.userName = QString::fromLatin1(kUser);
-        row.password = QString::fromLatin1(kPassword);
-        row.configCgi = true;
-        row.enableCgi = true;
-        row.cgiType = QStringLiteral("digest/basic");
-        row.configOnvif = true;
-        row.enableOnvif = true;
-        row.addOnvifUser = true;
-        row.onvifUserType = QStringLiteral("Operator");
-        row.onvifUserName = QStringLiteral("viewer");
-        row.onvifUserPassword = QStringLiteral("p&ss<1>");
-
+        const HttpTaskInfo row = httpRow();
         HttpConfigTask full;
         full.setTaskInfo(row);
         QCOMPARE(run(full), QVector<Row>{});
@@ -1103,16 +1109,8 @@ private slots:
     // is a row of its own, and the device gets no write and adds no user.
     void httpTextsXmlForbids()
     {
-        HttpTaskInfo row;
-        row.ip = QString::fromLatin1(kCamera);
-        row.port = m_simulator.device(kCamera)->httpPort();
-        row.userName = QString::fromLatin1(kUser);
-        row.password = QString::fromLatin1(kPassword);
-        row.configCgi = true;
-        row.enableCgi = true;
+        HttpTaskInfo row = httpRow();
         row.cgiType = QStringLiteral("digest\x01");
-        row.addOnvifUser = true;
-        row.onvifUserName = QStringLiteral("viewer");
         row.onvifUserPassword = QStringLiteral("p\x1fss");
         HttpConfigTask task;
         task.setTaskInfo(row);
