@@ -873,6 +873,14 @@ private slots:
         QTest::newRow("an undeclared entity before the list")
             << "<VideoOverlay><name>a&nbsp;b</name>" + old + "</VideoOverlay>" << int(CodeBadReply) << QByteArray()
             << plainName;
+        // A character XML does not allow, raw as a lenient reader takes it, goes back nowhere: the document is not
+        // written, wherever it stands.
+        QTest::newRow("a control character after the list") << "<VideoOverlay>" + old
+                + "<name>a\x01"
+                  "b</name></VideoOverlay>" << int(CodeBadReply)
+                                                            << QByteArray() << plainName;
+        QTest::newRow("a control character in a comment before the list") << "<VideoOverlay><!-- a\x1f -->" + old
+                + "</VideoOverlay>" << int(CodeBadReply) << QByteArray() << plainName;
         QTest::newRow("no list") << QByteArray("<VideoOverlay><DateTimeOverlay/></VideoOverlay>")
                                  << int(CodeNotSupported) << QByteArray() << plainName;
         QTest::newRow("list inside the list")
