@@ -702,6 +702,54 @@ private slots:
         QCOMPARE(writes(kIntercom), 0);
     }
 
+    // A read or write the device answers with a ResponseStatus other than OK (HTTP 200, not carried out) has failed,
+    // its row 30000 + the status: the status document read is not patched and put in place of the device's document,
+    // and a refused write is not counted as done. The device keeps that document as it was; the others are written.
+    void statusDocumentIsAFailure_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("kept");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QList<Row>>("rows");
+        const QByteArray sector = "<M1CardEncryptCfg><enable>false</enable><sectionID>1</sectionID></M1CardEncryptCfg>";
+        const QString sectorPath = "AccessControl/M1CardEncryptCfg";
+        QTest::newRow("XML read") << "GET" << sectorPath << sector << 4
+                                  << QList<Row>{{18, 0}, {19, 0}, {20, 0}, {21, 0}, {22, 30004}};
+        QTest::newRow("XML write") << "PUT" << sectorPath << sector << 6
+                                   << QList<Row>{{18, 0}, {19, 0}, {20, 0}, {21, 0}, {22, 30006}};
+        QTest::newRow("JSON write") << "PUT"
+                                    << "AccessControl/AcsCfg" << QByteArray("{\"AcsCfg\":{\"voicePrompt\":true}}") << 2
+                                    << QList<Row>{{18, 30002}, {19, 0}, {20, 0}, {21, 0}, {22, 0}};
+    }
+    void statusDocumentIsAFailure()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, kept);
+        QFETCH(int, status);
+        SimulatorFixture::withDevice(m_simulator, kController, [&](devsim::DeviceState &state) {
+            state.setDocument("/ORDAL/" + path.toStdString(), kept.toStdString());
+            return 0;
+        });
+        setFaults(kController,
+                  qPrintable(QStringLiteral(R"({"ordalStatus": {"%1 /ORDAL/%2": %3}})").arg(method, path).arg(status)));
+        struAcsDevCfgInfo cfg;
+        cfg.voicePromptFlag = cfg.sectorCheckEnabledFlag = cfg.sectionIDFlag = true;
+        cfg.sectorCheckEnabled = true;
+        cfg.sectionID = 7;
+        OrdalAcsDevCfgTask task;
+        task.setDeviceInfo(device(kController));
+        task.setAcsDevCfgInfo(cfg);
+        QTEST(run(task), "rows");
+        QCOMPARE(writes(kController), 4); // the other four documents
+        const QByteArray stored = SimulatorFixture::withDevice(
+            m_simulator, kController, [&](devsim::DeviceState &state) {
+                return QByteArray::fromStdString(*state.document("/ORDAL/" + path.toStdString()));
+            });
+        QCOMPARE(stored, kept);
+    }
+
     // Replies that hold something unreadable in place of a device document (plain text, the other format, the
     // document cut short) are bad replies of their item and nothing is written for them; so is an empty document
     // reply. A door capability that cannot be read sets no door and is a row of its own only when

@@ -1,6 +1,7 @@
 #include "controller/BatchControl/OrdalConfigTask.h"
 
 #include "Common/Device/DeviceDocument.h"
+#include "Common/Device/DeviceXml.h"
 
 #include <json/json.h>
 
@@ -33,14 +34,16 @@ int OrdalConfigTask::rewrite(int userId, const QString &path, int item,
                              const std::function<int(const QByteArray &read, QByteArray &write)> &patch)
 {
     const QByteArray resource = "/ORDAL/" + path.toUtf8();
+    // A device may answer either request with a status document instead of carrying it out: a refused read would
+    // be patched and written over the device's document, a refused write would count as done.
     const DeviceApiReply read = request(userId, "GET " + resource);
-    int code = read.error;
+    int code = read.error ? read.error : DeviceXml::responseStatusError(read.document);
     QByteArray body;
     if (code == 0)
         code = patch(read.document, body);
     if (code == 0) {
         const DeviceApiReply written = request(userId, "PUT " + resource, body);
-        code = written.error;
+        code = written.error ? written.error : DeviceXml::responseStatusError(written.document);
         qDebug().noquote() << "PUT" << resource << (code == 0 ? "true" : "false");
     } else {
         qDebug().noquote() << "GET" << resource << "failed, not written:" << code;
