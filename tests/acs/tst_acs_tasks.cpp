@@ -1151,34 +1151,43 @@ private slots:
             QCOMPARE(written.count(undeclared), reply.count(undeclared));
     }
 
-    // The free-form request: the body limit of 30720 bytes, and the body reaching the device unchanged.
+    // The free-form request: the body limit of 30720 bytes, and the body reaching the device unchanged; a request
+    // the device answers with a ResponseStatus other than OK (HTTP 200, not carried out) has failed.
     void freeFormRequest_data()
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status"); // the ResponseStatus the device answers with; 0 none
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("writes");
         const QByteArray motion = R"(<MotionDetection><enabled>100% \true</enabled></MotionDetection>)";
         QTest::newRow("a body reaches the device")
-            << "PUT /ORDAL/System/Video/inputs/channels/1/motionDetection" << motion << 0 << 1;
+            << "PUT /ORDAL/System/Video/inputs/channels/1/motionDetection" << motion << 0 << 0 << 1;
         QTest::newRow("exactly the limit is sent") << "PUT /ORDAL/System/Video/inputs/channels/1/motionDetection"
-                                                   << QByteArray(30720, 'x') << int(OVRIN_ERROR_PARAMETER) << 1;
+                                                   << QByteArray(30720, 'x') << 0 << int(OVRIN_ERROR_PARAMETER) << 1;
         QTest::newRow("one byte over is refused") << "PUT /ORDAL/System/Video/inputs/channels/1/motionDetection"
-                                                  << QByteArray(30721, 'x') << int(CodeRequestTooLarge) << 0;
+                                                  << QByteArray(30721, 'x') << 0 << int(CodeRequestTooLarge) << 0;
+        QTest::newRow("answered with status 6")
+            << "PUT /ORDAL/System/Video/inputs/channels/1/motionDetection" << motion << 6 << 30006 << 0;
+        QTest::newRow("answered with status 1")
+            << "PUT /ORDAL/System/Video/inputs/channels/1/motionDetection" << motion << 1 << 0 << 0;
     }
     void freeFormRequest()
     {
         QFETCH(QString, line);
         QFETCH(QByteArray, body);
+        QFETCH(int, status);
         QFETCH(int, code);
         QFETCH(int, writes);
+        if (status)
+            setFaults(kIntercom, qPrintable(QStringLiteral(R"({"ordalStatus": {"%1": %2}})").arg(line).arg(status)));
         OrdalTask task;
         task.setDeviceInfo(device(kIntercom));
         task.setRequestLine(line);
         task.setRequestBody(QString::fromUtf8(body));
         QCOMPARE(run(task), (QList<Row>{{ItemOrdal, code}}));
         QCOMPARE(this->writes(kIntercom), writes);
-        if (code == 0)
+        if (code == 0 && writes == 1)
             QCOMPARE(read(kIntercom, "System/Video/inputs/channels/1/motionDetection"), body);
     }
 

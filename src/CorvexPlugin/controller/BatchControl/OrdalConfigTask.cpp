@@ -30,20 +30,25 @@ DeviceApiReply OrdalConfigTask::request(int userId, const QByteArray &requestLin
     return DeviceApiRequest::send(userId, requestLine, body, m_options);
 }
 
+int OrdalConfigTask::outcome(const DeviceApiReply &reply)
+{
+    // A device may answer with a status document instead of carrying the request out.
+    return reply.error ? reply.error : DeviceXml::responseStatusError(reply.document);
+}
+
 int OrdalConfigTask::rewrite(int userId, const QString &path, int item,
                              const std::function<int(const QByteArray &read, QByteArray &write)> &patch)
 {
     const QByteArray resource = "/ORDAL/" + path.toUtf8();
-    // A device may answer either request with a status document instead of carrying it out: a refused read would
-    // be patched and written over the device's document, a refused write would count as done.
+    // A refused read would be patched and written over the device's document.
     const DeviceApiReply read = request(userId, "GET " + resource);
-    int code = read.error ? read.error : DeviceXml::responseStatusError(read.document);
+    int code = outcome(read);
     QByteArray body;
     if (code == 0)
         code = patch(read.document, body);
     if (code == 0) {
         const DeviceApiReply written = request(userId, "PUT " + resource, body);
-        code = written.error ? written.error : DeviceXml::responseStatusError(written.document);
+        code = outcome(written);
         qDebug().noquote() << "PUT" << resource << (code == 0 ? "true" : "false");
     } else {
         qDebug().noquote() << "GET" << resource << "failed, not written:" << code;

@@ -37,6 +37,8 @@ protected:
 
     // One device-API request; a body over the limit is refused with CodeRequestTooLarge and not sent.
     DeviceApiReply request(int userId, const QByteArray &requestLine, const QByteArray &body = QByteArray()) const;
+    // The request's error; for a reply that is a ResponseStatus other than OK, 30000 + its status.
+    static int outcome(const DeviceApiReply &reply);
 
     // Reads "GET /ORDAL/<path>", patches and writes "PUT /ORDAL/<path>"; reports `item` once. Returns the code.
     // Any XML root is patched and written back in the encoding it was read in; one that cannot be written within
