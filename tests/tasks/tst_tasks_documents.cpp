@@ -715,12 +715,13 @@ private slots:
         QTEST(children, "children");
     }
 
-    // A prefix no declaration binds names a namespace known by that prefix alone: a child under it is not in a parent's
+    // A prefix no declaration binds (or one declared empty, which binds it to nothing) names a namespace known by that
+    // prefix alone: a child under it is not in a parent's
     // namespace that is none, nor in a parent's under another prefix, and it is the parent's own under that same
     // prefix. The parent's own child gets the value in both orders of the two; the other keeps its own.
     void prefixDeclaredNowhereWhateverTheOrder_data()
     {
-        QTest::addColumn<QByteArray>("parent"); // the root's name
+        QTest::addColumn<QByteArray>("parent"); // the root's start tag without its brackets
         QTest::addColumn<QByteArray>("own");    // the root's own mode, holding "close"
         QTest::addColumn<QByteArray>("other");  // another mode, holding "auto"
         QTest::newRow("beside a name without a prefix")
@@ -729,14 +730,16 @@ private slots:
             << QByteArray("p:WDR") << QByteArray("p:mode") << QByteArray("mode");
         QTest::newRow("beside another prefix declared nowhere")
             << QByteArray("p:WDR") << QByteArray("p:mode") << QByteArray("q:mode");
+        QTest::newRow("beside a prefix declared empty")
+            << QByteArray("WDR xmlns:p=\"\"") << QByteArray("mode") << QByteArray("p:mode");
     }
     void prefixDeclaredNowhereWhateverTheOrder()
     {
         QFETCH(QByteArray, parent);
         QFETCH(QByteArray, own);
         QFETCH(QByteArray, other);
-        const auto element = [](const QByteArray &name, const QByteArray &text) {
-            return "<" + name + ">" + text + "</" + name + ">";
+        const auto element = [](const QByteArray &start, const QByteArray &text) {
+            return "<" + start + ">" + text + "</" + start.split(' ').first() + ">";
         };
         for (const bool ownFirst : {true, false}) {
             const QByteArray children = ownFirst ? element(own, "close") + element(other, "auto")

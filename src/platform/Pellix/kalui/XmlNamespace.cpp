@@ -16,8 +16,12 @@ QString resolve(const QDomElement &element, bool &bound)
     const QString declaration = colon < 0 ? QStringLiteral("xmlns")
                                           : QStringLiteral("xmlns:") + element.tagName().left(colon);
     for (QDomElement scope = element; !scope.isNull(); scope = scope.parentNode().toElement()) {
-        if (scope.hasAttribute(declaration))
-            return scope.attribute(declaration);
+        if (scope.hasAttribute(declaration)) {
+            // An empty value takes a prefix back: no namespace is named by it.
+            const QString uri = scope.attribute(declaration);
+            bound = colon < 0 || !uri.isEmpty();
+            return uri;
+        }
     }
     bound = colon < 0;
     return QString();
