@@ -702,6 +702,54 @@ private slots:
         QCOMPARE(writes(kIntercom), 0);
     }
 
+    // A read or write the device answers with a ResponseStatus other than OK (HTTP 200, not carried out) has failed,
+    // its row 30000 + the status: the status document read is not patched and put in place of the device's document,
+    // and a refused write is not counted as done. The device keeps that document as it was; the others are written.
+    void statusDocumentIsAFailure_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("kept");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QList<Row>>("rows");
+        const QByteArray sector = "<M1CardEncryptCfg><enable>false</enable><sectionID>1</sectionID></M1CardEncryptCfg>";
+        const QString sectorPath = "AccessControl/M1CardEncryptCfg";
+        QTest::newRow("XML read") << "GET" << sectorPath << sector << 4
+                                  << QList<Row>{{18, 0}, {19, 0}, {20, 0}, {21, 0}, {22, 30004}};
+        QTest::newRow("XML write") << "PUT" << sectorPath << sector << 6
+                                   << QList<Row>{{18, 0}, {19, 0}, {20, 0}, {21, 0}, {22, 30006}};
+        QTest::newRow("JSON write") << "PUT"
+                                    << "AccessControl/AcsCfg" << QByteArray("{\"AcsCfg\":{\"voicePrompt\":true}}") << 2
+                                    << QList<Row>{{18, 30002}, {19, 0}, {20, 0}, {21, 0}, {22, 0}};
+    }
+    void statusDocumentIsAFailure()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, kept);
+        QFETCH(int, status);
+        SimulatorFixture::withDevice(m_simulator, kController, [&](devsim::DeviceState &state) {
+            state.setDocument("/ORDAL/" + path.toStdString(), kept.toStdString());
+            return 0;
+        });
+        setFaults(kController,
+                  qPrintable(QStringLiteral(R"({"ordalStatus": {"%1 /ORDAL/%2": %3}})").arg(method, path).arg(status)));
+        struAcsDevCfgInfo cfg;
+        cfg.voicePromptFlag = cfg.sectorCheckEnabledFlag = cfg.sectionIDFlag = true;
+        cfg.sectorCheckEnabled = true;
+        cfg.sectionID = 7;
+        OrdalAcsDevCfgTask task;
+        task.setDeviceInfo(device(kController));
+        task.setAcsDevCfgInfo(cfg);
+        QTEST(run(task), "rows");
+        QCOMPARE(writes(kController), 4); // the other four documents
+        const QByteArray stored = SimulatorFixture::withDevice(
+            m_simulator, kController, [&](devsim::DeviceState &state) {
+                return QByteArray::fromStdString(*state.document("/ORDAL/" + path.toStdString()));
+            });
+        QCOMPARE(stored, kept);
+    }
+
     // Replies that hold something unreadable in place of a device document (plain text, the other format, the
     // document cut short) are bad replies of their item and nothing is written for them; so is an empty document
     // reply. A door capability that cannot be read sets no door and is a row of its own only when
@@ -971,6 +1019,14 @@ private slots:
             << QByteArray("<p:WDR xmlns:p=\"urn:x\"><p:mode>close</p:mode><mode>auto</mode><p:WDRLevel>50</p:WDRLevel>"
                           "</p:WDR>")
             << QByteArray("<p:mode>open</p:mode>") << QByteArray("<mode>auto</mode>");
+        // A prefix no declaration binds is no namespace the WDR stands in.
+        const QByteArray undeclared = "<z:mode>auto</z:mode>";
+        QTest::newRow("a mode under a prefix declared nowhere first")
+            << "<WDR>" + undeclared + "<mode>close</mode><WDRLevel>50</WDRLevel></WDR>"
+            << QByteArray("<mode>open</mode>") << undeclared;
+        QTest::newRow("a mode under a prefix declared nowhere last")
+            << "<WDR><mode>close</mode>" + undeclared + "<WDRLevel>50</WDRLevel></WDR>"
+            << QByteArray("<mode>open</mode>") << undeclared;
     }
     void prefixedNamesArePatched()
     {
@@ -1095,34 +1151,43 @@ private slots:
             QCOMPARE(written.count(undeclared), reply.count(undeclared));
     }
 
-    // The free-form request: the body limit of 30720 bytes, and the body reaching the device unchanged.
+    // The free-form request: the body limit of 30720 bytes, and the body reaching the device unchanged; a request
+    // the device answers with a ResponseStatus other than OK (HTTP 200, not carried out) has failed.
     void freeFormRequest_data()
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status"); // the ResponseStatus the device answers with; 0 none
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("writes");
         const QByteArray motion = R"(<MotionDetection><enabled>100% \true</enabled></MotionDetection>)";
         QTest::newRow("a body reaches the device")
-            << "PUT /ORDAL/System/Video/inputs/channels/1/motionDetection" << motion << 0 << 1;
+            << "PUT /ORDAL/System/Video/inputs/channels/1/motionDetection" << motion << 0 << 0 << 1;
         QTest::newRow("exactly the limit is sent") << "PUT /ORDAL/System/Video/inputs/channels/1/motionDetection"
-                                                   << QByteArray(30720, 'x') << int(OVRIN_ERROR_PARAMETER) << 1;
+                                                   << QByteArray(30720, 'x') << 0 << int(OVRIN_ERROR_PARAMETER) << 1;
         QTest::newRow("one byte over is refused") << "PUT /ORDAL/System/Video/inputs/channels/1/motionDetection"
-                                                  << QByteArray(30721, 'x') << int(CodeRequestTooLarge) << 0;
+                                                  << QByteArray(30721, 'x') << 0 << int(CodeRequestTooLarge) << 0;
+        QTest::newRow("answered with status 6")
+            << "PUT /ORDAL/System/Video/inputs/channels/1/motionDetection" << motion << 6 << 30006 << 0;
+        QTest::newRow("answered with status 1")
+            << "PUT /ORDAL/System/Video/inputs/channels/1/motionDetection" << motion << 1 << 0 << 0;
     }
     void freeFormRequest()
     {
         QFETCH(QString, line);
         QFETCH(QByteArray, body);
+        QFETCH(int, status);
         QFETCH(int, code);
         QFETCH(int, writes);
+        if (status)
+            setFaults(kIntercom, qPrintable(QStringLiteral(R"({"ordalStatus": {"%1": %2}})").arg(line).arg(status)));
         OrdalTask task;
         task.setDeviceInfo(device(kIntercom));
         task.setRequestLine(line);
         task.setRequestBody(QString::fromUtf8(body));
         QCOMPARE(run(task), (QList<Row>{{ItemOrdal, code}}));
         QCOMPARE(this->writes(kIntercom), writes);
-        if (code == 0)
+        if (code == 0 && writes == 1)
             QCOMPARE(read(kIntercom, "System/Video/inputs/channels/1/motionDetection"), body);
     }
 

@@ -1,10 +1,11 @@
 // The OSD overlay lists swapped into a device's overlay document: every TextOverlayList element (empty, prefixed or
 // in a namespace of its own) replaced by a new list under its name, and the changed document taken only when it
 // reads and is the device's with the new lists in place of its lists, each in the namespace of the one it replaced
-// as a conforming parser reads both.
+// as a conforming parser reads both. No character XML does not allow goes back.
 #include "FuzzCheck.h"
 #include "QuietLog.h"
 
+#include "BoundedXmlReader.h"
 #include "Common/Device/DeviceDocument.h"
 #include "Common/Device/DeviceResult.h"
 #include "controller/BatchControl/OverlayListSplice.h"
@@ -73,6 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int code = OverlayListSplice::replace(reply, document.encodingName(), newList, changed, lists);
     FUZZ_CHECK(code == CodeSuccess || code == CodeNotSupported || code == CodeBadReply);
     FUZZ_CHECK((code == CodeSuccess) == !lists.isEmpty());
+    // No character XML does not allow goes back, from the device's bytes or a new list.
+    const QTextCodec *codec = QTextCodec::codecForName(document.encodingName().toLatin1());
+    if (code == CodeSuccess && codec)
+        FUZZ_CHECK(BoundedXmlReader::firstForbidden(codec->toUnicode(changed)) < 0);
     QStringList before;
     const bool resolved = listNamespaces(reply, document.encodingName(), before);
     if (resolved && code == CodeNotSupported)

@@ -7,7 +7,8 @@
 // a document type's notations are written in name order. No character XML does not allow is ever written, as it is or
 // as a reference: a tree that holds one is not written at all. A child looked up by name is the root's own, of that
 // local name in the root's namespace, wherever it stands, else the first so named as written: the same with the
-// root's children in reverse order.
+// root's children in reverse order. The Integrate document read from any text is written again without such a
+// character.
 #include "FuzzCheck.h"
 #include "QuietLog.h"
 
@@ -389,6 +390,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     if (integrateCode != CodeSuccess)
         FUZZ_CHECK(!integrate.cgiPresent && !integrate.onvifPresent);
+    // Written again, the document holds no character XML does not allow: where a value read holds one there is none.
+    const QString rebuilt = QString::fromUtf8(NetworkIntegrate::build(integrate));
+    FUZZ_CHECK(!holdsForbidden(rebuilt) && !holdsHalfPair(rebuilt));
+    FUZZ_CHECK(
+        rebuilt.isEmpty()
+        == holdsForbidden(QString::fromUtf8(integrate.cgiEnable + integrate.certificateType + integrate.onvifEnable)));
     return 0;
 }
 

@@ -524,6 +524,10 @@ private slots:
             << head
                 + "<CGI>\r\n<enable>true</enable>\r\n<certificateType>digest</certificateType>"
                   "\r\n</CGI>\r\n<ONVIF>\r\n<enable>true</enable>\r\n</ONVIF>\r\n</Integrate>";
+        // Raw, as a lenient reader takes it: no document holds it, so none is written.
+        QTest::newRow("a control character in the device's certificate type")
+            << QByteArray("<CGI><enable>false</enable><certificateType>ba\x01sic</certificateType></CGI>\n") << 2
+            << int(CodeBadReply) << QByteArray();
         QTest::newRow("no CGI on the device")
             << QByteArray("<ONVIF><enable>true</enable></ONVIF>\n") << 0 << int(CodeNotSupported) << QByteArray();
         // A write the device answers with a ResponseStatus other than OK has failed.
@@ -598,6 +602,33 @@ private slots:
             QCOMPARE(document(kCamera, kIntegrate),
                      QByteArray("<Integrate version=\"2.0\" xmlns=\"urn:corvex:ordal:ver20\">\r\n<ONVIF>\r\n"
                                 "<enable>true</enable>\r\n</ONVIF>\r\n</Integrate>"));
+    }
+
+    // A user whose name or password holds a character XML does not allow is not sent: the switch is written, the
+    // user's row says its document could not be made, with the reason logged, and the device adds no user.
+    void onvifUserWithACharacterXmlForbids_data()
+    {
+        QTest::addColumn<QString>("userName");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("U+0001 in the password")
+            << QStringLiteral("viewer") << QStringLiteral("pass\x01word") << "U+0001";
+        QTest::newRow("U+FFFF in the name") << QStringLiteral("view\uffffer") << QStringLiteral("password") << "U+FFFF";
+    }
+    void onvifUserWithACharacterXmlForbids()
+    {
+        QFETCH(QString, userName);
+        QFETCH(QString, password);
+        QFETCH(QString, named);
+        setDocument(kCamera, kIntegrate, integrateDocument("<ONVIF><enable>false</enable></ONVIF>\n"));
+        OnvifConfigTask task;
+        task.setDeviceInfo(device(kCamera));
+        task.setOnvifSetting(true, 3, true, 1, userName, password);
+        QTest::ignoreMessage(
+            QtDebugMsg, qPrintable("device document not written: holds " + named + ", a character XML does not allow"));
+        QCOMPARE(run(task), QVector<Row>{(Row{KindItemFinished, ItemOnvifUser, -1, -1, int(CodeBadReply)})});
+        QCOMPARE(counter(kCamera, "integrateWrites"), 1);
+        QCOMPARE(counter(kCamera, "onvifUsersAdded"), 0);
     }
 
     void enableQueries_data()

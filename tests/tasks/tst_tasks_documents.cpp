@@ -129,6 +129,45 @@ private slots:
         QCOMPARE(parsed.certificateType, info.certificateType);
     }
 
+    // A text that holds a character XML does not allow (a C0 control other than tab, line feed and carriage return,
+    // U+FFFE, U+FFFF), from the device's document or from the user, makes no document: none is built, and the reason,
+    // naming the character, is logged. Tab and line feed are characters like any other.
+    void linesRefuseWhatXmlForbids_data()
+    {
+        QTest::addColumn<QByteArray>("certificateType");
+        QTest::addColumn<QByteArray>("password");
+        QTest::addColumn<QString>("named"); // empty: built
+        QTest::newRow("U+0001 from the device") << QByteArray("ba\x01sic") << QByteArray("pw") << "U+0001";
+        QTest::newRow("U+001F in a password") << QByteArray("basic") << QByteArray("p\x1fw") << "U+001F";
+        QTest::newRow("U+FFFE in a password") << QByteArray("basic") << QByteArray("p\xef\xbf\xbew") << "U+FFFE";
+        QTest::newRow("U+FFFF from the device") << QByteArray("\xef\xbf\xbf") << QByteArray("pw") << "U+FFFF";
+        QTest::newRow("tab and line feed") << QByteArray("a\tb\nc") << QByteArray("a\tb\nc") << QString();
+    }
+    void linesRefuseWhatXmlForbids()
+    {
+        QFETCH(QByteArray, certificateType);
+        QFETCH(QByteArray, password);
+        QFETCH(QString, named);
+        NetworkIntegrateInfo info = integrate(true, true);
+        info.certificateType = certificateType;
+        const OnvifUserInfo user{"viewer", password, 0};
+        const bool deviceText = certificateType != "basic";
+        const QRegularExpression reason(QStringLiteral("^device document not written: holds ")
+                                        + QRegularExpression::escape(named) + ", a character XML does not allow$");
+        if (!named.isEmpty())
+            QTest::ignoreMessage(QtDebugMsg, reason);
+        const QByteArray built = deviceText ? NetworkIntegrate::build(info) : NetworkIntegrate::buildOnvifUser(user);
+        QCOMPARE(built.isEmpty(), !named.isEmpty());
+        if (!named.isEmpty())
+            return;
+        NetworkIntegrateInfo parsed;
+        QCOMPARE(NetworkIntegrate::parse(built, parsed), 0);
+        QCOMPARE(parsed.certificateType, certificateType);
+        QDomDocument document;
+        QVERIFY(document.setContent(NetworkIntegrate::buildOnvifUser(user)));
+        QCOMPARE(document.documentElement().firstChildElement(QStringLiteral("password")).text().toUtf8(), password);
+    }
+
     // The CGI and ONVIF children of the root are read whatever the root's name; a reply that is not XML is a bad
     // reply and an empty record.
     void integrateParse_data()
@@ -674,6 +713,45 @@ private slots:
         }
         QVERIFY2(!written.hasError(), body.constData());
         QTEST(children, "children");
+    }
+
+    // A prefix no declaration binds (or one declared empty, which binds it to nothing) names a namespace known by that
+    // prefix alone: a child under it is not in a parent's
+    // namespace that is none, nor in a parent's under another prefix, and it is the parent's own under that same
+    // prefix. The parent's own child gets the value in both orders of the two; the other keeps its own.
+    void prefixDeclaredNowhereWhateverTheOrder_data()
+    {
+        QTest::addColumn<QByteArray>("parent"); // the root's start tag without its brackets
+        QTest::addColumn<QByteArray>("own");    // the root's own mode, holding "close"
+        QTest::addColumn<QByteArray>("other");  // another mode, holding "auto"
+        QTest::newRow("beside a name without a prefix")
+            << QByteArray("WDR") << QByteArray("mode") << QByteArray("z:mode");
+        QTest::newRow("under a parent of that prefix")
+            << QByteArray("p:WDR") << QByteArray("p:mode") << QByteArray("mode");
+        QTest::newRow("beside another prefix declared nowhere")
+            << QByteArray("p:WDR") << QByteArray("p:mode") << QByteArray("q:mode");
+        QTest::newRow("beside a prefix declared empty")
+            << QByteArray("WDR xmlns:p=\"\"") << QByteArray("mode") << QByteArray("p:mode");
+    }
+    void prefixDeclaredNowhereWhateverTheOrder()
+    {
+        QFETCH(QByteArray, parent);
+        QFETCH(QByteArray, own);
+        QFETCH(QByteArray, other);
+        const auto element = [](const QByteArray &start, const QByteArray &text) {
+            return "<" + start + ">" + text + "</" + start.split(' ').first() + ">";
+        };
+        for (const bool ownFirst : {true, false}) {
+            const QByteArray children = ownFirst ? element(own, "close") + element(other, "auto")
+                                                 : element(other, "auto") + element(own, "close");
+            kalui::GenericDS tree;
+            QCOMPARE(DeviceDocument::readXml(element(parent, children), tree), 0);
+            QVERIFY(tree.findChild(QStringLiteral("mode")).SetValue(QStringLiteral("open")));
+            QByteArray body;
+            QCOMPARE(DeviceDocument::writeXml(tree, body), 0);
+            QVERIFY2(body.contains(element(own, "open")), body.constData());
+            QVERIFY2(body.contains(element(other, "auto")), body.constData());
+        }
     }
 
     // Setting a value replaces all of its text: every text, text section and reference to an entity it held; a

@@ -148,6 +148,26 @@ public:
 private:
     QVector<DeviceInfo> m_facts; // device records refreshed by the last run
 
+    // The camera's web port with the fleet's credentials: CGI and ONVIF switched on, an operator added.
+    HttpTaskInfo httpRow()
+    {
+        HttpTaskInfo row;
+        row.ip = QString::fromLatin1(kCamera);
+        row.port = m_simulator.device(kCamera)->httpPort();
+        row.userName = QString::fromLatin1(kUser);
+        row.password = QString::fromLatin1(kPassword);
+        row.configCgi = true;
+        row.enableCgi = true;
+        row.cgiType = QStringLiteral("digest/basic");
+        row.configOnvif = true;
+        row.enableOnvif = true;
+        row.addOnvifUser = true;
+        row.onvifUserType = QStringLiteral("Operator");
+        row.onvifUserName = QStringLiteral("viewer");
+        row.onvifUserPassword = QStringLiteral("p&ss<1>");
+        return row;
+    }
+
     QVector<Row> run(DeviceTask &task)
     {
         QVector<Row> rows;
@@ -853,6 +873,14 @@ private slots:
         QTest::newRow("an undeclared entity before the list")
             << "<VideoOverlay><name>a&nbsp;b</name>" + old + "</VideoOverlay>" << int(CodeBadReply) << QByteArray()
             << plainName;
+        // A character XML does not allow, raw as a lenient reader takes it, goes back nowhere: the document is not
+        // written, wherever it stands.
+        QTest::newRow("a control character after the list") << "<VideoOverlay>" + old
+                + "<name>a\x01"
+                  "b</name></VideoOverlay>" << int(CodeBadReply)
+                                                            << QByteArray() << plainName;
+        QTest::newRow("a control character in a comment before the list") << "<VideoOverlay><!-- a\x1f -->" + old
+                + "</VideoOverlay>" << int(CodeBadReply) << QByteArray() << plainName;
         QTest::newRow("no list") << QByteArray("<VideoOverlay><DateTimeOverlay/></VideoOverlay>")
                                  << int(CodeNotSupported) << QByteArray() << plainName;
         QTest::newRow("list inside the list")
@@ -1050,21 +1078,7 @@ private slots:
     // HTTP configuration: failures only, item 10, channel 0.
     void httpConfiguration()
     {
-        HttpTaskInfo row;
-        row.ip = QString::fromLatin1(kCamera);
-        row.port = m_simulator.device(kCamera)->httpPort();
-        row.userName = QString::fromLatin1(kUser);
-        row.password = QString::fromLatin1(kPassword);
-        row.configCgi = true;
-        row.enableCgi = true;
-        row.cgiType = QStringLiteral("digest/basic");
-        row.configOnvif = true;
-        row.enableOnvif = true;
-        row.addOnvifUser = true;
-        row.onvifUserType = QStringLiteral("Operator");
-        row.onvifUserName = QStringLiteral("viewer");
-        row.onvifUserPassword = QStringLiteral("p&ss<1>");
-
+        const HttpTaskInfo row = httpRow();
         HttpConfigTask full;
         full.setTaskInfo(row);
         QCOMPARE(run(full), QVector<Row>{});
@@ -1097,6 +1111,24 @@ private slots:
         writeRefused.setTaskInfo(row);
         QCOMPARE(run(writeRefused), QVector<Row>{(Row{KindItemFinished, ItemHttpConfig, 0, 30006})});
         QCOMPARE(counter(kCamera, "onvifUsersAdded"), 2); // the user request goes out all the same
+    }
+
+    // A row whose certificate type or user holds a character XML does not allow sends neither document: each refusal
+    // is a row of its own, and the device gets no write and adds no user.
+    void httpTextsXmlForbids()
+    {
+        HttpTaskInfo row = httpRow();
+        row.cgiType = QStringLiteral("digest\x01");
+        row.onvifUserPassword = QStringLiteral("p\x1fss");
+        HttpConfigTask task;
+        task.setTaskInfo(row);
+        QTest::ignoreMessage(QtDebugMsg, "device document not written: holds U+0001, a character XML does not allow");
+        QTest::ignoreMessage(QtDebugMsg, "device document not written: holds U+001F, a character XML does not allow");
+        QCOMPARE(run(task),
+                 (QVector<Row>{Row{KindItemFinished, ItemHttpConfig, 0, int(CodeBadReply)},
+                               Row{KindItemFinished, ItemHttpConfig, 0, int(CodeBadReply)}}));
+        QCOMPARE(counter(kCamera, "integrateWrites"), 0);
+        QCOMPARE(counter(kCamera, "onvifUsersAdded"), 0);
     }
 
     // Platform keys, SIP passwords, ONVIF user passwords and tokens reach neither the debug output nor the SDK log.

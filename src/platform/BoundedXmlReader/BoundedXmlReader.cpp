@@ -113,6 +113,18 @@ bool BoundedXmlReader::isXmlCharacter(uint code)
         || (code >= 0xe000 && code <= 0xfffd) || (code >= 0x10000 && code <= 0x10ffff);
 }
 
+int BoundedXmlReader::firstForbidden(const QString &text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate() || !isXmlCharacter(c.unicode()))
+            return c.unicode();
+    }
+    return -1;
+}
+
 QString BoundedXmlReader::codePointName(uint code)
 {
     return QStringLiteral("U+") + QString::number(code, 16).toUpper().rightJustified(4, QLatin1Char('0'));

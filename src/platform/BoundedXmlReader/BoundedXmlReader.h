@@ -58,6 +58,8 @@ public:
     // Whether XML's Char production takes the code point: tab, line feed, carriage return, U+0020 to U+D7FF, U+E000
     // to U+FFFD and U+10000 to U+10FFFF. No other character is read from a reference, or is written.
     static bool isXmlCharacter(uint code);
+    // The first character of the text XML does not allow (half of a surrogate pair among them); -1 for none.
+    static int firstForbidden(const QString &text);
     // The code point as errors name it: "U+001F", "U+10FFFF".
     static QString codePointName(uint code);
 

@@ -4,6 +4,7 @@
 
 #include "BoundedXmlReader.h"
 
+#include <QDebug>
 #include <QDomNamedNodeMap>
 #include <QMap>
 #include <QVector>
@@ -93,7 +94,15 @@ QByteArray DeviceXml::toLines(const QDomDocument &document, const QByteArray &li
     const QDomElement root = document.documentElement();
     if (!root.isNull())
         appendLines(root, lines);
-    return lines.join(QString::fromUtf8(lineEnd)).toUtf8();
+    const QString text = lines.join(QString::fromUtf8(lineEnd));
+    // Such a character has no form a device may read, raw or as a reference.
+    const int forbidden = BoundedXmlReader::firstForbidden(text);
+    if (forbidden >= 0) {
+        qDebug().noquote() << "device document not written: holds"
+                           << BoundedXmlReader::codePointName(uint(forbidden)) + ", a character XML does not allow";
+        return QByteArray();
+    }
+    return text.toUtf8();
 }
 
 QString DeviceXml::escape(const QString &text)

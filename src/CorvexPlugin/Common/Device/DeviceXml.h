@@ -21,7 +21,9 @@ public:
 
     // The document as UTF-8 text without declaration or indentation: the root's start and end tags and those of
     // every element with child elements on lines of their own, any other element on one line, attributes in name order,
-    // lines separated by lineEnd and none after the last.
+    // lines separated by lineEnd and none after the last. Empty, the reason logged, for a document that holds a
+    // character XML does not allow (a C0 control other than tab, line feed and carriage return, U+FFFE, U+FFFF, half
+    // of a surrogate pair): nothing is to be sent then.
     static QByteArray toLines(const QDomDocument &document, const QByteArray &lineEnd);
     static QString escape(const QString &text);
 

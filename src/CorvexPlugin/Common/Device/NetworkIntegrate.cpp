@@ -46,7 +46,8 @@ int NetworkIntegrate::read(int userId, NetworkIntegrateInfo &info)
 
 int NetworkIntegrate::write(int userId, const NetworkIntegrateInfo &info)
 {
-    return sendPadded(userId, QByteArray("PUT ") + kIntegrate, build(info));
+    const QByteArray body = build(info);
+    return body.isEmpty() ? int(CodeBadReply) : sendPadded(userId, QByteArray("PUT ") + kIntegrate, body);
 }
 
 int NetworkIntegrate::sendPadded(int userId, const QByteArray &requestLine, const QByteArray &body)
@@ -60,8 +61,10 @@ int NetworkIntegrate::sendPadded(int userId, const QByteArray &requestLine, cons
 
 int NetworkIntegrate::addOnvifUser(int userId, const OnvifUserInfo &user)
 {
-    return DeviceApiRequest::send(userId, "POST /ORDAL/Security/ONVIF/users", buildOnvifUser(user), writeOptions())
-        .error;
+    const QByteArray body = buildOnvifUser(user);
+    if (body.isEmpty())
+        return CodeBadReply;
+    return DeviceApiRequest::send(userId, "POST /ORDAL/Security/ONVIF/users", body, writeOptions()).error;
 }
 
 int NetworkIntegrate::setCgi(int userId, bool enable, int authentication)

@@ -26,7 +26,8 @@ struct OnvifUserInfo
 // Reading and writing the Integrate document and adding an ONVIF user, over an open SDK login. The request
 // operations give 0 or the error: the SDK's, 30000 + the status of a refusing ResponseStatus reply, 8010 for
 // a body too long for the request buffer (nothing is sent then), or CodeBadReply for a read whose reply holds
-// something that is not XML (nothing is written after it).
+// something that is not XML (nothing is written after it) and for a document that holds a character XML does not
+// allow (nothing is sent).
 class NetworkIntegrate
 {
 public:
@@ -49,7 +50,8 @@ public:
     // The reply of a read: 0 with the CGI and ONVIF children of the root, whatever the root's name, taken into
     // `info` (an empty reply gives the empty record), or CodeBadReply, `info` empty, for a reply that is not XML.
     static int parse(const QByteArray &reply, NetworkIntegrateInfo &info);
-    // The document as written: CR LF between lines, none after the last, every text escaped.
+    // The document as written: CR LF between lines, none after the last, every text escaped; empty for a text that
+    // holds a character XML does not allow.
     static QByteArray build(const NetworkIntegrateInfo &info);
     static QByteArray buildOnvifUser(const OnvifUserInfo &user);
 };

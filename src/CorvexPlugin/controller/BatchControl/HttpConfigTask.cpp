@@ -104,6 +104,9 @@ void HttpConfigTask::writeIntegrate(HttpClient &client, const QByteArray &reply)
 // 0, the client's error, or the device's refusal of the write.
 int HttpConfigTask::send(HttpClient &client, const char *path, int method, const QByteArray &body) const
 {
+    // Every body sent here is a document: an empty one could not be written.
+    if (body.isEmpty())
+        return CodeBadReply;
     QByteArray reply;
     uint32_t httpStatus = 0;
     if (!client.setBody(body) || !client.exchange(url(path), HttpClient::Method(method), reply, httpStatus))

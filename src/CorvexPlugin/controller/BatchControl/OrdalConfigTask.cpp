@@ -1,6 +1,7 @@
 #include "controller/BatchControl/OrdalConfigTask.h"
 
 #include "Common/Device/DeviceDocument.h"
+#include "Common/Device/DeviceXml.h"
 
 #include <json/json.h>
 
@@ -29,18 +30,25 @@ DeviceApiReply OrdalConfigTask::request(int userId, const QByteArray &requestLin
     return DeviceApiRequest::send(userId, requestLine, body, m_options);
 }
 
+int OrdalConfigTask::outcome(const DeviceApiReply &reply)
+{
+    // A device may answer with a status document instead of carrying the request out.
+    return reply.error ? reply.error : DeviceXml::responseStatusError(reply.document);
+}
+
 int OrdalConfigTask::rewrite(int userId, const QString &path, int item,
                              const std::function<int(const QByteArray &read, QByteArray &write)> &patch)
 {
     const QByteArray resource = "/ORDAL/" + path.toUtf8();
+    // A refused read would be patched and written over the device's document.
     const DeviceApiReply read = request(userId, "GET " + resource);
-    int code = read.error;
+    int code = outcome(read);
     QByteArray body;
     if (code == 0)
         code = patch(read.document, body);
     if (code == 0) {
         const DeviceApiReply written = request(userId, "PUT " + resource, body);
-        code = written.error;
+        code = outcome(written);
         qDebug().noquote() << "PUT" << resource << (code == 0 ? "true" : "false");
     } else {
         qDebug().noquote() << "GET" << resource << "failed, not written:" << code;

@@ -17,7 +17,8 @@ namespace CorvexPlugin {
 // Base of the access-control and intercom tasks: each device document is read, patched through the XML tree or
 // jsoncpp and written back whole, with one result row per document. A read that fails, comes back empty or does
 // not parse is not followed by a write: the row then carries the read's error (or CodeBadReply), so a device
-// never receives an empty document in place of its configuration.
+// never receives an empty document in place of its configuration. A read or write the device answers with a
+// ResponseStatus other than OK has failed (30000 + the status): nothing is written after such a read.
 class OrdalConfigTask : public DeviceTask
 {
     Q_OBJECT
@@ -36,6 +37,8 @@ protected:
 
     // One device-API request; a body over the limit is refused with CodeRequestTooLarge and not sent.
     DeviceApiReply request(int userId, const QByteArray &requestLine, const QByteArray &body = QByteArray()) const;
+    // The request's error; for a reply that is a ResponseStatus other than OK, 30000 + its status.
+    static int outcome(const DeviceApiReply &reply);
 
     // Reads "GET /ORDAL/<path>", patches and writes "PUT /ORDAL/<path>"; reports `item` once. Returns the code.
     // Any XML root is patched and written back in the encoding it was read in; one that cannot be written within

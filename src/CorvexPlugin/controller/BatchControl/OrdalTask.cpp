@@ -17,8 +17,9 @@ void OrdalTask::execute()
     // The body may carry passwords or keys: only its length is logged.
     qDebug().noquote() << "device-API request" << m_requestLine << "body bytes:" << body.size();
     const DeviceApiReply reply = request(login.userId(), m_requestLine.toUtf8(), body);
-    qDebug().noquote() << "device-API request" << (reply.ok() ? "true" : "false");
-    reportItem(ItemOrdal, reply.error);
+    const int code = outcome(reply);
+    qDebug().noquote() << "device-API request" << (code == 0 ? "true" : "false");
+    reportItem(ItemOrdal, code);
 }
 
 } // namespace CorvexPlugin

@@ -5,7 +5,7 @@
 namespace CorvexPlugin {
 
 // The free-form device-API request: sends the request line and body the user typed, unchanged, to one device
-// and reports one row for item 12.
+// and reports one row for item 12, a failure where the device answers with a ResponseStatus other than OK.
 class OrdalTask : public OrdalConfigTask
 {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "BoundedXmlReader.h"
 #include "kalui/XmlNamespace.h"
 
+#include <QDebug>
 #include <QDomDocument>
 #include <QTextCodec>
 #include <QXmlStreamReader>
@@ -57,6 +58,13 @@ bool findLists(const QByteArray &document, const QString &encoding, QVector<Foun
     if (!codec)
         return false;
     const QString text = codec->toUnicode(document);
+    // Every byte but the lists goes back as it came: a lenient read's raw control character would go back too.
+    const int forbidden = BoundedXmlReader::firstForbidden(text);
+    if (forbidden >= 0) {
+        qDebug().noquote() << "overlay document not written: holds"
+                           << BoundedXmlReader::codePointName(uint(forbidden)) + ", a character XML does not allow";
+        return false;
+    }
     // The stream reader takes XML 1.0 alone; the declaration says nothing the decoded text needs.
     int start = 0;
     if (text.startsWith(QLatin1String("<?xml")) && text.size() > 5 && text.at(5).isSpace())

@@ -309,10 +309,9 @@ GenericDS GenericDS::findChild(const QString &name) const
         return GenericDS();
     // The element's own child wins wherever it stands among its siblings: the order never decides between the two
     // rules.
-    const QString space = XmlNamespace::of(m_node);
     QDomElement asWritten;
     for (QDomElement child = m_node.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        if (XmlNamespace::localName(child.tagName()) == name && XmlNamespace::of(child) == space)
+        if (XmlNamespace::localName(child.tagName()) == name && XmlNamespace::sameNamespace(child, m_node))
             return GenericDS(*this, child);
         if (asWritten.isNull() && child.tagName() == name)
             asWritten = child;

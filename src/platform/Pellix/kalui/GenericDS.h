@@ -64,9 +64,10 @@ public:
     GenericDS GetChildByName(const QString &name) const;
     bool hasChild(const QString &name) const;
     // The first child element of local name `name` in this element's namespace, whatever prefix it is written with
-    // (a device may write its namespace as the default one or under a prefix); where there is none, the first one
-    // named `name` as written; empty for neither. A child of that local name in another namespace, or in none, is
-    // another element: it is taken only where this element holds none of its own, whatever the children's order.
+    // (a device may write its namespace as the default one or under a prefix; a prefix declared nowhere names a
+    // namespace known by that prefix alone); where there is none, the first one named `name` as written; empty for
+    // neither. A child of that local name in another namespace, or in none, is another element: it is taken only
+    // where this element holds none of its own, whatever the children's order.
     GenericDS findChild(const QString &name) const;
     // Appends a new child element (making it the root when the tree is empty); an empty tree when the child
     // would lie deeper than the reader's depth limit.

@@ -108,19 +108,6 @@ bool holdsTextBesideElements(const QDomElement &element)
     return false;
 }
 
-// The first character of the text XML does not allow (half of a surrogate pair among them); -1 for none.
-int firstForbidden(const QString &text)
-{
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
-        else if (c.isSurrogate() || !BoundedXmlReader::isXmlCharacter(c.unicode()))
-            return c.unicode();
-    }
-    return -1;
-}
-
 // The notations, then the entities, of a document type in name order, those of one name in the order they were
 // read. Taken from its children: the DOM also keeps them in a hash, whose order changes from process to process and
 // which it walks from the start for each index.
@@ -424,7 +411,7 @@ bool XmlTreeWriter::write(const QDomDocument &document, int indent, const QTextC
     if (writer.overflowed())
         return false;
     // Wherever it stands: in a value, a name, a comment, an instruction or a text section.
-    const int refused = firstForbidden(writer.m_text);
+    const int refused = BoundedXmlReader::firstForbidden(writer.m_text);
     if (refused >= 0) {
         if (forbidden)
             *forbidden = refused;
