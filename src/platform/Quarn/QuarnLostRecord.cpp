@@ -54,6 +54,12 @@ void QuarnLostRecord::Blocks::zero()
         std::memset(static_cast<void *>(m_blocks), 0, m_count * sizeof(Block));
 }
 
+QuarnLostRecord::Filters::Filters(size_t count)
+    : alone(count)
+    , grouped(count)
+{
+}
+
 QuarnLostRecord::QuarnLostRecord()
     : m_digest(EVP_MD_fetch(nullptr, "SHA256", nullptr))
     , m_context(EVP_MD_CTX_new())
@@ -83,7 +89,7 @@ void QuarnLostRecord::setLimits(Clock::duration offline, size_t capacity, size_t
 void QuarnLostRecord::clear()
 {
     for (Epoch &epoch : m_epochs) {
-        epoch.blocks = Blocks();
+        epoch.filters = Filters();
         epoch.groups.clear();
     }
     m_failed = false;
@@ -103,12 +109,12 @@ bool QuarnLostRecord::hear(bool isSerial, const std::string &name, const std::st
         return false;
     if (!epoch) {
         epoch = &open(now, at);
-        insert(epoch->blocks, inGroup(named, at));
+        insertName(epoch->filters, named, at);
     }
     const Entry keyEntry = isSerial ? Entry::KeyWithSerial : Entry::KeyWithMac;
-    insertKey(epoch->blocks, hash(keyEntry, key), at);
+    insertKey(epoch->filters, hash(keyEntry, key), at);
     if (held)
-        insertKey(epoch->blocks, hash(keyEntry, *held), at);
+        insertKey(epoch->filters, hash(keyEntry, *held), at);
     keep(*epoch, at, now);
     return dropped && !lostBefore;
 }
@@ -118,9 +124,9 @@ bool QuarnLostRecord::holdsName(bool isSerial, const std::string &name, Clock::t
     if (!anyLive(now))
         return false;
     const size_t at = group(isSerial, name);
-    const Hash named = inGroup(hash(isSerial ? Entry::Serial : Entry::Mac, name), at);
+    const Hash named = hash(isSerial ? Entry::Serial : Entry::Mac, name);
     return m_failed || std::any_of(m_epochs.begin(), m_epochs.end(), [&](const Epoch &epoch) {
-               return live(epoch, at, now) && contains(epoch.blocks, named);
+               return live(epoch, at, now) && containsName(epoch.filters, named, at);
            });
 }
 
@@ -131,16 +137,9 @@ bool QuarnLostRecord::holdsKey(bool withSerial, const std::string &key, Clock::t
     const Hash hashed = hash(withSerial ? Entry::KeyWithSerial : Entry::KeyWithMac, key);
     if (m_failed)
         return true;
-    // Found alone first: only then the groups it may be held for, which are many lookups.
-    for (const Epoch &epoch : m_epochs) {
-        if (!live(epoch, now) || !contains(epoch.blocks, hashed))
-            continue;
-        for (size_t at = 0; at < kGroups; ++at) {
-            if (live(epoch, at, now) && contains(epoch.blocks, inGroup(hashed, at)))
-                return true;
-        }
-    }
-    return false;
+    return std::any_of(m_epochs.begin(), m_epochs.end(), [&](const Epoch &epoch) {
+        return live(epoch, now) && containsKey(epoch.filters, hashed, [&](size_t at) { return live(epoch, at, now); });
+    });
 }
 
 size_t QuarnLostRecord::group(bool isSerial, const std::string &name)
@@ -156,7 +155,7 @@ size_t QuarnLostRecord::group(bool isSerial, const std::string &name)
 
 std::vector<bool> QuarnLostRecord::covers(const std::vector<Put> &put, const Entries &asked) const
 {
-    Blocks blocks(m_blocks);
+    Filters filters(m_blocks);
     std::vector<bool> used(kGroups);
     for (const Put &entry : put) {
         const bool isName = entry.entry == Entry::Serial || entry.entry == Entry::Mac;
@@ -164,21 +163,17 @@ std::vector<bool> QuarnLostRecord::covers(const std::vector<Put> &put, const Ent
         const size_t at = group(withSerial, isName ? entry.text : entry.with);
         used[at] = true;
         if (isName)
-            insert(blocks, inGroup(hash(entry.entry, entry.text), at));
+            insertName(filters, hash(entry.entry, entry.text), at);
         else
-            insertKey(blocks, hash(entry.entry, entry.text), at);
+            insertKey(filters, hash(entry.entry, entry.text), at);
     }
     std::vector<bool> held;
     for (const auto &[entry, text] : asked) {
         const Hash hashed = hash(entry, text);
-        if (entry == Entry::Serial || entry == Entry::Mac) {
-            held.push_back(contains(blocks, inGroup(hashed, group(entry == Entry::Serial, text))));
-            continue;
-        }
-        bool found = false;
-        for (size_t at = 0; at < kGroups && !found && contains(blocks, hashed); ++at)
-            found = used[at] && contains(blocks, inGroup(hashed, at));
-        held.push_back(found);
+        if (entry == Entry::Serial || entry == Entry::Mac)
+            held.push_back(containsName(filters, hashed, group(entry == Entry::Serial, text)));
+        else
+            held.push_back(containsKey(filters, hashed, [&](size_t at) { return bool(used[at]); }));
     }
     return held;
 }
@@ -187,7 +182,8 @@ size_t QuarnLostRecord::bytes() const
 {
     size_t total = 0;
     for (const Epoch &epoch : m_epochs)
-        total += epoch.blocks.size() * sizeof(Block) + epoch.groups.size() * sizeof(Group);
+        total += (epoch.filters.alone.size() + epoch.filters.grouped.size()) * sizeof(Block)
+            + epoch.groups.size() * sizeof(Group);
     return total;
 }
 
@@ -250,16 +246,39 @@ void QuarnLostRecord::insert(Blocks &blocks, Hash hash)
         words[bit / 64] |= uint64_t(1) << (bit % 64);
 }
 
-void QuarnLostRecord::insertKey(Blocks &blocks, Hash hash, size_t group)
+void QuarnLostRecord::insertName(Filters &filters, Hash hash, size_t group)
 {
-    insert(blocks, hash);
-    insert(blocks, inGroup(hash, group));
+    insert(filters.alone, inGroup(hash, group));
+}
+
+bool QuarnLostRecord::containsName(const Filters &filters, Hash hash, size_t group)
+{
+    return contains(filters.alone, inGroup(hash, group));
+}
+
+void QuarnLostRecord::insertKey(Filters &filters, Hash hash, size_t group)
+{
+    insert(filters.alone, hash);
+    insert(filters.grouped, inGroup(hash, group));
+}
+
+template <typename Kept>
+bool QuarnLostRecord::containsKey(const Filters &filters, Hash hash, Kept kept)
+{
+    // Found alone first: only then the groups it may be held for, which are many lookups.
+    if (!contains(filters.alone, hash))
+        return false;
+    for (size_t at = 0; at < kGroups; ++at) {
+        if (kept(at) && contains(filters.grouped, inGroup(hash, at)))
+            return true;
+    }
+    return false;
 }
 
 bool QuarnLostRecord::live(const Epoch &epoch, Clock::time_point now) const
 {
     // To the bound itself, as a serial or MAC silent for exactly the offline time still holds its keys.
-    return !epoch.blocks.empty() && now - epoch.heard <= m_offline;
+    return !epoch.filters.alone.empty() && now - epoch.heard <= m_offline;
 }
 
 bool QuarnLostRecord::live(const Epoch &epoch, size_t group, Clock::time_point now) const
@@ -277,10 +296,9 @@ bool QuarnLostRecord::anyLive(Clock::time_point now) const
 
 QuarnLostRecord::Epoch *QuarnLostRecord::home(Hash named, size_t group, Clock::time_point now)
 {
-    const Hash held = inGroup(named, group);
     Epoch *home = nullptr;
     for (Epoch &epoch : m_epochs) {
-        if (live(epoch, group, now) && contains(epoch.blocks, held)) {
+        if (live(epoch, group, now) && containsName(epoch.filters, named, group)) {
             keep(epoch, group, now);
             home = home ? home : &epoch;
         }
@@ -300,10 +318,12 @@ QuarnLostRecord::Epoch &QuarnLostRecord::open(Clock::time_point now, size_t grou
         return *newest;
     for (Epoch &epoch : m_epochs) {
         if (!live(epoch, now)) {
-            if (epoch.blocks.size() == m_blocks)
-                epoch.blocks.zero();
-            else
-                epoch.blocks = Blocks(m_blocks);
+            if (epoch.filters.alone.size() == m_blocks) {
+                epoch.filters.alone.zero();
+                epoch.filters.grouped.zero();
+            } else {
+                epoch.filters = Filters(m_blocks);
+            }
             epoch.groups.assign(kGroups, Group());
             epoch.opened = now;
             epoch.heard = now;

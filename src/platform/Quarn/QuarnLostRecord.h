@@ -100,9 +100,18 @@ private:
         bool used = false;
         Clock::time_point heard; // last carried any of its serials and MACs
     };
+    // Serials and MACs (each for its group) and keys alone in one filter, keys for a group in another: a key goes in
+    // twice without filling the first any faster.
+    struct Filters
+    {
+        Filters() = default;
+        explicit Filters(size_t count);
+        Blocks alone;
+        Blocks grouped;
+    };
     struct Epoch
     {
-        Blocks blocks; // none until first opened
+        Filters filters; // none until first opened
         std::vector<Group> groups;
         Clock::time_point opened;
         Clock::time_point heard; // last carried any of its serials and MACs
@@ -113,8 +122,13 @@ private:
     static Hash inGroup(Hash hash, size_t group);
     static bool contains(const Blocks &blocks, Hash hash);
     static void insert(Blocks &blocks, Hash hash);
+    static void insertName(Filters &filters, Hash hash, size_t group);
+    static bool containsName(const Filters &filters, Hash hash, size_t group);
     // A key goes in twice: alone, so that a key never put in is found as rarely as anything else, and for its group.
-    static void insertKey(Blocks &blocks, Hash hash, size_t group);
+    static void insertKey(Filters &filters, Hash hash, size_t group);
+    // Whether key is held for any of the groups kept.
+    template <typename Kept>
+    static bool containsKey(const Filters &filters, Hash hash, Kept kept);
     bool live(const Epoch &epoch, Clock::time_point now) const;
     bool live(const Epoch &epoch, size_t group, Clock::time_point now) const;
     bool anyLive(Clock::time_point now) const;
