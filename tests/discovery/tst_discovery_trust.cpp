@@ -6,8 +6,9 @@
 //   holds that key alone (by MAC the same way round, MACs in any letter case); it goes where that pair last spoke;
 // - a serial's or MAC's keys are all those heard for it, whether the table had room for them or not: a table short
 //   of room never trusts a key the rule refuses;
-// - it refuses as crowded only a serial or MAC that lacked room, or one whose key was heard with one of the other
-//   kind that did: every other device is decided as with room, whatever else lacked room;
+// - it refuses as crowded only a serial or MAC that lacked room since it was last silent for the offline time, or one
+//   whose key was heard with one of the other kind that did since then: every other device is decided as with room,
+//   whatever else lacked room or still does;
 // - pairs first heard while a locate listens, or before the answers to the inquiry after a clear-up are in (however
 //   late that inquiry leaves), count only from then.
 // First the table alone on a clock of the test's own: thousands of runs of announces, copies, keys falling silent
