@@ -196,19 +196,25 @@ public:
         return expected;
     }
     // What lacks room, and what the record may count so by collision: a serial or MAC that lacked room since the
-    // clear-up in the group of one that lacks room now, or that a record holding all that would hold, is taken as
-    // lacking, with every key heard with it since the clear-up, and so on. A record of test size also holds what
-    // lacked room before (what it held stays in its filters): smallRecord takes all of that as lacking from the start.
+    // clear-up in the group of another that did (the one may be kept while the other is heard, and then while it is
+    // heard itself), or that a record holding all that would hold, is taken as lacking, with every key heard with it
+    // since the clear-up, and so on. A record of test size also holds what lacked room before (what it held stays in
+    // its filters): smallRecord takes all of that as lacking from the start.
     std::vector<Put> reachOfCollisions(const QuarnLostRecord &record, Clock::time_point now, bool smallRecord) const
     {
         std::vector<Put> reached = lacking(now, smallRecord);
         const std::vector<Put> ever = lacking(now, true);
         std::set<std::pair<bool, std::string>> names;
-        std::set<size_t> groups;
+        std::map<size_t, std::set<std::pair<bool, std::string>>> groups; // of what lacked room or is taken so
+        for (const Put &put : ever) {
+            if (put.entry == Entry::Serial || put.entry == Entry::Mac)
+                groups[QuarnLostRecord::group(put.entry == Entry::Serial, put.text)].emplace(put.entry == Entry::Serial,
+                                                                                             put.text);
+        }
         const auto reach = [&](bool isSerial, const std::string &name, const std::vector<Put> &from) {
             if (!names.emplace(isSerial, name).second)
                 return false;
-            groups.insert(QuarnLostRecord::group(isSerial, name));
+            groups[QuarnLostRecord::group(isSerial, name)].emplace(isSerial, name);
             for (const Put &put : from) {
                 if (put.with == name && (put.entry == Entry::Serial || put.entry == Entry::KeyWithSerial) == isSerial)
                     reached.push_back(put);
@@ -230,10 +236,8 @@ public:
             for (size_t i = 0; i < asked.size(); ++i) {
                 const bool isSerial = asked[i].first == Entry::Serial;
                 const std::string &name = asked[i].second;
-                const bool lackedOnce = std::any_of(ever.begin(), ever.end(), [&](const Put &put) {
-                    return put.entry == asked[i].first && put.text == name;
-                });
-                const bool grouped = lackedOnce && groups.count(QuarnLostRecord::group(isSerial, name)) > 0;
+                const auto &group = groups[QuarnLostRecord::group(isSerial, name)];
+                const bool grouped = group.count({isSerial, name}) > 0 && group.size() > 1;
                 if ((held[i] || grouped) && reach(isSerial, name, allKeys(isSerial, name)))
                     grew = true;
             }
