@@ -204,7 +204,12 @@ public:
     {
         std::vector<Put> reached = lacking(now, smallRecord);
         const std::vector<Put> ever = lacking(now, true);
-        std::set<std::pair<bool, std::string>> names;
+        std::set<std::pair<bool, std::string>> lackingNow;
+        for (const Put &put : reached) {
+            if (put.entry == Entry::Serial || put.entry == Entry::Mac)
+                lackingNow.emplace(put.entry == Entry::Serial, put.text);
+        }
+        std::set<std::pair<bool, std::string>> names; // taken with every key heard with them since the clear-up
         std::map<size_t, std::set<std::pair<bool, std::string>>> groups; // of what lacked room or is taken so
         for (const Put &put : ever) {
             if (put.entry == Entry::Serial || put.entry == Entry::Mac)
@@ -221,10 +226,6 @@ public:
             }
             return true;
         };
-        for (const Put &put : std::vector<Put>(reached)) {
-            if (put.entry == Entry::Serial || put.entry == Entry::Mac)
-                reach(put.entry == Entry::Serial, put.text, {});
-        }
         for (bool grew = true; grew;) {
             grew = false;
             QuarnLostRecord::Entries asked;
@@ -238,7 +239,8 @@ public:
                 const std::string &name = asked[i].second;
                 const auto &group = groups[QuarnLostRecord::group(isSerial, name)];
                 const bool grouped = group.count({isSerial, name}) > 0 && group.size() > 1;
-                if ((held[i] || grouped) && reach(isSerial, name, allKeys(isSerial, name)))
+                const bool collided = held[i] && lackingNow.count({isSerial, name}) == 0;
+                if ((collided || grouped) && reach(isSerial, name, allKeys(isSerial, name)))
                     grew = true;
             }
         }
