@@ -6,8 +6,9 @@
 //   holds that key alone (by MAC the same way round, MACs in any letter case); it goes where that pair last spoke;
 // - a serial's or MAC's keys are all those heard for it, whether the table had room for them or not: a table short
 //   of room never trusts a key the rule refuses;
-// - it refuses as crowded only a serial or MAC that lacked room, or one whose key was heard with one of the other
-//   kind that did: every other device is decided as with room, whatever else lacked room;
+// - it refuses as crowded only a serial or MAC that lacked room since it was last silent for the offline time, or one
+//   whose key was heard with one of the other kind that did since then: every other device is decided as with room,
+//   whatever else lacked room or still does;
 // - pairs first heard while a locate listens, or before the answers to the inquiry after a clear-up are in (however
 //   late that inquiry leaves), count only from then.
 // First the table alone on a clock of the test's own: thousands of runs of announces, copies, keys falling silent
@@ -69,12 +70,14 @@ int keyNumber(const std::string &text)
 
 using Entry = QuarnLostRecord::Entry;
 using Item = std::pair<Entry, std::string>;
+using Put = QuarnLostRecord::Put;
 
 // What the document promises, worked out from every datagram heard since the last clear-up (never from a table):
 // a serial's or MAC's keys are those of every datagram that carried it since it was last silent for longer than the
 // offline time, whether the table had room for them or not. A bounded table never trusts what the promise refuses.
-// It may refuse as crowded only what lacked room: a serial or MAC whose pair found no room, or a key heard with one
-// (in the same run, or any time after); everything else it decides exactly as the promise does.
+// It may refuse as crowded only what lacks room: a serial or MAC whose pair found no room since it was last silent for
+// longer than the offline time, or a key heard with one since then; everything else it decides exactly as the promise
+// does.
 class Promise
 {
 public:
@@ -104,17 +107,42 @@ public:
         m_carried.clear();
         m_names = {};
         m_known.clear();
-        m_lacked.clear();
         m_settleUntil = settleUntil;
     }
     // The inquiry after a clear-up has left: pairs count from its answers on, however long before they were heard.
     void settleFrom(Clock::time_point then) { m_settleUntil = then; }
     // Whether a pair has found no room since the last clear-up. The table holds the pairs of the datagrams that
     // found room (a new pair while fewer than its bound are held, first come first held), and these only.
-    bool lost() const { return !m_lacked.empty(); }
-    // What lacked room since the last clear-up, as the record of it names them: the serials and MACs that lost a
-    // pair, and the keys heard with them (in the run of the loss, or any time after).
-    const std::set<Item> &lacked() const { return m_lacked; }
+    bool lost() const
+    {
+        return std::any_of(m_heard.begin(), m_heard.end(), [](const Datagram &d) { return !d.held[0] || !d.held[1]; });
+    }
+    // What lacks room now, as the record of it names them: each serial or MAC that lost a pair since it was last
+    // silent for longer than the offline time, and every key heard with it since then, each with the serial or MAC it
+    // went with. With ever, what lacked room at any time since the last clear-up: a serial or MAC with every key
+    // heard with it since then.
+    std::vector<Put> lacking(Clock::time_point now, bool ever = false) const
+    {
+        std::vector<Put> lacking;
+        for (bool isSerial : {true, false}) {
+            const size_t k = isSerial ? 0 : 1;
+            for (const std::string &name : names(isSerial)) {
+                std::vector<const Datagram *> run = runOf(isSerial, name, now);
+                if (ever) {
+                    run.clear();
+                    for (size_t index : m_carried.at({isSerial, name}))
+                        run.push_back(&m_heard[index]);
+                }
+                if (std::all_of(run.begin(), run.end(), [&](const Datagram *d) { return d->held[k]; }))
+                    continue;
+                lacking.push_back({isSerial ? Entry::Serial : Entry::Mac, name, name});
+                for (const Datagram *datagram : run)
+                    lacking.push_back(
+                        {isSerial ? Entry::KeyWithSerial : Entry::KeyWithMac, keyText(datagram->key), name});
+            }
+        }
+        return lacking;
+    }
     void hear(const std::string &serial, const std::string &mac, int key, int from, Clock::time_point at,
               Clock::time_point settled)
     {
@@ -132,7 +160,6 @@ public:
             } else
                 m_heard.back().held[1] = held;
             m_known.clear();
-            noteLack(isSerial, name, key, held, at);
         }
     }
     Expected expect(bool bySerial, const std::string &target, Clock::time_point now) const
@@ -168,23 +195,52 @@ public:
         expected.kind = expected.settled > now ? Settling : Trusted;
         return expected;
     }
-    // What lacked room, and what a record that holds it may count so by collision: a serial or MAC it holds though it
-    // never lacked room is taken as lost, with every key heard with it, and so on.
-    std::set<Item> reachOfCollisions(const QuarnLostRecord &record) const
+    // What lacks room, and what the record may count so by collision: a serial or MAC that lacked room since the
+    // clear-up in the group of another that did (the one may be kept while the other is heard, and then while it is
+    // heard itself), or that a record holding all that would hold, is taken as lacking, with every key heard with it
+    // since the clear-up, and so on. A record of test size also holds what lacked room before (what it held stays in
+    // its filters): smallRecord takes all of that as lacking from the start.
+    std::vector<Put> reachOfCollisions(const QuarnLostRecord &record, Clock::time_point now, bool smallRecord) const
     {
-        std::set<Item> reached = m_lacked;
+        std::vector<Put> reached = lacking(now, smallRecord);
+        const std::vector<Put> ever = lacking(now, true);
+        std::set<std::pair<bool, std::string>> lackingNow;
+        for (const Put &put : reached) {
+            if (put.entry == Entry::Serial || put.entry == Entry::Mac)
+                lackingNow.emplace(put.entry == Entry::Serial, put.text);
+        }
+        std::set<std::pair<bool, std::string>> names; // taken with every key heard with them since the clear-up
+        std::map<size_t, std::set<std::pair<bool, std::string>>> groups; // of what lacked room or is taken so
+        for (const Put &put : ever) {
+            if (put.entry == Entry::Serial || put.entry == Entry::Mac)
+                groups[QuarnLostRecord::group(put.entry == Entry::Serial, put.text)].emplace(put.entry == Entry::Serial,
+                                                                                             put.text);
+        }
+        const auto reach = [&](bool isSerial, const std::string &name, const std::vector<Put> &from) {
+            if (!names.emplace(isSerial, name).second)
+                return false;
+            groups[QuarnLostRecord::group(isSerial, name)].emplace(isSerial, name);
+            for (const Put &put : from) {
+                if (put.with == name && (put.entry == Entry::Serial || put.entry == Entry::KeyWithSerial) == isSerial)
+                    reached.push_back(put);
+            }
+            return true;
+        };
         for (bool grew = true; grew;) {
             grew = false;
-            std::vector<Item> names;
-            for (const Datagram &datagram : m_heard) {
-                names.emplace_back(Entry::Serial, datagram.serial);
-                names.emplace_back(Entry::Mac, datagram.mac);
+            QuarnLostRecord::Entries asked;
+            for (bool isSerial : {true, false}) {
+                for (const std::string &name : this->names(isSerial))
+                    asked.emplace_back(isSerial ? Entry::Serial : Entry::Mac, name);
             }
-            const std::vector<bool> held = record.covers({reached.begin(), reached.end()}, names);
-            for (size_t i = 0; i < names.size(); ++i) {
-                const Item key{names[i].first == Entry::Serial ? Entry::KeyWithSerial : Entry::KeyWithMac,
-                               keyText(m_heard[i / 2].key)};
-                if (held[i] && reached.insert(key).second)
+            const std::vector<bool> held = record.covers(reached, asked);
+            for (size_t i = 0; i < asked.size(); ++i) {
+                const bool isSerial = asked[i].first == Entry::Serial;
+                const std::string &name = asked[i].second;
+                const auto &group = groups[QuarnLostRecord::group(isSerial, name)];
+                const bool grouped = group.count({isSerial, name}) > 0 && group.size() > 1;
+                const bool collided = held[i] && lackingNow.count({isSerial, name}) == 0;
+                if ((collided || grouped) && reach(isSerial, name, allKeys(isSerial, name)))
                     grew = true;
             }
         }
@@ -267,19 +323,13 @@ private:
         m_known.emplace(std::make_tuple(isSerial, name, heldOnly), keys);
         return keys;
     }
-    // A serial or MAC lacks room from its first lost pair on; every key heard with it then, and every key of the run
-    // it lost a pair in, counts as heard with one that lacked room.
-    void noteLack(bool isSerial, const std::string &name, int key, bool held, Clock::time_point at)
+    // The serial or MAC with every key heard with it since the clear-up.
+    std::vector<Put> allKeys(bool isSerial, const std::string &name) const
     {
-        const Item named{isSerial ? Entry::Serial : Entry::Mac, name};
-        const Entry keyEntry = isSerial ? Entry::KeyWithSerial : Entry::KeyWithMac;
-        if (!held) {
-            m_lacked.insert(named);
-            for (const Datagram *datagram : runOf(isSerial, name, at))
-                m_lacked.emplace(keyEntry, keyText(datagram->key));
-        }
-        if (m_lacked.count(named))
-            m_lacked.emplace(keyEntry, keyText(key));
+        std::vector<Put> keys{{isSerial ? Entry::Serial : Entry::Mac, name, name}};
+        for (size_t index : m_carried.at({isSerial, name}))
+            keys.push_back({isSerial ? Entry::KeyWithSerial : Entry::KeyWithMac, keyText(m_heard[index].key), name});
+        return keys;
     }
     const std::set<std::string> &names(bool isSerial) const { return m_names[isSerial ? 0 : 1]; }
     size_t pairsHeld(Clock::time_point now) const
@@ -295,7 +345,6 @@ private:
     Clock::duration m_offline;
     size_t m_maxPairs;
     std::vector<Datagram> m_heard;
-    std::set<Item> m_lacked;
     Clock::time_point m_settleUntil;
     std::map<std::pair<bool, std::string>, std::vector<size_t>> m_carried; // the datagrams each serial, MAC was in
     std::array<std::set<std::string>, 2> m_names;                          // serials, MACs heard since the clear-up
@@ -304,22 +353,27 @@ private:
 };
 
 // Whether refusing as crowded where the promise expects otherwise is what the document allows: the target or its key
-// lacked room. A record of test size also holds, now and then, what never lacked room: such a collision is allowed
-// too (and counted apart) when the record, had everything that lacked room been put into it at once, would hold it,
-// or a key heard with a serial or MAC it would hold so.
+// lacks room now. The record also holds, now and then, what does not: such a collision is allowed too (and counted
+// apart) when the record, had everything that lacks room been put into it at once, would hold it, or a key heard with
+// a serial or MAC it would hold so; serials and MACs of one group leave together, so one that lacked room is held
+// while another of its group lacks room. A record of test size, whose filters are full of what lacked room before, is
+// taken to hold all of it.
 enum class Crowding { No, Lacked, Collision };
 
-Crowding crowding(const Promise &promise, const QuarnLostRecord *record, bool bySerial, const std::string &target,
-                  const Promise::Expected &expected)
+Crowding crowding(const Promise &promise, const QuarnLostRecord *record, bool smallRecord, bool bySerial,
+                  const std::string &target, const Promise::Expected &expected, Clock::time_point now)
 {
     const std::vector<Item> causes = promise.refusalCauses(bySerial, target, expected);
-    const std::set<Item> &lacked = promise.lacked();
-    if (std::any_of(causes.begin(), causes.end(), [&](const Item &cause) { return lacked.count(cause) > 0; }))
+    const std::vector<Put> lacking = promise.lacking(now);
+    const auto lacks = [&](const Item &cause) {
+        return std::any_of(lacking.begin(), lacking.end(),
+                           [&](const Put &put) { return put.entry == cause.first && put.text == cause.second; });
+    };
+    if (std::any_of(causes.begin(), causes.end(), lacks))
         return Crowding::Lacked;
     if (!record)
         return Crowding::No;
-    const std::set<Item> reached = promise.reachOfCollisions(*record);
-    const std::vector<bool> held = record->covers({reached.begin(), reached.end()}, causes);
+    const std::vector<bool> held = record->covers(promise.reachOfCollisions(*record, now, smallRecord), causes);
     return std::find(held.begin(), held.end(), true) != held.end() ? Crowding::Collision : Crowding::No;
 }
 
@@ -409,6 +463,10 @@ struct Reach
 
 const std::vector<std::string> kFillSerials{"QTFILL01", "QTFILL02", "QTFLOOD1"};
 const std::vector<std::string> kFillMacs{"02:ff:00:00:00:01", "02:ff:00:00:00:02", "02:fe:00:00:00:01"};
+// Serials and MACs a device's key comes back with, after it fell silent while a serial or MAC it was heard with goes
+// on.
+const std::vector<std::string> kNewSerials{"QTNEW01", "QTNEW02"};
+const std::vector<std::string> kNewMacs{"02:cc:00:00:00:01", "02:cc:00:00:00:02"};
 
 // One run on the test's clock; false with what differed. recordBits: the size of the table's record of what lacked
 // room (0: as the table sizes it).
@@ -473,8 +531,14 @@ bool runOnClock(unsigned seed, size_t maxPairs, size_t recordBits, Reach &reach,
             inquiryAwaited = false;
             story += " | inquiry";
         } else if (event < 12) {
-            // A locate: an answer whose pairs count from the end of its listening.
+            // A locate: an answer whose pairs count from the end of its listening; now and then a device's key under
+            // a serial or MAC of its own.
             Speaker answer{kSerials[size_t(pick(3))], kMacs[size_t(pick(5))], pick(4), pick(4), 0, false};
+            const int own = pick(6);
+            if (own == 0)
+                answer.serial = kNewSerials[size_t(pick(2))];
+            else if (own == 1)
+                answer.mac = kNewMacs[size_t(pick(2))];
             send(answer, now + Ms(pick(800)));
         } else if (event < 22) {
             Speaker &speaker = speakers[size_t(pick(int(speakers.size())))];
@@ -491,8 +555,8 @@ bool runOnClock(unsigned seed, size_t maxPairs, size_t recordBits, Reach &reach,
             }
         }
         for (bool bySerial : {true, false}) {
-            for (const auto *targets :
-                 bySerial ? std::array{&kSerials, &kFillSerials} : std::array{&kMacs, &kFillMacs}) {
+            for (const auto *targets : bySerial ? std::array{&kSerials, &kFillSerials, &kNewSerials}
+                                                : std::array{&kMacs, &kFillMacs, &kNewMacs}) {
                 for (const std::string &target : *targets) {
                     const Promise::Expected expected = promise.expect(bySerial, target, now);
                     const Promise::Expected got = verdictOf(table, bySerial, target, now);
@@ -506,7 +570,8 @@ bool runOnClock(unsigned seed, size_t maxPairs, size_t recordBits, Reach &reach,
                     if (allowed && got.kind == Promise::Trusted && promise.lost())
                         ++reach.trustedBesideALack;
                     if (!allowed && got.kind == Promise::Crowded) {
-                        const Crowding why = crowding(promise, &table.record(), bySerial, target, expected);
+                        const Crowding why = crowding(promise, &table.record(), recordBits > 0, bySerial, target,
+                                                      expected, now);
                         allowed = why != Crowding::No;
                         reach.crowded += why == Crowding::Lacked ? 1 : 0;
                         reach.collisions += why == Crowding::Collision ? 1 : 0;
@@ -768,6 +833,8 @@ private slots:
     void aFloodLeavesTheDevicesHeardBeforeTrusted();
     void aKeyHeardWithALostSerialIsLostForItsMacs();
     void aLostNameThatLeftFreesItsKey();
+    void whatLackedRoomLeavesWithItsOwnSilence_data();
+    void whatLackedRoomLeavesWithItsOwnSilence();
     void requestsKeepTheRule_data();
     void requestsKeepTheRule();
 
@@ -1107,6 +1174,80 @@ void TestDiscoveryTrust::aLostNameThatLeftFreesItsKey()
     }
 }
 
+void TestDiscoveryTrust::whatLackedRoomLeavesWithItsOwnSilence_data()
+{
+    QTest::addColumn<bool>("copy"); // a copy of the device's key lacks room, else the device itself
+    QTest::newRow("the device answered while the table was full") << false;
+    QTest::newRow("a copy of its key found no room") << true;
+}
+
+// A table of 4 devices (16 pairs) holds devices 0 to 4 (with the device itself when a copy lacks room); a junk serial
+// and MAC come with 20 new keys at once, then one of theirs every 0.7 offline times for 30 offline times: the table is
+// full and the junk lacks room. Then the device answers (it finds no room, so it is refused while it is heard), or a
+// copy of its key is heard under a serial and MAC of its own (they find no room, so the device's key is refused by
+// serial and by MAC). Devices 3 and 4 fall silent, and so does the device (it reboots) or the copy. Once that has
+// been silent for the offline time it has left, although the junk that lacked room at the same moment goes on: the
+// device, back from its reboot or heard all along, is trusted by serial and by MAC, at once and to the end.
+void TestDiscoveryTrust::whatLackedRoomLeavesWithItsOwnSilence()
+{
+    QFETCH(bool, copy);
+    constexpr int kDevice = 5;
+    const std::string junkSerial = "QTJUNK01";
+    const std::string junkMac = "02:ee:00:00:00:01";
+    const std::string copySerial = "QTCOPY01";
+    const std::string copyMac = "02:dd:00:00:00:01";
+    // The record keeps serials and MACs by groups: these share none, so what one keeps the other does not.
+    std::set<size_t> groups;
+    for (const auto &[isSerial, name] : std::vector<std::pair<bool, std::string>>{{true, junkSerial},
+                                                                                  {false, junkMac},
+                                                                                  {true, copySerial},
+                                                                                  {false, copyMac},
+                                                                                  {true, Scene::deviceSerial(kDevice)},
+                                                                                  {false, Scene::deviceMac(kDevice)}})
+        groups.insert(QuarnLostRecord::group(isSerial, isSerial ? name : QuarnTrust::macKey(name)));
+    QCOMPARE(groups.size(), size_t(6));
+
+    Scene scene(4 * 4);
+    const auto lacking = [&] {
+        if (copy)
+            scene.hear(copySerial, copyMac, 500 + kDevice, 8);
+        else
+            scene.announce(kDevice);
+    };
+    for (int device = 0; device < 5; ++device)
+        scene.announce(device);
+    if (copy)
+        scene.announce(kDevice);
+    for (int i = 0; i < 20; ++i)
+        scene.hear(junkSerial, junkMac, 1000 + i, 9);
+    lacking();
+    QCOMPARE(describe(scene.verdict(true, Scene::deviceSerial(kDevice))), QByteArray("crowded"));
+    QCOMPARE(describe(scene.verdict(false, Scene::deviceMac(kDevice))), QByteArray("crowded"));
+    const int silentFrom = 2000; // devices 3 and 4, and the device or the copy, fall silent
+    const int backAt = 3000;     // the device back from its reboot
+    for (int ms = 0; ms <= 30000; ms += 100) {
+        for (int device = 0; device < 5; ++device) {
+            if (ms % 300 == 0 && (device < 3 || ms < silentFrom))
+                scene.announce(device);
+        }
+        if (ms % 300 == 0 && ms < silentFrom)
+            lacking();
+        if (ms % 300 == 0 && (copy || ms >= backAt))
+            scene.announce(kDevice);
+        if (ms % 700 == 0)
+            scene.hear(junkSerial, junkMac, 1000, 9);
+        QCOMPARE(scene.untrusted(3), QByteArray());
+        // The last of what lacked room was heard at 1800 ms: it counts to the offline time itself.
+        const QByteArray wanted = ms <= 1800 + 1000 ? "crowded" : "trusted key 505 from 5";
+        if (copy || ms < silentFrom || ms >= backAt) {
+            QCOMPARE(describe(scene.verdict(true, Scene::deviceSerial(kDevice))), wanted);
+            QCOMPARE(describe(scene.verdict(false, Scene::deviceMac(kDevice))), wanted);
+        }
+        QCOMPARE(describe(scene.verdict(true, junkSerial)), QByteArray("refused"));
+        scene.pass(Ms(100));
+    }
+}
+
 bool TestDiscoveryTrust::startDiscovery(int maxDevices)
 {
     QUARN_Stop();
@@ -1188,7 +1329,7 @@ bool TestDiscoveryTrust::ask(bool bySerial, const std::string &target, Promise &
     // request for a key the promise refuses.
     const bool refusedUnopened = openedKey < 0
         && ((error == int(QUARN_ERROR_TOO_MANY_ANSWERS)
-             && crowding(promise, nullptr, bySerial, target, expected) == Crowding::Lacked)
+             && crowding(promise, nullptr, false, bySerial, target, expected, Clock::now()) == Crowding::Lacked)
             || (error == int(QUARN_ERROR_TIMEOUT) && promise.lost()));
     if (refusedUnopened)
         ++m_crowded;

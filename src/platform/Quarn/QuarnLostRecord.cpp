@@ -54,6 +54,12 @@ void QuarnLostRecord::Blocks::zero()
         std::memset(static_cast<void *>(m_blocks), 0, m_count * sizeof(Block));
 }
 
+QuarnLostRecord::Filters::Filters(size_t count)
+    : alone(count)
+    , grouped(count)
+{
+}
+
 QuarnLostRecord::QuarnLostRecord()
     : m_digest(EVP_MD_fetch(nullptr, "SHA256", nullptr))
     , m_context(EVP_MD_CTX_new())
@@ -82,8 +88,10 @@ void QuarnLostRecord::setLimits(Clock::duration offline, size_t capacity, size_t
 
 void QuarnLostRecord::clear()
 {
-    for (Epoch &epoch : m_epochs)
-        epoch.blocks = Blocks();
+    for (Epoch &epoch : m_epochs) {
+        epoch.filters = Filters();
+        epoch.groups.clear();
+    }
     m_failed = false;
 }
 
@@ -94,40 +102,79 @@ bool QuarnLostRecord::hear(bool isSerial, const std::string &name, const std::st
     if (!lostBefore && !dropped)
         return false;
     const Hash named = hash(isSerial ? Entry::Serial : Entry::Mac, name);
-    // Where it is held already (a collision may put it anywhere), else, losing a key, the newest epoch.
-    Epoch *epoch = lostBefore ? home(named, now) : nullptr;
+    const size_t at = group(isSerial, name);
+    // Where it is held already (a collision may put it anywhere), else, losing a key, its group in the newest epoch.
+    Epoch *epoch = lostBefore ? home(named, at, now) : nullptr;
     if (!epoch && !dropped)
         return false;
     if (!epoch) {
-        epoch = &open(now);
-        insert(epoch->blocks, named);
+        epoch = &open(now, at);
+        insertName(epoch->filters, named, at);
     }
     const Entry keyEntry = isSerial ? Entry::KeyWithSerial : Entry::KeyWithMac;
-    insert(epoch->blocks, hash(keyEntry, key));
+    insertKey(epoch->filters, hash(keyEntry, key), at);
     if (held)
-        insert(epoch->blocks, hash(keyEntry, *held));
-    epoch->heard = now;
+        insertKey(epoch->filters, hash(keyEntry, *held), at);
+    keep(*epoch, at, now);
     return dropped && !lostBefore;
 }
 
 bool QuarnLostRecord::holdsName(bool isSerial, const std::string &name, Clock::time_point now) const
 {
-    return holds(isSerial ? Entry::Serial : Entry::Mac, name, now);
+    if (!anyLive(now))
+        return false;
+    const size_t at = group(isSerial, name);
+    const Hash named = hash(isSerial ? Entry::Serial : Entry::Mac, name);
+    return m_failed || std::any_of(m_epochs.begin(), m_epochs.end(), [&](const Epoch &epoch) {
+               return live(epoch, at, now) && containsName(epoch.filters, named, at);
+           });
 }
 
 bool QuarnLostRecord::holdsKey(bool withSerial, const std::string &key, Clock::time_point now) const
 {
-    return holds(withSerial ? Entry::KeyWithSerial : Entry::KeyWithMac, key, now);
+    if (!anyLive(now))
+        return false;
+    const Hash hashed = hash(withSerial ? Entry::KeyWithSerial : Entry::KeyWithMac, key);
+    if (m_failed)
+        return true;
+    return std::any_of(m_epochs.begin(), m_epochs.end(), [&](const Epoch &epoch) {
+        return live(epoch, now) && containsKey(epoch.filters, hashed, [&](size_t at) { return live(epoch, at, now); });
+    });
 }
 
-std::vector<bool> QuarnLostRecord::covers(const Entries &put, const Entries &asked) const
+size_t QuarnLostRecord::group(bool isSerial, const std::string &name)
 {
-    Blocks blocks(m_blocks);
-    for (const auto &[entry, text] : put)
-        insert(blocks, hash(entry, text));
+    // FNV-1a: the same group in every process, so that a test can tell which serials and MACs share one.
+    uint64_t value = isSerial ? 0xcbf29ce484222325ULL : 0x84222325cbf29ce4ULL;
+    for (const char c : name) {
+        value ^= static_cast<unsigned char>(c);
+        value *= 0x100000001b3ULL;
+    }
+    return size_t(value % kGroups);
+}
+
+std::vector<bool> QuarnLostRecord::covers(const std::vector<Put> &put, const Entries &asked) const
+{
+    Filters filters(m_blocks);
+    std::vector<bool> used(kGroups);
+    for (const Put &entry : put) {
+        const bool isName = entry.entry == Entry::Serial || entry.entry == Entry::Mac;
+        const bool withSerial = entry.entry == Entry::Serial || entry.entry == Entry::KeyWithSerial;
+        const size_t at = group(withSerial, isName ? entry.text : entry.with);
+        used[at] = true;
+        if (isName)
+            insertName(filters, hash(entry.entry, entry.text), at);
+        else
+            insertKey(filters, hash(entry.entry, entry.text), at);
+    }
     std::vector<bool> held;
-    for (const auto &[entry, text] : asked)
-        held.push_back(contains(blocks, hash(entry, text)));
+    for (const auto &[entry, text] : asked) {
+        const Hash hashed = hash(entry, text);
+        if (entry == Entry::Serial || entry == Entry::Mac)
+            held.push_back(containsName(filters, hashed, group(entry == Entry::Serial, text)));
+        else
+            held.push_back(containsKey(filters, hashed, [&](size_t at) { return bool(used[at]); }));
+    }
     return held;
 }
 
@@ -135,7 +182,8 @@ size_t QuarnLostRecord::bytes() const
 {
     size_t total = 0;
     for (const Epoch &epoch : m_epochs)
-        total += epoch.blocks.size() * sizeof(Block);
+        total += (epoch.filters.alone.size() + epoch.filters.grouped.size()) * sizeof(Block)
+            + epoch.groups.size() * sizeof(Group);
     return total;
 }
 
@@ -155,12 +203,33 @@ QuarnLostRecord::Hash QuarnLostRecord::hash(Entry entry, const std::string &text
     // The block from the first 64 bits, then each bit within it from 9 bits of its own.
     Hash result;
     std::memcpy(&result.block, digest, sizeof(uint64_t));
+    std::memcpy(&result.seed, digest + 24, sizeof(uint64_t));
     for (int i = 0; i < kProbes; ++i) {
         const int at = 64 + 9 * i;
         const unsigned pair = unsigned(digest[at / 8]) | unsigned(digest[at / 8 + 1]) << 8;
         result.bits[size_t(i)] = uint16_t((pair >> (at % 8)) % kBlockBits);
     }
     return result;
+}
+
+QuarnLostRecord::Hash QuarnLostRecord::inGroup(Hash hash, size_t group)
+{
+    // A block and bits of the group's own, as apart from the entry's other places as those of another entry: drawn
+    // from the digest's seed and the group by splitmix64.
+    uint64_t state = hash.seed ^ (uint64_t(group + 1) * 0xd6e8feb86659fd93ULL);
+    const auto next = [&state] {
+        uint64_t value = (state += 0x9e3779b97f4a7c15ULL);
+        value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        value = (value ^ (value >> 27)) * 0x94d049bb133111ebULL;
+        return value ^ (value >> 31);
+    };
+    hash.block = next();
+    uint64_t bits = 0;
+    for (int i = 0; i < kProbes; ++i) {
+        bits = i % 7 == 0 ? next() : bits >> 9;
+        hash.bits[size_t(i)] = uint16_t(bits % kBlockBits);
+    }
+    return hash;
 }
 
 bool QuarnLostRecord::contains(const Blocks &blocks, Hash hash)
@@ -177,10 +246,47 @@ void QuarnLostRecord::insert(Blocks &blocks, Hash hash)
         words[bit / 64] |= uint64_t(1) << (bit % 64);
 }
 
+void QuarnLostRecord::insertName(Filters &filters, Hash hash, size_t group)
+{
+    insert(filters.alone, inGroup(hash, group));
+}
+
+bool QuarnLostRecord::containsName(const Filters &filters, Hash hash, size_t group)
+{
+    return contains(filters.alone, inGroup(hash, group));
+}
+
+void QuarnLostRecord::insertKey(Filters &filters, Hash hash, size_t group)
+{
+    insert(filters.alone, hash);
+    insert(filters.grouped, inGroup(hash, group));
+}
+
+template <typename Kept>
+bool QuarnLostRecord::containsKey(const Filters &filters, Hash hash, Kept kept)
+{
+    // Found alone first: only then the groups it may be held for, which are many lookups.
+    if (!contains(filters.alone, hash))
+        return false;
+    for (size_t at = 0; at < kGroups; ++at) {
+        if (kept(at) && contains(filters.grouped, inGroup(hash, at)))
+            return true;
+    }
+    return false;
+}
+
 bool QuarnLostRecord::live(const Epoch &epoch, Clock::time_point now) const
 {
     // To the bound itself, as a serial or MAC silent for exactly the offline time still holds its keys.
-    return !epoch.blocks.empty() && now - epoch.heard <= m_offline;
+    return !epoch.filters.alone.empty() && now - epoch.heard <= m_offline;
+}
+
+bool QuarnLostRecord::live(const Epoch &epoch, size_t group, Clock::time_point now) const
+{
+    if (!live(epoch, now))
+        return false;
+    const Group &kept = epoch.groups[group];
+    return kept.used && now - kept.heard <= m_offline;
 }
 
 bool QuarnLostRecord::anyLive(Clock::time_point now) const
@@ -188,48 +294,56 @@ bool QuarnLostRecord::anyLive(Clock::time_point now) const
     return std::any_of(m_epochs.begin(), m_epochs.end(), [&](const Epoch &epoch) { return live(epoch, now); });
 }
 
-bool QuarnLostRecord::holds(Entry entry, const std::string &text, Clock::time_point now) const
-{
-    if (!anyLive(now))
-        return false;
-    const Hash hashed = hash(entry, text);
-    return m_failed || std::any_of(m_epochs.begin(), m_epochs.end(), [&](const Epoch &epoch) {
-               return live(epoch, now) && contains(epoch.blocks, hashed);
-           });
-}
-
-QuarnLostRecord::Epoch *QuarnLostRecord::home(Hash named, Clock::time_point now)
+QuarnLostRecord::Epoch *QuarnLostRecord::home(Hash named, size_t group, Clock::time_point now)
 {
     Epoch *home = nullptr;
     for (Epoch &epoch : m_epochs) {
-        if (live(epoch, now) && contains(epoch.blocks, named)) {
-            epoch.heard = now;
+        if (live(epoch, group, now) && containsName(epoch.filters, named, group)) {
+            keep(epoch, group, now);
             home = home ? home : &epoch;
         }
     }
     return home;
 }
 
-QuarnLostRecord::Epoch &QuarnLostRecord::open(Clock::time_point now)
+QuarnLostRecord::Epoch &QuarnLostRecord::open(Clock::time_point now, size_t group)
 {
     Epoch *newest = nullptr;
     for (Epoch &epoch : m_epochs) {
         if (live(epoch, now) && (!newest || epoch.opened > newest->opened))
             newest = &epoch;
     }
+    // A group in an epoch that young has not fallen silent yet: it never takes up what a group left behind.
     if (newest && now - newest->opened <= m_offline)
         return *newest;
     for (Epoch &epoch : m_epochs) {
         if (!live(epoch, now)) {
-            if (epoch.blocks.size() == m_blocks)
-                epoch.blocks.zero();
-            else
-                epoch.blocks = Blocks(m_blocks);
+            if (epoch.filters.alone.size() == m_blocks) {
+                epoch.filters.alone.zero();
+                epoch.filters.grouped.zero();
+            } else {
+                epoch.filters = Filters(m_blocks);
+            }
+            epoch.groups.assign(kGroups, Group());
             epoch.opened = now;
             epoch.heard = now;
             return epoch;
         }
     }
-    // Every epoch is still kept: the newest takes this one too, and stays as long as it.
-    return *newest;
+    // Every epoch is still kept: the newest whose group is kept or was never used, so that what a silent group held
+    // does not count again; when there is none, the newest.
+    Epoch *chosen = nullptr;
+    for (Epoch &epoch : m_epochs) {
+        const bool clean = live(epoch, group, now) || !epoch.groups[group].used;
+        if (clean && (!chosen || epoch.opened > chosen->opened))
+            chosen = &epoch;
+    }
+    return chosen ? *chosen : *newest;
+}
+
+void QuarnLostRecord::keep(Epoch &epoch, size_t group, Clock::time_point now)
+{
+    epoch.groups[group].used = true;
+    epoch.groups[group].heard = now;
+    epoch.heard = now;
 }

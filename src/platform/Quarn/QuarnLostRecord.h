@@ -14,11 +14,13 @@ struct evp_md_ctx_st;
 // for want of room, and the keys heard with them (such a key counts as lost for the other kind's requests). Bloom
 // filters: nothing put in is ever missed; now and then something never put in is held too (a collision).
 //
-// Kept by epochs. A serial or MAC that loses a key joins the newest epoch (a new one opens once the newest is an
-// offline time old, while one of the few is free), the keys heard with it go where it is, and each datagram that
-// carries it keeps its epoch. An epoch is forgotten once nothing has carried any of its serials and MACs for the
-// offline time: a key thus stays while a serial or MAC it was heard with is heard, however silent the key itself
-// falls, and what lost a key at about the same time leaves together. One thread at a time.
+// Kept by epochs, and within an epoch by groups (a serial or MAC belongs to one of kGroups by a hash of its text). A
+// serial or MAC that loses a key joins its group in the newest epoch (a new one opens once the newest is an offline
+// time old, while one of the few is free), the keys heard with it go where it is, and each datagram that carries it
+// keeps its group. A group is forgotten once nothing has carried any of its serials and MACs for the offline time, an
+// epoch once all its groups are: a key thus stays while a serial or MAC it was heard with is heard, however silent
+// the key itself falls, and leaves with it. Serials and MACs of one group that lost a key at about the same time
+// leave together. One thread at a time.
 class QuarnLostRecord
 {
 public:
@@ -43,11 +45,22 @@ public:
     bool holdsName(bool isSerial, const std::string &name, Clock::time_point now) const;
     // Whether key was heard with a serial (withSerial) or with a MAC that lost a key.
     bool holdsKey(bool withSerial, const std::string &key, Clock::time_point now) const;
-    // Which of the entries asked would be held had exactly those put been put into one epoch: collisions, for tests to
-    // tell apart.
-    std::vector<bool> covers(const Entries &put, const Entries &asked) const;
+    // The group a serial or MAC is kept in. Not keyed: sharing a group only keeps something longer, never shorter.
+    static size_t group(bool isSerial, const std::string &name);
+    // Which of the entries asked would be held had exactly those put been put into one epoch, with every group they
+    // went into kept: collisions, for tests to tell apart. A key goes into the group of the serial or MAC it was heard
+    // with.
+    struct Put
+    {
+        Entry entry;
+        std::string text;
+        std::string with; // a key's serial or MAC
+    };
+    std::vector<bool> covers(const std::vector<Put> &put, const Entries &asked) const;
     // Memory the epochs take.
     size_t bytes() const;
+
+    static constexpr size_t kGroups = 1024;
 
 private:
     static constexpr int kProbes = 18; // bits set for each entry within its block
@@ -55,6 +68,7 @@ private:
     {
         uint64_t block;
         std::array<uint16_t, kProbes> bits;
+        uint64_t seed; // where the entry lies for a group
     };
     // Every bit of an entry lies in one block of a cache line: one memory read a lookup.
     struct alignas(64) Block
@@ -81,22 +95,48 @@ private:
         Block *m_blocks = nullptr;
         size_t m_count = 0;
     };
+    struct Group
+    {
+        bool used = false;
+        Clock::time_point heard; // last carried any of its serials and MACs
+    };
+    // Serials and MACs (each for its group) and keys alone in one filter, keys for a group in another: a key goes in
+    // twice without filling the first any faster.
+    struct Filters
+    {
+        Filters() = default;
+        explicit Filters(size_t count);
+        Blocks alone;
+        Blocks grouped;
+    };
     struct Epoch
     {
-        Blocks blocks; // none until first opened
+        Filters filters; // none until first opened
+        std::vector<Group> groups;
         Clock::time_point opened;
         Clock::time_point heard; // last carried any of its serials and MACs
     };
 
     Hash hash(Entry entry, const std::string &text) const;
+    // The same entry as held by one group.
+    static Hash inGroup(Hash hash, size_t group);
     static bool contains(const Blocks &blocks, Hash hash);
     static void insert(Blocks &blocks, Hash hash);
+    static void insertName(Filters &filters, Hash hash, size_t group);
+    static bool containsName(const Filters &filters, Hash hash, size_t group);
+    // A key goes in twice: alone, so that a key never put in is found as rarely as anything else, and for its group.
+    static void insertKey(Filters &filters, Hash hash, size_t group);
+    // Whether key is held for any of the groups kept.
+    template <typename Kept>
+    static bool containsKey(const Filters &filters, Hash hash, Kept kept);
     bool live(const Epoch &epoch, Clock::time_point now) const;
+    bool live(const Epoch &epoch, size_t group, Clock::time_point now) const;
     bool anyLive(Clock::time_point now) const;
-    bool holds(Entry entry, const std::string &text, Clock::time_point now) const;
-    // The first live epoch that holds the serial or MAC; every one that does is kept from now.
-    Epoch *home(Hash named, Clock::time_point now);
-    Epoch &open(Clock::time_point now);
+    // The first live epoch whose group holds the serial or MAC; every one that does is kept from now.
+    Epoch *home(Hash named, size_t group, Clock::time_point now);
+    // Where a serial or MAC of the group that has lost a key goes.
+    Epoch &open(Clock::time_point now, size_t group);
+    static void keep(Epoch &epoch, size_t group, Clock::time_point now);
 
     std::array<Epoch, 4> m_epochs;
     std::array<unsigned char, 16> m_secret{}; // keys the hash: a peer cannot choose texts that collide
