@@ -213,13 +213,13 @@ public:
         std::map<size_t, std::set<std::pair<bool, std::string>>> groups; // of what lacked room or is taken so
         for (const Put &put : ever) {
             if (put.entry == Entry::Serial || put.entry == Entry::Mac)
-                groups[QuarnLostRecord::group(put.entry == Entry::Serial, put.text)].emplace(put.entry == Entry::Serial,
-                                                                                             put.text);
+                groups[record.group(put.entry == Entry::Serial, put.text)].emplace(put.entry == Entry::Serial,
+                                                                                   put.text);
         }
         const auto reach = [&](bool isSerial, const std::string &name, const std::vector<Put> &from) {
             if (!names.emplace(isSerial, name).second)
                 return false;
-            groups[QuarnLostRecord::group(isSerial, name)].emplace(isSerial, name);
+            groups[record.group(isSerial, name)].emplace(isSerial, name);
             for (const Put &put : from) {
                 if (put.with == name && (put.entry == Entry::Serial || put.entry == Entry::KeyWithSerial) == isSerial)
                     reached.push_back(put);
@@ -237,7 +237,7 @@ public:
             for (size_t i = 0; i < asked.size(); ++i) {
                 const bool isSerial = asked[i].first == Entry::Serial;
                 const std::string &name = asked[i].second;
-                const auto &group = groups[QuarnLostRecord::group(isSerial, name)];
+                const auto &group = groups[record.group(isSerial, name)];
                 const bool grouped = group.count({isSerial, name}) > 0 && group.size() > 1;
                 const bool collided = held[i] && lackingNow.count({isSerial, name}) == 0;
                 if ((collided || grouped) && reach(isSerial, name, allKeys(isSerial, name)))
@@ -640,6 +640,7 @@ public:
         return QByteArray();
     }
     void pass(Clock::duration duration) { m_now += duration; }
+    const QuarnLostRecord &record() const { return m_table.record(); }
     Ms elapsed() const { return std::chrono::duration_cast<Ms>(m_now - kStart); }
     Promise::Expected verdict(bool bySerial, const std::string &target)
     {
@@ -835,6 +836,7 @@ private slots:
     void aLostNameThatLeftFreesItsKey();
     void whatLackedRoomLeavesWithItsOwnSilence_data();
     void whatLackedRoomLeavesWithItsOwnSilence();
+    void noPeerCanChooseAGroup();
     void requestsKeepTheRule_data();
     void requestsKeepTheRule();
 
@@ -1192,22 +1194,28 @@ void TestDiscoveryTrust::whatLackedRoomLeavesWithItsOwnSilence()
 {
     QFETCH(bool, copy);
     constexpr int kDevice = 5;
-    const std::string junkSerial = "QTJUNK01";
-    const std::string junkMac = "02:ee:00:00:00:01";
     const std::string copySerial = "QTCOPY01";
     const std::string copyMac = "02:dd:00:00:00:01";
-    // The record keeps serials and MACs by groups: these share none, so what one keeps the other does not.
-    std::set<size_t> groups;
-    for (const auto &[isSerial, name] : std::vector<std::pair<bool, std::string>>{{true, junkSerial},
-                                                                                  {false, junkMac},
-                                                                                  {true, copySerial},
+    Scene scene(4 * 4);
+    // The record keeps serials and MACs by groups of its own choosing: the junk gets names that share none with the
+    // device or the copy, so that what the junk keeps the others do not.
+    std::set<size_t> others;
+    for (const auto &[isSerial, name] : std::vector<std::pair<bool, std::string>>{{true, copySerial},
                                                                                   {false, copyMac},
                                                                                   {true, Scene::deviceSerial(kDevice)},
                                                                                   {false, Scene::deviceMac(kDevice)}})
-        groups.insert(QuarnLostRecord::group(isSerial, isSerial ? name : QuarnTrust::macKey(name)));
-    QCOMPARE(groups.size(), size_t(6));
-
-    Scene scene(4 * 4);
+        others.insert(scene.record().group(isSerial, isSerial ? name : QuarnTrust::macKey(name)));
+    std::string junkSerial;
+    std::string junkMac;
+    for (int i = 1; junkSerial.empty(); ++i) {
+        const std::string serial = "QTJUNK" + std::to_string(i);
+        const std::string mac = "02:ee:00:00:00:" + std::to_string(i);
+        if (others.count(scene.record().group(true, serial)) == 0
+            && others.count(scene.record().group(false, QuarnTrust::macKey(mac))) == 0) {
+            junkSerial = serial;
+            junkMac = mac;
+        }
+    }
     const auto lacking = [&] {
         if (copy)
             scene.hear(copySerial, copyMac, 500 + kDevice, 8);
@@ -1338,6 +1346,28 @@ bool TestDiscoveryTrust::ask(bool bySerial, const std::string &target, Promise &
         qWarning().noquote() << how << target.c_str() << "expected" << describe(expected).constData() << "opened by"
                              << openedKey << "error" << error;
     return asExpected;
+}
+
+// A peer that wants a device kept refused after it has fallen silent would keep a name of the device's group heard:
+// which names share a group must not follow from the names alone. Two records (two runs of the program) group 64
+// serials and MACs apart, and in each a name shares its group with about one other in 1,024.
+void TestDiscoveryTrust::noPeerCanChooseAGroup()
+{
+    QuarnLostRecord first;
+    QuarnLostRecord second;
+    int same = 0;
+    std::set<size_t> groups;
+    for (int i = 0; i < 64; ++i) {
+        const std::string serial = Scene::deviceSerial(i);
+        const std::string mac = QuarnTrust::macKey(Scene::deviceMac(i));
+        same += first.group(true, serial) == second.group(true, serial);
+        same += first.group(false, mac) == second.group(false, mac);
+        groups.insert(first.group(true, serial));
+        groups.insert(first.group(false, mac));
+    }
+    // By chance about 0.1 of the 128; more than 8 is one run in far more than a million.
+    QVERIFY2(same <= 8, QByteArray::number(same).constData());
+    QVERIFY(groups.size() >= 100);
 }
 
 void TestDiscoveryTrust::requestsKeepTheRule_data()

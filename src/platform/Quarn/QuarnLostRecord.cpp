@@ -102,7 +102,7 @@ bool QuarnLostRecord::hear(bool isSerial, const std::string &name, const std::st
     if (!lostBefore && !dropped)
         return false;
     const Hash named = hash(isSerial ? Entry::Serial : Entry::Mac, name);
-    const size_t at = group(isSerial, name);
+    const size_t at = named.group;
     // Where it is held already (a collision may put it anywhere), else, losing a key, its group in the newest epoch.
     Epoch *epoch = lostBefore ? home(named, at, now) : nullptr;
     if (!epoch && !dropped)
@@ -123,8 +123,8 @@ bool QuarnLostRecord::holdsName(bool isSerial, const std::string &name, Clock::t
 {
     if (!anyLive(now))
         return false;
-    const size_t at = group(isSerial, name);
     const Hash named = hash(isSerial ? Entry::Serial : Entry::Mac, name);
+    const size_t at = named.group;
     return m_failed || std::any_of(m_epochs.begin(), m_epochs.end(), [&](const Epoch &epoch) {
                return live(epoch, at, now) && containsName(epoch.filters, named, at);
            });
@@ -142,15 +142,9 @@ bool QuarnLostRecord::holdsKey(bool withSerial, const std::string &key, Clock::t
     });
 }
 
-size_t QuarnLostRecord::group(bool isSerial, const std::string &name)
+size_t QuarnLostRecord::group(bool isSerial, const std::string &name) const
 {
-    // FNV-1a: the same group in every process, so that a test can tell which serials and MACs share one.
-    uint64_t value = isSerial ? 0xcbf29ce484222325ULL : 0x84222325cbf29ce4ULL;
-    for (const char c : name) {
-        value ^= static_cast<unsigned char>(c);
-        value *= 0x100000001b3ULL;
-    }
-    return size_t(value % kGroups);
+    return hash(isSerial ? Entry::Serial : Entry::Mac, name).group;
 }
 
 std::vector<bool> QuarnLostRecord::covers(const std::vector<Put> &put, const Entries &asked) const
@@ -195,7 +189,7 @@ QuarnLostRecord::Hash QuarnLostRecord::hash(Entry entry, const std::string &text
     const bool hashed = EVP_DigestInit_ex(m_context, m_digest, nullptr) == 1
         && EVP_DigestUpdate(m_context, m_secret.data(), m_secret.size()) == 1
         && EVP_DigestUpdate(m_context, &tag, 1) == 1 && EVP_DigestUpdate(m_context, text.data(), text.size()) == 1
-        && EVP_DigestFinal_ex(m_context, digest, &size) == 1 && size * 8 >= 64 + 9 * kProbes + 8;
+        && EVP_DigestFinal_ex(m_context, digest, &size) == 1 && size >= 31;
     if (!hashed) {
         m_failed = true; // what was put in may not be found again: from now on everything counts as held
         std::memset(digest, 0, sizeof(digest));
@@ -204,6 +198,7 @@ QuarnLostRecord::Hash QuarnLostRecord::hash(Entry entry, const std::string &text
     Hash result;
     std::memcpy(&result.block, digest, sizeof(uint64_t));
     std::memcpy(&result.seed, digest + 24, sizeof(uint64_t));
+    result.group = (size_t(digest[29]) | size_t(digest[30]) << 8) % kGroups;
     for (int i = 0; i < kProbes; ++i) {
         const int at = 64 + 9 * i;
         const unsigned pair = unsigned(digest[at / 8]) | unsigned(digest[at / 8 + 1]) << 8;

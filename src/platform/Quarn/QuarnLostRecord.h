@@ -14,7 +14,7 @@ struct evp_md_ctx_st;
 // for want of room, and the keys heard with them (such a key counts as lost for the other kind's requests). Bloom
 // filters: nothing put in is ever missed; now and then something never put in is held too (a collision).
 //
-// Kept by epochs, and within an epoch by groups (a serial or MAC belongs to one of kGroups by a hash of its text). A
+// Kept by epochs, and within an epoch by groups (a serial or MAC belongs to one of kGroups by a keyed hash). A
 // serial or MAC that loses a key joins its group in the newest epoch (a new one opens once the newest is an offline
 // time old, while one of the few is free), the keys heard with it go where it is, and each datagram that carries it
 // keeps its group. A group is forgotten once nothing has carried any of its serials and MACs for the offline time, an
@@ -45,8 +45,9 @@ public:
     bool holdsName(bool isSerial, const std::string &name, Clock::time_point now) const;
     // Whether key was heard with a serial (withSerial) or with a MAC that lost a key.
     bool holdsKey(bool withSerial, const std::string &key, Clock::time_point now) const;
-    // The group a serial or MAC is kept in. Not keyed: sharing a group only keeps something longer, never shorter.
-    static size_t group(bool isSerial, const std::string &name);
+    // The group a serial or MAC is kept in: keyed like the rest, so that no peer can choose a name that shares the
+    // group of a device it wants kept refused.
+    size_t group(bool isSerial, const std::string &name) const;
     // Which of the entries asked would be held had exactly those put been put into one epoch, with every group they
     // went into kept: collisions, for tests to tell apart. A key goes into the group of the serial or MAC it was heard
     // with.
@@ -69,6 +70,7 @@ private:
         uint64_t block;
         std::array<uint16_t, kProbes> bits;
         uint64_t seed; // where the entry lies for a group
+        size_t group;  // a serial's or MAC's own
     };
     // Every bit of an entry lies in one block of a cache line: one memory read a lookup.
     struct alignas(64) Block
