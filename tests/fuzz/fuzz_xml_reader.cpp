@@ -314,8 +314,11 @@ void editAndWriteBack(const QByteArray &bytes)
 
     Forbidden given;
     given.written = given.possible = true;
+    // The removal above may have taken the node itself (an "x" last in the root): the value goes where the tree
+    // still holds it.
+    kalui::GenericDS held = deepestLast(tree);
     for (const QChar character : {QChar(0), QChar(0x1f), QChar(0xfffe), QChar(0xffff)}) {
-        node.SetValue(value + character);
+        held.SetValue(value + character);
         writeBackBytes(tree, given);
     }
 }
