@@ -62,6 +62,8 @@ private slots:
     void panelShowsLongRequestsLegibly();
     void failureTipGivesWayToALaterRequest_data();
     void failureTipGivesWayToALaterRequest();
+    void tipStaysWithItsDevice_data();
+    void tipStaysWithItsDevice();
     void exportIntoUnwritableFolderFails();
     void restoreLocksOutAfterWrongCodes();
 
@@ -291,6 +293,43 @@ void TestResetPassword::failureTipGivesWayToALaterRequest()
         QVERIFY2(!tip->isVisible(), qPrintable(tip->text()));
     }
     QVERIFY(modal.shown.isEmpty());
+}
+
+void TestResetPassword::tipStaysWithItsDevice_data()
+{
+    QTest::addColumn<bool>("keyMode");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<bool>("byExport");
+    QTest::newRow("request refused, key mode") << true << true << false;
+    QTest::newRow("request exported, key mode") << true << false << true;
+    QTest::newRow("export refused, no key mode") << false << true << true;
+}
+
+// What the tip line says of one device, a refused request or the file its request went to, goes when the panel
+// moves to another device, also to one without key mode, for which no request of its own takes the line.
+void TestResetPassword::tipStaysWithItsDevice()
+{
+    QFETCH(bool, keyMode);
+    QFETCH(bool, refused);
+    QFETCH(bool, byExport);
+    ModalRecorder modal(0);
+    CorvexPlugin::ResetPasswordDialog panel;
+    panel.show();
+    auto *code = panel.findChild<QLabel *>(QStringLiteral("m_labelQcCode"));
+    auto *tip = panel.findChild<CorvexPlugin::TipMessageItem *>(QStringLiteral("keyRequestErrorFrame"));
+    QVERIFY(code && tip);
+    QTemporaryDir folder;
+    QVERIFY(refuseRequests(refused));
+    panel.setDeviceInfo(kSerial, keyMode, false, true, true, false, false, 0, 0, QStringLiteral("admin"));
+    if (byExport)
+        exportInto(panel, folder.path());
+    const bool answered = refuseRequests(false);
+    QVERIFY2(tip->isVisible(), "the first device left nothing on the tip line");
+    QVERIFY(answered);
+
+    panel.setDeviceInfo("QR910002", false, false, true, true, false, false, 0, 0, QStringLiteral("admin"));
+    QVERIFY2(!tip->isVisible(), qPrintable(tip->text()));
+    QVERIFY(code->pixmap(Qt::ReturnByValue).isNull());
 }
 
 // An export into a folder that cannot be written says so on the tip line and in a message and leaves nothing there;

@@ -14,6 +14,7 @@
 #include "kalui/Label.h"
 #include "kalui/PushButton.h"
 #include "kalui/RegExpValidator.h"
+#include "kalui/TableDelegate.h"
 #include "kalui/TableView.h"
 #include "kalui/TargetPath.h"
 #include "kalui/TipDialogWithButtom.h"
@@ -32,6 +33,7 @@
 #include <QLabel>
 #include <QLockFile>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
@@ -62,6 +64,9 @@ private slots:
     void wholeTextColumnReadsOnlyRowsThatChange();
     void wholeTextColumnNarrowedByHand();
     void wholeTextColumnFollowsLayoutPasses();
+    void wholeTextColumnFollowsRowUpdates_data();
+    void wholeTextColumnFollowsRowUpdates();
+    void oneLineCellCutByTheLeftEdge();
     void addressSorting();
     void validatorKinds_data();
     void validatorKinds();
@@ -334,6 +339,8 @@ public:
         emit layoutChanged();
     }
     const QStringList &texts() const { return m_texts; }
+    // A text changed without a word: the caller announces the change as the model under test would.
+    void setQuietly(int row, const QString &text) { m_texts[row] = text; }
 
 private:
     QStringList m_texts;
@@ -473,6 +480,107 @@ void TestShellToolkit::wholeTextColumnFollowsLayoutPasses()
     model.pass([](int row) { return row >= 1 ? -1 : row; }, 1);
     QCOMPARE(view->columnWidth(1), 80);
     QVERIFY(sameAsAlone());
+}
+
+void TestShellToolkit::wholeTextColumnFollowsRowUpdates_data()
+{
+    QTest::addColumn<int>("firstRow");
+    QTest::addColumn<int>("lastRow");
+    QTest::addColumn<int>("firstColumn");
+    QTest::addColumn<int>("lastColumn");
+    QTest::addColumn<QVector<int>>("roles");
+    // The device tables announce a device's new row from a column left of the serial to the last, with no roles.
+    QTest::newRow("whole row, no roles") << 1 << 1 << 0 << 2 << QVector<int>();
+    QTest::newRow("from the column to the row's end, no roles") << 1 << 1 << 1 << 2 << QVector<int>();
+    QTest::newRow("from the left up to the column, display role") << 1 << 1 << 0 << 1 << QVector<int>{Qt::DisplayRole};
+    QTest::newRow("the column alone, display and edit roles")
+        << 1 << 1 << 1 << 1 << QVector<int>{Qt::DisplayRole, Qt::EditRole};
+    QTest::newRow("rows and columns around it, no roles") << 0 << 2 << 0 << 2 << QVector<int>();
+}
+
+// A change of rows announced over a range of columns that holds the column, with no roles or with the display role,
+// widens the column for a wider text and narrows it again when the text is short once more.
+void TestShellToolkit::wholeTextColumnFollowsRowUpdates()
+{
+    QFETCH(int, firstRow);
+    QFETCH(int, lastRow);
+    QFETCH(int, firstColumn);
+    QFETCH(int, lastColumn);
+    QFETCH(QVector<int>, roles);
+    const auto widthFor = [](QAbstractItemModel *model) {
+        auto view = std::make_unique<kalui::TableView>();
+        view->setModel(model);
+        view->setColumnWidth(1, 80);
+        new kalui::WholeTextColumn(view.get(), 1);
+        return view->columnWidth(1);
+    };
+    const QStringList shortTexts{QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("S3")};
+    PassModel model(shortTexts);
+    kalui::TableView view;
+    view.setModel(&model);
+    view.setColumnWidth(1, 80);
+    new kalui::WholeTextColumn(&view, 1);
+    const auto update = [&](const std::function<QString(int)> &textOf) {
+        for (int row = firstRow; row <= lastRow; ++row)
+            model.setQuietly(row, textOf(row));
+        emit model.dataChanged(model.index(firstRow, firstColumn), model.index(lastRow, lastColumn), roles);
+    };
+
+    update([](int row) { return kWidestSerial + QString(row + 1, QLatin1Char('A')); });
+    PassModel alone(model.texts());
+    QVERIFY(view.columnWidth(1) > 80);
+    QCOMPARE(view.columnWidth(1), widthFor(&alone));
+    update([&](int row) { return shortTexts.at(row); });
+    QCOMPARE(view.columnWidth(1), 80);
+}
+
+// A one-line cell the view's left edge cuts paints, pixel for pixel, as a cell as wide as its part in sight would:
+// the text elided in that part with both its ends, not the whole text with its start out of sight.
+void TestShellToolkit::oneLineCellCutByTheLeftEdge()
+{
+    const QString serial = QStringLiteral("CVX-C2140-N20230109100000020LONG-TAIL-A1");
+    QStandardItemModel model(1, 3);
+    model.setItem(0, 0, new QStandardItem(QStringLiteral("x")));
+    model.setItem(0, 1, new QStandardItem(serial));
+    model.setItem(0, 2, new QStandardItem(QStringLiteral("y")));
+    kalui::TableView cut;
+    cut.setModel(&model);
+    cut.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    cut.setColumnWidth(0, 200);
+    new kalui::WholeTextColumn(&cut, 1);
+    cut.setColumnWidth(2, 600);
+    cut.resize(500, 200);
+    cut.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&cut));
+    const int width = cut.columnWidth(1);
+    const int inSight = width / 2;
+    cut.horizontalScrollBar()->setValue(cut.columnViewportPosition(1) + width - inSight);
+    QCOMPARE(cut.columnViewportPosition(1), inSight - width);
+
+    // The part in sight as a cell of its own, at the view's left edge.
+    kalui::TableView alone;
+    alone.setModel(&model);
+    alone.setColumnHidden(0, true);
+    auto *delegate = qobject_cast<kalui::TableDelegate *>(alone.itemDelegate());
+    QVERIFY(delegate);
+    delegate->setOneLineColumn(1);
+    alone.setColumnWidth(1, inSight);
+    alone.resize(cut.size());
+    alone.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&alone));
+    QCOMPARE(alone.columnViewportPosition(1), 0);
+    QCOMPARE(alone.rowViewportPosition(0), cut.rowViewportPosition(0));
+    QVERIFY(PaintedText::bothEnds(PaintedText::cell(&alone, model.index(0, 1)).lines, serial));
+
+    const QRect band(0, cut.rowViewportPosition(0), inSight, cut.rowHeight(0));
+    const QImage shown = cut.viewport()->grab().toImage().copy(band);
+    const QImage expected = alone.viewport()->grab().toImage().copy(band);
+    QCOMPARE(shown.size(), band.size());
+    QSet<QRgb> colours;
+    for (int x = 0; x < shown.width(); ++x)
+        colours.insert(shown.pixel(x, shown.height() / 2));
+    QVERIFY2(colours.size() > 2, "no text painted in sight");
+    QCOMPARE(shown, expected);
 }
 
 void TestShellToolkit::addressSorting()
