@@ -3,6 +3,7 @@
 // with the settings chosen.
 #include "PageFixture.h"
 #include "LoopbackSubnets.h"
+#include "TestTime.h"
 #include "WindowFixture.h"
 
 #include "ui/BaseWidget/FastConfigSettingDialog/FastConfigAterAddDialog.h"
@@ -35,6 +36,10 @@ namespace {
 
 const QString kPassword = QStringLiteral("Wizard-Run7");
 constexpr int kFleet = 3;
+// Every wait below ends as soon as its state is there; its bound only ends a run that will never get there, so it
+// is far beyond what a step takes on a busy machine (a slide of the wizard, a start of the window).
+const int kStepBound = int(TestTime::bound(20000));
+const int kRunBound = int(TestTime::bound(40000));
 
 QString oldAddress(int index)
 {
@@ -75,7 +80,8 @@ private:
 
 void TestFastconfigWizardRun::initTestCase()
 {
-    NewDeviceFleet::shortTimeouts();
+    // The libraries' own time-outs: nothing here is meant to time out, and shortened ones fail a loaded machine's
+    // requests (a connection attempt cut before a lost SYN is sent again).
     QVERIFY(PageFixture::prepareHome(m_home));
     PageFixture::answerDialogs(1); // One Key Operate's question is answered OK
     m_port = NewDeviceFleet::freePort();
@@ -127,15 +133,15 @@ void TestFastconfigWizardRun::wizardThenOneKeyOperate()
     auto *wizard = m_window->findChild<FastConfigSettingDialog *>();
     QVERIFY(wizard->isVisible());
     fillWizard(wizard);
-    QTRY_VERIFY(wizard->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->isHidden(), kStepBound);
 
-    QTRY_COMPARE_WITH_TIMEOUT(discovery->model()->rowCount(), kFleet, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(discovery->model()->rowCount(), kFleet, kStepBound);
     for (int row = 0; row < kFleet; ++row)
         PageFixture::tick(discovery->model(), row);
-    QTRY_VERIFY(bar->button(QuarnOperateType::OneKeyOperate)->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(bar->button(QuarnOperateType::OneKeyOperate)->isEnabled(), kStepBound);
     bar->button(QuarnOperateType::OneKeyOperate)->click();
     QVERIFY(m_window->isFastConfigRunning());
-    QTRY_VERIFY_WITH_TIMEOUT(!m_window->isFastConfigRunning(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->isFastConfigRunning(), kRunBound);
     QCOMPARE(m_window->fastConfigProgress().succeeded(), kFleet);
 
     CorvexWidget *page = m_window->corvexWidget();

@@ -5,6 +5,8 @@
 #include "Database/DatabaseHandler.h"
 #include "ui/MainWidget/MainWindow.h"
 
+#include "TestTime.h"
+
 #include <QSize>
 #include <QtTest>
 
@@ -19,7 +21,8 @@ public:
         window = std::make_unique<CorvexPlugin::MainWindow>();
         window->resize(size);
         window->show();
-        return QTest::qWaitForWindowExposed(window.get());
+        // Its first painting takes seconds on a busy machine.
+        return QTest::qWaitForWindowExposed(window.get(), int(TestTime::bound(30000)));
     }
     // The window goes; the device table it stored is emptied and the database closed.
     static void close(std::unique_ptr<CorvexPlugin::MainWindow> &window)
