@@ -1244,6 +1244,16 @@
         <source>... and %1 more.</source>
         <translation>... and %1 more.</translation>
     </message>
+    <message>
+        <location line="-241"/>
+        <source>%1 and %2 more</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not activated, so not exported (%1): %2.</source>
+        <translation>Not activated, so not exported (%1): %2.</translation>
+    </message>
 </context>
 <context>
     <name>CorvexPlugin::QuarnToolBar</name>
@@ -2092,6 +2102,11 @@
         <location line="-8"/>
         <source>Saving to the device database failed.</source>
         <translation>Saving to the device database failed.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Not written: the file&apos;s name for this minute was taken, and so were those with &quot;-2&quot; to &quot;-100&quot;.</source>
+        <translation>Not written: the file&apos;s name for this minute was taken, and so were those with &quot;-2&quot; to &quot;-100&quot;.</translation>
     </message>
 </context>
 <context>

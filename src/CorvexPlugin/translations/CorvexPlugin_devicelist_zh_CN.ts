@@ -1244,6 +1244,16 @@
         <source>... and %1 more.</source>
         <translation>……另有 %1 个。</translation>
     </message>
+    <message>
+        <location line="-241"/>
+        <source>%1 and %2 more</source>
+        <translation>%1，另有 %2 台</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not activated, so not exported (%1): %2.</source>
+        <translation>未激活，未导出（%1 台）：%2。</translation>
+    </message>
 </context>
 <context>
     <name>CorvexPlugin::QuarnToolBar</name>
@@ -2092,6 +2102,11 @@
         <location line="-8"/>
         <source>Saving to the device database failed.</source>
         <translation>保存到设备数据库失败。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Not written: the file&apos;s name for this minute was taken, and so were those with &quot;-2&quot; to &quot;-100&quot;.</source>
+        <translation>未写入：本分钟的文件名已被占用，加上“-2”至“-100”的文件名也都已被占用。</translation>
     </message>
 </context>
 <context>
