@@ -563,10 +563,14 @@ void TestDiscoveryExportFiles::guidExportSaysWhyADeviceHasNoFile()
         written.removeOne(name);
     QCOMPARE(written.size(), 1);
     QVERIFY(written.first().startsWith(quarnShown(serial(0))));
+    // The devices passed over are named in the order of the table.
+    QList<int> asleep{kNotActivated, kNotActivated + 1};
+    const auto row = [this](int i) { return m_page->model()->rowOf(QString::fromLatin1(mac(i))); };
+    std::sort(asleep.begin(), asleep.end(), [&row](int a, int b) { return row(a) < row(b); });
     told.replace(QLatin1String("<folder>"), folder.path())
         .replace(QLatin1String("<name>"), written.first())
-        .replace(QLatin1String("<asleep1>"), LoopbackSubnet::address(kNotActivated + 1))
-        .replace(QLatin1String("<asleep2>"), LoopbackSubnet::address(kNotActivated + 2));
+        .replace(QLatin1String("<asleep1>"), LoopbackSubnet::address(asleep.at(0) + 1))
+        .replace(QLatin1String("<asleep2>"), LoopbackSubnet::address(asleep.at(1) + 1));
     QCOMPARE(outcome.told, QStringList{told});
 
     QCOMPARE(failures.size(), 1);
