@@ -490,8 +490,8 @@ void TestDiscoveryExportFiles::guidNoticeNamesFilesWithANumberFirst_data()
         << "zh_CN" << QList<int>{0, 2} << asleep
         << QStringList{
                QStringLiteral("notice: GUID文件已导出到/exports：写入 2 个。"),
-               QStringLiteral("未激活，未导出（7 台）：127.0.0.11, 127.0.0.12, 127.0.0.13, 127.0.0.14, "
-                              "127.0.0.15，另有 2 台。"),
+               QStringLiteral("未激活，未导出（7 台）：127.0.0.11、127.0.0.12、127.0.0.13、127.0.0.14、127.0.0.15，"
+                              "另有 2 台。"),
                QStringLiteral("QS-0002-202612160905-2.xml：名称QS-0002-202612160905.xml已被占用，因此加上了“-2”。"),
                QStringLiteral("QS-0001-202612160905.xml")};
 }
@@ -533,7 +533,7 @@ void TestDiscoveryExportFiles::guidExportSaysWhyADeviceHasNoFile_data()
                            "\"-100\".";
     QTest::newRow("Chinese") << "zh_CN"
                              << "problem: GUID文件已导出到<folder>：写入 1 个，失败 1 台。失败详情见错误列表。\n"
-                                "未激活，未导出（2 台）：<asleep1>, <asleep2>。\n<name>"
+                                "未激活，未导出（2 台）：<asleep1>、<asleep2>。\n<name>"
                              << "未写入：本分钟的文件名已被占用，加上“-2”至“-100”的文件名也都已被占用。";
 }
 

@@ -1245,7 +1245,12 @@
         <translation>... and %1 more.</translation>
     </message>
     <message>
-        <location line="-241"/>
+        <location line="-243"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1 and %2 more</source>
         <translation>%1 and %2 more</translation>
     </message>

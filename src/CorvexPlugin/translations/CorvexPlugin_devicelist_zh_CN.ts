@@ -1245,7 +1245,12 @@
         <translation>……另有 %1 个。</translation>
     </message>
     <message>
-        <location line="-241"/>
+        <location line="-243"/>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1 and %2 more</source>
         <translation>%1，另有 %2 台</translation>
     </message>

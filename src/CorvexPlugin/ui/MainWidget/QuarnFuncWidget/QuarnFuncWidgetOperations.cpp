@@ -50,7 +50,8 @@ QString activationKey(const QString &ip, const QString &serial)
 // The ticked devices a GUID export passed over because they are not activated: how many, and which.
 QString notActivatedLine(const QStringList &devices)
 {
-    QString named = QStringList(devices.mid(0, kNamedPassedOver)).join(QStringLiteral(", "));
+    // A translatable list separator: the ideographic comma in Chinese.
+    QString named = QStringList(devices.mid(0, kNamedPassedOver)).join(QuarnFuncWidget::tr(", "));
     if (devices.size() > kNamedPassedOver)
         named = QuarnFuncWidget::tr("%1 and %2 more").arg(named, QString::number(devices.size() - kNamedPassedOver));
     return QuarnFuncWidget::tr("Not activated, so not exported (%1): %2.").arg(QString::number(devices.size()), named);
