@@ -217,7 +217,7 @@ void TestDevicelistErrors::discoveryRows_data()
                                             << "Open file failed.";
     QTest::newRow("guid, every name taken")
         << 1 << 8017 << "Export GUID file failed."
-        << "Not written: the file's name for this minute was taken, and so were those with \"-2\" to \"-100\".";
+        << "Not written: this minute's file name and \"-2\" to \"-100\" were all taken.";
     QTest::newRow("questions") << 2 << 8000 << "Set questions failed."
                                << "Device not support.";
     QTest::newRow("network") << 3 << -5 << "Modify network parameters failed."

@@ -529,12 +529,11 @@ void TestDiscoveryExportFiles::guidExportSaysWhyADeviceHasNoFile_data()
     QTest::newRow("en") << "en"
                         << "problem: GUID files exported to <folder>: 1 written, 1 failed. The failures are listed "
                            "in the error list.\nNot activated, so not exported (2): <asleep1>, <asleep2>.\n<name>"
-                        << "Not written: the file's name for this minute was taken, and so were those with \"-2\" to "
-                           "\"-100\".";
+                        << "Not written: this minute's file name and \"-2\" to \"-100\" were all taken.";
     QTest::newRow("Chinese") << "zh_CN"
                              << "problem: GUID文件已导出到<folder>：写入 1 个，失败 1 台。失败详情见错误列表。\n"
                                 "未激活，未导出（2 台）：<asleep1>、<asleep2>。\n<name>"
-                             << "未写入：本分钟的文件名已被占用，加上“-2”至“-100”的文件名也都已被占用。";
+                             << "未写入：本分钟的文件名及“-2”至“-100”均已被占用。";
 }
 
 // Of four ticked devices, one has every name its file may take in this minute taken already, and two are not

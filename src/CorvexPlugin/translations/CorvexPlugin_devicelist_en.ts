@@ -2110,8 +2110,8 @@
     </message>
     <message>
         <location line="+11"/>
-        <source>Not written: the file&apos;s name for this minute was taken, and so were those with &quot;-2&quot; to &quot;-100&quot;.</source>
-        <translation>Not written: the file&apos;s name for this minute was taken, and so were those with &quot;-2&quot; to &quot;-100&quot;.</translation>
+        <source>Not written: this minute&apos;s file name and &quot;-2&quot; to &quot;-100&quot; were all taken.</source>
+        <translation>Not written: this minute&apos;s file name and &quot;-2&quot; to &quot;-100&quot; were all taken.</translation>
     </message>
 </context>
 <context>

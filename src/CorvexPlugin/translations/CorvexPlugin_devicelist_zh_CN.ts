@@ -2110,8 +2110,8 @@
     </message>
     <message>
         <location line="+11"/>
-        <source>Not written: the file&apos;s name for this minute was taken, and so were those with &quot;-2&quot; to &quot;-100&quot;.</source>
-        <translation>未写入：本分钟的文件名已被占用，加上“-2”至“-100”的文件名也都已被占用。</translation>
+        <source>Not written: this minute&apos;s file name and &quot;-2&quot; to &quot;-100&quot; were all taken.</source>
+        <translation>未写入：本分钟的文件名及“-2”至“-100”均已被占用。</translation>
     </message>
 </context>
 <context>

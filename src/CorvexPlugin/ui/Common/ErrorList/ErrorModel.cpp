@@ -220,9 +220,7 @@ const char *const kProgramCodes[] = {
     QT_TRANSLATE_NOOP("QObject", "Not checked for a package: no package server is configured."),
     QT_TRANSLATE_NOOP("QObject", "The package server's certificate was refused."),
     QT_TRANSLATE_NOOP("QObject", "Not checked for a package: the device's firmware code could not be read."),
-    QT_TRANSLATE_NOOP("QObject",
-                      "Not written: the file's name for this minute was taken, and so were those with \"-2\" to "
-                      "\"-100\"."),
+    QT_TRANSLATE_NOOP("QObject", "Not written: this minute's file name and \"-2\" to \"-100\" were all taken."),
 };
 constexpr int kFirstProgramCode = 8000;
 
