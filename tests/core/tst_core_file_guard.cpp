@@ -1,6 +1,7 @@
 // The files the program reads and writes itself: only regular files within a size limit are read (a pipe or a
 // device never blocks a reader), a write replaces a file only when complete and says when it failed (a full disk,
-// a kill), and the device database that is damaged, left with a journal, or cannot be written.
+// a kill), a new file never takes the place of what is there (also in a folder without unnamed files), and the device
+// database that is damaged, left with a journal, or cannot be written.
 #include "FailingDisk.h"
 #include "FileCalls.h"
 #include "TestHome.h"
