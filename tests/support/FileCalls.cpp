@@ -21,7 +21,8 @@ namespace {
 std::atomic_bool g_refuseUnnamed{std::getenv("CORVEX_TEST_REFUSE_UNNAMED_FILES") != nullptr
                                  && std::strcmp(std::getenv("CORVEX_TEST_REFUSE_UNNAMED_FILES"), "1") == 0};
 std::atomic_int g_refused{0};
-thread_local std::function<void(const char *)> t_step;
+// Plain values, so that a call made while a thread ends finds no object already destroyed.
+thread_local std::function<void(const char *)> *t_step = nullptr;
 thread_local bool t_inStep = false;
 
 template <typename Function>
@@ -35,7 +36,7 @@ void before(const char *call)
     if (!t_step || t_inStep)
         return;
     t_inStep = true;
-    t_step(call);
+    (*t_step)(call);
     t_inStep = false;
 }
 
@@ -72,7 +73,8 @@ int unnamedFilesRefused()
 
 void beforeEachCall(std::function<void(const char *)> step)
 {
-    t_step = std::move(step);
+    delete t_step;
+    t_step = step ? new std::function<void(const char *)>(std::move(step)) : nullptr;
 }
 
 } // namespace FileCalls

@@ -48,7 +48,7 @@ void QuarnGuidExporter::run(const QVector<QUARN_DEVICE_INFO_V40> &devices, const
             continue;
         }
         if (device.notActivated) {
-            result.notActivated << (ip.isEmpty() ? quarnShown(quarnSerial(device)) : ip);
+            result.notActivated << ip;
             continue;
         }
         if (!folderUsable || !passwordFits) {

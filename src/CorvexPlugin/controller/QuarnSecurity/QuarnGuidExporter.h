@@ -13,7 +13,7 @@
 namespace CorvexPlugin {
 
 // What one export run did: the files written, in device order, how many devices failed, and the devices passed
-// over because they are not activated (their addresses, in device order).
+// over because they are not activated (their addresses, in device order, as the error list names devices).
 struct QuarnGuidExportResult
 {
     QString folder;
