@@ -1,7 +1,9 @@
 // The files the program reads and writes itself: only regular files within a size limit are read (a pipe or a
 // device never blocks a reader), a write replaces a file only when complete and says when it failed (a full disk,
-// a kill), and the device database that is damaged, left with a journal, or cannot be written.
+// a kill), a new file never takes the place of what is there (also in a folder without unnamed files), and the device
+// database that is damaged, left with a journal, or cannot be written.
 #include "FailingDisk.h"
+#include "FileCalls.h"
 #include "TestHome.h"
 
 #include "Database/DatabaseHandler.h"
@@ -11,6 +13,7 @@
 #include "SafeFileWriter.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -134,7 +137,10 @@ int writeUnlisted()
     SafeFileWriter writer(QString::fromLocal8Bit(childFolder()) + QStringLiteral("/guid.xml"),
                           SafeFileWriter::OwnerOnly, SafeFileWriter::KeepExisting);
     const bool written = writer.open() && writer.write("fresh") && writer.commit();
-    fprintf(stderr, "unlisted folder: written=%d error=%s\n", written, qPrintable(writer.errorString()));
+    fprintf(stderr, "unlisted folder: written=%d error=%s unnamed files refused=%d\n", written,
+            qPrintable(writer.errorString()), FileCalls::unnamedFilesRefused());
+    if (qgetenv("CORVEX_TEST_REFUSE_UNNAMED_FILES") == "1" && FileCalls::unnamedFilesRefused() == 0)
+        return 4;
     return written ? 0 : 1;
 }
 
@@ -169,9 +175,11 @@ private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
     // Runs a child scenario to its end; its exit code.
-    static int runChild(const QByteArray &scenario, const QString &folder, bool ownMounts)
+    static int runChild(const QByteArray &scenario, const QString &folder, bool ownMounts,
+                        const QProcessEnvironment &environment = QProcessEnvironment())
     {
         QProcess child;
+        child.setProcessEnvironment(environment);
         FailingDisk::startChild(child, scenario, folder, ownMounts);
         if (!child.waitForFinished(60000))
             return -1;
@@ -285,11 +293,16 @@ private slots:
     {
         QTest::addColumn<QString>("there");
         QTest::addColumn<bool>("appearsWhileWritten");
-        for (bool late : {false, true}) {
-            const char *when = late ? "made while the file is written" : "there at the start";
-            QTest::addRow("file %s", when) << "file" << late;
-            QTest::addRow("link to another file, %s", when) << "link" << late;
-            QTest::addRow("link to nothing, %s", when) << "dangling link" << late;
+        QTest::addColumn<bool>("unnamedFiles");
+        for (bool unnamed : {true, false}) {
+            // A folder without unnamed files takes the new file under a hidden name until it is complete.
+            const char *folder = unnamed ? "" : ", folder without unnamed files";
+            for (bool late : {false, true}) {
+                const char *when = late ? "made while the file is written" : "there at the start";
+                QTest::addRow("file %s%s", when, folder) << "file" << late << unnamed;
+                QTest::addRow("link to another file, %s%s", when, folder) << "link" << late << unnamed;
+                QTest::addRow("link to nothing, %s%s", when, folder) << "dangling link" << late << unnamed;
+            }
         }
     }
     // A writer that keeps what is there writes a new file or nothing: whatever stands at the name, or comes there
@@ -298,6 +311,10 @@ private slots:
     {
         QFETCH(QString, there);
         QFETCH(bool, appearsWhileWritten);
+        QFETCH(bool, unnamedFiles);
+        FileCalls::refuseUnnamedFiles(!unnamedFiles);
+        const auto restore = qScopeGuard([] { FileCalls::refuseUnnamedFiles(false); });
+        const int refusedBefore = FileCalls::unnamedFilesRefused();
         QTemporaryDir folder;
         const QString target = folder.filePath(QStringLiteral("guid.xml"));
         const QString other = folder.filePath(QStringLiteral("other.xml"));
@@ -336,18 +353,29 @@ private slots:
             FailingDisk::leftovers(
                 folder.path(), {QStringLiteral("guid.xml"), QStringLiteral("other.xml"), QStringLiteral("fresh.xml")}),
             QStringList());
+        // The writer met the folder as it was meant to.
+        QCOMPARE(FileCalls::unnamedFilesRefused() > refusedBefore, !unnamedFiles);
     }
 
+    void writerKeepingFilesWritesIntoAnUnlistedFolder_data()
+    {
+        QTest::addColumn<bool>("unnamedFiles");
+        QTest::newRow("unnamed files") << true;
+        QTest::newRow("folder without unnamed files") << false;
+    }
     // A folder others drop files into may be written to but not listed: a new file goes in all the same, whole.
     void writerKeepingFilesWritesIntoAnUnlistedFolder()
     {
+        QFETCH(bool, unnamedFiles);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("CORVEX_TEST_REFUSE_UNNAMED_FILES"), QLatin1String(unnamedFiles ? "0" : "1"));
         QTemporaryDir root;
         QVERIFY(QFile::setPermissions(
             root.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
         const QString folder = root.filePath(QStringLiteral("drop"));
         QVERIFY(QDir().mkdir(folder));
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0333), 0);
-        const int code = runChild("write-unlisted", folder, false);
+        const int code = runChild("write-unlisted", folder, false, environment);
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
         QCOMPARE(code, 0);
         QCOMPARE(TestProgramFolder::readFrom(folder + QStringLiteral("/guid.xml")), QByteArray("fresh"));

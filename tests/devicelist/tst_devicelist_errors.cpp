@@ -213,6 +213,11 @@ void TestDevicelistErrors::discoveryRows_data()
                                       << "Error7:others";
     QTest::newRow("guid") << 1 << 2009 << "Export GUID file failed."
                           << "Device deny.";
+    QTest::newRow("guid, file not written") << 1 << 8007 << "Export GUID file failed."
+                                            << "Open file failed.";
+    QTest::newRow("guid, every name taken")
+        << 1 << 8017 << "Export GUID file failed."
+        << "Not written: this minute's file name and \"-2\" to \"-100\" were all taken.";
     QTest::newRow("questions") << 2 << 8000 << "Set questions failed."
                                << "Device not support.";
     QTest::newRow("network") << 3 << -5 << "Modify network parameters failed."

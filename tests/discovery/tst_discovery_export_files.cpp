@@ -1,19 +1,23 @@
 // The files the discovery side exports for a device, its GUID file from the page and its key request from the reset
 // panel: four devices whose serials differ only in how "QS-0001" ends (an invisible character, a backslash, a slash,
 // an underscore) write four files under four names, an export never takes the place of a file that is there already
-// nor writes through a link that comes and goes at its name, and each says where its file went.
+// nor writes through a link that comes and goes at its name (also in a folder without unnamed files), and each says
+// where its file went, and why a device has none.
 #include "ProgramLanguage.h"
 #include "DialogTestSupport.h"
 #include "DiscoverySimulatorFixture.h"
+#include "FileCalls.h"
 #include "LoopbackSubnets.h"
 #include "PageFixture.h"
 #include "PaintedText.h"
 #include "TestTime.h"
 
+#include "Common/Device/DeviceResult.h"
 #include "controller/QuarnCommon/QuarnExportFile.h"
 #include "controller/QuarnCommon/QuarnRecordMapping.h"
 #include "controller/QuarnSecurity/QuarnGuidExporter.h"
 #include "ui/BaseWidget/ResetPasswordDialog/ResetPasswordDialog.h"
+#include "ui/Common/ErrorList/ErrorModel.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.h"
 #include "ui/Tips/TipMessageItem.h"
@@ -22,7 +26,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -32,9 +35,7 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <atomic>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include <sys/stat.h>
@@ -48,11 +49,12 @@ enum Export { GuidFiles, KeyRequests };
 
 constexpr char kPassword[] = "Start12345";
 // The look-alikes are the first devices; then an honest long serial, and the longest a serial can show: 47 bytes
-// that are no text, each shown as an escape.
+// that are no text, each shown as an escape; then two devices not activated.
 constexpr int kDevices = 4;
 constexpr int kHonest = kDevices;
 constexpr int kLongest = kDevices + 1;
-constexpr int kListed = kDevices + 2;
+constexpr int kNotActivated = kDevices + 2;
+constexpr int kListed = kDevices + 4;
 
 QByteArray serial(int i)
 {
@@ -60,6 +62,8 @@ QByteArray serial(int i)
         return "CVX-C2140-N20230109100000020LONG-TAIL-A1";
     if (i == kLongest)
         return QByteArray(47, '\xff');
+    if (i >= kNotActivated)
+        return "CVX-NEW-" + QByteArray::number(i);
     const char *const endings[kDevices] = {"\xe2\x80\x8b", "\\u200B", "/u200B", "_u200B"}; // U+200B, then literal
     return QByteArray("QS-0001") + endings[i];
 }
@@ -117,6 +121,25 @@ QStringList namesInTurn(const QString &plainName, int count)
     return names;
 }
 
+// While it lives, opens of unnamed files fail as in a folder of a file system without them (when `refuse`).
+class UnnamedFilesRefused
+{
+public:
+    explicit UnnamedFilesRefused(bool refuse)
+        : m_before(FileCalls::unnamedFilesRefused())
+    {
+        FileCalls::refuseUnnamedFiles(refuse);
+    }
+    ~UnnamedFilesRefused() { FileCalls::refuseUnnamedFiles(false); }
+    UnnamedFilesRefused(const UnnamedFilesRefused &) = delete;
+    UnnamedFilesRefused &operator=(const UnnamedFilesRefused &) = delete;
+    // Whether a writer met such a folder since.
+    bool met() const { return FileCalls::unnamedFilesRefused() > m_before; }
+
+private:
+    const int m_before;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Export)
@@ -132,8 +155,14 @@ private slots:
     void lookAlikesWriteFilesApart();
     void exportKeepsAFileThere_data();
     void exportKeepsAFileThere();
+    void takenNamesGetTheNextNumberUpToAHundred_data();
     void takenNamesGetTheNextNumberUpToAHundred();
-    void manyGuidFilesNameThoseWithANumberFirst();
+    void guidNoticeNamesFilesWithANumberFirst_data();
+    void guidNoticeNamesFilesWithANumberFirst();
+    void guidExportSaysWhyADeviceHasNoFile_data();
+    void guidExportSaysWhyADeviceHasNoFile();
+    void lastNoticeGoesWhenTheNextExportStarts();
+    void exportNeverWritesThroughALink_data();
     void exportNeverWritesThroughALink();
     void exportNoticesReadWholeInTheirRoom_data();
     void exportNoticesReadWholeInTheirRoom();
@@ -173,7 +202,7 @@ void TestDiscoveryExportFiles::initTestCase()
                                                            {{"admin", kPassword}});
         entry.serial = serial(i).toStdString();
         entry.mac = mac(i).toStdString();
-        entry.activated = true;
+        entry.activated = i < kNotActivated;
         fleet.push_back(entry);
     }
     std::string error;
@@ -368,10 +397,20 @@ void TestDiscoveryExportFiles::exportKeepsAFileThere()
     QFAIL("the minute turned during every attempt");
 }
 
+void TestDiscoveryExportFiles::takenNamesGetTheNextNumberUpToAHundred_data()
+{
+    QTest::addColumn<bool>("unnamedFiles");
+    QTest::newRow("unnamed files") << true;
+    QTest::newRow("folder without unnamed files") << false;
+}
+
 // Exports of one serial within one minute take its name, then the name with "-2", "-3" ... "-100" before ".xml",
-// each holding its own bytes; the 101st writes nothing and leaves every file as it was.
+// each holding its own bytes; the 101st writes nothing, says that every name was taken, and leaves every file as it
+// was. A folder without unnamed files takes each under a hidden name first and keeps none of those.
 void TestDiscoveryExportFiles::takenNamesGetTheNextNumberUpToAHundred()
 {
+    QFETCH(bool, unnamedFiles);
+    const UnnamedFilesRefused folderKind(!unnamedFiles);
     QTemporaryDir folder;
     const QDateTime when(QDate(2026, 12, 16), QTime(9, 5));
     const QStringList names = namesInTurn(QStringLiteral("QS-0001-202612160905.xml"), 100);
@@ -385,107 +424,276 @@ void TestDiscoveryExportFiles::takenNamesGetTheNextNumberUpToAHundred()
         QCOMPARE(written.path, QDir(folder.path()).filePath(names.at(n - 1)));
         QCOMPARE(written.number, n == 1 ? 0 : n);
         QCOMPARE(written.plainName(), names.first());
+        QVERIFY(!written.namesTaken);
     }
     const QByteArray last = "export 101";
-    QVERIFY(!QuarnExportFile::write(folder.path(), "QS-0001", when, last.constData(), last.size()).ok());
+    const QuarnExportFile::Written refused = QuarnExportFile::write(folder.path(), "QS-0001", when, last.constData(),
+                                                                    last.size());
+    QVERIFY(!refused.ok());
+    QVERIFY(refused.namesTaken);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 100);
     for (int n = 1; n <= 100; ++n)
         QCOMPARE(read(QDir(folder.path()).filePath(names.at(n - 1))), bytes(n));
+    QCOMPARE(folderKind.met(), !unnamedFiles);
+
+    // A folder that is not there is no name taken.
+    const QuarnExportFile::Written failed = QuarnExportFile::write(folder.filePath(QStringLiteral("gone")), "QS-0001",
+                                                                   when, "x", 1);
+    QVERIFY(!failed.ok());
+    QVERIFY(!failed.namesTaken);
+}
+
+void TestDiscoveryExportFiles::guidNoticeNamesFilesWithANumberFirst_data()
+{
+    QTest::addColumn<QString>("language");
+    // The numbers added to the files' names, in device order (0: none), and the devices not activated.
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::addColumn<QStringList>("notActivated");
+    QTest::addColumn<QStringList>("told");
+    const QString taken3 = QStringLiteral(
+        "QS-0003-202612160905-2.xml: the name QS-0003-202612160905.xml was taken, so \"-2\" was added.");
+    const QString taken5 = QStringLiteral(
+        "QS-0005-202612160905-3.xml: the name QS-0005-202612160905.xml was taken, so \"-3\" was added.");
+    QTest::newRow("five files") << "en" << QList<int>{0, 0, 2, 0, 3} << QStringList()
+                                << QStringList{QStringLiteral("notice: GUID files exported to /exports: 5 written."),
+                                               taken3, taken5, QStringLiteral("QS-0001-202612160905.xml"),
+                                               QStringLiteral("... and 2 more.")};
+    QTest::newRow("four files") << "en" << QList<int>{0, 0, 2, 0} << QStringList()
+                                << QStringList{QStringLiteral("notice: GUID files exported to /exports: 4 written."),
+                                               taken3, QStringLiteral("QS-0001-202612160905.xml"),
+                                               QStringLiteral("QS-0002-202612160905.xml"),
+                                               QStringLiteral("... and 1 more.")};
+    QTest::newRow("three files, all named")
+        << "en" << QList<int>{0, 0, 2} << QStringList()
+        << QStringList{QStringLiteral("notice: GUID files exported to /exports: 3 written."), taken3,
+                       QStringLiteral("QS-0001-202612160905.xml"), QStringLiteral("QS-0002-202612160905.xml")};
+    const QStringList asleep{QStringLiteral("127.0.0.11"), QStringLiteral("127.0.0.12"), QStringLiteral("127.0.0.13"),
+                             QStringLiteral("127.0.0.14"), QStringLiteral("127.0.0.15"), QStringLiteral("127.0.0.16"),
+                             QStringLiteral("127.0.0.17")};
+    QTest::newRow("one not activated") << "en" << QList<int>{0} << QStringList(asleep.mid(0, 1))
+                                       << QStringList{
+                                              QStringLiteral("notice: GUID files exported to /exports: 1 written."),
+                                              QStringLiteral("Not activated, so not exported (1): 127.0.0.11."),
+                                              QStringLiteral("QS-0001-202612160905.xml")};
+    QTest::newRow("five not activated, none written")
+        << "en" << QList<int>() << QStringList(asleep.mid(0, 5))
+        << QStringList{QStringLiteral("notice: GUID files exported to /exports: 0 written."),
+                       QStringLiteral("Not activated, so not exported (5): 127.0.0.11, 127.0.0.12, 127.0.0.13, "
+                                      "127.0.0.14, 127.0.0.15.")};
+    QTest::newRow("seven not activated")
+        << "en" << QList<int>{0} << asleep
+        << QStringList{QStringLiteral("notice: GUID files exported to /exports: 1 written."),
+                       QStringLiteral("Not activated, so not exported (7): 127.0.0.11, 127.0.0.12, 127.0.0.13, "
+                                      "127.0.0.14, 127.0.0.15 and 2 more."),
+                       QStringLiteral("QS-0001-202612160905.xml")};
+    QTest::newRow("seven not activated, Chinese")
+        << "zh_CN" << QList<int>{0, 2} << asleep
+        << QStringList{
+               QStringLiteral("notice: GUID文件已导出到/exports：写入 2 个。"),
+               QStringLiteral("未激活，未导出（7 台）：127.0.0.11、127.0.0.12、127.0.0.13、127.0.0.14、127.0.0.15，"
+                              "另有 2 台。"),
+               QStringLiteral("QS-0002-202612160905-2.xml：名称QS-0002-202612160905.xml已被占用，因此加上了“-2”。"),
+               QStringLiteral("QS-0001-202612160905.xml")};
 }
 
 // A GUID export of many devices names the files that took a number first, then others up to three, and counts the
-// rest.
-void TestDiscoveryExportFiles::manyGuidFilesNameThoseWithANumberFirst()
+// rest; it counts and names the ticked devices it passed over because they are not activated.
+void TestDiscoveryExportFiles::guidNoticeNamesFilesWithANumberFirst()
 {
+    QFETCH(QString, language);
+    QFETCH(QList<int>, numbers);
+    QFETCH(QStringList, notActivated);
+    QFETCH(QStringList, told);
+    const ProgramLanguage translations(language);
+    QVERIFY(translations.loaded());
     QuarnGuidExportResult result;
     result.folder = QStringLiteral("/exports");
-    const QList<int> numbers{0, 0, 2, 0, 3};
-    QStringList names;
+    result.notActivated = notActivated;
     for (int i = 0; i < numbers.size(); ++i) {
-        names << QStringLiteral("QS-%1-202612160905%2.xml")
-                     .arg(i + 1, 4, 10, QLatin1Char('0'))
-                     .arg(numbers.at(i) ? QStringLiteral("-%1").arg(numbers.at(i)) : QString());
-        result.files.append({result.folder + QLatin1Char('/') + names.last(), numbers.at(i)});
+        const QString name = QStringLiteral("QS-%1-202612160905%2.xml")
+                                 .arg(i + 1, 4, 10, QLatin1Char('0'))
+                                 .arg(numbers.at(i) ? QStringLiteral("-%1").arg(numbers.at(i)) : QString());
+        result.files.append({result.folder + QLatin1Char('/') + name, numbers.at(i)});
     }
     QVERIFY(QMetaObject::invokeMethod(m_page.get(), "onGuidExportFinished", Qt::DirectConnection,
                                       Q_ARG(CorvexPlugin::QuarnGuidExportResult, result)));
-    QCOMPARE(shownTip(m_page.get(), "guidExportNotice").split(QLatin1Char('\n')),
-             (QStringList{
-                 QStringLiteral("notice: GUID files exported to /exports: 5 written."),
-                 QStringLiteral("QS-0003-202612160905-2.xml: the name QS-0003-202612160905.xml was taken, so \"-2\" "
-                                "was added."),
-                 QStringLiteral("QS-0005-202612160905-3.xml: the name QS-0005-202612160905.xml was taken, so \"-3\" "
-                                "was added."),
-                 QStringLiteral("QS-0001-202612160905.xml"), QStringLiteral("... and 2 more.")}));
+    QCOMPARE(shownTip(m_page.get(), "guidExportNotice").split(QLatin1Char('\n')), told);
 }
 
-// Another local process flips a symbolic link at the name an export is about to take, pointing at a file outside
-// the export folder, again and again while exports run: no export is ever written through the link, and each lands
-// in a regular file of the folder that holds its own bytes.
+void TestDiscoveryExportFiles::guidExportSaysWhyADeviceHasNoFile_data()
+{
+    QTest::addColumn<QString>("language");
+    // <folder>, <name> the file written, <asleep1>, <asleep2> the addresses of the devices not activated.
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("en") << "en"
+                        << "problem: GUID files exported to <folder>: 1 written, 1 failed. The failures are listed "
+                           "in the error list.\nNot activated, so not exported (2): <asleep1>, <asleep2>.\n<name>"
+                        << "Not written: this minute's file name and \"-2\" to \"-100\" were all taken.";
+    QTest::newRow("Chinese") << "zh_CN"
+                             << "problem: GUID文件已导出到<folder>：写入 1 个，失败 1 台。失败详情见错误列表。\n"
+                                "未激活，未导出（2 台）：<asleep1>、<asleep2>。\n<name>"
+                             << "未写入：本分钟的文件名及“-2”至“-100”均已被占用。";
+}
+
+// Of four ticked devices, one has every name its file may take in this minute taken already, and two are not
+// activated: the first is listed as an error that says the names were taken, the others are counted and named in
+// the notice, which adds up to the devices ticked.
+void TestDiscoveryExportFiles::guidExportSaysWhyADeviceHasNoFile()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, told);
+    QFETCH(QString, reason);
+    const ProgramLanguage translations(language);
+    QVERIFY(translations.loaded());
+    QTemporaryDir folder;
+    // The minute the export falls into and the next: the export takes a few seconds at most.
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList taken;
+    for (const QDateTime &minute : {now, now.addSecs(60)})
+        taken << namesInTurn(QuarnExportFile::name(serial(kHonest), minute), 100);
+    for (const QString &name : qAsConst(taken))
+        QVERIFY(TestProgramFolder::writeTo(QDir(folder.path()).filePath(name), "another export"));
+    QSignalSpy failures(m_page.get(), &QuarnFuncWidget::signalExportGuidFileResult);
+    const Outcome outcome = exportFor(GuidFiles, {0, kHonest, kNotActivated, kNotActivated + 1}, folder.path());
+
+    QStringList written = QDir(folder.path()).entryList(QDir::Files);
+    for (const QString &name : qAsConst(taken))
+        written.removeOne(name);
+    QCOMPARE(written.size(), 1);
+    QVERIFY(written.first().startsWith(quarnShown(serial(0))));
+    // The devices passed over are named in the order of the table.
+    QList<int> asleep{kNotActivated, kNotActivated + 1};
+    const auto row = [this](int i) { return m_page->model()->rowOf(QString::fromLatin1(mac(i))); };
+    std::sort(asleep.begin(), asleep.end(), [&row](int a, int b) { return row(a) < row(b); });
+    told.replace(QLatin1String("<folder>"), folder.path())
+        .replace(QLatin1String("<name>"), written.first())
+        .replace(QLatin1String("<asleep1>"), LoopbackSubnet::address(asleep.at(0) + 1))
+        .replace(QLatin1String("<asleep2>"), LoopbackSubnet::address(asleep.at(1) + 1));
+    QCOMPARE(outcome.told, QStringList{told});
+
+    QCOMPARE(failures.size(), 1);
+    const QList<QVariant> failure = failures.first();
+    QCOMPARE(failure.at(0).toString(), LoopbackSubnet::address(kHonest + 1));
+    QCOMPARE(failure.at(4).toInt(), int(CodeExportNamesTaken));
+    ErrorModel errors;
+    errors.addQuarnErrorRow(failure.at(0).toString(), failure.at(1).toInt(), failure.at(2).toInt(),
+                            failure.at(3).toInt(), failure.at(4).toInt());
+    QCOMPARE(errors.index(0, ErrorModel::DetailsColumn).data().toString(), reason);
+}
+
+// The notice of the last export goes as the next one starts: while it runs, nothing says what it wrote.
+void TestDiscoveryExportFiles::lastNoticeGoesWhenTheNextExportStarts()
+{
+    QTemporaryDir folder;
+    QVERIFY(!exportFor(GuidFiles, {0}, folder.path()).told.isEmpty());
+    QVERIFY(!shownTip(m_page.get(), "guidExportNotice").isEmpty());
+    // The export's end reaches the page through its event loop, which does not run before the check.
+    m_page->exportGuidFiles(folder.path(), QLatin1String(kPassword));
+    const QString whileRunning = shownTip(m_page.get(), "guidExportNotice");
+    m_page->waitForExports();
+    QCoreApplication::processEvents();
+    QCOMPARE(whileRunning, QString());
+    QVERIFY(!shownTip(m_page.get(), "guidExportNotice").isEmpty());
+}
+
+void TestDiscoveryExportFiles::exportNeverWritesThroughALink_data()
+{
+    QTest::addColumn<bool>("unnamedFiles");
+    QTest::addColumn<bool>("toNothing");
+    for (bool unnamed : {true, false}) {
+        const char *folder = unnamed ? "unnamed files" : "folder without unnamed files";
+        QTest::addRow("link to a file outside, %s", folder) << unnamed << false;
+        QTest::addRow("link to nothing outside, %s", folder) << unnamed << true;
+    }
+}
+
+// A symbolic link to a place outside the export folder comes to the name an export is about to take, and goes, at
+// every step of the export: before each call by which the export opens, links or renames a file, the link is made or
+// taken away, in every pair of such moments (and before the export starts, or never taken away). No export is ever
+// written through the link nor takes its place, and each lands in a regular file of the folder that holds its own
+// bytes, beside nothing else.
 void TestDiscoveryExportFiles::exportNeverWritesThroughALink()
 {
-    constexpr int kRounds = 3000;
+    QFETCH(bool, unnamedFiles);
+    QFETCH(bool, toNothing);
+    // More calls than an export makes when the link holds its first name and it takes the next (four a name at most).
+    constexpr int kSteps = 10;
+    const UnnamedFilesRefused folderKind(!unnamedFiles);
     QTemporaryDir root;
     QVERIFY(QDir(root.path()).mkdir(QStringLiteral("exports")));
     const QString folder = root.filePath(QStringLiteral("exports"));
-    const QString decoy = root.filePath(QStringLiteral("decoy.xml"));
-    const QByteArray decoyBytes = "a file outside the export folder";
-    QVERIFY(TestProgramFolder::writeTo(decoy, decoyBytes));
+    const QString outside = root.filePath(QStringLiteral("outside.xml"));
+    const QByteArray outsideBytes = "a file outside the export folder";
+    if (!toNothing)
+        QVERIFY(TestProgramFolder::writeTo(outside, outsideBytes));
+    const QByteArray target = QFile::encodeName(outside);
     const QDateTime start(QDate(2026, 12, 16), QTime(9, 5));
-    // A minute of its own for each round: the name the round's export tries first.
-    std::vector<QByteArray> links;
-    for (int round = 0; round < kRounds; ++round)
-        links.push_back(QFile::encodeName(
-            QDir(folder).filePath(QuarnExportFile::name("QS-0001", start.addSecs(60 * qint64(round))))));
-
-    std::atomic<int> current{0};
-    std::atomic_bool stop{false};
-    std::thread flipper([&] {
-        const QByteArray target = QFile::encodeName(decoy);
-        while (!stop) {
-            const QByteArray &link = links[size_t(current.load())];
+    QStringList faults;
+    int round = 0;
+    int lateLinksPassed = 0; // links made after the export looked at the name, which it then left alone
+    int mostSteps = 0;
+    for (int from = -1; from < kSteps; ++from) {
+        for (int to = from + 1; to <= kSteps; ++to, ++round) {
+            // A minute of its own for each round: the name the round's export tries first.
+            const QDateTime minute = start.addSecs(60 * qint64(round));
+            const QByteArray link = QFile::encodeName(QDir(folder).filePath(QuarnExportFile::name("QS-0001", minute)));
+            const auto isLink = [&link] {
+                struct stat info
+                { };
+                return ::lstat(link.constData(), &info) == 0 && S_ISLNK(info.st_mode);
+            };
+            bool made = from < 0 && ::symlink(target.constData(), link.constData()) == 0;
+            int step = 0;
+            FileCalls::beforeEachCall([&](const char *) {
+                if (step == from)
+                    made = ::symlink(target.constData(), link.constData()) == 0;
+                else if (step == to && made && isLink())
+                    made = ::unlink(link.constData()) != 0;
+                ++step;
+            });
+            const QByteArray bytes = "export " + QByteArray::number(round);
+            const QuarnExportFile::Written written = QuarnExportFile::write(folder, "QS-0001", minute,
+                                                                            bytes.constData(), bytes.size());
+            FileCalls::beforeEachCall({});
+            mostSteps = std::max(mostSteps, step);
+            const QString at = QStringLiteral("link from step %1 to %2: ").arg(from).arg(to);
             struct stat info
             { };
-            // Only its own link goes again: a name that holds an export is left alone.
-            if (::symlink(target.constData(), link.constData()) == 0 && ::lstat(link.constData(), &info) == 0
-                && S_ISLNK(info.st_mode))
+            const QByteArray path = QFile::encodeName(written.path);
+            if (!written.ok())
+                faults << at + QStringLiteral("nothing written");
+            else if (QFileInfo(written.path).absolutePath() != QDir(folder).absolutePath()
+                     || ::lstat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+                faults << at + QStringLiteral("%1 is no regular file of the folder").arg(written.path);
+            else if (read(written.path) != bytes)
+                faults << at + QStringLiteral("%1 holds other bytes").arg(written.path);
+            if (toNothing ? QFileInfo::exists(outside) : read(outside) != outsideBytes)
+                faults << at + QStringLiteral("written through the link");
+            if (made && !isLink())
+                faults << at + QStringLiteral("the link was replaced");
+            lateLinksPassed += made && from >= 0 && written.number > 0;
+            if (made)
                 ::unlink(link.constData());
+            // One file a round, and nothing beside them.
+            const int entries =
+                QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).size();
+            if (entries != round + 1)
+                faults << at + QStringLiteral("%1 entries in the folder after %2 exports").arg(entries).arg(round + 1);
+            if (faults.size() >= 10)
+                break;
+            if (!toNothing)
+                QVERIFY(TestProgramFolder::writeTo(outside, outsideBytes));
+            else
+                QFile::remove(outside);
         }
-    });
-    QStringList faults;
-    int besideTheLink = 0;
-    QElapsedTimer clock;
-    clock.start();
-    int round = 0;
-    for (; round < kRounds && clock.elapsed() < TestTime::bound(30000) && faults.size() < 10; ++round) {
-        current = round;
-        const QByteArray bytes = "export " + QByteArray::number(round);
-        const QuarnExportFile::Written written = QuarnExportFile::write(
-            folder, "QS-0001", start.addSecs(60 * qint64(round)), bytes.constData(), bytes.size());
-        struct stat info
-        { };
-        const QByteArray path = QFile::encodeName(written.path);
-        if (!written.ok())
-            faults << QStringLiteral("round %1 wrote nothing").arg(round);
-        else if (QFileInfo(written.path).absolutePath() != QDir(folder).absolutePath()
-                 || ::lstat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode))
-            faults << QStringLiteral("round %1: %2 is no regular file of the folder").arg(round).arg(written.path);
-        else if (read(written.path) != bytes)
-            faults << QStringLiteral("round %1: %2 holds other bytes").arg(round).arg(written.path);
-        besideTheLink += written.number > 0;
-        if (read(decoy) != decoyBytes)
-            faults << QStringLiteral("round %1 wrote through the link").arg(round);
-        TestProgramFolder::writeTo(decoy, decoyBytes);
     }
-    stop = true;
-    flipper.join();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    QVERIFY2(round >= 500, qPrintable(QStringLiteral("%1 rounds").arg(round)));
-    // The link stood at the name while some exports ran, which then took the next name.
-    QVERIFY(besideTheLink > 0);
-    // One file a round, and nothing beside them.
-    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).size(),
-             round);
+    // Every round ran its schedule: the exports made fewer calls than there are steps, and links that came after the
+    // export had looked at the name stood at it when the export named its file.
+    QVERIFY2(mostSteps >= 3 && mostSteps < kSteps, qPrintable(QString::number(mostSteps)));
+    QVERIFY(lateLinksPassed > 0);
+    QCOMPARE(folderKind.met(), !unnamedFiles);
 }
 
 void TestDiscoveryExportFiles::exportNoticesReadWholeInTheirRoom_data()
@@ -501,7 +709,7 @@ void TestDiscoveryExportFiles::exportNoticesReadWholeInTheirRoom_data()
 // What an export says reads whole where it is said, in the page above the discovery table and in the reset panel at
 // their sizes in the window: every character of the text is painted, inside the tip, and the page or panel keeps its
 // width. The name of a file of an honest long serial reads on one line, the number added or not; one of the longest
-// serial there can be is longer than the room and goes on over the next lines.
+// serial there can be is longer than the room and goes on over the next lines. So do the devices passed over.
 void TestDiscoveryExportFiles::exportNoticesReadWholeInTheirRoom()
 {
     QFETCH(Export, what);
@@ -517,9 +725,14 @@ void TestDiscoveryExportFiles::exportNoticesReadWholeInTheirRoom()
     QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
     QCOMPARE(m_page->width(), 1000);
     QTemporaryDir folder;
-    // The longest serial once, the honest one twice: the second time with the number added.
-    for (int device : {kLongest, kHonest, kHonest}) {
-        const Outcome outcome = exportFor(what, {device}, folder.path());
+    // The longest serial once, the honest one twice: the second time with the number added; GUID files once more
+    // with two ticked devices that are not activated, named in the notice.
+    QList<QList<int>> exports{{kLongest}, {kHonest}, {kHonest}};
+    if (what == GuidFiles)
+        exports.append({kHonest, kNotActivated, kNotActivated + 1});
+    for (const QList<int> &devices : qAsConst(exports)) {
+        const int device = devices.first();
+        const Outcome outcome = exportFor(what, devices, folder.path());
         QCOMPARE(outcome.told.size(), 1);
         QCOMPARE(outcome.read.size(), 1);
         const Reading &reading = outcome.read.first();

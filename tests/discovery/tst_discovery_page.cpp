@@ -461,14 +461,14 @@ void TestDiscoveryPage::exportsGuidFiles()
     QCOMPARE(results.first(), (QVariantList{address(kNoGuid), m_page->getDevice(row(kNoGuid)).port, 1, 0, 8000}));
     const QFileInfoList files = QDir(folder.path()).entryInfoList(QDir::Files);
     QCOMPARE(files.size(), 1);
-    // The run's end names the folder, the file and the failure, in the problem's look.
+    // The run's end names the folder, the file and the failure, in the problem's look, and the device passed over.
     const auto *notice = m_page->findChild<TipMessageItem *>(QStringLiteral("guidExportNotice"));
     QTRY_VERIFY(notice->isVisibleTo(m_page.get()));
     QVERIFY(!notice->isNotice());
     QCOMPARE(notice->text(),
              QStringLiteral("GUID files exported to %1: 1 written, 1 failed. The failures are listed in "
-                            "the error list.\n%2")
-                 .arg(folder.path(), files.first().fileName()));
+                            "the error list.\nNot activated, so not exported (1): %3.\n%2")
+                 .arg(folder.path(), files.first().fileName(), address(3)));
     QVERIFY(files.first().fileName().startsWith(serial(0) + QLatin1Char('-')));
     QVERIFY(files.first().fileName().endsWith(QStringLiteral(".xml")));
     QCOMPARE(files.first().size(), 128);

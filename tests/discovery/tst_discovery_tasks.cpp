@@ -272,10 +272,11 @@ void TestDiscoveryTasks::guidExportWritesOwnerOnlyFiles()
     exporter.run(devices, folder.path(), QStringLiteral("Start12345"));
     // 22 offers no GUID reset; 6 is not activated (passed over); 15 and 16 are written.
     QCOMPARE(results.count(), 1);
-    // The end names the files written, under their own names, and counts the failure.
+    // The end names the files written, under their own names, counts the failure and names the device passed over.
     QCOMPARE(ends.size(), 1);
     QCOMPARE(ends[0].folder, folder.path());
     QCOMPARE(ends[0].failed, 1);
+    QCOMPARE(ends[0].notActivated, QStringList{address(6)});
     QCOMPARE(ends[0].files.size(), 2);
     for (const QuarnExportFile::Written &written : qAsConst(ends[0].files)) {
         QVERIFY(QFileInfo(written.path).isFile());

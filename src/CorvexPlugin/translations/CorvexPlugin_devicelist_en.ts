@@ -1244,6 +1244,21 @@
         <source>... and %1 more.</source>
         <translation>... and %1 more.</translation>
     </message>
+    <message>
+        <location line="-243"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 and %2 more</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not activated, so not exported (%1): %2.</source>
+        <translation>Not activated, so not exported (%1): %2.</translation>
+    </message>
 </context>
 <context>
     <name>CorvexPlugin::QuarnToolBar</name>
@@ -2092,6 +2107,11 @@
         <location line="-8"/>
         <source>Saving to the device database failed.</source>
         <translation>Saving to the device database failed.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Not written: this minute&apos;s file name and &quot;-2&quot; to &quot;-100&quot; were all taken.</source>
+        <translation>Not written: this minute&apos;s file name and &quot;-2&quot; to &quot;-100&quot; were all taken.</translation>
     </message>
 </context>
 <context>

@@ -1244,6 +1244,21 @@
         <source>... and %1 more.</source>
         <translation>……另有 %1 个。</translation>
     </message>
+    <message>
+        <location line="-243"/>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 and %2 more</source>
+        <translation>%1，另有 %2 台</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not activated, so not exported (%1): %2.</source>
+        <translation>未激活，未导出（%1 台）：%2。</translation>
+    </message>
 </context>
 <context>
     <name>CorvexPlugin::QuarnToolBar</name>
@@ -2092,6 +2107,11 @@
         <location line="-8"/>
         <source>Saving to the device database failed.</source>
         <translation>保存到设备数据库失败。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Not written: this minute&apos;s file name and &quot;-2&quot; to &quot;-100&quot; were all taken.</source>
+        <translation>未写入：本分钟的文件名及“-2”至“-100”均已被占用。</translation>
     </message>
 </context>
 <context>

@@ -82,7 +82,8 @@ enum ProgramErrorCode {
     CodePackageNotChecked = 8013,    // the device could not be checked for a package, the check telling no cause
     CodeNoPackageServer = 8014,      // no package server is configured
     CodePackageServerRefused = 8015, // the package server's certificate was refused; no newer firmware was asked
-    CodeFirmwareCodeUnread = 8016    // the device's firmware code could not be read; no package was asked for
+    CodeFirmwareCodeUnread = 8016,   // the device's firmware code could not be read; no package was asked for
+    CodeExportNamesTaken = 8017      // an export's file name and every numbered one were taken; nothing was written
 };
 
 // Codes of kind-5 rows (a file or download stage).

@@ -54,7 +54,9 @@ QuarnExportFile::Written QuarnExportFile::write(const QString &folder, const QBy
         if (!file.targetExisted())
             return {};
     }
-    return {};
+    Written none;
+    none.namesTaken = true;
+    return none;
 }
 
 } // namespace CorvexPlugin

@@ -20,8 +20,9 @@ public:
     // Where an export went.
     struct Written
     {
-        QString path;   // empty when nothing was written
-        int number = 0; // added before ".xml" because the name was taken; 0 when none was
+        QString path;            // empty when nothing was written
+        int number = 0;          // added before ".xml" because the name was taken; 0 when none was
+        bool namesTaken = false; // nothing was written because the name and every numbered one were taken
 
         bool ok() const { return !path.isEmpty(); }
         // "-2", "-3" ..., or an empty text.

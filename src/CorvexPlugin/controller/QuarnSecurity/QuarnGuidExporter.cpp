@@ -1,5 +1,6 @@
 #include "QuarnGuidExporter.h"
 
+#include "Common/Device/DeviceResult.h"
 #include "controller/QuarnCommon/QuarnExportFile.h"
 #include "controller/QuarnCommon/QuarnRecordMapping.h"
 #include "controller/QuarnHandler/QuarnHandler.h"
@@ -17,8 +18,6 @@ namespace CorvexPlugin {
 
 namespace {
 
-constexpr int kNotSupported = 8000;
-constexpr int kFileNotOpened = 8007;
 constexpr int kGuidFileBytes = 128;
 
 } // namespace
@@ -45,13 +44,15 @@ void QuarnGuidExporter::run(const QVector<QUARN_DEVICE_INFO_V40> &devices, const
     for (const QUARN_DEVICE_INFO_V40 &device : devices) {
         const QString ip = quarnText(device.ipv4Address);
         if (!(device.resetModes & 0x04)) {
-            fail(result, ip, device.port, kNotSupported);
+            fail(result, ip, device.port, CodeNotSupported);
             continue;
         }
-        if (device.notActivated)
+        if (device.notActivated) {
+            result.notActivated << ip;
             continue;
+        }
         if (!folderUsable || !passwordFits) {
-            fail(result, ip, device.port, folderUsable ? QUARN_ERROR_PARAMETER : kFileNotOpened);
+            fail(result, ip, device.port, folderUsable ? QUARN_ERROR_PARAMETER : CodeOpenFileFailed);
             continue;
         }
         const QByteArray serial = quarnSerial(device);
@@ -68,7 +69,7 @@ void QuarnGuidExporter::run(const QVector<QUARN_DEVICE_INFO_V40> &devices, const
         if (written.ok())
             result.files.append(written);
         else
-            fail(result, ip, device.port, kFileNotOpened);
+            fail(result, ip, device.port, written.namesTaken ? CodeExportNamesTaken : CodeOpenFileFailed);
     }
     OPENSSL_cleanse(&input, sizeof(input));
     emit signalExportFinished(result);

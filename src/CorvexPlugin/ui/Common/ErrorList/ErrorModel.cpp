@@ -220,6 +220,7 @@ const char *const kProgramCodes[] = {
     QT_TRANSLATE_NOOP("QObject", "Not checked for a package: no package server is configured."),
     QT_TRANSLATE_NOOP("QObject", "The package server's certificate was refused."),
     QT_TRANSLATE_NOOP("QObject", "Not checked for a package: the device's firmware code could not be read."),
+    QT_TRANSLATE_NOOP("QObject", "Not written: this minute's file name and \"-2\" to \"-100\" were all taken."),
 };
 constexpr int kFirstProgramCode = 8000;
 
@@ -460,6 +461,9 @@ QString ErrorModel::quarnDetailText(int code) const
         return tr("Device not support.");
     case 2024:
         return tr("Wrong password.");
+    case CodeOpenFileFailed:
+    case CodeExportNamesTaken:
+        return programErrorText(code);
     default: {
         // The library's own texts, 2015 (another device answers for this one) and 2016 (this device, or one heard
         // with its key, found no room) among them.

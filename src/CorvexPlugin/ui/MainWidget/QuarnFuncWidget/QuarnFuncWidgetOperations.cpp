@@ -33,6 +33,8 @@ constexpr int kActivateFailed = 0;
 constexpr int kModifyFailed = 3;
 // Files named one by one at the end of a GUID export (those that took a number first); the others are counted.
 constexpr int kNamedGuidFiles = 3;
+// Devices a GUID export passed over (not activated) named one by one; the others are counted.
+constexpr int kNamedPassedOver = 5;
 
 struct RunTally
 {
@@ -43,6 +45,16 @@ struct RunTally
 QString activationKey(const QString &ip, const QString &serial)
 {
     return ip + QLatin1Char('\n') + serial;
+}
+
+// The ticked devices a GUID export passed over because they are not activated: how many, and which.
+QString notActivatedLine(const QStringList &devices)
+{
+    // A translatable list separator: the ideographic comma in Chinese.
+    QString named = QStringList(devices.mid(0, kNamedPassedOver)).join(QuarnFuncWidget::tr(", "));
+    if (devices.size() > kNamedPassedOver)
+        named = QuarnFuncWidget::tr("%1 and %2 more").arg(named, QString::number(devices.size() - kNamedPassedOver));
+    return QuarnFuncWidget::tr("Not activated, so not exported (%1): %2.").arg(QString::number(devices.size()), named);
 }
 } // namespace
 
@@ -268,6 +280,8 @@ void QuarnFuncWidget::onGuidExportFinished(const QuarnGuidExportResult &result)
                      .arg(result.folder)
                      .arg(result.files.size())
                      .arg(result.failed);
+    if (!result.notActivated.isEmpty())
+        lines << notActivatedLine(result.notActivated);
     QVector<QuarnExportFile::Written> files = result.files;
     std::stable_partition(files.begin(), files.end(),
                           [](const QuarnExportFile::Written &file) { return file.number > 0; });
