@@ -8,11 +8,13 @@
 // as a reference: a tree that holds one is not written at all. A child looked up by name is the root's own, of that
 // local name in the root's namespace, wherever it stands, else the first so named as written: the same with the
 // root's children in reverse order. The Integrate document read from any text is written again without such a
-// character.
+// character. A UTF-8 device document is written back only where its bytes are UTF-8 that reads and writes again as
+// it came.
 #include "FuzzCheck.h"
 #include "QuietLog.h"
 
 #include "BoundedXmlReader.h"
+#include "Common/Device/DeviceDocument.h"
 #include "Common/Device/DeviceResult.h"
 #include "Common/Device/DeviceXml.h"
 #include "Common/Device/HttpReplyStatus.h"
@@ -335,6 +337,18 @@ void writeBackAsRead(const QByteArray &bytes)
     }
 }
 
+// A UTF-8 device document is taken to be written back where Qt reads its bytes and writes them again unchanged: one
+// holding bytes that are no UTF-8 would go back with U+FFFD in their place.
+void writtenBackAsTheDeviceWroteIt(const QByteArray &bytes)
+{
+    kalui::GenericDS tree;
+    if (DeviceDocument::readXml(bytes, tree) != CodeSuccess || tree.isEmpty()
+        || tree.encodingName() != QLatin1String("UTF-8"))
+        return;
+    const bool taken = DeviceDocument::readXml(bytes, tree, true) == CodeSuccess;
+    FUZZ_CHECK(taken == (QString::fromUtf8(bytes.constData(), bytes.size()).toUtf8() == bytes));
+}
+
 } // namespace
 
 namespace {
@@ -359,6 +373,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     readsAsTheDomReaderAlone(bytes);
     readsAsAConformingParser(bytes);
     lookupIgnoresTheOrder(bytes);
+
+    writtenBackAsTheDeviceWroteIt(bytes);
 
     QDomDocument document;
     const bool refused = BoundedXmlReader::refused(BoundedXmlReader::read(bytes, document));
