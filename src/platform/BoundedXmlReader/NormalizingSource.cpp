@@ -55,28 +55,31 @@ QChar NormalizingSource::rawChar()
         m_hasBack = false;
         return m_back;
     }
-    // Outside incremental parsing the parser passes over the end of each block of data.
-    if (!m_blockRead) {
-        m_block = m_raw->data();
-        m_blockRead = true;
-    }
-    while (m_at >= m_block.size()) {
-        if (!m_fetches)
-            return QChar(EndOfDocument);
-        m_raw->fetchData();
-        m_block = m_raw->data();
-        m_at = 0;
-        if (m_block.isEmpty())
-            return QChar(EndOfDocument);
-    }
-    const QChar c = m_block.at(m_at++);
+    if (m_at >= m_size && !nextBlock())
+        return QChar(EndOfDocument);
+    const QChar c = m_chars[m_at++];
     // Not the markers of the end of a block or of the document, which the parser would take them for.
-    if (c.unicode() == EndOfData || c.unicode() == EndOfDocument)
+    if (c.unicode() >= EndOfData)
         return stop(c.unicode());
     return c;
 }
 
-QChar NormalizingSource::stop(uint code)
+// Outside incremental parsing the parser passes over the end of each block of data.
+Q_NEVER_INLINE bool NormalizingSource::nextBlock()
+{
+    if (m_blockRead && !m_fetches)
+        return false;
+    if (m_blockRead)
+        m_raw->fetchData();
+    m_blockRead = true;
+    m_block = m_raw->data();
+    m_chars = m_block.constData();
+    m_size = m_block.size();
+    m_at = 0;
+    return m_size > 0;
+}
+
+Q_NEVER_INLINE QChar NormalizingSource::stop(uint code)
 {
     if (m_refusedCharacter < 0)
         m_refusedCharacter = int(code);
@@ -87,7 +90,7 @@ QChar NormalizingSource::stop(uint code)
     return QLatin1Char('<');
 }
 
-bool NormalizingSource::allowedInType(QChar c)
+Q_NEVER_INLINE bool NormalizingSource::allowedInType(QChar c)
 {
     const QChar high = m_highInType;
     m_highInType = c.isHighSurrogate() ? c : QChar();

@@ -65,6 +65,8 @@ private:
     // The next character of the data with its line end made one LF; the end of each block passed over.
     QChar raw();
     QChar rawChar();
+    // The raw source's next block of data; false at the end of the text.
+    bool nextBlock();
     // The next character to go through the states: one read ahead first.
     QChar following();
     // The character in the current state, the state moved on; what stands in its place.
@@ -85,6 +87,8 @@ private:
     QXmlInputSource *m_raw;
     const bool m_fetches;
     QString m_block; // the raw source's data being read
+    const QChar *m_chars = nullptr;
+    int m_size = 0;
     int m_at = 0;
     bool m_blockRead = false; // m_block holds the first block
     State m_state = State::Text;
