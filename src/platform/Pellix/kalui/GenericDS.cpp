@@ -245,6 +245,9 @@ QString GenericDS::bytesNotWrittenBack(const QByteArray &bytes) const
     for (int i = start + at; i < bytes.size() && shown.size() < 4 && (shown.isEmpty() || uchar(bytes.at(i)) >= 0x80);
          ++i)
         shown << QStringLiteral("%1").arg(uint(uchar(bytes.at(i))), 2, 16, QLatin1Char('0')).toUpper();
+    // Every byte read as written, and more written after them (a codec that ends in a shift of state).
+    if (shown.isEmpty())
+        return QStringLiteral("not %1: more written back after the last byte").arg(QString::fromLatin1(codec->name()));
     return QStringLiteral("not %1: bytes %2 at offset %3")
         .arg(QString::fromLatin1(codec->name()), shown.join(QLatin1Char(' ')))
         .arg(start + at);
