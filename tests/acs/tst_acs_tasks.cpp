@@ -27,6 +27,7 @@
 #include <json/json.h>
 
 #include <QDomDocument>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -1044,6 +1045,88 @@ private slots:
         QVERIFY2(!written.contains(">close<"), written.constData());
         QVERIFY2(written.contains(">50<"), written.constData());
         QVERIFY2(written.contains(kept), written.constData());
+    }
+
+    // The image task writes back the device's document with the mode set, laid out by the writer where no text stands
+    // beside elements: white space inside an element that holds text beside elements, and in every element within it,
+    // stays as the device wrote it (the element's text would change without it); a one-line document whose layout
+    // would be over the request limit goes on one line.
+    void writtenBackAsTheDeviceWroteIt_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("white space between elements of mixed content")
+            << QByteArray("<WDR><mode>close</mode><note>a<b>x</b> <i>y</i>c</note></WDR>")
+            << QByteArray("<WDR>\n <mode>open</mode>\n <note>a<b>x</b> <i>y</i>c</note>\n</WDR>\n");
+        QTest::newRow("white space in an element within mixed content")
+            << QByteArray("<WDR>\r\n<mode>close</mode>\r\n<note>a<b> <i>y</i>\r\n</b>c</note>\r\n</WDR>")
+            << QByteArray("<WDR>\n <mode>open</mode>\n <note>a<b> <i>y</i>\n</b>c</note>\n</WDR>\n");
+        const QByteArray entries = QByteArray("<e><a><b><c>1</c></b></a></e>").repeated(800);
+        QTest::newRow("one line within the request limit, laid out over it")
+            << "<WDR><mode>close</mode><list>" + entries + "</list></WDR>"
+            << "<WDR><mode>open</mode><list>" + entries + "</list></WDR>";
+    }
+    void writtenBackAsTheDeviceWroteIt()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QByteArray, written);
+        QVERIFY(reply.size() < DeviceApiOptions::DefaultBufferSize);
+        QList<Row> rows;
+        QCOMPARE(modeSetOver(reply, rows), written);
+        QCOMPARE(rows, (QList<Row>{{24, 0}, {25, 0}}));
+    }
+
+    // A document the image task does not write back says why in the log, and the device keeps it: one holding bytes
+    // the encoding it declares does not decode (they would go back as U+FFFD), the reason naming them and their
+    // offset; one holding a raw U+FFFE, named; one holding a character XML does not allow, as a write refused, not a
+    // read that failed; one that even on one line is over the request limit, with both sizes and the limit. An error
+    // reply whose status text is in GBK is still that error.
+    void documentsNotWrittenSayWhy_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("log"); // patterns of the lines logged, in order
+        const QByteArray head = "<WDR><mode>close</mode><name>a";
+        const QByteArray tail = "b</name></WDR>";
+        const QString failed = QStringLiteral("^GET /ORDAL/Image/channels/1/WDR failed, not written: %1$");
+        const QString refused = QStringLiteral("^PUT /ORDAL/Image/channels/1/WDR refused, not sent \\(%1\\): %2$");
+        const QString bytes = QStringLiteral("^device document refused: not UTF-8: bytes %1 at offset %2$");
+        const int bad = CodeBadReply;
+        QTest::newRow("a lone 0xFF") << head + "\xff" + tail << bad
+                                     << QStringList{bytes.arg("FF").arg(head.size()), failed.arg(bad)};
+        QTest::newRow("an encoded surrogate") << head + "\xed\xa0\x80" + tail << bad
+                                              << QStringList{bytes.arg("ED A0 80").arg(head.size()), failed.arg(bad)};
+        QTest::newRow("an overlong slash")
+            << head + "\xc0\xaf" + tail << bad << QStringList{bytes.arg("C0 AF").arg(head.size()), failed.arg(bad)};
+        QTest::newRow("a raw U+FFFE")
+            << head + "\xef\xbf\xbe" + tail << bad
+            << QStringList{
+                   "^device document refused: U\\+FFFE, a character XML does not allow, at line 1, column \\d+$",
+                   failed.arg(bad)};
+        QTest::newRow("a raw U+0001") << head + "\x01"
+                + tail << bad << QStringList{refused.arg(bad).arg("holds U\\+0001, a character XML does not allow")};
+        const int tooLarge = CodeRequestTooLarge;
+        QTest::newRow("over the request limit on one line too")
+            << "<WDR v='" + QByteArray(29000, '"') + "'><mode>close</mode></WDR>" << tooLarge
+            << QStringList{refused.arg(tooLarge).arg(
+                   "\\d+ bytes laid out and \\d+ on one line, over the request limit of 30720 bytes")};
+        QTest::newRow("an error reply whose status text is in GBK")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ResponseStatus version=\"2.0\">"
+                          "<statusCode>4</statusCode><statusString>\xd6\xd0\xce\xc4</statusString></ResponseStatus>")
+            << 30004 << QStringList{failed.arg(30004)};
+    }
+    void documentsNotWrittenSayWhy()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(int, code);
+        QFETCH(QStringList, log);
+        QVERIFY(reply.size() < DeviceApiOptions::DefaultBufferSize);
+        for (const QString &line : log)
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(line));
+        QList<Row> rows;
+        QCOMPARE(modeSetOver(reply, rows), reply);
+        QCOMPARE(rows, (QList<Row>{{24, code}, {25, 0}}));
+        QCOMPARE(writes(kController), 1);
     }
 
     // The mode set replaces all of its text: a reference to an entity the device's document type may declare, text

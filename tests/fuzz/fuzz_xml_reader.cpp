@@ -8,11 +8,13 @@
 // as a reference: a tree that holds one is not written at all. A child looked up by name is the root's own, of that
 // local name in the root's namespace, wherever it stands, else the first so named as written: the same with the
 // root's children in reverse order. The Integrate document read from any text is written again without such a
-// character.
+// character. A UTF-8 device document is written back only where its bytes are UTF-8 that reads and writes again as
+// it came.
 #include "FuzzCheck.h"
 #include "QuietLog.h"
 
 #include "BoundedXmlReader.h"
+#include "Common/Device/DeviceDocument.h"
 #include "Common/Device/DeviceResult.h"
 #include "Common/Device/DeviceXml.h"
 #include "Common/Device/HttpReplyStatus.h"
@@ -170,17 +172,18 @@ struct Forbidden
     bool possible = false; // any, half of a pair among them, anywhere the writer may write it
 };
 
-// Walks every node: names, values and attributes go as they stand; the declaration (which the writer may rebuild)
-// and the document type's name, identifiers and notations only may.
+// Walks every node: names, values and attributes go as they stand, and so do the document type's name, identifiers
+// and notations (the reader refuses a document type that holds such a character); the declaration (which the writer
+// may rebuild) only may.
 Forbidden forbiddenIn(const QDomDocument &document)
 {
     QString asTheyStand;
     QString mayStand;
     const QDomDocumentType type = document.doctype();
-    mayStand += type.name() + type.publicId() + type.systemId();
+    asTheyStand += type.name() + type.publicId() + type.systemId();
     for (QDomNode node = type.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (node.isNotation())
-            mayStand += node.nodeName() + node.toNotation().publicId() + node.toNotation().systemId();
+            asTheyStand += node.nodeName() + node.toNotation().publicId() + node.toNotation().systemId();
     }
     QVector<QDomNode> pending;
     for (QDomNode node = document.firstChild(); !node.isNull(); node = node.nextSibling())
@@ -334,6 +337,18 @@ void writeBackAsRead(const QByteArray &bytes)
     }
 }
 
+// A UTF-8 device document is taken to be written back where Qt reads its bytes and writes them again unchanged: one
+// holding bytes that are no UTF-8 would go back with U+FFFD in their place.
+void writtenBackAsTheDeviceWroteIt(const QByteArray &bytes)
+{
+    kalui::GenericDS tree;
+    if (DeviceDocument::readXml(bytes, tree) != CodeSuccess || tree.isEmpty()
+        || tree.encodingName() != QLatin1String("UTF-8"))
+        return;
+    const bool taken = DeviceDocument::readXml(bytes, tree, true) == CodeSuccess;
+    FUZZ_CHECK(taken == (QString::fromUtf8(bytes.constData(), bytes.size()).toUtf8() == bytes));
+}
+
 } // namespace
 
 namespace {
@@ -358,6 +373,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     readsAsTheDomReaderAlone(bytes);
     readsAsAConformingParser(bytes);
     lookupIgnoresTheOrder(bytes);
+
+    writtenBackAsTheDeviceWroteIt(bytes);
 
     QDomDocument document;
     const bool refused = BoundedXmlReader::refused(BoundedXmlReader::read(bytes, document));
@@ -427,8 +444,9 @@ void dropWhiteSpaceTexts(QDomNode node)
 // A text the bounded reader does not refuse reads exactly as the DOM reader alone reads it: the same verdict, the same
 // document, the same message; but for what the bounded reader reads as XML says and the DOM reader does not (line
 // ends, white space in attribute values, references beyond U+FFFF), so texts that may hold those are passed over here
-// and held against a conforming parser below, and for texts of white space, which the DOM reader alone drops
-// wherever they stand (see dropWhiteSpaceTexts). Only then is the DOM reader alone given the text: the bounded
+// and held against a conforming parser below, for texts of white space, which the DOM reader alone drops
+// wherever they stand (see dropWhiteSpaceTexts), and for a raw character XML does not allow that the bounded reader
+// refuses and the DOM reader alone takes. Only then is the DOM reader alone given the text: the bounded
 // reader's parse is the DOM reader's, so it reached no element deeper and no entity declaration that the plain one
 // would meet first.
 void readsAsTheDomReaderAlone(const QByteArray &bytes)
@@ -444,7 +462,9 @@ void readsAsTheDomReaderAlone(const QByteArray &bytes)
             QString error;
             const BoundedXmlReader::Result result = decoded ? BoundedXmlReader::read(text, bounded, &error, limits)
                                                             : BoundedXmlReader::read(bytes, bounded, &error, limits);
-            if (BoundedXmlReader::refused(result))
+            // A raw U+FFFE or U+FFFF, which the DOM reader alone takes for the end of the text, and a raw character XML
+            // does not allow in the document type, which it keeps.
+            if (BoundedXmlReader::refused(result) || error.contains(QLatin1String(", a character XML does not allow,")))
                 continue;
             QDomDocument plain;
             QString message;
@@ -574,7 +594,9 @@ bool isXmlSpace(QChar c)
 // document type: every element in document order with the same attribute values, and every element that holds no
 // element with the same text (comments and instructions beside it), but for an empty element's indentation: text
 // of white space alone with a line end, outside a text section, which the reader drops where it is literal and keeps
-// where it is written by reference (only a text without references must read empty then).
+// where it is written by reference (only a text without references must read empty then). Inside an element that
+// holds text beside elements nothing is dropped: such an element holds all its text, and an empty element's
+// indentation within it stays.
 void readsAsAConformingParser(const QByteArray &bytes)
 {
     QDomDocument bounded;
@@ -588,10 +610,15 @@ void readsAsAConformingParser(const QByteArray &bytes)
         QString text;
         bool leaf = true;
         bool section = false; // text in a text section
+        bool data = false;    // text other than white space, or a text section
+        QString all;          // its text and that of every element within it
+        QVector<int> pending; // leaves of indentation within it, kept where an element they stand in holds text
     };
     QVector<Open> open;
     QDomElement next = bounded.documentElement();
     QVector<QPair<QDomElement, QString>> leaves;
+    QVector<int> dropped;
+    QVector<QPair<QDomElement, QString>> mixed; // elements that hold text beside elements, with all their text
     bool differs = false;
     const auto following = [](QDomElement element) {
         if (!element.firstChildElement().isNull())
@@ -601,6 +628,24 @@ void readsAsAConformingParser(const QByteArray &bytes)
                 return element.nextSiblingElement();
         }
         return QDomElement();
+    };
+    const auto close = [&](Open closed) {
+        const bool indentation = !closed.section && closed.text.contains(QLatin1Char('\n'))
+            && std::all_of(closed.text.cbegin(), closed.text.cend(), isXmlSpace);
+        if (closed.leaf && indentation)
+            closed.pending.append(leaves.size());
+        if (closed.leaf)
+            leaves.append({closed.element, closed.text});
+        if (!closed.leaf && closed.data) {
+            mixed.append({closed.element, closed.all});
+            closed.pending.clear();
+        }
+        if (open.isEmpty()) {
+            dropped += closed.pending;
+            return;
+        }
+        open.last().all += closed.all;
+        open.last().pending += closed.pending;
     };
     while (!reader.atEnd() && !differs) {
         switch (reader.readNext()) {
@@ -615,25 +660,22 @@ void readsAsAConformingParser(const QByteArray &bytes)
                 differs = differs || next.attribute(attribute.qualifiedName().toString()) != attribute.value();
             if (!open.isEmpty())
                 open.last().leaf = false;
-            open.append({next, QString(), true, false});
+            open.append({next, QString(), true, false, false, QString(), {}});
             next = following(next);
             break;
         }
         case QXmlStreamReader::EndElement:
-            if (!open.isEmpty()) {
-                const Open closed = open.takeLast();
-                const bool indentation = !closed.section && closed.text.contains(QLatin1Char('\n'))
-                    && std::all_of(closed.text.cbegin(), closed.text.cend(), isXmlSpace);
-                if (closed.leaf && !indentation)
-                    leaves.append({closed.element, closed.text});
-                else if (closed.leaf && !bytes.contains("&#"))
-                    leaves.append({closed.element, QString()});
-            }
+            if (!open.isEmpty())
+                close(open.takeLast());
             break;
         case QXmlStreamReader::Characters:
             if (!open.isEmpty()) {
-                open.last().text += reader.text();
+                const QStringRef text = reader.text();
+                open.last().text += text;
+                open.last().all += text;
                 open.last().section = open.last().section || reader.isCDATA();
+                open.last().data = open.last().data
+                    || (reader.isCDATA() ? !text.isEmpty() : !std::all_of(text.cbegin(), text.cend(), isXmlSpace));
             }
             break;
         default:
@@ -645,8 +687,19 @@ void readsAsAConformingParser(const QByteArray &bytes)
     if (reader.hasError())
         return;
     FUZZ_CHECK(!differs);
-    for (const auto &leaf : leaves)
-        FUZZ_CHECK(leaf.first.text() == leaf.second);
+    // Indentation no element holding text stands around: dropped where it is literal.
+    for (const int leaf : dropped) {
+        if (bytes.contains("&#"))
+            leaves[leaf].first = QDomElement();
+        else
+            leaves[leaf].second.clear();
+    }
+    for (const auto &leaf : leaves) {
+        if (!leaf.first.isNull())
+            FUZZ_CHECK(leaf.first.text() == leaf.second);
+    }
+    for (const auto &element : mixed)
+        FUZZ_CHECK(element.first.text() == element.second);
 }
 
 } // namespace

@@ -685,6 +685,13 @@ private slots:
             << QByteArray("<p:WDR xmlns:p=\"urn:x\"><mode>close</mode></p:WDR>") << QStringList{"{}mode=open"};
         QTest::newRow("only the name as written, in a namespace of its own")
             << head + vendor + "</WDR>" << QStringList{"{urn:vendor:ext}mode=open"};
+        // Neither in the parent's namespace: the first of the name as written, as the device's own lookup takes it.
+        QTest::newRow("two of the name in other namespaces")
+            << head + vendor + "<mode xmlns=\"urn:vendor:b\">close</mode></WDR>"
+            << QStringList{"{urn:vendor:ext}mode=open", "{urn:vendor:b}mode=close"};
+        QTest::newRow("two of the name in no namespace, under a prefix")
+            << QByteArray("<p:WDR xmlns:p=\"urn:x\"><mode>auto</mode><mode>close</mode></p:WDR>")
+            << QStringList{"{}mode=open", "{}mode=close"};
         QTest::newRow("only another prefix: none")
             << QByteArray("<WDR xmlns=\"urn:x\" xmlns:v=\"urn:v\"><v:mode>auto</v:mode></WDR>")
             << QStringList{"{urn:v}mode=auto"};
@@ -906,6 +913,22 @@ private slots:
         QTest::newRow("an entity beside an element") << QByteArray("<r>&e;<b/></r>") << QByteArray("<r>&e;<b/></r>\n");
         QTest::newRow("a text section beside an element")
             << QByteArray("<r><![CDATA[x]]><b/></r>") << QByteArray("<r><![CDATA[x]]><b/></r>\n");
+        // White space there is text too, read and written as it stands: the text "ax yc" stays so.
+        const QByteArray spaced = "<note>a<b>x</b> <i>y</i>c</note>";
+        QTest::newRow("white space between elements of mixed content") << spaced << spaced + "\n";
+        QTest::newRow("white space before the first text of mixed content")
+            << QByteArray("<note><b>x</b> <i>y</i>c</note>") << QByteArray("<note><b>x</b> <i>y</i>c</note>\n");
+        const QByteArray within = "<note>a<b> <i>y</i> </b>c</note>";
+        QTest::newRow("white space in an element within mixed content") << within << within + "\n";
+        const QByteArray lineEnds = "<note>a<b>\n</b>\n<c><d/>\n</c>z</note>";
+        QTest::newRow("line ends of empty and parent elements within mixed content") << lineEnds << lineEnds + "\n";
+        QTest::newRow("mixed content with white space among laid-out elements")
+            << QByteArray("<r>\n\t<note>a<b> <i>y</i> </b>c</note>\n\t<v>1</v>\n</r>")
+            << QByteArray("<r>\n <note>a<b> <i>y</i> </b>c</note>\n <v>1</v>\n</r>\n");
+        // Where no text stands beside elements, white space is layout, written anew.
+        QTest::newRow("layout without text beside elements")
+            << QByteArray("<r>\n\t<a><b>1</b>  </a>\n<c>\n</c></r>")
+            << QByteArray("<r>\n <a>\n  <b>1</b>\n </a>\n <c/>\n</r>\n");
     }
     void mixedContentWrittenAsItStands()
     {
@@ -921,6 +944,131 @@ private slots:
         QByteArray second;
         QCOMPARE(DeviceDocument::writeXml(again, second), 0);
         QCOMPARE(second, written);
+    }
+
+    // A document read to be written back is the device's own bytes wherever the task edits nothing: bytes its
+    // encoding does not decode (a byte of another encoding, an encoded surrogate, an overlong form, a form cut short),
+    // which read as U+FFFD and would go back so, make it a bad reply, the reason naming the bytes and their offset.
+    // Read for its values alone it reads as before; bytes of the encoding it declares go back as they came.
+    void bytesNotWrittenBackAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("reason"); // empty: written back
+        const QByteArray head = "<WDR><mode>close</mode><name>a";
+        const QByteArray tail = "b</name></WDR>";
+        const QString at = QStringLiteral("not UTF-8: bytes %1 at offset %2");
+        QTest::newRow("a lone 0xFF") << head + "\xff" + tail << at.arg("FF").arg(head.size());
+        QTest::newRow("an encoded surrogate") << head + "\xed\xa0\x80" + tail << at.arg("ED A0 80").arg(head.size());
+        QTest::newRow("an overlong slash") << head + "\xc0\xaf" + tail << at.arg("C0 AF").arg(head.size());
+        QTest::newRow("an overlong letter of three bytes")
+            << head + "\xe0\x81\x81" + tail << at.arg("E0 81 81").arg(head.size());
+        QTest::newRow("a character cut short after the root")
+            << head + tail + "\xe4\xb8" << at.arg("E4 B8").arg(head.size() + tail.size());
+        QTest::newRow("after a byte order mark")
+            << "\xef\xbb\xbf" + head + "\xff" + tail << at.arg("FF").arg(3 + head.size());
+        const QByteArray declared = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+        QTest::newRow("a GBK name in a document declared UTF-8")
+            << declared + head + "\xd6\xd0\xce\xc4" + tail << at.arg("D6 D0 CE C4").arg(declared.size() + head.size());
+        QTest::newRow("UTF-8") << head + "caf\xc3\xa9 \xe4\xb8\xad\xf0\x9f\x9a\xaa" + tail << QString();
+        QTest::newRow("a GBK name in a document declared GBK")
+            << "<?xml version=\"1.0\" encoding=\"GBK\"?>" + head + "\xd6\xd0\xce\xc4" + tail << QString();
+        QTest::newRow("0xFF in a document declared ISO-8859-1")
+            << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + head + "\xff" + tail << QString();
+        QTest::newRow("UTF-16 with a byte order mark")
+            << "\xff\xfe" + encodedIn(QString::fromUtf8(head + "\xe4\xb8\xad" + tail), "UTF-16LE") << QString();
+    }
+    void bytesNotWrittenBackAreRefused()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, reason);
+        kalui::GenericDS tree;
+        QCOMPARE(DeviceDocument::readXml(reply, tree), 0);
+        if (!reason.isEmpty()) {
+            QTest::ignoreMessage(QtDebugMsg, qPrintable("device document refused: " + reason));
+            QCOMPARE(DeviceDocument::readXml(reply, tree, true), int(CodeBadReply));
+            QVERIFY(tree.isEmpty());
+            return;
+        }
+        QCOMPARE(DeviceDocument::readXml(reply, tree, true), 0);
+        const QString name = tree.findChild(QStringLiteral("name")).GetValue();
+        QVERIFY(tree.findChild(QStringLiteral("mode")).SetValue(QStringLiteral("open")));
+        QByteArray body;
+        QCOMPARE(DeviceDocument::writeXml(tree, body), 0);
+        kalui::GenericDS again;
+        QCOMPARE(DeviceDocument::readXml(body, again, true), 0);
+        QCOMPARE(again.findChild(QStringLiteral("name")).GetValue(), name);
+        QVERIFY(!name.contains(QChar(QChar::ReplacementCharacter)));
+    }
+
+    // A raw U+FFFE or U+FFFF, which the parser would take for the end of the text wherever it stands, and a raw
+    // character XML does not allow in the document type, which would be written back as it stands, make the reply no
+    // XML document: a bad reply, the reason naming the character as for a reference to it.
+    void rawCharacterXmlForbidsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("named");
+        const QByteArray mode = "<mode>close</mode>";
+        QTest::newRow("U+FFFE in text") << "<WDR><note>a\xef\xbf\xbe"
+                                           "b</note>"
+                + mode + "</WDR>"
+                                        << "U+FFFE";
+        QTest::newRow("U+FFFF in an attribute value") << "<WDR note=\"a\xef\xbf\xbf\">" + mode + "</WDR>"
+                                                      << "U+FFFF";
+        QTest::newRow("U+FFFE in a comment") << "<WDR><!--a\xef\xbf\xbe-->" + mode + "</WDR>"
+                                             << "U+FFFE";
+        QTest::newRow("U+FFFE after the root") << "<WDR>" + mode + "</WDR>\n\xef\xbf\xbe<!--x-->"
+                                               << "U+FFFE";
+        QTest::newRow("U+0001 in a notation's system literal") << "<!DOCTYPE WDR [<!NOTATION n SYSTEM 'a\x01"
+                                                                  "b'>]><WDR>"
+                + mode + "</WDR>"
+                                                               << "U+0001";
+        QTest::newRow("U+001F in the document type's system identifier") << "<!DOCTYPE WDR SYSTEM 'a\x1f"
+                                                                            "b.dtd'><WDR>"
+                + mode + "</WDR>"
+                                                                         << "U+001F";
+        QTest::newRow("U+0002 in a comment of the document type") << "<!DOCTYPE WDR [<!--a\x02"
+                                                                     "b-->]><WDR>"
+                + mode + "</WDR>"
+                                                                  << "U+0002";
+    }
+    void rawCharacterXmlForbidsRefused()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, named);
+        kalui::GenericDS tree = kalui::GenericDS().AddChild(QStringLiteral("Before"));
+        QTest::ignoreMessage(QtDebugMsg,
+                             QRegularExpression("^device document refused: " + QRegularExpression::escape(named)
+                                                + ", a character XML does not allow, at line \\d+, column \\d+$"));
+        QCOMPARE(DeviceDocument::readXml(reply, tree), int(CodeBadReply));
+        QVERIFY(tree.isEmpty());
+    }
+
+    // Within a request's limit a document goes laid out where that fits, else on one line: a device's one-line
+    // document fits so where its layout would not. Where neither fits nothing is written, and the reason gives both
+    // sizes and the limit.
+    void requestLimitTakesTheOneLineForm()
+    {
+        const QByteArray reply = "<WDR><mode>close</mode><list>"
+            + QByteArray("<e><a><b><c>1</c></b></a></e>").repeated(800) + "</list></WDR>";
+        const int limit = 30720;
+        kalui::GenericDS tree;
+        QCOMPARE(DeviceDocument::readXml(reply, tree, true), 0);
+        QByteArray laidOut;
+        QCOMPARE(DeviceDocument::writeXml(tree, laidOut), 0);
+        QVERIFY(reply.size() < limit && laidOut.size() > limit);
+        QByteArray body;
+        QCOMPARE(DeviceDocument::writeXml(tree, body, limit), 0);
+        QCOMPARE(body, reply);
+        QString refusal;
+        QCOMPARE(DeviceDocument::writeXml(tree, body, reply.size() - 1, &refusal), int(CodeRequestTooLarge));
+        QVERIFY(body.isEmpty());
+        QCOMPARE(refusal,
+                 QStringLiteral("%1 bytes laid out and %2 on one line, over the request limit of %3 bytes")
+                     .arg(laidOut.size())
+                     .arg(reply.size())
+                     .arg(reply.size() - 1));
+        QCOMPARE(DeviceDocument::writeXml(tree, body, laidOut.size()), 0);
+        QCOMPARE(body, laidOut);
     }
 
     // A reply within every bound of the reader whose indentation alone would be larger than a reply may be (a root,
@@ -966,6 +1114,9 @@ private slots:
                 << QByteArray(status).replace("%1", QByteArray::number(code)) << 30000 + code;
         QTest::newRow("unreadable status") << QByteArray(status).replace("%1", "busy") << 30000;
         QTest::newRow("other document") << QByteArray("<Integrate/>") << 0;
+        // A status text in GBK in a document that declares no encoding: the status is read all the same.
+        QTest::newRow("status 4, its text in GBK")
+            << QByteArray(status).replace("%1", "4").replace(">x<", ">\xd6\xd0\xce\xc4<") << 30004;
         QTest::newRow("empty") << QByteArray() << 0;
         QTest::newRow("nested 25,000 deep") << nestedXml("ResponseStatus", 25000) << int(CodeBadReply);
         QTest::newRow("50 KB entity used 2,000 times")

@@ -54,19 +54,37 @@ struct Checked
     QString message;
     int line = 0;
     int column = 0;
-    int noCharacter = -1; // the reference to no character XML allows that stopped the parse
+    int noCharacter = -1;      // the reference to no character XML allows that stopped the parse
+    int refusedCharacter = -1; // the raw character XML does not allow that stopped it
 };
+
+template <typename Text>
+Checked parseChecked(const Text &text, QDomDocument &parsed, const BoundedXmlReader::Limits &limits,
+                     const std::vector<bool> *mixed, std::vector<bool> *mixedRead)
+{
+    Checked checked;
+    ParserInput input(text);
+    LimitedReader reader(limits, input.normalizing(), mixed);
+    checked.read = parsed.setContent(input.source(), &reader, &checked.message, &checked.line, &checked.column);
+    checked.refusal = reader.refusal();
+    checked.noCharacter = input.normalizing()->refusedReference();
+    checked.refusedCharacter = input.normalizing()->refusedCharacter();
+    if (mixedRead && checked.read && reader.droppedSpaceInMixedContent())
+        *mixedRead = reader.mixedElements();
+    return checked;
+}
 
 template <typename Text>
 Checked readChecked(const Text &text, QDomDocument &parsed, const BoundedXmlReader::Limits &limits)
 {
-    Checked checked;
-    ParserInput input(text);
-    LimitedReader reader(limits, input.normalizing());
-    checked.read = parsed.setContent(input.source(), &reader, &checked.message, &checked.line, &checked.column);
-    checked.refusal = reader.refusal();
-    checked.noCharacter = input.normalizing()->refusedReference();
-    return checked;
+    // Which elements hold text beside elements is known once each is read: a text that dropped white space inside
+    // one is read again, that white space kept.
+    std::vector<bool> mixed;
+    const Checked checked = parseChecked(text, parsed, limits, nullptr, &mixed);
+    if (mixed.empty())
+        return checked;
+    parsed = QDomDocument();
+    return parseChecked(text, parsed, limits, &mixed, nullptr);
 }
 
 template <typename Text>
@@ -94,8 +112,12 @@ Result readText(const Text &text, QDomDocument &document, QString *error, const 
         setError(error, QStringLiteral("holds an element with more than %1 attributes").arg(limits.maxAttributes));
         return Result::TooManyAttributes;
     }
-    if (!checked.read) {
-        const QString what = checked.noCharacter < 0 ? checked.message : noCharacterText(uint(checked.noCharacter));
+    if (!checked.read || checked.refusedCharacter >= 0) {
+        const QString what = checked.refusedCharacter >= 0
+            ? QStringLiteral("%1, a character XML does not allow,")
+                  .arg(BoundedXmlReader::codePointName(uint(checked.refusedCharacter)))
+            : checked.noCharacter >= 0 ? noCharacterText(uint(checked.noCharacter))
+                                       : checked.message;
         setError(error, QStringLiteral("%1 at line %2, column %3").arg(what).arg(checked.line).arg(checked.column));
         return Result::NotXml;
     }

@@ -19,7 +19,9 @@
 // a value of spaces, a line end by reference), an empty element's indentation aside. Documents built from outside
 // text therefore nest no deeper than the depth limit, and none of their elements holds more attributes than the
 // attribute limit. A reference to a character XML does not allow (a C0 control other than tab, line feed and carriage
-// return, half of a surrogate pair, U+FFFE, U+FFFF) is refused as one past U+10FFFF is, the error naming it.
+// return, half of a surrogate pair, U+FFFE, U+FFFF) is refused as one past U+10FFFF is, the error naming it; so is a
+// raw U+FFFE or U+FFFF anywhere (the parser would take either for the end of the text), and a raw character XML does
+// not allow anywhere in the document type, which the DOM keeps and a writer writes as it stands.
 class BoundedXmlReader
 {
 public:

@@ -16,10 +16,12 @@ bool isXmlSpace(QChar c)
 
 } // namespace
 
-LimitedReader::LimitedReader(const BoundedXmlReader::Limits &limits, const NormalizingSource *input)
+LimitedReader::LimitedReader(const BoundedXmlReader::Limits &limits, const NormalizingSource *input,
+                             const std::vector<bool> *mixed)
     : m_maxDepth(limits.maxDepth)
     , m_maxAttributes(limits.maxAttributes)
     , m_input(input)
+    , m_given(mixed)
 {
     // As the DOM reader sets up its own parser.
     setFeature(QStringLiteral("http://xml.org/sax/features/namespaces"), false);
@@ -66,9 +68,17 @@ bool LimitedReader::startElement(const QString &namespaceUri, const QString &loc
     // Namespace declarations are among the attributes, as the DOM keeps them.
     if (attributes.count() > m_maxAttributes)
         return refuse(Result::TooManyAttributes);
-    // The element it opens in holds an element: white space there is layout.
-    if (holding() && !handOn(false))
+    // The element it opens in holds an element: white space there is layout, unless it holds text too.
+    if (holding() && !handOn(keepsSpace()))
         return false;
+    Open opened;
+    opened.place = int(m_mixed.size());
+    const bool mixed = m_given && size_t(opened.place) < m_given->size() && (*m_given)[size_t(opened.place)];
+    opened.keepsSpace = keepsSpace() || mixed;
+    if (!m_open.empty())
+        m_open.back().element = true;
+    m_open.push_back(opened);
+    m_mixed.push_back(false);
     ++m_depth;
     m_parentOpen = false;
     return m_content->startElement(namespaceUri, localName, name, attributes);
@@ -76,11 +86,32 @@ bool LimitedReader::startElement(const QString &namespaceUri, const QString &loc
 
 bool LimitedReader::endElement(const QString &namespaceUri, const QString &localName, const QString &name)
 {
-    if (holding() && !handOn(m_heldData || !m_heldLineEnd))
+    if (holding() && !handOn(m_heldData || !m_heldLineEnd || keepsSpace()))
         return false;
+    if (!m_open.empty()) {
+        const Open closed = m_open.back();
+        m_open.pop_back();
+        const bool mixed = closed.element && closed.data;
+        m_mixed[size_t(closed.place)] = mixed;
+        m_droppedInMixed = m_droppedInMixed || (mixed && closed.dropped);
+        if (!m_open.empty())
+            m_open.back().dropped = m_open.back().dropped || closed.dropped;
+    }
     --m_depth;
     m_parentOpen = true;
     return m_content->endElement(namespaceUri, localName, name);
+}
+
+void LimitedReader::holdsData()
+{
+    if (!m_open.empty())
+        m_open.back().data = true;
+}
+
+void LimitedReader::dropped()
+{
+    if (!m_open.empty())
+        m_open.back().dropped = true;
 }
 
 bool LimitedReader::hold(Held::Kind kind, const QString &text, const QString &data)
@@ -100,7 +131,9 @@ bool LimitedReader::handOn(bool spaces)
     m_held.clear();
     m_heldData = m_heldLineEnd = false;
     for (const Held &each : held) {
-        if ((spaces || each.kind != Held::Space) && !handOn(each))
+        if (!spaces && each.kind == Held::Space)
+            dropped();
+        else if (!handOn(each))
             return false;
     }
     return true;
@@ -109,8 +142,10 @@ bool LimitedReader::handOn(bool spaces)
 bool LimitedReader::handOn(const Held &held)
 {
     switch (held.kind) {
-    case Held::Space:
     case Held::Data:
+        holdsData();
+        return m_content->characters(held.text);
+    case Held::Space:
         return m_content->characters(held.text);
     case Held::StartSection:
         return m_lexical->startCDATA();
@@ -121,6 +156,7 @@ bool LimitedReader::handOn(const Held &held)
     case Held::Instruction:
         return m_content->processingInstruction(held.text, held.data);
     case Held::Entity:
+        holdsData();
         return m_content->skippedEntity(held.text);
     }
     return true;
@@ -132,7 +168,10 @@ bool LimitedReader::skippedEntity(const QString &name)
 {
     if (!m_input->inContent())
         return true;
-    return holding() ? hold(Held::Entity, name) : m_content->skippedEntity(name);
+    if (holding())
+        return hold(Held::Entity, name);
+    holdsData();
+    return m_content->skippedEntity(name);
 }
 
 // Real documents declare no entities; a declaration is only ever the means of amplification. Parameter entities come
@@ -192,8 +231,14 @@ bool LimitedReader::characters(const QString &text)
     const bool layout = !m_textSection && !referenced && std::all_of(text.cbegin(), text.cend(), isXmlSpace);
     if (holding())
         return hold(layout ? Held::Space : Held::Data, text);
-    // Between elements, as the DOM reader drops it.
-    return layout || m_content->characters(text);
+    // Between elements, as the DOM reader drops it, but where text stands beside them.
+    if (layout && !keepsSpace()) {
+        dropped();
+        return true;
+    }
+    if (!layout)
+        holdsData();
+    return m_content->characters(text);
 }
 
 bool LimitedReader::ignorableWhitespace(const QString &text)

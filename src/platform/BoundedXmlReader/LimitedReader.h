@@ -7,6 +7,8 @@
 #include <QVector>
 #include <QXmlSimpleReader>
 
+#include <vector>
+
 // The parser classes are deprecated in Qt 5.15, and the only way to reach the DOM's events.
 QT_WARNING_PUSH
 QT_WARNING_DISABLE_DEPRECATED
@@ -19,7 +21,10 @@ QT_WARNING_DISABLE_DEPRECATED
 // Text that is only literal white space is dropped as the DOM reader drops it between elements (a character
 // reference or a text section is data, kept as a conforming parser keeps it). In an element that holds no element,
 // text is kept as a conforming parser gives it, white space beside a comment, an instruction or a text section
-// included, but for an empty element's indentation: text that is all literal white space with a line end.
+// included, but for an empty element's indentation: text that is all literal white space with a line end. Inside an
+// element that holds text beside elements (mixed content), and in every element within it, all white space is text and
+// kept: which elements hold text is known only at their end, so a text where white space was dropped inside such an
+// element is read again with the mixed elements given.
 class LimitedReader : public QXmlSimpleReader,
                       private QXmlContentHandler,
                       private QXmlDeclHandler,
@@ -27,11 +32,18 @@ class LimitedReader : public QXmlSimpleReader,
                       private QXmlLexicalHandler
 {
 public:
-    // `input` tells where the parser stands; it outlives the reader.
-    LimitedReader(const BoundedXmlReader::Limits &limits, const NormalizingSource *input);
+    // `input` tells where the parser stands; it outlives the reader. `mixed` (when given, outliving the reader) tells
+    // of each element in document order whether it holds text beside elements, as mixedElements() gave it for the text.
+    LimitedReader(const BoundedXmlReader::Limits &limits, const NormalizingSource *input,
+                  const std::vector<bool> *mixed = nullptr);
 
     // The limit that stopped the parse, if one did.
     BoundedXmlReader::Result refusal() const { return m_refusal; }
+    // Whether white space was dropped inside an element that holds text beside elements: the text is then to be read
+    // again with mixedElements() given.
+    bool droppedSpaceInMixedContent() const { return m_droppedInMixed; }
+    // Of each element read, in document order, whether it holds text beside elements.
+    const std::vector<bool> &mixedElements() const { return m_mixed; }
 
     void setContentHandler(QXmlContentHandler *handler) override;
     void setDeclHandler(QXmlDeclHandler *handler) override;
@@ -80,6 +92,13 @@ private:
     };
     // Whether the innermost open element may still be a leaf: what it holds is held back until that is known.
     bool holding() const { return m_depth > 0 && !m_parentOpen; }
+    // Whether the innermost open element keeps its literal white space: it, or an element it stands in, holds text
+    // beside elements.
+    bool keepsSpace() const { return !m_open.empty() && m_open.back().keepsSpace; }
+    // Marks the innermost open element as holding data (text, a text section, an entity).
+    void holdsData();
+    // Literal white space dropped in the innermost open element.
+    void dropped();
     bool hold(Held::Kind kind, const QString &text, const QString &data = QString());
     // Hands on what was held; literal white space only when `spaces`.
     bool handOn(bool spaces);
@@ -100,6 +119,20 @@ private:
     bool m_parentOpen = false;  // the innermost open element holds an element
     bool m_textSection = false;
     int m_references = 0; // the input's references in content when text was last told
+
+    // Of each open element, what it holds so far.
+    struct Open
+    {
+        int place = 0; // in document order
+        bool element = false;
+        bool data = false;
+        bool dropped = false; // literal white space dropped in it, or in an element within it
+        bool keepsSpace = false;
+    };
+    std::vector<Open> m_open;
+    std::vector<bool> m_mixed;
+    const std::vector<bool> *const m_given;
+    bool m_droppedInMixed = false;
 };
 
 QT_WARNING_POP

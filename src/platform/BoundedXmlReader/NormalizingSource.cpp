@@ -19,6 +19,8 @@ bool isQuote(QChar c)
 
 QChar NormalizingSource::next()
 {
+    if (m_stopped)
+        return QChar(EndOfDocument);
     if (m_hasLow) {
         m_hasLow = false;
         return m_low;
@@ -41,6 +43,10 @@ void NormalizingSource::reset()
     m_hasBack = false;
     m_contentReferences = 0;
     m_refusedReference = -1;
+    m_refusedCharacter = -1;
+    m_stopped = false;
+    m_highInType = QChar();
+    m_at = 0;
 }
 
 QChar NormalizingSource::rawChar()
@@ -49,11 +55,54 @@ QChar NormalizingSource::rawChar()
         m_hasBack = false;
         return m_back;
     }
-    // Outside incremental parsing the parser passes over the end of each block of data.
-    QChar c = m_raw->next();
-    while (c.unicode() == EndOfData)
-        c = m_raw->next();
+    if (m_at >= m_size && !nextBlock())
+        return QChar(EndOfDocument);
+    const QChar c = m_chars[m_at++];
+    // Not the markers of the end of a block or of the document, which the parser would take them for.
+    if (c.unicode() >= EndOfData)
+        return stop(c.unicode());
     return c;
+}
+
+// Outside incremental parsing the parser passes over the end of each block of data.
+Q_NEVER_INLINE bool NormalizingSource::nextBlock()
+{
+    if (m_blockRead && !m_fetches)
+        return false;
+    if (m_blockRead)
+        m_raw->fetchData();
+    m_blockRead = true;
+    m_block = m_raw->data();
+    m_chars = m_block.constData();
+    m_size = m_block.size();
+    m_at = 0;
+    return m_size > 0;
+}
+
+Q_NEVER_INLINE QChar NormalizingSource::stop(uint code)
+{
+    if (m_refusedCharacter < 0)
+        m_refusedCharacter = int(code);
+    m_stopped = true;
+    m_hasBack = false;
+    m_hasLow = false;
+    m_queuedAt = m_queuedSize = 0;
+    return QLatin1Char('<');
+}
+
+Q_NEVER_INLINE bool NormalizingSource::allowedInType(QChar c)
+{
+    const QChar high = m_highInType;
+    m_highInType = c.isHighSurrogate() ? c : QChar();
+    if (!high.isNull() && !c.isLowSurrogate()) {
+        stop(high.unicode());
+        return false;
+    }
+    if ((c.isLowSurrogate() && high.isNull()) || (!c.isSurrogate() && !BoundedXmlReader::isXmlCharacter(c.unicode()))) {
+        stop(c.unicode());
+        return false;
+    }
+    return true;
 }
 
 QChar NormalizingSource::raw()
@@ -62,6 +111,8 @@ QChar NormalizingSource::raw()
     if (c != QLatin1Char('\r'))
         return c;
     const QChar after = rawChar();
+    if (m_stopped)
+        return after;
     if (after != QLatin1Char('\n') && after.unicode() != EndOfDocument) {
         m_back = after;
         m_hasBack = true;
@@ -209,6 +260,8 @@ QChar NormalizingSource::take(QChar c)
             m_state = State::Text;
         return c;
     case State::Declaration:
+        if (!allowedInType(c))
+            return QLatin1Char('<');
         if (!m_quote.isNull()) {
             if (c == m_quote)
                 m_quote = QChar();
@@ -223,6 +276,8 @@ QChar NormalizingSource::take(QChar c)
         }
         return c;
     case State::Subset:
+        if (!allowedInType(c))
+            return QLatin1Char('<');
         subset(c);
         return c;
     case State::StartTag:

@@ -15,15 +15,20 @@ QT_WARNING_DISABLE_DEPRECATED
 // zeros it has. A reference past U+10FFFF names no character, and one to a character outside XML's Char production
 // (NUL and the other C0 controls but tab, line feed and carriage return, half of a surrogate pair, U+FFFE, U+FFFF) one
 // XML does not allow: the parser is handed one without digits, which it refuses. Comments, instructions, text sections
-// and the document type pass as they are, line ends aside.
+// and the document type pass as they are, line ends aside. A raw U+FFFE or U+FFFF anywhere, and a raw character XML
+// does not allow in the document type (which the DOM keeps as it stands), stop the text there: the parser is handed
+// a '<' and then the end of the document, which it refuses wherever it stands.
 //
-// It reads from another source: a source's own next() calls next() again at the end of each block of data, which
-// in a subclass would take a character through the states twice.
+// It reads from another source, a block of decoded data at a time: a source's own next() calls next() again at the end
+// of each block of data, which in a subclass would take a character through the states twice, and hands out a raw
+// U+FFFE or U+FFFF as the end of the document.
 class NormalizingSource : public QXmlInputSource
 {
 public:
-    explicit NormalizingSource(QXmlInputSource *raw)
+    // `raw` reads a device a block at a time when `fetches`, else holds the whole text.
+    NormalizingSource(QXmlInputSource *raw, bool fetches)
         : m_raw(raw)
+        , m_fetches(fetches)
     {
     }
 
@@ -38,6 +43,8 @@ public:
     // The first reference read to no character XML allows: its code point (0x110000 for any past U+10FFFF); -1 for
     // none.
     int refusedReference() const { return m_refusedReference; }
+    // The raw character XML does not allow that stopped the text; -1 for none.
+    int refusedCharacter() const { return m_refusedCharacter; }
 
 private:
     enum class State {
@@ -58,6 +65,8 @@ private:
     // The next character of the data with its line end made one LF; the end of each block passed over.
     QChar raw();
     QChar rawChar();
+    // The raw source's next block of data; false at the end of the text.
+    bool nextBlock();
     // The next character to go through the states: one read ahead first.
     QChar following();
     // The character in the current state, the state moved on; what stands in its place.
@@ -66,11 +75,22 @@ private:
     // After '&' in text or a value: a reference to a character beyond U+FFFF read on and handed out as its two
     // halves; anything else read on is queued to go through the states as it came.
     QChar reference();
+    // A raw character of the document type: false, the text stopped, for one XML does not allow (half of a
+    // surrogate pair among them).
+    bool allowedInType(QChar c);
+    // Stops the text at a raw character XML does not allow: what the parser is handed in its place.
+    QChar stop(uint code);
     // Whether c ends the markup `end` (of at most four characters), c kept among the last ones.
     bool ends(QChar c, const char *end);
     void forget();
 
     QXmlInputSource *m_raw;
+    const bool m_fetches;
+    QString m_block; // the raw source's data being read
+    const QChar *m_chars = nullptr;
+    int m_size = 0;
+    int m_at = 0;
+    bool m_blockRead = false; // m_block holds the first block
     State m_state = State::Text;
     SubsetPart m_inSubset = SubsetPart::Declarations;
     QChar m_quote;
@@ -89,6 +109,9 @@ private:
     int m_bang = 0; // characters read after "<!"
     int m_contentReferences = 0;
     int m_refusedReference = -1;
+    int m_refusedCharacter = -1;
+    bool m_stopped = false;
+    QChar m_highInType; // the last character of the document type where that is the first half of a surrogate pair
     bool m_bangSection = false;
 };
 

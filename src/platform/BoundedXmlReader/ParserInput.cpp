@@ -9,14 +9,14 @@ ParserInput::ParserInput(const QByteArray &bytes)
 {
     m_buffer.setData(bytes);
     m_decoded = std::make_unique<QXmlInputSource>(&m_buffer);
-    m_source = std::make_unique<NormalizingSource>(m_decoded.get());
+    m_source = std::make_unique<NormalizingSource>(m_decoded.get(), true);
 }
 
 ParserInput::ParserInput(const QString &text)
     : m_decoded(std::make_unique<QXmlInputSource>())
 {
     m_decoded->setData(text);
-    m_source = std::make_unique<NormalizingSource>(m_decoded.get());
+    m_source = std::make_unique<NormalizingSource>(m_decoded.get(), false);
 }
 
 ParserInput::~ParserInput() = default;

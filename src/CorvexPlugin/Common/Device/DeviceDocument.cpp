@@ -9,7 +9,27 @@
 
 namespace CorvexPlugin {
 
-int DeviceDocument::readXml(const QByteArray &reply, kalui::GenericDS &tree)
+namespace {
+
+// For a tree toBytes did not write within a request's limit but writes within a reply's: its sizes laid out and on
+// one line against the limit; empty otherwise.
+QString sizesOverLimit(const kalui::GenericDS &tree, qint64 limit)
+{
+    QByteArray laidOut;
+    if (limit >= BoundedXmlReader::DefaultMaxBytes || !tree.toBytes(laidOut, BoundedXmlReader::DefaultMaxBytes))
+        return QString();
+    QByteArray oneLine;
+    if (!tree.toBytes(oneLine, laidOut.size() - 1))
+        oneLine = laidOut;
+    return QStringLiteral("%1 bytes laid out and %2 on one line, over the request limit of %3 bytes")
+        .arg(laidOut.size())
+        .arg(oneLine.size())
+        .arg(limit);
+}
+
+} // namespace
+
+int DeviceDocument::readXml(const QByteArray &reply, kalui::GenericDS &tree, bool writtenBack)
 {
     tree = kalui::GenericDS();
     if (reply.isEmpty())
@@ -18,21 +38,33 @@ int DeviceDocument::readXml(const QByteArray &reply, kalui::GenericDS &tree)
     // always has its root.
     kalui::GenericDS read;
     QString reason;
-    if (!read.loadXmlBytes(reply, BoundedXmlReader::DefaultMaxBytes, &reason) || read.isEmpty()) {
-        qDebug().noquote() << "device document refused:" << (reason.isEmpty() ? QStringLiteral("no root") : reason);
+    if (!read.loadXmlBytes(reply, BoundedXmlReader::DefaultMaxBytes, &reason) || read.isEmpty())
+        reason = reason.isEmpty() ? QStringLiteral("no root") : reason;
+    else if (writtenBack)
+        reason = read.bytesNotWrittenBack(reply);
+    if (!reason.isEmpty()) {
+        qDebug().noquote() << "device document refused:" << reason;
         return CodeBadReply;
     }
     tree = read;
     return CodeSuccess;
 }
 
-int DeviceDocument::writeXml(const kalui::GenericDS &tree, QByteArray &body)
+int DeviceDocument::writeXml(const kalui::GenericDS &tree, QByteArray &body, qint64 maxBytes, QString *refusal)
 {
+    if (maxBytes < 0 || maxBytes > BoundedXmlReader::DefaultMaxBytes)
+        maxBytes = BoundedXmlReader::DefaultMaxBytes;
     QString reason;
-    if (tree.toBytes(body, BoundedXmlReader::DefaultMaxBytes, &reason))
+    if (tree.toBytes(body, maxBytes, &reason))
         return CodeSuccess;
-    qDebug().noquote() << "device document not written:" << reason;
-    return CodeBadReply;
+    const QString over = sizesOverLimit(tree, maxBytes);
+    if (!over.isEmpty())
+        reason = over;
+    if (refusal)
+        *refusal = reason;
+    else
+        qDebug().noquote() << "device document not written:" << reason;
+    return over.isEmpty() ? CodeBadReply : CodeRequestTooLarge;
 }
 
 int DeviceDocument::readJson(const QByteArray &reply, Json::Value &document, bool writtenBack)

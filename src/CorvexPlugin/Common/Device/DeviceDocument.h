@@ -20,11 +20,17 @@ public:
     // the tree empty for the task's own path; CodeBadReply otherwise, the reason logged (a reference to a character
     // XML does not allow among them).
     // The reply is read in the encoding its byte order mark, else its declaration, names (UTF-8 for none).
-    static int readXml(const QByteArray &reply, kalui::GenericDS &tree);
-    // The tree as the body that writes it back: in the encoding it was read in, within what readXml takes. 0, or
-    // CodeBadReply with `body` empty (and the reason logged) for a tree that cannot be written so; nothing is to be
-    // sent then.
-    static int writeXml(const kalui::GenericDS &tree, QByteArray &body);
+    // `writtenBack` for a document that is patched and written back: one holding bytes its encoding does not decode
+    // (a byte of another encoding in a UTF-8 document), which would go back as U+FFFD, is a bad reply too, the reason
+    // naming the bytes and their offset.
+    static int readXml(const QByteArray &reply, kalui::GenericDS &tree, bool writtenBack = false);
+    // The tree as the body that writes it back: in the encoding it was read in, laid out where that fits in
+    // `maxBytes` (-1: what readXml takes), else on one line. 0; else `body` is empty, nothing is to be sent, and the
+    // reason goes to `refusal` (logged when none is given): CodeRequestTooLarge for a document that even on one line is
+    // larger than a `maxBytes` below what readXml takes, the reason giving both sizes; CodeBadReply for a tree that
+    // cannot be written (a character XML does not allow, a document larger than a reply may be).
+    static int writeXml(const kalui::GenericDS &tree, QByteArray &body, qint64 maxBytes = -1,
+                        QString *refusal = nullptr);
     // Likewise for JSON: an object or a list (the parser alone would take the number that starts a plain text
     // such as "404 Not Found"). `writtenBack` for a document that is patched and written back: its comments are
     // kept, and a reply the writer would not give back as read (a key twice, a text that is not UTF-8) is a bad

@@ -36,20 +36,25 @@ int OrdalConfigTask::outcome(const DeviceApiReply &reply)
     return reply.error ? reply.error : DeviceXml::responseStatusError(reply.document);
 }
 
-int OrdalConfigTask::rewrite(int userId, const QString &path, int item,
-                             const std::function<int(const QByteArray &read, QByteArray &write)> &patch)
+int OrdalConfigTask::rewrite(int userId, const QString &path, int item, const Patch &patch)
 {
     const QByteArray resource = "/ORDAL/" + path.toUtf8();
     // A refused read would be patched and written over the device's document.
     const DeviceApiReply read = request(userId, "GET " + resource);
     int code = outcome(read);
     QByteArray body;
+    QString refused;
     if (code == 0)
-        code = patch(read.document, body);
+        code = patch(read.document, body, refused);
     if (code == 0) {
         const DeviceApiReply written = request(userId, "PUT " + resource, body);
         code = outcome(written);
         qDebug().noquote() << "PUT" << resource << (code == 0 ? "true" : "false");
+    } else if (!refused.isEmpty()) {
+        qDebug().noquote() << QStringLiteral("PUT %1 refused, not sent (%2): %3")
+                                  .arg(QString::fromUtf8(resource))
+                                  .arg(code)
+                                  .arg(refused);
     } else {
         qDebug().noquote() << "GET" << resource << "failed, not written:" << code;
     }
@@ -59,18 +64,19 @@ int OrdalConfigTask::rewrite(int userId, const QString &path, int item,
 
 int OrdalConfigTask::rewriteXml(int userId, const QString &path, int item, const XmlPatch &patch)
 {
-    return rewrite(userId, path, item, [&patch](const QByteArray &read, QByteArray &write) {
+    const qint64 limit = requestLimit();
+    return rewrite(userId, path, item, [&patch, limit](const QByteArray &read, QByteArray &write, QString &refused) {
         kalui::GenericDS tree;
-        if (read.isEmpty() || DeviceDocument::readXml(read, tree))
+        if (read.isEmpty() || DeviceDocument::readXml(read, tree, true))
             return int(CodeBadReply);
         patch(tree);
-        return DeviceDocument::writeXml(tree, write);
+        return DeviceDocument::writeXml(tree, write, limit, &refused);
     });
 }
 
 int OrdalConfigTask::rewriteJson(int userId, const QString &path, int item, const JsonPatch &patch)
 {
-    return rewrite(userId, path, item, [&patch](const QByteArray &read, QByteArray &write) {
+    return rewrite(userId, path, item, [&patch](const QByteArray &read, QByteArray &write, QString &) {
         Json::Value document;
         if (read.isEmpty() || DeviceDocument::readJson(read, document, true) || !document.isObject()
             || !patch(document))

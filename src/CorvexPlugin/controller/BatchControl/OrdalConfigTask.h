@@ -41,8 +41,10 @@ protected:
     static int outcome(const DeviceApiReply &reply);
 
     // Reads "GET /ORDAL/<path>", patches and writes "PUT /ORDAL/<path>"; reports `item` once. Returns the code.
-    // Any XML root is patched and written back in the encoding it was read in; one that cannot be written within
-    // what a reply may hold is CodeBadReply, and nothing is sent. A JSON document is patched when it is an object.
+    // Any XML root is patched and written back in the encoding it was read in, laid out where that fits in the
+    // request limit, else on one line; one that holds bytes its encoding does not decode (which would go back
+    // changed) or that cannot be written is CodeBadReply, one that even on one line is over the limit
+    // CodeRequestTooLarge, and nothing is sent; the log says why. A JSON document is patched when it is an object.
     int rewriteXml(int userId, const QString &path, int item, const XmlPatch &patch);
     int rewriteJson(int userId, const QString &path, int item, const JsonPatch &patch);
 
@@ -57,8 +59,10 @@ protected:
     static Json::Value utf8(const QString &text);
 
 private:
-    int rewrite(int userId, const QString &path, int item,
-                const std::function<int(const QByteArray &read, QByteArray &write)> &patch);
+    // The body that writes back the document read, or the error; `refused` says why a document that was read is not
+    // written.
+    using Patch = std::function<int(const QByteArray &read, QByteArray &write, QString &refused)>;
+    int rewrite(int userId, const QString &path, int item, const Patch &patch);
 
     DeviceApiOptions m_options;
 };

@@ -95,7 +95,8 @@ kalui::GenericDS ParloParaCfgTask::getParloConfig(HttpClient &client, int &statu
     // status document (a text the cut leaves empty included) is no reason to replace the device's settings.
     const QByteArray text = cutReply(reply);
     kalui::GenericDS tree;
-    status = text.isEmpty() && !untilZero(reply).isEmpty() ? int(CodeBadReply) : DeviceDocument::readXml(text, tree);
+    status = text.isEmpty() && !untilZero(reply).isEmpty() ? int(CodeBadReply)
+                                                           : DeviceDocument::readXml(text, tree, true);
     if (status)
         return kalui::GenericDS();
     if (tree.isEmpty()) {

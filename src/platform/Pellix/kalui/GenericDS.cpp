@@ -1,6 +1,7 @@
 #include "GenericDS.h"
 
 #include <QFile>
+#include <QStringList>
 #include <QTextCodec>
 #include "BoundedXmlReader.h"
 #include "RegularQFile.h"
@@ -8,6 +9,8 @@
 #include "ShareTools.h"
 #include "XmlNamespace.h"
 #include "XmlTreeWriter.h"
+
+#include <algorithm>
 
 namespace kalui {
 
@@ -221,6 +224,33 @@ bool GenericDS::toBytes(QByteArray &bytes, qint64 maxBytes, QString *reason) con
 QString GenericDS::encodingName() const
 {
     return XmlTreeWriter::encodingName(codec());
+}
+
+QString GenericDS::bytesNotWrittenBack(const QByteArray &bytes) const
+{
+    QTextCodec *codec = this->codec();
+    const int start = bytes.startsWith(m_byteOrderMark) ? m_byteOrderMark.size() : 0;
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    const QString text = codec->toUnicode(bytes.constData() + start, bytes.size() - start, &state);
+    const QByteArray again = encoded(codec, text);
+    const int size = bytes.size() - start;
+    if (state.invalidChars == 0 && state.remainingChars == 0 && again.size() == size
+        && std::equal(again.cbegin(), again.cend(), bytes.cbegin() + start))
+        return QString();
+    int at = 0;
+    while (at < size && at < again.size() && again.at(at) == bytes.at(start + at))
+        ++at;
+    // The differing bytes up to the next plain ASCII one, at most four.
+    QStringList shown;
+    for (int i = start + at; i < bytes.size() && shown.size() < 4 && (shown.isEmpty() || uchar(bytes.at(i)) >= 0x80);
+         ++i)
+        shown << QStringLiteral("%1").arg(uint(uchar(bytes.at(i))), 2, 16, QLatin1Char('0')).toUpper();
+    // Every byte read as written, and more written after them (a codec that ends in a shift of state).
+    if (shown.isEmpty())
+        return QStringLiteral("not %1: more written back after the last byte").arg(QString::fromLatin1(codec->name()));
+    return QStringLiteral("not %1: bytes %2 at offset %3")
+        .arg(QString::fromLatin1(codec->name()), shown.join(QLatin1Char(' ')))
+        .arg(start + at);
 }
 
 QString GenericDS::toString(int indent) const

@@ -44,6 +44,11 @@ public:
     bool toBytes(QByteArray &bytes, qint64 maxBytes, QString *reason = nullptr) const;
     // The encoding toBytes writes in, by the name a declaration gives it.
     QString encodingName() const;
+    // Of the bytes the tree was read from by loadXmlBytes: the first that the text they read as, written back in that
+    // encoding, would not give back as they are; as "not UTF-8: bytes ED A0 80 at offset 12". Those are bytes the
+    // encoding does not decode (a byte of another encoding, an overlong form, an encoded surrogate, a form cut short),
+    // which read as U+FFFD. Empty where every byte is written back as read.
+    QString bytesNotWrittenBack(const QByteArray &bytes) const;
     // The whole document as text, indented by `indent` spaces (readable by loadXmlString), with the character
     // references SaveXML writes. On one line when the indented text would be larger than a settings file may be;
     // empty when even that is, or when the document holds a character XML does not allow.

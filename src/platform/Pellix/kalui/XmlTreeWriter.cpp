@@ -108,6 +108,27 @@ bool holdsTextBesideElements(const QDomElement &element)
     return false;
 }
 
+// Whether the reader finds text beside elements in the element as written: beside an element, a reference to an
+// entity, a text section that holds something, or a text that is not literal white space alone (a carriage return
+// is written by reference). White space inside such an element, and in every element within it, is then kept as read.
+bool holdsDataBesideElements(const QDomElement &element)
+{
+    if (element.firstChildElement().isNull())
+        return false;
+    for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.isEntityReference() || (child.isCDATASection() && !child.nodeValue().isEmpty()))
+            return true;
+        if (child.isText() && !child.isCDATASection()) {
+            const QString value = child.nodeValue();
+            if (std::any_of(value.cbegin(), value.cend(), [](QChar c) {
+                    return c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n');
+                }))
+                return true;
+        }
+    }
+    return false;
+}
+
 // The notations, then the entities, of a document type in name order, those of one name in the order they were
 // read. Taken from its children: the DOM also keeps them in a hash, whose order changes from process to process and
 // which it walks from the start for each index.
@@ -170,6 +191,7 @@ void XmlTreeWriter::close(const QDomElement &element, int depth)
     if (!m_leaves.empty()) {
         m_leaves.pop_back();
         m_bare.pop_back();
+        m_keepsSpace.pop_back();
     }
     if (!bare)
         indentFor(depth);
@@ -209,8 +231,10 @@ void XmlTreeWriter::openElement(const QDomElement &element, int depth)
     const bool leaf = element.firstChildElement().isNull();
     const bool inBare = insideBare();
     if (element.hasChildNodes()) {
+        const bool keeps = !m_keepsSpace.empty() && m_keepsSpace.back();
         m_leaves.push_back(leaf);
         m_bare.push_back(inBare || leaf || holdsTextBesideElements(element));
+        m_keepsSpace.push_back(keeps || holdsDataBesideElements(element));
     }
     if (!inBare)
         indentFor(depth);
@@ -265,8 +289,10 @@ void XmlTreeWriter::appendEscaped(const QString &value, bool attribute)
     }
     const bool allEncodable = m_holdsEveryCharacter || holds(value);
     // Text of literal white space alone reads back as layout and is dropped: between elements all of it, in an
-    // element that holds no element where it has a line end. Written by reference, it is data.
-    const bool spaceAlone = !attribute && std::all_of(value.cbegin(), value.cend(), [](QChar c) {
+    // element that holds no element where it has a line end; but nowhere inside an element the reader finds text
+    // beside elements in. Written by reference, it is data.
+    const bool kept = !m_keepsSpace.empty() && m_keepsSpace.back();
+    const bool spaceAlone = !attribute && !kept && std::all_of(value.cbegin(), value.cend(), [](QChar c) {
         return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
     });
     const bool betweenElements = spaceAlone && (m_leaves.empty() || !m_leaves.back());

@@ -15,7 +15,8 @@ namespace kalui {
 // elements indented). Unlike that writer it puts no layout inside an element that holds no element (the reader keeps
 // white space there beside a comment), nor anywhere inside an element that holds text beside elements (a conforming
 // parser keeps all of it as the element's text), keeps carriage returns in text as references, and a text of white
-// space alone by reference where the reader would take it for layout (between elements, or with a line end), writes
+// space alone by reference where the reader would take it for layout (between elements, or with a line end, outside
+// any element the reader finds text beside elements in), writes
 // half of a surrogate pair, which no reader takes, as U+FFFD, writes an element's attributes sorted by name (the DOM
 // keeps them in a hash whose order changes from run to run), and writes a declaration the reader took although one of
 // its values holds a quote mark or other markup as one that reads back. Walks the tree without recursion.
@@ -88,6 +89,7 @@ private:
     QHash<uint, bool> m_judgedBeyond; // the same for characters outside the basic plane
     std::vector<bool> m_leaves;       // of each open element, whether it holds no element
     std::vector<bool> m_bare;         // of each open element, whether nothing may be added inside it
+    std::vector<bool> m_keepsSpace;   // of each open element, whether the reader keeps literal white space in it
 };
 
 } // namespace kalui
