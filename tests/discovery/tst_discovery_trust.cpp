@@ -421,16 +421,16 @@ struct Entered
     std::map<int, bool> keys;                           // the same of keys
 };
 
-Crowding judgeCrowded(const Promise &promise, const QuarnLostRecord &record, const Entered &entered,
-                      bool smallRecord, bool bySerial, const std::string &target, const Promise::Expected &expected,
+Crowding judgeCrowded(const Promise &promise, const QuarnLostRecord &record, const Entered &entered, bool smallRecord,
+                      bool bySerial, const std::string &target, const Promise::Expected &expected,
                       Clock::time_point now)
 {
     const std::string name = bySerial ? target : lowerCase(target);
     if (record.failed())
         return Crowding::Lacked;
     if (!promise.holds(bySerial, name, now))
-        return record.spilled(now) ? Crowding::Lacked : crowding(promise, &record, smallRecord, bySerial, target,
-                                                                  expected, now);
+        return record.spilled(now) ? Crowding::Lacked
+                                   : crowding(promise, &record, smallRecord, bySerial, target, expected, now);
     const Entry nameEntry = bySerial ? Entry::Serial : Entry::Mac;
     const std::vector<Put> lacking = promise.lacking(now);
     const bool nameLacks = std::any_of(lacking.begin(), lacking.end(),
@@ -450,9 +450,8 @@ Crowding judgeCrowded(const Promise &promise, const QuarnLostRecord &record, con
     // What was heard with a key may have spilled: the key stays lost while anything spills.
     if (record.spilled(now))
         return Crowding::Lacked;
-    return crowdingFor(promise, &record, smallRecord, {{bySerial ? Entry::KeyWithMac : Entry::KeyWithSerial,
-                                                        keyText(key)}},
-                       now);
+    return crowdingFor(promise, &record, smallRecord,
+                       {{bySerial ? Entry::KeyWithMac : Entry::KeyWithSerial, keyText(key)}}, now);
 }
 
 const std::vector<std::string> kSerials{"QT000001", "QT000002", "QT000003"};
@@ -681,8 +680,8 @@ bool runOnClock(unsigned seed, size_t maxPairs, size_t recordBits, size_t record
                     if (allowed && got.kind == Promise::Trusted && promise.lost())
                         ++reach.trustedBesideALack;
                     if (!allowed && got.kind == Promise::Crowded) {
-                        const Crowding why = judgeCrowded(promise, table.record(), entered, recordBits > 0,
-                                                          bySerial, target, expected, now);
+                        const Crowding why = judgeCrowded(promise, table.record(), entered, recordBits > 0, bySerial,
+                                                          target, expected, now);
                         allowed = why != Crowding::No;
                         reach.crowded += why == Crowding::Lacked ? 1 : 0;
                         reach.collisions += why == Crowding::Collision ? 1 : 0;
@@ -1052,7 +1051,8 @@ void TestDiscoveryTrust::tableKeepsThePromise()
           "%d for a lack of room, %d for a collision in the record; %d checks while the record was full",
           runs, timer.elapsed(), reach.verdicts[Promise::Trusted], reach.trustedBesideALack,
           reach.verdicts[Promise::Settling], reach.verdicts[Promise::Refused], reach.silencedWhileAnotherSpoke,
-          reach.refusedForADroppedKey, reach.verdicts[Promise::Unknown], reach.crowded, reach.collisions, reach.spilled);
+          reach.refusedForADroppedKey, reach.verdicts[Promise::Unknown], reach.crowded, reach.collisions,
+          reach.spilled);
     // The runs reach every verdict and the case the per-key expiry once got wrong.
     for (Promise::Kind kind : {Promise::Trusted, Promise::Settling, Promise::Refused, Promise::Unknown})
         QVERIFY2(reach.verdicts[kind] > 0, kindName(kind));

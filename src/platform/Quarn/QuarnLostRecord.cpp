@@ -154,7 +154,8 @@ bool QuarnLostRecord::holdsName(bool isSerial, const std::string &name, Clock::t
         return false;
     const Hash named = hash(isSerial ? Entry::Serial : Entry::Mac, name);
     const size_t at = named.group;
-    return m_failed || spilled(m_spills[at], now) || std::any_of(m_epochs.begin(), m_epochs.end(), [&](const Epoch &epoch) {
+    return m_failed || spilled(m_spills[at], now)
+        || std::any_of(m_epochs.begin(), m_epochs.end(), [&](const Epoch &epoch) {
                return live(epoch, at, now) && containsName(epoch.filters, named, at);
            });
 }

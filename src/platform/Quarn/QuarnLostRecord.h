@@ -170,7 +170,7 @@ private:
     evp_md_ctx_st *m_context = nullptr; // reused: a digest begun anew costs a fraction of a one-shot one
     mutable bool m_failed = false;      // a digest failed: until clear(), everything counts as held
     Clock::time_point m_spillHeard = Clock::time_point::min(); // last found no room in any epoch
-    std::array<Clock::time_point, kGroups> m_spills;            // the same for each group
+    std::array<Clock::time_point, kGroups> m_spills;           // the same for each group
     Clock::duration m_offline;
     size_t m_blocks;
     size_t m_capacity; // entries an epoch takes
