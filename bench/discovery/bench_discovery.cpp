@@ -1012,6 +1012,8 @@ void benchTrust(TrustLoad load)
     double heapMost = 0;
     double slowest = 0;
     double slowestCpu = 0; // the epochs open during the load: at its start, once full, and an offline time on
+    long slowestCpuAt = 0;
+    long overOneMsCpu = 0;
     double total = 0;
     long announces = 0;
     long overOneMs = 0; // on a busy machine some of these are the thread waiting for a core: see switches
@@ -1029,7 +1031,12 @@ void benchTrust(TrustLoad load)
             table.hear(serial, mac, publicKey, from, now, now);
             const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
                                   .count();
-            slowestCpu = std::max(slowestCpu, threadCpuUs() - cpuStart);
+            const double cpu = threadCpuUs() - cpuStart;
+            if (cpu > slowestCpu) {
+                slowestCpu = cpu;
+                slowestCpuAt = announces;
+            }
+            overOneMsCpu += cpu > 1000 ? 1 : 0;
             slowest = std::max(slowest, us);
             overOneMs += us > 1000 ? 1 : 0;
             total += us;
@@ -1087,10 +1094,11 @@ void benchTrust(TrustLoad load)
         getrusage(RUSAGE_THREAD, &usage);
         static const char *loads[] = {"room", "spray", "new_names", "mixed"};
         static const char *verdicts[] = {"trusted", "unknown", "refused", "crowded", "settling"};
-        std::printf("trust: load=%s announces=%ld us_per_announce=%.2f slowest_cpu_ms=%.3f slowest_ms=%.3f "
-                    "over_1ms=%ld switches=%ld slowest_after_silence_ms=%.3f heap_mb=%.1f record_mb=%.1f "
+        std::printf("trust: load=%s announces=%ld us_per_announce=%.2f slowest_cpu_ms=%.3f slowest_cpu_at=%ld "
+                    "over_1ms_cpu=%ld slowest_ms=%.3f over_1ms=%ld switches=%ld slowest_after_silence_ms=%.3f heap_mb=%.1f record_mb=%.1f "
                     "request_us=%.1f request=%s request_after_silence_us=%.1f request_after=%s\n",
-                    loads[int(load)], announces, total / double(announces), slowestCpu / 1000, slowest / 1000,
+                    loads[int(load)], announces, total / double(announces), slowestCpu / 1000, slowestCpuAt,
+                    overOneMsCpu, slowest / 1000,
                     overOneMs, usage.ru_nivcsw - switchesBefore, afterSilence / 1000, heapMost / 1048576,
                     double(table.record().bytes()) / 1048576, requestUs, verdicts[int(during)], laterRequestUs,
                     verdicts[int(after)]);
