@@ -144,8 +144,9 @@ std::string QuarnTrust::crowdedReason(Holders::iterator holder, Clock::time_poin
         return "the record of what lacked room in the table could not hash a name: every request refused until "
                "Refresh";
     if (holder != m_holders.end())
-        return "lost a key for want of room in the table (more devices answered than it holds): refused until nothing "
-               "has carried it for the offline time, or until Refresh";
+        return "lost a key for want of room in the table, or came while the record of what lacked room held it (more "
+               "devices answered than the table holds): refused until nothing has carried it for the offline time, or "
+               "until Refresh";
     if (m_record.spilled(now))
         return "is not in the table, and the record of what lacked room is full (more devices answered than it "
                "holds): refused until nothing has lacked room for the offline time, or until Refresh";
