@@ -1031,7 +1031,8 @@ void benchTrust(TrustLoad load)
             table.hear(serial, mac, publicKey, from, now, now);
             const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
                                   .count();
-            const double cpu = threadCpuUs() - cpuStart;
+            // Never more than the call's wall time: the thread's clock in a virtual machine now and then jumps.
+            const double cpu = std::min(threadCpuUs() - cpuStart, us);
             if (cpu > slowestCpu) {
                 slowestCpu = cpu;
                 slowestCpuAt = announces;
@@ -1095,13 +1096,13 @@ void benchTrust(TrustLoad load)
         static const char *loads[] = {"room", "spray", "new_names", "mixed"};
         static const char *verdicts[] = {"trusted", "unknown", "refused", "crowded", "settling"};
         std::printf("trust: load=%s announces=%ld us_per_announce=%.2f slowest_cpu_ms=%.3f slowest_cpu_at=%ld "
-                    "over_1ms_cpu=%ld slowest_ms=%.3f over_1ms=%ld switches=%ld slowest_after_silence_ms=%.3f heap_mb=%.1f record_mb=%.1f "
+                    "over_1ms_cpu=%ld slowest_ms=%.3f over_1ms=%ld switches=%ld slowest_after_silence_ms=%.3f "
+                    "heap_mb=%.1f record_mb=%.1f "
                     "request_us=%.1f request=%s request_after_silence_us=%.1f request_after=%s\n",
                     loads[int(load)], announces, total / double(announces), slowestCpu / 1000, slowestCpuAt,
-                    overOneMsCpu, slowest / 1000,
-                    overOneMs, usage.ru_nivcsw - switchesBefore, afterSilence / 1000, heapMost / 1048576,
-                    double(table.record().bytes()) / 1048576, requestUs, verdicts[int(during)], laterRequestUs,
-                    verdicts[int(after)]);
+                    overOneMsCpu, slowest / 1000, overOneMs, usage.ru_nivcsw - switchesBefore, afterSilence / 1000,
+                    heapMost / 1048576, double(table.record().bytes()) / 1048576, requestUs, verdicts[int(during)],
+                    laterRequestUs, verdicts[int(after)]);
         std::fflush(stdout);
     }
 }
