@@ -128,11 +128,15 @@ bool QuarnLostRecord::hear(bool isSerial, const std::string &name, const std::st
     const Entry keyEntry = isSerial ? Entry::KeyWithSerial : Entry::KeyWithMac;
     const Hash keys[] = {hash(keyEntry, key), held ? hash(keyEntry, *held) : Hash()};
     const size_t count = held ? 2 : 1;
-    // Where it is held already (a collision may put it anywhere), else its group in the newest epoch with room. Not
-    // held while its group spills, it may have spilled before: it goes on spilling.
+    // While its group spills, what was heard with it before may have spilled: it goes on spilling.
+    if (spilled(m_spills[at], now)) {
+        spill(at, now);
+        return dropped && !lostBefore;
+    }
+    // Where it is held already (a collision may put it anywhere), else its group in the newest epoch with room.
     Epoch *epoch = home(named, at, now);
     const bool homeless = !epoch;
-    if ((homeless && !spilled(m_spills[at], now)) || (epoch && !hasRoom(*epoch, count)))
+    if (homeless || !hasRoom(*epoch, count))
         epoch = open(now, at, count + 1);
     if (!epoch) {
         spill(at, now);

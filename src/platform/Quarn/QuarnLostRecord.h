@@ -25,9 +25,9 @@ struct evp_md_ctx_st;
 // An epoch takes no more entries than it is sized for, so it never holds what was not put in more often than the
 // protocol document states. What finds no epoch with room spills over its group: until nothing of the group has
 // spilled for the offline time, every serial and MAC of the group counts as held, and every key while anything
-// spilled. A serial or MAC heard again while its group spills, and not held yet, spills again (what was heard with it
-// before may be lost otherwise). A digest that fails counts everything as held until clear(). Every epoch's memory is
-// mapped when the size is set, none as it opens. One thread at a time.
+// spilled. A serial or MAC that lost a key heard again while its group spills spills again (what was heard with it
+// before may be missing otherwise). A digest that fails counts everything as held until clear(). Every epoch's memory
+// is mapped when the size is set, none as it opens. One thread at a time.
 class QuarnLostRecord
 {
 public:
