@@ -980,12 +980,20 @@ void benchRequests(int known, bool goodbyes)
 
 // What the trust table is sent at the default bound: a fleet that fills it announcing again and again, one serial and
 // MAC with a key never heard before in every announce, or a serial, MAC and key never heard before in every one.
-enum class TrustLoad { Room, Spray, NewNames };
+enum class TrustLoad { Room, Spray, NewNames, Mixed };
 
 // The trust table alone on a clock of its own at the default bound (262,144 pairs), 150,000 announces a second: the
 // load for two offline times, then silence past the offline time and one more announce, which lets go of what fell
 // silent. Prints the mean time of an announce and the slowest one (what it holds the library's lock), the heap the
 // table grew by at its largest, and what a request for a device heard before the load costs then.
+// CPU time of the calling thread: a datagram's own cost, whether or not the thread kept its core.
+double threadCpuUs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
+}
+
 void benchTrust(TrustLoad load)
 {
     using Clock = QuarnTrust::Clock;
@@ -1003,6 +1011,9 @@ void benchTrust(TrustLoad load)
     const double heapBefore = heapBytes();
     double heapMost = 0;
     double slowest = 0;
+    double slowestCpu = 0; // the epochs open during the load: at its start, once full, and an offline time on
+    long slowestCpuAt = 0;
+    long overOneMsCpu = 0;
     double total = 0;
     long announces = 0;
     long overOneMs = 0; // on a busy machine some of these are the thread waiting for a core: see switches
@@ -1015,10 +1026,18 @@ void benchTrust(TrustLoad load)
         Clock::time_point now = Clock::time_point() + std::chrono::hours(1);
         const QuarnEndpoint from;
         const auto hear = [&](const std::string &serial, const std::string &mac, const std::string &publicKey) {
+            const double cpuStart = threadCpuUs();
             const auto start = std::chrono::steady_clock::now();
             table.hear(serial, mac, publicKey, from, now, now);
             const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
                                   .count();
+            // Never more than the call's wall time: the thread's clock in a virtual machine now and then jumps.
+            const double cpu = std::min(threadCpuUs() - cpuStart, us);
+            if (cpu > slowestCpu) {
+                slowestCpu = cpu;
+                slowestCpuAt = announces;
+            }
+            overOneMsCpu += cpu > 1000 ? 1 : 0;
             slowest = std::max(slowest, us);
             overOneMs += us > 1000 ? 1 : 0;
             total += us;
@@ -1042,6 +1061,12 @@ void benchTrust(TrustLoad load)
                 break;
             case TrustLoad::NewNames:
                 hear(text("QN", i), text("0c:", i), key(-1 - i));
+                break;
+            case TrustLoad::Mixed:
+                if (i % 2 == 0)
+                    hear("QBSPRAY", "0b:ff:ff:ff:ff:ff", key(-1 - i));
+                else
+                    hear(text("QN", i), text("0c:", i), key(-1 - i));
                 break;
             }
         }
@@ -1068,17 +1093,82 @@ void benchTrust(TrustLoad load)
         const double laterRequestUs =
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
         getrusage(RUSAGE_THREAD, &usage);
-        static const char *loads[] = {"room", "spray", "new_names"};
+        static const char *loads[] = {"room", "spray", "new_names", "mixed"};
         static const char *verdicts[] = {"trusted", "unknown", "refused", "crowded", "settling"};
-        std::printf("trust: load=%s announces=%ld us_per_announce=%.2f slowest_ms=%.3f over_1ms=%ld switches=%ld "
-                    "slowest_after_silence_ms=%.3f heap_mb=%.1f record_mb=%.1f request_us=%.1f request=%s "
-                    "request_after_silence_us=%.1f request_after=%s\n",
-                    loads[int(load)], announces, total / double(announces), slowest / 1000, overOneMs,
-                    usage.ru_nivcsw - switchesBefore, afterSilence / 1000, heapMost / 1048576,
-                    double(table.record().bytes()) / 1048576, requestUs, verdicts[int(during)], laterRequestUs,
-                    verdicts[int(after)]);
+        std::printf("trust: load=%s announces=%ld us_per_announce=%.2f slowest_cpu_ms=%.3f slowest_cpu_at=%ld "
+                    "over_1ms_cpu=%ld slowest_ms=%.3f over_1ms=%ld switches=%ld slowest_after_silence_ms=%.3f "
+                    "heap_mb=%.1f record_mb=%.1f "
+                    "request_us=%.1f request=%s request_after_silence_us=%.1f request_after=%s\n",
+                    loads[int(load)], announces, total / double(announces), slowestCpu / 1000, slowestCpuAt,
+                    overOneMsCpu, slowest / 1000, overOneMs, usage.ru_nivcsw - switchesBefore, afterSilence / 1000,
+                    heapMost / 1048576, double(table.record().bytes()) / 1048576, requestUs, verdicts[int(during)],
+                    laterRequestUs, verdicts[int(after)]);
         std::fflush(stdout);
     }
+}
+
+// What it costs a peer to keep devices that lacked room once refused past their silence, at the default bound and
+// offline time on the table's own clock. A fleet fills the table; a flood of forged devices comes, and 200 devices
+// answer during it (they find no room: they lose a key). The devices fall silent; the peer keeps `junk` of the
+// flood's names heard, each every 0.9 offline times; the rest of the flood and the fleet fall silent. 30 s after the
+// flood the devices answer again: how many are refused by serial or by MAC. With beyond, the flood is larger than the
+// record is sized for.
+void benchKeptRefused(int junk, bool beyond)
+{
+    using Clock = QuarnTrust::Clock;
+    constexpr int kDevices = 65536;
+    constexpr int kVictims = 200;
+    const QuarnSettings defaults;
+    const Clock::duration offline = std::chrono::milliseconds(defaults.offlineMs);
+    const auto text = [](const char *prefix, long number) { return prefix + std::to_string(number); };
+    const auto key = [](const char *prefix, long number) {
+        std::string bytes = prefix + std::to_string(number);
+        bytes.resize(32, '.');
+        return bytes;
+    };
+    QuarnTrust table;
+    table.setLimits(offline, 4 * size_t(kDevices));
+    Clock::time_point now = Clock::time_point() + std::chrono::hours(1);
+    const QuarnEndpoint from;
+    const auto hear = [&](const char *prefix, long number) {
+        table.hear(text(prefix, number), text(prefix, number) + ":mac", key(prefix, number), from, now, now);
+    };
+    for (long d = 0; d < 2 * kDevices; ++d)
+        hear("QF", d);
+    now += std::chrono::seconds(1);
+    const long flood = beyond ? 400000 : 20000;
+    for (long d = 0; d < flood; ++d) {
+        hear("QJ", d);
+        if (d % (flood / kVictims) == 0 && d / (flood / kVictims) < kVictims)
+            hear("QV", d / (flood / kVictims));
+    }
+    const Clock::time_point flooded = now;
+    const Clock::duration period = offline * 9 / 10;
+    Clock::time_point next = now + period;
+    while (now < flooded + std::chrono::seconds(30)) {
+        now += std::chrono::milliseconds(100);
+        if (now >= next) {
+            for (long d = 0; d < junk; ++d)
+                hear("QJ", d);
+            next += period;
+        }
+        table.expire(now);
+    }
+    int refused = 0;
+    for (long v = 0; v < kVictims; ++v) {
+        hear("QV", v);
+        QuarnContact contact;
+        std::string reason;
+        Clock::time_point settled;
+        const bool bySerial = table.find(true, text("QV", v), now, contact, reason, settled)
+            == QuarnTrust::Verdict::Crowded;
+        const bool byMac = table.find(false, text("QV", v) + ":mac", now, contact, reason, settled)
+            == QuarnTrust::Verdict::Crowded;
+        refused += bySerial || byMac ? 1 : 0;
+    }
+    std::printf("kept_refused: flood=%ld beyond_record=%d junk_names=%d datagrams_per_s=%.1f refused=%d of %d\n", flood,
+                beyond ? 1 : 0, junk, double(junk) / std::chrono::duration<double>(period).count(), refused, kVictims);
+    std::fflush(stdout);
 }
 
 // bench_discovery [fleet size] [part...]: the parts are named in bench/README.md; all by default.
@@ -1152,8 +1242,14 @@ int main(int argc, char **argv)
         }
     }
     if (wanted("trust")) {
-        for (TrustLoad load : {TrustLoad::Room, TrustLoad::Spray, TrustLoad::NewNames})
+        for (TrustLoad load : {TrustLoad::Room, TrustLoad::Spray, TrustLoad::NewNames, TrustLoad::Mixed})
             benchTrust(load);
+    }
+    if (wanted("keptrefused")) {
+        for (int junk : {0, 1000, 3500, 7000})
+            benchKeptRefused(junk, false);
+        for (int junk : {0, 1})
+            benchKeptRefused(junk, true);
     }
     if (wanted("scattered")) {
         for (int rows : {8192, 16384, 32768, 65536})

@@ -152,15 +152,21 @@ bool keepAnnouncing(Peer &peer, int ms)
 // Discovery's inquiries without target, while a gate is shut: their sends fail, or they are held on their way out.
 enum class InquiryGate { Open, Failing, Holding };
 std::atomic<InquiryGate> g_inquiryGate{InquiryGate::Open};
+std::atomic<int> g_inquiriesStopped{0}; // at the gate, since it was last shut
+
+bool isDiscoveryInquiry(const void *data, size_t size)
+{
+    QuarnWire::Message message;
+    return QuarnWire::Message::decode(static_cast<const uint8_t *>(data), size, message)
+        && message.type == QuarnWire::MessageType::Inquiry && !message.find(QuarnWire::TagTargetSerial)
+        && !message.find(QuarnWire::TagTargetMac);
+}
 
 bool passInquiry(const void *data, size_t size)
 {
-    QuarnWire::Message message;
-    if (g_inquiryGate == InquiryGate::Open
-        || !QuarnWire::Message::decode(static_cast<const uint8_t *>(data), size, message)
-        || message.type != QuarnWire::MessageType::Inquiry || message.find(QuarnWire::TagTargetSerial)
-        || message.find(QuarnWire::TagTargetMac))
+    if (g_inquiryGate == InquiryGate::Open || !isDiscoveryInquiry(data, size))
         return true;
+    ++g_inquiriesStopped;
     while (g_inquiryGate == InquiryGate::Holding)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     return g_inquiryGate == InquiryGate::Open;
@@ -172,6 +178,7 @@ class ShutInquiries
 public:
     explicit ShutInquiries(InquiryGate how)
     {
+        g_inquiriesStopped = 0;
         g_inquiryGate = how;
         setDatagramGate(&passInquiry);
     }
@@ -182,6 +189,20 @@ public:
     }
     void open() { g_inquiryGate = InquiryGate::Open; }
 };
+
+// Once armed, right after discovery's next inquiry has left: a Refresh, and the gate shut so that no inquiry leaves
+// after it.
+std::atomic<bool> g_refreshArmed{false};
+std::atomic<bool> g_refreshedAfterInquiry{false};
+
+void refreshAfterInquiry(const void *data, size_t size)
+{
+    if (!isDiscoveryInquiry(data, size) || !g_refreshArmed.exchange(false))
+        return;
+    g_inquiryGate = InquiryGate::Failing;
+    QUARN_Clearup();
+    g_refreshedAfterInquiry = true;
+}
 
 } // namespace
 
@@ -221,6 +242,7 @@ private slots:
     void theSettlingCountsFromTheInquiry();
     void theSettlingAwaitsAnInquiryThatLeft_data();
     void theSettlingAwaitsAnInquiryThatLeft();
+    void anInquiryBeforeARefreshEndsNoWindow();
     void theLogShowsSerialsAsThePageDoes();
     void deviceHeardWhileLocatingIsNotPassedOver();
     void aSecondRequestWaitsForTheLocate();
@@ -929,10 +951,10 @@ void TestDiscoveryImpostor::theSettlingAwaitsAnInquiryThatLeft_data()
 }
 
 // After a Refresh no inquiry leaves for a long while: the sends fail, or the first one is held on its way out. The
-// impostor volunteers the device's serial and MAC with its own key once the inquiry's answers would have been in,
-// and answers at once when a request locates the device; the device answers only inquiries, 150 ms after they come.
-// A request made then waits: it is still waiting when its locating is over, and once an inquiry has left it hears
-// both answers and is refused, well before its time-out. Nothing reaches either peer.
+// impostor volunteers the device's serial and MAC with its own key once a window counted from the Refresh would have
+// ended, and answers at once when a request locates the device; the device answers only inquiries, 150 ms after they
+// come. A request made then waits as long as no inquiry leaves; once one has, it hears both answers and is refused
+// within its time (else it would time out). Nothing reaches either peer.
 void TestDiscoveryImpostor::theSettlingAwaitsAnInquiryThatLeft()
 {
     QFETCH(InquiryGate, gate);
@@ -956,41 +978,88 @@ void TestDiscoveryImpostor::theSettlingAwaitsAnInquiryThatLeft()
     QVERIFY(started);
     QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 1), 1, int(TestTime::bound(10000)));
 
-    // No inquiry leaves from a while before the Refresh: the device's answers to earlier ones are in by then.
+    // Once the gate has stopped an inquiry, the last that left went a period before: the device answered it since.
     ShutInquiries shut(gate);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    QTRY_VERIFY_WITH_TIMEOUT(g_inquiriesStopped > 0, int(TestTime::bound(10000)));
     const Clock::time_point cleared = Clock::now();
     QCOMPARE(QUARN_Clearup(), 1);
-    std::this_thread::sleep_until(cleared + std::chrono::milliseconds(kPeriodMs + kSpreadMs + 100 + 200));
+    // A window counted from the Refresh (spread and 100 ms) has ended; the gate has stopped an inquiry since.
+    const int stopped = g_inquiriesStopped;
+    std::this_thread::sleep_until(cleared + std::chrono::milliseconds(kSpreadMs + 100 + 100));
+    QTRY_VERIFY_WITH_TIMEOUT(gate == InquiryGate::Holding || g_inquiriesStopped > stopped, int(TestTime::bound(10000)));
     QVERIFY(fake.announce());
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Discovery lists the impostor anew once it has heard it; while an inquiry is held, it hears nothing.
+    if (gate == InquiryGate::Failing)
+        QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 1), 2, int(TestTime::bound(10000)));
     std::atomic<bool> done{false};
     bool succeeded = true;
     int error = 0;
-    const Clock::time_point asked = Clock::now();
-    Clock::time_point answered;
     std::thread request([&] {
         succeeded = perform(Activation, device, error);
-        answered = Clock::now();
         done = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs / 4 + 300));
-    const bool waited = !done;
+    // It waits while no inquiry leaves, however long (short of its time).
+    const bool waited = !QTest::qWaitFor([&] { return done.load(); }, int(timeoutMs / 4 + 300));
     shut.open();
     request.join();
     qputenv("CORVEX_QUARN_TIMEOUT_MS", QByteArray::number(TestTime::bound(2000)));
     QVERIFY(waited);
     QVERIFY(!succeeded);
     QCOMPARE(error, int(QUARN_ERROR_ANOTHER_ANSWERS));
-    QVERIFY2(answered - asked < std::chrono::milliseconds(timeoutMs - 300),
-             QByteArray::number(qint64(std::chrono::duration_cast<std::chrono::milliseconds>(answered - asked).count()))
-                 .constData());
     QCOMPARE(fake.requests(), 0);
     QCOMPARE(real.requests(), 0);
 }
 
-// A serial that holds a line break and a line of the log's own form, and a MAC with an invisible character: the
-// library's log writes them as the page shows them, so every line in it is one the library wrote.
+// An inquiry that left just before a Refresh is counted by discovery after it: it must not end the window the
+// Refresh opened, as no device answers it for the new round. The device stays silent from then on, no inquiry leaves
+// after the Refresh, and the impostor announces the device's serial and MAC with its own key once a window counted
+// from that inquiry would have ended: a request waits; once an inquiry leaves and the device answers, it is refused.
+void TestDiscoveryImpostor::anInquiryBeforeARefreshEndsNoWindow()
+{
+    const qint64 timeoutMs = TestTime::bound(4000);
+    const QUARN_DEVICE_INFO_V40 device = deviceRecord(kSerial, kMac);
+    Peer real(device);
+    Peer fake(device);
+    QVERIFY(real.open());
+    QVERIFY(fake.open());
+    real.answerInquiries(true);
+    fake.answerInquiries(false);
+    fake.answerTargeted(0);
+    qputenv("CORVEX_QUARN_TIMEOUT_MS", QByteArray::number(timeoutMs));
+    QVERIFY(startDiscovery({&real, &fake}));
+    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 1), 1, int(TestTime::bound(10000)));
+
+    real.answerInquiries(false);
+    ShutInquiries shut(InquiryGate::Open);
+    g_refreshedAfterInquiry = false;
+    g_refreshArmed = true;
+    setDatagramSentObserver(&refreshAfterInquiry);
+    QTRY_VERIFY_WITH_TIMEOUT(g_refreshedAfterInquiry.load(), int(TestTime::bound(10000)));
+    setDatagramSentObserver(nullptr);
+    const Clock::time_point refreshed = Clock::now();
+    QVERIFY(fake.announce());
+    QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 1), 2, int(TestTime::bound(10000)));
+    // Past the spread (0) and 100 ms after that inquiry.
+    std::this_thread::sleep_until(refreshed + std::chrono::milliseconds(200));
+    std::atomic<bool> done{false};
+    bool succeeded = true;
+    int error = 0;
+    std::thread request([&] {
+        succeeded = perform(Activation, device, error);
+        done = true;
+    });
+    const bool waited = !QTest::qWaitFor([&] { return done.load(); }, int(timeoutMs / 4));
+    real.answerInquiries(true);
+    shut.open();
+    request.join();
+    qputenv("CORVEX_QUARN_TIMEOUT_MS", QByteArray::number(TestTime::bound(2000)));
+    QVERIFY(waited);
+    QVERIFY(!succeeded);
+    QCOMPARE(error, int(QUARN_ERROR_ANOTHER_ANSWERS));
+    QCOMPARE(fake.requests(), 0);
+    QCOMPARE(real.requests(), 0);
+}
+
 void TestDiscoveryImpostor::theLogShowsSerialsAsThePageDoes()
 {
     const char forged[] = "2026-01-01 00:00:00 [1] Forged";

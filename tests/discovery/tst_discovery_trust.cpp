@@ -246,6 +246,33 @@ public:
         }
         return reached;
     }
+    // Whether the table holds the serial or MAC (a pair of it found room since it was last silent), or the key.
+    bool holds(bool isSerial, const std::string &name, Clock::time_point now) const
+    {
+        return !keysOf(isSerial, name, now, true).empty();
+    }
+    bool holdsKey(int key, Clock::time_point now) const
+    {
+        for (bool isSerial : {true, false}) {
+            for (const std::string &name : names(isSerial)) {
+                if (keysOf(isSerial, name, now, true).count(key))
+                    return true;
+            }
+        }
+        return false;
+    }
+    std::set<int> heldKeys(bool isSerial, const std::string &name, Clock::time_point now) const
+    {
+        return keysOf(isSerial, name, now, true);
+    }
+    // Whether the key was heard with a serial (withSerial) or MAC that lacked room at any time since the clear-up.
+    bool heardWithALack(int key, bool withSerial, Clock::time_point now) const
+    {
+        const Entry entry = withSerial ? Entry::KeyWithSerial : Entry::KeyWithMac;
+        const std::vector<Put> ever = lacking(now, true);
+        return std::any_of(ever.begin(), ever.end(),
+                           [&](const Put &put) { return put.entry == entry && put.text == keyText(key); });
+    }
     // Whether a key heard for the serial or MAC since its last silence found no room.
     bool dropped(bool bySerial, const std::string &target, Clock::time_point now) const
     {
@@ -360,10 +387,9 @@ private:
 // taken to hold all of it.
 enum class Crowding { No, Lacked, Collision };
 
-Crowding crowding(const Promise &promise, const QuarnLostRecord *record, bool smallRecord, bool bySerial,
-                  const std::string &target, const Promise::Expected &expected, Clock::time_point now)
+Crowding crowdingFor(const Promise &promise, const QuarnLostRecord *record, bool smallRecord,
+                     const std::vector<Item> &causes, Clock::time_point now)
 {
-    const std::vector<Item> causes = promise.refusalCauses(bySerial, target, expected);
     const std::vector<Put> lacking = promise.lacking(now);
     const auto lacks = [&](const Item &cause) {
         return std::any_of(lacking.begin(), lacking.end(),
@@ -375,6 +401,57 @@ Crowding crowding(const Promise &promise, const QuarnLostRecord *record, bool sm
         return Crowding::No;
     const std::vector<bool> held = record->covers(promise.reachOfCollisions(*record, now, smallRecord), causes);
     return std::find(held.begin(), held.end(), true) != held.end() ? Crowding::Collision : Crowding::No;
+}
+
+Crowding crowding(const Promise &promise, const QuarnLostRecord *record, bool smallRecord, bool bySerial,
+                  const std::string &target, const Promise::Expected &expected, Clock::time_point now)
+{
+    return crowdingFor(promise, record, smallRecord, promise.refusalCauses(bySerial, target, expected), now);
+}
+
+// What the table holds it judges by what it knows since it entered: a serial or MAC it holds may be refused as
+// crowded only when a pair of its own found no room since it was last silent, or when the record held it (or held
+// everything) as it entered; its one key only when that key was heard with one of the other kind that lacked room, or
+// the record held it as it entered (while that one is heard, or anything spills over a full record). No collision of
+// the record counts for them otherwise, whatever its fill. What the table does not hold is allowed its collisions,
+// and anything while the record is full.
+struct Entered
+{
+    std::map<std::pair<bool, std::string>, bool> names; // by the record as the serial or MAC last entered
+    std::map<int, bool> keys;                           // the same of keys
+};
+
+Crowding judgeCrowded(const Promise &promise, const QuarnLostRecord &record, const Entered &entered, bool smallRecord,
+                      bool bySerial, const std::string &target, const Promise::Expected &expected,
+                      Clock::time_point now)
+{
+    const std::string name = bySerial ? target : lowerCase(target);
+    if (record.failed())
+        return Crowding::Lacked;
+    if (!promise.holds(bySerial, name, now))
+        return record.spilled(now) ? Crowding::Lacked
+                                   : crowding(promise, &record, smallRecord, bySerial, target, expected, now);
+    const Entry nameEntry = bySerial ? Entry::Serial : Entry::Mac;
+    const std::vector<Put> lacking = promise.lacking(now);
+    const bool nameLacks = std::any_of(lacking.begin(), lacking.end(),
+                                       [&](const Put &put) { return put.entry == nameEntry && put.text == name; });
+    const auto enteredName = entered.names.find({bySerial, name});
+    if (nameLacks || (enteredName != entered.names.end() && enteredName->second))
+        return Crowding::Lacked;
+    const std::set<int> keys = promise.heldKeys(bySerial, name, now);
+    if (keys.size() != 1)
+        return Crowding::No;
+    const int key = *keys.begin();
+    const auto enteredKey = entered.keys.find(key);
+    if (enteredKey != entered.keys.end() && enteredKey->second)
+        return Crowding::Lacked;
+    if (!promise.heardWithALack(key, !bySerial, now))
+        return Crowding::No;
+    // What was heard with a key may have spilled: the key stays lost while anything spills.
+    if (record.spilled(now))
+        return Crowding::Lacked;
+    return crowdingFor(promise, &record, smallRecord,
+                       {{bySerial ? Entry::KeyWithMac : Entry::KeyWithSerial, keyText(key)}}, now);
 }
 
 const std::vector<std::string> kSerials{"QT000001", "QT000002", "QT000003"};
@@ -459,6 +536,7 @@ struct Reach
     int trustedBesideALack = 0;        // trusted while something else lacked room
     int crowded = 0;                   // refused as crowded where the promise says otherwise, for a lack of room
     int collisions = 0;                // the same for a collision in the record
+    int spilled = 0;                   // checks while the record was full
 };
 
 const std::vector<std::string> kFillSerials{"QTFILL01", "QTFILL02", "QTFLOOD1"};
@@ -468,17 +546,19 @@ const std::vector<std::string> kFillMacs{"02:ff:00:00:00:01", "02:ff:00:00:00:02
 const std::vector<std::string> kNewSerials{"QTNEW01", "QTNEW02"};
 const std::vector<std::string> kNewMacs{"02:cc:00:00:00:01", "02:cc:00:00:00:02"};
 
-// One run on the test's clock; false with what differed. recordBits: the size of the table's record of what lacked
-// room (0: as the table sizes it).
-bool runOnClock(unsigned seed, size_t maxPairs, size_t recordBits, Reach &reach, QByteArray &failure)
+// One run on the test's clock; false with what differed. recordBits, recordEntries: the size of the table's record of
+// what lacked room and what an epoch of it takes (0: as the table sizes it).
+bool runOnClock(unsigned seed, size_t maxPairs, size_t recordBits, size_t recordEntries, Reach &reach,
+                QByteArray &failure)
 {
     // Whole milliseconds never land on the bound itself.
     const Clock::duration offline = Ms(1000) + std::chrono::microseconds(500);
     std::mt19937 random(seed);
     const auto pick = [&](int size) { return int(random() % unsigned(size)); };
     QuarnTrust table;
-    table.setLimits(offline, maxPairs, recordBits);
+    table.setLimits(offline, maxPairs, recordBits, recordEntries);
     Promise promise(offline, maxPairs);
+    Entered entered;
     Clock::time_point now = Clock::time_point() + Ms(1000000);
     std::vector<Speaker> speakers;
     for (int d = 0; d < 3; ++d)
@@ -502,8 +582,21 @@ bool runOnClock(unsigned seed, size_t maxPairs, size_t recordBits, Reach &reach,
         const int key = speaker.keys == Speaker::Cycling ? 10 + cycled++ % 20
             : speaker.keys == Speaker::Fresh             ? fresh++
                                                          : speaker.key;
+        const std::string mac = lowerCase(speaker.mac);
+        const bool held[] = {promise.holds(true, speaker.serial, now), promise.holds(false, mac, now),
+                             promise.holdsKey(key, now)};
         table.hear(speaker.serial, speaker.mac, keyText(key), endpoint(speaker.from), now, settled);
         promise.hear(speaker.serial, speaker.mac, key, speaker.from, now, settled);
+        // What the record says as a serial, MAC or key enters the table (after the datagram it can only say more).
+        const QuarnLostRecord &record = table.record();
+        const bool full = record.spilled(now) || record.failed();
+        if (!held[0] && promise.holds(true, speaker.serial, now))
+            entered.names[{true, speaker.serial}] = full || record.holdsName(true, speaker.serial, now);
+        if (!held[1] && promise.holds(false, mac, now))
+            entered.names[{false, mac}] = full || record.holdsName(false, mac, now);
+        if (!held[2] && promise.holdsKey(key, now))
+            entered.keys[key] = full || record.holdsKey(true, keyText(key), now)
+                || record.holdsKey(false, keyText(key), now);
         keyLastHeard[key] = now;
         story += " " + QByteArray::fromStdString(speaker.serial) + "/" + QByteArray::fromStdString(speaker.mac) + "/k"
             + QByteArray::number(key);
@@ -516,6 +609,7 @@ bool runOnClock(unsigned seed, size_t maxPairs, size_t recordBits, Reach &reach,
             table.clear();
             table.settleUntil(until);
             promise.clear(until);
+            entered = Entered();
             inquiryAwaited = true;
             story += " | clear";
             // Often a burst of devices never heard before, each with a key of its own, comes at once.
@@ -540,7 +634,23 @@ bool runOnClock(unsigned seed, size_t maxPairs, size_t recordBits, Reach &reach,
             else if (own == 1)
                 answer.mac = kNewMacs[size_t(pick(2))];
             send(answer, now + Ms(pick(800)));
-        } else if (event < 22) {
+        } else if (event < 14) {
+            // A flood of devices never heard before, each once, far more than the table or a small record holds.
+            const int count = 10 + pick(40);
+            for (int n = 0; n < count; ++n) {
+                const int key = fresh++;
+                const std::string id = std::to_string(key);
+                send({"QTBURST" + id, "02:bb:00:" + id, key, 5, 0, false}, now);
+            }
+            story += " | flood of " + QByteArray::number(count);
+        } else if (event < 16) {
+            // One serial and MAC sprayed with new keys at once.
+            const Speaker &sprayed = speakers[size_t(pick(2) == 0 ? 8 : pick(3))];
+            const int count = 10 + pick(40);
+            for (int n = 0; n < count; ++n)
+                send({sprayed.serial, sprayed.mac, fresh++, 5, 0, false}, now);
+            story += " | spray of " + QByteArray::number(count);
+        } else if (event < 24) {
             Speaker &speaker = speakers[size_t(pick(int(speakers.size())))];
             speaker.on = !speaker.on;
             speaker.periodMs = pick(4) == 0 ? 900 + pick(1500) : 50 + pick(500);
@@ -570,12 +680,13 @@ bool runOnClock(unsigned seed, size_t maxPairs, size_t recordBits, Reach &reach,
                     if (allowed && got.kind == Promise::Trusted && promise.lost())
                         ++reach.trustedBesideALack;
                     if (!allowed && got.kind == Promise::Crowded) {
-                        const Crowding why = crowding(promise, &table.record(), recordBits > 0, bySerial, target,
-                                                      expected, now);
+                        const Crowding why = judgeCrowded(promise, table.record(), entered, recordBits > 0, bySerial,
+                                                          target, expected, now);
                         allowed = why != Crowding::No;
                         reach.crowded += why == Crowding::Lacked ? 1 : 0;
                         reach.collisions += why == Crowding::Collision ? 1 : 0;
                     }
+                    reach.spilled += table.record().spilled(now) ? 1 : 0;
                     if (!allowed) {
                         failure = "seed " + QByteArray::number(seed) + ", step " + QByteArray::number(step) + ": "
                             + (bySerial ? "serial " : "MAC ") + QByteArray::fromStdString(target) + " expected "
@@ -593,14 +704,14 @@ bool runOnClock(unsigned seed, size_t maxPairs, size_t recordBits, Reach &reach,
 class Scene
 {
 public:
-    explicit Scene(size_t maxPairs) { m_table.setLimits(kOffline, maxPairs); }
-    void hear(const std::string &serial, const std::string &mac, const std::string &key, int from = 0)
+    explicit Scene(size_t maxPairs, Clock::duration offline = kOffline) { m_table.setLimits(offline, maxPairs); }
+    QuarnTrust::Heard hear(const std::string &serial, const std::string &mac, const std::string &key, int from = 0)
     {
-        m_table.hear(serial, mac, key, endpoint(from), m_now, m_now);
+        return m_table.hear(serial, mac, key, endpoint(from), m_now, m_now);
     }
-    void hear(const std::string &serial, const std::string &mac, int key, int from = 0)
+    QuarnTrust::Heard hear(const std::string &serial, const std::string &mac, int key, int from = 0)
     {
-        hear(serial, mac, keyText(key), from);
+        return hear(serial, mac, keyText(key), from);
     }
     // Devices of one serial under MACs of their own, each with a key of its own: a pair for each MAC and for each key
     // of the serial.
@@ -611,13 +722,24 @@ public:
             hear(serial, "02:ee:" + id, "junk key " + id);
         }
     }
-    // Devices of their own, each with a serial, MAC and key of its own, heard once.
-    void flood(const std::string &prefix, int count)
+    // Devices of their own, each with a serial, MAC and key of its own, heard once; how many of the datagrams
+    // began a spell of lack of room.
+    int flood(const std::string &prefix, int count)
     {
+        int spells = 0;
         for (int i = 0; i < count; ++i) {
             const std::string id = std::to_string(i);
-            hear(prefix + id, "02:f0:" + prefix + id, prefix + " key " + id, 9);
+            spells += hear(prefix + id, "02:f0:" + prefix + id, prefix + " key " + id, 9).crowded ? 1 : 0;
         }
+        return spells;
+    }
+    // One serial and MAC with count keys never heard before; the same count.
+    int spray(const std::string &serial, const std::string &mac, int firstKey, int count)
+    {
+        int spells = 0;
+        for (int i = 0; i < count; ++i)
+            spells += hear(serial, mac, firstKey + i, 9).crowded ? 1 : 0;
+        return spells;
     }
     // Devices that keep to their own serial, MAC and key: device d has key 500 + d and speaks from d.
     static std::string deviceSerial(int device) { return "QTDEV" + std::to_string(100 + device); }
@@ -813,8 +935,12 @@ enum class Return { HeardAgain, AskedFor };
 
 } // namespace
 
+// What floods the table once, then falls silent or is kept heard now and then.
+enum class Flood { NewDevices, OneNameManyKeys };
+
 Q_DECLARE_METATYPE(Promise::Kind)
 Q_DECLARE_METATYPE(Return)
+Q_DECLARE_METATYPE(Flood)
 
 class TestDiscoveryTrust : public QObject
 {
@@ -836,6 +962,14 @@ private slots:
     void aLostNameThatLeftFreesItsKey();
     void whatLackedRoomLeavesWithItsOwnSilence_data();
     void whatLackedRoomLeavesWithItsOwnSilence();
+    void devicesThatNeverLackedRoomOutlastAnyFlood_data();
+    void devicesThatNeverLackedRoomOutlastAnyFlood();
+    void aFailedDigestSealsNothingForTheImpostor();
+    void aNameBackPastItsSilenceIsNew();
+    void aFloodBeginsOneSpell_data();
+    void aFloodBeginsOneSpell();
+    void theRecordTakesTheBytesTheDocumentStates();
+    void namesSpreadOverTheGroups();
     void noPeerCanChooseAGroup();
     void requestsKeepTheRule_data();
     void requestsKeepTheRule();
@@ -877,19 +1011,23 @@ void TestDiscoveryTrust::cleanupTestCase()
 void TestDiscoveryTrust::tableKeepsThePromise_data()
 {
     QTest::addColumn<int>("maxPairs");
-    QTest::addColumn<int>("recordBits"); // 0: the record as the table sizes it
+    QTest::addColumn<int>("recordBits");    // 0: the record as the table sizes it
+    QTest::addColumn<int>("recordEntries"); // what an epoch of it takes; 0: as sized
     QTest::addColumn<unsigned>("firstSeed");
-    QTest::newRow("room") << 64 << 0 << 1u;
+    QTest::newRow("room") << 64 << 0 << 0 << 1u;
     // Six senders of three serials and five MAC texts, fillers and floods: eight pairs are often too few.
-    QTest::newRow("small table") << 8 << 0 << 100001u;
-    // A record of a few hundred bits: what lacked room in a run fills it often enough for collisions.
-    QTest::newRow("small table, small record") << 8 << 512 << 200001u;
+    QTest::newRow("small table") << 8 << 0 << 0 << 100001u;
+    // A record of a few hundred bits filled past its rate: collisions are frequent.
+    QTest::newRow("small table, small record") << 8 << 512 << 64 << 200001u;
+    // A record whose epochs take a few dozen entries: floods fill it, and what comes beyond spills.
+    QTest::newRow("small table, record of 24 entries") << 8 << 0 << 24 << 300001u;
 }
 
 void TestDiscoveryTrust::tableKeepsThePromise()
 {
     QFETCH(int, maxPairs);
     QFETCH(int, recordBits);
+    QFETCH(int, recordEntries);
     QFETCH(unsigned, firstSeed);
     // Longer runs by hand: CORVEX_TRUST_RUNS=100000.
     const int wanted = qEnvironmentVariableIntValue("CORVEX_TRUST_RUNS");
@@ -897,17 +1035,24 @@ void TestDiscoveryTrust::tableKeepsThePromise()
     Reach reach;
     QElapsedTimer timer;
     timer.start();
+    // One run again by hand: CORVEX_TRUST_SEED=200064 CORVEX_TRUST_RUNS=1.
+    if (qEnvironmentVariableIsSet("CORVEX_TRUST_SEED"))
+        firstSeed = unsigned(qEnvironmentVariableIntValue("CORVEX_TRUST_SEED"));
     for (int run = 0; run < runs; ++run) {
         QByteArray failure;
-        QVERIFY2(runOnClock(firstSeed + unsigned(run), size_t(maxPairs), size_t(recordBits), reach, failure),
-                 failure.constData());
+        const bool kept = runOnClock(firstSeed + unsigned(run), size_t(maxPairs), size_t(recordBits),
+                                     size_t(recordEntries), reach, failure);
+        if (!kept)
+            qWarning().noquote() << failure; // whole: the check's message is cut short
+        QVERIFY2(kept, failure.constData());
     }
     qInfo("%d runs in %lld ms: trusted %d (%d while something else lacked room), settling %d, refused %d (%d of them "
           "with a key silent past the offline time, %d with a key that found no room), unknown %d; refused as crowded "
-          "%d for a lack of room, %d for a collision in the record",
+          "%d for a lack of room, %d for a collision in the record; %d checks while the record was full",
           runs, timer.elapsed(), reach.verdicts[Promise::Trusted], reach.trustedBesideALack,
           reach.verdicts[Promise::Settling], reach.verdicts[Promise::Refused], reach.silencedWhileAnotherSpoke,
-          reach.refusedForADroppedKey, reach.verdicts[Promise::Unknown], reach.crowded, reach.collisions);
+          reach.refusedForADroppedKey, reach.verdicts[Promise::Unknown], reach.crowded, reach.collisions,
+          reach.spilled);
     // The runs reach every verdict and the case the per-key expiry once got wrong.
     for (Promise::Kind kind : {Promise::Trusted, Promise::Settling, Promise::Refused, Promise::Unknown})
         QVERIFY2(reach.verdicts[kind] > 0, kindName(kind));
@@ -920,6 +1065,8 @@ void TestDiscoveryTrust::tableKeepsThePromise()
     }
     if (recordBits > 0)
         QVERIFY(reach.collisions > 0);
+    if (recordEntries > 0)
+        QVERIFY(reach.spilled > 0);
 }
 
 void TestDiscoveryTrust::aKeyWithoutRoomKeepsItsDeviceRefused_data()
@@ -1254,6 +1401,133 @@ void TestDiscoveryTrust::whatLackedRoomLeavesWithItsOwnSilence()
         QCOMPARE(describe(scene.verdict(true, junkSerial)), QByteArray("refused"));
         scene.pass(Ms(100));
     }
+}
+
+void TestDiscoveryTrust::devicesThatNeverLackedRoomOutlastAnyFlood_data()
+{
+    QTest::addColumn<Flood>("flood");
+    QTest::addColumn<int>("count");
+    QTest::newRow("12,000 forged devices, then silence") << Flood::NewDevices << 12000;
+    QTest::newRow("one junk serial and MAC with 8,000 keys, kept heard") << Flood::OneNameManyKeys << 8000;
+}
+
+// At the library's offline time and inquiry period, a table of 8 devices holds 8 honest devices that answer every
+// 5 s. One flood comes at once, far beyond what the record is sized for: forged devices that then fall silent, or one
+// junk serial and MAC with new keys, then a known junk datagram every 0.7 offline times. Every honest datagram finds
+// room, so every honest request is trusted during the flood and at +1, +40, +120 and +600 s, whatever the record
+// holds.
+void TestDiscoveryTrust::devicesThatNeverLackedRoomOutlastAnyFlood()
+{
+    QFETCH(Flood, flood);
+    QFETCH(int, count);
+    constexpr int kDevices = 8;
+    const Clock::duration offline = Ms(17500);
+    Scene scene(4 * kDevices, offline);
+    for (int device = 0; device < kDevices; ++device)
+        scene.announce(device);
+    QCOMPARE(scene.untrusted(kDevices), QByteArray());
+    if (flood == Flood::NewDevices)
+        scene.flood("QTFORGE", count);
+    else
+        scene.spray("QTJUNK01", "02:ee:00:00:00:01", 1000, count);
+    QCOMPARE(scene.untrusted(kDevices), QByteArray());
+    const std::set<int> checks{1000, 40000, 120000, 600000};
+    for (int ms = 100; ms <= 600000; ms += 100) {
+        scene.pass(Ms(100));
+        if (ms % 5000 == 0) {
+            for (int device = 0; device < kDevices; ++device)
+                scene.announce(device);
+        }
+        if (flood == Flood::OneNameManyKeys && ms % 12250 == 0)
+            scene.hear("QTJUNK01", "02:ee:00:00:00:01", 1000, 9);
+        if (checks.count(ms))
+            QCOMPARE(scene.untrusted(kDevices), QByteArray());
+    }
+}
+
+// A table of two pairs: the impostor announces the device's serial under a MAC of its own and fills it. The device's
+// own pair then finds no room while a digest fails; the impostor keeps the serial heard every 500 ms. No request by
+// the serial or by the impostor's MAC is ever sealed for the impostor's key, one offline time later and after.
+void TestDiscoveryTrust::aFailedDigestSealsNothingForTheImpostor()
+{
+    Scene scene(2);
+    const auto impostor = [&] { scene.hear(kSerials[0], kMacs[2], 1, 1); };
+    impostor();
+    QuarnLostRecord::setDigestFault([] { return true; });
+    scene.hear(kSerials[0], kMacs[0], 0, 0);
+    QuarnLostRecord::setDigestFault(nullptr);
+    for (int ms = 0; ms <= 3000; ms += 500) {
+        impostor();
+        QCOMPARE(describe(scene.verdict(true, kSerials[0])), QByteArray("crowded"));
+        QCOMPARE(describe(scene.verdict(false, kMacs[2])), QByteArray("crowded"));
+        scene.pass(Ms(500));
+    }
+    // Refresh ends it.
+    scene.clear();
+    impostor();
+    QCOMPARE(describe(scene.verdict(true, kSerials[0])), QByteArray("trusted key 1 from 1"));
+}
+
+// More serials and MACs fall silent at once than one call lets go of: one of the last, heard again a millisecond past
+// the offline time with another key, is new, by serial and by MAC.
+void TestDiscoveryTrust::aNameBackPastItsSilenceIsNew()
+{
+    constexpr int kDevices = 600; // 1,200 serials and MACs
+    Scene scene(4 * kDevices);
+    for (int device = 0; device < kDevices; ++device)
+        scene.announce(device);
+    scene.pass(Scene::kOffline + Ms(1));
+    const int last = kDevices - 1;
+    scene.hear(Scene::deviceSerial(last), Scene::deviceMac(last), 7, 7);
+    QCOMPARE(describe(scene.verdict(true, Scene::deviceSerial(last))), QByteArray("trusted key 7 from 7"));
+    QCOMPARE(describe(scene.verdict(false, Scene::deviceMac(last))), QByteArray("trusted key 7 from 7"));
+}
+
+void TestDiscoveryTrust::aFloodBeginsOneSpell_data()
+{
+    QTest::addColumn<Flood>("flood");
+    QTest::newRow("new devices") << Flood::NewDevices;
+    QTest::newRow("one serial and MAC with new keys") << Flood::OneNameManyKeys;
+}
+
+// The library logs that something found no room at the datagram that begins a spell of it: a flood into a full table
+// begins one, however long it goes on; once everything that lacked room has been silent for the offline time, the
+// next flood begins another.
+void TestDiscoveryTrust::aFloodBeginsOneSpell()
+{
+    QFETCH(Flood, flood);
+    Scene scene(8);
+    scene.flood("QTFILL", 2);
+    const auto floodOnce = [&](int round) {
+        const std::string id = std::to_string(round);
+        return flood == Flood::NewDevices ? scene.flood("QTFORGE" + id + "-", 3000)
+                                          : scene.spray("QTJUNK" + id, "02:ee:00:00:00:0" + id, 1000, 3000);
+    };
+    QCOMPARE(floodOnce(1), 1);
+    scene.pass(Ms(300));
+    QCOMPARE(floodOnce(1), 0);
+    scene.pass(Scene::kOffline + Ms(1));
+    scene.flood("QTFILL", 2);
+    QCOMPARE(floodOnce(2), 1);
+}
+
+// The protocol document states what the record of what lacked room takes at the default bound: 12 MiB and 64 KiB.
+void TestDiscoveryTrust::theRecordTakesTheBytesTheDocumentStates()
+{
+    const QuarnTrust table;
+    QCOMPARE(table.record().bytes(), size_t(12 * 1024 * 1024 + 64 * 1024));
+}
+
+// Serials and MACs spread over the record's groups: 20,000 of them reach more than 1,000 of the 1,024.
+void TestDiscoveryTrust::namesSpreadOverTheGroups()
+{
+    const QuarnLostRecord record;
+    std::set<size_t> groups;
+    for (int i = 0; i < 10000; ++i) {
+        groups.insert(record.group(true, Scene::deviceSerial(i)));
+        groups.insert(record.group(false, QuarnTrust::macKey(Scene::deviceMac(i))));
+    }
+    QVERIFY2(groups.size() > 1000, QByteArray::number(int(groups.size())).constData());
 }
 
 bool TestDiscoveryTrust::startDiscovery(int maxDevices)

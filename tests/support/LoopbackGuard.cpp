@@ -47,6 +47,7 @@ void refuse(const char *call, const sockaddr *address)
 
 std::atomic<DatagramObserver> g_observer{nullptr};
 std::atomic<DatagramGate> g_gate{nullptr};
+std::atomic<DatagramObserver> g_sent{nullptr};
 
 void observe(const void *data, size_t size)
 {
@@ -105,6 +106,11 @@ void setDatagramGate(DatagramGate gate)
     g_gate = gate;
 }
 
+void setDatagramSentObserver(DatagramObserver observer)
+{
+    g_sent = observer;
+}
+
 extern "C" {
 
 __attribute__((visibility("default"))) int connect(int socket, const sockaddr *address, socklen_t length)
@@ -124,7 +130,14 @@ __attribute__((visibility("default"))) ssize_t sendto(int socket, const void *bu
     if (!passes(buffer, size))
         return -1;
     static const auto real = next<ssize_t (*)(int, const void *, size_t, int, const sockaddr *, socklen_t)>("sendto");
-    return real(socket, buffer, size, flags, address, length);
+    const ssize_t sent = real(socket, buffer, size, flags, address, length);
+    const DatagramObserver observer = g_sent.load();
+    if (observer && sent >= 0) {
+        const int error = errno;
+        observer(buffer, size);
+        errno = error;
+    }
+    return sent;
 }
 
 __attribute__((visibility("default"))) ssize_t sendmsg(int socket, const msghdr *message, int flags)

@@ -11,3 +11,7 @@ void setDatagramObserver(DatagramObserver observer);
 // sent, as when the route is gone; the gate may also hold the thread a while first. Null lets every datagram leave.
 using DatagramGate = bool (*)(const void *data, size_t size);
 void setDatagramGate(DatagramGate gate);
+
+// Runs on the sending thread once a datagram has left by sendto (after the real send returned): a test can act between
+// a send and what the sender does next. Null switches it off.
+void setDatagramSentObserver(DatagramObserver observer);

@@ -1994,11 +1994,11 @@
     </message>
     <message>
         <location line="+6"/>
-        <source>More devices answered on the network than can be held apart: this device&apos;s serial or MAC, or one heard with its key, found no room, so nothing was sent to it. This ends once that serial or MAC has been silent for a while, or at Refresh; a device that answered while there was no room stays refused while it answers, until Refresh. Find what floods the network with device answers and stop it, then press Refresh and try again.</source>
-        <translation>More devices answered on the network than can be held apart: this device&apos;s serial or MAC, or one heard with its key, found no room, so nothing was sent to it. This ends once that serial or MAC has been silent for a while, or at Refresh; a device that answered while there was no room stays refused while it answers, until Refresh. Find what floods the network with device answers and stop it, then press Refresh and try again.</translation>
+        <source>More devices answered on the network than can be held apart: this device&apos;s serial or MAC, or one heard with its key, found no room for a key, or came while too many did to keep track, so nothing was sent to it. This ends once that serial or MAC has been silent for a while (after a larger flood, once the flood has been silent as long), or at Refresh; a device that answered while there was no room stays refused while it answers, until Refresh. Devices known before that always found room are not refused. Find what floods the network with device answers and stop it, then press Refresh and try again.</source>
+        <translation>More devices answered on the network than can be held apart: this device&apos;s serial or MAC, or one heard with its key, found no room for a key, or came while too many did to keep track, so nothing was sent to it. This ends once that serial or MAC has been silent for a while (after a larger flood, once the flood has been silent as long), or at Refresh; a device that answered while there was no room stays refused while it answers, until Refresh. Devices known before that always found room are not refused. Find what floods the network with device answers and stop it, then press Refresh and try again.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+52"/>
         <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+232"/>
         <source>Error Id : %1</source>
         <translation>Error Id : %1</translation>

@@ -1994,11 +1994,11 @@
     </message>
     <message>
         <location line="+6"/>
-        <source>More devices answered on the network than can be held apart: this device&apos;s serial or MAC, or one heard with its key, found no room, so nothing was sent to it. This ends once that serial or MAC has been silent for a while, or at Refresh; a device that answered while there was no room stays refused while it answers, until Refresh. Find what floods the network with device answers and stop it, then press Refresh and try again.</source>
-        <translation>网络中应答的设备过多，无法一一区分：本设备的序列号或MAC地址，或与其密钥一同出现的序列号或MAC地址，因表已满未能保留，因此未向其发送任何内容。该序列号或MAC地址静默一段时间后，或点击“刷新”后，即可恢复；在表已满时应答的设备，只要仍在应答便一直被拒绝，直到点击“刷新”。请找出并制止向网络大量发送设备应答的来源，然后点击“刷新”并重试。</translation>
+        <source>More devices answered on the network than can be held apart: this device&apos;s serial or MAC, or one heard with its key, found no room for a key, or came while too many did to keep track, so nothing was sent to it. This ends once that serial or MAC has been silent for a while (after a larger flood, once the flood has been silent as long), or at Refresh; a device that answered while there was no room stays refused while it answers, until Refresh. Devices known before that always found room are not refused. Find what floods the network with device answers and stop it, then press Refresh and try again.</source>
+        <translation>网络中应答的设备过多，无法一一区分：本设备的序列号或MAC地址，或与其密钥一同出现的序列号或MAC地址，因表已满未能保留某个密钥，或在应答多到无法记录时出现，因此未向其发送任何内容。该序列号或MAC地址静默一段时间后（若应答更多，则需大量应答也静默同样长的时间），或点击“刷新”后，即可恢复；在表已满时应答的设备，只要仍在应答便一直被拒绝，直到点击“刷新”。此前已知且始终有空间的设备不会被拒绝。请找出并制止向网络大量发送设备应答的来源，然后点击“刷新”并重试。</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+52"/>
         <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+232"/>
         <source>Error Id : %1</source>
         <translation>错误码：%1</translation>

@@ -299,8 +299,9 @@ std::string QuarnDiscovery::hear(const QUARN_DEVICE_INFO_V40 &record, const Quar
     if (heard.crowded)
         return "Serial " + shownText(serial) + " or MAC " + shownText(mac) + " from " + contact.endpoint.text()
             + " found no room in the table for a key (more devices answered than it holds): requests to the serials "
-              "and MACs that lack room, and to those heard with their keys, refused until they have been silent for "
-              "the offline time or the list is cleared; further ones are not logged until then";
+              "and MACs that lost a key, and by the other kind to the keys heard with them, refused until they have "
+              "been silent for the offline time or the list is cleared; devices the table holds whose pairs all find "
+              "room stay trusted; further ones are not logged until nothing has lacked room for the offline time";
     if (heard.doubted)
         return "Serial " + shownText(serial) + " or MAC " + shownText(mac) + " answered with another key from "
             + contact.endpoint.text()

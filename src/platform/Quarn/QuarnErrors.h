@@ -20,7 +20,8 @@ enum QuarnError {
     QUARN_ERROR_ANOTHER_ANSWERS = 2015,   // another device answers for this serial or MAC with another key: the
                                           // library refuses the request and sends nothing
     QUARN_ERROR_TOO_MANY_ANSWERS = 2016   // more devices answered than the library holds: this serial or MAC, or a
-                                          // serial or MAC of the other kind heard with its key, found no room for a
-                                          // key; refused until that has been silent for the offline time, or until
-                                          // QUARN_Clearup
+                                          // serial or MAC of the other kind heard with its key, lost a key for want
+                                          // of room (or, beyond the record's size, came while the table did not
+                                          // hold it); refused until that has been silent for the offline time, or
+                                          // until QUARN_Clearup
 };

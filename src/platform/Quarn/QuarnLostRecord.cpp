@@ -5,6 +5,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <new>
 #include <random>
@@ -17,6 +18,8 @@ namespace {
 constexpr size_t kBitsPerEntry = 48;
 constexpr size_t kBlockBits = 512;
 constexpr size_t kMinBlocks = 128; // 64 Kibit
+
+std::atomic<bool (*)()> g_digestFault{nullptr};
 
 } // namespace
 
@@ -64,8 +67,11 @@ QuarnLostRecord::QuarnLostRecord()
     : m_digest(EVP_MD_fetch(nullptr, "SHA256", nullptr))
     , m_context(EVP_MD_CTX_new())
     , m_offline(Clock::duration::zero())
-    , m_blocks(kMinBlocks)
+    , m_blocks(0)
+    , m_capacity(0)
 {
+    setLimits(m_offline, 0);
+    m_spills.fill(Clock::time_point::min());
     if (RAND_bytes(m_secret.data(), int(m_secret.size())) != 1) {
         std::random_device device;
         for (unsigned char &byte : m_secret)
@@ -79,67 +85,96 @@ QuarnLostRecord::~QuarnLostRecord()
     EVP_MD_free(m_digest);
 }
 
-void QuarnLostRecord::setLimits(Clock::duration offline, size_t capacity, size_t bits)
+void QuarnLostRecord::setLimits(Clock::duration offline, size_t pairs, size_t bits, size_t entries)
 {
     m_offline = offline;
-    const size_t wanted = bits > 0 ? bits : kBitsPerEntry * capacity;
-    m_blocks = std::max(bits > 0 ? size_t(1) : kMinBlocks, (wanted + kBlockBits - 1) / kBlockBits);
+    const size_t wanted = bits > 0 ? bits : kBitsPerEntry * pairs;
+    const size_t blocks = std::max(bits > 0 ? size_t(1) : kMinBlocks, (wanted + kBlockBits - 1) / kBlockBits);
+    m_capacity = entries > 0 ? entries : std::max(size_t(1), blocks * kBlockBits / kBitsPerEntry);
+    if (blocks == m_blocks)
+        return;
+    m_blocks = blocks;
+    // Mapped now, once: opening an epoch later, under a flood, allocates nothing. One in use keeps its size.
+    for (Epoch &epoch : m_epochs) {
+        if (!epoch.used)
+            epoch.filters = Filters(m_blocks);
+        epoch.groups.resize(kGroups);
+    }
 }
 
 void QuarnLostRecord::clear()
 {
     for (Epoch &epoch : m_epochs) {
-        epoch.filters = Filters();
-        epoch.groups.clear();
+        if (epoch.used && epoch.filters.alone.size() != m_blocks)
+            epoch.filters = Filters(m_blocks);
+        epoch.used = false;
     }
     m_failed = false;
+    m_spillHeard = Clock::time_point::min();
+    m_spills.fill(Clock::time_point::min());
+}
+
+void QuarnLostRecord::setDigestFault(bool (*fails)())
+{
+    g_digestFault = fails;
 }
 
 bool QuarnLostRecord::hear(bool isSerial, const std::string &name, const std::string &key, bool dropped,
                            const std::string *held, Clock::time_point now)
 {
-    const bool lostBefore = anyLive(now);
-    if (!lostBefore && !dropped)
-        return false;
+    const bool lostBefore = anyLive(now) || spilled(now);
     const Hash named = hash(isSerial ? Entry::Serial : Entry::Mac, name);
     const size_t at = named.group;
-    // Where it is held already (a collision may put it anywhere), else, losing a key, its group in the newest epoch.
-    Epoch *epoch = lostBefore ? home(named, at, now) : nullptr;
-    if (!epoch && !dropped)
-        return false;
-    if (!epoch) {
-        epoch = &open(now, at);
-        insertName(epoch->filters, named, at);
-    }
     const Entry keyEntry = isSerial ? Entry::KeyWithSerial : Entry::KeyWithMac;
-    insertKey(epoch->filters, hash(keyEntry, key), at);
-    if (held)
-        insertKey(epoch->filters, hash(keyEntry, *held), at);
+    const Hash keys[] = {hash(keyEntry, key), held ? hash(keyEntry, *held) : Hash()};
+    const size_t count = held ? 2 : 1;
+    // While its group spills, what was heard with it before may have spilled: it goes on spilling.
+    if (spilled(m_spills[at], now)) {
+        spill(at, now);
+        return dropped && !lostBefore;
+    }
+    // Where it is held already (a collision may put it anywhere), else its group in the newest epoch with room.
+    Epoch *epoch = home(named, at, now);
+    const bool homeless = !epoch;
+    if (homeless || !hasRoom(*epoch, count))
+        epoch = open(now, at, count + 1);
+    if (!epoch) {
+        spill(at, now);
+        return dropped && !lostBefore;
+    }
+    if (homeless || !containsName(epoch->filters, named, at))
+        epoch->entries += insertName(epoch->filters, named, at);
+    for (size_t i = 0; i < count; ++i)
+        epoch->entries += insertKey(epoch->filters, keys[i], at);
     keep(*epoch, at, now);
     return dropped && !lostBefore;
 }
 
 bool QuarnLostRecord::holdsName(bool isSerial, const std::string &name, Clock::time_point now) const
 {
-    if (!anyLive(now))
+    if (m_failed)
+        return true;
+    if (!anyLive(now) && !spilled(now))
         return false;
     const Hash named = hash(isSerial ? Entry::Serial : Entry::Mac, name);
     const size_t at = named.group;
-    return m_failed || std::any_of(m_epochs.begin(), m_epochs.end(), [&](const Epoch &epoch) {
+    return m_failed || spilled(m_spills[at], now)
+        || std::any_of(m_epochs.begin(), m_epochs.end(), [&](const Epoch &epoch) {
                return live(epoch, at, now) && containsName(epoch.filters, named, at);
            });
 }
 
 bool QuarnLostRecord::holdsKey(bool withSerial, const std::string &key, Clock::time_point now) const
 {
+    if (m_failed || spilled(now))
+        return true;
     if (!anyLive(now))
         return false;
     const Hash hashed = hash(withSerial ? Entry::KeyWithSerial : Entry::KeyWithMac, key);
-    if (m_failed)
-        return true;
-    return std::any_of(m_epochs.begin(), m_epochs.end(), [&](const Epoch &epoch) {
-        return live(epoch, now) && containsKey(epoch.filters, hashed, [&](size_t at) { return live(epoch, at, now); });
-    });
+    return m_failed || std::any_of(m_epochs.begin(), m_epochs.end(), [&](const Epoch &epoch) {
+               return live(epoch, now)
+                   && containsKey(epoch.filters, hashed, [&](size_t at) { return live(epoch, at, now); });
+           });
 }
 
 size_t QuarnLostRecord::group(bool isSerial, const std::string &name) const
@@ -186,7 +221,8 @@ QuarnLostRecord::Hash QuarnLostRecord::hash(Entry entry, const std::string &text
     const unsigned char tag = static_cast<unsigned char>(entry);
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
-    const bool hashed = EVP_DigestInit_ex(m_context, m_digest, nullptr) == 1
+    const auto fault = g_digestFault.load();
+    const bool hashed = !(fault && fault()) && EVP_DigestInit_ex(m_context, m_digest, nullptr) == 1
         && EVP_DigestUpdate(m_context, m_secret.data(), m_secret.size()) == 1
         && EVP_DigestUpdate(m_context, &tag, 1) == 1 && EVP_DigestUpdate(m_context, text.data(), text.size()) == 1
         && EVP_DigestFinal_ex(m_context, digest, &size) == 1 && size >= 31;
@@ -241,9 +277,13 @@ void QuarnLostRecord::insert(Blocks &blocks, Hash hash)
         words[bit / 64] |= uint64_t(1) << (bit % 64);
 }
 
-void QuarnLostRecord::insertName(Filters &filters, Hash hash, size_t group)
+size_t QuarnLostRecord::insertName(Filters &filters, Hash hash, size_t group)
 {
-    insert(filters.alone, inGroup(hash, group));
+    const Hash named = inGroup(hash, group);
+    if (contains(filters.alone, named))
+        return 0;
+    insert(filters.alone, named);
+    return 1;
 }
 
 bool QuarnLostRecord::containsName(const Filters &filters, Hash hash, size_t group)
@@ -251,10 +291,15 @@ bool QuarnLostRecord::containsName(const Filters &filters, Hash hash, size_t gro
     return contains(filters.alone, inGroup(hash, group));
 }
 
-void QuarnLostRecord::insertKey(Filters &filters, Hash hash, size_t group)
+size_t QuarnLostRecord::insertKey(Filters &filters, Hash hash, size_t group)
 {
+    // A key heard again in its group takes nothing more.
+    const Hash grouped = inGroup(hash, group);
+    if (contains(filters.alone, hash) && contains(filters.grouped, grouped))
+        return 0;
     insert(filters.alone, hash);
-    insert(filters.grouped, inGroup(hash, group));
+    insert(filters.grouped, grouped);
+    return 1;
 }
 
 template <typename Kept>
@@ -273,7 +318,7 @@ bool QuarnLostRecord::containsKey(const Filters &filters, Hash hash, Kept kept)
 bool QuarnLostRecord::live(const Epoch &epoch, Clock::time_point now) const
 {
     // To the bound itself, as a serial or MAC silent for exactly the offline time still holds its keys.
-    return !epoch.filters.alone.empty() && now - epoch.heard <= m_offline;
+    return epoch.used && now - epoch.heard <= m_offline;
 }
 
 bool QuarnLostRecord::live(const Epoch &epoch, size_t group, Clock::time_point now) const
@@ -301,7 +346,7 @@ QuarnLostRecord::Epoch *QuarnLostRecord::home(Hash named, size_t group, Clock::t
     return home;
 }
 
-QuarnLostRecord::Epoch &QuarnLostRecord::open(Clock::time_point now, size_t group)
+QuarnLostRecord::Epoch *QuarnLostRecord::open(Clock::time_point now, size_t group, size_t entries)
 {
     Epoch *newest = nullptr;
     for (Epoch &epoch : m_epochs) {
@@ -309,31 +354,44 @@ QuarnLostRecord::Epoch &QuarnLostRecord::open(Clock::time_point now, size_t grou
             newest = &epoch;
     }
     // A group in an epoch that young has not fallen silent yet: it never takes up what a group left behind.
-    if (newest && now - newest->opened <= m_offline)
-        return *newest;
+    if (newest && now - newest->opened <= m_offline && hasRoom(*newest, entries))
+        return newest;
     for (Epoch &epoch : m_epochs) {
         if (!live(epoch, now)) {
-            if (epoch.filters.alone.size() == m_blocks) {
-                epoch.filters.alone.zero();
-                epoch.filters.grouped.zero();
-            } else {
-                epoch.filters = Filters(m_blocks);
-            }
-            epoch.groups.assign(kGroups, Group());
-            epoch.opened = now;
-            epoch.heard = now;
-            return epoch;
+            reopen(epoch, now);
+            return &epoch;
         }
     }
-    // Every epoch is still kept: the newest whose group is kept or was never used, so that what a silent group held
-    // does not count again; when there is none, the newest.
+    // Every epoch is still kept: the newest with room whose group is kept or was never used, so that what a silent
+    // group held does not count again.
     Epoch *chosen = nullptr;
     for (Epoch &epoch : m_epochs) {
         const bool clean = live(epoch, group, now) || !epoch.groups[group].used;
-        if (clean && (!chosen || epoch.opened > chosen->opened))
+        if (clean && hasRoom(epoch, entries) && (!chosen || epoch.opened > chosen->opened))
             chosen = &epoch;
     }
-    return chosen ? *chosen : *newest;
+    return chosen;
+}
+
+void QuarnLostRecord::reopen(Epoch &epoch, Clock::time_point now)
+{
+    if (epoch.filters.alone.size() == m_blocks) {
+        epoch.filters.alone.zero();
+        epoch.filters.grouped.zero();
+    } else {
+        epoch.filters = Filters(m_blocks); // only after the size changed
+    }
+    std::fill(epoch.groups.begin(), epoch.groups.end(), Group());
+    epoch.entries = 0;
+    epoch.used = true;
+    epoch.opened = now;
+    epoch.heard = now;
+}
+
+void QuarnLostRecord::spill(size_t group, Clock::time_point now)
+{
+    m_spills[group] = now;
+    m_spillHeard = now;
 }
 
 void QuarnLostRecord::keep(Epoch &epoch, size_t group, Clock::time_point now)

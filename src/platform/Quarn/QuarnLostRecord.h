@@ -16,11 +16,18 @@ struct evp_md_ctx_st;
 //
 // Kept by epochs, and within an epoch by groups (a serial or MAC belongs to one of kGroups by a keyed hash). A
 // serial or MAC that loses a key joins its group in the newest epoch (a new one opens once the newest is an offline
-// time old, while one of the few is free), the keys heard with it go where it is, and each datagram that carries it
-// keeps its group. A group is forgotten once nothing has carried any of its serials and MACs for the offline time, an
-// epoch once all its groups are: a key thus stays while a serial or MAC it was heard with is heard, however silent
-// the key itself falls, and leaves with it. Serials and MACs of one group that lost a key at about the same time
-// leave together. One thread at a time.
+// time old or full, while one of the few is free), the keys heard with it go where it is, and each datagram that
+// carries it keeps its group. A group is forgotten once nothing has carried any of its serials and MACs for the
+// offline time, an epoch once all its groups are: a key thus stays while a serial or MAC it was heard with is heard,
+// however silent the key itself falls, and leaves with it. Serials and MACs of one group that lost a key at about the
+// same time leave together.
+//
+// An epoch takes no more entries than it is sized for, so it never holds what was not put in more often than the
+// protocol document states. What finds no epoch with room spills over its group: until nothing of the group has
+// spilled for the offline time, every serial and MAC of the group counts as held, and every key while anything
+// spilled. A serial or MAC that lost a key heard again while its group spills spills again (what was heard with it
+// before may be missing otherwise). A digest that fails counts everything as held until clear(). Every epoch's memory
+// is mapped when the size is set, none as it opens. One thread at a time.
 class QuarnLostRecord
 {
 public:
@@ -33,18 +40,25 @@ public:
     QuarnLostRecord(const QuarnLostRecord &) = delete;
     QuarnLostRecord &operator=(const QuarnLostRecord &) = delete;
 
-    // capacity: the entries an epoch holds at the collision rate the protocol document states; bits, when not 0, sets
-    // an epoch's size instead (tests). A new size applies to the epochs opened from then on.
-    void setLimits(Clock::duration offline, size_t capacity, size_t bits = 0);
+    // pairs: the trust table's bound; an epoch takes as many entries, at the collision rate the protocol document
+    // states. bits and entries, when not 0, set an epoch's size and what it takes instead (tests). Epochs live now
+    // keep their size until they are opened anew.
+    void setLimits(Clock::duration offline, size_t pairs, size_t bits = 0, size_t entries = 0);
     void clear();
-    // A datagram carries the serial or MAC with key. When it has lost a key it stays lost, and key counts as heard with
-    // it. dropped: the pair found no room, so it loses key (and held, the one key the table holds for it when it holds
-    // just one). Returns true when it lost one now while nothing else had.
+    // A datagram carries a serial or MAC that has lost a key (dropped: it loses key now, and held, the one key the
+    // table holds for it when it holds just one): key counts as heard with it, and its group is kept. Returns true
+    // when nothing had lost a key before.
     bool hear(bool isSerial, const std::string &name, const std::string &key, bool dropped, const std::string *held,
               Clock::time_point now);
     bool holdsName(bool isSerial, const std::string &name, Clock::time_point now) const;
     // Whether key was heard with a serial (withSerial) or with a MAC that lost a key.
     bool holdsKey(bool withSerial, const std::string &key, Clock::time_point now) const;
+    // Whether something found no room in any epoch within the offline time: every key counts as held meanwhile.
+    bool spilled(Clock::time_point now) const { return spilled(m_spillHeard, now); }
+    // Whether a digest failed since clear(): everything counts as held.
+    bool failed() const { return m_failed; }
+    // Tests: a digest fails whenever fails returns true, as when the library's provider errs; null for never.
+    static void setDigestFault(bool (*fails)());
     // The group a serial or MAC is kept in: keyed like the rest, so that no peer can choose a name that shares the
     // group of a device it wants kept refused.
     size_t group(bool isSerial, const std::string &name) const;
@@ -58,7 +72,7 @@ public:
         std::string with; // a key's serial or MAC
     };
     std::vector<bool> covers(const std::vector<Put> &put, const Entries &asked) const;
-    // Memory the epochs take.
+    // Memory the epochs take (all of it mapped as the size is set).
     size_t bytes() const;
 
     static constexpr size_t kGroups = 1024;
@@ -88,7 +102,7 @@ private:
         Blocks &operator=(Blocks &&other) noexcept;
         size_t size() const { return m_count; }
         bool empty() const { return m_count == 0; }
-        // Zero again; the pages go back until written.
+        // Zero again; the pages go back until written, so that memory is taken only while something lacks room.
         void zero();
         Block &operator[](size_t index) { return m_blocks[index]; }
         const Block &operator[](size_t index) const { return m_blocks[index]; }
@@ -113,8 +127,10 @@ private:
     };
     struct Epoch
     {
-        Filters filters; // none until first opened
+        Filters filters;
         std::vector<Group> groups;
+        size_t entries = 0; // put into the first filter since it opened
+        bool used = false;  // opened since the last clear()
         Clock::time_point opened;
         Clock::time_point heard; // last carried any of its serials and MACs
     };
@@ -124,10 +140,11 @@ private:
     static Hash inGroup(Hash hash, size_t group);
     static bool contains(const Blocks &blocks, Hash hash);
     static void insert(Blocks &blocks, Hash hash);
-    static void insertName(Filters &filters, Hash hash, size_t group);
+    // Each puts in what is not found there yet and returns the entries it took (0 or 1).
+    static size_t insertName(Filters &filters, Hash hash, size_t group);
     static bool containsName(const Filters &filters, Hash hash, size_t group);
     // A key goes in twice: alone, so that a key never put in is found as rarely as anything else, and for its group.
-    static void insertKey(Filters &filters, Hash hash, size_t group);
+    static size_t insertKey(Filters &filters, Hash hash, size_t group);
     // Whether key is held for any of the groups kept.
     template <typename Kept>
     static bool containsKey(const Filters &filters, Hash hash, Kept kept);
@@ -136,15 +153,25 @@ private:
     bool anyLive(Clock::time_point now) const;
     // The first live epoch whose group holds the serial or MAC; every one that does is kept from now.
     Epoch *home(Hash named, size_t group, Clock::time_point now);
-    // Where a serial or MAC of the group that has lost a key goes.
-    Epoch &open(Clock::time_point now, size_t group);
+    // Where a serial or MAC of the group that has lost a key goes, with room for entries; null when none has.
+    Epoch *open(Clock::time_point now, size_t group, size_t entries);
+    bool hasRoom(const Epoch &epoch, size_t entries) const { return epoch.entries + entries <= m_capacity; }
+    void reopen(Epoch &epoch, Clock::time_point now);
     static void keep(Epoch &epoch, size_t group, Clock::time_point now);
+    void spill(size_t group, Clock::time_point now);
+    bool spilled(Clock::time_point heard, Clock::time_point now) const
+    {
+        return heard != Clock::time_point::min() && now - heard <= m_offline;
+    }
 
     std::array<Epoch, 4> m_epochs;
     std::array<unsigned char, 16> m_secret{}; // keys the hash: a peer cannot choose texts that collide
     evp_md_st *m_digest = nullptr;
     evp_md_ctx_st *m_context = nullptr; // reused: a digest begun anew costs a fraction of a one-shot one
     mutable bool m_failed = false;      // a digest failed: until clear(), everything counts as held
+    Clock::time_point m_spillHeard = Clock::time_point::min(); // last found no room in any epoch
+    std::array<Clock::time_point, kGroups> m_spills;           // the same for each group
     Clock::duration m_offline;
     size_t m_blocks;
+    size_t m_capacity; // entries an epoch takes
 };

@@ -26,11 +26,11 @@ QuarnTrust::QuarnTrust()
     setLimits(std::chrono::milliseconds(settings.offlineMs), 4 * static_cast<size_t>(settings.maxDevices));
 }
 
-void QuarnTrust::setLimits(Clock::duration offline, size_t maxPairs, size_t recordBits)
+void QuarnTrust::setLimits(Clock::duration offline, size_t maxPairs, size_t recordBits, size_t recordEntries)
 {
     m_offline = offline;
     m_maxPairs = maxPairs;
-    m_record.setLimits(offline, maxPairs, recordBits);
+    m_record.setLimits(offline, maxPairs, recordBits, recordEntries);
 }
 
 QuarnTrust::Heard QuarnTrust::hear(const std::string &serial, const std::string &mac, const std::string &key,
@@ -49,21 +49,20 @@ QuarnTrust::Verdict QuarnTrust::find(bool bySerial, const std::string &target, C
     expire(now);
     const std::string name = bySerial ? target : macKey(target);
     const Holders::iterator holder = lookup(bySerial, name, now);
-    const bool lost = m_record.holdsName(bySerial, name, now);
-    const char *lostReason = "found no room in the table for a key heard for it: refused until nothing has carried it "
-                             "for the offline time, or until Refresh";
-    if (holder == m_holders.end()) {
-        if (!lost)
-            return Verdict::Unknown;
-        reason = lostReason;
+    // What the table holds is judged by its own marks, the rest by the record.
+    const bool held = holder != m_holders.end();
+    if (m_record.failed() || (!held && m_record.holdsName(bySerial, name, now))) {
+        reason = crowdedReason(holder, now);
         return Verdict::Crowded;
     }
+    if (!held)
+        return Verdict::Unknown;
     if (holder->keys.size() > 1) {
         reason = "answered with " + std::to_string(holder->keys.size()) + " keys";
         return Verdict::Refused;
     }
-    if (lost) {
-        reason = lostReason;
+    if (holder->lost) {
+        reason = crowdedReason(holder, now);
         return Verdict::Crowded;
     }
     const auto &[key, heard] = *holder->keys.begin();
@@ -75,13 +74,15 @@ QuarnTrust::Verdict QuarnTrust::find(bool bySerial, const std::string &target, C
                           : "its key was heard with a serial that another key answers for too";
         return Verdict::Refused;
     }
-    // Nor with one of the other kind that lacked room: the table may not hold every key that one was heard with.
-    if (m_record.holdsKey(!bySerial, key, now)) {
-        reason = bySerial
-            ? "its key was heard with a MAC that found no room in the table for a key: refused until that "
-              "MAC has been silent for the offline time, or until Refresh"
-            : "its key was heard with a serial that found no room in the table for a key: refused until "
-              "that serial has been silent for the offline time, or until Refresh";
+    // Nor with one of the other kind that lost a key: the table may not hold every key that one was heard with. The
+    // mark says whether it was; the record, whether that one is still heard.
+    if (use.lost[kind(!bySerial)] && m_record.holdsKey(!bySerial, key, now)) {
+        reason = bySerial ? "its key was heard with a MAC that lost a key for want of room in the table (more devices "
+                            "answered than it holds): refused until that MAC has been silent for the offline time, or "
+                            "until Refresh"
+                          : "its key was heard with a serial that lost a key for want of room in the table (more "
+                            "devices answered than it holds): refused until that serial has been silent for the "
+                            "offline time, or until Refresh";
         return Verdict::Crowded;
     }
     // Another device may still answer the inquiry that brought this key: wait for the same listening.
@@ -137,6 +138,23 @@ QuarnTrust::Holders::iterator QuarnTrust::lookup(bool isSerial, const std::strin
     return m_holders.end();
 }
 
+std::string QuarnTrust::crowdedReason(Holders::iterator holder, Clock::time_point now) const
+{
+    if (m_record.failed())
+        return "the record of what lacked room in the table could not hash a name: every request refused until "
+               "Refresh";
+    if (holder != m_holders.end())
+        return "lost a key for want of room in the table, or came while the record of what lacked room held it (more "
+               "devices answered than the table holds): refused until nothing has carried it for the offline time, or "
+               "until Refresh";
+    if (m_record.spilled(now))
+        return "is not in the table, and the record of what lacked room is full (more devices answered than it "
+               "holds): refused until nothing has lacked room for the offline time, or until Refresh";
+    return "is not in the table and lost a key for want of room (more devices answered than it holds), or shares the "
+           "record's place of one that did: refused until nothing has carried it for the offline time, or until "
+           "Refresh";
+}
+
 void QuarnTrust::add(bool isSerial, const std::string &name, const std::string &key, const QuarnEndpoint &from,
                      Clock::time_point now, Clock::time_point settled, Heard &heard)
 {
@@ -152,22 +170,49 @@ void QuarnTrust::add(bool isSerial, const std::string &name, const std::string &
             pair->second.from = from; // it counts from when it was first heard
     }
     const bool room = known || makeRoom(now);
+    heard.held = heard.held && room;
+    if (room && !known)
+        holder = hold(holder, isSerial, name, key, from, now, settled, heard);
+    // Held, its own mark answers; else the record. A held serial or MAC that never lost a key touches nothing of it.
+    const bool lost = !room || (holder != m_holders.end() ? holder->lost : m_record.holdsName(isSerial, name, now));
+    if (lost)
+        heardLost(holder, isSerial, name, key, !room, now, heard);
+}
+
+void QuarnTrust::heardLost(Holders::iterator holder, bool isSerial, const std::string &name, const std::string &key,
+                           bool dropped, Clock::time_point now, Heard &heard)
+{
+    const size_t k = kind(isSerial);
+    const bool held = holder != m_holders.end();
     // A serial or MAC that lost a key stays so while it is heard, and the key counts as heard with it. The one key it
     // holds, if one alone, counts so too once it loses one; two or more are shared anyway.
-    const bool one = !room && holder != m_holders.end() && holder->keys.size() == 1;
-    heard.crowded = m_record.hear(isSerial, name, key, !room, one ? &holder->keys.begin()->first : nullptr, now)
-        || heard.crowded;
-    heard.held = heard.held && room;
-    if (known || !room)
-        return;
+    const std::string *one = dropped && held && holder->keys.size() == 1 ? &holder->keys.begin()->first : nullptr;
+    if (held)
+        holder->lost = true;
+    for (const std::string *marked : {&key, one}) {
+        const auto use = marked ? m_keys.find(*marked) : m_keys.end();
+        if (use != m_keys.end())
+            use->second.lost[k] = true;
+    }
+    heard.crowded = m_record.hear(isSerial, name, key, dropped, one, now) || heard.crowded;
+}
+
+QuarnTrust::Holders::iterator QuarnTrust::hold(Holders::iterator holder, bool isSerial, const std::string &name,
+                                               const std::string &key, const QuarnEndpoint &from, Clock::time_point now,
+                                               Clock::time_point settled, Heard &heard)
+{
     if (holder == m_holders.end()) {
-        holder = m_holders.insert(m_holders.end(), Holder{isSerial, name, now, {}, false});
+        holder = m_holders.insert(m_holders.end(), Holder{isSerial, name, now, {}, false, false});
         (isSerial ? m_serials : m_macs).emplace(name, holder);
+        holder->lost = m_record.holdsName(isSerial, name, now);
     }
     holder->keys.emplace(key, Contact{from, settled});
     ++m_pairs;
     const size_t k = kind(isSerial);
-    KeyUse &use = m_keys[key];
+    const auto [entry, added] = m_keys.try_emplace(key);
+    KeyUse &use = entry->second;
+    if (added)
+        use.lost = {m_record.holdsKey(true, key, now), m_record.holdsKey(false, key, now)};
     ++use.pairs;
     if (holder->keys.size() >= 2) {
         ++use.shared[k];
@@ -178,6 +223,7 @@ void QuarnTrust::add(bool isSerial, const std::string &name, const std::string &
                                                                       : holder->keys.begin()->first;
         ++m_keys[other].shared[k];
     }
+    return holder;
 }
 
 bool QuarnTrust::makeRoom(Clock::time_point now)

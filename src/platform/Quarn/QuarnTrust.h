@@ -24,10 +24,13 @@ struct QuarnContact
 // The rule: a request by serial is sealed only for the one key its serial holds, and only if every MAC that key was
 // heard with holds that key alone; a request by MAC the same way round. MACs count in ASCII lower case.
 //
-// The table is bounded. A pair that finds no room is still heard: its serial or MAC goes into the record of what
-// lacked room (QuarnLostRecord) with the key, and so does every key heard with it while it is there. A request is
-// refused as crowded when its own serial or MAC is in the record, or when its key is there as heard with the other
-// kind; anything else is decided as with room, whatever else lacked room.
+// The table is bounded. A pair that finds no room is still heard: its serial or MAC has lost a key, and so has the
+// key been heard with a lost serial or MAC, as has every key heard with that serial or MAC from then on. What the
+// table holds carries exact marks of that, set as it happens and, once, from the record of what lacked room
+// (QuarnLostRecord) as it enters the table; the record answers only for what the table does not hold, and for how
+// long a key's mark lasts (while the serial or MAC it was heard with is heard). A request is refused as crowded when
+// its own serial or MAC has lost a key, or when its key was heard with one of the other kind that did; anything else
+// is decided as with room, whatever else lacked room and however full the record is.
 class QuarnTrust
 {
 public:
@@ -44,12 +47,13 @@ public:
     // The text a MAC counts under: its ASCII lower case, whatever the locale.
     static std::string macKey(std::string mac);
     // A serial or MAC silent for longer than offline leaves; at most maxPairs (serial or MAC, key) are held at once.
-    // recordBits, when not 0, sizes the record of what lacked room instead of maxPairs (tests).
-    void setLimits(Clock::duration offline, size_t maxPairs, size_t recordBits = 0);
+    // recordBits and recordEntries, when not 0, size the record of what lacked room and what an epoch of it takes
+    // instead of maxPairs (tests).
+    void setLimits(Clock::duration offline, size_t maxPairs, size_t recordBits = 0, size_t recordEntries = 0);
     struct Heard
     {
         bool held = true;     // false when a pair found no room
-        bool crowded = false; // the first serial or MAC that lacks room while nothing else does
+        bool crowded = false; // the first serial or MAC that lost a key while nothing else had
         bool doubted = false; // a serial or MAC is now heard with a second key (or a further one)
     };
     // settled: when pairs first heard now count (the end of the locating request's listening, else now).
@@ -81,20 +85,30 @@ private:
         Clock::time_point heard;
         std::map<std::string, Contact> keys;
         bool doubted = false; // once silent: its keys counted as shared
+        bool lost = false;    // lost a key for want of room since it entered the table
     };
     using Holders = std::list<Holder>;
     using Index = std::map<std::string, Holders::iterator>;
-    // Of each key: its pairs, and of its serials [0] and MACs [1] how many were heard with another key too.
+    // Of each key: its pairs, of its serials [0] and MACs [1] how many were heard with another key too, and whether it
+    // was heard with a serial [0] or MAC [1] that had lost a key since it entered the table.
     struct KeyUse
     {
         int pairs = 0;
         std::array<int, 2> shared{};
+        std::array<bool, 2> lost{};
     };
 
     // The serial's or MAC's holder while it has not fallen silent; the end of m_holders otherwise.
     Holders::iterator lookup(bool isSerial, const std::string &name, Clock::time_point now);
     void add(bool isSerial, const std::string &name, const std::string &key, const QuarnEndpoint &from,
              Clock::time_point now, Clock::time_point settled, Heard &heard);
+    // The pair finds room: a serial or MAC and a key new to the table take their marks from the record.
+    Holders::iterator hold(Holders::iterator holder, bool isSerial, const std::string &name, const std::string &key,
+                           const QuarnEndpoint &from, Clock::time_point now, Clock::time_point settled, Heard &heard);
+    // The serial or MAC has lost a key (dropped: key now): key counts as heard with it.
+    void heardLost(Holders::iterator holder, bool isSerial, const std::string &name, const std::string &key,
+                   bool dropped, Clock::time_point now, Heard &heard);
+    std::string crowdedReason(Holders::iterator holder, Clock::time_point now) const;
     // Whether a pair finds room, once the silent ones in the way have left.
     bool makeRoom(Clock::time_point now);
     bool silent(const Holder &holder, Clock::time_point now) const { return now - holder.heard > m_offline; }

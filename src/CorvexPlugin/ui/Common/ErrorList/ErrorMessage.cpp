@@ -152,12 +152,15 @@ const CodeText kQuarnTexts[] = {
                        "Another device on the network answers for this one with another key. Check the network for "
                        "a copy of this device, then press Refresh.")},
     {2016,
-     QT_TRANSLATE_NOOP("QObject",
-                       "More devices answered on the network than can be held apart: this device's serial or MAC, or "
-                       "one heard with its key, found no room, so nothing was sent to it. This ends once that serial "
-                       "or MAC has been silent for a while, or at Refresh; a device that answered while there was no "
-                       "room stays refused while it answers, until Refresh. Find what floods the network with device "
-                       "answers and stop it, then press Refresh and try again.")},
+     QT_TRANSLATE_NOOP(
+         "QObject",
+         "More devices answered on the network than can be held apart: this device's serial or MAC, or one "
+         "heard with its key, found no room for a key, or came while too many did to keep track, so "
+         "nothing was sent to it. This ends once that serial or MAC has been silent for a while (after a "
+         "larger flood, once the flood has been silent as long), or at Refresh; a device that answered "
+         "while there was no room stays refused while it answers, until Refresh. Devices known before that "
+         "always found room are not refused. Find what floods the network with device answers and stop it, "
+         "then press Refresh and try again.")},
 };
 
 const CodeText kClassNames[] = {
