@@ -992,8 +992,8 @@ private slots:
             << "\xfe\xff" + encodedIn(QString::fromUtf8(head), "UTF-16BE") + QByteArray("\xd8\x3d", 2)
                 + encodedIn(QString::fromUtf8(tail), "UTF-16BE")
             << QStringLiteral("not UTF-16BE: bytes D8 3D at offset %1").arg(2 + head16.size());
-        QTest::newRow("UTF-16, a surrogate pair") << "\xff\xfe" + head16 + QByteArray("\x3d\xd8\xaa\xde", 4) + tail16
-                                                  << QString();
+        QTest::newRow("UTF-16, a surrogate pair")
+            << "\xff\xfe" + head16 + QByteArray("\x3d\xd8\xaa\xde", 4) + tail16 << QString();
     }
     void bytesNotWrittenBackAreRefused()
     {

@@ -261,9 +261,8 @@ QString GenericDS::bytesNotWrittenBack(const QByteArray &bytes) const
         ++at;
     // The differing bytes up to the next plain ASCII one, at most four; those of the half of a pair.
     QStringList shown;
-    for (int i = start + at; i < bytes.size() && shown.size() < count
-         && (shown.isEmpty() || half >= 0 || uchar(bytes.at(i)) >= 0x80);
-         ++i)
+    for (int i = start + at;
+         i < bytes.size() && shown.size() < count && (shown.isEmpty() || half >= 0 || uchar(bytes.at(i)) >= 0x80); ++i)
         shown << QStringLiteral("%1").arg(uint(uchar(bytes.at(i))), 2, 16, QLatin1Char('0')).toUpper();
     // Every byte read as written, and more written after them (a codec that ends in a shift of state).
     if (shown.isEmpty())
