@@ -294,6 +294,12 @@ void editAndWriteBack(const QByteArray &bytes)
         FUZZ_CHECK(notationsInNameOrder(tree.toString(1)));
     }
     kalui::GenericDS node = deepestLast(tree);
+    // The edit replaces attributes the element may hold and removes an "x": what held a character XML does not allow
+    // may go with them (no attribute the reader took holds U+FFFF).
+    const QString none(QChar(0xffff));
+    bool replaces = tree.hasChild(QStringLiteral("x")) || node.GetAttribute(QStringLiteral("note"), none) != none;
+    for (int i = 1; i <= 40; ++i)
+        replaces = replaces || node.GetAttribute(QStringLiteral("n%1").arg(i), none) != none;
     const QString value = QStringLiteral("a<b&c]]> \u00e9\u20ac\u4e2d\r\n\t\ud7ff\ue000\ufffd")
         + QString::fromUcs4(U"\U0001F600\U0010FFFF");
     const QString note = QStringLiteral("\"quoted\" \u00e9\u20ac\u4e2d\r\n\t\ufffd");
@@ -302,7 +308,11 @@ void editAndWriteBack(const QByteArray &bytes)
     for (int i = 40; i > 0; --i)
         node.SetAttribute(QStringLiteral("n%1").arg(i), QString::number(i));
     tree.RemoveChild(QStringLiteral("x"));
-    if (!forbidden.written) {
+    // Written where the edit took what held one: the text is then checked to hold none.
+    Forbidden edited = forbidden;
+    if (forbidden.written && replaces && !tree.toString(1).isEmpty())
+        edited.written = false;
+    if (!edited.written) {
         const QString written = tree.toString(1);
         FUZZ_CHECK(tree.toString(1) == written);
         FUZZ_CHECK(attributesInNameOrder(written));
@@ -313,7 +323,7 @@ void editAndWriteBack(const QByteArray &bytes)
         if (added.GetName() == QLatin1String("added"))
             FUZZ_CHECK(added.GetValue() == value + QChar(QChar::ReplacementCharacter));
     }
-    writeBackBytes(tree, forbidden);
+    writeBackBytes(tree, edited);
 
     Forbidden given;
     given.written = given.possible = true;
