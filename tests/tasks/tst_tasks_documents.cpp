@@ -992,6 +992,16 @@ private slots:
             << "\xfe\xff" + encodedIn(QString::fromUtf8(head), "UTF-16BE") + QByteArray("\xd8\x3d", 2)
                 + encodedIn(QString::fromUtf8(tail), "UTF-16BE")
             << QStringLiteral("not UTF-16BE: bytes D8 3D at offset %1").arg(2 + head16.size());
+        // Without a byte order mark or a declaration the reader takes it for UTF-16; it would go back in UTF-8.
+        QTest::newRow("UTF-16 without a byte order mark or a declaration")
+            << head16 + tail16 << QStringLiteral("not UTF-8: bytes 00 at offset 1, read as UTF-16 or UTF-32");
+        QTest::newRow("UTF-16 big-endian without a byte order mark, declaring an encoding no codec has")
+            << encodedIn(QStringLiteral("<?xml version=\"1.0\" encoding=\"x-none\"?>"), "UTF-16BE")
+                + encodedIn(QString::fromUtf8(head + tail), "UTF-16BE")
+            << QStringLiteral("not UTF-8: bytes 00 at offset 0, read as UTF-16 or UTF-32");
+        QTest::newRow("UTF-16 without a byte order mark, declared")
+            << encodedIn(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16LE\"?>"), "UTF-16LE") + head16 + tail16
+            << QString();
         QTest::newRow("UTF-16, a surrogate pair")
             << "\xff\xfe" + head16 + QByteArray("\x3d\xd8\xaa\xde", 4) + tail16 << QString();
     }

@@ -244,6 +244,14 @@ QString GenericDS::bytesNotWrittenBack(const QByteArray &bytes) const
     const int start = bytes.startsWith(m_byteOrderMark) ? m_byteOrderMark.size() : 0;
     QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
     const QString text = codec->toUnicode(bytes.constData() + start, bytes.size() - start, &state);
+    // A text that starts "<\0" or "\0<" the reader takes for UTF-16 or UTF-32 where it names no encoding it knows for
+    // either: in the one it names (UTF-8 for none) it would go back otherwise.
+    const int mib = codec->mibEnum();
+    const int zero = bytes.left(4).indexOf('\0');
+    if (start == 0 && zero >= 0 && (mib < 1013 || mib > 1019))
+        return QStringLiteral("not %1: bytes 00 at offset %2, read as UTF-16 or UTF-32")
+            .arg(QString::fromLatin1(codec->name()))
+            .arg(zero);
     const QByteArray again = encoded(codec, text);
     const int size = bytes.size() - start;
     // Half of a surrogate pair, which the writer writes as U+FFFD: its own bytes.
