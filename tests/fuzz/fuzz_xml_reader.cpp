@@ -348,7 +348,8 @@ void writeBackAsRead(const QByteArray &bytes)
 }
 
 // A UTF-8 device document is taken to be written back where Qt reads its bytes and writes them again unchanged: one
-// holding bytes that are no UTF-8 would go back with U+FFFD in their place.
+// holding bytes that are no UTF-8 would go back with U+FFFD in their place, and one whose first bytes hold a zero was
+// read as UTF-16 or UTF-32.
 void writtenBackAsTheDeviceWroteIt(const QByteArray &bytes)
 {
     kalui::GenericDS tree;
@@ -356,7 +357,9 @@ void writtenBackAsTheDeviceWroteIt(const QByteArray &bytes)
         || tree.encodingName() != QLatin1String("UTF-8"))
         return;
     const bool taken = DeviceDocument::readXml(bytes, tree, true) == CodeSuccess;
-    FUZZ_CHECK(taken == (QString::fromUtf8(bytes.constData(), bytes.size()).toUtf8() == bytes));
+    FUZZ_CHECK(
+        taken
+        == (QString::fromUtf8(bytes.constData(), bytes.size()).toUtf8() == bytes && !bytes.left(4).contains('\0')));
 }
 
 } // namespace
