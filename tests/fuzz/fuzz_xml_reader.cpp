@@ -424,11 +424,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (integrateCode != CodeSuccess)
         FUZZ_CHECK(!integrate.cgiPresent && !integrate.onvifPresent);
     // Written again, the document holds no character XML does not allow: where a value read holds one there is none.
-    const QString rebuilt = QString::fromUtf8(NetworkIntegrate::build(integrate));
+    // Read whole: QString::fromUtf8 of a QByteArray stops at its first zero.
+    const auto whole = [](const QByteArray &utf8) { return QString::fromUtf8(utf8.constData(), utf8.size()); };
+    const QString rebuilt = whole(NetworkIntegrate::build(integrate));
     FUZZ_CHECK(!holdsForbidden(rebuilt) && !holdsHalfPair(rebuilt));
-    FUZZ_CHECK(
-        rebuilt.isEmpty()
-        == holdsForbidden(QString::fromUtf8(integrate.cgiEnable + integrate.certificateType + integrate.onvifEnable)));
+    FUZZ_CHECK(rebuilt.isEmpty()
+               == holdsForbidden(whole(integrate.cgiEnable + integrate.certificateType + integrate.onvifEnable)));
     return 0;
 }
 
