@@ -294,6 +294,12 @@ void editAndWriteBack(const QByteArray &bytes)
         FUZZ_CHECK(notationsInNameOrder(tree.toString(1)));
     }
     kalui::GenericDS node = deepestLast(tree);
+    // The edit replaces attributes the element may hold and removes an "x": what held a character XML does not allow
+    // may go with them (no attribute the reader took holds U+FFFF).
+    const QString none(QChar(0xffff));
+    bool replaces = tree.hasChild(QStringLiteral("x")) || node.GetAttribute(QStringLiteral("note"), none) != none;
+    for (int i = 1; i <= 40; ++i)
+        replaces = replaces || node.GetAttribute(QStringLiteral("n%1").arg(i), none) != none;
     const QString value = QStringLiteral("a<b&c]]> \u00e9\u20ac\u4e2d\r\n\t\ud7ff\ue000\ufffd")
         + QString::fromUcs4(U"\U0001F600\U0010FFFF");
     const QString note = QStringLiteral("\"quoted\" \u00e9\u20ac\u4e2d\r\n\t\ufffd");
@@ -302,7 +308,11 @@ void editAndWriteBack(const QByteArray &bytes)
     for (int i = 40; i > 0; --i)
         node.SetAttribute(QStringLiteral("n%1").arg(i), QString::number(i));
     tree.RemoveChild(QStringLiteral("x"));
-    if (!forbidden.written) {
+    // Written where the edit took what held one: the text is then checked to hold none.
+    Forbidden edited = forbidden;
+    if (forbidden.written && replaces && !tree.toString(1).isEmpty())
+        edited.written = false;
+    if (!edited.written) {
         const QString written = tree.toString(1);
         FUZZ_CHECK(tree.toString(1) == written);
         FUZZ_CHECK(attributesInNameOrder(written));
@@ -313,7 +323,7 @@ void editAndWriteBack(const QByteArray &bytes)
         if (added.GetName() == QLatin1String("added"))
             FUZZ_CHECK(added.GetValue() == value + QChar(QChar::ReplacementCharacter));
     }
-    writeBackBytes(tree, forbidden);
+    writeBackBytes(tree, edited);
 
     Forbidden given;
     given.written = given.possible = true;
@@ -338,7 +348,8 @@ void writeBackAsRead(const QByteArray &bytes)
 }
 
 // A UTF-8 device document is taken to be written back where Qt reads its bytes and writes them again unchanged: one
-// holding bytes that are no UTF-8 would go back with U+FFFD in their place.
+// holding bytes that are no UTF-8 would go back with U+FFFD in their place, and one whose first bytes hold a zero was
+// read as UTF-16 or UTF-32.
 void writtenBackAsTheDeviceWroteIt(const QByteArray &bytes)
 {
     kalui::GenericDS tree;
@@ -346,7 +357,9 @@ void writtenBackAsTheDeviceWroteIt(const QByteArray &bytes)
         || tree.encodingName() != QLatin1String("UTF-8"))
         return;
     const bool taken = DeviceDocument::readXml(bytes, tree, true) == CodeSuccess;
-    FUZZ_CHECK(taken == (QString::fromUtf8(bytes.constData(), bytes.size()).toUtf8() == bytes));
+    FUZZ_CHECK(
+        taken
+        == (QString::fromUtf8(bytes.constData(), bytes.size()).toUtf8() == bytes && !bytes.left(4).contains('\0')));
 }
 
 } // namespace
@@ -411,11 +424,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (integrateCode != CodeSuccess)
         FUZZ_CHECK(!integrate.cgiPresent && !integrate.onvifPresent);
     // Written again, the document holds no character XML does not allow: where a value read holds one there is none.
-    const QString rebuilt = QString::fromUtf8(NetworkIntegrate::build(integrate));
+    // Read whole: QString::fromUtf8 of a QByteArray stops at its first zero.
+    const auto whole = [](const QByteArray &utf8) { return QString::fromUtf8(utf8.constData(), utf8.size()); };
+    const QString rebuilt = whole(NetworkIntegrate::build(integrate));
     FUZZ_CHECK(!holdsForbidden(rebuilt) && !holdsHalfPair(rebuilt));
-    FUZZ_CHECK(
-        rebuilt.isEmpty()
-        == holdsForbidden(QString::fromUtf8(integrate.cgiEnable + integrate.certificateType + integrate.onvifEnable)));
+    FUZZ_CHECK(rebuilt.isEmpty()
+               == holdsForbidden(whole(integrate.cgiEnable + integrate.certificateType + integrate.onvifEnable)));
     return 0;
 }
 

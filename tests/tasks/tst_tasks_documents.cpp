@@ -976,6 +976,34 @@ private slots:
             << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + head + "\xff" + tail << QString();
         QTest::newRow("UTF-16 with a byte order mark")
             << "\xff\xfe" + encodedIn(QString::fromUtf8(head + "\xe4\xb8\xad" + tail), "UTF-16LE") << QString();
+        // The UTF-16 codecs pass half of a surrogate pair through as read; the writer would write it as U+FFFD.
+        const QByteArray head16 = encodedIn(QString::fromUtf8(head), "UTF-16LE");
+        const QByteArray tail16 = encodedIn(QString::fromUtf8(tail), "UTF-16LE");
+        const QString at16 = QStringLiteral("not UTF-16LE: bytes %1 at offset %2");
+        QTest::newRow("UTF-16, half of a surrogate pair before a letter")
+            << "\xff\xfe" + head16 + QByteArray("\x00\xd8", 2) + tail16 << at16.arg("00 D8").arg(2 + head16.size());
+        QTest::newRow("UTF-16, the second half of a surrogate pair alone")
+            << "\xff\xfe" + head16 + QByteArray("\x00\xdc", 2) + tail16 << at16.arg("00 DC").arg(2 + head16.size());
+        QTest::newRow("UTF-16, half of a surrogate pair in an attribute")
+            << "\xff\xfe" + encodedIn(QStringLiteral("<WDR><mode>close</mode><name v=\"a"), "UTF-16LE")
+                + QByteArray("\xff\xdb", 2) + encodedIn(QStringLiteral("\"/></WDR>"), "UTF-16LE")
+            << at16.arg("FF DB").arg(2 + 2 * 33);
+        QTest::newRow("UTF-16 big-endian, half of a surrogate pair")
+            << "\xfe\xff" + encodedIn(QString::fromUtf8(head), "UTF-16BE") + QByteArray("\xd8\x3d", 2)
+                + encodedIn(QString::fromUtf8(tail), "UTF-16BE")
+            << QStringLiteral("not UTF-16BE: bytes D8 3D at offset %1").arg(2 + head16.size());
+        // Without a byte order mark or a declaration the reader takes it for UTF-16; it would go back in UTF-8.
+        QTest::newRow("UTF-16 without a byte order mark or a declaration")
+            << head16 + tail16 << QStringLiteral("not UTF-8: bytes 00 at offset 1, read as UTF-16 or UTF-32");
+        QTest::newRow("UTF-16 big-endian without a byte order mark, declaring an encoding no codec has")
+            << encodedIn(QStringLiteral("<?xml version=\"1.0\" encoding=\"x-none\"?>"), "UTF-16BE")
+                + encodedIn(QString::fromUtf8(head + tail), "UTF-16BE")
+            << QStringLiteral("not UTF-8: bytes 00 at offset 0, read as UTF-16 or UTF-32");
+        QTest::newRow("UTF-16 without a byte order mark, declared")
+            << encodedIn(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16LE\"?>"), "UTF-16LE") + head16 + tail16
+            << QString();
+        QTest::newRow("UTF-16, a surrogate pair")
+            << "\xff\xfe" + head16 + QByteArray("\x3d\xd8\xaa\xde", 4) + tail16 << QString();
     }
     void bytesNotWrittenBackAreRefused()
     {

@@ -18,7 +18,8 @@ const char *const kIntegrate = "/ORDAL/System/Network/Integrate";
 
 QString text(const QByteArray &utf8)
 {
-    return QString::fromUtf8(utf8);
+    // Whole: from a QByteArray alone the text would end at its first zero, the rest of the value lost.
+    return QString::fromUtf8(utf8.constData(), utf8.size());
 }
 
 // Options of a write: no reply buffer of its own, an 8192-byte status buffer, refusals as errors.

@@ -45,6 +45,18 @@ QByteArray encoded(const QTextCodec *codec, const QString &text, int *invalid = 
     return bytes;
 }
 
+// Where the text holds half of a surrogate pair alone, which the UTF-16 codecs read as it stands; -1 for nowhere.
+int loneSurrogate(const QString &text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (text.at(i).isSurrogate())
+            return i;
+    }
+    return -1;
+}
+
 // The bytes the codec writes ahead of a text's first character: the shift or designation some codecs that shift
 // state (HZ, ISO-2022-KR) begin with, which their readers do without.
 int leadOf(const QTextCodec *codec)
@@ -232,18 +244,33 @@ QString GenericDS::bytesNotWrittenBack(const QByteArray &bytes) const
     const int start = bytes.startsWith(m_byteOrderMark) ? m_byteOrderMark.size() : 0;
     QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
     const QString text = codec->toUnicode(bytes.constData() + start, bytes.size() - start, &state);
+    // A text that starts "<\0" or "\0<" the reader takes for UTF-16 or UTF-32 where it names no encoding it knows for
+    // either: in the one it names (UTF-8 for none) it would go back otherwise.
+    const int mib = codec->mibEnum();
+    const int zero = bytes.left(4).indexOf('\0');
+    if (start == 0 && zero >= 0 && (mib < 1013 || mib > 1019))
+        return QStringLiteral("not %1: bytes 00 at offset %2, read as UTF-16 or UTF-32")
+            .arg(QString::fromLatin1(codec->name()))
+            .arg(zero);
     const QByteArray again = encoded(codec, text);
     const int size = bytes.size() - start;
-    if (state.invalidChars == 0 && state.remainingChars == 0 && again.size() == size
-        && std::equal(again.cbegin(), again.cend(), bytes.cbegin() + start))
-        return QString();
+    // Half of a surrogate pair, which the writer writes as U+FFFD: its own bytes.
+    const int half = loneSurrogate(text);
     int at = 0;
-    while (at < size && at < again.size() && again.at(at) == bytes.at(start + at))
+    int count = 4;
+    if (half >= 0) {
+        at = encoded(codec, text.left(half)).size();
+        count = encoded(codec, text.mid(half, 1)).size();
+    } else if (state.invalidChars == 0 && state.remainingChars == 0 && again.size() == size
+               && std::equal(again.cbegin(), again.cend(), bytes.cbegin() + start)) {
+        return QString();
+    }
+    while (half < 0 && at < size && at < again.size() && again.at(at) == bytes.at(start + at))
         ++at;
-    // The differing bytes up to the next plain ASCII one, at most four.
+    // The differing bytes up to the next plain ASCII one, at most four; those of the half of a pair.
     QStringList shown;
-    for (int i = start + at; i < bytes.size() && shown.size() < 4 && (shown.isEmpty() || uchar(bytes.at(i)) >= 0x80);
-         ++i)
+    for (int i = start + at;
+         i < bytes.size() && shown.size() < count && (shown.isEmpty() || half >= 0 || uchar(bytes.at(i)) >= 0x80); ++i)
         shown << QStringLiteral("%1").arg(uint(uchar(bytes.at(i))), 2, 16, QLatin1Char('0')).toUpper();
     // Every byte read as written, and more written after them (a codec that ends in a shift of state).
     if (shown.isEmpty())

@@ -47,7 +47,9 @@ public:
     // Of the bytes the tree was read from by loadXmlBytes: the first that the text they read as, written back in that
     // encoding, would not give back as they are; as "not UTF-8: bytes ED A0 80 at offset 12". Those are bytes the
     // encoding does not decode (a byte of another encoding, an overlong form, an encoded surrogate, a form cut short),
-    // which read as U+FFFD. Empty where every byte is written back as read.
+    // which read as U+FFFD, half of a surrogate pair in UTF-16, which is written as U+FFFD, and a text the reader took
+    // for UTF-16 or UTF-32 though it names neither, which goes back in UTF-8. Empty where every byte is written back
+    // as read.
     QString bytesNotWrittenBack(const QByteArray &bytes) const;
     // The whole document as text, indented by `indent` spaces (readable by loadXmlString), with the character
     // references SaveXML writes. On one line when the indented text would be larger than a settings file may be;
