@@ -125,25 +125,23 @@ bool QuarnLostRecord::hear(bool isSerial, const std::string &name, const std::st
     const bool lostBefore = anyLive(now) || spilled(now);
     const Hash named = hash(isSerial ? Entry::Serial : Entry::Mac, name);
     const size_t at = named.group;
-    const Entry keyEntry = isSerial ? Entry::KeyWithSerial : Entry::KeyWithMac;
-    const Hash keys[] = {hash(keyEntry, key), held ? hash(keyEntry, *held) : Hash()};
-    const size_t count = held ? 2 : 1;
     // While its group spills, what was heard with it before may have spilled: it goes on spilling.
     if (spilled(m_spills[at], now)) {
         spill(at, now);
         return dropped && !lostBefore;
     }
+    const Entry keyEntry = isSerial ? Entry::KeyWithSerial : Entry::KeyWithMac;
+    const Hash keys[] = {hash(keyEntry, key), held ? hash(keyEntry, *held) : Hash()};
+    const size_t count = held ? 2 : 1;
     // Where it is held already (a collision may put it anywhere), else its group in the newest epoch with room.
     Epoch *epoch = home(named, at, now);
-    const bool homeless = !epoch;
-    if (homeless || !hasRoom(*epoch, count))
+    if (!epoch || !hasRoom(*epoch, count))
         epoch = open(now, at, count + 1);
     if (!epoch) {
         spill(at, now);
         return dropped && !lostBefore;
     }
-    if (homeless || !containsName(epoch->filters, named, at))
-        epoch->entries += insertName(epoch->filters, named, at);
+    epoch->entries += insertName(epoch->filters, named, at);
     for (size_t i = 0; i < count; ++i)
         epoch->entries += insertKey(epoch->filters, keys[i], at);
     keep(*epoch, at, now);
@@ -158,8 +156,7 @@ bool QuarnLostRecord::holdsName(bool isSerial, const std::string &name, Clock::t
         return false;
     const Hash named = hash(isSerial ? Entry::Serial : Entry::Mac, name);
     const size_t at = named.group;
-    return m_failed || spilled(m_spills[at], now)
-        || std::any_of(m_epochs.begin(), m_epochs.end(), [&](const Epoch &epoch) {
+    return spilled(m_spills[at], now) || std::any_of(m_epochs.begin(), m_epochs.end(), [&](const Epoch &epoch) {
                return live(epoch, at, now) && containsName(epoch.filters, named, at);
            });
 }
@@ -171,10 +168,9 @@ bool QuarnLostRecord::holdsKey(bool withSerial, const std::string &key, Clock::t
     if (!anyLive(now))
         return false;
     const Hash hashed = hash(withSerial ? Entry::KeyWithSerial : Entry::KeyWithMac, key);
-    return m_failed || std::any_of(m_epochs.begin(), m_epochs.end(), [&](const Epoch &epoch) {
-               return live(epoch, now)
-                   && containsKey(epoch.filters, hashed, [&](size_t at) { return live(epoch, at, now); });
-           });
+    return std::any_of(m_epochs.begin(), m_epochs.end(), [&](const Epoch &epoch) {
+        return live(epoch, now) && containsKey(epoch.filters, hashed, [&](size_t at) { return live(epoch, at, now); });
+    });
 }
 
 size_t QuarnLostRecord::group(bool isSerial, const std::string &name) const
