@@ -50,6 +50,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <functional>
 #include <thread>
 
 using namespace CorvexPlugin;
@@ -263,6 +264,10 @@ private:
     bool perform(Operation operation, const QUARN_DEVICE_INFO_V40 &device, int &error);
     // The error the operation failed with; -1 when it succeeded.
     int failure(Operation operation, const QUARN_DEVICE_INFO_V40 &device);
+    // An activation of device still waits after waitMs; release then lets it decide: refused as another device
+    // answers, nothing sent to either peer. Puts the request time back.
+    void waitsThenRefused(const QUARN_DEVICE_INFO_V40 &device, qint64 waitMs, const std::function<void()> &release,
+                          const Peer &real, const Peer &fake);
 
     // The window's page and its impostor, started by the first end-to-end row.
     bool startWindow();
@@ -342,6 +347,27 @@ bool TestDiscoveryImpostor::handled(Peer &impostor, const QUARN_DEVICE_INFO_V40 
         && QTest::qWaitFor([&] { return reportsOf(kMarkerMac, 1) > before; }, int(TestTime::bound(10000)))
         && impostor.announce(deviceRecord("QI889999", kMarkerMac), true)
         && QTest::qWaitFor([&] { return reportsOf(kMarkerMac, 3) > before; }, int(TestTime::bound(10000)));
+}
+
+void TestDiscoveryImpostor::waitsThenRefused(const QUARN_DEVICE_INFO_V40 &device, qint64 waitMs,
+                                             const std::function<void()> &release, const Peer &real, const Peer &fake)
+{
+    std::atomic<bool> done{false};
+    bool succeeded = true;
+    int error = 0;
+    std::thread request([&] {
+        succeeded = perform(Activation, device, error);
+        done = true;
+    });
+    const bool waited = !QTest::qWaitFor([&] { return done.load(); }, int(waitMs));
+    release();
+    request.join();
+    qputenv("CORVEX_QUARN_TIMEOUT_MS", QByteArray::number(TestTime::bound(2000)));
+    QVERIFY(waited);
+    QVERIFY(!succeeded);
+    QCOMPARE(error, int(QUARN_ERROR_ANOTHER_ANSWERS));
+    QCOMPARE(fake.requests(), 0);
+    QCOMPARE(real.requests(), 0);
 }
 
 bool TestDiscoveryImpostor::perform(Operation operation, const QUARN_DEVICE_INFO_V40 &device, int &error)
@@ -991,23 +1017,9 @@ void TestDiscoveryImpostor::theSettlingAwaitsAnInquiryThatLeft()
     // Discovery lists the impostor anew once it has heard it; while an inquiry is held, it hears nothing.
     if (gate == InquiryGate::Failing)
         QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 1), 2, int(TestTime::bound(10000)));
-    std::atomic<bool> done{false};
-    bool succeeded = true;
-    int error = 0;
-    std::thread request([&] {
-        succeeded = perform(Activation, device, error);
-        done = true;
-    });
     // It waits while no inquiry leaves, however long (short of its time).
-    const bool waited = !QTest::qWaitFor([&] { return done.load(); }, int(timeoutMs / 4 + 300));
-    shut.open();
-    request.join();
-    qputenv("CORVEX_QUARN_TIMEOUT_MS", QByteArray::number(TestTime::bound(2000)));
-    QVERIFY(waited);
-    QVERIFY(!succeeded);
-    QCOMPARE(error, int(QUARN_ERROR_ANOTHER_ANSWERS));
-    QCOMPARE(fake.requests(), 0);
-    QCOMPARE(real.requests(), 0);
+    waitsThenRefused(
+        device, timeoutMs / 4 + 300, [&] { shut.open(); }, real, fake);
 }
 
 // An inquiry that left just before a Refresh is counted by discovery after it: it must not end the window the
@@ -1041,23 +1053,13 @@ void TestDiscoveryImpostor::anInquiryBeforeARefreshEndsNoWindow()
     QTRY_COMPARE_WITH_TIMEOUT(reportsOf(kMac, 1), 2, int(TestTime::bound(10000)));
     // Past the spread (0) and 100 ms after that inquiry.
     std::this_thread::sleep_until(refreshed + std::chrono::milliseconds(200));
-    std::atomic<bool> done{false};
-    bool succeeded = true;
-    int error = 0;
-    std::thread request([&] {
-        succeeded = perform(Activation, device, error);
-        done = true;
-    });
-    const bool waited = !QTest::qWaitFor([&] { return done.load(); }, int(timeoutMs / 4));
-    real.answerInquiries(true);
-    shut.open();
-    request.join();
-    qputenv("CORVEX_QUARN_TIMEOUT_MS", QByteArray::number(TestTime::bound(2000)));
-    QVERIFY(waited);
-    QVERIFY(!succeeded);
-    QCOMPARE(error, int(QUARN_ERROR_ANOTHER_ANSWERS));
-    QCOMPARE(fake.requests(), 0);
-    QCOMPARE(real.requests(), 0);
+    waitsThenRefused(
+        device, timeoutMs / 4,
+        [&] {
+            real.answerInquiries(true);
+            shut.open();
+        },
+        real, fake);
 }
 
 void TestDiscoveryImpostor::theLogShowsSerialsAsThePageDoes()
