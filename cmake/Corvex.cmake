@@ -9,9 +9,6 @@ function(corvex_add_subdirectories)
     endforeach()
 endfunction()
 
-# Inputs shared between projects (fuzz cases among them) lie beside the source tree; tests skip what is absent.
-set(CORVEX_SHARED_DIR "${CMAKE_SOURCE_DIR}/../shared" CACHE PATH "Folder of the shared inputs (fuzz-cases/)")
-
 # A test or benchmark program has one name for its target, its source file and (tests) its QtTest class:
 # tst_<area>_<subject>, tst_<area>_<subject>.cpp, Test<Area><Subject>; bench_<area>[_<subject>] and its .cpp. The
 # area is the folder the program lies in, and a test's one label. Configuring stops at a program that does not
@@ -79,7 +76,7 @@ function(corvex_add_test name)
         LABELS "${T_LABEL}"
         TIMEOUT ${T_TIMEOUT}
         SKIP_RETURN_CODE 77
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;CORVEX_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR};CORVEX_BIN_DIR=${CORVEX_BIN_DIR};CORVEX_SHARED_DIR=${CORVEX_SHARED_DIR}")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;CORVEX_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR};CORVEX_BIN_DIR=${CORVEX_BIN_DIR}")
     # A test that takes its addresses from tests/support/LoopbackSubnets.h knows its name; tests that share
     # loopback blocks never run at the same time.
     if(text MATCHES "LoopbackSubnet::")

@@ -1,6 +1,6 @@
 // Replays inputs through a fuzz target without libFuzzer: every file named, and every file in every folder
-// named, is handed to LLVMFuzzerTestOneInput once. A path that does not exist is skipped with a note, so
-// inputs kept outside the source tree may be absent.
+// named, is handed to LLVMFuzzerTestOneInput once. A path that does not exist is skipped with a note: only some
+// targets have inputs made at build time.
 #include <cstdint>
 #include <cstdio>
 #include <algorithm>

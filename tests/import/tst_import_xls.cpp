@@ -1,5 +1,5 @@
-// Legacy .xls workbooks: read in a limited child process, refused by their declared size, and the shared
-// inputs that once broke the reader.
+// Legacy .xls workbooks: read in a limited child process, refused by their declared size, and the inputs that
+// once broke the reader.
 #include "EnvironmentSkip.h"
 #include "TestTime.h"
 #include "Workbook.h"
@@ -79,8 +79,8 @@ class TestImportXls : public QObject
 
 private slots:
     void readsThroughHelper();
-    void sharedCases_data();
-    void sharedCases();
+    void brokenWorkbooks_data();
+    void brokenWorkbooks();
     void declaredCellBudget();
     void helperLimits_data();
     void helperLimits();
@@ -120,21 +120,22 @@ void TestImportXls::readsThroughHelper()
     QVERIFY(!maps.readAll().contains("freexl"));
 }
 
-void TestImportXls::sharedCases_data()
+void TestImportXls::brokenWorkbooks_data()
 {
     QTest::addColumn<QString>("path");
-    const QString shared = qEnvironmentVariable("CORVEX_SHARED_DIR") + QStringLiteral("/fuzz-cases");
-    const QStringList names = QDir(shared).entryList({QStringLiteral("*.xls")}, QDir::Files, QDir::Name);
-    if (names.isEmpty())
-        CORVEX_SKIP_HERE("the shared fuzz cases are not beside the source tree");
-    for (const QString &name : names)
-        QTest::newRow(qPrintable(name)) << QDir(shared).filePath(name);
+    // Kept with the spreadsheet fuzz target's seeds, which replay them too.
+    const QString corpus = qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR")
+        + QStringLiteral("/tests/fuzz/corpus/spreadsheet/");
+    for (const char *name : {"xls-iconv-stack-overread.xls", "xls-heap-overread-5662b.xls", "xls-freexl-leak-2569b.xls",
+                             "dims-65536x256.xls", "dims-65536x256-20sheets.xls"})
+        QTest::newRow(name) << corpus + QLatin1String(name);
 }
 
 // Each once broke the reader inside the program; now each ends as an error, in well under a second.
-void TestImportXls::sharedCases()
+void TestImportXls::brokenWorkbooks()
 {
     QFETCH(QString, path);
+    QVERIFY2(QFile::exists(path), qPrintable(path));
     QElapsedTimer clock;
     clock.start();
     Workbook workbook;

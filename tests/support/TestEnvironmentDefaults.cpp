@@ -9,7 +9,6 @@ struct TestEnvironmentDefaults
     {
         setenv("CORVEX_TEST_SOURCE_DIR", CORVEX_SOURCE_DIR, 0);
         setenv("CORVEX_BIN_DIR", CORVEX_BUILD_BIN_DIR, 0);
-        setenv("CORVEX_SHARED_DIR", CORVEX_SHARED_DIR, 0);
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         // LAN discovery never multicasts from a test: it asks the simulator's group endpoint on loopback.
         setenv("CORVEX_QUARN_TARGETS", "127.0.0.1:37020", 0);
