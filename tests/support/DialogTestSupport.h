@@ -7,10 +7,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFocusEvent>
 #include <QTest>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -58,8 +60,15 @@ inline void answerNextFolderDialog(QObject *owner, const QString &folder)
                 continue;
             timer->stop();
             timer->deleteLater();
+            // The folder's whole path typed into the name field: selectFile() leaves the field alone once it has the
+            // focus, and it may still name the folder the dialog opened in (the last export's, gone since), which
+            // the dialog would then warn of in a message box of its own that nobody answers.
             dialog->setDirectory(folder);
-            dialog->selectFile(folder);
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (name)
+                name->setText(QDir(folder).absolutePath());
+            else
+                dialog->selectFile(folder);
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
             return;
         }
