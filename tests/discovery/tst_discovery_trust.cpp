@@ -10,11 +10,13 @@
 //   whose key was heard with one of the other kind that did since then: every other device is decided as with room,
 //   whatever else lacked room or still does;
 // - pairs first heard while a locate listens, or before the answers to the inquiry after a clear-up are in (however
-//   late that inquiry leaves), count only from then.
+//   late that inquiry leaves), count only from then;
+// - once a digest of the record of what lacked room fails, every request is refused as crowded until a clear-up, the
+//   one it failed in included.
 // First the table alone on a clock of the test's own: thousands of runs of announces, copies, keys falling silent
 // while others speak, fillers that keep a small table full, floods of new keys under one serial, bursts of new
-// devices after a clear-up, clear-ups, locates; then floods and junk kept alive for hundreds of offline times; then
-// the library itself over loopback, for the wiring.
+// devices after a clear-up, clear-ups, locates, digests failing inside requests; then floods and junk kept alive for
+// hundreds of offline times, and the record's fill; then the library itself over loopback, for the wiring.
 #include "QuarnLoopbackLan.h"
 #include "QuarnSealedAnswer.h"
 #include "TestTime.h"
