@@ -484,24 +484,17 @@ QString XmlTreeWriter::encodingName(const QTextCodec *codec)
 
 QTextCodec *XmlTreeWriter::declaredCodec(const QDomDocument &document)
 {
-    QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
-    const QString start = textStart(document);
-    // The parser's input looks for the name only in a text that begins so, up to the first ">", and only where that
-    // lies in the first block it reads.
-    const int end = start.indexOf(QLatin1Char('>'));
-    if (!start.startsWith(QLatin1String("<?xml")) || end < 0 || utf8->fromUnicode(start.left(end + 1)).size() > 1024)
-        return utf8;
-    int at = start.indexOf(QLatin1String("encoding"));
-    if (at < 0 || at >= end)
-        return utf8;
-    const auto isQuote = [](QChar c) { return c == QLatin1Char('\'') || c == QLatin1Char('"'); };
-    while (at < end && !isQuote(start.at(at)))
-        ++at;
-    int stop = at + 1;
-    while (stop < end && !isQuote(start.at(stop)))
-        ++stop;
-    QTextCodec *codec = at < end ? QTextCodec::codecForName(start.mid(at + 1, stop - at - 1).toLatin1()) : nullptr;
-    return codec ? codec : utf8;
+    QString unknown;
+    QTextCodec *codec = BoundedXmlReader::declaredCodec(textStart(document), &unknown);
+    if (codec)
+        return codec;
+    return unknown.isEmpty() ? QTextCodec::codecForName("UTF-8") : unknownEncodingCodec();
+}
+
+QTextCodec *XmlTreeWriter::unknownEncodingCodec()
+{
+    QTextCodec *ascii = QTextCodec::codecForName("US-ASCII");
+    return ascii ? ascii : QTextCodec::codecForName("UTF-8");
 }
 
 } // namespace kalui

@@ -34,10 +34,14 @@ public:
     // outside a value), which has no reference form either: `forbidden` (when given) is the first such, else -1.
     static bool write(const QDomDocument &document, int indent, const QTextCodec *codec, qint64 maxBytes, QString &text,
                       int *forbidden = nullptr);
-    // The codec the parser's input takes for the text written for the document when it begins with no byte order
-    // mark: the one its declaration names as that input finds the name (the first "encoding" before the first ">",
-    // up to the next quote mark of either kind); UTF-8 for none, or one Qt does not know.
+    // The codec the text written for the document is written in when it begins with no byte order mark: the one its
+    // declaration names as the reader finds the name (BoundedXmlReader::codecOf); UTF-8 for none, and for a name Qt
+    // does not know unknownEncodingCodec().
     static QTextCodec *declaredCodec(const QDomDocument &document);
+    // The codec a document is written in whose declaration names an encoding Qt does not know, and which the reader
+    // therefore read as UTF-8: US-ASCII, so that a character the program writes there goes as a reference, which
+    // means the same in whatever encoding the name stands for (UTF-8 where Qt has no ASCII codec).
+    static QTextCodec *unknownEncodingCodec();
     // The name a declaration gives for text the codec writes; UTF-16 and UTF-32 of either byte order by their family
     // name, the byte order mark telling the order.
     static QString encodingName(const QTextCodec *codec);
