@@ -1049,8 +1049,10 @@ private slots:
 
     // The image task writes back the device's document with the mode set, laid out by the writer where no text stands
     // beside elements: white space inside an element that holds text beside elements, and in every element within it,
-    // stays as the device wrote it (the element's text would change without it); a one-line document whose layout
-    // would be over the request limit goes on one line.
+    // stays as the device wrote it (the element's text would change without it), and so does white space inside an
+    // element that says xml:space="preserve"; a one-line document whose layout would be over the request limit goes on
+    // one line. A document in an encoding its declaration names goes back in it, the device's bytes where the task
+    // edits nothing, however long the declaration (spaces and line ends before or after the name are legal).
     void writtenBackAsTheDeviceWroteIt_data()
     {
         QTest::addColumn<QByteArray>("reply");
@@ -1061,6 +1063,35 @@ private slots:
         QTest::newRow("white space in an element within mixed content")
             << QByteArray("<WDR>\r\n<mode>close</mode>\r\n<note>a<b> <i>y</i>\r\n</b>c</note>\r\n</WDR>")
             << QByteArray("<WDR>\n <mode>open</mode>\n <note>a<b> <i>y</i>\n</b>c</note>\n</WDR>\n");
+        const QByteArray lines = "<text xml:space=\"preserve\">\n  <line>a</line>\n  <line>b</line>\n</text>";
+        QTest::newRow("white space inside an element that preserves it")
+            << "<WDR><mode>close</mode>" + lines + "</WDR>"
+            << "<WDR>\n <mode>open</mode>\n " + lines + "\n</WDR>\n";
+        QTest::newRow("white space inside an element that preserves it, on one line") << "<WDR><mode>close</mode>"
+                + lines + "<list>" + QByteArray("<e><a>1</a></e>").repeated(1800) + "</list></WDR>"
+                                                                                      << "<WDR><mode>open</mode>"
+                + lines + "<list>" + QByteArray("<e><a>1</a></e>").repeated(1800) + "</list></WDR>";
+        const QByteArray padding = QByteArray(" \r\n").repeated(400);
+        const auto padded = [&](const char *encoding, const QByteArray &name, bool before) {
+            return "<?xml version=\"1.0\"" + (before ? padding : QByteArray(" ")) + "encoding=\"" + encoding + "\""
+                + (before ? QByteArray() : padding) + "?>\r\n<WDR>\r\n<mode>close</mode>\r\n<name>" + name
+                + "</name>\r\n</WDR>\r\n";
+        };
+        const auto declared = [](const char *encoding, const QByteArray &name) {
+            return "<?xml version='1.0' encoding='" + QByteArray(encoding) + "'?>\n<WDR>\n <mode>open</mode>\n <name>"
+                + name + "</name>\n</WDR>\n";
+        };
+        const QByteArray gbk = "\xd6\xd0\xce\xc4\xc3\xfb";
+        QTest::newRow("GBK, the declaration padded before the name")
+            << padded("GBK", gbk, true) << declared("GBK", gbk);
+        QTest::newRow("GBK, the declaration padded after the name")
+            << padded("GBK", gbk, false) << declared("GBK", gbk);
+        QTest::newRow("ISO-8859-1, the declaration padded")
+            << padded("ISO-8859-1", "caf\xe9", true) << declared("ISO-8859-1", "caf\xe9");
+        QTest::newRow("Shift_JIS, the declaration padded")
+            << padded("Shift_JIS", "\x93\xfa\x96\x7b", false) << declared("Shift_JIS", "\x93\xfa\x96\x7b");
+        QTest::newRow("windows-1252, the declaration padded")
+            << padded("windows-1252", "\x80 caf\xe9", true) << declared("windows-1252", "\x80 caf\xe9");
         const QByteArray entries = QByteArray("<e><a><b><c>1</c></b></a></e>").repeated(800);
         QTest::newRow("one line within the request limit, laid out over it")
             << "<WDR><mode>close</mode><list>" + entries + "</list></WDR>"

@@ -925,57 +925,96 @@ private slots:
 
     // In an element that holds text beside elements every character is its text: written back, nothing is added
     // there, at any depth below it, neither a line break nor indentation; an element that holds elements alone is
-    // laid out as before.
+    // laid out as before. On one line the document is the device's own where that had no layout of its own.
     void mixedContentWrittenAsItStands_data()
     {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QByteArray>("written");
-        QTest::newRow("a root of text and elements")
-            << QByteArray("<note>a<b>x</b><i>y</i>c</note>") << QByteArray("<note>a<b>x</b><i>y</i>c</note>\n");
+        QTest::addColumn<QByteArray>("oneLine"); // empty: the reply itself
+        QTest::newRow("a root of text and elements") << QByteArray("<note>a<b>x</b><i>y</i>c</note>")
+                                                     << QByteArray("<note>a<b>x</b><i>y</i>c</note>\n") << QByteArray();
         QTest::newRow("a root ending in an element")
-            << QByteArray("<r>head<a/></r>") << QByteArray("<r>head<a/></r>\n");
-        QTest::newRow("a root ending in text") << QByteArray("<r><a/>tail</r>") << QByteArray("<r><a/>tail</r>\n");
+            << QByteArray("<r>head<a/></r>") << QByteArray("<r>head<a/></r>\n") << QByteArray();
+        QTest::newRow("a root ending in text")
+            << QByteArray("<r><a/>tail</r>") << QByteArray("<r><a/>tail</r>\n") << QByteArray();
         QTest::newRow("mixed content among laid-out elements")
             << QByteArray("<r><note>a<b>x</b><i>y</i>c</note><v>1</v></r>")
-            << QByteArray("<r>\n <note>a<b>x</b><i>y</i>c</note>\n <v>1</v>\n</r>\n");
+            << QByteArray("<r>\n <note>a<b>x</b><i>y</i>c</note>\n <v>1</v>\n</r>\n") << QByteArray();
         QTest::newRow("elements alone inside mixed content")
-            << QByteArray("<note>a<b><c/><d>1</d></b>z</note>") << QByteArray("<note>a<b><c/><d>1</d></b>z</note>\n");
+            << QByteArray("<note>a<b><c/><d>1</d></b>z</note>") << QByteArray("<note>a<b><c/><d>1</d></b>z</note>\n")
+            << QByteArray();
         QTest::newRow("a comment and an instruction in mixed content")
-            << QByteArray("<r>a<!--c--><?p x?><b/></r>") << QByteArray("<r>a<!--c--><?p x?><b/></r>\n");
-        QTest::newRow("an entity beside an element") << QByteArray("<r>&e;<b/></r>") << QByteArray("<r>&e;<b/></r>\n");
+            << QByteArray("<r>a<!--c--><?p x?><b/></r>") << QByteArray("<r>a<!--c--><?p x?><b/></r>\n") << QByteArray();
+        QTest::newRow("an entity beside an element")
+            << QByteArray("<r>&e;<b/></r>") << QByteArray("<r>&e;<b/></r>\n") << QByteArray();
         QTest::newRow("a text section beside an element")
-            << QByteArray("<r><![CDATA[x]]><b/></r>") << QByteArray("<r><![CDATA[x]]><b/></r>\n");
+            << QByteArray("<r><![CDATA[x]]><b/></r>") << QByteArray("<r><![CDATA[x]]><b/></r>\n") << QByteArray();
         // White space there is text too, read and written as it stands: the text "ax yc" stays so.
         const QByteArray spaced = "<note>a<b>x</b> <i>y</i>c</note>";
-        QTest::newRow("white space between elements of mixed content") << spaced << spaced + "\n";
+        QTest::newRow("white space between elements of mixed content") << spaced << spaced + "\n" << QByteArray();
         QTest::newRow("white space before the first text of mixed content")
-            << QByteArray("<note><b>x</b> <i>y</i>c</note>") << QByteArray("<note><b>x</b> <i>y</i>c</note>\n");
+            << QByteArray("<note><b>x</b> <i>y</i>c</note>") << QByteArray("<note><b>x</b> <i>y</i>c</note>\n")
+            << QByteArray();
         const QByteArray within = "<note>a<b> <i>y</i> </b>c</note>";
-        QTest::newRow("white space in an element within mixed content") << within << within + "\n";
+        QTest::newRow("white space in an element within mixed content") << within << within + "\n" << QByteArray();
         const QByteArray lineEnds = "<note>a<b>\n</b>\n<c><d/>\n</c>z</note>";
-        QTest::newRow("line ends of empty and parent elements within mixed content") << lineEnds << lineEnds + "\n";
+        QTest::newRow("line ends of empty and parent elements within mixed content") << lineEnds << lineEnds + "\n"
+                                                                                     << QByteArray();
         QTest::newRow("mixed content with white space among laid-out elements")
             << QByteArray("<r>\n\t<note>a<b> <i>y</i> </b>c</note>\n\t<v>1</v>\n</r>")
-            << QByteArray("<r>\n <note>a<b> <i>y</i> </b>c</note>\n <v>1</v>\n</r>\n");
+            << QByteArray("<r>\n <note>a<b> <i>y</i> </b>c</note>\n <v>1</v>\n</r>\n")
+            << QByteArray("<r><note>a<b> <i>y</i> </b>c</note><v>1</v></r>");
         // Where no text stands beside elements, white space is layout, written anew.
         QTest::newRow("layout without text beside elements")
             << QByteArray("<r>\n\t<a><b>1</b>  </a>\n<c>\n</c></r>")
-            << QByteArray("<r>\n <a>\n  <b>1</b>\n </a>\n <c/>\n</r>\n");
+            << QByteArray("<r>\n <a>\n  <b>1</b>\n </a>\n <c/>\n</r>\n") << QByteArray("<r><a><b>1</b></a><c/></r>");
+        // An element that says xml:space="preserve" keeps all its white space, and so does every element within it
+        // but one that says "default" (and what that holds): nothing is laid out there either.
+        const QByteArray lines = "<text xml:space=\"preserve\">\n  <line>a</line>\n  <line>b</line>\n</text>";
+        QTest::newRow("white space between the elements of one that preserves it")
+            << "<WDR><mode>close</mode>" + lines + "</WDR>"
+            << "<WDR>\n <mode>close</mode>\n " + lines + "\n</WDR>\n"
+            << QByteArray();
+        QTest::newRow("an element that preserves white space and holds none")
+            << QByteArray("<r><p xml:space=\"preserve\"><a/><b>1</b></p></r>")
+            << QByteArray("<r>\n <p xml:space=\"preserve\"><a/><b>1</b></p>\n</r>\n") << QByteArray();
+        const QByteArray preserved = "<r id=\"1\" xml:space=\"preserve\">\t<a>\n</a> <b><c/>\n</b>\n</r>";
+        QTest::newRow("line ends of empty and parent elements within one that preserves white space")
+            << preserved << preserved + "\n"
+            << QByteArray();
+        QTest::newRow("one that says default within one that preserves white space")
+            << QByteArray("<r xml:space=\"preserve\">\n <a xml:space=\"default\">\n  <b>1</b>\n </a>\n</r>")
+            << QByteArray("<r xml:space=\"preserve\">\n <a xml:space=\"default\"><b>1</b></a>\n</r>\n")
+            << QByteArray("<r xml:space=\"preserve\">\n <a xml:space=\"default\"><b>1</b></a>\n</r>");
+        QTest::newRow("preserved again within one that says default")
+            << QByteArray("<r xml:space=\"preserve\"><a xml:space=\"default\"> <b/> <c xml:space=\"preserve\"> <d/> "
+                          "</c> </a></r>")
+            << QByteArray("<r xml:space=\"preserve\"><a xml:space=\"default\"><b/><c xml:space=\"preserve\"> <d/> "
+                          "</c></a></r>\n")
+            << QByteArray("<r xml:space=\"preserve\"><a xml:space=\"default\"><b/><c xml:space=\"preserve\"> <d/> "
+                          "</c></a></r>");
     }
     void mixedContentWrittenAsItStands()
     {
         QFETCH(QByteArray, reply);
         QFETCH(QByteArray, written);
+        QFETCH(QByteArray, oneLine);
         kalui::GenericDS tree;
         QCOMPARE(DeviceDocument::readXml(reply, tree), 0);
         QByteArray body;
         QCOMPARE(DeviceDocument::writeXml(tree, body), 0);
         QCOMPARE(body, written);
-        kalui::GenericDS again;
-        QCOMPARE(DeviceDocument::readXml(body, again), 0);
-        QByteArray second;
-        QCOMPARE(DeviceDocument::writeXml(again, second), 0);
-        QCOMPARE(second, written);
+        // Within a limit the laid-out form is over.
+        QByteArray line;
+        QCOMPARE(DeviceDocument::writeXml(tree, line, body.size() - 1), 0);
+        QCOMPARE(line, oneLine.isEmpty() ? reply : oneLine);
+        for (const QByteArray &form : {written, line}) {
+            kalui::GenericDS again;
+            QCOMPARE(DeviceDocument::readXml(form, again), 0);
+            QByteArray second;
+            QCOMPARE(DeviceDocument::writeXml(again, second), 0);
+            QCOMPARE(second, written);
+        }
     }
 
     // A document read to be written back is the device's own bytes wherever the task edits nothing: bytes its

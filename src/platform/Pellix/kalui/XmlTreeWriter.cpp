@@ -129,6 +129,17 @@ bool holdsDataBesideElements(const QDomElement &element)
     return false;
 }
 
+// Whether the reader keeps the element's white space for xml:space="preserve" on it, or on the element it stands in
+// (`inherited`) but for xml:space="default" on it.
+bool preservesSpace(const QDomElement &element, bool inherited)
+{
+    static const QString name = QStringLiteral("xml:space");
+    if (!element.hasAttribute(name))
+        return inherited;
+    const QString value = element.attribute(name);
+    return value == QLatin1String("preserve") || (inherited && value != QLatin1String("default"));
+}
+
 // The notations, then the entities, of a document type in name order, those of one name in the order they were
 // read. Taken from its children: the DOM also keeps them in a hash, whose order changes from process to process and
 // which it walks from the start for each index.
@@ -191,7 +202,8 @@ void XmlTreeWriter::close(const QDomElement &element, int depth)
     if (!m_leaves.empty()) {
         m_leaves.pop_back();
         m_bare.pop_back();
-        m_keepsSpace.pop_back();
+        m_inMixed.pop_back();
+        m_preserves.pop_back();
     }
     if (!bare)
         indentFor(depth);
@@ -231,10 +243,11 @@ void XmlTreeWriter::openElement(const QDomElement &element, int depth)
     const bool leaf = element.firstChildElement().isNull();
     const bool inBare = insideBare();
     if (element.hasChildNodes()) {
-        const bool keeps = !m_keepsSpace.empty() && m_keepsSpace.back();
+        const bool preserves = preservesSpace(element, !m_preserves.empty() && m_preserves.back());
         m_leaves.push_back(leaf);
-        m_bare.push_back(inBare || leaf || holdsTextBesideElements(element));
-        m_keepsSpace.push_back(keeps || holdsDataBesideElements(element));
+        m_bare.push_back(inBare || leaf || preserves || holdsTextBesideElements(element));
+        m_inMixed.push_back((!m_inMixed.empty() && m_inMixed.back()) || holdsDataBesideElements(element));
+        m_preserves.push_back(preserves);
     }
     if (!inBare)
         indentFor(depth);
@@ -291,7 +304,7 @@ void XmlTreeWriter::appendEscaped(const QString &value, bool attribute)
     // Text of literal white space alone reads back as layout and is dropped: between elements all of it, in an
     // element that holds no element where it has a line end; but nowhere inside an element the reader finds text
     // beside elements in. Written by reference, it is data.
-    const bool kept = !m_keepsSpace.empty() && m_keepsSpace.back();
+    const bool kept = !m_inMixed.empty() && (m_inMixed.back() || m_preserves.back());
     const bool spaceAlone = !attribute && !kept && std::all_of(value.cbegin(), value.cend(), [](QChar c) {
         return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
     });

@@ -14,10 +14,11 @@ namespace kalui {
 // Writes a DOM document as text that reads back to the same document, laid out as the DOM's own writer does (child
 // elements indented). Unlike that writer it puts no layout inside an element that holds no element (the reader keeps
 // white space there beside a comment), nor anywhere inside an element that holds text beside elements (a conforming
-// parser keeps all of it as the element's text), keeps carriage returns in text as references, and a text of white
-// space alone by reference where the reader would take it for layout (between elements, or with a line end, outside
-// any element the reader finds text beside elements in), writes
-// half of a surrogate pair, which no reader takes, as U+FFFD, writes an element's attributes sorted by name (the DOM
+// parser keeps all of it as the element's text) or that says xml:space="preserve" (the reader keeps all of it there,
+// and in the elements within up to one that says "default"), keeps carriage returns in text as references, and a text
+// of white space alone by reference where the reader would take it for layout (between elements, or with a line end,
+// outside any element the reader keeps white space in), writes half of a surrogate pair, which no reader takes, as
+// U+FFFD, writes an element's attributes sorted by name (the DOM
 // keeps them in a hash whose order changes from run to run), and writes a declaration the reader took although one of
 // its values holds a quote mark or other markup as one that reads back. Walks the tree without recursion.
 class XmlTreeWriter
@@ -64,8 +65,8 @@ private:
     void indentFor(int depth);
     // A line end after a node, unless nothing may be added where it stands.
     void breakAfter();
-    // Whether the innermost open element takes no layout: it holds no element, or text beside elements, or stands
-    // inside such an element.
+    // Whether the innermost open element takes no layout: it holds no element, or text beside elements, or says
+    // xml:space="preserve", or stands inside such an element.
     bool insideBare() const;
     // The value with markup characters and white space the reader would normalise as references; a character the
     // codec cannot hold too.
@@ -93,7 +94,9 @@ private:
     QHash<uint, bool> m_judgedBeyond; // the same for characters outside the basic plane
     std::vector<bool> m_leaves;       // of each open element, whether it holds no element
     std::vector<bool> m_bare;         // of each open element, whether nothing may be added inside it
-    std::vector<bool> m_keepsSpace;   // of each open element, whether the reader keeps literal white space in it
+    std::vector<bool> m_inMixed;      // of each open element, whether it or one it stands in holds text beside elements
+    std::vector<bool> m_preserves;    // of each open element, whether xml:space="preserve" holds for it
+    // The reader keeps literal white space in an element of either.
 };
 
 } // namespace kalui
