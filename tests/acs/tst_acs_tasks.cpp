@@ -1108,10 +1108,11 @@ private slots:
     }
 
     // A document the image task does not write back says why in the log, and the device keeps it: one holding bytes
-    // the encoding it declares does not decode (they would go back as U+FFFD), the reason naming them and their
-    // offset; one holding a raw U+FFFE, named; one holding a character XML does not allow, as a write refused, not a
-    // read that failed; one that even on one line is over the request limit, with both sizes and the limit. An error
-    // reply whose status text is in GBK is still that error.
+    // the encoding it declares does not decode (they would go back as U+FFFD), or decodes but writes as others, or
+    // bytes other than ASCII where it declares an encoding Qt does not know, the reason naming them and their offset;
+    // one holding a raw U+FFFE, named; each as a document refused as it was read, not as a read that failed (the GET
+    // worked); one holding a character XML does not allow, as a write refused; one that even on one line is over the
+    // request limit, with both sizes and the limit. An error reply whose status text is in GBK is still that error.
     void documentsNotWrittenSayWhy_data()
     {
         QTest::addColumn<QByteArray>("reply");
@@ -1121,19 +1122,30 @@ private slots:
         const QByteArray tail = "b</name></WDR>";
         const QString failed = QStringLiteral("^GET /ORDAL/Image/channels/1/WDR failed, not written: %1$");
         const QString refused = QStringLiteral("^PUT /ORDAL/Image/channels/1/WDR refused, not sent \\(%1\\): %2$");
-        const QString bytes = QStringLiteral("^device document refused: not UTF-8: bytes %1 at offset %2$");
+        const QString asRead = QStringLiteral(
+            "^GET /ORDAL/Image/channels/1/WDR refused as read, not written \\(%1\\): %2$");
+        const QString bytes = QStringLiteral("not UTF-8: bytes %1 at offset %2");
         const int bad = CodeBadReply;
         QTest::newRow("a lone 0xFF") << head + "\xff" + tail << bad
-                                     << QStringList{bytes.arg("FF").arg(head.size()), failed.arg(bad)};
-        QTest::newRow("an encoded surrogate") << head + "\xed\xa0\x80" + tail << bad
-                                              << QStringList{bytes.arg("ED A0 80").arg(head.size()), failed.arg(bad)};
+                                     << QStringList{asRead.arg(bad).arg(bytes.arg("FF").arg(head.size()))};
+        QTest::newRow("an encoded surrogate") << head + "\xed\xa0\x80"
+                + tail << bad << QStringList{asRead.arg(bad).arg(bytes.arg("ED A0 80").arg(head.size()))};
         QTest::newRow("an overlong slash")
-            << head + "\xc0\xaf" + tail << bad << QStringList{bytes.arg("C0 AF").arg(head.size()), failed.arg(bad)};
-        QTest::newRow("a raw U+FFFE")
-            << head + "\xef\xbf\xbe" + tail << bad
-            << QStringList{
-                   "^device document refused: U\\+FFFE, a character XML does not allow, at line 1, column \\d+$",
-                   failed.arg(bad)};
+            << head + "\xc0\xaf" + tail << bad << QStringList{asRead.arg(bad).arg(bytes.arg("C0 AF").arg(head.size()))};
+        const QByteArray big5 = "<?xml version=\"1.0\" encoding=\"Big5\"?>";
+        QTest::newRow("Big5 that goes back as other bytes")
+            << big5 + head + "\xa2\xcc" + tail << bad
+            << QStringList{asRead.arg(bad).arg(QStringLiteral("could not be written back as read: Big5 bytes A2 CC at "
+                                                              "offset %1")
+                                                   .arg(big5.size() + head.size()))};
+        const QByteArray cp950 = "<?xml version=\"1.0\" encoding=\"cp950\"?>";
+        QTest::newRow("an encoding Qt does not know")
+            << cp950 + head + "\xa4\xa4" + tail << bad
+            << QStringList{asRead.arg(bad).arg(
+                   QStringLiteral("unknown encoding cp950: bytes A4 A4 at offset %1").arg(cp950.size() + head.size()))};
+        QTest::newRow("a raw U+FFFE") << head + "\xef\xbf\xbe" + tail << bad
+                                      << QStringList{asRead.arg(bad).arg(
+                                             "U\\+FFFE, a character XML does not allow, at line 1, column \\d+")};
         QTest::newRow("a raw U+0001") << head + "\x01"
                 + tail << bad << QStringList{refused.arg(bad).arg("holds U\\+0001, a character XML does not allow")};
         const int tooLarge = CodeRequestTooLarge;
