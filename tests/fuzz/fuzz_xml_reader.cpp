@@ -232,7 +232,7 @@ bool refusedRightly(const kalui::GenericDS &tree, const Forbidden &forbidden)
     return !again.loadXmlBytes(bytes.mid(qMax(0, bytes.indexOf('<'))), 1 << 30) || again.toString(1) != text;
 }
 
-// The tree written as bytes in its own encoding: the same bytes at a second write, read again to a tree that
+// The tree written as bytes in its own encoding: the same bytes at a second write, read again to the same tree, which
 // writes them again; on one line within a bound of its size on one line and not a byte less. No character XML does
 // not allow is written, as it stands or by reference: a tree that holds one is not written at all.
 void writeBackBytes(const kalui::GenericDS &tree, const Forbidden &forbidden)
@@ -258,6 +258,8 @@ void writeBackBytes(const kalui::GenericDS &tree, const Forbidden &forbidden)
     kalui::GenericDS again;
     FUZZ_CHECK(again.loadXmlBytes(first, unbounded));
     FUZZ_CHECK(again.toBytes(second, unbounded) && second == first);
+    // What the layout adds the reader drops: the tree read again is the same tree, its one-line text the same text.
+    FUZZ_CHECK(again.toString(-1) == tree.toString(-1));
 
     // Each character of the indentation takes at least a byte: where there is any, the text fits a byte less on
     // one line.
