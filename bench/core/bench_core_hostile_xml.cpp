@@ -602,6 +602,10 @@ void writeLines()
               "<?xml version=\"1.0\"" + QByteArray(1100, ' ') + "encoding=\"GBK\"?><r>"
                   + QByteArray("\xd6\xd0").repeated(int(reply / 2) - 1024) + "</r>",
               reply);
+    // A declaration of 16 MiB of padding, read whole for the name it gives.
+    writeLine("16 MiB reply, a declaration of spaces and line ends",
+              "<?xml version=\"1.0\"" + QByteArray(" \r\n").repeated(int(reply / 3) - 32) + "encoding=\"GBK\"?><r/>",
+              reply);
     // Elements of distinct names, each name a new entry in the parser's and the DOM's tables.
     QByteArray names = "<r>";
     for (int i = 0; names.size() < reply - 64; ++i)

@@ -19,7 +19,8 @@ public:
     // The reply read into `tree`: 0 for an XML document, whatever its root, and for an empty reply, which leaves
     // the tree empty for the task's own path; CodeBadReply otherwise, the reason logged (a reference to a character
     // XML does not allow among them).
-    // The reply is read in the encoding its byte order mark, else its declaration, names (UTF-8 for none).
+    // The reply is read in the encoding its declaration names, however long the declaration, else the one its byte
+    // order mark or first "<" gives (UTF-16 or UTF-32), else UTF-8.
     // `writtenBack` for a document that is patched and written back: one holding bytes that would not go back as
     // read (a byte of another encoding in a UTF-8 document, which would go back as U+FFFD) is a bad reply too, the
     // reason naming the bytes and their offset. The reason goes to `refusal` (logged when none is given).
