@@ -211,7 +211,18 @@ QTextCodec *BoundedXmlReader::declaredCodec(const QString &text, QString *unknow
 BoundedXmlReader::Result BoundedXmlReader::read(const QByteArray &bytes, QDomDocument &document, QString *error,
                                                 const Limits &limits)
 {
-    return readText(Encoded{bytes, DocumentEncoding::of(bytes).codec()}, document, error, limits);
+    return read(bytes, document, error, limits, nullptr, nullptr);
+}
+
+BoundedXmlReader::Result BoundedXmlReader::read(const QByteArray &bytes, QDomDocument &document, QString *error,
+                                                const Limits &limits, QTextCodec **codec, QString *unknownName)
+{
+    const DocumentEncoding encoding = DocumentEncoding::of(bytes);
+    if (codec)
+        *codec = encoding.codec();
+    if (unknownName)
+        *unknownName = encoding.unknownName();
+    return readText(Encoded{bytes, encoding.codec()}, document, error, limits);
 }
 
 BoundedXmlReader::Result BoundedXmlReader::read(const QString &text, QDomDocument &document, QString *error,

@@ -56,6 +56,9 @@ public:
     static Result read(const QString &text, QDomDocument &document, QString *error = nullptr);
     static Result read(const QByteArray &bytes, QDomDocument &document, QString *error, const Limits &limits);
     static Result read(const QString &text, QDomDocument &document, QString *error, const Limits &limits);
+    // As read(), the codec the bytes were read in to `codec` and what codecOf gives `unknownName` to `unknownName`.
+    static Result read(const QByteArray &bytes, QDomDocument &document, QString *error, const Limits &limits,
+                       QTextCodec **codec, QString *unknownName);
 
     // True for a text turned away by a limit (as against one that is simply not XML).
     static bool refused(Result result) { return result != Result::Ok && result != Result::NotXml; }

@@ -2,6 +2,7 @@
 
 #include <QTextCodec>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -54,6 +55,22 @@ public:
         return m_state != State::Done;
     }
 
+    // take() for each character from `c` to `end`, padding passed over at a glance.
+    bool take(const QChar *c, const QChar *end)
+    {
+        for (; c != end; ++c) {
+            if (m_state == State::Keyword && m_matched == 0) {
+                // Nothing but an 'e' can start "encoding", nor end the declaration but '>'.
+                c = std::find_if(c, end, [](QChar x) { return x.unicode() == 'e' || x.unicode() == '>'; });
+                if (c == end)
+                    return true;
+            }
+            if (!take(*c))
+                return false;
+        }
+        return true;
+    }
+
     // What stands between the quote mark and the quote mark or ">" after it; empty where neither came.
     QString name() const { return m_found ? m_name : QString(); }
 
@@ -95,15 +112,14 @@ DocumentEncoding DocumentEncoding::of(const QByteArray &bytes)
 {
     DocumentEncoding encoding;
     encoding.m_codec = QTextCodec::codecForMib(firstMib(bytes));
-    // Decoded as the parser's input decodes it, a block at a time, up to the end of the declaration.
+    // Decoded as the parser's input decodes it up to the end of the declaration: its first block, where nearly every
+    // declaration ends, then larger ones.
     const std::unique_ptr<QTextDecoder> decoder(encoding.m_codec->makeDecoder());
     NameFinder finder;
-    constexpr int kBlock = 1024;
     bool more = true;
-    for (int at = 0; more && at < bytes.size(); at += kBlock) {
-        const QString block = decoder->toUnicode(bytes.constData() + at, qMin(kBlock, bytes.size() - at));
-        for (int i = 0; more && i < block.size(); ++i)
-            more = finder.take(block.at(i));
+    for (int at = 0, block = 1024; more && at < bytes.size(); at += block, block = 64 * 1024) {
+        const QString text = decoder->toUnicode(bytes.constData() + at, qMin(block, bytes.size() - at));
+        more = finder.take(text.constBegin(), text.constEnd());
     }
     encoding.name(finder.name());
     return encoding;
@@ -112,7 +128,7 @@ DocumentEncoding DocumentEncoding::of(const QByteArray &bytes)
 DocumentEncoding DocumentEncoding::declaredIn(const QString &text)
 {
     NameFinder finder;
-    for (int i = 0; i < text.size() && finder.take(text.at(i)); ++i) { }
+    finder.take(text.constBegin(), text.constEnd());
     DocumentEncoding encoding;
     encoding.name(finder.name());
     return encoding;

@@ -206,7 +206,9 @@ bool GenericDS::loadXmlBytes(const QByteArray &bytes, qint64 maxBytes, QString *
     limits.maxBytes = maxBytes;
     QDomDocument document;
     QString error;
-    if (BoundedXmlReader::read(bytes, document, &error, limits) != BoundedXmlReader::Result::Ok) {
+    QTextCodec *codec = nullptr;
+    QString unknown;
+    if (BoundedXmlReader::read(bytes, document, &error, limits, &codec, &unknown) != BoundedXmlReader::Result::Ok) {
         if (reason)
             *reason = error.isEmpty() ? QStringLiteral("not XML") : error;
         return false;
@@ -214,7 +216,8 @@ bool GenericDS::loadXmlBytes(const QByteArray &bytes, qint64 maxBytes, QString *
     m_document = document;
     m_node = document.documentElement();
     m_byteOrderMark = byteOrderMarkOf(bytes);
-    m_readCodec = BoundedXmlReader::codecOf(bytes, &m_unknownEncoding);
+    m_readCodec = codec;
+    m_unknownEncoding = unknown;
     return true;
 }
 
