@@ -1119,6 +1119,11 @@ private slots:
             << declaredAs("ISO-2022-JP", "\x1b(Jx\x1b(B") << asRead("ISO-2022-JP", "1B 28 4A", 0);
         QTest::newRow("ISO-2022-JP, a shift to the older JIS X 0208")
             << declaredAs("ISO-2022-JP", "x\x1b$@\x30\x21\x1b(B") << asRead("ISO-2022-JP", "1B 24 40", 1);
+        // Not every codec counts bytes it cannot decode: one read as U+FFFD is named so all the same.
+        QTest::newRow("Shift_JIS, a byte it does not decode")
+            << declaredAs("Shift_JIS", "\xa0")
+            << QStringLiteral("not Shift_JIS: bytes A0 at offset %1")
+                   .arg(declaredAs("Shift_JIS", QByteArray()).size() - tail.size());
         QTest::newRow("ISO-2022-JP, shifts it writes itself")
             << declaredAs("ISO-2022-JP", "x\x1b$B\x30\x21\x1b(B") << QString();
 

@@ -142,6 +142,18 @@ BytesShown firstDiffering(const QTextCodec *codec, const QByteArray &bytes, int 
     return BytesShown{at, qMax(end - at, characterBytes(codec, bytes, at))};
 }
 
+// Whether the codec reads the bytes shown, where they stand in the document, as characters: not as U+FFFD (not every
+// codec counts what it cannot decode), nor cut short.
+bool readAsCharacters(const QTextCodec *codec, const QByteArray &bytes, const BytesShown &shown)
+{
+    QTextCodec::ConverterState before;
+    QTextCodec::ConverterState through;
+    const int ahead = codec->toUnicode(bytes.constData(), shown.at, &before).size();
+    const QString text = codec->toUnicode(bytes.constData(), shown.at + shown.count, &through);
+    return through.invalidChars == before.invalidChars && through.remainingChars == 0
+        && !text.midRef(ahead).contains(QChar(QChar::ReplacementCharacter));
+}
+
 QString hexOf(const QByteArray &bytes)
 {
     return QString::fromLatin1(bytes.toHex(' ').toUpper());
@@ -328,9 +340,7 @@ QString GenericDS::bytesNotWrittenBack(const QByteArray &bytes) const
     if (!m_unknownEncoding.isEmpty() && read->mibEnum() == 106)
         return QStringLiteral("unknown encoding %1: %2").arg(m_unknownEncoding, where);
     // Bytes the reader could not decode went in as U+FFFD; others it decoded, but they go back otherwise.
-    QTextCodec::ConverterState upTo;
-    read->toUnicode(bytes.constData(), shown.at + shown.count, &upTo);
-    if (half >= 0 || upTo.invalidChars > 0 || upTo.remainingChars > 0)
+    if (half >= 0 || !readAsCharacters(read, bytes, shown))
         return QStringLiteral("not %1: %2").arg(name, where);
     return QStringLiteral("could not be written back as read: %1 %2").arg(name, where);
 }
