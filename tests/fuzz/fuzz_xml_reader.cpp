@@ -8,8 +8,9 @@
 // as a reference: a tree that holds one is not written at all. A child looked up by name is the root's own, of that
 // local name in the root's namespace, wherever it stands, else the first so named as written: the same with the
 // root's children in reverse order. The Integrate document read from any text is written again without such a
-// character. A UTF-8 device document is written back only where its bytes are UTF-8 that reads and writes again as
-// it came.
+// character. A device document is written back only where its bytes, in the encoding the reader reads them in, read
+// and write again as they came. White space the reader keeps (mixed content, xml:space="preserve") is a conforming
+// parser's, and no layout is written there.
 #include "FuzzCheck.h"
 #include "QuietLog.h"
 

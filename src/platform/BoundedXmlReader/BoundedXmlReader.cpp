@@ -217,7 +217,9 @@ BoundedXmlReader::Result BoundedXmlReader::read(const QByteArray &bytes, QDomDoc
 BoundedXmlReader::Result BoundedXmlReader::read(const QByteArray &bytes, QDomDocument &document, QString *error,
                                                 const Limits &limits, QTextCodec **codec, QString *unknownName)
 {
-    const DocumentEncoding encoding = DocumentEncoding::of(bytes);
+    // Bytes past the size limit are refused before anything reads them, their declaration included.
+    const DocumentEncoding encoding = bytes.size() > limits.maxBytes ? DocumentEncoding::of(QByteArray())
+                                                                     : DocumentEncoding::of(bytes);
     if (codec)
         *codec = encoding.codec();
     if (unknownName)

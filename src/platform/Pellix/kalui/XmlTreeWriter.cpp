@@ -303,7 +303,7 @@ void XmlTreeWriter::appendEscaped(const QString &value, bool attribute)
     const bool allEncodable = m_holdsEveryCharacter || holds(value);
     // Text of literal white space alone reads back as layout and is dropped: between elements all of it, in an
     // element that holds no element where it has a line end; but nowhere inside an element the reader finds text
-    // beside elements in. Written by reference, it is data.
+    // beside elements in, nor where xml:space="preserve" holds. Written by reference, it is data.
     const bool kept = !m_inMixed.empty() && (m_inMixed.back() || m_preserves.back());
     const bool spaceAlone = !attribute && !kept && std::all_of(value.cbegin(), value.cend(), [](QChar c) {
         return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
