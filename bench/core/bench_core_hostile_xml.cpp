@@ -526,13 +526,20 @@ void writeLine(const char *input, const QByteArray &text, qint64 bound)
     });
     kalui::GenericDS tree;
     const Step read = measured([&] { return tree.loadXmlBytes(text, bound); });
+    // What a task that writes a device document back checks of the bytes read.
+    QString reason;
+    const Step check = measured([&] {
+        reason = tree.bytesNotWrittenBack(text);
+        return reason.isEmpty();
+    });
     QByteArray body;
     const Step write = measured([&] { return tree.toBytes(body, bound); });
     std::printf("hostile_xml: write input=\"%s\" bytes=%d bound=%lld read=%s read_ms=%.1f read_peak_growth_mb=%.0f "
-                "written=%s body_bytes=%d write_ms=%.1f write_peak_growth_mb=%.0f dom_only_ms=%.1f "
-                "dom_only_peak_growth_mb=%.0f\n",
+                "as_read=%s check_ms=%.1f written=%s body_bytes=%d write_ms=%.1f write_peak_growth_mb=%.0f "
+                "dom_only_ms=%.1f dom_only_peak_growth_mb=%.0f\n",
                 input, text.size(), static_cast<long long>(bound), read.loaded ? "yes" : "no", read.ms, read.peakMb,
-                write.loaded ? "yes" : "no", body.size(), write.ms, write.peakMb, dom.ms, dom.peakMb);
+                check.loaded ? "yes" : "no", check.ms, write.loaded ? "yes" : "no", body.size(), write.ms, write.peakMb,
+                dom.ms, dom.peakMb);
 }
 
 // The text in the codec, without a byte order mark.
@@ -584,6 +591,26 @@ void writeLines()
               "<r a=\"" + QByteArray("\xe4\xb8\xad").repeated(int(reply / 6)) + "\">"
                   + QByteArray("\xe6\x96\x87").repeated(int(reply / 6) - 8) + "</r>",
               reply);
+    // UTF-32 of characters in the basic plane, each of its four bytes on either side of a block edge once.
+    writeLine("16 MiB UTF-32 reply of characters in the basic plane",
+              encodedIn(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-32BE\"?><r>"), "UTF-32BE")
+                  + QByteArray("\x00\x00\x4e\x2d", 4).repeated(int(reply / 4) - 64)
+                  + encodedIn(QStringLiteral("</r>"), "UTF-32BE"),
+              reply);
+    // GBK of two bytes a character behind a declaration laid out over more than the parser's first block.
+    writeLine("16 MiB GBK reply, its declaration past the first 1,024 bytes",
+              "<?xml version=\"1.0\"" + QByteArray(1100, ' ') + "encoding=\"GBK\"?><r>"
+                  + QByteArray("\xd6\xd0").repeated(int(reply / 2) - 1024) + "</r>",
+              reply);
+    // A declaration of 16 MiB of padding, read whole for the name it gives.
+    writeLine("16 MiB reply, a declaration of spaces and line ends",
+              "<?xml version=\"1.0\"" + QByteArray(" \r\n").repeated(int(reply / 3) - 32) + "encoding=\"GBK\"?><r/>",
+              reply);
+    // Elements of distinct names, each name a new entry in the parser's and the DOM's tables.
+    QByteArray names = "<r>";
+    for (int i = 0; names.size() < reply - 64; ++i)
+        names += "<n" + QByteArray::number(i) + " a=\"&amp;&lt;\"/>\n";
+    writeLine("16 MiB reply of elements of distinct names, escape-heavy values", names + "</r>", reply);
     // The largest texts of distinct attribute-list declarations, read and written back.
     const auto attributeLists = [](const QByteArray &root, qint64 bytes) {
         QByteArray text = "<!DOCTYPE " + root + " [";

@@ -1049,8 +1049,10 @@ private slots:
 
     // The image task writes back the device's document with the mode set, laid out by the writer where no text stands
     // beside elements: white space inside an element that holds text beside elements, and in every element within it,
-    // stays as the device wrote it (the element's text would change without it); a one-line document whose layout
-    // would be over the request limit goes on one line.
+    // stays as the device wrote it (the element's text would change without it), and so does white space inside an
+    // element that says xml:space="preserve"; a one-line document whose layout would be over the request limit goes on
+    // one line. A document in an encoding its declaration names goes back in it, the device's bytes where the task
+    // edits nothing, however long the declaration (spaces and line ends before or after the name are legal).
     void writtenBackAsTheDeviceWroteIt_data()
     {
         QTest::addColumn<QByteArray>("reply");
@@ -1061,6 +1063,35 @@ private slots:
         QTest::newRow("white space in an element within mixed content")
             << QByteArray("<WDR>\r\n<mode>close</mode>\r\n<note>a<b> <i>y</i>\r\n</b>c</note>\r\n</WDR>")
             << QByteArray("<WDR>\n <mode>open</mode>\n <note>a<b> <i>y</i>\n</b>c</note>\n</WDR>\n");
+        const QByteArray lines = "<text xml:space=\"preserve\">\n  <line>a</line>\n  <line>b</line>\n</text>";
+        QTest::newRow("white space inside an element that preserves it")
+            << "<WDR><mode>close</mode>" + lines + "</WDR>"
+            << "<WDR>\n <mode>open</mode>\n " + lines + "\n</WDR>\n";
+        QTest::newRow("white space inside an element that preserves it, on one line") << "<WDR><mode>close</mode>"
+                + lines + "<list>" + QByteArray("<e><a>1</a></e>").repeated(1800) + "</list></WDR>"
+                                                                                      << "<WDR><mode>open</mode>"
+                + lines + "<list>" + QByteArray("<e><a>1</a></e>").repeated(1800) + "</list></WDR>";
+        const QByteArray padding = QByteArray(" \r\n").repeated(400);
+        const auto padded = [&](const char *encoding, const QByteArray &name, bool before) {
+            return "<?xml version=\"1.0\"" + (before ? padding : QByteArray(" ")) + "encoding=\"" + encoding + "\""
+                + (before ? QByteArray() : padding) + "?>\r\n<WDR>\r\n<mode>close</mode>\r\n<name>" + name
+                + "</name>\r\n</WDR>\r\n";
+        };
+        const auto declared = [](const char *encoding, const QByteArray &name) {
+            return "<?xml version='1.0' encoding='" + QByteArray(encoding) + "'?>\n<WDR>\n <mode>open</mode>\n <name>"
+                + name + "</name>\n</WDR>\n";
+        };
+        const QByteArray gbk = "\xd6\xd0\xce\xc4\xc3\xfb";
+        QTest::newRow("GBK, the declaration padded before the name")
+            << padded("GBK", gbk, true) << declared("GBK", gbk);
+        QTest::newRow("GBK, the declaration padded after the name")
+            << padded("GBK", gbk, false) << declared("GBK", gbk);
+        QTest::newRow("ISO-8859-1, the declaration padded")
+            << padded("ISO-8859-1", "caf\xe9", true) << declared("ISO-8859-1", "caf\xe9");
+        QTest::newRow("Shift_JIS, the declaration padded")
+            << padded("Shift_JIS", "\x93\xfa\x96\x7b", false) << declared("Shift_JIS", "\x93\xfa\x96\x7b");
+        QTest::newRow("windows-1252, the declaration padded")
+            << padded("windows-1252", "\x80 caf\xe9", true) << declared("windows-1252", "\x80 caf\xe9");
         const QByteArray entries = QByteArray("<e><a><b><c>1</c></b></a></e>").repeated(800);
         QTest::newRow("one line within the request limit, laid out over it")
             << "<WDR><mode>close</mode><list>" + entries + "</list></WDR>"
@@ -1077,10 +1108,11 @@ private slots:
     }
 
     // A document the image task does not write back says why in the log, and the device keeps it: one holding bytes
-    // the encoding it declares does not decode (they would go back as U+FFFD), the reason naming them and their
-    // offset; one holding a raw U+FFFE, named; one holding a character XML does not allow, as a write refused, not a
-    // read that failed; one that even on one line is over the request limit, with both sizes and the limit. An error
-    // reply whose status text is in GBK is still that error.
+    // the encoding it declares does not decode (they would go back as U+FFFD), or decodes but writes as others, or
+    // bytes other than ASCII where it declares an encoding Qt does not know, the reason naming them and their offset;
+    // one holding a raw U+FFFE, named; each as a document refused as it was read, not as a read that failed (the GET
+    // worked); one holding a character XML does not allow, as a write refused; one that even on one line is over the
+    // request limit, with both sizes and the limit. An error reply whose status text is in GBK is still that error.
     void documentsNotWrittenSayWhy_data()
     {
         QTest::addColumn<QByteArray>("reply");
@@ -1090,19 +1122,30 @@ private slots:
         const QByteArray tail = "b</name></WDR>";
         const QString failed = QStringLiteral("^GET /ORDAL/Image/channels/1/WDR failed, not written: %1$");
         const QString refused = QStringLiteral("^PUT /ORDAL/Image/channels/1/WDR refused, not sent \\(%1\\): %2$");
-        const QString bytes = QStringLiteral("^device document refused: not UTF-8: bytes %1 at offset %2$");
+        const QString asRead = QStringLiteral(
+            "^GET /ORDAL/Image/channels/1/WDR refused as read, not written \\(%1\\): %2$");
+        const QString bytes = QStringLiteral("not UTF-8: bytes %1 at offset %2");
         const int bad = CodeBadReply;
         QTest::newRow("a lone 0xFF") << head + "\xff" + tail << bad
-                                     << QStringList{bytes.arg("FF").arg(head.size()), failed.arg(bad)};
-        QTest::newRow("an encoded surrogate") << head + "\xed\xa0\x80" + tail << bad
-                                              << QStringList{bytes.arg("ED A0 80").arg(head.size()), failed.arg(bad)};
+                                     << QStringList{asRead.arg(bad).arg(bytes.arg("FF").arg(head.size()))};
+        QTest::newRow("an encoded surrogate") << head + "\xed\xa0\x80"
+                + tail << bad << QStringList{asRead.arg(bad).arg(bytes.arg("ED A0 80").arg(head.size()))};
         QTest::newRow("an overlong slash")
-            << head + "\xc0\xaf" + tail << bad << QStringList{bytes.arg("C0 AF").arg(head.size()), failed.arg(bad)};
-        QTest::newRow("a raw U+FFFE")
-            << head + "\xef\xbf\xbe" + tail << bad
-            << QStringList{
-                   "^device document refused: U\\+FFFE, a character XML does not allow, at line 1, column \\d+$",
-                   failed.arg(bad)};
+            << head + "\xc0\xaf" + tail << bad << QStringList{asRead.arg(bad).arg(bytes.arg("C0 AF").arg(head.size()))};
+        const QByteArray big5 = "<?xml version=\"1.0\" encoding=\"Big5\"?>";
+        QTest::newRow("Big5 that goes back as other bytes")
+            << big5 + head + "\xa2\xcc" + tail << bad
+            << QStringList{asRead.arg(bad).arg(QStringLiteral("could not be written back as read: Big5 bytes A2 CC at "
+                                                              "offset %1")
+                                                   .arg(big5.size() + head.size()))};
+        const QByteArray cp950 = "<?xml version=\"1.0\" encoding=\"cp950\"?>";
+        QTest::newRow("an encoding Qt does not know")
+            << cp950 + head + "\xa4\xa4" + tail << bad
+            << QStringList{asRead.arg(bad).arg(
+                   QStringLiteral("unknown encoding cp950: bytes A4 A4 at offset %1").arg(cp950.size() + head.size()))};
+        QTest::newRow("a raw U+FFFE") << head + "\xef\xbf\xbe" + tail << bad
+                                      << QStringList{asRead.arg(bad).arg(
+                                             "U\\+FFFE, a character XML does not allow, at line 1, column \\d+")};
         QTest::newRow("a raw U+0001") << head + "\x01"
                 + tail << bad << QStringList{refused.arg(bad).arg("holds U\\+0001, a character XML does not allow")};
         const int tooLarge = CodeRequestTooLarge;

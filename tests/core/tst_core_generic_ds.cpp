@@ -471,14 +471,15 @@ private slots:
 
     // A declaration whose value holds a quote mark of the other kind, or the end of a processing instruction, is
     // taken by the reader: saved, the file reads again with the same values, in the encoding the declaration now
-    // names, and a second save writes the same bytes.
+    // names, and a second save writes the same bytes. One cut at its quote mark names an encoding Qt does not know
+    // ("IS"): read as UTF-8, it is saved as ASCII, what ASCII cannot hold as references.
     void declarationWithQuoteMarks_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QByteArray>("encoding"); // the one the saved declaration names
         QTest::newRow("apostrophe in the encoding")
             << QByteArray("<?xml version=\"1.0\" encoding=\"IS'O-8859-1\"?>\n<a v=\"x\">caf\xc3\xa9</a>")
-            << QByteArray("UTF-8");
+            << QByteArray("US-ASCII");
         QTest::newRow("apostrophe in the version")
             << QByteArray("<?xml version=\"1.0'\" encoding=\"ISO-8859-1\"?>\n<a v=\"x\">caf\xe9</a>")
             << QByteArray("ISO-8859-1");

@@ -164,6 +164,12 @@ private slots:
         QTest::newRow("predefined and character references")
             << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a b=\"&quot;\">&lt;&#65;&amp;</a>")
             << int(Result::Ok);
+        // Spaces and line ends are legal padding in a declaration, however far they take it.
+        QTest::newRow("declaration padded past the first 1,024 bytes")
+            << "<?xml version=\"1.0\"" + QByteArray(" \r\n").repeated(700) + "encoding=\"ISO-8859-1\"?><a>caf\xe9</a>"
+            << int(Result::Ok);
+        QTest::newRow("declaration of a MiB of spaces, never ended")
+            << "<?xml version=\"1.0\"" + QByteArray(1024 * 1024, ' ') << int(Result::NotXml);
         QTest::newRow("not ended") << QByteArray("<a>") << int(Result::NotXml);
         QTest::newRow("empty") << QByteArray() << int(Result::NotXml);
     }

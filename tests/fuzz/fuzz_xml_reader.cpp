@@ -8,8 +8,9 @@
 // as a reference: a tree that holds one is not written at all. A child looked up by name is the root's own, of that
 // local name in the root's namespace, wherever it stands, else the first so named as written: the same with the
 // root's children in reverse order. The Integrate document read from any text is written again without such a
-// character. A UTF-8 device document is written back only where its bytes are UTF-8 that reads and writes again as
-// it came.
+// character. A device document is written back only where its bytes, in the encoding the reader reads them in, read
+// and write again as they came. White space the reader keeps (mixed content, xml:space="preserve") is a conforming
+// parser's, and no layout is written there.
 #include "FuzzCheck.h"
 #include "QuietLog.h"
 
@@ -21,12 +22,14 @@
 #include "Common/Device/NetworkIntegrate.h"
 #include "kalui/GenericDS.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QDomDocument>
 #include <QPair>
 #include <QRegularExpression>
 #include <QTextCodec>
 #include <QVector>
+#include <QXmlInputSource>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -230,7 +233,7 @@ bool refusedRightly(const kalui::GenericDS &tree, const Forbidden &forbidden)
     return !again.loadXmlBytes(bytes.mid(qMax(0, bytes.indexOf('<'))), 1 << 30) || again.toString(1) != text;
 }
 
-// The tree written as bytes in its own encoding: the same bytes at a second write, read again to a tree that
+// The tree written as bytes in its own encoding: the same bytes at a second write, read again to the same tree, which
 // writes them again; on one line within a bound of its size on one line and not a byte less. No character XML does
 // not allow is written, as it stands or by reference: a tree that holds one is not written at all.
 void writeBackBytes(const kalui::GenericDS &tree, const Forbidden &forbidden)
@@ -256,6 +259,8 @@ void writeBackBytes(const kalui::GenericDS &tree, const Forbidden &forbidden)
     kalui::GenericDS again;
     FUZZ_CHECK(again.loadXmlBytes(first, unbounded));
     FUZZ_CHECK(again.toBytes(second, unbounded) && second == first);
+    // What the layout adds the reader drops: the tree read again is the same tree, its one-line text the same text.
+    FUZZ_CHECK(again.toString(-1) == tree.toString(-1));
 
     // Each character of the indentation takes at least a byte: where there is any, the text fits a byte less on
     // one line.
@@ -347,19 +352,37 @@ void writeBackAsRead(const QByteArray &bytes)
     }
 }
 
-// A UTF-8 device document is taken to be written back where Qt reads its bytes and writes them again unchanged: one
-// holding bytes that are no UTF-8 would go back with U+FFFD in their place, and one whose first bytes hold a zero was
-// read as UTF-16 or UTF-32.
+// A device document is taken to be written back exactly where Qt decodes its bytes, in the encoding the reader reads
+// them in, to a text that holds no half of a surrogate pair (which is written as U+FFFD) and writes that text again,
+// after the byte order mark the bytes begin with, as the same bytes: one holding bytes its encoding does not decode
+// would go back with U+FFFD in their place, and one of bytes it decodes but writes as others would go back so. Where
+// the declaration names an encoding Qt does not know and the reader takes the bytes for UTF-8, a guess, each must be
+// ASCII. Qt's UTF-32 writer leaves what a character outside the basic plane does not use of its room unset: such
+// documents are passed over.
 void writtenBackAsTheDeviceWroteIt(const QByteArray &bytes)
 {
     kalui::GenericDS tree;
-    if (DeviceDocument::readXml(bytes, tree) != CodeSuccess || tree.isEmpty()
-        || tree.encodingName() != QLatin1String("UTF-8"))
+    if (DeviceDocument::readXml(bytes, tree) != CodeSuccess || tree.isEmpty())
         return;
-    const bool taken = DeviceDocument::readXml(bytes, tree, true) == CodeSuccess;
-    FUZZ_CHECK(
-        taken
-        == (QString::fromUtf8(bytes.constData(), bytes.size()).toUtf8() == bytes && !bytes.left(4).contains('\0')));
+    QString unknown;
+    const QTextCodec *codec = BoundedXmlReader::codecOf(bytes, &unknown);
+    const int mib = codec->mibEnum();
+    if (mib >= 1017 && mib <= 1019)
+        return;
+    QTextCodec::ConverterState in;
+    const QString text = codec->toUnicode(bytes.constData(), bytes.size(), &in);
+    // UTF-16 with a byte order mark goes back in the order the mark gives.
+    const QTextCodec *marked = QTextCodec::codecForUtfText(bytes, nullptr);
+    const int mark = !marked ? 0 : marked->mibEnum() == 106 ? 3 : marked->mibEnum() <= 1015 ? 2 : 4;
+    const QTextCodec *out = marked ? marked : codec;
+    QTextCodec::ConverterState outState(QTextCodec::IgnoreHeader | QTextCodec::ConvertInvalidToNull);
+    const QByteArray again = out->fromUnicode(text.constData(), text.size(), &outState);
+    const QByteArray content = bytes.mid(mark);
+    const bool guessed = !unknown.isEmpty() && mib == 106;
+    const bool asRead = in.invalidChars == 0 && in.remainingChars == 0 && outState.invalidChars == 0
+        && !holdsHalfPair(text) && again == content
+        && (!guessed || std::all_of(content.cbegin(), content.cend(), [](char c) { return uchar(c) < 0x80; }));
+    FUZZ_CHECK((DeviceDocument::readXml(bytes, tree, true) == CodeSuccess) == asRead);
 }
 
 } // namespace
@@ -435,6 +458,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
 namespace {
 
+// The text the DOM reader alone decodes bytes to, a block at a time as its input reads them.
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
+QString decodedByTheDomReaderAlone(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QXmlInputSource input(&buffer);
+    QString text;
+    for (QString block = input.data(); !block.isEmpty(); block = input.data()) {
+        text += block;
+        input.fetchData();
+    }
+    return text;
+}
+QT_WARNING_POP
+
 // The document without the texts the DOM reader alone drops wherever they stand: every one that is only white space
 // as Qt counts it (U+000B and U+00A0 among it). The bounded reader drops white space as XML counts it (space, tab,
 // line end) between elements, and keeps the text of an element that holds no element as it stands, as a conforming
@@ -467,6 +507,8 @@ void readsAsTheDomReaderAlone(const QByteArray &bytes)
 {
     if (bytes.contains('\r') || bytes.contains('\t') || bytes.contains('\n') || bytes.contains("&#"))
         return;
+    // A declaration the DOM reader's input does not see whole within its first block it takes for none.
+    const bool decodedAlike = BoundedXmlReader::decodesTo(bytes, decodedByTheDomReaderAlone(bytes));
     BoundedXmlReader::Limits shallow;
     shallow.maxDepth = 8;
     const QString text = QString::fromUtf8(bytes);
@@ -474,6 +516,8 @@ void readsAsTheDomReaderAlone(const QByteArray &bytes)
         for (const bool decoded : {false, true}) {
             QDomDocument bounded;
             QString error;
+            if (!decoded && !decodedAlike)
+                continue;
             const BoundedXmlReader::Result result = decoded ? BoundedXmlReader::read(text, bounded, &error, limits)
                                                             : BoundedXmlReader::read(bytes, bounded, &error, limits);
             // A raw U+FFFE or U+FFFF, which the DOM reader alone takes for the end of the text, and a raw character XML
@@ -610,7 +654,8 @@ bool isXmlSpace(QChar c)
 // of white space alone with a line end, outside a text section, which the reader drops where it is literal and keeps
 // where it is written by reference (only a text without references must read empty then). Inside an element that
 // holds text beside elements nothing is dropped: such an element holds all its text, and an empty element's
-// indentation within it stays.
+// indentation within it stays. Nor is anything dropped where xml:space="preserve" holds (set on an element, for it and
+// those within it up to one that says "default"): an element all of whose elements it holds for holds all its text.
 void readsAsAConformingParser(const QByteArray &bytes)
 {
     QDomDocument bounded;
@@ -623,16 +668,19 @@ void readsAsAConformingParser(const QByteArray &bytes)
         QDomElement element;
         QString text;
         bool leaf = true;
-        bool section = false; // text in a text section
-        bool data = false;    // text other than white space, or a text section
-        QString all;          // its text and that of every element within it
-        QVector<int> pending; // leaves of indentation within it, kept where an element they stand in holds text
+        bool section = false;   // text in a text section
+        bool data = false;      // text other than white space, or a text section
+        QString all;            // its text and that of every element within it
+        QVector<int> pending;   // leaves of indentation within it, kept where an element they stand in holds text
+        bool preserves = false; // xml:space="preserve" holds for it
+        bool whole = false;     // and for every element within it
     };
     QVector<Open> open;
     QDomElement next = bounded.documentElement();
     QVector<QPair<QDomElement, QString>> leaves;
     QVector<int> dropped;
-    QVector<QPair<QDomElement, QString>> mixed; // elements that hold text beside elements, with all their text
+    QVector<QPair<QDomElement, QString>> mixed;     // elements that hold text beside elements, with all their text
+    QVector<QPair<QDomElement, QString>> preserved; // elements of white space kept throughout, with all their text
     bool differs = false;
     const auto following = [](QDomElement element) {
         if (!element.firstChildElement().isNull())
@@ -646,8 +694,10 @@ void readsAsAConformingParser(const QByteArray &bytes)
     const auto close = [&](Open closed) {
         const bool indentation = !closed.section && closed.text.contains(QLatin1Char('\n'))
             && std::all_of(closed.text.cbegin(), closed.text.cend(), isXmlSpace);
-        if (closed.leaf && indentation)
+        if (closed.leaf && indentation && !closed.preserves)
             closed.pending.append(leaves.size());
+        if (!closed.leaf && closed.whole)
+            preserved.append({closed.element, closed.all});
         if (closed.leaf)
             leaves.append({closed.element, closed.text});
         if (!closed.leaf && closed.data) {
@@ -660,6 +710,7 @@ void readsAsAConformingParser(const QByteArray &bytes)
         }
         open.last().all += closed.all;
         open.last().pending += closed.pending;
+        open.last().whole = open.last().whole && closed.whole;
     };
     while (!reader.atEnd() && !differs) {
         switch (reader.readNext()) {
@@ -674,7 +725,12 @@ void readsAsAConformingParser(const QByteArray &bytes)
                 differs = differs || next.attribute(attribute.qualifiedName().toString()) != attribute.value();
             if (!open.isEmpty())
                 open.last().leaf = false;
-            open.append({next, QString(), true, false, false, QString(), {}});
+            bool preserves = !open.isEmpty() && open.last().preserves;
+            if (reader.attributes().hasAttribute(QStringLiteral("xml:space"))) {
+                const QStringRef space = reader.attributes().value(QStringLiteral("xml:space"));
+                preserves = space == QLatin1String("preserve") || (preserves && space != QLatin1String("default"));
+            }
+            open.append({next, QString(), true, false, false, QString(), {}, preserves, preserves});
             next = following(next);
             break;
         }
@@ -713,6 +769,8 @@ void readsAsAConformingParser(const QByteArray &bytes)
             FUZZ_CHECK(leaf.first.text() == leaf.second);
     }
     for (const auto &element : mixed)
+        FUZZ_CHECK(element.first.text() == element.second);
+    for (const auto &element : preserved)
         FUZZ_CHECK(element.first.text() == element.second);
 }
 

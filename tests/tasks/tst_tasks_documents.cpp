@@ -57,6 +57,31 @@ QByteArray encodedIn(const QString &text, const char *codecName)
     return QTextCodec::codecForName(codecName)->fromUnicode(text.constData(), text.size(), &state);
 }
 
+// The text of the first element of that name as Qt's stream reader, a conforming parser, reads the document; null
+// where it does not read it.
+QString conformingText(const QByteArray &document, const QString &name)
+{
+    QXmlStreamReader reader(document);
+    QString text;
+    bool found = false;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && !found && reader.name() == name) {
+            text = reader.readElementText();
+            found = true;
+        }
+    }
+    if (reader.hasError() || !found)
+        return QString();
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+// Bytes in an encoding, a byte order mark read as a character.
+QString decodedIn(const QByteArray &bytes, const char *codecName)
+{
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    return QTextCodec::codecForName(codecName)->toUnicode(bytes.constData(), bytes.size(), &state);
+}
+
 } // namespace
 
 class TestTasksDocuments : public QObject
@@ -611,7 +636,8 @@ private slots:
 
     // A device document is read in the encoding its byte order mark, else its declaration, names and written back
     // in it: a field the task never edits reaches the device as it was, whatever its characters, and an edited one
-    // holds what the encoding cannot as references.
+    // holds what the encoding cannot as references (all but ASCII where the declaration names an encoding Qt does
+    // not know).
     void documentWrittenBackInItsEncoding_data()
     {
         QTest::addColumn<QByteArray>("codec");
@@ -630,6 +656,9 @@ private slots:
                                         << QStringLiteral("caf\u00e9 \u4e2d");
         QTest::newRow("no declaration") << QByteArray("UTF-8") << QByteArray() << QString()
                                         << QStringLiteral("caf\u00e9 \u4e2d");
+        // Read as UTF-8, a guess; what the program writes there goes as references, whatever the name stands for.
+        QTest::newRow("an encoding Qt does not know, ASCII alone")
+            << QByteArray("US-ASCII") << QByteArray() << declared("x-gbk") << QStringLiteral("cafe");
     }
     void documentWrittenBackInItsEncoding()
     {
@@ -648,6 +677,9 @@ private slots:
         QCOMPARE(DeviceDocument::writeXml(tree, body), 0);
         QVERIFY2(body.startsWith(byteOrderMark + encodedIn(text.left(5), codec)), body.toHex(' ').left(64).constData());
         QVERIFY2(body.contains(encodedIn(QStringLiteral("<name>%1</name>").arg(name), codec)), body.constData());
+        // Every byte in that encoding.
+        const QByteArray content = body.mid(byteOrderMark.size());
+        QVERIFY2(encodedIn(decodedIn(content, codec), codec) == content, body.constData());
         kalui::GenericDS again;
         QCOMPARE(DeviceDocument::readXml(body, again), 0);
         QCOMPARE(again.GetChildByName(QStringLiteral("name")).GetValue(), name);
@@ -893,57 +925,96 @@ private slots:
 
     // In an element that holds text beside elements every character is its text: written back, nothing is added
     // there, at any depth below it, neither a line break nor indentation; an element that holds elements alone is
-    // laid out as before.
+    // laid out as before. On one line the document is the device's own where that had no layout of its own.
     void mixedContentWrittenAsItStands_data()
     {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QByteArray>("written");
-        QTest::newRow("a root of text and elements")
-            << QByteArray("<note>a<b>x</b><i>y</i>c</note>") << QByteArray("<note>a<b>x</b><i>y</i>c</note>\n");
+        QTest::addColumn<QByteArray>("oneLine"); // empty: the reply itself
+        QTest::newRow("a root of text and elements") << QByteArray("<note>a<b>x</b><i>y</i>c</note>")
+                                                     << QByteArray("<note>a<b>x</b><i>y</i>c</note>\n") << QByteArray();
         QTest::newRow("a root ending in an element")
-            << QByteArray("<r>head<a/></r>") << QByteArray("<r>head<a/></r>\n");
-        QTest::newRow("a root ending in text") << QByteArray("<r><a/>tail</r>") << QByteArray("<r><a/>tail</r>\n");
+            << QByteArray("<r>head<a/></r>") << QByteArray("<r>head<a/></r>\n") << QByteArray();
+        QTest::newRow("a root ending in text")
+            << QByteArray("<r><a/>tail</r>") << QByteArray("<r><a/>tail</r>\n") << QByteArray();
         QTest::newRow("mixed content among laid-out elements")
             << QByteArray("<r><note>a<b>x</b><i>y</i>c</note><v>1</v></r>")
-            << QByteArray("<r>\n <note>a<b>x</b><i>y</i>c</note>\n <v>1</v>\n</r>\n");
+            << QByteArray("<r>\n <note>a<b>x</b><i>y</i>c</note>\n <v>1</v>\n</r>\n") << QByteArray();
         QTest::newRow("elements alone inside mixed content")
-            << QByteArray("<note>a<b><c/><d>1</d></b>z</note>") << QByteArray("<note>a<b><c/><d>1</d></b>z</note>\n");
+            << QByteArray("<note>a<b><c/><d>1</d></b>z</note>") << QByteArray("<note>a<b><c/><d>1</d></b>z</note>\n")
+            << QByteArray();
         QTest::newRow("a comment and an instruction in mixed content")
-            << QByteArray("<r>a<!--c--><?p x?><b/></r>") << QByteArray("<r>a<!--c--><?p x?><b/></r>\n");
-        QTest::newRow("an entity beside an element") << QByteArray("<r>&e;<b/></r>") << QByteArray("<r>&e;<b/></r>\n");
+            << QByteArray("<r>a<!--c--><?p x?><b/></r>") << QByteArray("<r>a<!--c--><?p x?><b/></r>\n") << QByteArray();
+        QTest::newRow("an entity beside an element")
+            << QByteArray("<r>&e;<b/></r>") << QByteArray("<r>&e;<b/></r>\n") << QByteArray();
         QTest::newRow("a text section beside an element")
-            << QByteArray("<r><![CDATA[x]]><b/></r>") << QByteArray("<r><![CDATA[x]]><b/></r>\n");
+            << QByteArray("<r><![CDATA[x]]><b/></r>") << QByteArray("<r><![CDATA[x]]><b/></r>\n") << QByteArray();
         // White space there is text too, read and written as it stands: the text "ax yc" stays so.
         const QByteArray spaced = "<note>a<b>x</b> <i>y</i>c</note>";
-        QTest::newRow("white space between elements of mixed content") << spaced << spaced + "\n";
+        QTest::newRow("white space between elements of mixed content") << spaced << spaced + "\n" << QByteArray();
         QTest::newRow("white space before the first text of mixed content")
-            << QByteArray("<note><b>x</b> <i>y</i>c</note>") << QByteArray("<note><b>x</b> <i>y</i>c</note>\n");
+            << QByteArray("<note><b>x</b> <i>y</i>c</note>") << QByteArray("<note><b>x</b> <i>y</i>c</note>\n")
+            << QByteArray();
         const QByteArray within = "<note>a<b> <i>y</i> </b>c</note>";
-        QTest::newRow("white space in an element within mixed content") << within << within + "\n";
+        QTest::newRow("white space in an element within mixed content") << within << within + "\n" << QByteArray();
         const QByteArray lineEnds = "<note>a<b>\n</b>\n<c><d/>\n</c>z</note>";
-        QTest::newRow("line ends of empty and parent elements within mixed content") << lineEnds << lineEnds + "\n";
+        QTest::newRow("line ends of empty and parent elements within mixed content") << lineEnds << lineEnds + "\n"
+                                                                                     << QByteArray();
         QTest::newRow("mixed content with white space among laid-out elements")
             << QByteArray("<r>\n\t<note>a<b> <i>y</i> </b>c</note>\n\t<v>1</v>\n</r>")
-            << QByteArray("<r>\n <note>a<b> <i>y</i> </b>c</note>\n <v>1</v>\n</r>\n");
+            << QByteArray("<r>\n <note>a<b> <i>y</i> </b>c</note>\n <v>1</v>\n</r>\n")
+            << QByteArray("<r><note>a<b> <i>y</i> </b>c</note><v>1</v></r>");
         // Where no text stands beside elements, white space is layout, written anew.
         QTest::newRow("layout without text beside elements")
             << QByteArray("<r>\n\t<a><b>1</b>  </a>\n<c>\n</c></r>")
-            << QByteArray("<r>\n <a>\n  <b>1</b>\n </a>\n <c/>\n</r>\n");
+            << QByteArray("<r>\n <a>\n  <b>1</b>\n </a>\n <c/>\n</r>\n") << QByteArray("<r><a><b>1</b></a><c/></r>");
+        // An element that says xml:space="preserve" keeps all its white space, and so does every element within it
+        // but one that says "default" (and what that holds): nothing is laid out there either.
+        const QByteArray lines = "<text xml:space=\"preserve\">\n  <line>a</line>\n  <line>b</line>\n</text>";
+        QTest::newRow("white space between the elements of one that preserves it")
+            << "<WDR><mode>close</mode>" + lines + "</WDR>"
+            << "<WDR>\n <mode>close</mode>\n " + lines + "\n</WDR>\n"
+            << QByteArray();
+        QTest::newRow("an element that preserves white space and holds none")
+            << QByteArray("<r><p xml:space=\"preserve\"><a/><b>1</b></p></r>")
+            << QByteArray("<r>\n <p xml:space=\"preserve\"><a/><b>1</b></p>\n</r>\n") << QByteArray();
+        const QByteArray preserved = "<r id=\"1\" xml:space=\"preserve\">\t<a>\n</a> <b><c/>\n</b>\n</r>";
+        QTest::newRow("line ends of empty and parent elements within one that preserves white space")
+            << preserved << preserved + "\n"
+            << QByteArray();
+        QTest::newRow("one that says default within one that preserves white space")
+            << QByteArray("<r xml:space=\"preserve\">\n <a xml:space=\"default\">\n  <b>1</b>\n </a>\n</r>")
+            << QByteArray("<r xml:space=\"preserve\">\n <a xml:space=\"default\"><b>1</b></a>\n</r>\n")
+            << QByteArray("<r xml:space=\"preserve\">\n <a xml:space=\"default\"><b>1</b></a>\n</r>");
+        QTest::newRow("preserved again within one that says default")
+            << QByteArray("<r xml:space=\"preserve\"><a xml:space=\"default\"> <b/> <c xml:space=\"preserve\"> <d/> "
+                          "</c> </a></r>")
+            << QByteArray("<r xml:space=\"preserve\"><a xml:space=\"default\"><b/><c xml:space=\"preserve\"> <d/> "
+                          "</c></a></r>\n")
+            << QByteArray("<r xml:space=\"preserve\"><a xml:space=\"default\"><b/><c xml:space=\"preserve\"> <d/> "
+                          "</c></a></r>");
     }
     void mixedContentWrittenAsItStands()
     {
         QFETCH(QByteArray, reply);
         QFETCH(QByteArray, written);
+        QFETCH(QByteArray, oneLine);
         kalui::GenericDS tree;
         QCOMPARE(DeviceDocument::readXml(reply, tree), 0);
         QByteArray body;
         QCOMPARE(DeviceDocument::writeXml(tree, body), 0);
         QCOMPARE(body, written);
-        kalui::GenericDS again;
-        QCOMPARE(DeviceDocument::readXml(body, again), 0);
-        QByteArray second;
-        QCOMPARE(DeviceDocument::writeXml(again, second), 0);
-        QCOMPARE(second, written);
+        // Within a limit the laid-out form is over.
+        QByteArray line;
+        QCOMPARE(DeviceDocument::writeXml(tree, line, body.size() - 1), 0);
+        QCOMPARE(line, oneLine.isEmpty() ? reply : oneLine);
+        for (const QByteArray &form : {written, line}) {
+            kalui::GenericDS again;
+            QCOMPARE(DeviceDocument::readXml(form, again), 0);
+            QByteArray second;
+            QCOMPARE(DeviceDocument::writeXml(again, second), 0);
+            QCOMPARE(second, written);
+        }
     }
 
     // A document read to be written back is the device's own bytes wherever the task edits nothing: bytes its
@@ -992,16 +1063,83 @@ private slots:
             << "\xfe\xff" + encodedIn(QString::fromUtf8(head), "UTF-16BE") + QByteArray("\xd8\x3d", 2)
                 + encodedIn(QString::fromUtf8(tail), "UTF-16BE")
             << QStringLiteral("not UTF-16BE: bytes D8 3D at offset %1").arg(2 + head16.size());
-        // Without a byte order mark or a declaration the reader takes it for UTF-16; it would go back in UTF-8.
+        // Without a byte order mark or a declaration the reader takes it for UTF-16 by its first "<", and it goes
+        // back so, in that order, without a mark.
         QTest::newRow("UTF-16 without a byte order mark or a declaration")
-            << head16 + tail16 << QStringLiteral("not UTF-8: bytes 00 at offset 1, read as UTF-16 or UTF-32");
+            << head16 + encodedIn(QStringLiteral("\u4e2d"), "UTF-16LE") + tail16 << QString();
         QTest::newRow("UTF-16 big-endian without a byte order mark, declaring an encoding no codec has")
             << encodedIn(QStringLiteral("<?xml version=\"1.0\" encoding=\"x-none\"?>"), "UTF-16BE")
-                + encodedIn(QString::fromUtf8(head + tail), "UTF-16BE")
-            << QStringLiteral("not UTF-8: bytes 00 at offset 0, read as UTF-16 or UTF-32");
+                + encodedIn(QString::fromUtf8(head + "\xe4\xb8\xad" + tail), "UTF-16BE")
+            << QString();
         QTest::newRow("UTF-16 without a byte order mark, declared")
             << encodedIn(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16LE\"?>"), "UTF-16LE") + head16 + tail16
             << QString();
+        const auto utf32 = [&](const char *codec) {
+            return encodedIn(QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>").arg(QLatin1String(codec))
+                                 + QString::fromUtf8(head + "\xe4\xb8\xad" + tail),
+                             codec);
+        };
+        QTest::newRow("UTF-32BE without a byte order mark, declared") << utf32("UTF-32BE") << QString();
+        QTest::newRow("UTF-32LE without a byte order mark, declared") << utf32("UTF-32LE") << QString();
+
+        // A declaration that does not end within the parser's first 1,024 bytes, spaces and line ends before or after
+        // the name being legal there: read, checked and written back in the encoding it names.
+        const auto padded = [&](const char *encoding, bool before, const QByteArray &name) {
+            const QByteArray padding = QByteArray("  \r\n\t").repeated(300);
+            return "<?xml version=\"1.0\"" + (before ? padding : QByteArray(" ")) + "encoding=\"" + encoding + "\""
+                + (before ? QByteArray() : padding) + "?>\n" + head + name + tail;
+        };
+        QTest::newRow("GBK, padding before the name in the declaration")
+            << padded("GBK", true, "\xd6\xd0\xce\xc4\xc3\xfb") << QString();
+        QTest::newRow("GBK, padding after the name in the declaration")
+            << padded("GBK", false, "\xd6\xd0\xce\xc4\xc3\xfb") << QString();
+        QTest::newRow("ISO-8859-1, padding in the declaration") << padded("ISO-8859-1", true, "caf\xe9") << QString();
+        QTest::newRow("windows-1252, padding in the declaration")
+            << padded("windows-1252", false, "\x80 caf\xe9") << QString();
+        QTest::newRow("Shift_JIS, padding in the declaration")
+            << padded("Shift_JIS", true, "\x93\xfa\x96\x7b") << QString();
+
+        // Bytes the encoding decodes but writes back as others.
+        const auto declaredAs = [&](const char *encoding, const QByteArray &name) {
+            return "<?xml version=\"1.0\" encoding=\"" + QByteArray(encoding) + "\"?>" + head + name + tail;
+        };
+        const auto asRead = [&](const char *encoding, const char *bytes, int after) {
+            return QStringLiteral("could not be written back as read: %1 bytes %2 at offset %3")
+                .arg(QLatin1String(encoding), QLatin1String(bytes))
+                .arg(declaredAs(encoding, QByteArray()).size() - tail.size() + after);
+        };
+        QTest::newRow("Big5 A2 CC, read as another character's form")
+            << declaredAs("Big5", "\xa2\xcc") << asRead("Big5", "A2 CC", 0);
+        QTest::newRow("Shift_JIS ED 40, read as another character's form")
+            << declaredAs("Shift_JIS", "\xed\x40") << asRead("Shift_JIS", "ED 40", 0);
+        // Of the same size as what is written (81 E0): only the bytes themselves tell.
+        QTest::newRow("Shift_JIS 87 90, written back as 81 E0")
+            << declaredAs("Shift_JIS", "\x87\x90") << asRead("Shift_JIS", "87 90", 0);
+        QTest::newRow("ISO-2022-JP, a shift to JIS-Roman")
+            << declaredAs("ISO-2022-JP", "\x1b(Jx\x1b(B") << asRead("ISO-2022-JP", "1B 28 4A", 0);
+        QTest::newRow("ISO-2022-JP, a shift to the older JIS X 0208")
+            << declaredAs("ISO-2022-JP", "x\x1b$@\x30\x21\x1b(B") << asRead("ISO-2022-JP", "1B 24 40", 1);
+        // Not every codec counts bytes it cannot decode: one read as U+FFFD is named so all the same.
+        QTest::newRow("Shift_JIS, a byte it does not decode")
+            << declaredAs("Shift_JIS", "\xa0")
+            << QStringLiteral("not Shift_JIS: bytes A0 at offset %1")
+                   .arg(declaredAs("Shift_JIS", QByteArray()).size() - tail.size());
+        QTest::newRow("ISO-2022-JP, shifts it writes itself")
+            << declaredAs("ISO-2022-JP", "x\x1b$B\x30\x21\x1b(B") << QString();
+
+        // A name Qt knows no encoding by: the reader takes the bytes for UTF-8, a guess, so a byte that is not ASCII
+        // is not written back; an ASCII document is.
+        const auto unknown = [&](const char *encoding, const char *bytes) {
+            return QStringLiteral("unknown encoding %1: bytes %2 at offset %3")
+                .arg(QLatin1String(encoding), QLatin1String(bytes))
+                .arg(declaredAs(encoding, QByteArray()).size() - tail.size());
+        };
+        QTest::newRow("cp950, a Big5 name")
+            << declaredAs("cp950", "\xa4\xa4\xa4\xe5") << unknown("cp950", "A4 A4 A4 E5");
+        QTest::newRow("x-gbk, a GBK name")
+            << declaredAs("x-gbk", "\xd6\xd0\xce\xc4") << unknown("x-gbk", "D6 D0 CE C4");
+        QTest::newRow("UHC, a name that is UTF-8 too") << declaredAs("UHC", "\xc4\xa3") << unknown("UHC", "C4 A3");
+        QTest::newRow("cp950, ASCII alone") << declaredAs("cp950", "scii") << QString();
         QTest::newRow("UTF-16, a surrogate pair")
             << "\xff\xfe" + head16 + QByteArray("\x3d\xd8\xaa\xde", 4) + tail16 << QString();
     }
@@ -1019,9 +1157,15 @@ private slots:
         }
         QCOMPARE(DeviceDocument::readXml(reply, tree, true), 0);
         const QString name = tree.findChild(QStringLiteral("name")).GetValue();
+        // As a conforming parser reads it, where one reads the document (one refuses an encoding it does not know).
+        const QString conforming = conformingText(reply, QStringLiteral("name"));
+        if (!conforming.isNull())
+            QCOMPARE(name, conforming);
         QVERIFY(tree.findChild(QStringLiteral("mode")).SetValue(QStringLiteral("open")));
         QByteArray body;
         QCOMPARE(DeviceDocument::writeXml(tree, body), 0);
+        // In the encoding and byte order read, a mark only where the reply had one.
+        QCOMPARE(body.left(2), reply.left(2));
         kalui::GenericDS again;
         QCOMPARE(DeviceDocument::readXml(body, again, true), 0);
         QCOMPARE(again.findChild(QStringLiteral("name")).GetValue(), name);

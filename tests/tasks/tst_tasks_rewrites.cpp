@@ -3,7 +3,7 @@
 // document cut short) is a bad reply and nothing is written over it (only the HTTP configuration's ONVIF user
 // request, which overwrites nothing, still goes out); an empty reply takes the task's own path (a document without
 // blocks, a new platform document, or "not supported"). Only the platform task names the root it reads: any other
-// document there is a bad reply too.
+// document there is a bad reply too. So is a document that would not go back as read where the task edits nothing.
 #include "Common/Device/DeviceResult.h"
 #include "Common/Device/DeviceTask.h"
 #include "controller/BatchControl/CgiConfigTask.h"
@@ -189,6 +189,13 @@ private slots:
             << TaskRows{itemRow(ItemWholeDevice, -1, ApiStatusBase + 4)} << 0 << true;
         QTest::newRow("platform access, another document")
             << QString(kParlo) << parlo << QByteArray("<html><body>Login</body></html>")
+            << TaskRows{itemRow(ItemWholeDevice, -1, CodeBadReply)} << 0 << true;
+        // A byte its encoding does not decode would go back as U+FFFD in a field the task never edits.
+        QTest::newRow("platform access, a byte that is not UTF-8")
+            << QString(kParlo) << parlo
+            << QByteArray("<Parlo version=\"2.0\" xmlns=\"urn:corvex:ordal:ver20\">\n<enabled>false</enabled>\n"
+                          "<ipAddress>0.0.0.0</ipAddress>\n<portNo>7660</portNo>\n<deviceID>a\xff"
+                          "b</deviceID>\n</Parlo>\n")
             << TaskRows{itemRow(ItemWholeDevice, -1, CodeBadReply)} << 0 << true;
 
         // The overlay list is swapped in as text: cut short after the list, the rest would be lost.

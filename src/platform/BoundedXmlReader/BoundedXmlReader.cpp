@@ -1,8 +1,11 @@
 #include "BoundedXmlReader.h"
 
 #include "ContentModelWatch.h"
+#include "DocumentEncoding.h"
 #include "LimitedReader.h"
 #include "ParserInput.h"
+
+#include <memory>
 
 // The DOM reader's own parser, handed in through the overload that takes one, is the check: the limits are enforced
 // on the events the DOM builds from, so the check costs no parse of its own and reads exactly what the DOM reads.
@@ -21,6 +24,24 @@ void setError(QString *error, const QString &text)
         *error = text;
 }
 
+// Bytes with the encoding they are read in.
+struct Encoded
+{
+    const QByteArray &bytes;
+    QTextCodec *codec;
+    int size() const { return bytes.size(); }
+};
+
+std::unique_ptr<ParserInput> inputOf(const Encoded &text)
+{
+    return std::make_unique<ParserInput>(text.bytes, text.codec);
+}
+
+std::unique_ptr<ParserInput> inputOf(const QString &text)
+{
+    return std::make_unique<ParserInput>(text);
+}
+
 // What the parser's "error occurred while parsing reference" stands for when the input refused the reference.
 QString noCharacterText(uint code)
 {
@@ -34,10 +55,10 @@ QString noCharacterText(uint code)
 template <typename Text>
 bool contentModelsWithin(const Text &text, int maxDepth)
 {
-    ParserInput input(text);
+    const std::unique_ptr<ParserInput> input = inputOf(text);
     ContentModelWatch watch(maxDepth);
     while (!watch.done()) {
-        const ushort c = input.source()->next().unicode();
+        const ushort c = input->source()->next().unicode();
         if (c == QXmlInputSource::EndOfDocument)
             break;
         if (c != QXmlInputSource::EndOfData && !watch.take(c))
@@ -63,12 +84,12 @@ Checked parseChecked(const Text &text, QDomDocument &parsed, const BoundedXmlRea
                      const std::vector<bool> *mixed, std::vector<bool> *mixedRead)
 {
     Checked checked;
-    ParserInput input(text);
-    LimitedReader reader(limits, input.normalizing(), mixed);
-    checked.read = parsed.setContent(input.source(), &reader, &checked.message, &checked.line, &checked.column);
+    const std::unique_ptr<ParserInput> input = inputOf(text);
+    LimitedReader reader(limits, input->normalizing(), mixed);
+    checked.read = parsed.setContent(input->source(), &reader, &checked.message, &checked.line, &checked.column);
     checked.refusal = reader.refusal();
-    checked.noCharacter = input.normalizing()->refusedReference();
-    checked.refusedCharacter = input.normalizing()->refusedCharacter();
+    checked.noCharacter = input->normalizing()->refusedReference();
+    checked.refusedCharacter = input->normalizing()->refusedCharacter();
     if (mixedRead && checked.read && reader.droppedSpaceInMixedContent())
         *mixedRead = reader.mixedElements();
     return checked;
@@ -158,7 +179,7 @@ QT_WARNING_PUSH
 QT_WARNING_DISABLE_DEPRECATED
 bool BoundedXmlReader::decodesTo(const QByteArray &bytes, const QString &text)
 {
-    ParserInput input(bytes);
+    ParserInput input(bytes, DocumentEncoding::of(bytes).codec());
     int at = 0;
     for (QString block = input.decoded()->data(); !block.isEmpty(); block = input.decoded()->data()) {
         if (block.contains(QChar(QXmlInputSource::EndOfData)) || block.contains(QChar(QXmlInputSource::EndOfDocument))
@@ -171,10 +192,39 @@ bool BoundedXmlReader::decodesTo(const QByteArray &bytes, const QString &text)
 }
 QT_WARNING_POP
 
+QTextCodec *BoundedXmlReader::codecOf(const QByteArray &bytes, QString *unknownName)
+{
+    const DocumentEncoding encoding = DocumentEncoding::of(bytes);
+    if (unknownName)
+        *unknownName = encoding.unknownName();
+    return encoding.codec();
+}
+
+QTextCodec *BoundedXmlReader::declaredCodec(const QString &text, QString *unknownName)
+{
+    const DocumentEncoding encoding = DocumentEncoding::declaredIn(text);
+    if (unknownName)
+        *unknownName = encoding.unknownName();
+    return encoding.codec();
+}
+
 BoundedXmlReader::Result BoundedXmlReader::read(const QByteArray &bytes, QDomDocument &document, QString *error,
                                                 const Limits &limits)
 {
-    return readText(bytes, document, error, limits);
+    return read(bytes, document, error, limits, nullptr, nullptr);
+}
+
+BoundedXmlReader::Result BoundedXmlReader::read(const QByteArray &bytes, QDomDocument &document, QString *error,
+                                                const Limits &limits, QTextCodec **codec, QString *unknownName)
+{
+    // Bytes past the size limit are refused before anything reads them, their declaration included.
+    const DocumentEncoding encoding = bytes.size() > limits.maxBytes ? DocumentEncoding::of(QByteArray())
+                                                                     : DocumentEncoding::of(bytes);
+    if (codec)
+        *codec = encoding.codec();
+    if (unknownName)
+        *unknownName = encoding.unknownName();
+    return readText(Encoded{bytes, encoding.codec()}, document, error, limits);
 }
 
 BoundedXmlReader::Result BoundedXmlReader::read(const QString &text, QDomDocument &document, QString *error,
@@ -185,7 +235,7 @@ BoundedXmlReader::Result BoundedXmlReader::read(const QString &text, QDomDocumen
 
 BoundedXmlReader::Result BoundedXmlReader::read(const QByteArray &bytes, QDomDocument &document, QString *error)
 {
-    return readText(bytes, document, error, Limits());
+    return read(bytes, document, error, Limits());
 }
 
 BoundedXmlReader::Result BoundedXmlReader::read(const QString &text, QDomDocument &document, QString *error)

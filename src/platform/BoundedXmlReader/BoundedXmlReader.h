@@ -5,6 +5,8 @@
 #include <QDomDocument>
 #include <QString>
 
+class QTextCodec;
+
 // XML from outside the program (device replies, settings files) read into a DOM with bounded nesting, size,
 // attributes per element and entity expansion. The DOM's writer and destructor recurse once per element, its parser
 // once per parenthesis of a content model, and its reader expands every use of an internal entity in full, so a deep
@@ -13,7 +15,8 @@
 // checked first, then the content models of the prolog, and the DOM reader's own parse stops at the first element
 // past the depth or attribute limit or at the first entity declaration; any other text reads as the DOM reader alone
 // reads it, at about the same cost and in one parse (an undeclared entity included), but for what XML says a parser
-// must do and the DOM reader does not: line ends read as one LF, literal white space in an attribute value as a
+// must do and the DOM reader does not: bytes read in the encoding their declaration names however long the
+// declaration, line ends read as one LF, literal white space in an attribute value as a
 // space, a reference beyond U+FFFF as its character (one past U+10FFFF refused), and the text of an element that
 // holds no element as a conforming parser gives it (white space beside a comment, an instruction or a text section,
 // a value of spaces, a line end by reference), an empty element's indentation aside. Documents built from outside
@@ -53,6 +56,9 @@ public:
     static Result read(const QString &text, QDomDocument &document, QString *error = nullptr);
     static Result read(const QByteArray &bytes, QDomDocument &document, QString *error, const Limits &limits);
     static Result read(const QString &text, QDomDocument &document, QString *error, const Limits &limits);
+    // As read(), the codec the bytes were read in to `codec` and what codecOf gives `unknownName` to `unknownName`.
+    static Result read(const QByteArray &bytes, QDomDocument &document, QString *error, const Limits &limits,
+                       QTextCodec **codec, QString *unknownName);
 
     // True for a text turned away by a limit (as against one that is simply not XML).
     static bool refused(Result result) { return result != Result::Ok && result != Result::NotXml; }
@@ -65,8 +71,16 @@ public:
     // The code point as errors name it: "U+001F", "U+10FFFF".
     static QString codePointName(uint code);
 
-    // Whether read() takes bytes as exactly that text: the characters they decode to in the encoding their byte order
-    // mark, else their declaration, names as the reader finds it in their first bytes.
+    // The encoding read() decodes bytes in: the one their declaration names, where Qt knows an encoding of that name,
+    // else the one their byte order mark, else their first "<" (UTF-16 or UTF-32 of either order), gives, else UTF-8.
+    // The declaration is read whole, however far padding takes it (where the DOM reader alone sees it only within its
+    // first 1,024 bytes). `unknownName` (when given) is the name the declaration gives where Qt knows no encoding by
+    // it, else empty.
+    static QTextCodec *codecOf(const QByteArray &bytes, QString *unknownName = nullptr);
+    // The encoding the declaration a decoded text begins with names, found as codecOf finds it; null for none, or for
+    // a name Qt knows no encoding by (`unknownName`, when given, then that name).
+    static QTextCodec *declaredCodec(const QString &text, QString *unknownName = nullptr);
+    // Whether read() takes bytes as exactly that text: the characters they decode to in the encoding codecOf gives.
     static bool decodesTo(const QByteArray &bytes, const QString &text);
 };
 

@@ -14,6 +14,17 @@ bool isXmlSpace(QChar c)
     return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
 }
 
+// Whether an element asks for its white space kept: xml:space="preserve" on it, or on the element it stands in but
+// for xml:space="default" on it (any other value says nothing).
+bool preservesSpace(const QXmlAttributes &attributes, bool inherited)
+{
+    const int space = attributes.index(QLatin1String("xml:space"));
+    if (space < 0)
+        return inherited;
+    const QString value = attributes.value(space);
+    return value == QLatin1String("preserve") || (inherited && value != QLatin1String("default"));
+}
+
 } // namespace
 
 LimitedReader::LimitedReader(const BoundedXmlReader::Limits &limits, const NormalizingSource *input,
@@ -74,7 +85,9 @@ bool LimitedReader::startElement(const QString &namespaceUri, const QString &loc
     Open opened;
     opened.place = int(m_mixed.size());
     const bool mixed = m_given && size_t(opened.place) < m_given->size() && (*m_given)[size_t(opened.place)];
-    opened.keepsSpace = keepsSpace() || mixed;
+    opened.inMixed = (!m_open.empty() && m_open.back().inMixed) || mixed;
+    opened.preserves = preservesSpace(attributes, !m_open.empty() && m_open.back().preserves);
+    opened.keepsSpace = opened.inMixed || opened.preserves;
     if (!m_open.empty())
         m_open.back().element = true;
     m_open.push_back(opened);

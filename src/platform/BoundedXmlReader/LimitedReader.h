@@ -24,7 +24,8 @@ QT_WARNING_DISABLE_DEPRECATED
 // included, but for an empty element's indentation: text that is all literal white space with a line end. Inside an
 // element that holds text beside elements (mixed content), and in every element within it, all white space is text and
 // kept: which elements hold text is known only at their end, so a text where white space was dropped inside such an
-// element is read again with the mixed elements given.
+// element is read again with the mixed elements given. So is all white space of an element that says
+// xml:space="preserve", and of every element within it up to one that says xml:space="default".
 class LimitedReader : public QXmlSimpleReader,
                       private QXmlContentHandler,
                       private QXmlDeclHandler,
@@ -93,7 +94,7 @@ private:
     // Whether the innermost open element may still be a leaf: what it holds is held back until that is known.
     bool holding() const { return m_depth > 0 && !m_parentOpen; }
     // Whether the innermost open element keeps its literal white space: it, or an element it stands in, holds text
-    // beside elements.
+    // beside elements, or xml:space="preserve" holds for it.
     bool keepsSpace() const { return !m_open.empty() && m_open.back().keepsSpace; }
     // Marks the innermost open element as holding data (text, a text section, an entity).
     void holdsData();
@@ -126,8 +127,10 @@ private:
         int place = 0; // in document order
         bool element = false;
         bool data = false;
-        bool dropped = false; // literal white space dropped in it, or in an element within it
-        bool keepsSpace = false;
+        bool dropped = false;    // literal white space dropped in it, or in an element within it
+        bool inMixed = false;    // it, or an element it stands in, holds text beside elements
+        bool preserves = false;  // xml:space="preserve" holds for it
+        bool keepsSpace = false; // either
     };
     std::vector<Open> m_open;
     std::vector<bool> m_mixed;

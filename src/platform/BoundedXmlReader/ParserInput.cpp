@@ -1,14 +1,15 @@
 #include "ParserInput.h"
 
+#include "DecodingSource.h"
 #include "NormalizingSource.h"
 
 QT_WARNING_PUSH
 QT_WARNING_DISABLE_DEPRECATED
 
-ParserInput::ParserInput(const QByteArray &bytes)
+ParserInput::ParserInput(const QByteArray &bytes, QTextCodec *codec)
 {
     m_buffer.setData(bytes);
-    m_decoded = std::make_unique<QXmlInputSource>(&m_buffer);
+    m_decoded = std::make_unique<DecodingSource>(&m_buffer, codec);
     m_source = std::make_unique<NormalizingSource>(m_decoded.get(), true);
 }
 

@@ -9,17 +9,18 @@
 #include <memory>
 
 class NormalizingSource;
+class QTextCodec;
 
 // The parser's input source is deprecated in Qt 5.15, as are the parser classes that read it.
 QT_WARNING_PUSH
 QT_WARNING_DISABLE_DEPRECATED
 
 // The parser's input as the DOM reader's own overloads make it, read as XML says a parser must read it (see
-// NormalizingSource).
+// NormalizingSource); bytes decoded in the encoding `codec` (see DocumentEncoding).
 class ParserInput
 {
 public:
-    explicit ParserInput(const QByteArray &bytes);
+    ParserInput(const QByteArray &bytes, QTextCodec *codec);
     explicit ParserInput(const QString &text);
     ~ParserInput();
 

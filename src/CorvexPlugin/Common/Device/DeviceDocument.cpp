@@ -29,7 +29,7 @@ QString sizesOverLimit(const kalui::GenericDS &tree, qint64 limit)
 
 } // namespace
 
-int DeviceDocument::readXml(const QByteArray &reply, kalui::GenericDS &tree, bool writtenBack)
+int DeviceDocument::readXml(const QByteArray &reply, kalui::GenericDS &tree, bool writtenBack, QString *refusal)
 {
     tree = kalui::GenericDS();
     if (reply.isEmpty())
@@ -43,7 +43,10 @@ int DeviceDocument::readXml(const QByteArray &reply, kalui::GenericDS &tree, boo
     else if (writtenBack)
         reason = read.bytesNotWrittenBack(reply);
     if (!reason.isEmpty()) {
-        qDebug().noquote() << "device document refused:" << reason;
+        if (refusal)
+            *refusal = reason;
+        else
+            qDebug().noquote() << "device document refused:" << reason;
         return CodeBadReply;
     }
     tree = read;
@@ -67,7 +70,7 @@ int DeviceDocument::writeXml(const kalui::GenericDS &tree, QByteArray &body, qin
     return over.isEmpty() ? CodeBadReply : CodeRequestTooLarge;
 }
 
-int DeviceDocument::readJson(const QByteArray &reply, Json::Value &document, bool writtenBack)
+int DeviceDocument::readJson(const QByteArray &reply, Json::Value &document, bool writtenBack, QString *refusal)
 {
     document = Json::Value();
     if (reply.isEmpty())
@@ -84,9 +87,11 @@ int DeviceDocument::readJson(const QByteArray &reply, Json::Value &document, boo
     if (!reason.empty()) {
         // A plain read may try another format next; a refused write-back is the task's bad reply. The parser's
         // reason may quote a whole token of the reply: cut.
-        if (writtenBack)
-            qDebug().noquote() << "device document refused:"
-                               << QString::fromStdString(reason.substr(0, 200)).simplified();
+        const QString cut = QString::fromStdString(reason.substr(0, 200)).simplified();
+        if (refusal)
+            *refusal = cut;
+        else if (writtenBack)
+            qDebug().noquote() << "device document refused:" << cut;
         return CodeBadReply;
     }
     document.swap(read);

@@ -19,11 +19,13 @@ public:
     // The reply read into `tree`: 0 for an XML document, whatever its root, and for an empty reply, which leaves
     // the tree empty for the task's own path; CodeBadReply otherwise, the reason logged (a reference to a character
     // XML does not allow among them).
-    // The reply is read in the encoding its byte order mark, else its declaration, names (UTF-8 for none).
-    // `writtenBack` for a document that is patched and written back: one holding bytes its encoding does not decode
-    // (a byte of another encoding in a UTF-8 document), which would go back as U+FFFD, is a bad reply too, the reason
-    // naming the bytes and their offset.
-    static int readXml(const QByteArray &reply, kalui::GenericDS &tree, bool writtenBack = false);
+    // The reply is read in the encoding its declaration names, however long the declaration, else the one its byte
+    // order mark or first "<" gives (UTF-16 or UTF-32), else UTF-8.
+    // `writtenBack` for a document that is patched and written back: one holding bytes that would not go back as
+    // read (a byte of another encoding in a UTF-8 document, which would go back as U+FFFD) is a bad reply too, the
+    // reason naming the bytes and their offset. The reason goes to `refusal` (logged when none is given).
+    static int readXml(const QByteArray &reply, kalui::GenericDS &tree, bool writtenBack = false,
+                       QString *refusal = nullptr);
     // The tree as the body that writes it back: in the encoding it was read in, laid out where that fits in
     // `maxBytes` (-1: what readXml takes), else on one line. 0; else `body` is empty, nothing is to be sent, and the
     // reason goes to `refusal` (logged when none is given): CodeRequestTooLarge for a document that even on one line is
@@ -34,8 +36,10 @@ public:
     // Likewise for JSON: an object or a list (the parser alone would take the number that starts a plain text
     // such as "404 Not Found"). `writtenBack` for a document that is patched and written back: its comments are
     // kept, and a reply the writer would not give back as read (a key twice, a text that is not UTF-8) is a bad
-    // reply too, since fields the task never edits would change on the device; the reason is logged.
-    static int readJson(const QByteArray &reply, Json::Value &document, bool writtenBack = false);
+    // reply too, since fields the task never edits would change on the device; the reason goes to `refusal` (logged
+    // when none is given).
+    static int readJson(const QByteArray &reply, Json::Value &document, bool writtenBack = false,
+                        QString *refusal = nullptr);
     // The body that writes a document read from `reply` with `writtenBack` back: every number the task did not
     // set goes back as the reply spelled it, byte for byte; a value the task set is written in our own form.
     static QByteArray writeJson(const Json::Value &document, const QByteArray &reply);

@@ -43,18 +43,21 @@ int OrdalConfigTask::rewrite(int userId, const QString &path, int item, const Pa
     const DeviceApiReply read = request(userId, "GET " + resource);
     int code = outcome(read);
     QByteArray body;
-    QString refused;
+    Refusal refused;
     if (code == 0)
         code = patch(read.document, body, refused);
     if (code == 0) {
         const DeviceApiReply written = request(userId, "PUT " + resource, body);
         code = outcome(written);
         qDebug().noquote() << "PUT" << resource << (code == 0 ? "true" : "false");
-    } else if (!refused.isEmpty()) {
-        qDebug().noquote() << QStringLiteral("PUT %1 refused, not sent (%2): %3")
-                                  .arg(QString::fromUtf8(resource))
+    } else if (!refused.reason.isEmpty()) {
+        // The GET itself worked.
+        qDebug().noquote() << QStringLiteral("%1 %2 refused%3, not %4 (%5): %6")
+                                  .arg(QLatin1String(refused.asRead ? "GET" : "PUT"), QString::fromUtf8(resource),
+                                       QLatin1String(refused.asRead ? " as read" : ""),
+                                       QLatin1String(refused.asRead ? "written" : "sent"))
                                   .arg(code)
-                                  .arg(refused);
+                                  .arg(refused.reason);
     } else {
         qDebug().noquote() << "GET" << resource << "failed, not written:" << code;
     }
@@ -65,22 +68,32 @@ int OrdalConfigTask::rewrite(int userId, const QString &path, int item, const Pa
 int OrdalConfigTask::rewriteXml(int userId, const QString &path, int item, const XmlPatch &patch)
 {
     const qint64 limit = requestLimit();
-    return rewrite(userId, path, item, [&patch, limit](const QByteArray &read, QByteArray &write, QString &refused) {
+    return rewrite(userId, path, item, [&patch, limit](const QByteArray &read, QByteArray &write, Refusal &refused) {
         kalui::GenericDS tree;
-        if (read.isEmpty() || DeviceDocument::readXml(read, tree, true))
-            return int(CodeBadReply);
+        refused.asRead = true;
+        if (read.isEmpty())
+            return refused.refuse(QStringLiteral("an empty reply"));
+        if (const int bad = DeviceDocument::readXml(read, tree, true, &refused.reason))
+            return bad;
+        refused.asRead = false;
         patch(tree);
-        return DeviceDocument::writeXml(tree, write, limit, &refused);
+        return DeviceDocument::writeXml(tree, write, limit, &refused.reason);
     });
 }
 
 int OrdalConfigTask::rewriteJson(int userId, const QString &path, int item, const JsonPatch &patch)
 {
-    return rewrite(userId, path, item, [&patch](const QByteArray &read, QByteArray &write, QString &) {
+    return rewrite(userId, path, item, [&patch](const QByteArray &read, QByteArray &write, Refusal &refused) {
         Json::Value document;
-        if (read.isEmpty() || DeviceDocument::readJson(read, document, true) || !document.isObject()
-            || !patch(document))
-            return int(CodeBadReply);
+        refused.asRead = true;
+        if (read.isEmpty())
+            return refused.refuse(QStringLiteral("an empty reply"));
+        if (const int bad = DeviceDocument::readJson(read, document, true, &refused.reason))
+            return bad;
+        if (!document.isObject())
+            return refused.refuse(QStringLiteral("not an object"));
+        if (!patch(document))
+            return refused.refuse(QStringLiteral("not of the shape the task patches"));
         write = DeviceDocument::writeJson(document, read);
         return int(CodeSuccess);
     });

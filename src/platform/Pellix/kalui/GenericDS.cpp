@@ -96,6 +96,69 @@ QByteArray byteOrderMarkOf(const QByteArray &bytes)
     return codec ? markIn(codec) : QByteArray();
 }
 
+// Bytes of a document named in a reason: the first and how many.
+struct BytesShown
+{
+    int at = 0;
+    int count = 0;
+};
+
+// How many bytes from `at` on the codec takes for one character, read alone: up to four.
+int characterBytes(const QTextCodec *codec, const QByteArray &bytes, int at)
+{
+    for (int count = 1; count < 4 && at + count <= bytes.size(); ++count) {
+        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+        if (!codec->toUnicode(bytes.constData() + at, count, &state).isEmpty() && state.remainingChars == 0)
+            return count;
+    }
+    return qMin(4, bytes.size() - at);
+}
+
+// Where bytes written back first differ from those read (from `start` on): the bytes of the character there, or as
+// many bytes as differ up to the next plain ASCII one, at most four; a shift or designation of a codec that shifts
+// state (ISO-2022: ESC, bytes 20 to 2F, a final byte) whole where the difference lies in one. None (count 0) where
+// every byte read is written back and more after them.
+BytesShown firstDiffering(const QTextCodec *codec, const QByteArray &bytes, int start, const QByteArray &again)
+{
+    int at = start;
+    while (at < bytes.size() && at - start < again.size() && again.at(at - start) == bytes.at(at))
+        ++at;
+    if (at >= bytes.size())
+        return BytesShown{at, 0};
+    for (int back = at; back >= start && back >= at - 3; --back) {
+        const uchar b = uchar(bytes.at(back));
+        if (b == 0x1b) {
+            int end = back + 1;
+            while (end < bytes.size() && uchar(bytes.at(end)) >= 0x20 && uchar(bytes.at(end)) <= 0x2f)
+                ++end;
+            return BytesShown{back, qMin(end + 1, bytes.size()) - back};
+        }
+        if (back < at && (b < 0x20 || b > 0x2f))
+            break;
+    }
+    int end = at + 1;
+    while (end < bytes.size() && end - at < 4 && uchar(bytes.at(end)) >= 0x80)
+        ++end;
+    return BytesShown{at, qMax(end - at, characterBytes(codec, bytes, at))};
+}
+
+// Whether the codec reads the bytes shown, where they stand in the document, as characters: not as U+FFFD (not every
+// codec counts what it cannot decode), nor cut short.
+bool readAsCharacters(const QTextCodec *codec, const QByteArray &bytes, const BytesShown &shown)
+{
+    QTextCodec::ConverterState before;
+    QTextCodec::ConverterState through;
+    const int ahead = codec->toUnicode(bytes.constData(), shown.at, &before).size();
+    const QString text = codec->toUnicode(bytes.constData(), shown.at + shown.count, &through);
+    return through.invalidChars == before.invalidChars && through.remainingChars == 0
+        && !text.midRef(ahead).contains(QChar(QChar::ReplacementCharacter));
+}
+
+QString hexOf(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.toHex(' ').toUpper());
+}
+
 // How many elements enclose node, node included.
 int depthOf(QDomNode node)
 {
@@ -110,13 +173,20 @@ GenericDS::GenericDS(const GenericDS &tree, const QDomElement &node)
     : m_document(tree.m_document)
     , m_node(node)
     , m_byteOrderMark(tree.m_byteOrderMark)
+    , m_readCodec(tree.m_readCodec)
+    , m_unknownEncoding(tree.m_unknownEncoding)
 {
 }
 
 QTextCodec *GenericDS::codec() const
 {
-    QTextCodec *marked = QTextCodec::codecForUtfText(m_byteOrderMark, nullptr);
-    return marked ? marked : XmlTreeWriter::declaredCodec(m_document);
+    if (QTextCodec *marked = QTextCodec::codecForUtfText(m_byteOrderMark, nullptr))
+        return marked;
+    if (!m_readCodec)
+        return XmlTreeWriter::declaredCodec(m_document);
+    // A name Qt does not know: the reader took the bytes for UTF-8, a guess, or for what their first "<" tells.
+    return !m_unknownEncoding.isEmpty() && m_readCodec->mibEnum() == 106 ? XmlTreeWriter::unknownEncodingCodec()
+                                                                         : m_readCodec;
 }
 
 bool GenericDS::loadXML(const QString &path)
@@ -148,7 +218,9 @@ bool GenericDS::loadXmlBytes(const QByteArray &bytes, qint64 maxBytes, QString *
     limits.maxBytes = maxBytes;
     QDomDocument document;
     QString error;
-    if (BoundedXmlReader::read(bytes, document, &error, limits) != BoundedXmlReader::Result::Ok) {
+    QTextCodec *codec = nullptr;
+    QString unknown;
+    if (BoundedXmlReader::read(bytes, document, &error, limits, &codec, &unknown) != BoundedXmlReader::Result::Ok) {
         if (reason)
             *reason = error.isEmpty() ? QStringLiteral("not XML") : error;
         return false;
@@ -156,6 +228,8 @@ bool GenericDS::loadXmlBytes(const QByteArray &bytes, qint64 maxBytes, QString *
     m_document = document;
     m_node = document.documentElement();
     m_byteOrderMark = byteOrderMarkOf(bytes);
+    m_readCodec = codec;
+    m_unknownEncoding = unknown;
     return true;
 }
 
@@ -170,6 +244,8 @@ bool GenericDS::loadXmlString(const QString &text, bool *refused)
     m_document = document;
     m_node = document.documentElement();
     m_byteOrderMark.clear();
+    m_readCodec = nullptr;
+    m_unknownEncoding.clear();
     return true;
 }
 
@@ -240,44 +316,33 @@ QString GenericDS::encodingName() const
 
 QString GenericDS::bytesNotWrittenBack(const QByteArray &bytes) const
 {
-    QTextCodec *codec = this->codec();
-    const int start = bytes.startsWith(m_byteOrderMark) ? m_byteOrderMark.size() : 0;
-    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-    const QString text = codec->toUnicode(bytes.constData() + start, bytes.size() - start, &state);
-    // A text that starts "<\0" or "\0<" the reader takes for UTF-16 or UTF-32 where it names no encoding it knows for
-    // either: in the one it names (UTF-8 for none) it would go back otherwise.
-    const int mib = codec->mibEnum();
-    const int zero = bytes.left(4).indexOf('\0');
-    if (start == 0 && zero >= 0 && (mib < 1013 || mib > 1019))
-        return QStringLiteral("not %1: bytes 00 at offset %2, read as UTF-16 or UTF-32")
-            .arg(QString::fromLatin1(codec->name()))
-            .arg(zero);
-    const QByteArray again = encoded(codec, text);
+    QTextCodec *read = m_readCodec ? m_readCodec : codec();
+    const QTextCodec *written = codec();
+    // Decoded as the reader decodes them, a byte order mark at the start taken for one.
+    QTextCodec::ConverterState state;
+    const QString text = read->toUnicode(bytes.constData(), bytes.size(), &state);
+    const int start = !m_byteOrderMark.isEmpty() && bytes.startsWith(m_byteOrderMark) ? m_byteOrderMark.size() : 0;
+    const QByteArray again = encoded(written, text);
     const int size = bytes.size() - start;
     // Half of a surrogate pair, which the writer writes as U+FFFD: its own bytes.
     const int half = loneSurrogate(text);
-    int at = 0;
-    int count = 4;
-    if (half >= 0) {
-        at = encoded(codec, text.left(half)).size();
-        count = encoded(codec, text.mid(half, 1)).size();
-    } else if (state.invalidChars == 0 && state.remainingChars == 0 && again.size() == size
-               && std::equal(again.cbegin(), again.cend(), bytes.cbegin() + start)) {
+    if (half < 0 && state.invalidChars == 0 && state.remainingChars == 0 && again.size() == size
+        && std::equal(again.cbegin(), again.cend(), bytes.cbegin() + start))
         return QString();
-    }
-    while (half < 0 && at < size && at < again.size() && again.at(at) == bytes.at(start + at))
-        ++at;
-    // The differing bytes up to the next plain ASCII one, at most four; those of the half of a pair.
-    QStringList shown;
-    for (int i = start + at;
-         i < bytes.size() && shown.size() < count && (shown.isEmpty() || half >= 0 || uchar(bytes.at(i)) >= 0x80); ++i)
-        shown << QStringLiteral("%1").arg(uint(uchar(bytes.at(i))), 2, 16, QLatin1Char('0')).toUpper();
-    // Every byte read as written, and more written after them (a codec that ends in a shift of state).
-    if (shown.isEmpty())
-        return QStringLiteral("not %1: more written back after the last byte").arg(QString::fromLatin1(codec->name()));
-    return QStringLiteral("not %1: bytes %2 at offset %3")
-        .arg(QString::fromLatin1(codec->name()), shown.join(QLatin1Char(' ')))
-        .arg(start + at);
+    const BytesShown shown = half >= 0 ? BytesShown{start + int(encoded(written, text.left(half)).size()),
+                                                    int(encoded(written, text.mid(half, 1)).size())}
+                                       : firstDiffering(read, bytes, start, again);
+    const QString name = QString::fromLatin1(written->name());
+    if (shown.count == 0)
+        return QStringLiteral("could not be written back as read: %1 writes more after the last byte").arg(name);
+    const QString where =
+        QStringLiteral("bytes %1 at offset %2").arg(hexOf(bytes.mid(shown.at, shown.count))).arg(shown.at);
+    if (!m_unknownEncoding.isEmpty() && read->mibEnum() == 106)
+        return QStringLiteral("unknown encoding %1: %2").arg(m_unknownEncoding, where);
+    // Bytes the reader could not decode went in as U+FFFD; others it decoded, but they go back otherwise.
+    if (half >= 0 || !readAsCharacters(read, bytes, shown))
+        return QStringLiteral("not %1: %2").arg(name, where);
+    return QStringLiteral("could not be written back as read: %1 %2").arg(name, where);
 }
 
 QString GenericDS::toString(int indent) const
@@ -381,6 +446,8 @@ GenericDS GenericDS::AddChild(const QString &name, const QString &value)
     if (m_document.isNull()) {
         m_document = QDomDocument();
         m_byteOrderMark.clear();
+        m_readCodec = nullptr;
+        m_unknownEncoding.clear();
         m_document.appendChild(m_document.createProcessingInstruction(
             QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
     }

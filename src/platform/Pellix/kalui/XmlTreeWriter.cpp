@@ -129,6 +129,17 @@ bool holdsDataBesideElements(const QDomElement &element)
     return false;
 }
 
+// Whether the reader keeps the element's white space for xml:space="preserve" on it, or on the element it stands in
+// (`inherited`) but for xml:space="default" on it.
+bool preservesSpace(const QDomElement &element, bool inherited)
+{
+    static const QString name = QStringLiteral("xml:space");
+    if (!element.hasAttribute(name))
+        return inherited;
+    const QString value = element.attribute(name);
+    return value == QLatin1String("preserve") || (inherited && value != QLatin1String("default"));
+}
+
 // The notations, then the entities, of a document type in name order, those of one name in the order they were
 // read. Taken from its children: the DOM also keeps them in a hash, whose order changes from process to process and
 // which it walks from the start for each index.
@@ -191,7 +202,8 @@ void XmlTreeWriter::close(const QDomElement &element, int depth)
     if (!m_leaves.empty()) {
         m_leaves.pop_back();
         m_bare.pop_back();
-        m_keepsSpace.pop_back();
+        m_inMixed.pop_back();
+        m_preserves.pop_back();
     }
     if (!bare)
         indentFor(depth);
@@ -231,10 +243,11 @@ void XmlTreeWriter::openElement(const QDomElement &element, int depth)
     const bool leaf = element.firstChildElement().isNull();
     const bool inBare = insideBare();
     if (element.hasChildNodes()) {
-        const bool keeps = !m_keepsSpace.empty() && m_keepsSpace.back();
+        const bool preserves = preservesSpace(element, !m_preserves.empty() && m_preserves.back());
         m_leaves.push_back(leaf);
-        m_bare.push_back(inBare || leaf || holdsTextBesideElements(element));
-        m_keepsSpace.push_back(keeps || holdsDataBesideElements(element));
+        m_bare.push_back(inBare || leaf || preserves || holdsTextBesideElements(element));
+        m_inMixed.push_back((!m_inMixed.empty() && m_inMixed.back()) || holdsDataBesideElements(element));
+        m_preserves.push_back(preserves);
     }
     if (!inBare)
         indentFor(depth);
@@ -290,8 +303,8 @@ void XmlTreeWriter::appendEscaped(const QString &value, bool attribute)
     const bool allEncodable = m_holdsEveryCharacter || holds(value);
     // Text of literal white space alone reads back as layout and is dropped: between elements all of it, in an
     // element that holds no element where it has a line end; but nowhere inside an element the reader finds text
-    // beside elements in. Written by reference, it is data.
-    const bool kept = !m_keepsSpace.empty() && m_keepsSpace.back();
+    // beside elements in, nor where xml:space="preserve" holds. Written by reference, it is data.
+    const bool kept = !m_inMixed.empty() && (m_inMixed.back() || m_preserves.back());
     const bool spaceAlone = !attribute && !kept && std::all_of(value.cbegin(), value.cend(), [](QChar c) {
         return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
     });
@@ -484,24 +497,17 @@ QString XmlTreeWriter::encodingName(const QTextCodec *codec)
 
 QTextCodec *XmlTreeWriter::declaredCodec(const QDomDocument &document)
 {
-    QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
-    const QString start = textStart(document);
-    // The parser's input looks for the name only in a text that begins so, up to the first ">", and only where that
-    // lies in the first block it reads.
-    const int end = start.indexOf(QLatin1Char('>'));
-    if (!start.startsWith(QLatin1String("<?xml")) || end < 0 || utf8->fromUnicode(start.left(end + 1)).size() > 1024)
-        return utf8;
-    int at = start.indexOf(QLatin1String("encoding"));
-    if (at < 0 || at >= end)
-        return utf8;
-    const auto isQuote = [](QChar c) { return c == QLatin1Char('\'') || c == QLatin1Char('"'); };
-    while (at < end && !isQuote(start.at(at)))
-        ++at;
-    int stop = at + 1;
-    while (stop < end && !isQuote(start.at(stop)))
-        ++stop;
-    QTextCodec *codec = at < end ? QTextCodec::codecForName(start.mid(at + 1, stop - at - 1).toLatin1()) : nullptr;
-    return codec ? codec : utf8;
+    QString unknown;
+    QTextCodec *codec = BoundedXmlReader::declaredCodec(textStart(document), &unknown);
+    if (codec)
+        return codec;
+    return unknown.isEmpty() ? QTextCodec::codecForName("UTF-8") : unknownEncodingCodec();
+}
+
+QTextCodec *XmlTreeWriter::unknownEncodingCodec()
+{
+    QTextCodec *ascii = QTextCodec::codecForName("US-ASCII");
+    return ascii ? ascii : QTextCodec::codecForName("UTF-8");
 }
 
 } // namespace kalui

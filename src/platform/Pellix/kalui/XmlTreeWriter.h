@@ -14,10 +14,11 @@ namespace kalui {
 // Writes a DOM document as text that reads back to the same document, laid out as the DOM's own writer does (child
 // elements indented). Unlike that writer it puts no layout inside an element that holds no element (the reader keeps
 // white space there beside a comment), nor anywhere inside an element that holds text beside elements (a conforming
-// parser keeps all of it as the element's text), keeps carriage returns in text as references, and a text of white
-// space alone by reference where the reader would take it for layout (between elements, or with a line end, outside
-// any element the reader finds text beside elements in), writes
-// half of a surrogate pair, which no reader takes, as U+FFFD, writes an element's attributes sorted by name (the DOM
+// parser keeps all of it as the element's text) or that says xml:space="preserve" (the reader keeps all of it there,
+// and in the elements within up to one that says "default"), keeps carriage returns in text as references, and a text
+// of white space alone by reference where the reader would take it for layout (between elements, or with a line end,
+// outside any element the reader keeps white space in), writes half of a surrogate pair, which no reader takes, as
+// U+FFFD, writes an element's attributes sorted by name (the DOM
 // keeps them in a hash whose order changes from run to run), and writes a declaration the reader took although one of
 // its values holds a quote mark or other markup as one that reads back. Walks the tree without recursion.
 class XmlTreeWriter
@@ -34,10 +35,14 @@ public:
     // outside a value), which has no reference form either: `forbidden` (when given) is the first such, else -1.
     static bool write(const QDomDocument &document, int indent, const QTextCodec *codec, qint64 maxBytes, QString &text,
                       int *forbidden = nullptr);
-    // The codec the parser's input takes for the text written for the document when it begins with no byte order
-    // mark: the one its declaration names as that input finds the name (the first "encoding" before the first ">",
-    // up to the next quote mark of either kind); UTF-8 for none, or one Qt does not know.
+    // The codec the text written for the document is written in when it begins with no byte order mark: the one its
+    // declaration names as the reader finds the name (BoundedXmlReader::codecOf); UTF-8 for none, and for a name Qt
+    // does not know unknownEncodingCodec().
     static QTextCodec *declaredCodec(const QDomDocument &document);
+    // The codec a document is written in whose declaration names an encoding Qt does not know, and which the reader
+    // therefore read as UTF-8: US-ASCII, so that a character the program writes there goes as a reference, which
+    // means the same in whatever encoding the name stands for (UTF-8 where Qt has no ASCII codec).
+    static QTextCodec *unknownEncodingCodec();
     // The name a declaration gives for text the codec writes; UTF-16 and UTF-32 of either byte order by their family
     // name, the byte order mark telling the order.
     static QString encodingName(const QTextCodec *codec);
@@ -60,8 +65,8 @@ private:
     void indentFor(int depth);
     // A line end after a node, unless nothing may be added where it stands.
     void breakAfter();
-    // Whether the innermost open element takes no layout: it holds no element, or text beside elements, or stands
-    // inside such an element.
+    // Whether the innermost open element takes no layout: it holds no element, or text beside elements, or says
+    // xml:space="preserve", or stands inside such an element.
     bool insideBare() const;
     // The value with markup characters and white space the reader would normalise as references; a character the
     // codec cannot hold too.
@@ -89,7 +94,9 @@ private:
     QHash<uint, bool> m_judgedBeyond; // the same for characters outside the basic plane
     std::vector<bool> m_leaves;       // of each open element, whether it holds no element
     std::vector<bool> m_bare;         // of each open element, whether nothing may be added inside it
-    std::vector<bool> m_keepsSpace;   // of each open element, whether the reader keeps literal white space in it
+    std::vector<bool> m_inMixed;      // of each open element, whether it or one it stands in holds text beside elements
+    std::vector<bool> m_preserves;    // of each open element, whether xml:space="preserve" holds for it
+    // The reader keeps literal white space in an element of either.
 };
 
 } // namespace kalui
