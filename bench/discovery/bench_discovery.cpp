@@ -6,7 +6,8 @@
 // against the page's bound, and goodbyes of every other device of a large list (through the page's slots at once,
 // and from the peer at the flood's rate), an activation run over a large ticked page, and what deciding where a
 // request may go costs the library with many devices known, and the trust table alone at the default bound under
-// 150,000 announces a second (with room, one serial and MAC sprayed with new keys, a new device in every announce).
+// 150,000 announces a second (with room, one serial and MAC sprayed with new keys, a new device in every announce, the
+// two by turns, and new devices carrying keys a spray lost).
 // Loopback only.
 #include "../page/PageBench.h"
 #include "QuarnFloodPeer.h"
@@ -979,8 +980,15 @@ void benchRequests(int known, bool goodbyes)
 }
 
 // What the trust table is sent at the default bound: a fleet that fills it announcing again and again, one serial and
-// MAC with a key never heard before in every announce, or a serial, MAC and key never heard before in every one.
-enum class TrustLoad { Room, Spray, NewNames, Mixed };
+// MAC with a key never heard before in every announce, a serial, MAC and key never heard before in every one, the two
+// by turns, or a spray's keys that found no room heard again under new serials and MACs (held keys).
+enum class TrustLoad { Room, Spray, NewNames, Mixed, HeldKeys };
+
+const char *trustLoadName(TrustLoad load)
+{
+    static const char *names[] = {"room", "spray", "new_names", "mixed", "held_keys"};
+    return names[int(load)];
+}
 
 // The trust table alone on a clock of its own at the default bound (262,144 pairs), 150,000 announces a second: the
 // load for two offline times, then silence past the offline time and one more announce, which lets go of what fell
@@ -1016,7 +1024,9 @@ void benchTrust(TrustLoad load)
     long overOneMsCpu = 0;
     double total = 0;
     long announces = 0;
-    long overOneMs = 0; // on a busy machine some of these are the thread waiting for a core: see switches
+    long overOneMs = 0;    // on a busy machine some of these are the thread waiting for a core: see switches
+    double enteredCpu = 0; // held keys: the replays that found room, each bringing in a key the record holds
+    long entered = 0;
     rusage usage{};
     getrusage(RUSAGE_THREAD, &usage);
     const long switchesBefore = usage.ru_nivcsw;
@@ -1028,7 +1038,7 @@ void benchTrust(TrustLoad load)
         const auto hear = [&](const std::string &serial, const std::string &mac, const std::string &publicKey) {
             const double cpuStart = threadCpuUs();
             const auto start = std::chrono::steady_clock::now();
-            table.hear(serial, mac, publicKey, from, now, now);
+            const QuarnTrust::Heard heard = table.hear(serial, mac, publicKey, from, now, now);
             const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
                                   .count();
             // Never more than the call's wall time: the thread's clock in a virtual machine now and then jumps.
@@ -1045,12 +1055,23 @@ void benchTrust(TrustLoad load)
             now += gap;
             if (announces % 65536 == 0)
                 heapMost = std::max(heapMost, heapBytes() - heapBefore);
+            return std::make_pair(heard, cpu);
         };
         // Devices heard before the load, so that a request has one to find: half the bound, the rest stays free.
         const int heardBefore = load == TrustLoad::Room ? 2 * kDevices : kDevices;
         for (long d = 0; d < heardBefore; ++d)
             hear(text("QB", d), text("0b:", d), key(d));
-        const Clock::time_point loadEnd = now + 2 * offline;
+        const Clock::time_point loadStart = now;
+        const Clock::time_point loadEnd = now + (load == TrustLoad::HeldKeys ? 5 * offline / 2 : 2 * offline);
+        // Held keys: the spray's keys that found no room, and the one that did (heard again, it adds nothing).
+        std::vector<long> lostKeys;
+        long replayed = 0;
+        const auto replay = [&](long i) {
+            const auto [heard, cpu] = hear(text("QR", i), text("0d:", i),
+                                           key(-1 - lostKeys[size_t(replayed++) % lostKeys.size()]));
+            enteredCpu += heard.held ? cpu : 0;
+            entered += heard.held ? 1 : 0;
+        };
         for (long i = 0; now < loadEnd; ++i) {
             switch (load) {
             case TrustLoad::Room:
@@ -1067,6 +1088,23 @@ void benchTrust(TrustLoad load)
                     hear("QBSPRAY", "0b:ff:ff:ff:ff:ff", key(-1 - i));
                 else
                     hear(text("QN", i), text("0c:", i), key(-1 - i));
+                break;
+            case TrustLoad::HeldKeys:
+                // For an eighth of an offline time a spray, once it fills the table by turns with 4,096 junk devices
+                // (which find no room), heard
+                // again and again from then on so that every group of the record is kept; the spray kept heard by its
+                // first key. Once the fleet has left, new names carrying what the spray lost come by turns with the
+                // junk and the spray, until the spray falls silent at 1.25 offline times (its pairs let go and its
+                // groups forgotten at 2.25).
+                if (i % 4 == 1 && !lostKeys.empty())
+                    hear(text("QJ", i / 4 % 4096), text("0e:", i / 4 % 4096), key(1 << 30 | i / 4 % 4096));
+                else if (now < loadStart + offline / 8 && i % 2 == 0) {
+                    if (!hear("QBSPRAY", "0b:ff:ff:ff:ff:ff", key(-1 - i)).first.held)
+                        lostKeys.push_back(i);
+                } else if (now < loadStart + offline || (i % 2 == 0 && now < loadStart + offline * 5 / 4))
+                    hear("QBSPRAY", "0b:ff:ff:ff:ff:ff", key(-1));
+                else
+                    replay(i);
                 break;
             }
         }
@@ -1093,16 +1131,16 @@ void benchTrust(TrustLoad load)
         const double laterRequestUs =
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
         getrusage(RUSAGE_THREAD, &usage);
-        static const char *loads[] = {"room", "spray", "new_names", "mixed"};
         static const char *verdicts[] = {"trusted", "unknown", "refused", "crowded", "settling"};
         std::printf("trust: load=%s announces=%ld us_per_announce=%.2f slowest_cpu_ms=%.3f slowest_cpu_at=%ld "
                     "over_1ms_cpu=%ld slowest_ms=%.3f over_1ms=%ld switches=%ld slowest_after_silence_ms=%.3f "
                     "heap_mb=%.1f record_mb=%.1f "
-                    "request_us=%.1f request=%s request_after_silence_us=%.1f request_after=%s\n",
-                    loads[int(load)], announces, total / double(announces), slowestCpu / 1000, slowestCpuAt,
+                    "request_us=%.1f request=%s request_after_silence_us=%.1f request_after=%s entered=%ld "
+                    "us_per_entered=%.2f\n",
+                    trustLoadName(load), announces, total / double(announces), slowestCpu / 1000, slowestCpuAt,
                     overOneMsCpu, slowest / 1000, overOneMs, usage.ru_nivcsw - switchesBefore, afterSilence / 1000,
                     heapMost / 1048576, double(table.record().bytes()) / 1048576, requestUs, verdicts[int(during)],
-                    laterRequestUs, verdicts[int(after)]);
+                    laterRequestUs, verdicts[int(after)], entered, entered > 0 ? enteredCpu / double(entered) : 0.0);
         std::fflush(stdout);
     }
 }
@@ -1241,8 +1279,10 @@ int main(int argc, char **argv)
             benchRequests(known, true);
         }
     }
-    if (wanted("trust")) {
-        for (TrustLoad load : {TrustLoad::Room, TrustLoad::Spray, TrustLoad::NewNames, TrustLoad::Mixed})
+    // trust runs every load; trust_room, trust_spray, trust_new_names, trust_mixed and trust_held_keys one each.
+    for (TrustLoad load :
+         {TrustLoad::Room, TrustLoad::Spray, TrustLoad::NewNames, TrustLoad::Mixed, TrustLoad::HeldKeys}) {
+        if (wanted("trust") || wanted((std::string("trust_") + trustLoadName(load)).c_str()))
             benchTrust(load);
     }
     if (wanted("keptrefused")) {
