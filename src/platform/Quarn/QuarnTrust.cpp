@@ -1,6 +1,7 @@
 #include "QuarnTrust.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -21,6 +22,11 @@ std::string QuarnTrust::macKey(std::string mac)
 }
 
 QuarnTrust::QuarnTrust()
+    : m_holders(&m_pool)
+    , m_gone(&m_pool)
+    , m_serials(&m_pool)
+    , m_macs(&m_pool)
+    , m_keys(&m_pool)
 {
     const QuarnSettings settings;
     setLimits(std::chrono::milliseconds(settings.offlineMs), 4 * static_cast<size_t>(settings.maxDevices));
@@ -68,7 +74,7 @@ QuarnTrust::Verdict QuarnTrust::find(bool bySerial, const std::string &target, C
     const auto &[key, heard] = *holder->keys.begin();
     // The one key must not share any of its MACs (by serial) or serials (by MAC) with another key either: a device
     // copied under another serial or MAC text answers for the same device.
-    const KeyUse &use = m_keys.at(key);
+    const KeyUse &use = m_keys.find(key)->second;
     if (use.shared[kind(!bySerial)] > 0) {
         reason = bySerial ? "its key was heard with a MAC that another key answers for too"
                           : "its key was heard with a serial that another key answers for too";
@@ -76,7 +82,7 @@ QuarnTrust::Verdict QuarnTrust::find(bool bySerial, const std::string &target, C
     }
     // Nor with one of the other kind that lost a key: the table may not hold every key that one was heard with. The
     // mark says whether it was; the record, whether that one is still heard.
-    if (use.lost[kind(!bySerial)] && m_record.holdsKey(!bySerial, key, now)) {
+    if (use.lost[kind(!bySerial)] && m_record.holdsKey(!bySerial, std::string(key), now)) {
         reason = bySerial ? "its key was heard with a MAC that lost a key for want of room in the table (more devices "
                             "answered than it holds): refused until that MAC has been silent for the offline time, or "
                             "until Refresh"
@@ -92,7 +98,7 @@ QuarnTrust::Verdict QuarnTrust::find(bool bySerial, const std::string &target, C
         return Verdict::Settling;
     }
     contact.endpoint = heard.from;
-    contact.publicKey = key;
+    contact.publicKey = std::string(key);
     return Verdict::Trusted;
 }
 
@@ -103,6 +109,7 @@ void QuarnTrust::clear()
     m_serials.clear();
     m_macs.clear();
     m_keys.clear();
+    m_pool.release(); // all of it free now
     m_pairs = 0;
     m_record.clear();
     m_settledUntil = Clock::time_point();
@@ -128,7 +135,7 @@ void QuarnTrust::expire(Clock::time_point now)
 QuarnTrust::Holders::iterator QuarnTrust::lookup(bool isSerial, const std::string &name, Clock::time_point now)
 {
     const Index &index = isSerial ? m_serials : m_macs;
-    const auto found = index.find(name);
+    const auto found = index.find(std::string_view(name));
     if (found == index.end())
         return m_holders.end();
     const Holders::iterator holder = found->second;
@@ -164,7 +171,7 @@ void QuarnTrust::add(bool isSerial, const std::string &name, const std::string &
         // Heard again, by whatever key: the serial or MAC stays with every key heard for it.
         holder->heard = now;
         m_holders.splice(m_holders.end(), m_holders, holder);
-        const auto pair = holder->keys.find(key);
+        const auto pair = holder->keys.find(std::string_view(key));
         known = pair != holder->keys.end();
         if (known)
             pair->second.from = from; // it counts from when it was first heard
@@ -186,15 +193,16 @@ void QuarnTrust::heardLost(Holders::iterator holder, bool isSerial, const std::s
     const bool held = holder != m_holders.end();
     // A serial or MAC that lost a key stays so while it is heard, and the key counts as heard with it. The one key it
     // holds, if one alone, counts so too once it loses one; two or more are shared anyway.
-    const std::string *one = dropped && held && holder->keys.size() == 1 ? &holder->keys.begin()->first : nullptr;
+    const bool justOne = dropped && held && holder->keys.size() == 1;
+    const std::string one = justOne ? std::string(holder->keys.begin()->first) : std::string();
     if (held)
         holder->lost = true;
-    for (const std::string *marked : {&key, one}) {
-        const auto use = marked ? m_keys.find(*marked) : m_keys.end();
+    for (const std::string *marked : {&key, justOne ? &one : nullptr}) {
+        const auto use = marked ? m_keys.find(std::string_view(*marked)) : m_keys.end();
         if (use != m_keys.end())
             use->second.lost[k] = true;
     }
-    heard.crowded = m_record.hear(isSerial, name, key, dropped, one, now) || heard.crowded;
+    heard.crowded = m_record.hear(isSerial, name, key, dropped, justOne ? &one : nullptr, now) || heard.crowded;
 }
 
 QuarnTrust::Holders::iterator QuarnTrust::hold(Holders::iterator holder, bool isSerial, const std::string &name,
@@ -202,14 +210,19 @@ QuarnTrust::Holders::iterator QuarnTrust::hold(Holders::iterator holder, bool is
                                                Clock::time_point settled, Heard &heard)
 {
     if (holder == m_holders.end()) {
-        holder = m_holders.insert(m_holders.end(), Holder{isSerial, name, now, {}, false, false});
-        (isSerial ? m_serials : m_macs).emplace(name, holder);
+        holder = m_holders.insert(m_holders.end(),
+                                  Holder{isSerial, Text(name, &m_pool), now, TextMap<Contact>(&m_pool), false, false});
+        (isSerial ? m_serials : m_macs).emplace(holder->name, holder);
         holder->lost = m_record.holdsName(isSerial, name, now);
     }
-    holder->keys.emplace(key, Contact{from, settled});
+    holder->keys.emplace(std::piecewise_construct, std::forward_as_tuple(key),
+                         std::forward_as_tuple(Contact{from, settled}));
     ++m_pairs;
     const size_t k = kind(isSerial);
-    const auto [entry, added] = m_keys.try_emplace(key);
+    auto entry = m_keys.lower_bound(key);
+    const bool added = entry == m_keys.end() || std::string_view(entry->first) != key;
+    if (added)
+        entry = m_keys.emplace_hint(entry, std::piecewise_construct, std::forward_as_tuple(key), std::tuple<>());
     KeyUse &use = entry->second;
     if (added)
         use.lost = {m_record.holdsKey(true, key, now), m_record.holdsKey(false, key, now)};
@@ -219,9 +232,9 @@ QuarnTrust::Holders::iterator QuarnTrust::hold(Holders::iterator holder, bool is
         heard.doubted = true;
     }
     if (holder->keys.size() == 2) {
-        const std::string &other = holder->keys.begin()->first == key ? holder->keys.rbegin()->first
-                                                                      : holder->keys.begin()->first;
-        ++m_keys[other].shared[k];
+        const Text &other = std::string_view(holder->keys.begin()->first) == key ? holder->keys.rbegin()->first
+                                                                                 : holder->keys.begin()->first;
+        ++m_keys.find(other)->second.shared[k];
     }
     return holder;
 }
@@ -250,7 +263,7 @@ void QuarnTrust::letGo(int budget)
             continue;
         }
         const auto first = gone.keys.begin();
-        KeyUse &use = m_keys[first->first];
+        KeyUse &use = m_keys.find(first->first)->second;
         --use.pairs;
         if (gone.doubted)
             --use.shared[kind(gone.isSerial)];
@@ -259,7 +272,7 @@ void QuarnTrust::letGo(int budget)
     }
 }
 
-void QuarnTrust::release(const std::string &key)
+void QuarnTrust::release(std::string_view key)
 {
     const auto use = m_keys.find(key);
     if (use != m_keys.end() && use->second.pairs == 0)

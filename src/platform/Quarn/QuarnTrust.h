@@ -7,7 +7,9 @@
 #include <chrono>
 #include <list>
 #include <map>
+#include <memory_resource>
 #include <string>
+#include <string_view>
 
 // How a request reaches one device: where it answers and its public key.
 struct QuarnContact
@@ -31,6 +33,9 @@ struct QuarnContact
 // long a key's mark lasts (while the serial or MAC it was heard with is heard). A request is refused as crowded when
 // its own serial or MAC has lost a key, or when its key was heard with one of the other kind that did; anything else
 // is decided as with room, whatever else lacked room and however full the record is.
+//
+// Its nodes and texts come from a pool of its own and go back to it: letting go of a flood's pairs hands the allocator
+// nothing to gather, and a datagram never waits for it to. The pool gives its memory back at clear().
 class QuarnTrust
 {
 public:
@@ -44,6 +49,8 @@ public:
     };
 
     QuarnTrust();
+    QuarnTrust(const QuarnTrust &) = delete;
+    QuarnTrust &operator=(const QuarnTrust &) = delete;
     // The text a MAC counts under: its ASCII lower case, whatever the locale.
     static std::string macKey(std::string mac);
     // A serial or MAC silent for longer than offline leaves; at most maxPairs (serial or MAC, key) are held at once.
@@ -72,6 +79,15 @@ public:
     const QuarnLostRecord &record() const { return m_record; }
 
 private:
+    using Text = std::pmr::string;
+    // Texts of the table found by any text, without a copy of it.
+    struct TextOrder
+    {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const { return a < b; }
+    };
+    template <typename Value>
+    using TextMap = std::pmr::map<Text, Value, TextOrder>;
     // Where a key for a serial or MAC was last heard from, and from when it counts.
     struct Contact
     {
@@ -81,14 +97,14 @@ private:
     struct Holder
     {
         bool isSerial;
-        std::string name;
+        Text name;
         Clock::time_point heard;
-        std::map<std::string, Contact> keys;
+        TextMap<Contact> keys;
         bool doubted = false; // once silent: its keys counted as shared
         bool lost = false;    // lost a key for want of room since it entered the table
     };
-    using Holders = std::list<Holder>;
-    using Index = std::map<std::string, Holders::iterator>;
+    using Holders = std::pmr::list<Holder>;
+    using Index = TextMap<Holders::iterator>;
     // Of each key: its pairs, of its serials [0] and MACs [1] how many were heard with another key too, and whether it
     // was heard with a serial [0] or MAC [1] that had lost a key since it entered the table.
     struct KeyUse
@@ -115,14 +131,15 @@ private:
     // Out of the table at once; its keys are let go of a share at a time.
     void retire(Holders::iterator holder);
     void letGo(int budget);
-    void release(const std::string &key);
+    void release(std::string_view key);
     static size_t kind(bool isSerial) { return isSerial ? 0 : 1; }
 
-    Holders m_holders; // least recently heard first
-    Holders m_gone;    // fallen silent: their keys still counted until let go of
+    std::pmr::unsynchronized_pool_resource m_pool; // before what it holds: it goes last
+    Holders m_holders;                             // least recently heard first
+    Holders m_gone;                                // fallen silent: their keys still counted until let go of
     Index m_serials;
     Index m_macs;
-    std::map<std::string, KeyUse> m_keys;
+    TextMap<KeyUse> m_keys;
     size_t m_pairs = 0; // held by m_holders
     QuarnLostRecord m_record;
     Clock::time_point m_settledUntil; // every pair counts from then
