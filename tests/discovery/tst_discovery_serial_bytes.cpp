@@ -404,19 +404,23 @@ void TestDiscoverySerialBytes::anotherDeviceAnswersReadsSo_data()
     const QString anotherZh = QStringLiteral("网络中的另一台设备以不同的密钥代替本设备应答。请检查网络中是否有本设备"
                                              "的副本，然后点击“刷新”。");
     const QString crowded = QStringLiteral(
-        "More devices answered on the network than can be held apart: this device's serial or MAC, or one "
-        "heard with its key, found no room for a key, or came while too many did to keep track, so nothing "
-        "was sent to it. This ends once that serial or MAC has been silent for a while (after a larger flood, "
-        "once the flood has been silent as long), or at Refresh; a device that answered while there was no "
-        "room stays refused while it answers, until Refresh. Devices known before that always found room are "
-        "not refused. Find what floods the network with device answers and stop it, then press Refresh and "
-        "try again.");
+        "Too many devices answered to tell this one apart, so nothing was sent to it. Stop what floods the "
+        "network, then press Refresh and try again. Why: this device's serial or MAC, or a serial or MAC heard "
+        "with its key, found no room for a key, or came while the record of those was full. Without Refresh "
+        "this ends once that serial or MAC has been silent as long as a device takes to count as offline; while "
+        "the record is full, devices that found no room during the flood keep it full by their own answers, so "
+        "every device that comes meanwhile stays refused until those too have been silent as long. A device "
+        "that answered while there was no room stays refused while it answers. A device is not refused while "
+        "every answer with its serial, its MAC or its key found room, a copy of its key under another serial or "
+        "MAC included.");
     const QString crowdedZh = QStringLiteral(
-        "网络中应答的设备过多，无法一一区分：本设备的序列号或MAC地址，或与其密钥一同出现的序列号或MAC地"
-        "址，因表已满未能保留某个密钥，或在应答多到无法记录时出现，因此未向其发送任何内容。该序列号或MAC地"
-        "址静默一段时间后（若应答更多，则需大量应答也静默同样长的时间），或点击“刷新”后，即可恢复；在表已满"
-        "时应答的设备，只要仍在应答便一直被拒绝，直到点击“刷新”。此前已知且始终有空间的设备不会被拒绝。请找"
-        "出并制止向网络大量发送设备应答的来源，然后点击“刷新”并重试。");
+        "网络中应答的设备过多，无法区分本设备，因此未向其发送任何内容。请制止大量发送应答的来源，然后点击“刷"
+        "新”并重试。原因：本设备的序列号或MAC地址，或与其密钥一同出现的序列号或MAC地址，因表已满未能保"
+        "留某个密钥，或在其记录已满时出现。不点击“刷新”时，需等该序列号或MAC地址静默到设备被视为离线的时"
+        "长后才会恢复；记录已满期间，在大量应答时未能保留的设备会以自身的应答使记录保持已满，因此期间出现的每"
+        "台设备都会被拒绝，直到这些设备也静默同样长的时间。在表已满时应答的设备，只要仍在应答便一直被拒绝。只"
+        "要带有本设备序列号、MAC地址或密钥的每个应答都已保留（包括以其他序列号或MAC地址出现的其密钥副本"
+        "），本设备就不会被拒绝。");
     const QString fetch = QStringLiteral("The key request could not be fetched.");
     const QString fetchZh = QStringLiteral("无法获取密钥申请。");
     const QString exported = QStringLiteral("Export failed: the key request could not be fetched.");

@@ -71,6 +71,47 @@ int keyNumber(const std::string &text)
 using Entry = QuarnLostRecord::Entry;
 using Item = std::pair<Entry, std::string>;
 using Put = QuarnLostRecord::Put;
+using Held = QuarnLostRecord::Held;
+
+bool isHeld(Held held)
+{
+    return held != Held::Absent;
+}
+
+// Digests that fail while a FailingDigests lives, as when the crypto library's provider errs; how many did.
+std::atomic<bool> g_digestsFail{false};
+std::atomic<int> g_digestsFailed{0};
+
+bool digestFailsNow()
+{
+    if (!g_digestsFail)
+        return false;
+    ++g_digestsFailed;
+    return true;
+}
+
+class FailingDigests
+{
+public:
+    FailingDigests()
+        : m_before(g_digestsFailed)
+    {
+        QuarnLostRecord::setDigestFault(&digestFailsNow);
+        g_digestsFail = true;
+    }
+    ~FailingDigests()
+    {
+        g_digestsFail = false;
+        QuarnLostRecord::setDigestFault(nullptr);
+    }
+    FailingDigests(const FailingDigests &) = delete;
+    FailingDigests &operator=(const FailingDigests &) = delete;
+    // Whether a digest failed since it began.
+    bool failed() const { return g_digestsFailed > m_before; }
+
+private:
+    int m_before;
+};
 
 // What the document promises, worked out from every datagram heard since the last clear-up (never from a table):
 // a serial's or MAC's keys are those of every datagram that carried it since it was last silent for longer than the
@@ -426,8 +467,6 @@ Crowding judgeCrowded(const Promise &promise, const QuarnLostRecord &record, con
                       Clock::time_point now)
 {
     const std::string name = bySerial ? target : lowerCase(target);
-    if (record.failed())
-        return Crowding::Lacked;
     if (!promise.holds(bySerial, name, now))
         return record.spilled(now) ? Crowding::Lacked
                                    : crowding(promise, &record, smallRecord, bySerial, target, expected, now);
@@ -537,6 +576,8 @@ struct Reach
     int crowded = 0;                   // refused as crowded where the promise says otherwise, for a lack of room
     int collisions = 0;                // the same for a collision in the record
     int spilled = 0;                   // checks while the record was full
+    int failedInRequest = 0;           // requests a digest failed in
+    int failedOnARefusedKey = 0;       // of them, where the promise refuses the key
 };
 
 const std::vector<std::string> kFillSerials{"QTFILL01", "QTFILL02", "QTFLOOD1"};
@@ -547,9 +588,11 @@ const std::vector<std::string> kNewSerials{"QTNEW01", "QTNEW02"};
 const std::vector<std::string> kNewMacs{"02:cc:00:00:00:01", "02:cc:00:00:00:02"};
 
 // One run on the test's clock; false with what differed. recordBits, recordEntries: the size of the table's record of
-// what lacked room and what an epoch of it takes (0: as the table sizes it).
-bool runOnClock(unsigned seed, size_t maxPairs, size_t recordBits, size_t recordEntries, Reach &reach,
-                QByteArray &failure)
+// what lacked room and what an epoch of it takes (0: as the table sizes it). With digestFaults, now and then every
+// digest fails inside one request, or as one datagram is heard: from then on until a clear-up everything counts as
+// lacking room, the request it failed in included, so every request is refused as crowded.
+bool runOnClock(unsigned seed, size_t maxPairs, size_t recordBits, size_t recordEntries, bool digestFaults,
+                Reach &reach, QByteArray &failure)
 {
     // Whole milliseconds never land on the bound itself.
     const Clock::duration offline = Ms(1000) + std::chrono::microseconds(500);
@@ -576,6 +619,7 @@ bool runOnClock(unsigned seed, size_t maxPairs, size_t recordBits, size_t record
     int cycled = 0;
     int fresh = 100;
     bool inquiryAwaited = false;
+    bool digestFailed = false; // since the last clear-up
     QByteArray story;
 
     const auto send = [&](const Speaker &speaker, Clock::time_point settled) {
@@ -585,18 +629,25 @@ bool runOnClock(unsigned seed, size_t maxPairs, size_t recordBits, size_t record
         const std::string mac = lowerCase(speaker.mac);
         const bool held[] = {promise.holds(true, speaker.serial, now), promise.holds(false, mac, now),
                              promise.holdsKey(key, now)};
-        table.hear(speaker.serial, speaker.mac, keyText(key), endpoint(speaker.from), now, settled);
+        if (digestFaults && !digestFailed && pick(400) == 0) {
+            const FailingDigests failing;
+            table.hear(speaker.serial, speaker.mac, keyText(key), endpoint(speaker.from), now, settled);
+            digestFailed = failing.failed();
+            story += digestFailed ? " (digest failed)" : "";
+        } else {
+            table.hear(speaker.serial, speaker.mac, keyText(key), endpoint(speaker.from), now, settled);
+        }
         promise.hear(speaker.serial, speaker.mac, key, speaker.from, now, settled);
         // What the record says as a serial, MAC or key enters the table (after the datagram it can only say more).
         const QuarnLostRecord &record = table.record();
         const bool full = record.spilled(now) || record.failed();
         if (!held[0] && promise.holds(true, speaker.serial, now))
-            entered.names[{true, speaker.serial}] = full || record.holdsName(true, speaker.serial, now);
+            entered.names[{true, speaker.serial}] = full || isHeld(record.holdsName(true, speaker.serial, now));
         if (!held[1] && promise.holds(false, mac, now))
-            entered.names[{false, mac}] = full || record.holdsName(false, mac, now);
+            entered.names[{false, mac}] = full || isHeld(record.holdsName(false, mac, now));
         if (!held[2] && promise.holdsKey(key, now))
-            entered.keys[key] = full || record.holdsKey(true, keyText(key), now)
-                || record.holdsKey(false, keyText(key), now);
+            entered.keys[key] = full || isHeld(record.holdsKey(true, keyText(key), now))
+                || isHeld(record.holdsKey(false, keyText(key), now));
         keyLastHeard[key] = now;
         story += " " + QByteArray::fromStdString(speaker.serial) + "/" + QByteArray::fromStdString(speaker.mac) + "/k"
             + QByteArray::number(key);
@@ -611,6 +662,7 @@ bool runOnClock(unsigned seed, size_t maxPairs, size_t recordBits, size_t record
             promise.clear(until);
             entered = Entered();
             inquiryAwaited = true;
+            digestFailed = false;
             story += " | clear";
             // Often a burst of devices never heard before, each with a key of its own, comes at once.
             for (int n = pick(2) == 0 ? 3 + pick(10) : 0; n > 0; --n) {
@@ -664,22 +716,34 @@ bool runOnClock(unsigned seed, size_t maxPairs, size_t recordBits, size_t record
                 }
             }
         }
+        // Of the step's 18 requests, the one digests fail in.
+        const int failingRequest = digestFaults && !digestFailed && pick(3) == 0 ? pick(18) : -1;
+        int request = 0;
         for (bool bySerial : {true, false}) {
             for (const auto *targets : bySerial ? std::array{&kSerials, &kFillSerials, &kNewSerials}
                                                 : std::array{&kMacs, &kFillMacs, &kNewMacs}) {
                 for (const std::string &target : *targets) {
                     const Promise::Expected expected = promise.expect(bySerial, target, now);
+                    std::optional<FailingDigests> failing;
+                    if (request++ == failingRequest)
+                        failing.emplace();
                     const Promise::Expected got = verdictOf(table, bySerial, target, now);
+                    if (failing && failing->failed()) {
+                        digestFailed = true;
+                        ++reach.failedInRequest;
+                        reach.failedOnARefusedKey += expected.kind == Promise::Refused ? 1 : 0;
+                    }
+                    failing.reset();
                     ++reach.verdicts[expected.kind];
                     if (expected.kind == Promise::Refused) {
                         for (const auto &heard : keyLastHeard)
                             reach.silencedWhileAnotherSpoke += now - heard.second > offline ? 1 : 0;
                         reach.refusedForADroppedKey += promise.dropped(bySerial, target, now) ? 1 : 0;
                     }
-                    bool allowed = got == expected;
+                    bool allowed = digestFailed ? got.kind == Promise::Crowded : got == expected;
                     if (allowed && got.kind == Promise::Trusted && promise.lost())
                         ++reach.trustedBesideALack;
-                    if (!allowed && got.kind == Promise::Crowded) {
+                    if (!allowed && !digestFailed && got.kind == Promise::Crowded) {
                         const Crowding why = judgeCrowded(promise, table.record(), entered, recordBits > 0, bySerial,
                                                           target, expected, now);
                         allowed = why != Crowding::No;
@@ -690,7 +754,8 @@ bool runOnClock(unsigned seed, size_t maxPairs, size_t recordBits, size_t record
                     if (!allowed) {
                         failure = "seed " + QByteArray::number(seed) + ", step " + QByteArray::number(step) + ": "
                             + (bySerial ? "serial " : "MAC ") + QByteArray::fromStdString(target) + " expected "
-                            + describe(expected) + ", the table says " + describe(got) + "\nheard:" + story;
+                            + (digestFailed ? "crowded (a digest failed)" : describe(expected)) + ", the table says "
+                            + describe(got) + "\nheard:" + story;
                         return false;
                     }
                 }
@@ -704,7 +769,11 @@ bool runOnClock(unsigned seed, size_t maxPairs, size_t recordBits, size_t record
 class Scene
 {
 public:
-    explicit Scene(size_t maxPairs, Clock::duration offline = kOffline) { m_table.setLimits(offline, maxPairs); }
+    // recordEntries, when not 0: what an epoch of the record of what lacked room takes.
+    explicit Scene(size_t maxPairs, Clock::duration offline = kOffline, size_t recordEntries = 0)
+    {
+        m_table.setLimits(offline, maxPairs, 0, recordEntries);
+    }
     QuarnTrust::Heard hear(const std::string &serial, const std::string &mac, const std::string &key, int from = 0)
     {
         return m_table.hear(serial, mac, key, endpoint(from), m_now, m_now);
@@ -741,6 +810,24 @@ public:
             spells += hear(serial, mac, firstKey + i, 9).crowded ? 1 : 0;
         return spells;
     }
+    // A junk serial and MAC in none of the record's groups of these serials and MACs: what keeps the junk's groups
+    // keeps none of theirs.
+    std::pair<std::string, std::string> junkApartFrom(const std::vector<std::string> &serials,
+                                                      const std::vector<std::string> &macs) const
+    {
+        std::set<size_t> others;
+        for (const std::string &serial : serials)
+            others.insert(record().group(true, serial));
+        for (const std::string &mac : macs)
+            others.insert(record().group(false, QuarnTrust::macKey(mac)));
+        for (int i = 1;; ++i) {
+            const std::string serial = "QTJUNK" + std::to_string(i);
+            const std::string mac = "02:ee:00:00:00:" + std::to_string(i);
+            if (others.count(record().group(true, serial)) == 0
+                && others.count(record().group(false, QuarnTrust::macKey(mac))) == 0)
+                return {serial, mac};
+        }
+    }
     // Devices that keep to their own serial, MAC and key: device d has key 500 + d and speaks from d.
     static std::string deviceSerial(int device) { return "QTDEV" + std::to_string(100 + device); }
     static std::string deviceMac(int device) { return "02:aa:00:00:01:" + std::to_string(10 + device); }
@@ -763,10 +850,20 @@ public:
     }
     void pass(Clock::duration duration) { m_now += duration; }
     const QuarnLostRecord &record() const { return m_table.record(); }
+    bool spilled() const { return record().spilled(m_now); }
     Ms elapsed() const { return std::chrono::duration_cast<Ms>(m_now - kStart); }
     Promise::Expected verdict(bool bySerial, const std::string &target)
     {
         return verdictOf(m_table, bySerial, target, m_now);
+    }
+    // Why the table refuses a request (empty when it does not).
+    std::string reason(bool bySerial, const std::string &target)
+    {
+        QuarnContact contact;
+        std::string reason;
+        Clock::time_point settled;
+        m_table.find(bySerial, target, m_now, contact, reason, settled);
+        return reason;
     }
     void clear()
     {
@@ -937,10 +1034,25 @@ enum class Return { HeardAgain, AskedFor };
 
 // What floods the table once, then falls silent or is kept heard now and then.
 enum class Flood { NewDevices, OneNameManyKeys };
+// How the record's epochs are filled until it spills: forged devices at once, one serial with new keys, forged devices
+// once every epoch is older than the offline time and still kept, forged devices after a first flood fell silent.
+enum class Fill { AtOnce, OneSerialManyKeys, IntoKeptEpochs, AfterATurnover };
+// What a request is refused as crowded for.
+enum class Cause {
+    FailedDigest,
+    OwnKeyLost,
+    NotHeldInRecord,
+    NotHeldSpilled,
+    KeyCameWhileFull,
+    KeyWithLost,
+    KeyWithLostSpilled
+};
 
 Q_DECLARE_METATYPE(Promise::Kind)
 Q_DECLARE_METATYPE(Return)
 Q_DECLARE_METATYPE(Flood)
+Q_DECLARE_METATYPE(Fill)
+Q_DECLARE_METATYPE(Cause)
 
 class TestDiscoveryTrust : public QObject
 {
@@ -964,11 +1076,19 @@ private slots:
     void whatLackedRoomLeavesWithItsOwnSilence();
     void devicesThatNeverLackedRoomOutlastAnyFlood_data();
     void devicesThatNeverLackedRoomOutlastAnyFlood();
+    void aFailedDigestSealsNothingForTheImpostor_data();
     void aFailedDigestSealsNothingForTheImpostor();
     void aNameBackPastItsSilenceIsNew();
     void aFloodBeginsOneSpell_data();
     void aFloodBeginsOneSpell();
     void theRecordTakesTheBytesTheDocumentStates();
+    void theRecordSpillsAtItsCapacity_data();
+    void theRecordSpillsAtItsCapacity();
+    void aFewLostDevicesSpillNothing_data();
+    void aFewLostDevicesSpillNothing();
+    void aCopyThatFellSilentFreesTheKeyWhileJunkSpills();
+    void eachRefusalGivesItsOwnReason_data();
+    void eachRefusalGivesItsOwnReason();
     void namesSpreadOverTheGroups();
     void noPeerCanChooseAGroup();
     void requestsKeepTheRule_data();
@@ -1014,13 +1134,16 @@ void TestDiscoveryTrust::tableKeepsThePromise_data()
     QTest::addColumn<int>("recordBits");    // 0: the record as the table sizes it
     QTest::addColumn<int>("recordEntries"); // what an epoch of it takes; 0: as sized
     QTest::addColumn<unsigned>("firstSeed");
-    QTest::newRow("room") << 64 << 0 << 0 << 1u;
+    QTest::addColumn<bool>("digestFaults");
+    QTest::newRow("room") << 64 << 0 << 0 << 1u << false;
     // Six senders of three serials and five MAC texts, fillers and floods: eight pairs are often too few.
-    QTest::newRow("small table") << 8 << 0 << 0 << 100001u;
+    QTest::newRow("small table") << 8 << 0 << 0 << 100001u << false;
     // A record of a few hundred bits filled past its rate: collisions are frequent.
-    QTest::newRow("small table, small record") << 8 << 512 << 64 << 200001u;
+    QTest::newRow("small table, small record") << 8 << 512 << 64 << 200001u << false;
     // A record whose epochs take a few dozen entries: floods fill it, and what comes beyond spills.
-    QTest::newRow("small table, record of 24 entries") << 8 << 0 << 24 << 300001u;
+    QTest::newRow("small table, record of 24 entries") << 8 << 0 << 24 << 300001u << false;
+    // Digests fail inside requests (a third of the steps, one request of each) and, rarely, as a datagram is heard.
+    QTest::newRow("small table, digests failing") << 8 << 0 << 0 << 400001u << true;
 }
 
 void TestDiscoveryTrust::tableKeepsThePromise()
@@ -1029,6 +1152,7 @@ void TestDiscoveryTrust::tableKeepsThePromise()
     QFETCH(int, recordBits);
     QFETCH(int, recordEntries);
     QFETCH(unsigned, firstSeed);
+    QFETCH(bool, digestFaults);
     // Longer runs by hand: CORVEX_TRUST_RUNS=100000.
     const int wanted = qEnvironmentVariableIntValue("CORVEX_TRUST_RUNS");
     const int runs = wanted > 0 ? wanted : 1000;
@@ -1041,18 +1165,19 @@ void TestDiscoveryTrust::tableKeepsThePromise()
     for (int run = 0; run < runs; ++run) {
         QByteArray failure;
         const bool kept = runOnClock(firstSeed + unsigned(run), size_t(maxPairs), size_t(recordBits),
-                                     size_t(recordEntries), reach, failure);
+                                     size_t(recordEntries), digestFaults, reach, failure);
         if (!kept)
             qWarning().noquote() << failure; // whole: the check's message is cut short
         QVERIFY2(kept, failure.constData());
     }
     qInfo("%d runs in %lld ms: trusted %d (%d while something else lacked room), settling %d, refused %d (%d of them "
           "with a key silent past the offline time, %d with a key that found no room), unknown %d; refused as crowded "
-          "%d for a lack of room, %d for a collision in the record; %d checks while the record was full",
+          "%d for a lack of room, %d for a collision in the record; %d checks while the record was full; a digest "
+          "failed in %d requests, %d of them for a key the promise refuses",
           runs, timer.elapsed(), reach.verdicts[Promise::Trusted], reach.trustedBesideALack,
           reach.verdicts[Promise::Settling], reach.verdicts[Promise::Refused], reach.silencedWhileAnotherSpoke,
-          reach.refusedForADroppedKey, reach.verdicts[Promise::Unknown], reach.crowded, reach.collisions,
-          reach.spilled);
+          reach.refusedForADroppedKey, reach.verdicts[Promise::Unknown], reach.crowded, reach.collisions, reach.spilled,
+          reach.failedInRequest, reach.failedOnARefusedKey);
     // The runs reach every verdict and the case the per-key expiry once got wrong.
     for (Promise::Kind kind : {Promise::Trusted, Promise::Settling, Promise::Refused, Promise::Unknown})
         QVERIFY2(reach.verdicts[kind] > 0, kindName(kind));
@@ -1067,6 +1192,8 @@ void TestDiscoveryTrust::tableKeepsThePromise()
         QVERIFY(reach.collisions > 0);
     if (recordEntries > 0)
         QVERIFY(reach.spilled > 0);
+    if (digestFaults)
+        QVERIFY(reach.failedOnARefusedKey > 0);
 }
 
 void TestDiscoveryTrust::aKeyWithoutRoomKeepsItsDeviceRefused_data()
@@ -1346,23 +1473,10 @@ void TestDiscoveryTrust::whatLackedRoomLeavesWithItsOwnSilence()
     Scene scene(4 * 4);
     // The record keeps serials and MACs by groups of its own choosing: the junk gets names that share none with the
     // device or the copy, so that what the junk keeps the others do not.
-    std::set<size_t> others;
-    for (const auto &[isSerial, name] : std::vector<std::pair<bool, std::string>>{{true, copySerial},
-                                                                                  {false, copyMac},
-                                                                                  {true, Scene::deviceSerial(kDevice)},
-                                                                                  {false, Scene::deviceMac(kDevice)}})
-        others.insert(scene.record().group(isSerial, isSerial ? name : QuarnTrust::macKey(name)));
-    std::string junkSerial;
-    std::string junkMac;
-    for (int i = 1; junkSerial.empty(); ++i) {
-        const std::string serial = "QTJUNK" + std::to_string(i);
-        const std::string mac = "02:ee:00:00:00:" + std::to_string(i);
-        if (others.count(scene.record().group(true, serial)) == 0
-            && others.count(scene.record().group(false, QuarnTrust::macKey(mac))) == 0) {
-            junkSerial = serial;
-            junkMac = mac;
-        }
-    }
+    const auto junk = scene.junkApartFrom({copySerial, Scene::deviceSerial(kDevice)},
+                                          {copyMac, Scene::deviceMac(kDevice)});
+    const std::string &junkSerial = junk.first;
+    const std::string &junkMac = junk.second;
     const auto lacking = [&] {
         if (copy)
             scene.hear(copySerial, copyMac, 500 + kDevice, 8);
@@ -1445,27 +1559,57 @@ void TestDiscoveryTrust::devicesThatNeverLackedRoomOutlastAnyFlood()
     }
 }
 
-// A table of two pairs: the impostor announces the device's serial under a MAC of its own and fills it. The device's
-// own pair then finds no room while a digest fails; the impostor keeps the serial heard every 500 ms. No request by
-// the serial or by the impostor's MAC is ever sealed for the impostor's key, one offline time later and after.
+void TestDiscoveryTrust::aFailedDigestSealsNothingForTheImpostor_data()
+{
+    QTest::addColumn<bool>("inRequest"); // the digest fails inside a request, else as the device's pair is heard
+    QTest::newRow("as the device's pair finds no room") << false;
+    QTest::newRow("inside a request by the impostor's MAC") << true;
+}
+
+// A table of six pairs holds a device that never lost a key and the impostor, who announces the device's serial
+// under a MAC of its own; a filler takes the rest. The device's own pair then finds no room, so the serial holds two
+// keys and the impostor's key was heard with a serial that lost one: a request by the impostor's MAC is asked of the
+// record. A digest fails once, as the device is heard or inside that request: that request and every one after it are
+// refused as crowded, the device that never lost a key included, while the impostor keeps the serial heard every
+// 500 ms; nothing is ever sealed for the impostor's key. Refresh ends it.
 void TestDiscoveryTrust::aFailedDigestSealsNothingForTheImpostor()
 {
-    Scene scene(2);
+    QFETCH(bool, inRequest);
+    const std::string honestSerial = kSerials[2];
+    const std::string honestMac = kMacs[4];
+    Scene scene(6);
     const auto impostor = [&] { scene.hear(kSerials[0], kMacs[2], 1, 1); };
+    scene.hear(honestSerial, honestMac, 2, 2);
     impostor();
-    QuarnLostRecord::setDigestFault([] { return true; });
-    scene.hear(kSerials[0], kMacs[0], 0, 0);
-    QuarnLostRecord::setDigestFault(nullptr);
+    scene.hear(kFillSerials[0], kFillMacs[0], 5, 5);
+    if (inRequest) {
+        // The device comes 60 ms before, its digests sound.
+        scene.hear(kSerials[0], kMacs[0], 0, 0);
+        scene.pass(Ms(60));
+    }
+    {
+        const FailingDigests failing;
+        if (inRequest)
+            QCOMPARE(describe(scene.verdict(false, kMacs[2])), QByteArray("crowded"));
+        else
+            scene.hear(kSerials[0], kMacs[0], 0, 0);
+        QVERIFY(failing.failed());
+    }
     for (int ms = 0; ms <= 3000; ms += 500) {
         impostor();
+        scene.hear(honestSerial, honestMac, 2, 2);
         QCOMPARE(describe(scene.verdict(true, kSerials[0])), QByteArray("crowded"));
         QCOMPARE(describe(scene.verdict(false, kMacs[2])), QByteArray("crowded"));
+        QCOMPARE(describe(scene.verdict(true, honestSerial)), QByteArray("crowded"));
+        QCOMPARE(describe(scene.verdict(false, honestMac)), QByteArray("crowded"));
         scene.pass(Ms(500));
     }
     // Refresh ends it.
     scene.clear();
     impostor();
+    scene.hear(honestSerial, honestMac, 2, 2);
     QCOMPARE(describe(scene.verdict(true, kSerials[0])), QByteArray("trusted key 1 from 1"));
+    QCOMPARE(describe(scene.verdict(true, honestSerial)), QByteArray("trusted key 2 from 2"));
 }
 
 // More serials and MACs fall silent at once than one call lets go of: one of the last, heard again a millisecond past
@@ -1516,6 +1660,247 @@ void TestDiscoveryTrust::theRecordTakesTheBytesTheDocumentStates()
 {
     const QuarnTrust table;
     QCOMPARE(table.record().bytes(), size_t(12 * 1024 * 1024 + 64 * 1024));
+}
+
+void TestDiscoveryTrust::theRecordSpillsAtItsCapacity_data()
+{
+    QTest::addColumn<Fill>("fill");
+    QTest::addColumn<int>("pairs"); // the table's bound; 0: the library's default
+    QTest::newRow("default bound, forged devices at once") << Fill::AtOnce << 0;
+    QTest::newRow("one serial with new keys") << Fill::OneSerialManyKeys << 1536;
+    QTest::newRow("forged devices into epochs kept past the offline time") << Fill::IntoKeptEpochs << 1536;
+    QTest::newRow("forged devices after a first flood fell silent") << Fill::AfterATurnover << 1536;
+}
+
+// The protocol document: each of the record's four epochs takes as many entries as the table holds pairs (262,144
+// at the default bound), an entry already there takes nothing, and what finds no epoch with room spills. Serials and
+// MACs that lose a key are heard, each with a key, until the record spills: it spills once the entries heard (each
+// text once) no longer fit the four epochs, not before (an epoch may keep a serial of its own and leave a place free
+// that a serial and its key do not fit in) and not later (a collision may let an entry take nothing now and then).
+void TestDiscoveryTrust::theRecordSpillsAtItsCapacity()
+{
+    QFETCH(Fill, fill);
+    QFETCH(int, pairs);
+    const size_t bound = pairs > 0 ? size_t(pairs) : 4 * size_t(QuarnSettings().maxDevices);
+    if (pairs == 0)
+        QCOMPARE(bound, size_t(262144));
+    const Clock::duration offline = Ms(1000);
+    QuarnLostRecord record;
+    record.setLimits(offline, bound);
+    Clock::time_point now = Clock::time_point() + Ms(1000000);
+    const auto hear = [&](const std::string &serial, const std::string &key) {
+        record.hear(true, serial, key, true, nullptr, now);
+    };
+    // Forged devices, one serial and key each, until the record spills: the entries they brought then.
+    const auto flood = [&](const std::string &prefix) {
+        size_t entries = 0;
+        for (size_t i = 0; entries <= 4 * bound + 8 && !record.spilled(now); ++i) {
+            const std::string id = std::to_string(i);
+            hear(prefix + id, prefix + " key " + id);
+            entries += 2;
+        }
+        return entries;
+    };
+    size_t entries = 0;
+    if (fill == Fill::AtOnce) {
+        entries = flood("QTFORGE");
+    } else if (fill == Fill::OneSerialManyKeys) {
+        entries = 1;
+        for (size_t i = 0; entries <= 4 * bound + 8 && !record.spilled(now); ++i) {
+            hear("QTJUNK01", "junk key " + std::to_string(i));
+            ++entries;
+        }
+    } else if (fill == Fill::IntoKeptEpochs) {
+        // Four serials, each a little more than an offline time after the one before, all heard every half offline
+        // time: each opens an epoch of its own, and all four are kept.
+        std::vector<std::string> kept;
+        for (int epoch = 0; epoch < 4; ++epoch) {
+            kept.push_back("QTKEPT0" + std::to_string(epoch));
+            for (int half = 0; half < 2; ++half) {
+                for (const std::string &serial : kept)
+                    hear(serial, serial + " key");
+                now += offline / 2 + Ms(50);
+            }
+        }
+        for (const std::string &serial : kept)
+            hear(serial, serial + " key");
+        entries = 2 * kept.size() + flood("QTFORGE");
+    } else {
+        QVERIFY(flood("QTFIRST") <= 4 * bound + 8);
+        QVERIFY(record.spilled(now));
+        now += offline + Ms(1);
+        QVERIFY(!record.spilled(now));
+        entries = flood("QTFORGE");
+    }
+    const QByteArray what = QByteArray::number(qulonglong(entries)) + " entries of "
+        + QByteArray::number(qulonglong(4 * bound));
+    QVERIFY2(record.spilled(now), "never spilled: " + what);
+    QVERIFY2(entries > 4 * bound - 8 && entries <= 4 * bound + 3, "spilled at " + what);
+}
+
+void TestDiscoveryTrust::aFewLostDevicesSpillNothing_data()
+{
+    QTest::addColumn<bool>("floodFirst");
+    QTest::newRow("a fresh record") << false;
+    QTest::newRow("after a flood filled the record and fell silent") << true;
+}
+
+// A table of 8 pairs, a record whose epochs take 16 entries: after a flood that fills the record and falls silent, or
+// on a fresh one, four fillers take the table and three devices find no room. They keep announcing every 50 ms while
+// the fillers fall silent, and take the fillers' places: they lost a key, so they stay refused. What they lost fits one
+// epoch however often it is heard: nothing spills, and a device new to the table that finds room is trusted.
+void TestDiscoveryTrust::aFewLostDevicesSpillNothing()
+{
+    QFETCH(bool, floodFirst);
+    Scene scene(8, Scene::kOffline, 16);
+    if (floodFirst) {
+        scene.flood("QTFORGE", 100);
+        QVERIFY(scene.spilled());
+        scene.pass(Scene::kOffline + Ms(1));
+        QVERIFY(!scene.spilled());
+    }
+    for (int i = 0; i < 4; ++i)
+        scene.hear(kFillSerials[0] + std::to_string(i), "02:ff:00:00:01:0" + std::to_string(i), 600 + i, 6);
+    for (int ms = 0; ms <= 1100; ms += 50) {
+        for (int device = 0; device < 3; ++device)
+            scene.announce(device);
+        QVERIFY2(!scene.spilled(), QByteArray::number(ms).constData());
+        scene.pass(Ms(50));
+    }
+    QCOMPARE(describe(scene.verdict(true, Scene::deviceSerial(0))), QByteArray("crowded"));
+    scene.announce(3);
+    QVERIFY(!scene.spilled());
+    QCOMPARE(describe(scene.verdict(true, Scene::deviceSerial(3))), QByteArray("trusted key 503 from 3"));
+    QCOMPARE(describe(scene.verdict(false, Scene::deviceMac(3))), QByteArray("trusted key 503 from 3"));
+}
+
+// A table of 16 pairs holds a device that announces every 300 ms, and a record whose epochs take 16 entries. One junk
+// serial and MAC come with 80 new keys: they fill the table and the record, which spills over their groups, and they
+// go on being heard every 0.7 offline times, so the record stays full. A copy of the device's key is heard under a
+// serial and MAC of its own (in none of the junk's groups) every 300 ms until 1.8 s: they find no room, so the device
+// is refused by serial and by MAC. The copy's names can be heard no more once they have been silent for the offline
+// time: from then on the device is trusted again, by serial and by MAC, while the junk keeps the record full.
+void TestDiscoveryTrust::aCopyThatFellSilentFreesTheKeyWhileJunkSpills()
+{
+    const std::string copySerial = "QTCOPY01";
+    const std::string copyMac = "02:dd:00:00:00:01";
+    Scene scene(16, Scene::kOffline, 16);
+    const auto junk = scene.junkApartFrom({copySerial}, {copyMac});
+    scene.announce(0);
+    scene.spray(junk.first, junk.second, 1000, 80);
+    QVERIFY(scene.spilled());
+    constexpr int kCopyLast = 1800;
+    for (int ms = 0; ms <= 6000; ms += 100) {
+        if (ms % 300 == 0)
+            scene.announce(0);
+        if (ms % 300 == 0 && ms <= kCopyLast)
+            scene.hear(copySerial, copyMac, 500, 8);
+        if (ms % 700 == 0)
+            scene.hear(junk.first, junk.second, 1000, 9);
+        QVERIFY(scene.spilled());
+        const QByteArray wanted = ms <= kCopyLast + 1000 ? "crowded" : "trusted key 500 from 0";
+        QCOMPARE(describe(scene.verdict(true, Scene::deviceSerial(0))), wanted);
+        QCOMPARE(describe(scene.verdict(false, Scene::deviceMac(0))), wanted);
+        scene.pass(Ms(100));
+    }
+}
+
+void TestDiscoveryTrust::eachRefusalGivesItsOwnReason_data()
+{
+    QTest::addColumn<Cause>("cause");
+    QTest::addColumn<bool>("bySerial");
+    QTest::newRow("a digest failed") << Cause::FailedDigest << true;
+    QTest::newRow("its serial lost a key in the table") << Cause::OwnKeyLost << true;
+    QTest::newRow("not in the table, held by the record") << Cause::NotHeldInRecord << true;
+    QTest::newRow("not in the table, its group spills") << Cause::NotHeldSpilled << false;
+    QTest::newRow("its key came in while the record was full") << Cause::KeyCameWhileFull << true;
+    QTest::newRow("its key was heard with a serial that lost a key") << Cause::KeyWithLost << false;
+    QTest::newRow("the same, that serial's group spills") << Cause::KeyWithLostSpilled << false;
+}
+
+// Each cause of a refusal as crowded, set up on its own: the reason the request is refused with names that cause and
+// no other. A table of 8 pairs, a record whose epochs take 16 entries; device 0 is the one asked for.
+void TestDiscoveryTrust::eachRefusalGivesItsOwnReason()
+{
+    QFETCH(Cause, cause);
+    QFETCH(bool, bySerial);
+    const std::map<Cause, std::string> texts{
+        {Cause::FailedDigest, "could not hash a serial, MAC or key"},
+        {Cause::OwnKeyLost, "lost a key for want of room in the table, or came while the record"},
+        {Cause::NotHeldInRecord, "is not in the table and lost a key for want of room"},
+        {Cause::NotHeldSpilled, "is not in the table, and the record of what lacked room had no room left for"},
+        {Cause::KeyCameWhileFull,
+         "its key came into the table while the record of what lacked room held it, and the "
+         "record is full"},
+        {Cause::KeyWithLost, "its key was heard with a serial that lost a key for want of room in the table (more"},
+        {Cause::KeyWithLostSpilled,
+         "its key was heard with a serial that lost a key for want of room in the table, "
+         "and the record of what lacked room had no room left for its group"},
+    };
+    Scene scene(8, Scene::kOffline, 16);
+    const std::string copySerial = "QTCOPY01";
+    const std::string copyMac = "02:dd:00:00:00:01";
+    const auto junk = scene.junkApartFrom({copySerial, Scene::deviceSerial(0)}, {copyMac, Scene::deviceMac(0)});
+    const auto fill = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            scene.hear(kFillSerials[0] + std::to_string(i), "02:ff:00:00:01:0" + std::to_string(i), 600 + i, 6);
+    };
+    // The table full of fillers, junk that finds no room fills the record, and keeps it full.
+    const auto fillRecord = [&] {
+        scene.spray(junk.first, junk.second, 1000, 80);
+        QVERIFY(scene.spilled());
+    };
+    switch (cause) {
+    case Cause::FailedDigest: {
+        scene.announce(0);
+        fill(3);
+        const FailingDigests failing;
+        scene.hear(Scene::deviceSerial(0), "02:cc:00:00:00:01", 7, 7);
+        QVERIFY(failing.failed());
+        break;
+    }
+    case Cause::OwnKeyLost:
+        scene.announce(0);
+        fill(3);
+        scene.hear(Scene::deviceSerial(0), "02:cc:00:00:00:01", 7, 7);
+        break;
+    case Cause::NotHeldInRecord:
+        fill(4);
+        scene.announce(0);
+        break;
+    case Cause::NotHeldSpilled:
+        fill(4);
+        fillRecord();
+        scene.announce(0);
+        break;
+    case Cause::KeyCameWhileFull:
+        // The fillers fall silent while the junk is heard: room in the table, none in the record.
+        fill(4);
+        fillRecord();
+        scene.pass(Ms(700));
+        scene.hear(junk.first, junk.second, 1000, 9);
+        scene.pass(Ms(700));
+        scene.hear(junk.first, junk.second, 1000, 9);
+        scene.announce(0);
+        QVERIFY(scene.spilled());
+        break;
+    case Cause::KeyWithLost:
+        scene.announce(0);
+        fill(3);
+        scene.hear(copySerial, copyMac, 500, 8);
+        break;
+    case Cause::KeyWithLostSpilled:
+        scene.announce(0);
+        fill(3);
+        fillRecord();
+        scene.hear(copySerial, copyMac, 500, 8);
+        break;
+    }
+    const std::string target = bySerial ? Scene::deviceSerial(0) : Scene::deviceMac(0);
+    QCOMPARE(describe(scene.verdict(bySerial, target)), QByteArray("crowded"));
+    const std::string reason = scene.reason(bySerial, target);
+    for (const auto &[other, text] : texts)
+        QVERIFY2((reason.find(text) != std::string::npos) == (other == cause), reason.c_str());
 }
 
 // Serials and MACs spread over the record's groups: 20,000 of them reach more than 1,000 of the 1,024.

@@ -1,6 +1,7 @@
 // At 1280 by 800, in English and in Chinese, the window cuts no text: the device table's headers, and every label,
 // header and the confirm button of the inspection panel on each of its pages; every serial and MAC of the device
-// table and the discovery page reads whole on one line.
+// table and the discovery page reads whole on one line. At 1280 by 800 and 1920 by 1080 the error list's row of a
+// request refused for too many answers reads what happened and what to do in the lines it shows.
 #include "HeaderDrag.h"
 #include "PageFixture.h"
 #include "PaintedText.h"
@@ -10,7 +11,10 @@
 #include "ui/BaseWidget/BaseWidget.h"
 #include "ui/CorvexFunctions/DeviceCheckWidget.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
+#include "ui/Common/ErrorList/ErrorModel.h"
 #include "ui/MainWidget/DeviceMultiPageTableView.h"
+#include "ui/MainWidget/ErrorMessageWidget/ErrorMessageWidget.h"
+#include "ui/MainWidget/ErrorMessageWidget/ErrorView.h"
 #include "ui/MainWidget/MainWindow.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncView.h"
@@ -21,6 +25,7 @@
 #include "kalui/Skin.h"
 #include "kalui/TableView.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -143,9 +148,9 @@ private:
     }
 
     // The window at its size, shown, its page loaded.
-    static bool open(MainWindow &window)
+    static bool open(MainWindow &window, QSize size = QSize(1280, 800))
     {
-        window.resize(1280, 800);
+        window.resize(size);
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             return false;
@@ -268,6 +273,57 @@ private slots:
                      qPrintable(cell.lines.join(QStringLiteral(" / "))));
         }
         QVERIFY(cut >= 4);
+    }
+
+    void crowdedRowSaysWhatToDo_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        // What happened and what to do, each as the language writes it.
+        QTest::addColumn<QString>("happened");
+        QTest::addColumn<QString>("toDo");
+        for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+            const QByteArray name = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height());
+            QTest::newRow("english " + name) << "en" << size << "Too many devices answered"
+                                             << "then press Refresh and try again.";
+            QTest::newRow("chinese " + name) << "zh_CN" << size << "网络中应答的设备过多"
+                                             << "然后点击“刷新”并重试。";
+        }
+    }
+    // A request refused because more devices answered than the library holds comes to the error list, raised: the
+    // lines its row paints in the details column, as the window shows them with the program's look, begin with its
+    // text, say what happened and what to do. With CORVEX_SCREENSHOT_DIR set the list is also saved there.
+    void crowdedRowSaysWhatToDo()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        QFETCH(QString, happened);
+        QFETCH(QString, toDo);
+        loadLanguage(language);
+        QVERIFY(kalui::LoadSkin());
+        MainWindow window;
+        QVERIFY(open(window, size));
+        ErrorMessageWidget *errors = window.errorWidget();
+        errors->onQuarnError(QStringLiteral("127.0.95.7"), 8000, 0, 0, 2016);
+        errors->onSpread();
+        QTRY_COMPARE(errors->pos(), QPoint(0, size.height() - MainWindow::kErrorPanelHeight));
+        auto *view = errors->findChild<ErrorView *>(QStringLiteral("errorView"));
+        QVERIFY(view);
+        const QModelIndex details = view->model()->index(0, ErrorModel::DetailsColumn);
+        const QString text = details.data().toString();
+        const PaintedText::Cell cell = PaintedText::cell(view, details);
+        const QString shown = cell.lines.join(QString());
+        const QString dir = qEnvironmentVariable("CORVEX_SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            QVERIFY(errors->grab().save(
+                QDir(dir).filePath(QStringLiteral("crowded-%1-%2.png").arg(language).arg(size.width()))));
+        QVERIFY2(cell.inside, qPrintable(cell.lines.join(QStringLiteral(" / "))));
+        QVERIFY2(shown.contains(happened) && shown.contains(toDo), qPrintable(cell.lines.join(QStringLiteral(" / "))));
+        // The lines are the text's own beginning, however they break (the last may end in an ellipsis).
+        QString start = shown;
+        start.remove(QChar(0x2026));
+        start.remove(QLatin1Char(' '));
+        QVERIFY2(QString(text).remove(QLatin1Char(' ')).startsWith(start), qPrintable(shown));
     }
 };
 

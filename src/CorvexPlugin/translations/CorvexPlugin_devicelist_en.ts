@@ -114,7 +114,7 @@
 <context>
     <name>CorvexPlugin::CorvexWidget</name>
     <message>
-        <location filename="../ui/MainWidget/CorvexWidget/CorvexWidget.cpp" line="+217"/>
+        <location filename="../ui/MainWidget/CorvexWidget/CorvexWidget.cpp" line="+220"/>
         <source>The key file &quot;DESetup.xml&quot; was lost or cannot be read, so the stored user names and passwords cannot be read. Please enter them again.</source>
         <translation>The key file &quot;DESetup.xml&quot; was lost or cannot be read, so the stored user names and passwords cannot be read. Please enter them again.</translation>
     </message>
@@ -786,7 +786,7 @@
         <translation>Upgrade canceled</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -942,12 +942,12 @@
         <translation>Wrong password.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Error%1:others</source>
         <translation>Error%1:others</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-102"/>
         <source>The package server could not be reached</source>
         <translation>The package server could not be reached</translation>
     </message>
@@ -972,7 +972,7 @@
         <translation>The package server&apos;s certificate is not trusted</translation>
     </message>
     <message>
-        <location line="-188"/>
+        <location line="-189"/>
         <source>The device still runs its old firmware after the reboot</source>
         <translation>The device still runs its old firmware after the reboot</translation>
     </message>
@@ -1150,7 +1150,7 @@
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.cpp" line="+118"/>
+        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.cpp" line="+119"/>
         <source>Not activated</source>
         <translation>Not activated</translation>
     </message>
@@ -1184,7 +1184,7 @@
     <name>CorvexPlugin::QuarnFuncWidget</name>
     <message>
         <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.cpp" line="-44"/>
-        <location line="+167"/>
+        <location line="+170"/>
         <location line="+24"/>
         <source>Total number: %1</source>
         <translation>Total number: %1</translation>
@@ -1195,7 +1195,7 @@
         <translation>The list is full: it holds at most %1 devices. Further devices found are not listed until some of these have gone.</translation>
     </message>
     <message>
-        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidgetOperations.cpp" line="+125"/>
+        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidgetOperations.cpp" line="+137"/>
         <source>Activated</source>
         <translation>Activated</translation>
     </message>
@@ -1235,7 +1235,7 @@
         <translation>GUID files exported to %1: %2 written, %3 failed. The failures are listed in the error list.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>%1: the name %2 was taken, so &quot;%3&quot; was added.</source>
         <translation>%1: the name %2 was taken, so &quot;%3&quot; was added.</translation>
     </message>
@@ -1888,7 +1888,7 @@
         <translation>Another device on the network answers for this one with another key. Check the network for a copy of this device, then press Refresh.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>EncodingDevice</source>
         <translation>Encoding device</translation>
     </message>
@@ -1923,7 +1923,7 @@
         <translation>Security radar</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-39"/>
         <source>Device discovery is not running.</source>
         <translation>Device discovery is not running.</translation>
     </message>
@@ -1994,17 +1994,17 @@
     </message>
     <message>
         <location line="+6"/>
-        <source>More devices answered on the network than can be held apart: this device&apos;s serial or MAC, or one heard with its key, found no room for a key, or came while too many did to keep track, so nothing was sent to it. This ends once that serial or MAC has been silent for a while (after a larger flood, once the flood has been silent as long), or at Refresh; a device that answered while there was no room stays refused while it answers, until Refresh. Devices known before that always found room are not refused. Find what floods the network with device answers and stop it, then press Refresh and try again.</source>
-        <translation>More devices answered on the network than can be held apart: this device&apos;s serial or MAC, or one heard with its key, found no room for a key, or came while too many did to keep track, so nothing was sent to it. This ends once that serial or MAC has been silent for a while (after a larger flood, once the flood has been silent as long), or at Refresh; a device that answered while there was no room stays refused while it answers, until Refresh. Devices known before that always found room are not refused. Find what floods the network with device answers and stop it, then press Refresh and try again.</translation>
+        <source>Too many devices answered to tell this one apart, so nothing was sent to it. Stop what floods the network, then press Refresh and try again. Why: this device&apos;s serial or MAC, or a serial or MAC heard with its key, found no room for a key, or came while the record of those was full. Without Refresh this ends once that serial or MAC has been silent as long as a device takes to count as offline; while the record is full, devices that found no room during the flood keep it full by their own answers, so every device that comes meanwhile stays refused until those too have been silent as long. A device that answered while there was no room stays refused while it answers. A device is not refused while every answer with its serial, its MAC or its key found room, a copy of its key under another serial or MAC included.</source>
+        <translation>Too many devices answered to tell this one apart, so nothing was sent to it. Stop what floods the network, then press Refresh and try again. Why: this device&apos;s serial or MAC, or a serial or MAC heard with its key, found no room for a key, or came while the record of those was full. Without Refresh this ends once that serial or MAC has been silent as long as a device takes to count as offline; while the record is full, devices that found no room during the flood keep it full by their own answers, so every device that comes meanwhile stays refused until those too have been silent as long. A device that answered while there was no room stays refused while it answers. A device is not refused while every answer with its serial, its MAC or its key found room, a copy of its key under another serial or MAC included.</translation>
     </message>
     <message>
-        <location line="+52"/>
-        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+232"/>
+        <location line="+54"/>
+        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+233"/>
         <source>Error Id : %1</source>
         <translation>Error Id : %1</translation>
     </message>
     <message>
-        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="-225"/>
+        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="-226"/>
         <source>Device Busy.</source>
         <translation>Device Busy.</translation>
     </message>
@@ -2074,7 +2074,7 @@
         <translation>Not checked for a package: the device&apos;s firmware code could not be read.</translation>
     </message>
     <message>
-        <location line="+188"/>
+        <location line="+189"/>
         <source>Device not support onvif.</source>
         <translation>Device not support onvif.</translation>
     </message>
@@ -2089,7 +2089,7 @@
         <translation>Incorrect user name or password.</translation>
     </message>
     <message>
-        <location line="-198"/>
+        <location line="-199"/>
         <source>No newer package for this device on the package server.</source>
         <translation>No newer package for this device on the package server.</translation>
     </message>

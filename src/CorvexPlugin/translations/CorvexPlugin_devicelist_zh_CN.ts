@@ -114,7 +114,7 @@
 <context>
     <name>CorvexPlugin::CorvexWidget</name>
     <message>
-        <location filename="../ui/MainWidget/CorvexWidget/CorvexWidget.cpp" line="+217"/>
+        <location filename="../ui/MainWidget/CorvexWidget/CorvexWidget.cpp" line="+220"/>
         <source>The key file &quot;DESetup.xml&quot; was lost or cannot be read, so the stored user names and passwords cannot be read. Please enter them again.</source>
         <translation>密钥文件&quot;DESetup.xml&quot;已丢失或无法读取，已保存的用户名和密码无法读取，请重新输入。</translation>
     </message>
@@ -786,7 +786,7 @@
         <translation>升级已取消</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>ID</source>
         <translation>序号</translation>
     </message>
@@ -942,12 +942,12 @@
         <translation>密码错误。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Error%1:others</source>
         <translation>错误%1：其他</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-102"/>
         <source>The package server could not be reached</source>
         <translation>无法连接升级服务器</translation>
     </message>
@@ -972,7 +972,7 @@
         <translation>升级服务器的证书不受信任</translation>
     </message>
     <message>
-        <location line="-188"/>
+        <location line="-189"/>
         <source>The device still runs its old firmware after the reboot</source>
         <translation>设备重启后仍在运行旧固件</translation>
     </message>
@@ -1150,7 +1150,7 @@
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.cpp" line="+118"/>
+        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.cpp" line="+119"/>
         <source>Not activated</source>
         <translation>未激活</translation>
     </message>
@@ -1184,7 +1184,7 @@
     <name>CorvexPlugin::QuarnFuncWidget</name>
     <message>
         <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.cpp" line="-44"/>
-        <location line="+167"/>
+        <location line="+170"/>
         <location line="+24"/>
         <source>Total number: %1</source>
         <translation>设备总数: %1</translation>
@@ -1195,7 +1195,7 @@
         <translation>列表已满：最多容纳 %1 台设备。在其中有设备离开之前，新发现的设备不会列出。</translation>
     </message>
     <message>
-        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidgetOperations.cpp" line="+125"/>
+        <location filename="../ui/MainWidget/QuarnFuncWidget/QuarnFuncWidgetOperations.cpp" line="+137"/>
         <source>Activated</source>
         <translation>已激活</translation>
     </message>
@@ -1235,7 +1235,7 @@
         <translation>GUID文件已导出到%1：写入 %2 个，失败 %3 台。失败详情见错误列表。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>%1: the name %2 was taken, so &quot;%3&quot; was added.</source>
         <translation>%1：名称%2已被占用，因此加上了“%3”。</translation>
     </message>
@@ -1888,7 +1888,7 @@
         <translation>网络中的另一台设备以不同的密钥代替本设备应答。请检查网络中是否有本设备的副本，然后点击“刷新”。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>EncodingDevice</source>
         <translation>编码设备</translation>
     </message>
@@ -1923,7 +1923,7 @@
         <translation>安防雷达</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-39"/>
         <source>Device discovery is not running.</source>
         <translation>设备发现未运行。</translation>
     </message>
@@ -1994,17 +1994,17 @@
     </message>
     <message>
         <location line="+6"/>
-        <source>More devices answered on the network than can be held apart: this device&apos;s serial or MAC, or one heard with its key, found no room for a key, or came while too many did to keep track, so nothing was sent to it. This ends once that serial or MAC has been silent for a while (after a larger flood, once the flood has been silent as long), or at Refresh; a device that answered while there was no room stays refused while it answers, until Refresh. Devices known before that always found room are not refused. Find what floods the network with device answers and stop it, then press Refresh and try again.</source>
-        <translation>网络中应答的设备过多，无法一一区分：本设备的序列号或MAC地址，或与其密钥一同出现的序列号或MAC地址，因表已满未能保留某个密钥，或在应答多到无法记录时出现，因此未向其发送任何内容。该序列号或MAC地址静默一段时间后（若应答更多，则需大量应答也静默同样长的时间），或点击“刷新”后，即可恢复；在表已满时应答的设备，只要仍在应答便一直被拒绝，直到点击“刷新”。此前已知且始终有空间的设备不会被拒绝。请找出并制止向网络大量发送设备应答的来源，然后点击“刷新”并重试。</translation>
+        <source>Too many devices answered to tell this one apart, so nothing was sent to it. Stop what floods the network, then press Refresh and try again. Why: this device&apos;s serial or MAC, or a serial or MAC heard with its key, found no room for a key, or came while the record of those was full. Without Refresh this ends once that serial or MAC has been silent as long as a device takes to count as offline; while the record is full, devices that found no room during the flood keep it full by their own answers, so every device that comes meanwhile stays refused until those too have been silent as long. A device that answered while there was no room stays refused while it answers. A device is not refused while every answer with its serial, its MAC or its key found room, a copy of its key under another serial or MAC included.</source>
+        <translation>网络中应答的设备过多，无法区分本设备，因此未向其发送任何内容。请制止大量发送应答的来源，然后点击“刷新”并重试。原因：本设备的序列号或MAC地址，或与其密钥一同出现的序列号或MAC地址，因表已满未能保留某个密钥，或在其记录已满时出现。不点击“刷新”时，需等该序列号或MAC地址静默到设备被视为离线的时长后才会恢复；记录已满期间，在大量应答时未能保留的设备会以自身的应答使记录保持已满，因此期间出现的每台设备都会被拒绝，直到这些设备也静默同样长的时间。在表已满时应答的设备，只要仍在应答便一直被拒绝。只要带有本设备序列号、MAC地址或密钥的每个应答都已保留（包括以其他序列号或MAC地址出现的其密钥副本），本设备就不会被拒绝。</translation>
     </message>
     <message>
-        <location line="+52"/>
-        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+232"/>
+        <location line="+54"/>
+        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+233"/>
         <source>Error Id : %1</source>
         <translation>错误码：%1</translation>
     </message>
     <message>
-        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="-225"/>
+        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="-226"/>
         <source>Device Busy.</source>
         <translation>设备忙。</translation>
     </message>
@@ -2074,7 +2074,7 @@
         <translation>未能检查升级包：无法读取设备的固件代码。</translation>
     </message>
     <message>
-        <location line="+188"/>
+        <location line="+189"/>
         <source>Device not support onvif.</source>
         <translation>设备不支持 ONVIF。</translation>
     </message>
@@ -2089,7 +2089,7 @@
         <translation>用户名或密码错误。</translation>
     </message>
     <message>
-        <location line="-198"/>
+        <location line="-199"/>
         <source>No newer package for this device on the package server.</source>
         <translation>升级服务器上没有此设备的更新升级包。</translation>
     </message>

@@ -300,8 +300,11 @@ std::string QuarnDiscovery::hear(const QUARN_DEVICE_INFO_V40 &record, const Quar
         return "Serial " + shownText(serial) + " or MAC " + shownText(mac) + " from " + contact.endpoint.text()
             + " found no room in the table for a key (more devices answered than it holds): requests to the serials "
               "and MACs that lost a key, and by the other kind to the keys heard with them, refused until they have "
-              "been silent for the offline time or the list is cleared; devices the table holds whose pairs all find "
-              "room stay trusted; further ones are not logged until nothing has lacked room for the offline time";
+              "been silent for the offline time or the list is cleared (while the record of what lacked room is "
+              "full, also to every device that comes meanwhile, until nothing that found no room in the record has "
+              "been heard for the offline time); a device the table holds stays trusted while every pair with its "
+              "serial, its MAC or its key finds room, a copy of its key under another serial or MAC included; further "
+              "ones are not logged until nothing has lacked room for the offline time";
     if (heard.doubted)
         return "Serial " + shownText(serial) + " or MAC " + shownText(mac) + " answered with another key from "
             + contact.endpoint.text()

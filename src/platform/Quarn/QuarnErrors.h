@@ -21,7 +21,8 @@ enum QuarnError {
                                           // library refuses the request and sends nothing
     QUARN_ERROR_TOO_MANY_ANSWERS = 2016   // more devices answered than the library holds: this serial or MAC, or a
                                           // serial or MAC of the other kind heard with its key, lost a key for want
-                                          // of room (or, beyond the record's size, came while the table did not
-                                          // hold it); refused until that has been silent for the offline time, or
-                                          // until QUARN_Clearup
+                                          // of room (or, beyond the record's size, came while the record was full);
+                                          // refused until that has been silent for the offline time (beyond the
+                                          // record's size: until nothing that found no room in it has been heard
+                                          // that long), or until QUARN_Clearup
 };

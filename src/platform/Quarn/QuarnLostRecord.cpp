@@ -119,63 +119,83 @@ void QuarnLostRecord::setDigestFault(bool (*fails)())
     g_digestFault = fails;
 }
 
-bool QuarnLostRecord::hear(bool isSerial, const std::string &name, const std::string &key, bool dropped,
-                           const std::string *held, Clock::time_point now)
+QuarnLostRecord::Heard QuarnLostRecord::hear(bool isSerial, const std::string &name, const std::string &key,
+                                             bool dropped, const std::string *held, Clock::time_point now)
 {
-    const bool lostBefore = anyLive(now) || spilled(now);
-    const Hash named = hash(isSerial ? Entry::Serial : Entry::Mac, name);
+    Heard heard;
+    heard.first = dropped && !anyLive(now) && !spilled(now);
+    Hash named;
+    // A failed digest leaves nothing to put in: from now on everything counts as held anyway.
+    if (!hash(isSerial ? Entry::Serial : Entry::Mac, name, named))
+        return heard;
     const size_t at = named.group;
+    heard.group = at;
     // While its group spills, what was heard with it before may have spilled: it goes on spilling.
     if (spilled(m_spills[at], now)) {
         spill(at, now);
-        return dropped && !lostBefore;
+        return heard;
     }
     const Entry keyEntry = isSerial ? Entry::KeyWithSerial : Entry::KeyWithMac;
-    const Hash keys[] = {hash(keyEntry, key), held ? hash(keyEntry, *held) : Hash()};
+    Hash keys[2];
     const size_t count = held ? 2 : 1;
+    if (!hash(keyEntry, key, keys[0]) || (held && !hash(keyEntry, *held, keys[1])))
+        return heard;
     // Where it is held already (a collision may put it anywhere), else its group in the newest epoch with room.
     Epoch *epoch = home(named, at, now);
     if (!epoch || !hasRoom(*epoch, count))
         epoch = open(now, at, count + 1);
     if (!epoch) {
         spill(at, now);
-        return dropped && !lostBefore;
+        return heard;
     }
     epoch->entries += insertName(epoch->filters, named, at);
     for (size_t i = 0; i < count; ++i)
         epoch->entries += insertKey(epoch->filters, keys[i], at);
     keep(*epoch, at, now);
-    return dropped && !lostBefore;
+    return heard;
 }
 
-bool QuarnLostRecord::holdsName(bool isSerial, const std::string &name, Clock::time_point now) const
+QuarnLostRecord::Held QuarnLostRecord::holdsName(bool isSerial, const std::string &name, Clock::time_point now) const
 {
     if (m_failed)
-        return true;
+        return Held::Failed;
     if (!anyLive(now) && !spilled(now))
-        return false;
-    const Hash named = hash(isSerial ? Entry::Serial : Entry::Mac, name);
+        return Held::Absent;
+    Hash named;
+    // What was put in under this digest cannot be looked for: it counts as held.
+    if (!hash(isSerial ? Entry::Serial : Entry::Mac, name, named))
+        return Held::Failed;
     const size_t at = named.group;
-    return spilled(m_spills[at], now) || std::any_of(m_epochs.begin(), m_epochs.end(), [&](const Epoch &epoch) {
-               return live(epoch, at, now) && containsName(epoch.filters, named, at);
-           });
+    if (spilled(m_spills[at], now))
+        return Held::Spilled;
+    const bool found = std::any_of(m_epochs.begin(), m_epochs.end(), [&](const Epoch &epoch) {
+        return live(epoch, at, now) && containsName(epoch.filters, named, at);
+    });
+    return found ? Held::Found : Held::Absent;
 }
 
-bool QuarnLostRecord::holdsKey(bool withSerial, const std::string &key, Clock::time_point now) const
+QuarnLostRecord::Held QuarnLostRecord::holdsKey(bool withSerial, const std::string &key, Clock::time_point now,
+                                                size_t group) const
 {
-    if (m_failed || spilled(now))
-        return true;
+    if (m_failed)
+        return Held::Failed;
+    if (group < kGroups ? spilled(m_spills[group], now) : spilled(now))
+        return Held::Spilled;
     if (!anyLive(now))
-        return false;
-    const Hash hashed = hash(withSerial ? Entry::KeyWithSerial : Entry::KeyWithMac, key);
-    return std::any_of(m_epochs.begin(), m_epochs.end(), [&](const Epoch &epoch) {
+        return Held::Absent;
+    Hash hashed;
+    if (!hash(withSerial ? Entry::KeyWithSerial : Entry::KeyWithMac, key, hashed))
+        return Held::Failed;
+    const bool found = std::any_of(m_epochs.begin(), m_epochs.end(), [&](const Epoch &epoch) {
         return live(epoch, now) && containsKey(epoch.filters, hashed, [&](size_t at) { return live(epoch, at, now); });
     });
+    return found ? Held::Found : Held::Absent;
 }
 
 size_t QuarnLostRecord::group(bool isSerial, const std::string &name) const
 {
-    return hash(isSerial ? Entry::Serial : Entry::Mac, name).group;
+    Hash named;
+    return hash(isSerial ? Entry::Serial : Entry::Mac, name, named) ? named.group : kAnyGroup;
 }
 
 std::vector<bool> QuarnLostRecord::covers(const std::vector<Put> &put, const Entries &asked) const
@@ -186,15 +206,22 @@ std::vector<bool> QuarnLostRecord::covers(const std::vector<Put> &put, const Ent
         const bool isName = entry.entry == Entry::Serial || entry.entry == Entry::Mac;
         const bool withSerial = entry.entry == Entry::Serial || entry.entry == Entry::KeyWithSerial;
         const size_t at = group(withSerial, isName ? entry.text : entry.with);
+        Hash hashed;
+        if (at == kAnyGroup || !hash(entry.entry, entry.text, hashed))
+            return std::vector<bool>(asked.size(), true); // nothing can be told apart: all of it held
         used[at] = true;
         if (isName)
-            insertName(filters, hash(entry.entry, entry.text), at);
+            insertName(filters, hashed, at);
         else
-            insertKey(filters, hash(entry.entry, entry.text), at);
+            insertKey(filters, hashed, at);
     }
     std::vector<bool> held;
     for (const auto &[entry, text] : asked) {
-        const Hash hashed = hash(entry, text);
+        Hash hashed;
+        if (!hash(entry, text, hashed)) {
+            held.push_back(true);
+            continue;
+        }
         if (entry == Entry::Serial || entry == Entry::Mac)
             held.push_back(containsName(filters, hashed, group(entry == Entry::Serial, text)));
         else
@@ -212,7 +239,7 @@ size_t QuarnLostRecord::bytes() const
     return total;
 }
 
-QuarnLostRecord::Hash QuarnLostRecord::hash(Entry entry, const std::string &text) const
+bool QuarnLostRecord::hash(Entry entry, const std::string &text, Hash &result) const
 {
     const unsigned char tag = static_cast<unsigned char>(entry);
     unsigned char digest[EVP_MAX_MD_SIZE];
@@ -224,10 +251,9 @@ QuarnLostRecord::Hash QuarnLostRecord::hash(Entry entry, const std::string &text
         && EVP_DigestFinal_ex(m_context, digest, &size) == 1 && size >= 31;
     if (!hashed) {
         m_failed = true; // what was put in may not be found again: from now on everything counts as held
-        std::memset(digest, 0, sizeof(digest));
+        return false;
     }
     // The block from the first 64 bits, then each bit within it from 9 bits of its own.
-    Hash result;
     std::memcpy(&result.block, digest, sizeof(uint64_t));
     std::memcpy(&result.seed, digest + 24, sizeof(uint64_t));
     result.group = (size_t(digest[29]) | size_t(digest[30]) << 8) % kGroups;
@@ -236,7 +262,7 @@ QuarnLostRecord::Hash QuarnLostRecord::hash(Entry entry, const std::string &text
         const unsigned pair = unsigned(digest[at / 8]) | unsigned(digest[at / 8 + 1]) << 8;
         result.bits[size_t(i)] = uint16_t((pair >> (at % 8)) % kBlockBits);
     }
-    return result;
+    return true;
 }
 
 QuarnLostRecord::Hash QuarnLostRecord::inGroup(Hash hash, size_t group)

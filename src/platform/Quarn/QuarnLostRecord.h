@@ -25,13 +25,15 @@ struct evp_md_ctx_st;
 // An epoch takes no more entries than it is sized for, so it never holds what was not put in more often than the
 // protocol document states. What finds no epoch with room spills over its group: until nothing of the group has
 // spilled for the offline time, every serial and MAC of the group counts as held, and every key while anything
-// spilled. A serial or MAC that lost a key heard again while its group spills spills again (what was heard with it
-// before may be missing otherwise). A digest that fails counts everything as held until clear(). Every epoch's memory
-// is mapped when the size is set, none as it opens. One thread at a time.
+// spilled (a key asked for the group of the serial or MAC it was heard with: while that group spills). A serial or
+// MAC that lost a key heard again while its group spills spills again (what was heard with it before may be missing
+// otherwise). A digest that fails counts everything as held until clear(), in the lookup it fails in too. Every
+// epoch's memory is mapped when the size is set, none as it opens. One thread at a time.
 class QuarnLostRecord
 {
 public:
     using Clock = std::chrono::steady_clock;
+    static constexpr size_t kGroups = 1024;
     enum class Entry : uint8_t { Serial, Mac, KeyWithSerial, KeyWithMac };
     using Entries = std::vector<std::pair<Entry, std::string>>;
 
@@ -45,14 +47,24 @@ public:
     // keep their size until they are opened anew.
     void setLimits(Clock::duration offline, size_t pairs, size_t bits = 0, size_t entries = 0);
     void clear();
+    // Whether a lookup holds what it was asked for, and why: Absent (false) or, held, Found in an epoch, Spilled
+    // (what it may have gone with found no room) or Failed (a digest failed, this lookup's own or an earlier one).
+    enum class Held : uint8_t { Absent, Found, Spilled, Failed };
+    // Any of the groups: a key heard with serials or MACs the caller does not know.
+    static constexpr size_t kAnyGroup = kGroups;
+    struct Heard
+    {
+        bool first = false;       // nothing had lost a key before
+        size_t group = kAnyGroup; // the serial's or MAC's (any when its digest failed)
+    };
     // A datagram carries a serial or MAC that has lost a key (dropped: it loses key now, and held, the one key the
-    // table holds for it when it holds just one): key counts as heard with it, and its group is kept. Returns true
-    // when nothing had lost a key before.
-    bool hear(bool isSerial, const std::string &name, const std::string &key, bool dropped, const std::string *held,
-              Clock::time_point now);
-    bool holdsName(bool isSerial, const std::string &name, Clock::time_point now) const;
-    // Whether key was heard with a serial (withSerial) or with a MAC that lost a key.
-    bool holdsKey(bool withSerial, const std::string &key, Clock::time_point now) const;
+    // table holds for it when it holds just one): key counts as heard with it, and its group is kept.
+    Heard hear(bool isSerial, const std::string &name, const std::string &key, bool dropped, const std::string *held,
+               Clock::time_point now);
+    Held holdsName(bool isSerial, const std::string &name, Clock::time_point now) const;
+    // Whether key was heard with a serial (withSerial) or with a MAC that lost a key; spilled for it only while the
+    // group went with spills (any group: while anything spills).
+    Held holdsKey(bool withSerial, const std::string &key, Clock::time_point now, size_t group = kAnyGroup) const;
     // Whether something found no room in any epoch within the offline time: every key counts as held meanwhile.
     bool spilled(Clock::time_point now) const { return spilled(m_spillHeard, now); }
     // Whether a digest failed since clear(): everything counts as held.
@@ -74,8 +86,6 @@ public:
     std::vector<bool> covers(const std::vector<Put> &put, const Entries &asked) const;
     // Memory the epochs take (all of it mapped as the size is set).
     size_t bytes() const;
-
-    static constexpr size_t kGroups = 1024;
 
 private:
     static constexpr int kProbes = 18; // bits set for each entry within its block
@@ -135,7 +145,8 @@ private:
         Clock::time_point heard; // last carried any of its serials and MACs
     };
 
-    Hash hash(Entry entry, const std::string &text) const;
+    // False when the digest failed: then everything counts as held from now on, and result is no entry's.
+    bool hash(Entry entry, const std::string &text, Hash &result) const;
     // The same entry as held by one group.
     static Hash inGroup(Hash hash, size_t group);
     static bool contains(const Blocks &blocks, Hash hash);

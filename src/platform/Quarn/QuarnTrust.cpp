@@ -57,39 +57,43 @@ QuarnTrust::Verdict QuarnTrust::find(bool bySerial, const std::string &target, C
     const Holders::iterator holder = lookup(bySerial, name, now);
     // What the table holds is judged by its own marks, the rest by the record.
     const bool held = holder != m_holders.end();
-    if (m_record.failed() || (!held && m_record.holdsName(bySerial, name, now))) {
-        reason = crowdedReason(holder, now);
+    if (m_record.failed()) {
+        reason = crowdedReason(held, QuarnLostRecord::Held::Failed);
         return Verdict::Crowded;
     }
-    if (!held)
-        return Verdict::Unknown;
+    if (!held) {
+        const QuarnLostRecord::Held why = m_record.holdsName(bySerial, name, now);
+        if (why == QuarnLostRecord::Held::Absent)
+            return Verdict::Unknown;
+        reason = crowdedReason(false, why);
+        return Verdict::Crowded;
+    }
     if (holder->keys.size() > 1) {
         reason = "answered with " + std::to_string(holder->keys.size()) + " keys";
         return Verdict::Refused;
     }
     if (holder->lost) {
-        reason = crowdedReason(holder, now);
+        reason = crowdedReason(true, QuarnLostRecord::Held::Found);
         return Verdict::Crowded;
     }
     const auto &[key, heard] = *holder->keys.begin();
     // The one key must not share any of its MACs (by serial) or serials (by MAC) with another key either: a device
     // copied under another serial or MAC text answers for the same device.
     const KeyUse &use = m_keys.find(key)->second;
-    if (use.shared[kind(!bySerial)] > 0) {
+    const size_t other = kind(!bySerial);
+    if (use.shared[other] > 0) {
         reason = bySerial ? "its key was heard with a MAC that another key answers for too"
                           : "its key was heard with a serial that another key answers for too";
         return Verdict::Refused;
     }
     // Nor with one of the other kind that lost a key: the table may not hold every key that one was heard with. The
     // mark says whether it was; the record, whether that one is still heard.
-    if (use.lost[kind(!bySerial)] && m_record.holdsKey(!bySerial, std::string(key), now)) {
-        reason = bySerial ? "its key was heard with a MAC that lost a key for want of room in the table (more devices "
-                            "answered than it holds): refused until that MAC has been silent for the offline time, or "
-                            "until Refresh"
-                          : "its key was heard with a serial that lost a key for want of room in the table (more "
-                            "devices answered than it holds): refused until that serial has been silent for the "
-                            "offline time, or until Refresh";
-        return Verdict::Crowded;
+    if (use.lost[other]) {
+        const QuarnLostRecord::Held why = m_record.holdsKey(!bySerial, std::string(key), now, use.lostGroup[other]);
+        if (why != QuarnLostRecord::Held::Absent) {
+            reason = keyReason(bySerial, why, use.lostGroup[other] == QuarnLostRecord::kAnyGroup);
+            return Verdict::Crowded;
+        }
     }
     // Another device may still answer the inquiry that brought this key: wait for the same listening.
     const Clock::time_point counts = std::max(heard.settled, m_settledUntil);
@@ -145,21 +149,44 @@ QuarnTrust::Holders::iterator QuarnTrust::lookup(bool isSerial, const std::strin
     return m_holders.end();
 }
 
-std::string QuarnTrust::crowdedReason(Holders::iterator holder, Clock::time_point now) const
+std::string QuarnTrust::crowdedReason(bool held, QuarnLostRecord::Held why)
 {
-    if (m_record.failed())
-        return "the record of what lacked room in the table could not hash a name: every request refused until "
-               "Refresh";
-    if (holder != m_holders.end())
+    using Held = QuarnLostRecord::Held;
+    if (why == Held::Failed)
+        return "the record of what lacked room in the table could not hash a serial, MAC or key: every request "
+               "refused until Refresh";
+    if (held)
         return "lost a key for want of room in the table, or came while the record of what lacked room held it (more "
                "devices answered than the table holds): refused until nothing has carried it for the offline time, or "
                "until Refresh";
-    if (m_record.spilled(now))
-        return "is not in the table, and the record of what lacked room is full (more devices answered than it "
-               "holds): refused until nothing has lacked room for the offline time, or until Refresh";
+    if (why == Held::Spilled)
+        return "is not in the table, and the record of what lacked room had no room left for serials and MACs of its "
+               "group (more devices answered than it holds): refused until nothing of that group that lacked room has "
+               "been heard for the offline time, or until Refresh";
     return "is not in the table and lost a key for want of room (more devices answered than it holds), or shares the "
            "record's place of one that did: refused until nothing has carried it for the offline time, or until "
            "Refresh";
+}
+
+std::string QuarnTrust::keyReason(bool bySerial, QuarnLostRecord::Held why, bool anyGroup)
+{
+    using Held = QuarnLostRecord::Held;
+    const std::string other = bySerial ? "MAC" : "serial";
+    if (why == Held::Failed)
+        return crowdedReason(true, why);
+    if (why == Held::Spilled && anyGroup)
+        return "its key came into the table while the record of what lacked room held it, and the record is full "
+               "(more devices answered than it holds): refused until nothing that found no room in the record has "
+               "been heard for the offline time (a device that lost a key during the flood keeps that going while it "
+               "answers), or until Refresh";
+    if (why == Held::Spilled)
+        return "its key was heard with a " + other
+            + " that lost a key for want of room in the table, and the record of what lacked room had no room left "
+              "for its group: refused until nothing of that group that lacked room has been heard for the offline "
+              "time, or until Refresh";
+    return "its key was heard with a " + other
+        + " that lost a key for want of room in the table (more devices answered than it holds): refused until that "
+        + other + " has been silent for the offline time, or until Refresh";
 }
 
 void QuarnTrust::add(bool isSerial, const std::string &name, const std::string &key, const QuarnEndpoint &from,
@@ -181,7 +208,9 @@ void QuarnTrust::add(bool isSerial, const std::string &name, const std::string &
     if (room && !known)
         holder = hold(holder, isSerial, name, key, from, now, settled, heard);
     // Held, its own mark answers; else the record. A held serial or MAC that never lost a key touches nothing of it.
-    const bool lost = !room || (holder != m_holders.end() ? holder->lost : m_record.holdsName(isSerial, name, now));
+    const bool lost = !room
+        || (holder != m_holders.end() ? holder->lost
+                                      : m_record.holdsName(isSerial, name, now) != QuarnLostRecord::Held::Absent);
     if (lost)
         heardLost(holder, isSerial, name, key, !room, now, heard);
 }
@@ -197,12 +226,18 @@ void QuarnTrust::heardLost(Holders::iterator holder, bool isSerial, const std::s
     const std::string one = justOne ? std::string(holder->keys.begin()->first) : std::string();
     if (held)
         holder->lost = true;
+    const QuarnLostRecord::Heard record = m_record.hear(isSerial, name, key, dropped, justOne ? &one : nullptr, now);
+    heard.crowded = record.first || heard.crowded;
+    // The mark lasts while the record holds the key for the group this one is in (or, marked by several, any group).
     for (const std::string *marked : {&key, justOne ? &one : nullptr}) {
-        const auto use = marked ? m_keys.find(std::string_view(*marked)) : m_keys.end();
-        if (use != m_keys.end())
-            use->second.lost[k] = true;
+        const auto found = marked ? m_keys.find(std::string_view(*marked)) : m_keys.end();
+        if (found == m_keys.end())
+            continue;
+        KeyUse &use = found->second;
+        use.lostGroup[k] = !use.lost[k] || use.lostGroup[k] == record.group ? uint16_t(record.group)
+                                                                            : uint16_t(QuarnLostRecord::kAnyGroup);
+        use.lost[k] = true;
     }
-    heard.crowded = m_record.hear(isSerial, name, key, dropped, justOne ? &one : nullptr, now) || heard.crowded;
 }
 
 QuarnTrust::Holders::iterator QuarnTrust::hold(Holders::iterator holder, bool isSerial, const std::string &name,
@@ -213,7 +248,7 @@ QuarnTrust::Holders::iterator QuarnTrust::hold(Holders::iterator holder, bool is
         holder = m_holders.insert(m_holders.end(),
                                   Holder{isSerial, Text(name, &m_pool), now, TextMap<Contact>(&m_pool), false, false});
         (isSerial ? m_serials : m_macs).emplace(holder->name, holder);
-        holder->lost = m_record.holdsName(isSerial, name, now);
+        holder->lost = m_record.holdsName(isSerial, name, now) != QuarnLostRecord::Held::Absent;
     }
     holder->keys.emplace(std::piecewise_construct, std::forward_as_tuple(key),
                          std::forward_as_tuple(Contact{from, settled}));
@@ -224,8 +259,9 @@ QuarnTrust::Holders::iterator QuarnTrust::hold(Holders::iterator holder, bool is
     if (added)
         entry = m_keys.emplace_hint(entry, std::piecewise_construct, std::forward_as_tuple(key), std::tuple<>());
     KeyUse &use = entry->second;
-    if (added)
-        use.lost = {m_record.holdsKey(true, key, now), m_record.holdsKey(false, key, now)};
+    if (added) // marked from the record: for any group
+        use.lost = {m_record.holdsKey(true, key, now) != QuarnLostRecord::Held::Absent,
+                    m_record.holdsKey(false, key, now) != QuarnLostRecord::Held::Absent};
     ++use.pairs;
     if (holder->keys.size() >= 2) {
         ++use.shared[k];

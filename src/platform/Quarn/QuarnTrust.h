@@ -30,9 +30,10 @@ struct QuarnContact
 // key been heard with a lost serial or MAC, as has every key heard with that serial or MAC from then on. What the
 // table holds carries exact marks of that, set as it happens and, once, from the record of what lacked room
 // (QuarnLostRecord) as it enters the table; the record answers only for what the table does not hold, and for how
-// long a key's mark lasts (while the serial or MAC it was heard with is heard). A request is refused as crowded when
-// its own serial or MAC has lost a key, or when its key was heard with one of the other kind that did; anything else
-// is decided as with room, whatever else lacked room and however full the record is.
+// long a key's mark lasts (while the serial or MAC it was heard with is heard, or the record's group of that one
+// spills; a mark the record set, or several serials or MACs did, while anything spills). A request is refused as
+// crowded when its own serial or MAC has lost a key, or when its key was heard with one of the other kind that did;
+// anything else is decided as with room, whatever else lacked room and however full the record is.
 //
 // Its nodes and texts come from a pool of its own and go back to it: letting go of a flood's pairs hands the allocator
 // nothing to gather, and a datagram never waits for it to. The pool gives its memory back at clear().
@@ -106,12 +107,14 @@ private:
     using Holders = std::pmr::list<Holder>;
     using Index = TextMap<Holders::iterator>;
     // Of each key: its pairs, of its serials [0] and MACs [1] how many were heard with another key too, and whether it
-    // was heard with a serial [0] or MAC [1] that had lost a key since it entered the table.
+    // was heard with a serial [0] or MAC [1] that had lost a key since it entered the table, and the record's group of
+    // that one (any when the record marked it as it entered, or several did).
     struct KeyUse
     {
         int pairs = 0;
         std::array<int, 2> shared{};
         std::array<bool, 2> lost{};
+        std::array<uint16_t, 2> lostGroup{QuarnLostRecord::kAnyGroup, QuarnLostRecord::kAnyGroup};
     };
 
     // The serial's or MAC's holder while it has not fallen silent; the end of m_holders otherwise.
@@ -124,7 +127,10 @@ private:
     // The serial or MAC has lost a key (dropped: key now): key counts as heard with it.
     void heardLost(Holders::iterator holder, bool isSerial, const std::string &name, const std::string &key,
                    bool dropped, Clock::time_point now, Heard &heard);
-    std::string crowdedReason(Holders::iterator holder, Clock::time_point now) const;
+    // Why a request is refused as crowded, as the record answered: for its own serial or MAC (held: by the table's
+    // mark), or for its key as heard with the other kind.
+    static std::string crowdedReason(bool held, QuarnLostRecord::Held why);
+    static std::string keyReason(bool bySerial, QuarnLostRecord::Held why, bool anyGroup);
     // Whether a pair finds room, once the silent ones in the way have left.
     bool makeRoom(Clock::time_point now);
     bool silent(const Holder &holder, Clock::time_point now) const { return now - holder.heard > m_offline; }

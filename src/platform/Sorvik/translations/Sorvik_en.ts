@@ -4,7 +4,7 @@
 <context>
     <name>DeviceSettingsReader</name>
     <message>
-        <location filename="../DeviceSettingsReader.cpp" line="+51"/>
+        <location filename="../DeviceSettingsReader.cpp" line="+59"/>
         <source>%1 build %2</source>
         <translation>%1 build %2</translation>
     </message>
@@ -120,7 +120,7 @@
 <context>
     <name>Sorvik::RemoteConfigWindow</name>
     <message>
-        <location filename="../RemoteConfigWindow.cpp" line="+20"/>
+        <location filename="../RemoteConfigWindow.cpp" line="+23"/>
         <source>Remote Configuration</source>
         <translation>Remote Configuration</translation>
     </message>
@@ -135,7 +135,7 @@
         <translation>Logged in as %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>This part cannot be read from the device (error %1).</source>
         <translation>This part cannot be read from the device (error %1).</translation>
     </message>

@@ -154,13 +154,15 @@ const CodeText kQuarnTexts[] = {
     {2016,
      QT_TRANSLATE_NOOP(
          "QObject",
-         "More devices answered on the network than can be held apart: this device's serial or MAC, or one "
-         "heard with its key, found no room for a key, or came while too many did to keep track, so "
-         "nothing was sent to it. This ends once that serial or MAC has been silent for a while (after a "
-         "larger flood, once the flood has been silent as long), or at Refresh; a device that answered "
-         "while there was no room stays refused while it answers, until Refresh. Devices known before that "
-         "always found room are not refused. Find what floods the network with device answers and stop it, "
-         "then press Refresh and try again.")},
+         "Too many devices answered to tell this one apart, so nothing was sent to it. Stop what floods the "
+         "network, then press Refresh and try again. Why: this device's serial or MAC, or a serial or MAC heard "
+         "with its key, found no room for a key, or came while the record of those was full. Without Refresh "
+         "this ends once that serial or MAC has been silent as long as a device takes to count as offline; "
+         "while the record is full, devices that found no room during the flood keep it full by their own "
+         "answers, so every device that comes meanwhile stays refused until those too have been silent as long. "
+         "A device that answered while there was no room stays refused while it answers. A device is not "
+         "refused while every answer with its serial, its MAC or its key found room, a copy of its key under "
+         "another serial or MAC included.")},
 };
 
 const CodeText kClassNames[] = {
