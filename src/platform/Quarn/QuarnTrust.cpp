@@ -7,8 +7,8 @@ namespace {
 
 // Work one call does to let go of what fell silent: a whole table falling silent at once must not hold the lock
 // that long. Far more than a datagram adds, so the table keeps up under any flood.
-constexpr int kRetiredPerCall = 512;
-constexpr int kKeysLetGoPerCall = 2048;
+constexpr int kRetiredPerCall = 256;
+constexpr int kKeysLetGoPerCall = 1024;
 
 } // namespace
 
@@ -79,7 +79,7 @@ QuarnTrust::Verdict QuarnTrust::find(bool bySerial, const std::string &target, C
     const auto &[key, heard] = *holder->keys.begin();
     // The one key must not share any of its MACs (by serial) or serials (by MAC) with another key either: a device
     // copied under another serial or MAC text answers for the same device.
-    const KeyUse &use = m_keys.find(key)->second;
+    const KeyUse &use = heard.use->second;
     const size_t other = kind(!bySerial);
     if (use.shared[other] > 0) {
         reason = bySerial ? "its key was heard with a MAC that another key answers for too"
@@ -245,19 +245,21 @@ QuarnTrust::Holders::iterator QuarnTrust::hold(Holders::iterator holder, bool is
                                                Clock::time_point settled, Heard &heard)
 {
     if (holder == m_holders.end()) {
+        Index &index = isSerial ? m_serials : m_macs;
         holder = m_holders.insert(m_holders.end(),
-                                  Holder{isSerial, Text(name, &m_pool), now, TextMap<Contact>(&m_pool), false, false});
-        (isSerial ? m_serials : m_macs).emplace(holder->name, holder);
+                                  Holder{isSerial, index.end(), now, TextMap<Contact>(&m_pool), false, false});
+        holder->indexed =
+            index.emplace(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple(holder)).first;
         holder->lost = m_record.holdsName(isSerial, name, now) != QuarnLostRecord::Held::Absent;
     }
-    holder->keys.emplace(std::piecewise_construct, std::forward_as_tuple(key),
-                         std::forward_as_tuple(Contact{from, settled}));
-    ++m_pairs;
     const size_t k = kind(isSerial);
     auto entry = m_keys.lower_bound(key);
     const bool added = entry == m_keys.end() || std::string_view(entry->first) != key;
     if (added)
         entry = m_keys.emplace_hint(entry, std::piecewise_construct, std::forward_as_tuple(key), std::tuple<>());
+    holder->keys.emplace(std::piecewise_construct, std::forward_as_tuple(key),
+                         std::forward_as_tuple(Contact{from, settled, entry}));
+    ++m_pairs;
     KeyUse &use = entry->second;
     if (added) // marked from the record: for any group
         use.lost = {m_record.holdsKey(true, key, now) != QuarnLostRecord::Held::Absent,
@@ -268,9 +270,9 @@ QuarnTrust::Holders::iterator QuarnTrust::hold(Holders::iterator holder, bool is
         heard.doubted = true;
     }
     if (holder->keys.size() == 2) {
-        const Text &other = std::string_view(holder->keys.begin()->first) == key ? holder->keys.rbegin()->first
-                                                                                 : holder->keys.begin()->first;
-        ++m_keys.find(other)->second.shared[k];
+        const Contact &other = std::string_view(holder->keys.begin()->first) == key ? holder->keys.rbegin()->second
+                                                                                    : holder->keys.begin()->second;
+        ++other.use->second.shared[k];
     }
     return holder;
 }
@@ -284,7 +286,7 @@ bool QuarnTrust::makeRoom(Clock::time_point now)
 
 void QuarnTrust::retire(Holders::iterator holder)
 {
-    (holder->isSerial ? m_serials : m_macs).erase(holder->name);
+    (holder->isSerial ? m_serials : m_macs).erase(holder->indexed);
     m_pairs -= holder->keys.size();
     holder->doubted = holder->keys.size() >= 2;
     m_gone.splice(m_gone.end(), m_holders, holder);
@@ -299,18 +301,12 @@ void QuarnTrust::letGo(int budget)
             continue;
         }
         const auto first = gone.keys.begin();
-        KeyUse &use = m_keys.find(first->first)->second;
-        --use.pairs;
+        const Keys::iterator use = first->second.use;
+        --use->second.pairs;
         if (gone.doubted)
-            --use.shared[kind(gone.isSerial)];
-        release(first->first);
+            --use->second.shared[kind(gone.isSerial)];
+        if (use->second.pairs == 0)
+            m_keys.erase(use);
         gone.keys.erase(first);
     }
-}
-
-void QuarnTrust::release(std::string_view key)
-{
-    const auto use = m_keys.find(key);
-    if (use != m_keys.end() && use->second.pairs == 0)
-        m_keys.erase(use);
 }

@@ -89,23 +89,6 @@ private:
     };
     template <typename Value>
     using TextMap = std::pmr::map<Text, Value, TextOrder>;
-    // Where a key for a serial or MAC was last heard from, and from when it counts.
-    struct Contact
-    {
-        QuarnEndpoint from;
-        Clock::time_point settled;
-    };
-    struct Holder
-    {
-        bool isSerial;
-        Text name;
-        Clock::time_point heard;
-        TextMap<Contact> keys;
-        bool doubted = false; // once silent: its keys counted as shared
-        bool lost = false;    // lost a key for want of room since it entered the table
-    };
-    using Holders = std::pmr::list<Holder>;
-    using Index = TextMap<Holders::iterator>;
     // Of each key: its pairs, of its serials [0] and MACs [1] how many were heard with another key too, and whether it
     // was heard with a serial [0] or MAC [1] that had lost a key since it entered the table, and the record's group of
     // that one (any when the record marked it as it entered, or several did).
@@ -115,6 +98,27 @@ private:
         std::array<int, 2> shared{};
         std::array<bool, 2> lost{};
         std::array<uint16_t, 2> lostGroup{QuarnLostRecord::kAnyGroup, QuarnLostRecord::kAnyGroup};
+    };
+    using Keys = TextMap<KeyUse>;
+    // Where a key for a serial or MAC was last heard from, from when it counts, and what the table knows of the key:
+    // a pair's key is reached without looking it up.
+    struct Contact
+    {
+        QuarnEndpoint from;
+        Clock::time_point settled;
+        Keys::iterator use;
+    };
+    struct Holder;
+    using Holders = std::pmr::list<Holder>;
+    using Index = TextMap<Holders::iterator>;
+    struct Holder
+    {
+        bool isSerial;
+        Index::iterator indexed; // its name, and where it leaves the index from
+        Clock::time_point heard;
+        TextMap<Contact> keys;
+        bool doubted = false; // once silent: its keys counted as shared
+        bool lost = false;    // lost a key for want of room since it entered the table
     };
 
     // The serial's or MAC's holder while it has not fallen silent; the end of m_holders otherwise.
@@ -137,7 +141,6 @@ private:
     // Out of the table at once; its keys are let go of a share at a time.
     void retire(Holders::iterator holder);
     void letGo(int budget);
-    void release(std::string_view key);
     static size_t kind(bool isSerial) { return isSerial ? 0 : 1; }
 
     std::pmr::unsynchronized_pool_resource m_pool; // before what it holds: it goes last
@@ -145,7 +148,7 @@ private:
     Holders m_gone;                                // fallen silent: their keys still counted until let go of
     Index m_serials;
     Index m_macs;
-    TextMap<KeyUse> m_keys;
+    Keys m_keys;
     size_t m_pairs = 0; // held by m_holders
     QuarnLostRecord m_record;
     Clock::time_point m_settledUntil; // every pair counts from then
