@@ -1072,7 +1072,8 @@ void benchTrust(TrustLoad load)
             enteredCpu += heard.held ? cpu : 0;
             entered += heard.held ? 1 : 0;
         };
-        for (long i = 0; now < loadEnd; ++i) {
+        // Announce i of the load begun at loadStart.
+        const auto step = [&](long i, Clock::time_point loadStart) {
             switch (load) {
             case TrustLoad::Room:
                 hear(text("QB", i % heardBefore), text("0b:", i % heardBefore), key(i % heardBefore));
@@ -1091,11 +1092,10 @@ void benchTrust(TrustLoad load)
                 break;
             case TrustLoad::HeldKeys:
                 // For an eighth of an offline time a spray, once it fills the table by turns with 4,096 junk devices
-                // (which find no room), heard
-                // again and again from then on so that every group of the record is kept; the spray kept heard by its
-                // first key. Once the fleet has left, new names carrying what the spray lost come by turns with the
-                // junk and the spray, until the spray falls silent at 1.25 offline times (its pairs let go and its
-                // groups forgotten at 2.25).
+                // (which find no room), heard again and again from then on so that every group of the record is kept;
+                // the spray kept heard by its first key. Once the fleet has left, new names carrying what the spray
+                // lost come by turns with the junk and the spray, until the spray falls silent at 1.25 offline times
+                // (its pairs let go and its groups forgotten at 2.25).
                 if (i % 4 == 1 && !lostKeys.empty())
                     hear(text("QJ", i / 4 % 4096), text("0e:", i / 4 % 4096), key(1 << 30 | i / 4 % 4096));
                 else if (now < loadStart + offline / 8 && i % 2 == 0) {
@@ -1107,7 +1107,10 @@ void benchTrust(TrustLoad load)
                     replay(i);
                 break;
             }
-        }
+        };
+        long i = 0;
+        while (now < loadEnd)
+            step(i++, loadStart);
         heapMost = std::max(heapMost, heapBytes() - heapBefore);
         QuarnContact contact;
         std::string reason;
@@ -1116,16 +1119,26 @@ void benchTrust(TrustLoad load)
         const QuarnTrust::Verdict during = table.find(true, text("QB", 7), now, contact, reason, settled);
         const double requestUs = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
                                      .count();
-        // The load stops; past the offline time the next announce and request let go of it a share at a time.
-        now += offline + std::chrono::seconds(1);
+        // The load stops for 1.2 offline times; the next announces let go of it a share at a time, and the load comes
+        // back for a second.
+        now += offline * 6 / 5;
         double afterSilence = 0;
-        for (int i = 0; i < 1000; ++i) {
-            const double before = slowest;
-            slowest = 0;
-            hear(text("QA", i), text("0a:", i), key(1000000 + i));
-            afterSilence = std::max(afterSilence, slowest);
-            slowest = std::max(before, slowest);
-        }
+        const auto timed = [&](const std::function<void()> &announce) {
+            const double before = slowestCpu;
+            const long beforeAt = slowestCpuAt;
+            slowestCpu = 0;
+            announce();
+            afterSilence = std::max(afterSilence, slowestCpu);
+            if (before >= slowestCpu) {
+                slowestCpu = before;
+                slowestCpuAt = beforeAt;
+            }
+        };
+        for (int a = 0; a < 1000; ++a)
+            timed([&] { hear(text("QA", a), text("0a:", a), key(1000000 + a)); });
+        const Clock::time_point again = now;
+        while (now < again + std::chrono::seconds(1))
+            timed([&] { step(i++, again); });
         start = std::chrono::steady_clock::now();
         const QuarnTrust::Verdict after = table.find(true, text("QA", 7), now, contact, reason, settled);
         const double laterRequestUs =
