@@ -1023,6 +1023,7 @@ void benchTrust(TrustLoad load)
     long slowestCpuAt = 0;
     long overOneMsCpu = 0;
     double total = 0;
+    double totalCpu = 0;
     long announces = 0;
     long overOneMs = 0;    // on a busy machine some of these are the thread waiting for a core: see switches
     double enteredCpu = 0; // held keys: the replays that found room, each bringing in a key the record holds
@@ -1051,6 +1052,7 @@ void benchTrust(TrustLoad load)
             slowest = std::max(slowest, us);
             overOneMs += us > 1000 ? 1 : 0;
             total += us;
+            totalCpu += cpu;
             ++announces;
             now += gap;
             if (announces % 65536 == 0)
@@ -1145,15 +1147,17 @@ void benchTrust(TrustLoad load)
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
         getrusage(RUSAGE_THREAD, &usage);
         static const char *verdicts[] = {"trusted", "unknown", "refused", "crowded", "settling"};
-        std::printf("trust: load=%s announces=%ld us_per_announce=%.2f slowest_cpu_ms=%.3f slowest_cpu_at=%ld "
+        std::printf("trust: load=%s announces=%ld us_per_announce=%.2f cpu_us_per_announce=%.2f slowest_cpu_ms=%.3f "
+                    "slowest_cpu_at=%ld "
                     "over_1ms_cpu=%ld slowest_ms=%.3f over_1ms=%ld switches=%ld slowest_after_silence_ms=%.3f "
                     "heap_mb=%.1f record_mb=%.1f "
                     "request_us=%.1f request=%s request_after_silence_us=%.1f request_after=%s entered=%ld "
                     "us_per_entered=%.2f\n",
-                    trustLoadName(load), announces, total / double(announces), slowestCpu / 1000, slowestCpuAt,
-                    overOneMsCpu, slowest / 1000, overOneMs, usage.ru_nivcsw - switchesBefore, afterSilence / 1000,
-                    heapMost / 1048576, double(table.record().bytes()) / 1048576, requestUs, verdicts[int(during)],
-                    laterRequestUs, verdicts[int(after)], entered, entered > 0 ? enteredCpu / double(entered) : 0.0);
+                    trustLoadName(load), announces, total / double(announces), totalCpu / double(announces),
+                    slowestCpu / 1000, slowestCpuAt, overOneMsCpu, slowest / 1000, overOneMs,
+                    usage.ru_nivcsw - switchesBefore, afterSilence / 1000, heapMost / 1048576,
+                    double(table.record().bytes()) / 1048576, requestUs, verdicts[int(during)], laterRequestUs,
+                    verdicts[int(after)], entered, entered > 0 ? enteredCpu / double(entered) : 0.0);
         std::fflush(stdout);
     }
 }
