@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -1231,9 +1232,11 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int devices = argc > 1 ? std::atoi(argv[1]) : 1000;
+    // The fleet size may be left out: a first argument that is not a number is a part.
+    const bool sized = argc > 1 && std::isdigit(static_cast<unsigned char>(argv[1][0]));
+    const int devices = sized ? std::atoi(argv[1]) : 1000;
     QStringList parts;
-    for (int i = 2; i < argc; ++i)
+    for (int i = sized ? 2 : 1; i < argc; ++i)
         parts << QString::fromLocal8Bit(argv[i]);
     const auto wanted = [&parts](const char *part) { return parts.isEmpty() || parts.contains(QLatin1String(part)); };
     if (wanted("fleet") && benchFleet(devices) != 0)
