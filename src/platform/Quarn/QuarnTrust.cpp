@@ -193,33 +193,36 @@ void QuarnTrust::add(bool isSerial, const std::string &name, const std::string &
                      Clock::time_point now, Clock::time_point settled, Heard &heard)
 {
     Holders::iterator holder = lookup(isSerial, name, now);
-    bool known = false;
+    Keys::iterator use = m_keys.end(); // the key's counts once the pair is held
     if (holder != m_holders.end()) {
         // Heard again, by whatever key: the serial or MAC stays with every key heard for it.
         holder->heard = now;
         m_holders.splice(m_holders.end(), m_holders, holder);
         const auto pair = holder->keys.find(std::string_view(key));
-        known = pair != holder->keys.end();
-        if (known)
+        if (pair != holder->keys.end()) {
             pair->second.from = from; // it counts from when it was first heard
+            use = pair->second.use;
+        }
     }
+    const bool known = use != m_keys.end();
     const bool room = known || makeRoom(now);
     heard.held = heard.held && room;
     if (room && !known)
-        holder = hold(holder, isSerial, name, key, from, now, settled, heard);
+        use = hold(holder, isSerial, name, key, from, now, settled, heard);
     // Held, its own mark answers; else the record. A held serial or MAC that never lost a key touches nothing of it.
     const bool lost = !room
         || (holder != m_holders.end() ? holder->lost
                                       : m_record.holdsName(isSerial, name, now) != QuarnLostRecord::Held::Absent);
     if (lost)
-        heardLost(holder, isSerial, name, key, !room, now, heard);
+        heardLost(holder, isSerial, name, key, use, now, heard);
 }
 
 void QuarnTrust::heardLost(Holders::iterator holder, bool isSerial, const std::string &name, const std::string &key,
-                           bool dropped, Clock::time_point now, Heard &heard)
+                           Keys::iterator use, Clock::time_point now, Heard &heard)
 {
     const size_t k = kind(isSerial);
     const bool held = holder != m_holders.end();
+    const bool dropped = use == m_keys.end();
     // A serial or MAC that lost a key stays so while it is heard, and the key counts as heard with it. The one key it
     // holds, if one alone, counts so too once it loses one; two or more are shared anyway.
     const bool justOne = dropped && held && holder->keys.size() == 1;
@@ -228,21 +231,24 @@ void QuarnTrust::heardLost(Holders::iterator holder, bool isSerial, const std::s
         holder->lost = true;
     const QuarnLostRecord::Heard record = m_record.hear(isSerial, name, key, dropped, justOne ? &one : nullptr, now);
     heard.crowded = record.first || heard.crowded;
+    // A key dropped may still be held for another serial or MAC; the others are reached without a lookup.
+    const Keys::iterator marked[] = {dropped ? m_keys.find(std::string_view(key)) : use,
+                                     justOne ? holder->keys.begin()->second.use : m_keys.end()};
     // The mark lasts while the record holds the key for the group this one is in (or, marked by several, any group).
-    for (const std::string *marked : {&key, justOne ? &one : nullptr}) {
-        const auto found = marked ? m_keys.find(std::string_view(*marked)) : m_keys.end();
+    for (const Keys::iterator found : marked) {
         if (found == m_keys.end())
             continue;
-        KeyUse &use = found->second;
-        use.lostGroup[k] = !use.lost[k] || use.lostGroup[k] == record.group ? uint16_t(record.group)
-                                                                            : uint16_t(QuarnLostRecord::kAnyGroup);
-        use.lost[k] = true;
+        KeyUse &counts = found->second;
+        counts.lostGroup[k] = !counts.lost[k] || counts.lostGroup[k] == record.group
+            ? uint16_t(record.group)
+            : uint16_t(QuarnLostRecord::kAnyGroup);
+        counts.lost[k] = true;
     }
 }
 
-QuarnTrust::Holders::iterator QuarnTrust::hold(Holders::iterator holder, bool isSerial, const std::string &name,
-                                               const std::string &key, const QuarnEndpoint &from, Clock::time_point now,
-                                               Clock::time_point settled, Heard &heard)
+QuarnTrust::Keys::iterator QuarnTrust::hold(Holders::iterator &holder, bool isSerial, const std::string &name,
+                                            const std::string &key, const QuarnEndpoint &from, Clock::time_point now,
+                                            Clock::time_point settled, Heard &heard)
 {
     if (holder == m_holders.end()) {
         Index &index = isSerial ? m_serials : m_macs;
@@ -274,7 +280,7 @@ QuarnTrust::Holders::iterator QuarnTrust::hold(Holders::iterator holder, bool is
                                                                                     : holder->keys.begin()->second;
         ++other.use->second.shared[k];
     }
-    return holder;
+    return entry;
 }
 
 bool QuarnTrust::makeRoom(Clock::time_point now)

@@ -125,12 +125,14 @@ private:
     Holders::iterator lookup(bool isSerial, const std::string &name, Clock::time_point now);
     void add(bool isSerial, const std::string &name, const std::string &key, const QuarnEndpoint &from,
              Clock::time_point now, Clock::time_point settled, Heard &heard);
-    // The pair finds room: a serial or MAC and a key new to the table take their marks from the record.
-    Holders::iterator hold(Holders::iterator holder, bool isSerial, const std::string &name, const std::string &key,
-                           const QuarnEndpoint &from, Clock::time_point now, Clock::time_point settled, Heard &heard);
-    // The serial or MAC has lost a key (dropped: key now): key counts as heard with it.
+    // The pair finds room: a serial or MAC (holder, made when the end) and a key new to the table take their marks from
+    // the record. Returns the key's counts.
+    Keys::iterator hold(Holders::iterator &holder, bool isSerial, const std::string &name, const std::string &key,
+                        const QuarnEndpoint &from, Clock::time_point now, Clock::time_point settled, Heard &heard);
+    // The serial or MAC has lost a key: key counts as heard with it. use: the key's counts when the pair is held, the
+    // end of m_keys when it found no room (the key is lost now).
     void heardLost(Holders::iterator holder, bool isSerial, const std::string &name, const std::string &key,
-                   bool dropped, Clock::time_point now, Heard &heard);
+                   Keys::iterator use, Clock::time_point now, Heard &heard);
     // Why a request is refused as crowded, as the record answered: for its own serial or MAC (held: by the table's
     // mark), or for its key as heard with the other kind.
     static std::string crowdedReason(bool held, QuarnLostRecord::Held why);
