@@ -6,7 +6,8 @@
 // against the page's bound, and goodbyes of every other device of a large list (through the page's slots at once,
 // and from the peer at the flood's rate), an activation run over a large ticked page, and what deciding where a
 // request may go costs the library with many devices known, and the trust table alone at the default bound under
-// 150,000 announces a second (with room, one serial and MAC sprayed with new keys, a new device in every announce).
+// 150,000 announces a second (with room, one serial and MAC sprayed with new keys, a new device in every announce, the
+// two by turns, and new devices carrying keys a spray lost).
 // Loopback only.
 #include "../page/PageBench.h"
 #include "QuarnFloodPeer.h"
@@ -36,6 +37,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -979,8 +981,15 @@ void benchRequests(int known, bool goodbyes)
 }
 
 // What the trust table is sent at the default bound: a fleet that fills it announcing again and again, one serial and
-// MAC with a key never heard before in every announce, or a serial, MAC and key never heard before in every one.
-enum class TrustLoad { Room, Spray, NewNames, Mixed };
+// MAC with a key never heard before in every announce, a serial, MAC and key never heard before in every one, the two
+// by turns, or a spray's keys that found no room heard again under new serials and MACs (held keys).
+enum class TrustLoad { Room, Spray, NewNames, Mixed, HeldKeys };
+
+const char *trustLoadName(TrustLoad load)
+{
+    static const char *names[] = {"room", "spray", "new_names", "mixed", "held_keys"};
+    return names[int(load)];
+}
 
 // The trust table alone on a clock of its own at the default bound (262,144 pairs), 150,000 announces a second: the
 // load for two offline times, then silence past the offline time and one more announce, which lets go of what fell
@@ -1015,8 +1024,11 @@ void benchTrust(TrustLoad load)
     long slowestCpuAt = 0;
     long overOneMsCpu = 0;
     double total = 0;
+    double totalCpu = 0;
     long announces = 0;
-    long overOneMs = 0; // on a busy machine some of these are the thread waiting for a core: see switches
+    long overOneMs = 0;    // on a busy machine some of these are the thread waiting for a core: see switches
+    double enteredCpu = 0; // held keys: the replays that found room, each bringing in a key the record holds
+    long entered = 0;
     rusage usage{};
     getrusage(RUSAGE_THREAD, &usage);
     const long switchesBefore = usage.ru_nivcsw;
@@ -1028,7 +1040,7 @@ void benchTrust(TrustLoad load)
         const auto hear = [&](const std::string &serial, const std::string &mac, const std::string &publicKey) {
             const double cpuStart = threadCpuUs();
             const auto start = std::chrono::steady_clock::now();
-            table.hear(serial, mac, publicKey, from, now, now);
+            const QuarnTrust::Heard heard = table.hear(serial, mac, publicKey, from, now, now);
             const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
                                   .count();
             // Never more than the call's wall time: the thread's clock in a virtual machine now and then jumps.
@@ -1041,17 +1053,30 @@ void benchTrust(TrustLoad load)
             slowest = std::max(slowest, us);
             overOneMs += us > 1000 ? 1 : 0;
             total += us;
+            totalCpu += cpu;
             ++announces;
             now += gap;
             if (announces % 65536 == 0)
                 heapMost = std::max(heapMost, heapBytes() - heapBefore);
+            return std::make_pair(heard, cpu);
         };
         // Devices heard before the load, so that a request has one to find: half the bound, the rest stays free.
         const int heardBefore = load == TrustLoad::Room ? 2 * kDevices : kDevices;
         for (long d = 0; d < heardBefore; ++d)
             hear(text("QB", d), text("0b:", d), key(d));
-        const Clock::time_point loadEnd = now + 2 * offline;
-        for (long i = 0; now < loadEnd; ++i) {
+        const Clock::time_point loadStart = now;
+        const Clock::time_point loadEnd = now + (load == TrustLoad::HeldKeys ? 5 * offline / 2 : 2 * offline);
+        // Held keys: the spray's keys that found no room, and the one that did (heard again, it adds nothing).
+        std::vector<long> lostKeys;
+        long replayed = 0;
+        const auto replay = [&](long i) {
+            const auto [heard, cpu] = hear(text("QR", i), text("0d:", i),
+                                           key(-1 - lostKeys[size_t(replayed++) % lostKeys.size()]));
+            enteredCpu += heard.held ? cpu : 0;
+            entered += heard.held ? 1 : 0;
+        };
+        // Announce i of the load begun at loadStart.
+        const auto step = [&](long i, Clock::time_point loadStart) {
             switch (load) {
             case TrustLoad::Room:
                 hear(text("QB", i % heardBefore), text("0b:", i % heardBefore), key(i % heardBefore));
@@ -1068,8 +1093,27 @@ void benchTrust(TrustLoad load)
                 else
                     hear(text("QN", i), text("0c:", i), key(-1 - i));
                 break;
+            case TrustLoad::HeldKeys:
+                // For an eighth of an offline time a spray, once it fills the table by turns with 4,096 junk devices
+                // (which find no room), heard again and again from then on so that every group of the record is kept;
+                // the spray kept heard by its first key. Once the fleet has left, new names carrying what the spray
+                // lost come by turns with the junk and the spray, until the spray falls silent at 1.25 offline times
+                // (its pairs let go and its groups forgotten at 2.25).
+                if (i % 4 == 1 && !lostKeys.empty())
+                    hear(text("QJ", i / 4 % 4096), text("0e:", i / 4 % 4096), key(1 << 30 | i / 4 % 4096));
+                else if (now < loadStart + offline / 8 && i % 2 == 0) {
+                    if (!hear("QBSPRAY", "0b:ff:ff:ff:ff:ff", key(-1 - i)).first.held)
+                        lostKeys.push_back(i);
+                } else if (now < loadStart + offline || (i % 2 == 0 && now < loadStart + offline * 5 / 4))
+                    hear("QBSPRAY", "0b:ff:ff:ff:ff:ff", key(-1));
+                else
+                    replay(i);
+                break;
             }
-        }
+        };
+        long i = 0;
+        while (now < loadEnd)
+            step(i++, loadStart);
         heapMost = std::max(heapMost, heapBytes() - heapBefore);
         QuarnContact contact;
         std::string reason;
@@ -1078,31 +1122,43 @@ void benchTrust(TrustLoad load)
         const QuarnTrust::Verdict during = table.find(true, text("QB", 7), now, contact, reason, settled);
         const double requestUs = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
                                      .count();
-        // The load stops; past the offline time the next announce and request let go of it a share at a time.
-        now += offline + std::chrono::seconds(1);
+        // The load stops for 1.2 offline times; the next announces let go of it a share at a time, and the load comes
+        // back for a second.
+        now += offline * 6 / 5;
         double afterSilence = 0;
-        for (int i = 0; i < 1000; ++i) {
-            const double before = slowest;
-            slowest = 0;
-            hear(text("QA", i), text("0a:", i), key(1000000 + i));
-            afterSilence = std::max(afterSilence, slowest);
-            slowest = std::max(before, slowest);
-        }
+        const auto timed = [&](const std::function<void()> &announce) {
+            const double before = slowestCpu;
+            const long beforeAt = slowestCpuAt;
+            slowestCpu = 0;
+            announce();
+            afterSilence = std::max(afterSilence, slowestCpu);
+            if (before >= slowestCpu) {
+                slowestCpu = before;
+                slowestCpuAt = beforeAt;
+            }
+        };
+        for (int a = 0; a < 1000; ++a)
+            timed([&] { hear(text("QA", a), text("0a:", a), key(1000000 + a)); });
+        const Clock::time_point again = now;
+        while (now < again + std::chrono::seconds(1))
+            timed([&] { step(i++, again); });
         start = std::chrono::steady_clock::now();
         const QuarnTrust::Verdict after = table.find(true, text("QA", 7), now, contact, reason, settled);
         const double laterRequestUs =
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
         getrusage(RUSAGE_THREAD, &usage);
-        static const char *loads[] = {"room", "spray", "new_names", "mixed"};
         static const char *verdicts[] = {"trusted", "unknown", "refused", "crowded", "settling"};
-        std::printf("trust: load=%s announces=%ld us_per_announce=%.2f slowest_cpu_ms=%.3f slowest_cpu_at=%ld "
+        std::printf("trust: load=%s announces=%ld us_per_announce=%.2f cpu_us_per_announce=%.2f slowest_cpu_ms=%.3f "
+                    "slowest_cpu_at=%ld "
                     "over_1ms_cpu=%ld slowest_ms=%.3f over_1ms=%ld switches=%ld slowest_after_silence_ms=%.3f "
                     "heap_mb=%.1f record_mb=%.1f "
-                    "request_us=%.1f request=%s request_after_silence_us=%.1f request_after=%s\n",
-                    loads[int(load)], announces, total / double(announces), slowestCpu / 1000, slowestCpuAt,
-                    overOneMsCpu, slowest / 1000, overOneMs, usage.ru_nivcsw - switchesBefore, afterSilence / 1000,
-                    heapMost / 1048576, double(table.record().bytes()) / 1048576, requestUs, verdicts[int(during)],
-                    laterRequestUs, verdicts[int(after)]);
+                    "request_us=%.1f request=%s request_after_silence_us=%.1f request_after=%s entered=%ld "
+                    "us_per_entered=%.2f\n",
+                    trustLoadName(load), announces, total / double(announces), totalCpu / double(announces),
+                    slowestCpu / 1000, slowestCpuAt, overOneMsCpu, slowest / 1000, overOneMs,
+                    usage.ru_nivcsw - switchesBefore, afterSilence / 1000, heapMost / 1048576,
+                    double(table.record().bytes()) / 1048576, requestUs, verdicts[int(during)], laterRequestUs,
+                    verdicts[int(after)], entered, entered > 0 ? enteredCpu / double(entered) : 0.0);
         std::fflush(stdout);
     }
 }
@@ -1176,9 +1232,11 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int devices = argc > 1 ? std::atoi(argv[1]) : 1000;
+    // The fleet size may be left out: a first argument that is not a number is a part.
+    const bool sized = argc > 1 && std::isdigit(static_cast<unsigned char>(argv[1][0]));
+    const int devices = sized ? std::atoi(argv[1]) : 1000;
     QStringList parts;
-    for (int i = 2; i < argc; ++i)
+    for (int i = sized ? 2 : 1; i < argc; ++i)
         parts << QString::fromLocal8Bit(argv[i]);
     const auto wanted = [&parts](const char *part) { return parts.isEmpty() || parts.contains(QLatin1String(part)); };
     if (wanted("fleet") && benchFleet(devices) != 0)
@@ -1241,8 +1299,10 @@ int main(int argc, char **argv)
             benchRequests(known, true);
         }
     }
-    if (wanted("trust")) {
-        for (TrustLoad load : {TrustLoad::Room, TrustLoad::Spray, TrustLoad::NewNames, TrustLoad::Mixed})
+    // trust runs every load; trust_room, trust_spray, trust_new_names, trust_mixed and trust_held_keys one each.
+    for (TrustLoad load :
+         {TrustLoad::Room, TrustLoad::Spray, TrustLoad::NewNames, TrustLoad::Mixed, TrustLoad::HeldKeys}) {
+        if (wanted("trust") || wanted((std::string("trust_") + trustLoadName(load)).c_str()))
             benchTrust(load);
     }
     if (wanted("keptrefused")) {

@@ -265,36 +265,72 @@ bool QuarnLostRecord::hash(Entry entry, const std::string &text, Hash &result) c
     return true;
 }
 
+uint64_t QuarnLostRecord::mixed(uint64_t &state)
+{
+    uint64_t value = (state += 0x9e3779b97f4a7c15ULL);
+    value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    value = (value ^ (value >> 27)) * 0x94d049bb133111ebULL;
+    return value ^ (value >> 31);
+}
+
+uint64_t QuarnLostRecord::drawn(uint64_t seed, uint64_t salt)
+{
+    uint64_t state = seed ^ (salt * 0xd6e8feb86659fd93ULL);
+    return mixed(state);
+}
+
 QuarnLostRecord::Hash QuarnLostRecord::inGroup(Hash hash, size_t group)
 {
     // A block and bits of the group's own, as apart from the entry's other places as those of another entry: drawn
     // from the digest's seed and the group by splitmix64.
     uint64_t state = hash.seed ^ (uint64_t(group + 1) * 0xd6e8feb86659fd93ULL);
-    const auto next = [&state] {
-        uint64_t value = (state += 0x9e3779b97f4a7c15ULL);
-        value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        value = (value ^ (value >> 27)) * 0x94d049bb133111ebULL;
-        return value ^ (value >> 31);
-    };
-    hash.block = next();
+    hash.block = mixed(state);
     uint64_t bits = 0;
     for (int i = 0; i < kProbes; ++i) {
-        bits = i % 7 == 0 ? next() : bits >> 9;
+        bits = i % 7 == 0 ? mixed(state) : bits >> 9;
         hash.bits[size_t(i)] = uint16_t(bits % kBlockBits);
     }
     return hash;
 }
 
+bool QuarnLostRecord::hasBits(const Block &block, uint64_t state)
+{
+    // Drawn as they are looked at: most places never put in miss at their first bit or two.
+    uint64_t bits = 0;
+    for (int i = 0; i < kProbes; ++i) {
+        bits = i % 7 == 0 ? mixed(state) : bits >> 9;
+        const unsigned bit = unsigned(bits % kBlockBits);
+        if (!(block.words[bit / 64] & (uint64_t(1) << (bit % 64))))
+            return false;
+    }
+    return true;
+}
+
+void QuarnLostRecord::setBits(Block &block, uint64_t state)
+{
+    uint64_t bits = 0;
+    for (int i = 0; i < kProbes; ++i) {
+        bits = i % 7 == 0 ? mixed(state) : bits >> 9;
+        const unsigned bit = unsigned(bits % kBlockBits);
+        block.words[bit / 64] |= uint64_t(1) << (bit % 64);
+    }
+}
+
+size_t QuarnLostRecord::blockAt(const Blocks &blocks, uint64_t value)
+{
+    return size_t((unsigned __int128)value * blocks.size() >> 64);
+}
+
 bool QuarnLostRecord::contains(const Blocks &blocks, Hash hash)
 {
-    const auto &words = blocks[size_t((unsigned __int128)hash.block * blocks.size() >> 64)].words;
+    const auto &words = blocks[blockAt(blocks, hash.block)].words;
     return std::all_of(hash.bits.begin(), hash.bits.end(),
                        [&](uint16_t bit) { return words[bit / 64] & (uint64_t(1) << (bit % 64)); });
 }
 
 void QuarnLostRecord::insert(Blocks &blocks, Hash hash)
 {
-    auto &words = blocks[size_t((unsigned __int128)hash.block * blocks.size() >> 64)].words;
+    auto &words = blocks[blockAt(blocks, hash.block)].words;
     for (uint16_t bit : hash.bits)
         words[bit / 64] |= uint64_t(1) << (bit % 64);
 }
@@ -315,24 +351,36 @@ bool QuarnLostRecord::containsName(const Filters &filters, Hash hash, size_t gro
 
 size_t QuarnLostRecord::insertKey(Filters &filters, Hash hash, size_t group)
 {
+    const size_t band = group / kBandWidth;
+    Block &bands = filters.grouped[blockAt(filters.grouped, drawn(hash.seed, kBandsSalt))];
+    Block &members = filters.grouped[blockAt(filters.grouped, drawn(hash.seed, kMembersSalt + band))];
+    const uint64_t inBand = drawn(hash.seed, kBandSalt + band);
+    const uint64_t inGroup = drawn(hash.seed, kGroupSalt + group);
     // A key heard again in its group takes nothing more.
-    const Hash grouped = inGroup(hash, group);
-    if (contains(filters.alone, hash) && contains(filters.grouped, grouped))
+    if (contains(filters.alone, hash) && hasBits(bands, inBand) && hasBits(members, inGroup))
         return 0;
     insert(filters.alone, hash);
-    insert(filters.grouped, grouped);
+    setBits(bands, inBand);
+    setBits(members, inGroup);
     return 1;
 }
 
 template <typename Kept>
 bool QuarnLostRecord::containsKey(const Filters &filters, Hash hash, Kept kept)
 {
-    // Found alone first: only then the groups it may be held for, which are many lookups.
     if (!contains(filters.alone, hash))
         return false;
-    for (size_t at = 0; at < kGroups; ++at) {
-        if (kept(at) && contains(filters.grouped, inGroup(hash, at)))
-            return true;
+    // Two reads for the group a key went with: its block tells the bands it may be held for, and each such band's
+    // block the groups.
+    const Block &bands = filters.grouped[blockAt(filters.grouped, drawn(hash.seed, kBandsSalt))];
+    for (size_t band = 0; band < kGroups / kBandWidth; ++band) {
+        if (!hasBits(bands, drawn(hash.seed, kBandSalt + band)))
+            continue;
+        const Block &members = filters.grouped[blockAt(filters.grouped, drawn(hash.seed, kMembersSalt + band))];
+        for (size_t at = band * kBandWidth; at < (band + 1) * kBandWidth; ++at) {
+            if (kept(at) && hasBits(members, drawn(hash.seed, kGroupSalt + at)))
+                return true;
+        }
     }
     return false;
 }

@@ -127,7 +127,9 @@ private:
         Clock::time_point heard; // last carried any of its serials and MACs
     };
     // Serials and MACs (each for its group) and keys alone in one filter, keys for a group in another: a key goes in
-    // twice without filling the first any faster.
+    // twice without filling the first any faster. In the second a key lies for the band of kBandWidth groups its
+    // serial or MAC is in, in a block of the key's own, and for the group in a block of the key and band: asking which
+    // kept group holds a key reads a block or two, not one for each group.
     struct Filters
     {
         Filters() = default;
@@ -149,6 +151,20 @@ private:
     bool hash(Entry entry, const std::string &text, Hash &result) const;
     // The same entry as held by one group.
     static Hash inGroup(Hash hash, size_t group);
+    // splitmix64: the next word of a stream drawn from state, and the state of the stream of seed and salt.
+    static uint64_t mixed(uint64_t &state);
+    static uint64_t drawn(uint64_t seed, uint64_t salt);
+    static constexpr size_t kBandWidth = 32;
+    // Salts of a key's places in the second filter: its bands' block, its place for each band, each band's block,
+    // its place for each group.
+    static constexpr uint64_t kBandsSalt = 1;
+    static constexpr uint64_t kBandSalt = kBandsSalt + 1;
+    static constexpr uint64_t kMembersSalt = kBandSalt + kGroups / kBandWidth;
+    static constexpr uint64_t kGroupSalt = kMembersSalt + kGroups / kBandWidth;
+    // Whether the block has every bit drawn from state set, and setting them.
+    static bool hasBits(const Block &block, uint64_t state);
+    static void setBits(Block &block, uint64_t state);
+    static size_t blockAt(const Blocks &blocks, uint64_t value);
     static bool contains(const Blocks &blocks, Hash hash);
     static void insert(Blocks &blocks, Hash hash);
     // Each puts in what is not found there yet and returns the entries it took (0 or 1).

@@ -1,13 +1,14 @@
 #include "QuarnTrust.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
 // Work one call does to let go of what fell silent: a whole table falling silent at once must not hold the lock
 // that long. Far more than a datagram adds, so the table keeps up under any flood.
-constexpr int kRetiredPerCall = 512;
-constexpr int kKeysLetGoPerCall = 2048;
+constexpr int kRetiredPerCall = 256;
+constexpr int kKeysLetGoPerCall = 1024;
 
 } // namespace
 
@@ -21,6 +22,11 @@ std::string QuarnTrust::macKey(std::string mac)
 }
 
 QuarnTrust::QuarnTrust()
+    : m_holders(&m_pool)
+    , m_gone(&m_pool)
+    , m_serials(&m_pool)
+    , m_macs(&m_pool)
+    , m_keys(&m_pool)
 {
     const QuarnSettings settings;
     setLimits(std::chrono::milliseconds(settings.offlineMs), 4 * static_cast<size_t>(settings.maxDevices));
@@ -73,7 +79,7 @@ QuarnTrust::Verdict QuarnTrust::find(bool bySerial, const std::string &target, C
     const auto &[key, heard] = *holder->keys.begin();
     // The one key must not share any of its MACs (by serial) or serials (by MAC) with another key either: a device
     // copied under another serial or MAC text answers for the same device.
-    const KeyUse &use = m_keys.at(key);
+    const KeyUse &use = heard.use->second;
     const size_t other = kind(!bySerial);
     if (use.shared[other] > 0) {
         reason = bySerial ? "its key was heard with a MAC that another key answers for too"
@@ -83,7 +89,7 @@ QuarnTrust::Verdict QuarnTrust::find(bool bySerial, const std::string &target, C
     // Nor with one of the other kind that lost a key: the table may not hold every key that one was heard with. The
     // mark says whether it was; the record, whether that one is still heard.
     if (use.lost[other]) {
-        const QuarnLostRecord::Held why = m_record.holdsKey(!bySerial, key, now, use.lostGroup[other]);
+        const QuarnLostRecord::Held why = m_record.holdsKey(!bySerial, std::string(key), now, use.lostGroup[other]);
         if (why != QuarnLostRecord::Held::Absent) {
             reason = keyReason(bySerial, why, use.lostGroup[other] == QuarnLostRecord::kAnyGroup);
             return Verdict::Crowded;
@@ -96,7 +102,7 @@ QuarnTrust::Verdict QuarnTrust::find(bool bySerial, const std::string &target, C
         return Verdict::Settling;
     }
     contact.endpoint = heard.from;
-    contact.publicKey = key;
+    contact.publicKey = std::string(key);
     return Verdict::Trusted;
 }
 
@@ -107,6 +113,7 @@ void QuarnTrust::clear()
     m_serials.clear();
     m_macs.clear();
     m_keys.clear();
+    m_pool.release(); // all of it free now
     m_pairs = 0;
     m_record.clear();
     m_settledUntil = Clock::time_point();
@@ -132,7 +139,7 @@ void QuarnTrust::expire(Clock::time_point now)
 QuarnTrust::Holders::iterator QuarnTrust::lookup(bool isSerial, const std::string &name, Clock::time_point now)
 {
     const Index &index = isSerial ? m_serials : m_macs;
-    const auto found = index.find(name);
+    const auto found = index.find(std::string_view(name));
     if (found == index.end())
         return m_holders.end();
     const Holders::iterator holder = found->second;
@@ -186,65 +193,79 @@ void QuarnTrust::add(bool isSerial, const std::string &name, const std::string &
                      Clock::time_point now, Clock::time_point settled, Heard &heard)
 {
     Holders::iterator holder = lookup(isSerial, name, now);
-    bool known = false;
+    Keys::iterator use = m_keys.end(); // the key's counts once the pair is held
     if (holder != m_holders.end()) {
         // Heard again, by whatever key: the serial or MAC stays with every key heard for it.
         holder->heard = now;
         m_holders.splice(m_holders.end(), m_holders, holder);
-        const auto pair = holder->keys.find(key);
-        known = pair != holder->keys.end();
-        if (known)
+        const auto pair = holder->keys.find(std::string_view(key));
+        if (pair != holder->keys.end()) {
             pair->second.from = from; // it counts from when it was first heard
+            use = pair->second.use;
+        }
     }
+    const bool known = use != m_keys.end();
     const bool room = known || makeRoom(now);
     heard.held = heard.held && room;
     if (room && !known)
-        holder = hold(holder, isSerial, name, key, from, now, settled, heard);
+        use = hold(holder, isSerial, name, key, from, now, settled, heard);
     // Held, its own mark answers; else the record. A held serial or MAC that never lost a key touches nothing of it.
     const bool lost = !room
         || (holder != m_holders.end() ? holder->lost
                                       : m_record.holdsName(isSerial, name, now) != QuarnLostRecord::Held::Absent);
     if (lost)
-        heardLost(holder, isSerial, name, key, !room, now, heard);
+        heardLost(holder, isSerial, name, key, use, now, heard);
 }
 
 void QuarnTrust::heardLost(Holders::iterator holder, bool isSerial, const std::string &name, const std::string &key,
-                           bool dropped, Clock::time_point now, Heard &heard)
+                           Keys::iterator use, Clock::time_point now, Heard &heard)
 {
     const size_t k = kind(isSerial);
     const bool held = holder != m_holders.end();
+    const bool dropped = use == m_keys.end();
     // A serial or MAC that lost a key stays so while it is heard, and the key counts as heard with it. The one key it
     // holds, if one alone, counts so too once it loses one; two or more are shared anyway.
-    const std::string *one = dropped && held && holder->keys.size() == 1 ? &holder->keys.begin()->first : nullptr;
+    const bool justOne = dropped && held && holder->keys.size() == 1;
+    const std::string one = justOne ? std::string(holder->keys.begin()->first) : std::string();
     if (held)
         holder->lost = true;
-    const QuarnLostRecord::Heard record = m_record.hear(isSerial, name, key, dropped, one, now);
+    const QuarnLostRecord::Heard record = m_record.hear(isSerial, name, key, dropped, justOne ? &one : nullptr, now);
     heard.crowded = record.first || heard.crowded;
+    // A key dropped may still be held for another serial or MAC; the others are reached without a lookup.
+    const Keys::iterator marked[] = {dropped ? m_keys.find(std::string_view(key)) : use,
+                                     justOne ? holder->keys.begin()->second.use : m_keys.end()};
     // The mark lasts while the record holds the key for the group this one is in (or, marked by several, any group).
-    for (const std::string *marked : {&key, one}) {
-        const auto found = marked ? m_keys.find(*marked) : m_keys.end();
+    for (const Keys::iterator found : marked) {
         if (found == m_keys.end())
             continue;
-        KeyUse &use = found->second;
-        use.lostGroup[k] = !use.lost[k] || use.lostGroup[k] == record.group ? uint16_t(record.group)
-                                                                            : uint16_t(QuarnLostRecord::kAnyGroup);
-        use.lost[k] = true;
+        KeyUse &counts = found->second;
+        counts.lostGroup[k] = !counts.lost[k] || counts.lostGroup[k] == record.group
+            ? uint16_t(record.group)
+            : uint16_t(QuarnLostRecord::kAnyGroup);
+        counts.lost[k] = true;
     }
 }
 
-QuarnTrust::Holders::iterator QuarnTrust::hold(Holders::iterator holder, bool isSerial, const std::string &name,
-                                               const std::string &key, const QuarnEndpoint &from, Clock::time_point now,
-                                               Clock::time_point settled, Heard &heard)
+QuarnTrust::Keys::iterator QuarnTrust::hold(Holders::iterator &holder, bool isSerial, const std::string &name,
+                                            const std::string &key, const QuarnEndpoint &from, Clock::time_point now,
+                                            Clock::time_point settled, Heard &heard)
 {
     if (holder == m_holders.end()) {
-        holder = m_holders.insert(m_holders.end(), Holder{isSerial, name, now, {}, false, false});
-        (isSerial ? m_serials : m_macs).emplace(name, holder);
+        Index &index = isSerial ? m_serials : m_macs;
+        holder = m_holders.insert(m_holders.end(),
+                                  Holder{isSerial, index.end(), now, TextMap<Contact>(&m_pool), false, false});
+        holder->indexed =
+            index.emplace(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple(holder)).first;
         holder->lost = m_record.holdsName(isSerial, name, now) != QuarnLostRecord::Held::Absent;
     }
-    holder->keys.emplace(key, Contact{from, settled});
-    ++m_pairs;
     const size_t k = kind(isSerial);
-    const auto [entry, added] = m_keys.try_emplace(key);
+    auto entry = m_keys.lower_bound(key);
+    const bool added = entry == m_keys.end() || std::string_view(entry->first) != key;
+    if (added)
+        entry = m_keys.emplace_hint(entry, std::piecewise_construct, std::forward_as_tuple(key), std::tuple<>());
+    holder->keys.emplace(std::piecewise_construct, std::forward_as_tuple(key),
+                         std::forward_as_tuple(Contact{from, settled, entry}));
+    ++m_pairs;
     KeyUse &use = entry->second;
     if (added) // marked from the record: for any group
         use.lost = {m_record.holdsKey(true, key, now) != QuarnLostRecord::Held::Absent,
@@ -255,11 +276,11 @@ QuarnTrust::Holders::iterator QuarnTrust::hold(Holders::iterator holder, bool is
         heard.doubted = true;
     }
     if (holder->keys.size() == 2) {
-        const std::string &other = holder->keys.begin()->first == key ? holder->keys.rbegin()->first
-                                                                      : holder->keys.begin()->first;
-        ++m_keys[other].shared[k];
+        const Contact &other = std::string_view(holder->keys.begin()->first) == key ? holder->keys.rbegin()->second
+                                                                                    : holder->keys.begin()->second;
+        ++other.use->second.shared[k];
     }
-    return holder;
+    return entry;
 }
 
 bool QuarnTrust::makeRoom(Clock::time_point now)
@@ -271,7 +292,7 @@ bool QuarnTrust::makeRoom(Clock::time_point now)
 
 void QuarnTrust::retire(Holders::iterator holder)
 {
-    (holder->isSerial ? m_serials : m_macs).erase(holder->name);
+    (holder->isSerial ? m_serials : m_macs).erase(holder->indexed);
     m_pairs -= holder->keys.size();
     holder->doubted = holder->keys.size() >= 2;
     m_gone.splice(m_gone.end(), m_holders, holder);
@@ -286,18 +307,12 @@ void QuarnTrust::letGo(int budget)
             continue;
         }
         const auto first = gone.keys.begin();
-        KeyUse &use = m_keys[first->first];
-        --use.pairs;
+        const Keys::iterator use = first->second.use;
+        --use->second.pairs;
         if (gone.doubted)
-            --use.shared[kind(gone.isSerial)];
-        release(first->first);
+            --use->second.shared[kind(gone.isSerial)];
+        if (use->second.pairs == 0)
+            m_keys.erase(use);
         gone.keys.erase(first);
     }
-}
-
-void QuarnTrust::release(const std::string &key)
-{
-    const auto use = m_keys.find(key);
-    if (use != m_keys.end() && use->second.pairs == 0)
-        m_keys.erase(use);
 }

@@ -7,7 +7,9 @@
 #include <chrono>
 #include <list>
 #include <map>
+#include <memory_resource>
 #include <string>
+#include <string_view>
 
 // How a request reaches one device: where it answers and its public key.
 struct QuarnContact
@@ -32,6 +34,9 @@ struct QuarnContact
 // spills; a mark the record set, or several serials or MACs did, while anything spills). A request is refused as
 // crowded when its own serial or MAC has lost a key, or when its key was heard with one of the other kind that did;
 // anything else is decided as with room, whatever else lacked room and however full the record is.
+//
+// Its nodes and texts come from a pool of its own and go back to it: letting go of a flood's pairs hands the allocator
+// nothing to gather, and a datagram never waits for it to. The pool gives its memory back at clear().
 class QuarnTrust
 {
 public:
@@ -45,6 +50,8 @@ public:
     };
 
     QuarnTrust();
+    QuarnTrust(const QuarnTrust &) = delete;
+    QuarnTrust &operator=(const QuarnTrust &) = delete;
     // The text a MAC counts under: its ASCII lower case, whatever the locale.
     static std::string macKey(std::string mac);
     // A serial or MAC silent for longer than offline leaves; at most maxPairs (serial or MAC, key) are held at once.
@@ -73,23 +80,15 @@ public:
     const QuarnLostRecord &record() const { return m_record; }
 
 private:
-    // Where a key for a serial or MAC was last heard from, and from when it counts.
-    struct Contact
+    using Text = std::pmr::string;
+    // Texts of the table found by any text, without a copy of it.
+    struct TextOrder
     {
-        QuarnEndpoint from;
-        Clock::time_point settled;
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const { return a < b; }
     };
-    struct Holder
-    {
-        bool isSerial;
-        std::string name;
-        Clock::time_point heard;
-        std::map<std::string, Contact> keys;
-        bool doubted = false; // once silent: its keys counted as shared
-        bool lost = false;    // lost a key for want of room since it entered the table
-    };
-    using Holders = std::list<Holder>;
-    using Index = std::map<std::string, Holders::iterator>;
+    template <typename Value>
+    using TextMap = std::pmr::map<Text, Value, TextOrder>;
     // Of each key: its pairs, of its serials [0] and MACs [1] how many were heard with another key too, and whether it
     // was heard with a serial [0] or MAC [1] that had lost a key since it entered the table, and the record's group of
     // that one (any when the record marked it as it entered, or several did).
@@ -100,17 +99,40 @@ private:
         std::array<bool, 2> lost{};
         std::array<uint16_t, 2> lostGroup{QuarnLostRecord::kAnyGroup, QuarnLostRecord::kAnyGroup};
     };
+    using Keys = TextMap<KeyUse>;
+    // Where a key for a serial or MAC was last heard from, from when it counts, and what the table knows of the key:
+    // a pair's key is reached without looking it up.
+    struct Contact
+    {
+        QuarnEndpoint from;
+        Clock::time_point settled;
+        Keys::iterator use;
+    };
+    struct Holder;
+    using Holders = std::pmr::list<Holder>;
+    using Index = TextMap<Holders::iterator>;
+    struct Holder
+    {
+        bool isSerial;
+        Index::iterator indexed; // its name, and where it leaves the index from
+        Clock::time_point heard;
+        TextMap<Contact> keys;
+        bool doubted = false; // once silent: its keys counted as shared
+        bool lost = false;    // lost a key for want of room since it entered the table
+    };
 
     // The serial's or MAC's holder while it has not fallen silent; the end of m_holders otherwise.
     Holders::iterator lookup(bool isSerial, const std::string &name, Clock::time_point now);
     void add(bool isSerial, const std::string &name, const std::string &key, const QuarnEndpoint &from,
              Clock::time_point now, Clock::time_point settled, Heard &heard);
-    // The pair finds room: a serial or MAC and a key new to the table take their marks from the record.
-    Holders::iterator hold(Holders::iterator holder, bool isSerial, const std::string &name, const std::string &key,
-                           const QuarnEndpoint &from, Clock::time_point now, Clock::time_point settled, Heard &heard);
-    // The serial or MAC has lost a key (dropped: key now): key counts as heard with it.
+    // The pair finds room: a serial or MAC (holder, made when the end) and a key new to the table take their marks from
+    // the record. Returns the key's counts.
+    Keys::iterator hold(Holders::iterator &holder, bool isSerial, const std::string &name, const std::string &key,
+                        const QuarnEndpoint &from, Clock::time_point now, Clock::time_point settled, Heard &heard);
+    // The serial or MAC has lost a key: key counts as heard with it. use: the key's counts when the pair is held, the
+    // end of m_keys when it found no room (the key is lost now).
     void heardLost(Holders::iterator holder, bool isSerial, const std::string &name, const std::string &key,
-                   bool dropped, Clock::time_point now, Heard &heard);
+                   Keys::iterator use, Clock::time_point now, Heard &heard);
     // Why a request is refused as crowded, as the record answered: for its own serial or MAC (held: by the table's
     // mark), or for its key as heard with the other kind.
     static std::string crowdedReason(bool held, QuarnLostRecord::Held why);
@@ -121,14 +143,14 @@ private:
     // Out of the table at once; its keys are let go of a share at a time.
     void retire(Holders::iterator holder);
     void letGo(int budget);
-    void release(const std::string &key);
     static size_t kind(bool isSerial) { return isSerial ? 0 : 1; }
 
-    Holders m_holders; // least recently heard first
-    Holders m_gone;    // fallen silent: their keys still counted until let go of
+    std::pmr::unsynchronized_pool_resource m_pool; // before what it holds: it goes last
+    Holders m_holders;                             // least recently heard first
+    Holders m_gone;                                // fallen silent: their keys still counted until let go of
     Index m_serials;
     Index m_macs;
-    std::map<std::string, KeyUse> m_keys;
+    Keys m_keys;
     size_t m_pairs = 0; // held by m_holders
     QuarnLostRecord m_record;
     Clock::time_point m_settledUntil; // every pair counts from then
