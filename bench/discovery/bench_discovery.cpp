@@ -1057,7 +1057,7 @@ void benchTrust(TrustLoad load)
             ++announces;
             now += gap;
             if (announces % 65536 == 0)
-                heapMost = std::max(heapMost, heapBytes() - heapBefore);
+                heapMost = std::max(heapMost, heapBytes() - heapBefore + double(table.poolBytes()));
             return std::make_pair(heard, cpu);
         };
         // Devices heard before the load, so that a request has one to find: half the bound, the rest stays free.
@@ -1114,7 +1114,7 @@ void benchTrust(TrustLoad load)
         long i = 0;
         while (now < loadEnd)
             step(i++, loadStart);
-        heapMost = std::max(heapMost, heapBytes() - heapBefore);
+        heapMost = std::max(heapMost, heapBytes() - heapBefore + double(table.poolBytes()));
         QuarnContact contact;
         std::string reason;
         Clock::time_point settled;

@@ -36,6 +36,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <malloc.h>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -455,13 +456,15 @@ Crowding crowding(const Promise &promise, const QuarnLostRecord *record, bool sm
 // What the table holds it judges by what it knows since it entered: a serial or MAC it holds may be refused as
 // crowded only when a pair of its own found no room since it was last silent, or when the record held it (or held
 // everything) as it entered; its one key only when that key was heard with one of the other kind that lacked room, or
-// the record held it as it entered (while that one is heard, or anything spills over a full record). No collision of
+// the record held it as it entered (while that one is heard, or anything spills over a full record), or when it was
+// heard with one of the other kind that the record held as it entered (while the record holds the key). No collision of
 // the record counts for them otherwise, whatever its fill. What the table does not hold is allowed its collisions,
 // and anything while the record is full.
 struct Entered
 {
     std::map<std::pair<bool, std::string>, bool> names; // by the record as the serial or MAC last entered
     std::map<int, bool> keys;                           // the same of keys
+    std::set<std::pair<bool, int>> withMarked;          // keys heard with a serial (true) or MAC held so as it entered
 };
 
 Crowding judgeCrowded(const Promise &promise, const QuarnLostRecord &record, const Entered &entered, bool smallRecord,
@@ -485,6 +488,9 @@ Crowding judgeCrowded(const Promise &promise, const QuarnLostRecord &record, con
     const int key = *keys.begin();
     const auto enteredKey = entered.keys.find(key);
     if (enteredKey != entered.keys.end() && enteredKey->second)
+        return Crowding::Lacked;
+    // Heard with one of the other kind the record held as it entered: lost while the record holds the key for it.
+    if (entered.withMarked.count({!bySerial, key}) > 0 && isHeld(record.holdsKey(!bySerial, keyText(key), now)))
         return Crowding::Lacked;
     if (!promise.heardWithALack(key, !bySerial, now))
         return Crowding::No;
@@ -650,6 +656,12 @@ bool runOnClock(unsigned seed, size_t maxPairs, size_t recordBits, size_t record
         if (!held[2] && promise.holdsKey(key, now))
             entered.keys[key] = full || isHeld(record.holdsKey(true, keyText(key), now))
                 || isHeld(record.holdsKey(false, keyText(key), now));
+        // A key heard with one the record held as it entered counts as heard with one that lacked room.
+        for (const bool isSerial : {true, false}) {
+            const auto name = entered.names.find({isSerial, isSerial ? speaker.serial : mac});
+            if (name != entered.names.end() && name->second && promise.holds(isSerial, name->first.second, now))
+                entered.withMarked.insert({isSerial, key});
+        }
         keyLastHeard[key] = now;
         story += " " + QByteArray::fromStdString(speaker.serial) + "/" + QByteArray::fromStdString(speaker.mac) + "/k"
             + QByteArray::number(key);
@@ -1084,6 +1096,7 @@ private slots:
     void aFloodBeginsOneSpell_data();
     void aFloodBeginsOneSpell();
     void theRecordTakesTheBytesTheDocumentStates();
+    void theTableTakesItsNodesFromPagesOfItsOwn();
     void theRecordSpillsAtItsCapacity_data();
     void theRecordSpillsAtItsCapacity();
     void aFewLostDevicesSpillNothing_data();
@@ -1662,6 +1675,29 @@ void TestDiscoveryTrust::theRecordTakesTheBytesTheDocumentStates()
 {
     const QuarnTrust table;
     QCOMPARE(table.record().bytes(), size_t(12 * 1024 * 1024 + 64 * 1024));
+}
+
+// A datagram never waits for malloc to gather what the rest of the process freed: the table's nodes and texts come
+// from pages of its own, given back at a clear-up.
+void TestDiscoveryTrust::theTableTakesItsNodesFromPagesOfItsOwn()
+{
+    const auto mallocBytes = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return info.uordblks + info.hblkhd;
+    };
+    QuarnTrust table;
+    table.setLimits(Ms(1000), 65536);
+    const size_t before = mallocBytes();
+    const Clock::time_point now = Clock::time_point() + Ms(1000000);
+    constexpr int kDevices = 20000;
+    for (int d = 0; d < kDevices; ++d) {
+        const std::string id = std::to_string(d);
+        table.hear("QTPAGE" + id, "02:bb:00:" + id, keyText(d), endpoint(0), now, now);
+    }
+    QVERIFY2(table.poolBytes() > size_t(kDevices) * 2 * 64, std::to_string(table.poolBytes()).c_str());
+    QVERIFY2(mallocBytes() - before < 256 * 1024, std::to_string(mallocBytes() - before).c_str());
+    table.clear();
+    QCOMPARE(table.poolBytes(), size_t(0));
 }
 
 void TestDiscoveryTrust::theRecordSpillsAtItsCapacity_data()

@@ -22,7 +22,8 @@ std::string QuarnTrust::macKey(std::string mac)
 }
 
 QuarnTrust::QuarnTrust()
-    : m_holders(&m_pool)
+    : m_pool(&m_pages)
+    , m_holders(&m_pool)
     , m_gone(&m_pool)
     , m_serials(&m_pool)
     , m_macs(&m_pool)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuarnLostRecord.h"
+#include "QuarnPageResource.h"
 #include "QuarnSettings.h"
 
 #include <array>
@@ -36,7 +37,8 @@ struct QuarnContact
 // anything else is decided as with room, whatever else lacked room and however full the record is.
 //
 // Its nodes and texts come from a pool of its own and go back to it: letting go of a flood's pairs hands the allocator
-// nothing to gather, and a datagram never waits for it to. The pool gives its memory back at clear().
+// nothing to gather, and a datagram never waits for it to. The pool takes its blocks from the kernel, not from malloc
+// (QuarnPageResource), and gives them back at clear().
 class QuarnTrust
 {
 public:
@@ -78,6 +80,8 @@ public:
     // Lets go of what has fallen silent, a bounded share per call (hear and find call it too).
     void expire(Clock::time_point now);
     const QuarnLostRecord &record() const { return m_record; }
+    // Bytes the pool holds for the table's nodes and texts, from the kernel.
+    size_t poolBytes() const { return m_pages.mapped(); }
 
 private:
     using Text = std::pmr::string;
@@ -145,6 +149,7 @@ private:
     void letGo(int budget);
     static size_t kind(bool isSerial) { return isSerial ? 0 : 1; }
 
+    QuarnPageResource m_pages;                     // before the pool it feeds
     std::pmr::unsynchronized_pool_resource m_pool; // before what it holds: it goes last
     Holders m_holders;                             // least recently heard first
     Holders m_gone;                                // fallen silent: their keys still counted until let go of
