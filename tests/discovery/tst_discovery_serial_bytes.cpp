@@ -412,7 +412,7 @@ void TestDiscoverySerialBytes::anotherDeviceAnswersReadsSo_data()
         "every device that comes meanwhile stays refused until those too have been silent as long. A device "
         "that answered while there was no room stays refused while it answers. A device is not refused while "
         "every answer with its serial, its MAC or its key found room, a copy of its key under another serial or "
-        "MAC included.");
+        "MAC included, and so did every answer of a serial or MAC heard with its key.");
     const QString crowdedZh = QStringLiteral(
         "网络中应答的设备过多，无法区分本设备，因此未向其发送任何内容。请制止大量发送应答的来源，然后点击“刷"
         "新”并重试。原因：本设备的序列号或MAC地址，或与其密钥一同出现的序列号或MAC地址，因表已满未能保"
@@ -420,7 +420,7 @@ void TestDiscoverySerialBytes::anotherDeviceAnswersReadsSo_data()
         "长后才会恢复；记录已满期间，在大量应答时未能保留的设备会以自身的应答使记录保持已满，因此期间出现的每"
         "台设备都会被拒绝，直到这些设备也静默同样长的时间。在表已满时应答的设备，只要仍在应答便一直被拒绝。只"
         "要带有本设备序列号、MAC地址或密钥的每个应答都已保留（包括以其他序列号或MAC地址出现的其密钥副本"
-        "），本设备就不会被拒绝。");
+        "），且与其密钥一同出现的序列号或MAC地址的每个应答也都已保留，本设备就不会被拒绝。");
     const QString fetch = QStringLiteral("The key request could not be fetched.");
     const QString fetchZh = QStringLiteral("无法获取密钥申请。");
     const QString exported = QStringLiteral("Export failed: the key request could not be fetched.");

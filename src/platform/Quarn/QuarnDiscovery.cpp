@@ -303,7 +303,8 @@ std::string QuarnDiscovery::hear(const QUARN_DEVICE_INFO_V40 &record, const Quar
               "been silent for the offline time or the list is cleared (while the record of what lacked room is "
               "full, also to every device that comes meanwhile, until nothing that found no room in the record has "
               "been heard for the offline time); a device the table holds stays trusted while every pair with its "
-              "serial, its MAC or its key finds room, a copy of its key under another serial or MAC included; further "
+              "serial, its MAC or its key finds room, a copy of its key under another serial or MAC included, and so "
+              "does every pair of a serial or MAC heard with its key; further "
               "ones are not logged until nothing has lacked room for the offline time";
     if (heard.doubted)
         return "Serial " + shownText(serial) + " or MAC " + shownText(mac) + " answered with another key from "

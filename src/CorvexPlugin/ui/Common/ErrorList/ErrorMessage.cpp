@@ -162,7 +162,7 @@ const CodeText kQuarnTexts[] = {
          "answers, so every device that comes meanwhile stays refused until those too have been silent as long. "
          "A device that answered while there was no room stays refused while it answers. A device is not "
          "refused while every answer with its serial, its MAC or its key found room, a copy of its key under "
-         "another serial or MAC included.")},
+         "another serial or MAC included, and so did every answer of a serial or MAC heard with its key.")},
 };
 
 const CodeText kClassNames[] = {
