@@ -51,8 +51,19 @@ NetworkIntegrateInfo integrate(bool cgi, bool onvif)
 }
 
 // Bytes of text in an encoding, without a byte order mark.
+// Qt's UTF-32 codecs leave four unset bytes at the end for each character beyond the basic plane: UTF-32 is written
+// here unit by unit.
 QByteArray encodedIn(const QString &text, const char *codecName)
 {
+    const QByteArray name(codecName);
+    if (name == "UTF-32BE" || name == "UTF-32LE") {
+        QByteArray bytes;
+        for (const uint unit : text.toUcs4()) {
+            for (int i = 0; i < 4; ++i)
+                bytes += char(unit >> (8 * (name.endsWith("BE") ? 3 - i : i)));
+        }
+        return bytes;
+    }
     QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
     return QTextCodec::codecForName(codecName)->fromUnicode(text.constData(), text.size(), &state);
 }
@@ -1074,13 +1085,19 @@ private slots:
         QTest::newRow("UTF-16 without a byte order mark, declared")
             << encodedIn(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16LE\"?>"), "UTF-16LE") + head16 + tail16
             << QString();
-        const auto utf32 = [&](const char *codec) {
+        const auto utf32 = [&](const char *codec, const QByteArray &text = "\xe4\xb8\xad") {
             return encodedIn(QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>").arg(QLatin1String(codec))
-                                 + QString::fromUtf8(head + "\xe4\xb8\xad" + tail),
+                                 + QString::fromUtf8(head + text + tail),
                              codec);
         };
         QTest::newRow("UTF-32BE without a byte order mark, declared") << utf32("UTF-32BE") << QString();
         QTest::newRow("UTF-32LE without a byte order mark, declared") << utf32("UTF-32LE") << QString();
+        // Beyond the basic plane: one unit of four bytes for what Qt holds as two.
+        const QByteArray beyond = "\xf0\x9f\x98\x80";
+        QTest::newRow("UTF-32BE without a byte order mark, beyond the basic plane")
+            << utf32("UTF-32BE", beyond) << QString();
+        QTest::newRow("UTF-32LE without a byte order mark, beyond the basic plane")
+            << utf32("UTF-32LE", beyond) << QString();
 
         // A declaration that does not end within the parser's first 1,024 bytes, spaces and line ends before or after
         // the name being legal there: read, checked and written back in the encoding it names.
