@@ -119,8 +119,8 @@ void QuarnLostRecord::setDigestFault(bool (*fails)())
     g_digestFault = fails;
 }
 
-QuarnLostRecord::Heard QuarnLostRecord::hear(bool isSerial, const std::string &name, const std::string &key,
-                                             bool dropped, const std::string *held, Clock::time_point now)
+QuarnLostRecord::Heard QuarnLostRecord::hear(bool isSerial, std::string_view name, std::string_view key, bool dropped,
+                                             const std::string_view *held, Clock::time_point now)
 {
     Heard heard;
     heard.first = dropped && !anyLive(now) && !spilled(now);
@@ -155,7 +155,7 @@ QuarnLostRecord::Heard QuarnLostRecord::hear(bool isSerial, const std::string &n
     return heard;
 }
 
-QuarnLostRecord::Held QuarnLostRecord::holdsName(bool isSerial, const std::string &name, Clock::time_point now) const
+QuarnLostRecord::Held QuarnLostRecord::holdsName(bool isSerial, std::string_view name, Clock::time_point now) const
 {
     if (m_failed)
         return Held::Failed;
@@ -174,7 +174,7 @@ QuarnLostRecord::Held QuarnLostRecord::holdsName(bool isSerial, const std::strin
     return found ? Held::Found : Held::Absent;
 }
 
-QuarnLostRecord::Held QuarnLostRecord::holdsKey(bool withSerial, const std::string &key, Clock::time_point now,
+QuarnLostRecord::Held QuarnLostRecord::holdsKey(bool withSerial, std::string_view key, Clock::time_point now,
                                                 size_t group) const
 {
     if (m_failed)
@@ -192,7 +192,7 @@ QuarnLostRecord::Held QuarnLostRecord::holdsKey(bool withSerial, const std::stri
     return found ? Held::Found : Held::Absent;
 }
 
-size_t QuarnLostRecord::group(bool isSerial, const std::string &name) const
+size_t QuarnLostRecord::group(bool isSerial, std::string_view name) const
 {
     Hash named;
     return hash(isSerial ? Entry::Serial : Entry::Mac, name, named) ? named.group : kAnyGroup;
@@ -239,7 +239,7 @@ size_t QuarnLostRecord::bytes() const
     return total;
 }
 
-bool QuarnLostRecord::hash(Entry entry, const std::string &text, Hash &result) const
+bool QuarnLostRecord::hash(Entry entry, std::string_view text, Hash &result) const
 {
     const unsigned char tag = static_cast<unsigned char>(entry);
     unsigned char digest[EVP_MAX_MD_SIZE];

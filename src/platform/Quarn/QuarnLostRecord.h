@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -59,12 +60,12 @@ public:
     };
     // A datagram carries a serial or MAC that has lost a key (dropped: it loses key now, and held, the one key the
     // table holds for it when it holds just one): key counts as heard with it, and its group is kept.
-    Heard hear(bool isSerial, const std::string &name, const std::string &key, bool dropped, const std::string *held,
+    Heard hear(bool isSerial, std::string_view name, std::string_view key, bool dropped, const std::string_view *held,
                Clock::time_point now);
-    Held holdsName(bool isSerial, const std::string &name, Clock::time_point now) const;
+    Held holdsName(bool isSerial, std::string_view name, Clock::time_point now) const;
     // Whether key was heard with a serial (withSerial) or with a MAC that lost a key; spilled for it only while the
     // group went with spills (any group: while anything spills).
-    Held holdsKey(bool withSerial, const std::string &key, Clock::time_point now, size_t group = kAnyGroup) const;
+    Held holdsKey(bool withSerial, std::string_view key, Clock::time_point now, size_t group = kAnyGroup) const;
     // Whether something found no room in any epoch within the offline time: every key counts as held meanwhile.
     bool spilled(Clock::time_point now) const { return spilled(m_spillHeard, now); }
     // Whether a digest failed since clear(): everything counts as held.
@@ -73,7 +74,7 @@ public:
     static void setDigestFault(bool (*fails)());
     // The group a serial or MAC is kept in: keyed like the rest, so that no peer can choose a name that shares the
     // group of a device it wants kept refused.
-    size_t group(bool isSerial, const std::string &name) const;
+    size_t group(bool isSerial, std::string_view name) const;
     // Which of the entries asked would be held had exactly those put been put into one epoch, with every group they
     // went into kept: collisions, for tests to tell apart. A key goes into the group of the serial or MAC it was heard
     // with.
@@ -148,7 +149,7 @@ private:
     };
 
     // False when the digest failed: then everything counts as held from now on, and result is no entry's.
-    bool hash(Entry entry, const std::string &text, Hash &result) const;
+    bool hash(Entry entry, std::string_view text, Hash &result) const;
     // The same entry as held by one group.
     static Hash inGroup(Hash hash, size_t group);
     // splitmix64: the next word of a stream drawn from state, and the state of the stream of seed and salt.

@@ -90,7 +90,7 @@ QuarnTrust::Verdict QuarnTrust::find(bool bySerial, const std::string &target, C
     // Nor with one of the other kind that lost a key: the table may not hold every key that one was heard with. The
     // mark says whether it was; the record, whether that one is still heard.
     if (use.lost[other]) {
-        const QuarnLostRecord::Held why = m_record.holdsKey(!bySerial, std::string(key), now, use.lostGroup[other]);
+        const QuarnLostRecord::Held why = m_record.holdsKey(!bySerial, key, now, use.lostGroup[other]);
         if (why != QuarnLostRecord::Held::Absent) {
             reason = keyReason(bySerial, why, use.lostGroup[other] == QuarnLostRecord::kAnyGroup);
             return Verdict::Crowded;
@@ -227,7 +227,7 @@ void QuarnTrust::heardLost(Holders::iterator holder, bool isSerial, const std::s
     // A serial or MAC that lost a key stays so while it is heard, and the key counts as heard with it. The one key it
     // holds, if one alone, counts so too once it loses one; two or more are shared anyway.
     const bool justOne = dropped && held && holder->keys.size() == 1;
-    const std::string one = justOne ? std::string(holder->keys.begin()->first) : std::string();
+    const std::string_view one = justOne ? std::string_view(holder->keys.begin()->first) : std::string_view();
     if (held)
         holder->lost = true;
     const QuarnLostRecord::Heard record = m_record.hear(isSerial, name, key, dropped, justOne ? &one : nullptr, now);
