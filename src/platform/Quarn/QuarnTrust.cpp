@@ -210,10 +210,9 @@ void QuarnTrust::add(bool isSerial, const std::string &name, const std::string &
     heard.held = heard.held && room;
     if (room && !known)
         use = hold(holder, isSerial, name, key, from, now, settled, heard);
-    // Held, its own mark answers; else the record. A held serial or MAC that never lost a key touches nothing of it.
-    const bool lost = !room
-        || (holder != m_holders.end() ? holder->lost
-                                      : m_record.holdsName(isSerial, name, now) != QuarnLostRecord::Held::Absent);
+    // With room the pair is held and its own mark answers (set from the record as it entered). A held serial or MAC
+    // that never lost a key touches nothing of the record.
+    const bool lost = !room || holder->lost;
     if (lost)
         heardLost(holder, isSerial, name, key, use, now, heard);
 }
