@@ -220,7 +220,8 @@ private slots:
             << "<?xml version=\"1.0\" standalone=\"yes\"?><a><t>" + named + "</t>" + cafe + "</a>" << QByteArray();
         QTest::newRow("after a byte order mark")
             << "\xef\xbb\xbf" + plain + "<a><t>" + named + "</t>" + cafe + "</a>" << QByteArray();
-        QTest::newRow("without a declaration") << "<a>" + named + " " + cafe + "</a>" << QByteArray();
+        QTest::newRow("without a declaration, in the root's attribute")
+            << "<a t='" + named + "'>" + cafe + "</a>" << QByteArray();
         QTest::newRow("in an instruction whose name begins with xml")
             << "<?xml-stylesheet " + named + "?><a>" + cafe + "</a>" << QByteArray();
         QTest::newRow("end of the instruction in a quoted version, then the encoding")
