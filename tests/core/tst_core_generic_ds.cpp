@@ -164,6 +164,23 @@ private slots:
         QTest::newRow("UTF-8 with BOM") << QByteArray("UTF-8") << declared("UTF-8") << QByteArray("\xef\xbb\xbf")
                                         << unicode;
         QTest::newRow("no declaration") << QByteArray("UTF-8") << QString() << QByteArray() << unicode;
+        // A declaration that names no encoding: UTF-8, whatever the texts after its end name.
+        const QString named = QStringLiteral("encoding='ISO-8859-1' ") + unicode;
+        const QString plain = QStringLiteral("<?xml version=\"1.0\"?>\n");
+        QTest::newRow("UTF-8, an encoding named in every text")
+            << QByteArray("UTF-8") << plain << QByteArray() << named;
+        QTest::newRow("UTF-8, an encoding named past the first block")
+            << QByteArray("UTF-8") << plain + QStringLiteral("<!--%1-->\n").arg(QString(1100, QLatin1Char('x')))
+            << QByteArray() << named;
+        QTest::newRow("UTF-8, an encoding named after a declaration padded past the first block")
+            << QByteArray("UTF-8")
+            << QStringLiteral("<?xml version=\"1.0\"") + QStringLiteral(" \r\n").repeated(400) + QStringLiteral("?>\n")
+            << QByteArray() << named;
+        QTest::newRow("UTF-8 with BOM, an encoding named in every text")
+            << QByteArray("UTF-8") << plain << QByteArray("\xef\xbb\xbf") << named;
+        QTest::newRow("UTF-8, an encoding named in an instruction that is no declaration")
+            << QByteArray("UTF-8") << QStringLiteral("<?xml-stylesheet href=\"s.xsl\" encoding=\"ISO-8859-1\"?>\n")
+            << QByteArray() << unicode;
     }
     void saveKeepsEncoding()
     {
@@ -488,6 +505,14 @@ private slots:
             << QByteArray("ISO-8859-1");
         QTest::newRow("end of the instruction in the version")
             << QByteArray("<?xml version=\"1.0?>\"?><a v=\"x\">caf\xc3\xa9</a>") << QByteArray("UTF-8");
+        // The declaration ends at the first ">" outside its values, as the reader takes it: the name after one
+        // within them counts.
+        QTest::newRow("end of the instruction in the version, then the encoding")
+            << QByteArray("<?xml version=\"1.0?>\" encoding=\"ISO-8859-1\"?><a v=\"x\">caf\xe9</a>")
+            << QByteArray("ISO-8859-1");
+        QTest::newRow("\">\" in a version between apostrophes, then the encoding")
+            << QByteArray("<?xml version='1.0>' encoding='ISO-8859-1'?><a v=\"x\">caf\xe9</a>")
+            << QByteArray("ISO-8859-1");
         QTest::newRow("another attribute in the encoding")
             << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8' x='\"?><a v=\"x\">caf\xc3\xa9</a>")
             << QByteArray("UTF-8");

@@ -16,6 +16,8 @@
 #include "StepCost.h"
 #include "kalui/GenericDS.h"
 
+#include <QTextCodec>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 using namespace CorvexPlugin;
@@ -190,6 +192,60 @@ private slots:
             else
                 QCOMPARE(document.documentElement().tagName(), QStringLiteral("before"));
         }
+    }
+
+    // Only the declaration names the encoding: an "encoding=" in any text after its end (the first ">" outside a
+    // quoted value), or in an instruction of another name, is the document's text. Bytes read in the encoding named
+    // (UTF-8 for none), their root's text as a conforming parser reads it where one does; a decoded text declares
+    // that encoding, or none.
+    void encodingNamedByTheDeclarationAlone_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("declared"); // empty for none
+        const QByteArray named = "encoding=\"ISO-8859-1\"";
+        const QByteArray plain = "<?xml version=\"1.0\"?>";
+        const QByteArray cafe = "caf\xc3\xa9";
+        QTest::newRow("in a text") << plain + "<a><t>" + named + "</t>" + cafe + "</a>" << QByteArray();
+        QTest::newRow("in an attribute") << plain + "<a t='" + named + "'>" + cafe + "</a>" << QByteArray();
+        QTest::newRow("in a comment before the root")
+            << plain + "<!-- " + named + " --><a>" + cafe + "</a>" << QByteArray();
+        QTest::newRow("in an instruction after the declaration")
+            << plain + "<?note " + named + "?><a>" + cafe + "</a>" << QByteArray();
+        QTest::newRow("past the first block")
+            << plain + "<a><t>" + QByteArray(1100, 'x') + "</t><t>" + named + "</t>" + cafe + "</a>" << QByteArray();
+        QTest::newRow("after a declaration padded past the first block")
+            << "<?xml version=\"1.0\"" + QByteArray(" \r\n").repeated(400) + "?><a><t>" + named + "</t>" + cafe + "</a>"
+            << QByteArray();
+        QTest::newRow("after a declaration standing alone")
+            << "<?xml version=\"1.0\" standalone=\"yes\"?><a><t>" + named + "</t>" + cafe + "</a>" << QByteArray();
+        QTest::newRow("after a byte order mark")
+            << "\xef\xbb\xbf" + plain + "<a><t>" + named + "</t>" + cafe + "</a>" << QByteArray();
+        QTest::newRow("without a declaration, in the root's attribute")
+            << "<a t='" + named + "'>" + cafe + "</a>" << QByteArray();
+        QTest::newRow("in an instruction whose name begins with xml")
+            << "<?xml-stylesheet " + named + "?><a>" + cafe + "</a>" << QByteArray();
+        QTest::newRow("end of the instruction in a quoted version, then the encoding")
+            << QByteArray("<?xml version=\"1.0?>\" " + named + "?><a>caf\xe9</a>") << QByteArray("ISO-8859-1");
+    }
+    void encodingNamedByTheDeclarationAlone()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, declared);
+        QDomDocument document;
+        QTextCodec *codec = nullptr;
+        QCOMPARE(BoundedXmlReader::read(text, document, nullptr, BoundedXmlReader::Limits(), &codec, nullptr),
+                 Result::Ok);
+        QCOMPARE(codec->name(), declared.isEmpty() ? QByteArray("UTF-8") : declared);
+        QVERIFY(document.documentElement().text().endsWith(QStringLiteral("caf\u00e9")));
+        QXmlStreamReader conforming(text);
+        while (!conforming.atEnd() && !(conforming.readNext() == QXmlStreamReader::StartElement))
+            ;
+        const QString conformingText = conforming.readElementText(QXmlStreamReader::IncludeChildElements);
+        if (!conforming.hasError())
+            QCOMPARE(document.documentElement().text(), conformingText);
+        const QString decoded = codec->toUnicode(text);
+        QTextCodec *declaredInText = BoundedXmlReader::declaredCodec(decoded);
+        QCOMPARE(declaredInText ? declaredInText->name() : QByteArray(), declared);
     }
 
     // Texts with references to undeclared entities (read once for the limits, then again by the DOM reader's own

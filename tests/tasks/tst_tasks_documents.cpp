@@ -648,36 +648,65 @@ private slots:
     // A device document is read in the encoding its byte order mark, else its declaration, names and written back
     // in it: a field the task never edits reaches the device as it was, whatever its characters, and an edited one
     // holds what the encoding cannot as references (all but ASCII where the declaration names an encoding Qt does
-    // not know).
+    // not know). What the root holds ahead of the name (`inside`) names no encoding, however it reads like a
+    // declaration's, nor does an instruction other than the declaration.
     void documentWrittenBackInItsEncoding_data()
     {
         QTest::addColumn<QByteArray>("codec");
         QTest::addColumn<QByteArray>("byteOrderMark");
         QTest::addColumn<QString>("declaration");
+        QTest::addColumn<QString>("inside");
         QTest::addColumn<QString>("name");
         const auto declared = [](const char *encoding) {
             return QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>\n").arg(QLatin1String(encoding));
         };
-        QTest::newRow("ISO-8859-1") << QByteArray("ISO-8859-1") << QByteArray() << declared("ISO-8859-1")
+        QTest::newRow("ISO-8859-1") << QByteArray("ISO-8859-1") << QByteArray() << declared("ISO-8859-1") << QString()
                                     << QStringLiteral("caf\u00e9");
-        QTest::newRow("GBK") << QByteArray("GBK") << QByteArray() << declared("GBK") << QStringLiteral("\u4e2d\u6587");
+        QTest::newRow("GBK") << QByteArray("GBK") << QByteArray() << declared("GBK") << QString()
+                             << QStringLiteral("\u4e2d\u6587");
         QTest::newRow("UTF-16 LE with BOM") << QByteArray("UTF-16LE") << QByteArray("\xff\xfe") << declared("UTF-16")
-                                            << QStringLiteral("caf\u00e9 \u4e2d");
+                                            << QString() << QStringLiteral("caf\u00e9 \u4e2d");
         QTest::newRow("UTF-8 with BOM") << QByteArray("UTF-8") << QByteArray("\xef\xbb\xbf") << declared("UTF-8")
-                                        << QStringLiteral("caf\u00e9 \u4e2d");
-        QTest::newRow("no declaration") << QByteArray("UTF-8") << QByteArray() << QString()
+                                        << QString() << QStringLiteral("caf\u00e9 \u4e2d");
+        QTest::newRow("no declaration") << QByteArray("UTF-8") << QByteArray() << QString() << QString()
                                         << QStringLiteral("caf\u00e9 \u4e2d");
         // Read as UTF-8, a guess; what the program writes there goes as references, whatever the name stands for.
         QTest::newRow("an encoding Qt does not know, ASCII alone")
-            << QByteArray("US-ASCII") << QByteArray() << declared("x-gbk") << QStringLiteral("cafe");
+            << QByteArray("US-ASCII") << QByteArray() << declared("x-gbk") << QString() << QStringLiteral("cafe");
+
+        // UTF-8 by a declaration that names no encoding: the first "encoding" after its end is the document's text.
+        const QString plain = QStringLiteral("<?xml version=\"1.0\"?>");
+        const QString named = QStringLiteral("encoding=\"ISO-8859-1\"");
+        const QString inText = QStringLiteral("<txt>%1</txt>").arg(named);
+        const QString cafe = QStringLiteral("caf\u00e9");
+        QTest::newRow("UTF-8, an encoding named in a text")
+            << QByteArray("UTF-8") << QByteArray() << plain << inText << cafe;
+        QTest::newRow("UTF-8, an encoding named in an attribute")
+            << QByteArray("UTF-8") << QByteArray() << plain << QStringLiteral("<txt v='%1'/>").arg(named) << cafe;
+        QTest::newRow("UTF-8, an encoding named in a comment")
+            << QByteArray("UTF-8") << QByteArray() << plain << QStringLiteral("<!-- %1 -->").arg(named) << cafe;
+        QTest::newRow("UTF-8, an encoding named past the first block")
+            << QByteArray("UTF-8") << QByteArray() << plain
+            << QStringLiteral("<pad>%1</pad>").arg(QString(1100, QLatin1Char('x'))) + inText << cafe;
+        QTest::newRow("UTF-8, an encoding named after a declaration padded past the first block")
+            << QByteArray("UTF-8") << QByteArray()
+            << QStringLiteral("<?xml version=\"1.0\"") + QStringLiteral(" \r\n").repeated(400) + QStringLiteral("?>")
+            << inText << cafe;
+        QTest::newRow("UTF-8 with BOM, an encoding named in a text")
+            << QByteArray("UTF-8") << QByteArray("\xef\xbb\xbf") << plain << inText << cafe;
+        QTest::newRow("UTF-8, an encoding named in an instruction that is no declaration")
+            << QByteArray("UTF-8") << QByteArray()
+            << QStringLiteral("<?xml-stylesheet type=\"text/xsl\" %1?>").arg(named) << QString() << cafe;
     }
     void documentWrittenBackInItsEncoding()
     {
         QFETCH(QByteArray, codec);
         QFETCH(QByteArray, byteOrderMark);
         QFETCH(QString, declaration);
+        QFETCH(QString, inside);
         QFETCH(QString, name);
-        const QString text = declaration + QStringLiteral("<Device><name>%1</name><id>7</id></Device>").arg(name);
+        const QString text = declaration
+            + QStringLiteral("<Device>%1<name>%2</name><id>7</id></Device>").arg(inside, name);
         const QByteArray reply = byteOrderMark + encodedIn(text, codec);
         kalui::GenericDS tree;
         QCOMPARE(DeviceDocument::readXml(reply, tree), 0);
@@ -1058,6 +1087,13 @@ private slots:
             << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + head + "\xff" + tail << QString();
         QTest::newRow("UTF-16 with a byte order mark")
             << "\xff\xfe" + encodedIn(QString::fromUtf8(head + "\xe4\xb8\xad" + tail), "UTF-16LE") << QString();
+        // UTF-8 by its declaration, which names no encoding: neither does a text after its end, nor an instruction
+        // of another name.
+        const QByteArray named = "<txt>encoding=\"ISO-8859-1\"</txt>";
+        QTest::newRow("UTF-8, an encoding named in a text after the declaration")
+            << "<?xml version=\"1.0\"?><WDR>" + named + head.mid(5) + "caf\xc3\xa9" + tail << QString();
+        QTest::newRow("UTF-8, an encoding named in an instruction that is no declaration")
+            << "<?xml-stylesheet encoding=\"ISO-8859-1\"?>" + head + "caf\xc3\xa9" + tail << QString();
         // The UTF-16 codecs pass half of a surrogate pair through as read; the writer would write it as U+FFFD.
         const QByteArray head16 = encodedIn(QString::fromUtf8(head), "UTF-16LE");
         const QByteArray tail16 = encodedIn(QString::fromUtf8(tail), "UTF-16LE");

@@ -22,13 +22,20 @@ public:
         const ushort u = c.unicode();
         switch (m_state) {
         case State::Prefix:
-            m_state = u == ushort(prefix[m_matched]) ? (++m_matched == 5 ? State::Keyword : State::Prefix)
-                                                     : State::Done;
-            if (m_state == State::Keyword)
-                m_matched = 0;
+            m_state = u == ushort(prefix[m_matched]) ? (++m_matched == 5 ? State::Space : State::Prefix) : State::Done;
+            break;
+        case State::Space:
+            // A name that goes on ("<?xml-stylesheet") is another instruction's: the text has no declaration.
+            m_state = isSpace(u) ? State::Keyword : State::Done;
+            m_matched = 0;
             break;
         case State::Keyword:
-            if (u == '>')
+            // The parser takes a value whole up to the quote mark of its own kind: a ">" within it ends nothing.
+            if (u == m_quote)
+                m_quote = 0;
+            else if (m_quote == 0 && (u == '"' || u == '\''))
+                m_quote = u;
+            if (u == '>' && m_quote == 0)
                 m_state = State::Done;
             else if (u == ushort(keyword[m_matched]))
                 m_state = ++m_matched == 8 ? State::Quote : State::Keyword;
@@ -60,8 +67,12 @@ public:
     {
         for (; c != end; ++c) {
             if (m_state == State::Keyword && m_matched == 0) {
-                // Nothing but an 'e' can start "encoding", nor end the declaration but '>'.
-                c = std::find_if(c, end, [](QChar x) { return x.unicode() == 'e' || x.unicode() == '>'; });
+                // Nothing but an 'e' can start "encoding", nor a quote mark open or close a value, nor end the
+                // declaration but '>'.
+                c = std::find_if(c, end, [](QChar x) {
+                    const ushort u = x.unicode();
+                    return u == 'e' || u == '>' || u == '"' || u == '\'';
+                });
                 if (c == end)
                     return true;
             }
@@ -75,9 +86,14 @@ public:
     QString name() const { return m_found ? m_name : QString(); }
 
 private:
-    enum class State { Prefix, Keyword, Quote, Name, Done };
+    enum class State { Prefix, Space, Keyword, Quote, Name, Done };
+
+    // White space as XML counts it: what must follow "<?xml" in a declaration.
+    static bool isSpace(ushort u) { return u == ' ' || u == '\t' || u == '\r' || u == '\n'; }
+
     State m_state = State::Prefix;
-    int m_matched = 0; // characters of "<?xml" or "encoding" matched so far
+    int m_matched = 0;  // characters of "<?xml" or "encoding" matched so far
+    ushort m_quote = 0; // the quote mark of the value the declaration is within, 0 outside one
     QString m_name;
     bool m_found = false;
 };
