@@ -37,6 +37,7 @@
 #include <chrono>
 #include <cstring>
 #include <malloc.h>
+#include <unistd.h>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -1097,6 +1098,10 @@ private slots:
     void aFloodBeginsOneSpell();
     void theRecordTakesTheBytesTheDocumentStates();
     void theTableTakesItsNodesFromPagesOfItsOwn();
+    void thePoolHoldsOneFleetAtATime_data();
+    void thePoolHoldsOneFleetAtATime();
+    void theRecordSpillsAtTheCountItsSizeAllows_data();
+    void theRecordSpillsAtTheCountItsSizeAllows();
     void theRecordSpillsAtItsCapacity_data();
     void theRecordSpillsAtItsCapacity();
     void aFewLostDevicesSpillNothing_data();
@@ -1698,6 +1703,116 @@ void TestDiscoveryTrust::theTableTakesItsNodesFromPagesOfItsOwn()
     QVERIFY2(mallocBytes() - before < 256 * 1024, std::to_string(mallocBytes() - before).c_str());
     table.clear();
     QCOMPARE(table.poolBytes(), size_t(0));
+}
+
+namespace {
+
+// What the process holds in memory, resident: pages the pool counts as given back but that stay mapped show here.
+qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * qint64(sysconf(_SC_PAGESIZE)) : -1;
+}
+
+} // namespace
+
+void TestDiscoveryTrust::thePoolHoldsOneFleetAtATime_data()
+{
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("a clear-up after each fleet, as each Refresh") << true;
+    QTest::newRow("a new fleet each round, the last one silent") << false;
+}
+
+// A fleet of 20,000 devices each round, each with a serial, MAC and key of its own; then the table is cleared, or the
+// next round's fleet comes once this one has fallen silent. The table holds one fleet at a time, so its pool takes
+// no more for a fleet than it took for the first, however many came before; a clear-up gives every page back, in the
+// kernel's list of the process's mappings and in what the process holds resident.
+void TestDiscoveryTrust::thePoolHoldsOneFleetAtATime()
+{
+    QFETCH(bool, cleared);
+    constexpr int kDevices = 20000;
+    constexpr int kRounds = 40;
+    const Clock::duration offline = Ms(1000);
+    QuarnTrust table;
+    table.setLimits(offline, 65536);
+    Clock::time_point now = Clock::time_point() + Ms(1000000);
+    size_t firstFleet = 0;
+    qint64 firstResident = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        const std::string prefix = "QTR" + std::to_string(round) + "-";
+        for (int d = 0; d < kDevices; ++d) {
+            const std::string id = prefix + std::to_string(d);
+            table.hear(id, "02:cc:" + id, keyText(round * kDevices + d), endpoint(0), now, now);
+        }
+        const size_t fleet = table.poolBytes();
+        if (cleared) {
+            table.clear();
+            QCOMPARE(table.poolBytes(), size_t(0));
+        } else {
+            now += offline + Ms(1);
+        }
+        const qint64 resident = residentBytes();
+        QVERIFY(resident > 0);
+        if (round == 0) {
+            firstFleet = fleet;
+            firstResident = resident;
+            QVERIFY2(fleet > size_t(kDevices) * 2 * 64, std::to_string(fleet).c_str());
+            continue;
+        }
+        const QByteArray what = "round " + QByteArray::number(round) + ": " + QByteArray::number(qulonglong(fleet))
+            + " bytes in the pool for a fleet (" + QByteArray::number(qulonglong(firstFleet)) + " for the first), "
+            + QByteArray::number((resident - firstResident) / 1024) + " KiB more resident than after the first";
+        // The pool's blocks grow as a fleet comes; one fleet after another reuses what the last let go of.
+        QVERIFY2(fleet <= firstFleet + firstFleet / 8, what.constData());
+        // A fleet's pages, kept each round, would add as much as the whole pool for one fleet.
+        QVERIFY2(resident - firstResident < qint64(firstFleet / 2), what.constData());
+    }
+}
+
+void TestDiscoveryTrust::theRecordSpillsAtTheCountItsSizeAllows_data()
+{
+    QTest::addColumn<int>("pairs"); // the table's bound
+    QTest::addColumn<int>("bits");  // an epoch's size instead, when not 0
+    // 48 bits for each entry it takes keeps an epoch's collisions at the rate the protocol document states (one
+    // lookup in 7.5 million): these sizes are no whole multiple of 48 bits, and their capacities odd.
+    QTest::newRow("the least size") << 8 << 0;
+    QTest::newRow("past the least size") << 2000 << 0;
+    QTest::newRow("two blocks") << 8 << 1024;
+    QTest::newRow("five blocks") << 8 << 2560;
+}
+
+// The record's size from the protocol document: 48 bits for each pair of the table's bound, in blocks of 512, at
+// least 64 Kibit; an epoch takes as many entries as its bits hold at 48 bits each, and not one more. Within an offline
+// time, forged devices that lose a key are heard until the record spills, each a serial and a key new to the record:
+// two entries, so that an epoch whose room is one entry short opens the next. The record spills at the first device
+// the four epochs have no room for, exactly.
+void TestDiscoveryTrust::theRecordSpillsAtTheCountItsSizeAllows()
+{
+    QFETCH(int, pairs);
+    QFETCH(int, bits);
+    constexpr size_t kBlock = 512;
+    const size_t wanted = bits > 0 ? size_t(bits) : 48 * size_t(pairs);
+    const size_t sized = std::max(bits > 0 ? kBlock : 64 * 1024, (wanted + kBlock - 1) / kBlock * kBlock);
+    const size_t capacity = sized / 48;
+    QVERIFY2(capacity % 2 == 1 && sized % 48 != 0, std::to_string(capacity).c_str());
+    const size_t fits = 4 * (capacity / 2);
+
+    QuarnLostRecord record;
+    record.setLimits(Ms(1000), size_t(pairs), size_t(bits));
+    const Clock::time_point now = Clock::time_point() + Ms(1000000);
+    size_t heard = 0;
+    while (heard <= fits && !record.spilled(now)) {
+        const std::string id = std::to_string(heard++);
+        record.hear(true, "QTFORGE" + id, "forged key " + id, true, nullptr, now);
+    }
+    QVERIFY2(record.spilled(now), "never spilled");
+    QVERIFY2(heard == fits + 1,
+             ("spilled at datagram " + std::to_string(heard) + ", the four epochs of " + std::to_string(capacity)
+              + " entries hold " + std::to_string(fits))
+                 .c_str());
 }
 
 void TestDiscoveryTrust::theRecordSpillsAtItsCapacity_data()
