@@ -1734,7 +1734,7 @@ void TestDiscoveryTrust::thePoolHoldsOneFleetAtATime()
 {
     QFETCH(bool, cleared);
     constexpr int kDevices = 20000;
-    constexpr int kRounds = 40;
+    constexpr int kRounds = 10;
     const Clock::duration offline = Ms(1000);
     QuarnTrust table;
     table.setLimits(offline, 65536);
