@@ -1650,16 +1650,21 @@ void TestDiscoveryTrust::aNameBackPastItsSilenceIsNew()
 void TestDiscoveryTrust::aFloodBeginsOneSpell_data()
 {
     QTest::addColumn<Flood>("flood");
-    QTest::newRow("new devices") << Flood::NewDevices;
-    QTest::newRow("one serial and MAC with new keys") << Flood::OneNameManyKeys;
+    QTest::addColumn<bool>("spillOutlastsEpochs");
+    QTest::newRow("new devices") << Flood::NewDevices << false;
+    QTest::newRow("one serial and MAC with new keys") << Flood::OneNameManyKeys << false;
+    QTest::newRow("new devices, then only the spill lasts") << Flood::NewDevices << true;
+    QTest::newRow("one serial and MAC with new keys, then only the spill lasts") << Flood::OneNameManyKeys << true;
 }
 
 // The library logs that something found no room at the datagram that begins a spell of it: a flood into a full table
 // begins one, however long it goes on; once everything that lacked room has been silent for the offline time, the
-// next flood begins another.
+// next flood begins another. Each flood is past the record's size: what it sends once the record is full spills and
+// keeps no epoch, so that, the epochs silent for the offline time, only the spill goes on, and the spell with it.
 void TestDiscoveryTrust::aFloodBeginsOneSpell()
 {
     QFETCH(Flood, flood);
+    QFETCH(bool, spillOutlastsEpochs);
     Scene scene(8);
     scene.flood("QTFILL", 2);
     const auto floodOnce = [&](int round) {
@@ -1670,6 +1675,16 @@ void TestDiscoveryTrust::aFloodBeginsOneSpell()
     QCOMPARE(floodOnce(1), 1);
     scene.pass(Ms(300));
     QCOMPARE(floodOnce(1), 0);
+    QVERIFY(scene.spilled());
+    if (spillOutlastsEpochs) {
+        // Names new to the record spill at once, keeping no epoch; heard again 1.1 offline times after the epochs
+        // were last kept, 0.5 after they spilled.
+        scene.pass(Ms(600));
+        QCOMPARE(floodOnce(3), 0);
+        scene.pass(Ms(500));
+        QVERIFY(scene.spilled());
+        QCOMPARE(floodOnce(3), 0);
+    }
     scene.pass(Scene::kOffline + Ms(1));
     scene.flood("QTFILL", 2);
     QCOMPARE(floodOnce(2), 1);
@@ -1804,15 +1819,14 @@ void TestDiscoveryTrust::theRecordSpillsAtTheCountItsSizeAllows()
     record.setLimits(Ms(1000), size_t(pairs), size_t(bits));
     const Clock::time_point now = Clock::time_point() + Ms(1000000);
     size_t heard = 0;
-    while (heard <= fits && !record.spilled(now)) {
+    while (heard <= fits + 8 && !record.spilled(now)) {
         const std::string id = std::to_string(heard++);
         record.hear(true, "QTFORGE" + id, "forged key " + id, true, nullptr, now);
     }
-    QVERIFY2(record.spilled(now), "never spilled");
-    QVERIFY2(heard == fits + 1,
-             ("spilled at datagram " + std::to_string(heard) + ", the four epochs of " + std::to_string(capacity)
-              + " entries hold " + std::to_string(fits))
-                 .c_str());
+    const std::string what = std::string(record.spilled(now) ? "spilled at device " : "not spilled by device ")
+        + std::to_string(heard) + ", the four epochs of " + std::to_string(capacity) + " entries hold "
+        + std::to_string(fits);
+    QVERIFY2(record.spilled(now) && heard == fits + 1, what.c_str());
 }
 
 void TestDiscoveryTrust::theRecordSpillsAtItsCapacity_data()
