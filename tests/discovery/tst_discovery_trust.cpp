@@ -965,6 +965,12 @@ public:
     {
         return m_sockets[size_t(socket)]->announce(record, m_keys[size_t(key)].publicKey(), flags);
     }
+    // A device of a key no socket holds (nothing sealed for it is opened).
+    bool announceWithKey(int socket, const QUARN_DEVICE_INFO_V40 &record, const std::string &publicKey)
+    {
+        return m_sockets[size_t(socket)]->announce(record, publicKey, 0);
+    }
+    std::string target(int socket) const { return m_sockets[size_t(socket)]->target(); }
     void setAnswers(std::vector<Answer> answers)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -1113,6 +1119,7 @@ private slots:
     void noPeerCanChooseAGroup();
     void requestsKeepTheRule_data();
     void requestsKeepTheRule();
+    void theLogNamesEachSpellOnce();
 
 private:
     bool startDiscovery(int maxDevices);
@@ -2257,6 +2264,124 @@ void TestDiscoveryTrust::requestsKeepTheRule()
     }
     qInfo("requests expected trusted %d, refused %d, unknown %d; refused unopened for want of room %d",
           m_outcomes[Promise::Trusted], m_outcomes[Promise::Refused], m_outcomes[Promise::Unknown], m_crowded);
+}
+
+namespace {
+
+// The library's log in a folder of the test's own while it lives: the text of each line, past its time and level.
+class LibraryLog
+{
+public:
+    LibraryLog()
+    {
+        m_open = m_folder.isValid() && QUARN_SetLogToFile(3, QFile::encodeName(m_folder.path()).constData(), 0) == 1;
+    }
+    ~LibraryLog() { QUARN_SetLogToFile(0, nullptr, 0); }
+    LibraryLog(const LibraryLog &) = delete;
+    LibraryLog &operator=(const LibraryLog &) = delete;
+    bool isOpen() const { return m_open; }
+    // Lines that hold the text.
+    QList<QByteArray> linesWith(const QByteArray &text) const
+    {
+        static const QRegularExpression stamp(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d \\[\\d\\] "));
+        QList<QByteArray> lines;
+        for (const QString &name : QDir(m_folder.path()).entryList(QDir::Files, QDir::Name)) {
+            QFile file(QDir(m_folder.path()).filePath(name));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            for (const QByteArray &line : file.readAll().split('\n')) {
+                const QRegularExpressionMatch match = stamp.match(QString::fromUtf8(line));
+                if (match.hasMatch() && line.contains(text))
+                    lines << line.mid(match.capturedLength());
+            }
+        }
+        return lines;
+    }
+
+private:
+    QTemporaryDir m_folder;
+    bool m_open = false;
+};
+
+// The line that begins a spell of lack of room, as the protocol document has it: the datagram's serial and MAC, what
+// is refused until when, what stays trusted, and that the spell's further datagrams are not logged.
+QByteArray spellLine(const std::string &serial, const std::string &mac, const std::string &from)
+{
+    return QByteArray::fromStdString(
+        "Serial " + serial + " or MAC " + mac + " from " + from
+        + " found no room in the table for a key (more devices answered than it holds): requests to the serials and "
+          "MACs that lost a key, and by the other kind to the keys heard with them, refused until they have been "
+          "silent for the offline time or the list is cleared (while the record of what lacked room is full, also to "
+          "every device that comes meanwhile, until nothing that found no room in the record has been heard for the "
+          "offline time); a device the table holds stays trusted while every pair with its serial, its MAC or its "
+          "key finds room, a copy of its key under another serial or MAC included, and so does every pair of a "
+          "serial or MAC heard with its key; further ones are not logged until nothing has lacked room for the "
+          "offline time");
+}
+
+} // namespace
+
+// The library logs the datagram that begins a spell of lack of room, once a spell, in a line of its own: a spell of
+// pairs that find no room in a table of one device (4 pairs, the marker's and a filler's); after Refresh, a flood past
+// the record's size, then new devices that only spill for 1.5 offline times, the epochs silent meanwhile (one spell:
+// something lacked room all along); after Refresh again, one device that finds no room.
+void TestDiscoveryTrust::theLogNamesEachSpellOnce()
+{
+    const int offlineMs = int(TestTime::bound(1000));
+    qputenv("CORVEX_QUARN_OFFLINE_MS", QByteArray::number(offlineMs));
+    struct Restore
+    {
+        ~Restore()
+        {
+            QUARN_Stop();
+            qputenv("CORVEX_QUARN_OFFLINE_MS", "600000");
+        }
+    } restore;
+    LibraryLog log;
+    QVERIFY(log.isOpen());
+    QVERIFY(startDiscovery(1));
+    const std::string from = m_lan.target(0);
+    Promise promise(std::chrono::milliseconds(offlineMs), 4);
+    const auto device = [](const std::string &name) { return deviceRecord(name, "02:dd:" + name, 0, false); };
+    // The marker first, so that the list's one device is the one whose reports say all before it was handled.
+    const auto fillTable = [&] {
+        return QUARN_Clearup() == 1 && settled(promise) && m_lan.announce(0, device("QTFILLER"), 1, 0)
+            && settled(promise);
+    };
+    QVERIFY(fillTable());
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(m_lan.announce(0, device("QTPAIRS" + std::to_string(i)), 2, 0));
+    QVERIFY(settled(promise));
+    QList<QByteArray> wanted{spellLine("QTPAIRS0", "02:dd:QTPAIRS0", from)};
+    QCOMPARE(log.linesWith("found no room in the table"), wanted);
+
+    QVERIFY(fillTable());
+    int flood = 0;
+    const auto floodOn = [&](int count) {
+        for (int i = 0; i < count; ++i, ++flood) {
+            if (!m_lan.announceWithKey(0, device("QTSPILL" + std::to_string(flood)), keyText(flood)))
+                return false;
+        }
+        return m_lan.announce(0, device("QTFILLER"), 1, 0);
+    };
+    // 4 entries each (serial and MAC, each with its key): 3,000 devices are more than twice the record's 4 epochs.
+    for (int batch = 0; batch < 12; ++batch)
+        QVERIFY(floodOn(250) && settled(promise));
+    QElapsedTimer spilling;
+    spilling.start();
+    while (spilling.elapsed() < offlineMs * 3 / 2) {
+        QVERIFY(floodOn(1) && m_lan.announce(0, deviceRecord(kMarkerSerial, kMarkerMac, m_markerVariant, false), 0, 0));
+        QTest::qWait(50);
+    }
+    QVERIFY(settled(promise));
+    wanted << spellLine("QTSPILL0", "02:dd:QTSPILL0", from);
+    QCOMPARE(log.linesWith("found no room in the table"), wanted);
+
+    QVERIFY(fillTable());
+    QVERIFY(m_lan.announce(0, device("QTAGAIN"), 2, 0));
+    QVERIFY(settled(promise));
+    wanted << spellLine("QTAGAIN", "02:dd:QTAGAIN", from);
+    QCOMPARE(log.linesWith("found no room in the table"), wanted);
 }
 
 QTEST_GUILESS_MAIN(TestDiscoveryTrust)
