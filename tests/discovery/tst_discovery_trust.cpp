@@ -37,6 +37,7 @@
 #include <chrono>
 #include <cstring>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <map>
 #include <memory>
@@ -1106,6 +1107,7 @@ private slots:
     void theTableTakesItsNodesFromPagesOfItsOwn();
     void thePoolHoldsOneFleetAtATime_data();
     void thePoolHoldsOneFleetAtATime();
+    void thePoolCountsBlocksWithoutADescriptor();
     void theRecordSpillsAtTheCountItsSizeAllows_data();
     void theRecordSpillsAtTheCountItsSizeAllows();
     void theRecordSpillsAtItsCapacity_data();
@@ -1792,6 +1794,36 @@ void TestDiscoveryTrust::thePoolHoldsOneFleetAtATime()
         // A fleet's pages, kept each round, would add as much as the whole pool for one fleet.
         QVERIFY2(resident - firstResident < qint64(firstFleet / 2), what.constData());
     }
+}
+
+// With every descriptor of the process taken, the pool still takes blocks, mapped without a name: it counts them
+// itself, and a clear-up gives them back.
+void TestDiscoveryTrust::thePoolCountsBlocksWithoutADescriptor()
+{
+    QuarnTrust table;
+    table.setLimits(Ms(1000), 65536);
+    const Clock::time_point now = Clock::time_point() + Ms(1000000);
+    rlimit before{};
+    QCOMPARE(getrlimit(RLIMIT_NOFILE, &before), 0);
+    // The lowest descriptor free is the next one opened: a limit of it leaves none.
+    const int lowest = dup(0);
+    QVERIFY(lowest >= 0);
+    ::close(lowest);
+    rlimit none = before;
+    none.rlim_cur = rlim_t(lowest);
+    QCOMPARE(setrlimit(RLIMIT_NOFILE, &none), 0);
+    size_t full = 0;
+    size_t cleared = 0;
+    for (int d = 0; d < 2000; ++d) {
+        const std::string id = "QTNOFD" + std::to_string(d);
+        table.hear(id, "02:cc:" + id, keyText(d), endpoint(0), now, now);
+    }
+    full = table.poolBytes();
+    table.clear();
+    cleared = table.poolBytes();
+    QCOMPARE(setrlimit(RLIMIT_NOFILE, &before), 0);
+    QVERIFY2(full > 2000 * 2 * 64, std::to_string(full).c_str());
+    QCOMPARE(cleared, size_t(0));
 }
 
 void TestDiscoveryTrust::theRecordSpillsAtTheCountItsSizeAllows_data()
