@@ -37,6 +37,8 @@
 #include <chrono>
 #include <cstring>
 #include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -964,6 +966,12 @@ public:
     {
         return m_sockets[size_t(socket)]->announce(record, m_keys[size_t(key)].publicKey(), flags);
     }
+    // A device of a key no socket holds (nothing sealed for it is opened).
+    bool announceWithKey(int socket, const QUARN_DEVICE_INFO_V40 &record, const std::string &publicKey)
+    {
+        return m_sockets[size_t(socket)]->announce(record, publicKey, 0);
+    }
+    std::string target(int socket) const { return m_sockets[size_t(socket)]->target(); }
     void setAnswers(std::vector<Answer> answers)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -1097,6 +1105,11 @@ private slots:
     void aFloodBeginsOneSpell();
     void theRecordTakesTheBytesTheDocumentStates();
     void theTableTakesItsNodesFromPagesOfItsOwn();
+    void thePoolHoldsOneFleetAtATime_data();
+    void thePoolHoldsOneFleetAtATime();
+    void thePoolCountsBlocksWithoutADescriptor();
+    void theRecordSpillsAtTheCountItsSizeAllows_data();
+    void theRecordSpillsAtTheCountItsSizeAllows();
     void theRecordSpillsAtItsCapacity_data();
     void theRecordSpillsAtItsCapacity();
     void aFewLostDevicesSpillNothing_data();
@@ -1108,6 +1121,7 @@ private slots:
     void noPeerCanChooseAGroup();
     void requestsKeepTheRule_data();
     void requestsKeepTheRule();
+    void theLogNamesEachSpellOnce();
 
 private:
     bool startDiscovery(int maxDevices);
@@ -1645,16 +1659,21 @@ void TestDiscoveryTrust::aNameBackPastItsSilenceIsNew()
 void TestDiscoveryTrust::aFloodBeginsOneSpell_data()
 {
     QTest::addColumn<Flood>("flood");
-    QTest::newRow("new devices") << Flood::NewDevices;
-    QTest::newRow("one serial and MAC with new keys") << Flood::OneNameManyKeys;
+    QTest::addColumn<bool>("spillOutlastsEpochs");
+    QTest::newRow("new devices") << Flood::NewDevices << false;
+    QTest::newRow("one serial and MAC with new keys") << Flood::OneNameManyKeys << false;
+    QTest::newRow("new devices, then only the spill lasts") << Flood::NewDevices << true;
+    QTest::newRow("one serial and MAC with new keys, then only the spill lasts") << Flood::OneNameManyKeys << true;
 }
 
 // The library logs that something found no room at the datagram that begins a spell of it: a flood into a full table
 // begins one, however long it goes on; once everything that lacked room has been silent for the offline time, the
-// next flood begins another.
+// next flood begins another. Each flood is past the record's size: what it sends once the record is full spills and
+// keeps no epoch, so that, the epochs silent for the offline time, only the spill goes on, and the spell with it.
 void TestDiscoveryTrust::aFloodBeginsOneSpell()
 {
     QFETCH(Flood, flood);
+    QFETCH(bool, spillOutlastsEpochs);
     Scene scene(8);
     scene.flood("QTFILL", 2);
     const auto floodOnce = [&](int round) {
@@ -1665,6 +1684,16 @@ void TestDiscoveryTrust::aFloodBeginsOneSpell()
     QCOMPARE(floodOnce(1), 1);
     scene.pass(Ms(300));
     QCOMPARE(floodOnce(1), 0);
+    QVERIFY(scene.spilled());
+    if (spillOutlastsEpochs) {
+        // Names new to the record spill at once, keeping no epoch; heard again 1.1 offline times after the epochs
+        // were last kept, 0.5 after they spilled.
+        scene.pass(Ms(600));
+        QCOMPARE(floodOnce(3), 0);
+        scene.pass(Ms(500));
+        QVERIFY(scene.spilled());
+        QCOMPARE(floodOnce(3), 0);
+    }
     scene.pass(Scene::kOffline + Ms(1));
     scene.flood("QTFILL", 2);
     QCOMPARE(floodOnce(2), 1);
@@ -1698,6 +1727,145 @@ void TestDiscoveryTrust::theTableTakesItsNodesFromPagesOfItsOwn()
     QVERIFY2(mallocBytes() - before < 256 * 1024, std::to_string(mallocBytes() - before).c_str());
     table.clear();
     QCOMPARE(table.poolBytes(), size_t(0));
+}
+
+namespace {
+
+// What the process holds in memory, resident: pages the pool counts as given back but that stay mapped show here.
+qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * qint64(sysconf(_SC_PAGESIZE)) : -1;
+}
+
+} // namespace
+
+void TestDiscoveryTrust::thePoolHoldsOneFleetAtATime_data()
+{
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("a clear-up after each fleet, as each Refresh") << true;
+    QTest::newRow("a new fleet each round, the last one silent") << false;
+}
+
+// A fleet of 20,000 devices each round, each with a serial, MAC and key of its own; then the table is cleared, or the
+// next round's fleet comes once this one has fallen silent. The table holds one fleet at a time, so its pool takes
+// no more for a fleet than it took for the first, however many came before; a clear-up gives every page back, in the
+// kernel's list of the process's mappings and in what the process holds resident.
+void TestDiscoveryTrust::thePoolHoldsOneFleetAtATime()
+{
+    QFETCH(bool, cleared);
+    constexpr int kDevices = 20000;
+    constexpr int kRounds = 10;
+    const Clock::duration offline = Ms(1000);
+    QuarnTrust table;
+    table.setLimits(offline, 65536);
+    Clock::time_point now = Clock::time_point() + Ms(1000000);
+    size_t firstFleet = 0;
+    qint64 firstResident = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        const std::string prefix = "QTR" + std::to_string(round) + "-";
+        for (int d = 0; d < kDevices; ++d) {
+            const std::string id = prefix + std::to_string(d);
+            table.hear(id, "02:cc:" + id, keyText(round * kDevices + d), endpoint(0), now, now);
+        }
+        const size_t fleet = table.poolBytes();
+        if (cleared) {
+            table.clear();
+            QCOMPARE(table.poolBytes(), size_t(0));
+        } else {
+            now += offline + Ms(1);
+        }
+        const qint64 resident = residentBytes();
+        QVERIFY(resident > 0);
+        if (round == 0) {
+            firstFleet = fleet;
+            firstResident = resident;
+            QVERIFY2(fleet > size_t(kDevices) * 2 * 64, std::to_string(fleet).c_str());
+            continue;
+        }
+        const QByteArray what = "round " + QByteArray::number(round) + ": " + QByteArray::number(qulonglong(fleet))
+            + " bytes in the pool for a fleet (" + QByteArray::number(qulonglong(firstFleet)) + " for the first), "
+            + QByteArray::number((resident - firstResident) / 1024) + " KiB more resident than after the first";
+        // The pool's blocks grow as a fleet comes; one fleet after another reuses what the last let go of.
+        QVERIFY2(fleet <= firstFleet + firstFleet / 8, what.constData());
+        // A fleet's pages, kept each round, would add as much as the whole pool for one fleet.
+        QVERIFY2(resident - firstResident < qint64(firstFleet / 2), what.constData());
+    }
+}
+
+// With every descriptor of the process taken, the pool still takes blocks, mapped without a name: it counts them
+// itself, and a clear-up gives them back.
+void TestDiscoveryTrust::thePoolCountsBlocksWithoutADescriptor()
+{
+    QuarnTrust table;
+    table.setLimits(Ms(1000), 65536);
+    const Clock::time_point now = Clock::time_point() + Ms(1000000);
+    rlimit before{};
+    QCOMPARE(getrlimit(RLIMIT_NOFILE, &before), 0);
+    // The lowest descriptor free is the next one opened: a limit of it leaves none.
+    const int lowest = dup(0);
+    QVERIFY(lowest >= 0);
+    ::close(lowest);
+    rlimit none = before;
+    none.rlim_cur = rlim_t(lowest);
+    QCOMPARE(setrlimit(RLIMIT_NOFILE, &none), 0);
+    size_t full = 0;
+    size_t cleared = 0;
+    for (int d = 0; d < 2000; ++d) {
+        const std::string id = "QTNOFD" + std::to_string(d);
+        table.hear(id, "02:cc:" + id, keyText(d), endpoint(0), now, now);
+    }
+    full = table.poolBytes();
+    table.clear();
+    cleared = table.poolBytes();
+    QCOMPARE(setrlimit(RLIMIT_NOFILE, &before), 0);
+    QVERIFY2(full > 2000 * 2 * 64, std::to_string(full).c_str());
+    QCOMPARE(cleared, size_t(0));
+}
+
+void TestDiscoveryTrust::theRecordSpillsAtTheCountItsSizeAllows_data()
+{
+    QTest::addColumn<int>("pairs"); // the table's bound
+    QTest::addColumn<int>("bits");  // an epoch's size instead, when not 0
+    // 48 bits for each entry it takes keeps an epoch's collisions at the rate the protocol document states (one
+    // lookup in 7.5 million): these sizes are no whole multiple of 48 bits, and their capacities odd.
+    QTest::newRow("the least size") << 8 << 0;
+    QTest::newRow("past the least size") << 2000 << 0;
+    QTest::newRow("two blocks") << 8 << 1024;
+    QTest::newRow("five blocks") << 8 << 2560;
+}
+
+// The record's size from the protocol document: 48 bits for each pair of the table's bound, in blocks of 512, at
+// least 64 Kibit; an epoch takes as many entries as its bits hold at 48 bits each, and not one more. Within an offline
+// time, forged devices that lose a key are heard until the record spills, each a serial and a key new to the record:
+// two entries, so that an epoch whose room is one entry short opens the next. The record spills at the first device
+// the four epochs have no room for, exactly.
+void TestDiscoveryTrust::theRecordSpillsAtTheCountItsSizeAllows()
+{
+    QFETCH(int, pairs);
+    QFETCH(int, bits);
+    constexpr size_t kBlock = 512;
+    const size_t wanted = bits > 0 ? size_t(bits) : 48 * size_t(pairs);
+    const size_t sized = std::max(bits > 0 ? kBlock : 64 * 1024, (wanted + kBlock - 1) / kBlock * kBlock);
+    const size_t capacity = sized / 48;
+    QVERIFY2(capacity % 2 == 1 && sized % 48 != 0, std::to_string(capacity).c_str());
+    const size_t fits = 4 * (capacity / 2);
+
+    QuarnLostRecord record;
+    record.setLimits(Ms(1000), size_t(pairs), size_t(bits));
+    const Clock::time_point now = Clock::time_point() + Ms(1000000);
+    size_t heard = 0;
+    while (heard <= fits + 8 && !record.spilled(now)) {
+        const std::string id = std::to_string(heard++);
+        record.hear(true, "QTFORGE" + id, "forged key " + id, true, nullptr, now);
+    }
+    const std::string what = std::string(record.spilled(now) ? "spilled at device " : "not spilled by device ")
+        + std::to_string(heard) + ", the four epochs of " + std::to_string(capacity) + " entries hold "
+        + std::to_string(fits);
+    QVERIFY2(record.spilled(now) && heard == fits + 1, what.c_str());
 }
 
 void TestDiscoveryTrust::theRecordSpillsAtItsCapacity_data()
@@ -2128,6 +2296,124 @@ void TestDiscoveryTrust::requestsKeepTheRule()
     }
     qInfo("requests expected trusted %d, refused %d, unknown %d; refused unopened for want of room %d",
           m_outcomes[Promise::Trusted], m_outcomes[Promise::Refused], m_outcomes[Promise::Unknown], m_crowded);
+}
+
+namespace {
+
+// The library's log in a folder of the test's own while it lives: the text of each line, past its time and level.
+class LibraryLog
+{
+public:
+    LibraryLog()
+    {
+        m_open = m_folder.isValid() && QUARN_SetLogToFile(3, QFile::encodeName(m_folder.path()).constData(), 0) == 1;
+    }
+    ~LibraryLog() { QUARN_SetLogToFile(0, nullptr, 0); }
+    LibraryLog(const LibraryLog &) = delete;
+    LibraryLog &operator=(const LibraryLog &) = delete;
+    bool isOpen() const { return m_open; }
+    // Lines that hold the text.
+    QList<QByteArray> linesWith(const QByteArray &text) const
+    {
+        static const QRegularExpression stamp(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d \\[\\d\\] "));
+        QList<QByteArray> lines;
+        for (const QString &name : QDir(m_folder.path()).entryList(QDir::Files, QDir::Name)) {
+            QFile file(QDir(m_folder.path()).filePath(name));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            for (const QByteArray &line : file.readAll().split('\n')) {
+                const QRegularExpressionMatch match = stamp.match(QString::fromUtf8(line));
+                if (match.hasMatch() && line.contains(text))
+                    lines << line.mid(match.capturedLength());
+            }
+        }
+        return lines;
+    }
+
+private:
+    QTemporaryDir m_folder;
+    bool m_open = false;
+};
+
+// The line that begins a spell of lack of room, as the protocol document has it: the datagram's serial and MAC, what
+// is refused until when, what stays trusted, and that the spell's further datagrams are not logged.
+QByteArray spellLine(const std::string &serial, const std::string &mac, const std::string &from)
+{
+    return QByteArray::fromStdString(
+        "Serial " + serial + " or MAC " + mac + " from " + from
+        + " found no room in the table for a key (more devices answered than it holds): requests to the serials and "
+          "MACs that lost a key, and by the other kind to the keys heard with them, refused until they have been "
+          "silent for the offline time or the list is cleared (while the record of what lacked room is full, also to "
+          "every device that comes meanwhile, until nothing that found no room in the record has been heard for the "
+          "offline time); a device the table holds stays trusted while every pair with its serial, its MAC or its "
+          "key finds room, a copy of its key under another serial or MAC included, and so does every pair of a "
+          "serial or MAC heard with its key; further ones are not logged until nothing has lacked room for the "
+          "offline time");
+}
+
+} // namespace
+
+// The library logs the datagram that begins a spell of lack of room, once a spell, in a line of its own: a spell of
+// pairs that find no room in a table of one device (4 pairs, the marker's and a filler's); after Refresh, a flood past
+// the record's size, then new devices that only spill for 1.5 offline times, the epochs silent meanwhile (one spell:
+// something lacked room all along); after Refresh again, one device that finds no room.
+void TestDiscoveryTrust::theLogNamesEachSpellOnce()
+{
+    const int offlineMs = int(TestTime::bound(1000));
+    qputenv("CORVEX_QUARN_OFFLINE_MS", QByteArray::number(offlineMs));
+    struct Restore
+    {
+        ~Restore()
+        {
+            QUARN_Stop();
+            qputenv("CORVEX_QUARN_OFFLINE_MS", "600000");
+        }
+    } restore;
+    LibraryLog log;
+    QVERIFY(log.isOpen());
+    QVERIFY(startDiscovery(1));
+    const std::string from = m_lan.target(0);
+    Promise promise(std::chrono::milliseconds(offlineMs), 4);
+    const auto device = [](const std::string &name) { return deviceRecord(name, "02:dd:" + name, 0, false); };
+    // The marker first, so that the list's one device is the one whose reports say all before it was handled.
+    const auto fillTable = [&] {
+        return QUARN_Clearup() == 1 && settled(promise) && m_lan.announce(0, device("QTFILLER"), 1, 0)
+            && settled(promise);
+    };
+    QVERIFY(fillTable());
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(m_lan.announce(0, device("QTPAIRS" + std::to_string(i)), 2, 0));
+    QVERIFY(settled(promise));
+    QList<QByteArray> wanted{spellLine("QTPAIRS0", "02:dd:QTPAIRS0", from)};
+    QCOMPARE(log.linesWith("found no room in the table"), wanted);
+
+    QVERIFY(fillTable());
+    int flood = 0;
+    const auto floodOn = [&](int count) {
+        for (int i = 0; i < count; ++i, ++flood) {
+            if (!m_lan.announceWithKey(0, device("QTSPILL" + std::to_string(flood)), keyText(flood)))
+                return false;
+        }
+        return m_lan.announce(0, device("QTFILLER"), 1, 0);
+    };
+    // 4 entries each (serial and MAC, each with its key): 3,000 devices are more than twice the record's 4 epochs.
+    for (int batch = 0; batch < 12; ++batch)
+        QVERIFY(floodOn(250) && settled(promise));
+    QElapsedTimer spilling;
+    spilling.start();
+    while (spilling.elapsed() < offlineMs * 3 / 2) {
+        QVERIFY(floodOn(1) && m_lan.announce(0, deviceRecord(kMarkerSerial, kMarkerMac, m_markerVariant, false), 0, 0));
+        QTest::qWait(50);
+    }
+    QVERIFY(settled(promise));
+    wanted << spellLine("QTSPILL0", "02:dd:QTSPILL0", from);
+    QCOMPARE(log.linesWith("found no room in the table"), wanted);
+
+    QVERIFY(fillTable());
+    QVERIFY(m_lan.announce(0, device("QTAGAIN"), 2, 0));
+    QVERIFY(settled(promise));
+    wanted << spellLine("QTAGAIN", "02:dd:QTAGAIN", from);
+    QCOMPARE(log.linesWith("found no room in the table"), wanted);
 }
 
 QTEST_GUILESS_MAIN(TestDiscoveryTrust)

@@ -80,7 +80,8 @@ public:
     // Lets go of what has fallen silent, a bounded share per call (hear and find call it too).
     void expire(Clock::time_point now);
     const QuarnLostRecord &record() const { return m_record; }
-    // Bytes the pool holds for the table's nodes and texts, from the kernel.
+    // Bytes the pool holds for the table's nodes and texts, as the kernel's list of mappings has them (it reads that
+    // list: tests and benches).
     size_t poolBytes() const { return m_pages.mapped(); }
 
 private:
