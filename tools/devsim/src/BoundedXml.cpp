@@ -13,8 +13,7 @@ namespace BoundedXml {
 namespace {
 
 // The text as the parser reads it: a C string, so it ends at the first NUL.
-struct Cursor
-{
+struct Cursor {
     const char *text;
     size_t size;
     size_t at;
