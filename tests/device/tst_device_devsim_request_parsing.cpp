@@ -1,11 +1,40 @@
-// The simulator reads requests from bytes as its connections read them from sockets.
+// The simulator reads requests from bytes as its connections read them from sockets, and counts how deep an XML
+// body nests before its recursive parser reads it.
+#include "BoundedXml.h"
 #include "RequestParsing.h"
 
 #include <QtTest>
 
+#include <boost/property_tree/xml_parser.hpp>
+
+#include <algorithm>
+#include <sstream>
 #include <string>
 
 using namespace devsim;
+namespace pt = boost::property_tree;
+
+namespace {
+
+constexpr int kLimit = 4;
+
+QByteArray nested(int depth)
+{
+    return QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth);
+}
+
+// How deep elements nest in a tree the parser read; attributes, text and comments are no elements.
+int treeDepth(const pt::ptree &tree)
+{
+    int deepest = 0;
+    for (const auto &child : tree) {
+        if (child.first != "<xmlattr>" && child.first != "<xmlcomment>" && child.first != "<xmltext>")
+            deepest = std::max(deepest, 1 + treeDepth(child.second));
+    }
+    return deepest;
+}
+
+} // namespace
 
 class TestDeviceDevsimRequestParsing : public QObject
 {
@@ -15,6 +44,8 @@ private slots:
     void parse_data();
     void parse();
     void refusedHeaderEndsReading();
+    void xmlDepthBound_data();
+    void xmlDepthBound();
 };
 
 void TestDeviceDevsimRequestParsing::parse_data()
@@ -74,6 +105,71 @@ void TestDeviceDevsimRequestParsing::refusedHeaderEndsReading()
     QCOMPARE(int(parsed.requests.size()), 1);
     QVERIFY(parsed.requests[0].admission.refused);
     QVERIFY(parsed.requests[0].request.body().empty());
+}
+
+// A body the parser would nest past the limit is refused, whatever it holds before the deep part; so is one with
+// markup that never ends. Bodies are only a little deeper than the limit, so the parser itself can check the count.
+void TestDeviceDevsimRequestParsing::xmlDepthBound_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("refused");
+
+    const QByteArray deep = nested(8);
+    QTest::newRow("at the limit") << nested(kLimit) << false;
+    QTest::newRow("values holding markup and the other quote")
+        << QByteArray(R"(<r a="</r></r><x>" b='"'><s/></r>)") << false;
+    QTest::newRow("comment, CDATA, instruction and DOCTYPE holding markup")
+        << QByteArray(R"(<?xml version="1.0"?><!DOCTYPE r [<!ENTITY e "<a><a><a><a><a>">]><r><!--<a><a><a><a><a>-->)"
+                      R"(<![CDATA[<a><a><a><a><a>]]><?p <a><a><a><a><a>?></r>)")
+        << false;
+    QTest::newRow("names holding quotes and '<'") << QByteArray(R"(<r><a"<b'><c/></a"<b'></r>)") << false;
+    QTest::newRow("deep after a NUL") << QByteArray("<r/>") + QByteArray(1, '\0') + deep << false;
+
+    QTest::newRow("one past the limit") << nested(kLimit + 1) << true;
+    QTest::newRow("empty element one past the limit")
+        << QByteArray("<a>").repeated(kLimit) + "<a/>" + QByteArray("</a>").repeated(kLimit) << true;
+    QTest::newRow("double quote in a name") << "<r><a\">" + deep + "</a\"></r>" << true;
+    QTest::newRow("single quote in a name") << "<r><a'>" + deep + "</a'></r>" << true;
+    QTest::newRow("quote and '<' in a name") << "<r><a\"" + deep + "</r>" << true;
+    QTest::newRow("quote in an attribute name") << "<r><a b\"c='x'>" + deep + "</a></r>" << true;
+    QTest::newRow("end tags inside a value") << "<r><a v=\"</a></r></a></r>\">" + deep + "</a></r>" << true;
+    QTest::newRow("quote in an end tag's name") << "<r><a></a\"><b>" + deep + "</b></r>" << true;
+    QTest::newRow("DOCTYPE holding a quote") << "<!DOCTYPE r \"><r>" + deep + "</r>" << true;
+    QTest::newRow("other declaration holding a quote") << "<!x\"><r>" + deep + "</r>" << true;
+    QTest::newRow("DOCTYPE subset holding '>'") << "<!DOCTYPE r [<!ENTITY e \">\">]><r>" + deep + "</r>" << true;
+    QTest::newRow("instruction holding a quote") << "<?p \"?><r>" + deep + "</r>" << true;
+    QTest::newRow("comment holding a quote") << "<r><!-- \" --><a>" + deep + "</a></r>" << true;
+
+    QTest::newRow("tag that never ends") << QByteArray(R"(<r><a b="x")") << true;
+    QTest::newRow("value that never ends, then deep") << "<r><a b=\"" + deep << true;
+    QTest::newRow("comment that never ends, then deep") << "<r><!--" + deep << true;
+    QTest::newRow("CDATA that never ends, then deep") << "<r><![CDATA[" + deep << true;
+    QTest::newRow("instruction that never ends, then deep") << "<r><?p " + deep << true;
+    QTest::newRow("DOCTYPE subset that never ends, then deep") << "<!DOCTYPE r [" + deep << true;
+    QTest::newRow("elements that never close after a quoted name")
+        << "<Integrate><a\"><a>" + QByteArray("<a>").repeated(8) << true;
+    QTest::newRow("end tag with nothing open, then deep") << "</r>" + deep << true;
+}
+
+void TestDeviceDevsimRequestParsing::xmlDepthBound()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(bool, refused);
+    const std::string text = body.toStdString();
+    const int counted = BoundedXml::depth(text, kLimit);
+    QCOMPARE(counted > kLimit, refused);
+
+    // Where the parser reads the body, the count is past the limit exactly when the tree is, and never below it.
+    pt::ptree tree;
+    std::istringstream stream(text);
+    try {
+        pt::read_xml(stream, tree);
+    } catch (const pt::ptree_error &) {
+        return;
+    }
+    const int parsed = treeDepth(tree);
+    QCOMPARE(counted > kLimit, parsed > kLimit);
+    QVERIFY2(counted > kLimit || counted >= parsed, qPrintable(QStringLiteral("%1 < %2").arg(counted).arg(parsed)));
 }
 
 QTEST_GUILESS_MAIN(TestDeviceDevsimRequestParsing)

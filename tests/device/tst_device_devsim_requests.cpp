@@ -1,20 +1,28 @@
 // How the simulator's HTTP ports take a request: credentials before the body, a body over the endpoint's limit
 // refused from its announced length, a malformed request answered 400 before closing, a body nested too deep for
-// its parser answered 400, a header that trickles in cut off; and fleet files with a member of the wrong type or
-// nested too deep refused at start-up, naming the problem (inputs from the shared fuzz cases).
+// its parser answered 400 while the fleet goes on answering, every input of the request fuzz corpus outlived, a
+// header that trickles in cut off; and fleet files with a member of the wrong type or nested too deep refused at
+// start-up, naming the problem (inputs from the shared fuzz cases).
 
+#include "LoopbackSubnets.h"
 #include "Registry.h"
 #include "SimulatorFixture.h"
 
 #include <QtTest>
+#include <QDir>
 #include <QProcess>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
+#include <sys/socket.h>
+
 namespace {
 
-const char *const kAddress = "127.0.9.6";
-const char *const kController = "127.0.9.7";
+const char *const kAddress = LoopbackSubnet::text(6);
+const char *const kController = LoopbackSubnet::text(7);
+// A device as a fleet entry holds it by default, with the account the fuzz inputs log in with.
+const char *const kFresh = LoopbackSubnet::text(8);
+const char *const kIntegratePath = "/ORDAL/System/Network/Integrate";
 
 // An endpoint that takes more than the port's default: the body's size is its answer.
 const bool kLargeWebEndpoint = devsim::ResourceRegistry::web().add(
@@ -58,6 +66,32 @@ Exchange exchange(uint16_t port, const QByteArray &bytes, int timeoutMs = 2000, 
     return result;
 }
 
+// Sends the bytes as they are, then ends the sending side, so that the device answers every request they hold and
+// closes; the reply is everything read until then or until the time runs out.
+QByteArray replay(const char *address, uint16_t port, const QByteArray &bytes)
+{
+    QTcpSocket socket;
+    socket.connectToHost(address, port);
+    if (!socket.waitForConnected(2000))
+        return QByteArray();
+    socket.write(bytes);
+    while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(2000)) { }
+    ::shutdown(int(socket.socketDescriptor()), SHUT_WR);
+    QByteArray reply;
+    QElapsedTimer timer;
+    timer.start();
+    while (socket.state() == QAbstractSocket::ConnectedState && timer.elapsed() < 5000) {
+        socket.waitForReadyRead(50);
+        reply += socket.readAll();
+    }
+    return reply + socket.readAll();
+}
+
+QByteArray basicAuthorization(const QByteArray &password)
+{
+    return "Authorization: Basic " + ("admin:" + password).toBase64() + "\r\n";
+}
+
 QByteArray statusLine(const QByteArray &reply)
 {
     return reply.left(reply.indexOf("\r\n"));
@@ -85,7 +119,8 @@ private slots:
         QVERIFY2(SimulatorFixture::start(
                      m_simulator,
                      {SimulatorFixture::entry(kAddress, "recorder", {{"admin", "Pass-word1"}}),
-                      SimulatorFixture::entry(kController, "accessController", {{"admin", "Pass-word1"}})},
+                      SimulatorFixture::entry(kController, "accessController", {{"admin", "Pass-word1"}}),
+                      SimulatorFixture::entry(kFresh, devsim::FleetEntry().kind, devsim::FleetEntry().users)},
                      -1, error),
                  error.c_str());
         m_device = m_simulator.device(kAddress);
@@ -213,8 +248,8 @@ private slots:
     }
 
     // Stored documents take only a body their parser can read without risk: nesting too deep for it (a stack
-    // overflow in the XML parser, an exception in the JSON one) or no document at all is answered 400, and the
-    // fleet still answers.
+    // overflow in the XML parser, an exception in the JSON one), however the markup before the deep part reads, or
+    // no document at all is answered 400, and the device and the rest of the fleet still answer.
     void documentBodiesBeyondTheParser_data()
     {
         QTest::addColumn<QByteArray>("address");
@@ -224,12 +259,24 @@ private slots:
         QTest::newRow("Integrate XML nested 30,000 deep")
             << QByteArray(kAddress) << QByteArray("PUT") << QByteArray("/ORDAL/System/Network/Integrate")
             << "<Integrate>" + nested("<a>", "</a>", 30000) + "</Integrate>";
+        QTest::newRow("Integrate XML with a quote in a name, nested 60,000 deep")
+            << QByteArray(kAddress) << QByteArray("PUT") << QByteArray(kIntegratePath)
+            << "<Integrate><a\"><a>" + QByteArray("<a>").repeated(60000);
+        QTest::newRow("Integrate XML after a DOCTYPE holding a quote, nested 30,000 deep")
+            << QByteArray(kAddress) << QByteArray("PUT") << QByteArray(kIntegratePath)
+            << "<!DOCTYPE Integrate \"><Integrate>" + nested("<a>", "</a>", 30000) + "</Integrate>";
+        QTest::newRow("ONVIF user XML with a quote in an attribute name, nested 30,000 deep")
+            << QByteArray(kAddress) << QByteArray("POST") << QByteArray("/ORDAL/Security/ONVIF/users")
+            << "<User><a b\"c='x'>" + nested("<a>", "</a>", 30000) + "</a></User>";
         QTest::newRow("ONVIF user XML nested 30,000 deep")
             << QByteArray(kAddress) << QByteArray("POST") << QByteArray("/ORDAL/Security/ONVIF/users")
             << "<User>" + nested("<a x=\"/>\">", "</a>", 30000) + "</User>";
         QTest::newRow("access-control XML nested 30,000 deep")
             << QByteArray(kController) << QByteArray("PUT") << QByteArray("/ORDAL/AccessControl/M1CardEncryptCfg")
             << "<M1CardEncryptCfg>" + nested("<a>", "</a>", 30000) + "</M1CardEncryptCfg>";
+        QTest::newRow("access-control XML with a quote in a name, nested 30,000 deep")
+            << QByteArray(kController) << QByteArray("PUT") << QByteArray("/ORDAL/AccessControl/M1CardEncryptCfg")
+            << "<M1CardEncryptCfg><a'>" + nested("<a>", "</a>", 30000) + "</a'></M1CardEncryptCfg>";
         QTest::newRow("access-control JSON nested 1,000 deep")
             << QByteArray(kController) << QByteArray("PUT") << QByteArray("/ORDAL/AccessControl/AcsCfg?format=json")
             << "{\"AcsCfg\":" + nested("[", "]", 1000) + "}";
@@ -245,7 +292,7 @@ private slots:
         QFETCH(QByteArray, path);
         QFETCH(QByteArray, body);
         const uint16_t port = m_simulator.device(address.toStdString())->httpPort();
-        const QByteArray basic = "Authorization: Basic " + QByteArray("admin:Pass-word1").toBase64() + "\r\n";
+        const QByteArray basic = basicAuthorization("Pass-word1");
         const Exchange put = exchange(port,
                                       method + " " + path + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n" + basic
                                           + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body,
@@ -256,6 +303,38 @@ private slots:
                                       5000, address.constData());
         QVERIFY2(get.reply.startsWith("HTTP/1.1 "), get.reply.left(300).constData());
         QVERIFY(!get.reply.contains(body.left(200)));
+        const char *other = address == kAddress ? kController : kAddress;
+        const Exchange elsewhere = exchange(m_simulator.device(other)->httpPort(),
+                                            QByteArray("GET ") + kIntegratePath
+                                                + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n" + basic + "\r\n",
+                                            5000, other);
+        QVERIFY2(elsewhere.reply.startsWith("HTTP/1.1 200"), elsewhere.reply.left(300).constData());
+    }
+
+    // Every input of the request fuzz corpus, sent as it is to both ports of a device like the one the fuzz target
+    // serves, leaves the fleet answering.
+    void fuzzCorpusOutlived()
+    {
+        const QDir corpus(qEnvironmentVariable("CORVEX_TEST_SOURCE_DIR") + "/tests/fuzz/corpus/devsim_request");
+        const QStringList inputs = corpus.entryList(QDir::Files, QDir::Name);
+        QVERIFY2(!inputs.isEmpty(), qPrintable(corpus.path()));
+        devsim::Device *fresh = m_simulator.device(kFresh);
+        for (const QString &name : inputs) {
+            QFile file(corpus.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            for (const uint16_t port : {fresh->sdkPort(), fresh->httpPort()})
+                replay(kFresh, port, bytes);
+        }
+        const QByteArray get = QByteArray("GET ") + kIntegratePath + " HTTP/1.1\r\nHost: x\r\n";
+        for (const char *address : {kFresh, kAddress, kController}) {
+            const QByteArray password = QByteArray(address) == kFresh
+                ? QByteArray::fromStdString(devsim::FleetEntry().users.front().password)
+                : QByteArray("Pass-word1");
+            const QByteArray reply = replay(address, m_simulator.device(address)->httpPort(),
+                                            get + basicAuthorization(password) + "\r\n");
+            QVERIFY2(reply.startsWith("HTTP/1.1 200"), (QByteArray(address) + ": " + reply.left(300)).constData());
+        }
     }
 
     // A connection may wait idle for its next request, but a client that sends its header a byte at a time is cut

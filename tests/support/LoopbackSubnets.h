@@ -28,6 +28,7 @@ constexpr LoopbackBlocks kLoopbackBlocks[] = {
     {"tst_configdialogs_template_copy", 93, 1, "import-fleet"},
     {"tst_configdialogs_template_dialog", 94, 1, nullptr},
     {"tst_device_devsim_fleet", 77, 3, "device-fleet"},
+    {"tst_device_devsim_requests", 9, 1, nullptr},
     {"tst_device_devsim_sharing", 95, 1, nullptr},
     {"tst_device_http", 77, 2, "device-fleet"},
     {"tst_device_image", 79, 1, "device-fleet"},

@@ -13,7 +13,12 @@ namespace BoundedXml {
 
 constexpr int kMaxDepth = 64;
 
-// How deep elements nest (comments, declarations and CDATA skipped); counting stops once past limit.
+// How deep elements nest as the parser reads the text; counting stops once past limit. The count follows the
+// parser's own reading (a quote opens a value only after '=' in a tag, a name may hold quotes and '<', a DOCTYPE
+// ends at the first '>' outside brackets) and an empty element counts as one level, so it never comes out lower
+// than the parser nests. Where the parser would stop with an error (markup or an element that never ends, a tag
+// it cannot read) the count is past limit: such a body is refused either way, and the count need not follow
+// the parser any further.
 int depth(const std::string &text, int limit);
 // Parses body into tree with the parser's flags; false when it is nested too deep or not well-formed.
 bool read(const std::string &body, boost::property_tree::ptree &tree, int flags = 0);
