@@ -1724,7 +1724,9 @@ void TestDiscoveryTrust::theTableTakesItsNodesFromPagesOfItsOwn()
         table.hear("QTPAGE" + id, "02:bb:00:" + id, keyText(d), endpoint(0), now, now);
     }
     QVERIFY2(table.poolBytes() > size_t(kDevices) * 2 * 64, std::to_string(table.poolBytes()).c_str());
-    QVERIFY2(mallocBytes() - before < 256 * 1024, std::to_string(mallocBytes() - before).c_str());
+    // Signed: reading the kernel's list of mappings for poolBytes() may leave malloc holding a little less.
+    const long long grown = static_cast<long long>(mallocBytes()) - static_cast<long long>(before);
+    QVERIFY2(grown < 256 * 1024, std::to_string(grown).c_str());
     table.clear();
     QCOMPARE(table.poolBytes(), size_t(0));
 }
