@@ -31,6 +31,19 @@ void DeviceTask::reportItem(int item, int error, int channel)
     reportResult(KindItemFinished, item, channel, error);
 }
 
+void DeviceTask::reportItemWithDetail(int item, int error, const QString &resource, const QString &reason, int channel)
+{
+    reportItem(item, error, channel);
+    emit signalResultDetail(m_device.ip, m_device.port, KindItemFinished, item, channel, error, resource, reason);
+}
+
+QString DeviceTask::deviceName() const
+{
+    const QString address = m_device.ip.trimmed();
+    const QString host = address.contains(QLatin1Char(':')) ? QLatin1Char('[') + address + QLatin1Char(']') : address;
+    return host + QLatin1Char(':') + QString::number(m_device.port);
+}
+
 void DeviceTask::reportProgress(int kind, int item, int channel, int percent, int error)
 {
     emit signalChannelConfigProgressResult(m_device.ip, m_device.port, kind, item, channel, percent, error);

@@ -49,19 +49,23 @@ int OrdalConfigTask::rewrite(int userId, const QString &path, int item, const Pa
     if (code == 0) {
         const DeviceApiReply written = request(userId, "PUT " + resource, body);
         code = outcome(written);
-        qDebug().noquote() << "PUT" << resource << (code == 0 ? "true" : "false");
-    } else if (!refused.reason.isEmpty()) {
-        // The GET itself worked.
-        qDebug().noquote() << QStringLiteral("%1 %2 refused%3, not %4 (%5): %6")
-                                  .arg(QLatin1String(refused.asRead ? "GET" : "PUT"), QString::fromUtf8(resource),
-                                       QLatin1String(refused.asRead ? " as read" : ""),
-                                       QLatin1String(refused.asRead ? "written" : "sent"))
-                                  .arg(code)
-                                  .arg(refused.reason);
-    } else {
-        qDebug().noquote() << "GET" << resource << "failed, not written:" << code;
+        qDebug().noquote() << deviceName() << "PUT" << resource << (code == 0 ? "true" : "false");
+        reportItem(item, code);
+        return code;
     }
-    reportItem(item, code);
+    if (refused.reason.isEmpty()) {
+        qDebug().noquote() << deviceName() << "GET" << resource << "failed, not written:" << code;
+        reportItem(item, code);
+        return code;
+    }
+    // The GET itself worked: the row says why nothing was written, as the log does.
+    const QString request = QLatin1String(refused.asRead ? "GET " : "PUT ") + QString::fromUtf8(resource);
+    qDebug().noquote() << QStringLiteral("%1 %2 refused%3, not %4 (%5): %6")
+                              .arg(deviceName(), request, QLatin1String(refused.asRead ? " as read" : ""),
+                                   QLatin1String(refused.asRead ? "written" : "sent"))
+                              .arg(code)
+                              .arg(refused.reason);
+    reportItemWithDetail(item, code, request, refused.reason);
     return code;
 }
 
