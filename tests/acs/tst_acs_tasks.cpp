@@ -1188,351 +1188,342 @@ private slots:
         QTest::newRow("an error reply whose status text is in GBK")
             << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ResponseStatus version=\"2.0\">"
                           "<statusCode>4</statusCode><statusString>\xd6\xd0\xce\xc4</statusString></ResponseStatus>")
-            << 30004 << QStringList
-        {
-            failed.arg(30004);
-        }
-        void documentsNotWrittenSayWhy()
-        {
-            QFETCH(QByteArray, reply);
-            QFETCH(int, code);
-            QFETCH(QStringList, said);
-            QVERIFY(reply.size() < DeviceApiOptions::DefaultBufferSize);
-            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(said.first()));
-            QList<Row> rows;
-            QStringList details;
-            QCOMPARE(modeSetOver(reply, rows, &details), reply);
-            QCOMPARE(rows, (QList<Row>{{24, code}, {25, 0}}));
-            QCOMPARE(writes(kController), 1);
-            // The refused row carries the same reason to the window, right after the row.
-            QCOMPARE(details.size(), said.size() - 1);
-            if (!details.isEmpty())
-                QVERIFY2(QRegularExpression(said.last()).match(details.first()).hasMatch(),
-                         qPrintable(details.first()));
-        }
+            << 30004 << QStringList{failed.arg(30004)};
+    }
+    void documentsNotWrittenSayWhy()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(int, code);
+        QFETCH(QStringList, said);
+        QVERIFY(reply.size() < DeviceApiOptions::DefaultBufferSize);
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(said.first()));
+        QList<Row> rows;
+        QStringList details;
+        QCOMPARE(modeSetOver(reply, rows, &details), reply);
+        QCOMPARE(rows, (QList<Row>{{24, code}, {25, 0}}));
+        QCOMPARE(writes(kController), 1);
+        // The refused row carries the same reason to the window, right after the row.
+        QCOMPARE(details.size(), said.size() - 1);
+        if (!details.isEmpty())
+            QVERIFY2(QRegularExpression(said.last()).match(details.first()).hasMatch(), qPrintable(details.first()));
+    }
 
-        // A JSON document the card-reader step does not write back is refused as it was read, never as a read that
-        // failed (the GET worked): an empty reply, a list where the step patches an object, a text its reader refuses.
-        // The log line names the device, the request and the reason, and the row's detail carries the same.
-        void jsonDocumentsNotWrittenSayWhy_data()
-        {
-            QTest::addColumn<QByteArray>("reply");
-            QTest::addColumn<QString>("reason"); // a pattern
-            QTest::newRow("an empty reply") << QByteArray() << "an empty reply";
-            QTest::newRow("a list") << QByteArray(R"([{"CardReaderCfg":{"livingBodyDetect":false}}])")
-                                    << "not an object";
-            QTest::newRow("a key twice") << QByteArray(
-                R"({"CardReaderCfg":{"livingBodyDetect":false,"livingBodyDetect":true}})")
-                                         << ".*Duplicate key: 'livingBodyDetect'.*";
-            QTest::newRow("nested too deep") << nestedJson("CardReaderCfg") << "nested deeper than 64 levels";
-        }
-        void jsonDocumentsNotWrittenSayWhy()
-        {
-            QFETCH(QByteArray, reply);
-            QFETCH(QString, reason);
-            QVERIFY(reply.size() < DeviceApiOptions::DefaultBufferSize);
-            SimulatorFixture::withDevice(m_simulator, kIntercom, [&reply](devsim::DeviceState &state) {
-                state.setDocument("/ORDAL/AccessControl/CardReaderCfg/1", reply.toStdString());
-                return 0;
-            });
-            const DeviceInfo target = device(kIntercom);
-            const QString get = QStringLiteral("GET /ORDAL/AccessControl/CardReaderCfg/1\\?format=json");
-            QTest::ignoreMessage(
-                QtDebugMsg,
-                QRegularExpression(
-                    QStringLiteral("^%1 %2 refused as read, not written \\(%3\\): %4$")
-                        .arg(QRegularExpression::escape(target.ip + ':' + QString::number(target.port)), get)
-                        .arg(int(CodeBadReply))
-                        .arg(reason)));
-            struInterComIntellCfg intell;
-            intell.livingBodyDetect = true;
-            intell.livingBodyDetectFlag = true;
-            const std::unique_ptr<OrdalConfigTask> task = factory(target, intell,
-                                                                  &OrdalInterComInterllCfgTask::setInterComIntellCfg)();
-            QStringList details;
-            QCOMPARE(run(*task, nullptr, &details), (QList<Row>{{35, int(CodeBadReply)}, {36, 0}, {37, 0}}));
-            QCOMPARE(details.size(), 1);
-            QVERIFY2(QRegularExpression("^" + get + ": " + reason + "$").match(details.first()).hasMatch(),
-                     qPrintable(details.first()));
-            QCOMPARE(read(kIntercom, QStringLiteral("AccessControl/CardReaderCfg/1?format=json")), reply);
-        }
+    // A JSON document the card-reader step does not write back is refused as it was read, never as a read that
+    // failed (the GET worked): an empty reply, a list where the step patches an object, a text its reader refuses.
+    // The log line names the device, the request and the reason, and the row's detail carries the same.
+    void jsonDocumentsNotWrittenSayWhy_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("reason"); // a pattern
+        QTest::newRow("an empty reply") << QByteArray() << "an empty reply";
+        QTest::newRow("a list") << QByteArray(R"([{"CardReaderCfg":{"livingBodyDetect":false}}])") << "not an object";
+        QTest::newRow("a key twice") << QByteArray(
+            R"({"CardReaderCfg":{"livingBodyDetect":false,"livingBodyDetect":true}})")
+                                     << ".*Duplicate key: 'livingBodyDetect'.*";
+        QTest::newRow("nested too deep") << nestedJson("CardReaderCfg") << "nested deeper than 64 levels";
+    }
+    void jsonDocumentsNotWrittenSayWhy()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, reason);
+        QVERIFY(reply.size() < DeviceApiOptions::DefaultBufferSize);
+        SimulatorFixture::withDevice(m_simulator, kIntercom, [&reply](devsim::DeviceState &state) {
+            state.setDocument("/ORDAL/AccessControl/CardReaderCfg/1", reply.toStdString());
+            return 0;
+        });
+        const DeviceInfo target = device(kIntercom);
+        const QString get = QStringLiteral("GET /ORDAL/AccessControl/CardReaderCfg/1\\?format=json");
+        QTest::ignoreMessage(
+            QtDebugMsg,
+            QRegularExpression(QStringLiteral("^%1 %2 refused as read, not written \\(%3\\): %4$")
+                                   .arg(QRegularExpression::escape(target.ip + ':' + QString::number(target.port)), get)
+                                   .arg(int(CodeBadReply))
+                                   .arg(reason)));
+        struInterComIntellCfg intell;
+        intell.livingBodyDetect = true;
+        intell.livingBodyDetectFlag = true;
+        const std::unique_ptr<OrdalConfigTask> task = factory(target, intell,
+                                                              &OrdalInterComInterllCfgTask::setInterComIntellCfg)();
+        QStringList details;
+        QCOMPARE(run(*task, nullptr, &details), (QList<Row>{{35, int(CodeBadReply)}, {36, 0}, {37, 0}}));
+        QCOMPARE(details.size(), 1);
+        QVERIFY2(QRegularExpression("^" + get + ": " + reason + "$").match(details.first()).hasMatch(),
+                 qPrintable(details.first()));
+        QCOMPARE(read(kIntercom, QStringLiteral("AccessControl/CardReaderCfg/1?format=json")), reply);
+    }
 
-        // The mode set replaces all of its text: a reference to an entity the device's document type may declare, text
-        // around one, a text section; references elsewhere stay as they were.
-        void wholeValueReplaced_data()
-        {
-            QTest::addColumn<QByteArray>("mode");
-            QTest::newRow("an entity") << QByteArray("&vendorMode;");
-            QTest::newRow("text around an entity") << QByteArray("cl&o;se");
-            QTest::newRow("a text section and an entity") << QByteArray("<![CDATA[cl]]>&o;se");
-        }
-        void wholeValueReplaced()
-        {
-            QFETCH(QByteArray, mode);
-            const QByteArray reply = "<WDR version=\"2.0\" xmlns=\"urn:corvex:ordal:ver20\">\n<mode>" + mode
-                + "</mode>\n<WDRLevel>50</WDRLevel>\n<name>caf&eacute;</name>\n</WDR>\n";
-            QList<Row> rows;
-            const QByteArray written = modeSetOver(reply, rows);
-            QCOMPARE(rows, (QList<Row>{{24, 0}, {25, 0}}));
-            QVERIFY2(written.contains("<mode>open</mode>"), written.constData());
-            QVERIFY2(written.contains("<name>caf&eacute;</name>"), written.constData());
-            QVERIFY2(written.contains("<WDRLevel>50</WDRLevel>"), written.constData());
-        }
+    // The mode set replaces all of its text: a reference to an entity the device's document type may declare, text
+    // around one, a text section; references elsewhere stay as they were.
+    void wholeValueReplaced_data()
+    {
+        QTest::addColumn<QByteArray>("mode");
+        QTest::newRow("an entity") << QByteArray("&vendorMode;");
+        QTest::newRow("text around an entity") << QByteArray("cl&o;se");
+        QTest::newRow("a text section and an entity") << QByteArray("<![CDATA[cl]]>&o;se");
+    }
+    void wholeValueReplaced()
+    {
+        QFETCH(QByteArray, mode);
+        const QByteArray reply = "<WDR version=\"2.0\" xmlns=\"urn:corvex:ordal:ver20\">\n<mode>" + mode
+            + "</mode>\n<WDRLevel>50</WDRLevel>\n<name>caf&eacute;</name>\n</WDR>\n";
+        QList<Row> rows;
+        const QByteArray written = modeSetOver(reply, rows);
+        QCOMPARE(rows, (QList<Row>{{24, 0}, {25, 0}}));
+        QVERIFY2(written.contains("<mode>open</mode>"), written.constData());
+        QVERIFY2(written.contains("<name>caf&eacute;</name>"), written.constData());
+        QVERIFY2(written.contains("<WDRLevel>50</WDRLevel>"), written.constData());
+    }
 
-        // A card entry without a type names no card the task sets: it goes back as the device gave it, whatever is
-        // flagged, and no member is added to it.
-        void cardEntryWithoutTypeStaysAsItWas_data()
-        {
-            QTest::addColumn<bool>("emFlag");
-            QTest::newRow("no card flag") << false;
-            QTest::newRow("the EM card flagged") << true;
-        }
-        void cardEntryWithoutTypeStaysAsItWas()
-        {
-            QFETCH(bool, emFlag);
-            const QString cards = QStringLiteral("AccessControl/Configuration/RFCardCfg");
-            const QByteArray reply =
-                R"({"RFCardCfg":[{"enabled":true,"readerNo":2},{"cardType":"EMCard","enabled":true},)"
-                R"({"cardType":7,"enabled":true}]})";
-            SimulatorFixture::withDevice(m_simulator, kController, [&](devsim::DeviceState &state) {
-                state.setDocument("/ORDAL/" + cards.toStdString(), reply.toStdString());
-                return 0;
-            });
-            struAcsDevCfgInfo cfg;
-            cfg.emCardEnabled = false;
-            cfg.emCardEnabledFlag = emFlag;
-            OrdalAcsDevCfgTask task;
-            task.setDeviceInfo(device(kController));
-            task.setAcsDevCfgInfo(cfg);
-            QCOMPARE(run(task), (QList<Row>{{18, 0}, {19, 0}, {20, 0}, {21, 0}, {22, 0}, {18, 0}}));
-            const QByteArray written = read(kController, cards + "?format=json");
-            QMap<QString, QString> expected = flatten(reply);
-            if (emFlag)
-                expected["/RFCardCfg/1/enabled"] = QStringLiteral("false");
-            QCOMPARE(flatten(written), expected);
-            QVERIFY2(!written.contains("null"), written.constData());
-        }
+    // A card entry without a type names no card the task sets: it goes back as the device gave it, whatever is
+    // flagged, and no member is added to it.
+    void cardEntryWithoutTypeStaysAsItWas_data()
+    {
+        QTest::addColumn<bool>("emFlag");
+        QTest::newRow("no card flag") << false;
+        QTest::newRow("the EM card flagged") << true;
+    }
+    void cardEntryWithoutTypeStaysAsItWas()
+    {
+        QFETCH(bool, emFlag);
+        const QString cards = QStringLiteral("AccessControl/Configuration/RFCardCfg");
+        const QByteArray reply = R"({"RFCardCfg":[{"enabled":true,"readerNo":2},{"cardType":"EMCard","enabled":true},)"
+                                 R"({"cardType":7,"enabled":true}]})";
+        SimulatorFixture::withDevice(m_simulator, kController, [&](devsim::DeviceState &state) {
+            state.setDocument("/ORDAL/" + cards.toStdString(), reply.toStdString());
+            return 0;
+        });
+        struAcsDevCfgInfo cfg;
+        cfg.emCardEnabled = false;
+        cfg.emCardEnabledFlag = emFlag;
+        OrdalAcsDevCfgTask task;
+        task.setDeviceInfo(device(kController));
+        task.setAcsDevCfgInfo(cfg);
+        QCOMPARE(run(task), (QList<Row>{{18, 0}, {19, 0}, {20, 0}, {21, 0}, {22, 0}, {18, 0}}));
+        const QByteArray written = read(kController, cards + "?format=json");
+        QMap<QString, QString> expected = flatten(reply);
+        if (emFlag)
+            expected["/RFCardCfg/1/enabled"] = QStringLiteral("false");
+        QCOMPARE(flatten(written), expected);
+        QVERIFY2(!written.contains("null"), written.constData());
+    }
 
-        // Read and written back by a rewrite task, values the task does not edit read the same to a conforming parser
-        // (Qt's stream reader) before and after: a line break in a CRLF document, literal white space in an attribute
-        // value, a value of spaces, a reference to a character beyond U+FFFF, leading zeros and all, line ends written
-        // as references, white space beside a comment, an instruction or a text section; in a document that refers to
-        // an undeclared entity (the stream reader reads one of an external document type; one of none it refuses, and
-        // libxml2 keeps it in place, so it is taken out of both texts before they are compared) and in an ASCII
-        // document as ElementTree and lxml write one, references for what ASCII cannot hold.
-        void untouchedValuesReadTheSame_data()
-        {
-            QTest::addColumn<QByteArray>("reply");
-            QTest::addColumn<QByteArray>("undeclared");
-            const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
-            const QByteArray values = "<note>installed 2026-03-01\r\nby site team</note>\r\n"
-                                      "<label first=\"a\r\nb\" second=\"x\ty\" third=\"p&#10;q\"/>\r\n"
-                                      "<separator> </separator>\r\n<door>&#x1F6AA;</door>\r\n";
-            const QByteArray wdr = "<WDR>\r\n<mode>close</mode>\r\n";
-            QTest::newRow("a CRLF document") << declaration + wdr + values + "</WDR>\r\n" << QByteArray();
-            QTest::newRow("beside an undeclared entity")
-                << declaration + wdr + values + "<name>caf&nbsp;\r\n site</name>\r\n<pad> </pad>\r\n</WDR>\r\n"
-                << QByteArray("&nbsp;");
-            QTest::newRow("beside an entity of an external document type") << declaration
-                    + "<!DOCTYPE WDR SYSTEM \"wdr.dtd\">\r\n" + wdr + values
-                    + "<name>caf&eacute;\r\n site</name>\r\n</WDR>\r\n" << QByteArray();
-            QTest::newRow("line ends by reference, white space beside markup") << declaration + wdr
-                    + "<separator>&#13;&#10;</separator>\r\n<lf>&#10;</lf>\r\n<site>site A<!-- c --> </site>\r\n"
-                      "<mark> <?p x?>\t</mark>\r\n<raw>\r\n<![CDATA[x]]>\r\n</raw>\r\n</WDR>\r\n"
-                                                                               << QByteArray();
-            QTest::newRow("a reference with many leading zeros") << declaration + wdr
-                    + "<door>&#x00000000000000001F6AA;</door>\r\n<tens>&#00000000000000000000128682;</tens>"
-                    + "</WDR>\r\n" << QByteArray();
-            QTest::newRow("an ASCII document as ElementTree writes it")
-                << QByteArray("<?xml version='1.0' encoding='us-ascii'?>\n<WDR><mode>close</mode><door>&#128682;</door>"
-                              "<name>caf&#233;</name></WDR>")
-                << QByteArray();
-        }
-        void untouchedValuesReadTheSame()
-        {
-            QFETCH(QByteArray, reply);
-            QFETCH(QByteArray, undeclared);
-            QList<Row> rows;
-            const QByteArray written = modeSetOver(reply, rows);
-            QCOMPARE(rows, (QList<Row>{{24, 0}, {25, 0}}));
-            QMap<QString, QString> expected = conformingValues(QByteArray(reply).replace(undeclared, ""));
-            QCOMPARE(expected.value("/WDR/mode"), QStringLiteral("close"));
-            expected["/WDR/mode"] = QStringLiteral("open");
-            QCOMPARE(conformingValues(QByteArray(written).replace(undeclared, "")), expected);
-            if (!undeclared.isEmpty())
-                QCOMPARE(written.count(undeclared), reply.count(undeclared));
-        }
+    // Read and written back by a rewrite task, values the task does not edit read the same to a conforming parser
+    // (Qt's stream reader) before and after: a line break in a CRLF document, literal white space in an attribute
+    // value, a value of spaces, a reference to a character beyond U+FFFF, leading zeros and all, line ends written
+    // as references, white space beside a comment, an instruction or a text section; in a document that refers to
+    // an undeclared entity (the stream reader reads one of an external document type; one of none it refuses, and
+    // libxml2 keeps it in place, so it is taken out of both texts before they are compared) and in an ASCII
+    // document as ElementTree and lxml write one, references for what ASCII cannot hold.
+    void untouchedValuesReadTheSame_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QByteArray>("undeclared");
+        const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
+        const QByteArray values = "<note>installed 2026-03-01\r\nby site team</note>\r\n"
+                                  "<label first=\"a\r\nb\" second=\"x\ty\" third=\"p&#10;q\"/>\r\n"
+                                  "<separator> </separator>\r\n<door>&#x1F6AA;</door>\r\n";
+        const QByteArray wdr = "<WDR>\r\n<mode>close</mode>\r\n";
+        QTest::newRow("a CRLF document") << declaration + wdr + values + "</WDR>\r\n" << QByteArray();
+        QTest::newRow("beside an undeclared entity")
+            << declaration + wdr + values + "<name>caf&nbsp;\r\n site</name>\r\n<pad> </pad>\r\n</WDR>\r\n"
+            << QByteArray("&nbsp;");
+        QTest::newRow("beside an entity of an external document type") << declaration
+                + "<!DOCTYPE WDR SYSTEM \"wdr.dtd\">\r\n" + wdr + values
+                + "<name>caf&eacute;\r\n site</name>\r\n</WDR>\r\n" << QByteArray();
+        QTest::newRow("line ends by reference, white space beside markup") << declaration + wdr
+                + "<separator>&#13;&#10;</separator>\r\n<lf>&#10;</lf>\r\n<site>site A<!-- c --> </site>\r\n"
+                  "<mark> <?p x?>\t</mark>\r\n<raw>\r\n<![CDATA[x]]>\r\n</raw>\r\n</WDR>\r\n"
+                                                                           << QByteArray();
+        QTest::newRow("a reference with many leading zeros") << declaration + wdr
+                + "<door>&#x00000000000000001F6AA;</door>\r\n<tens>&#00000000000000000000128682;</tens>"
+                + "</WDR>\r\n" << QByteArray();
+        QTest::newRow("an ASCII document as ElementTree writes it")
+            << QByteArray("<?xml version='1.0' encoding='us-ascii'?>\n<WDR><mode>close</mode><door>&#128682;</door>"
+                          "<name>caf&#233;</name></WDR>")
+            << QByteArray();
+    }
+    void untouchedValuesReadTheSame()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QByteArray, undeclared);
+        QList<Row> rows;
+        const QByteArray written = modeSetOver(reply, rows);
+        QCOMPARE(rows, (QList<Row>{{24, 0}, {25, 0}}));
+        QMap<QString, QString> expected = conformingValues(QByteArray(reply).replace(undeclared, ""));
+        QCOMPARE(expected.value("/WDR/mode"), QStringLiteral("close"));
+        expected["/WDR/mode"] = QStringLiteral("open");
+        QCOMPARE(conformingValues(QByteArray(written).replace(undeclared, "")), expected);
+        if (!undeclared.isEmpty())
+            QCOMPARE(written.count(undeclared), reply.count(undeclared));
+    }
 
-        // The free-form request: the body limit of 30720 bytes, and the body reaching the device unchanged; a request
-        // the device answers with a ResponseStatus other than OK (HTTP 200, not carried out) has failed.
-        void freeFormRequest_data()
-        {
-            QTest::addColumn<QString>("line");
-            QTest::addColumn<QByteArray>("body");
-            QTest::addColumn<int>("status"); // the ResponseStatus the device answers with; 0 none
-            QTest::addColumn<int>("code");
-            QTest::addColumn<int>("writes");
-            const QByteArray motion = R"(<MotionDetection><enabled>100% \true</enabled></MotionDetection>)";
-            QTest::newRow("a body reaches the device")
-                << "PUT /ORDAL/System/Video/inputs/channels/1/motionDetection" << motion << 0 << 0 << 1;
-            QTest::newRow("exactly the limit is sent")
-                << "PUT /ORDAL/System/Video/inputs/channels/1/motionDetection" << QByteArray(30720, 'x') << 0
-                << int(OVRIN_ERROR_PARAMETER) << 1;
-            QTest::newRow("one byte over is refused") << "PUT /ORDAL/System/Video/inputs/channels/1/motionDetection"
-                                                      << QByteArray(30721, 'x') << 0 << int(CodeRequestTooLarge) << 0;
-            QTest::newRow("answered with status 6")
-                << "PUT /ORDAL/System/Video/inputs/channels/1/motionDetection" << motion << 6 << 30006 << 0;
-            QTest::newRow("answered with status 1")
-                << "PUT /ORDAL/System/Video/inputs/channels/1/motionDetection" << motion << 1 << 0 << 0;
-        }
-        void freeFormRequest()
-        {
-            QFETCH(QString, line);
-            QFETCH(QByteArray, body);
-            QFETCH(int, status);
-            QFETCH(int, code);
-            QFETCH(int, writes);
-            if (status)
-                setFaults(kIntercom,
-                          qPrintable(QStringLiteral(R"({"ordalStatus": {"%1": %2}})").arg(line).arg(status)));
-            OrdalTask task;
-            task.setDeviceInfo(device(kIntercom));
-            task.setRequestLine(line);
-            task.setRequestBody(QString::fromUtf8(body));
-            QCOMPARE(run(task), (QList<Row>{{ItemOrdal, code}}));
-            QCOMPARE(this->writes(kIntercom), writes);
-            if (code == 0 && writes == 1)
-                QCOMPARE(read(kIntercom, "System/Video/inputs/channels/1/motionDetection"), body);
-        }
+    // The free-form request: the body limit of 30720 bytes, and the body reaching the device unchanged; a request
+    // the device answers with a ResponseStatus other than OK (HTTP 200, not carried out) has failed.
+    void freeFormRequest_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status"); // the ResponseStatus the device answers with; 0 none
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("writes");
+        const QByteArray motion = R"(<MotionDetection><enabled>100% \true</enabled></MotionDetection>)";
+        QTest::newRow("a body reaches the device")
+            << "PUT /ORDAL/System/Video/inputs/channels/1/motionDetection" << motion << 0 << 0 << 1;
+        QTest::newRow("exactly the limit is sent") << "PUT /ORDAL/System/Video/inputs/channels/1/motionDetection"
+                                                   << QByteArray(30720, 'x') << 0 << int(OVRIN_ERROR_PARAMETER) << 1;
+        QTest::newRow("one byte over is refused") << "PUT /ORDAL/System/Video/inputs/channels/1/motionDetection"
+                                                  << QByteArray(30721, 'x') << 0 << int(CodeRequestTooLarge) << 0;
+        QTest::newRow("answered with status 6")
+            << "PUT /ORDAL/System/Video/inputs/channels/1/motionDetection" << motion << 6 << 30006 << 0;
+        QTest::newRow("answered with status 1")
+            << "PUT /ORDAL/System/Video/inputs/channels/1/motionDetection" << motion << 1 << 0 << 0;
+    }
+    void freeFormRequest()
+    {
+        QFETCH(QString, line);
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        QFETCH(int, code);
+        QFETCH(int, writes);
+        if (status)
+            setFaults(kIntercom, qPrintable(QStringLiteral(R"({"ordalStatus": {"%1": %2}})").arg(line).arg(status)));
+        OrdalTask task;
+        task.setDeviceInfo(device(kIntercom));
+        task.setRequestLine(line);
+        task.setRequestBody(QString::fromUtf8(body));
+        QCOMPARE(run(task), (QList<Row>{{ItemOrdal, code}}));
+        QCOMPARE(this->writes(kIntercom), writes);
+        if (code == 0 && writes == 1)
+            QCOMPARE(read(kIntercom, "System/Video/inputs/channels/1/motionDetection"), body);
+    }
 
-        // The builders: one task per device of the page's kind (none for an unknown page), each relayed row once.
-        void buildersQueueOneTaskPerDevice_data()
-        {
-            QTest::addColumn<int>("builder");
-            QTest::addColumn<QList<int>>("items");
-            QTest::newRow("device settings page") << 0 << QList<int>{18, 19, 20, 21, 22, 18};
-            QTest::newRow("intelligent page") << 1 << QList<int>{26, 26, 27, 28};
-            QTest::newRow("intercom page") << 2 << QList<int>{29, 30};
-            QTest::newRow("image page") << 3 << QList<int>{24, 25};
-            QTest::newRow("unknown page") << 4 << QList<int>{};
-            QTest::newRow("platform access") << 10 << QList<int>{38};
-            QTest::newRow("display") << 11 << QList<int>{34, 33, 34};
-            QTest::newRow("motion detection") << 12 << QList<int>{39};
-            QTest::newRow("door") << 13 << QList<int>{31, 31};
-            QTest::newRow("intercom intelligent") << 14 << QList<int>{35, 36, 37};
-            QTest::newRow("free-form request") << 15 << QList<int>{12};
+    // The builders: one task per device of the page's kind (none for an unknown page), each relayed row once.
+    void buildersQueueOneTaskPerDevice_data()
+    {
+        QTest::addColumn<int>("builder");
+        QTest::addColumn<QList<int>>("items");
+        QTest::newRow("device settings page") << 0 << QList<int>{18, 19, 20, 21, 22, 18};
+        QTest::newRow("intelligent page") << 1 << QList<int>{26, 26, 27, 28};
+        QTest::newRow("intercom page") << 2 << QList<int>{29, 30};
+        QTest::newRow("image page") << 3 << QList<int>{24, 25};
+        QTest::newRow("unknown page") << 4 << QList<int>{};
+        QTest::newRow("platform access") << 10 << QList<int>{38};
+        QTest::newRow("display") << 11 << QList<int>{34, 33, 34};
+        QTest::newRow("motion detection") << 12 << QList<int>{39};
+        QTest::newRow("door") << 13 << QList<int>{31, 31};
+        QTest::newRow("intercom intelligent") << 14 << QList<int>{35, 36, 37};
+        QTest::newRow("free-form request") << 15 << QList<int>{12};
+    }
+    void buildersQueueOneTaskPerDevice()
+    {
+        QFETCH(int, builder);
+        QFETCH(QList<int>, items);
+        BatchControlManager manager;
+        manager.initThreads(4);
+        QSignalSpy finished(&manager, &BatchControlManager::signalFinished);
+        QList<int> rows;
+        connect(&manager, &BatchControlManager::signalChannelControlResult, this,
+                [&](QString, int, int kind, int item, int, int error) {
+                    rows << item;
+                    QCOMPARE(kind, int(KindItemFinished));
+                    QCOMPARE(error, 0);
+                });
+        const QVector<DeviceInfo> controller{device(kController)};
+        const QVector<DeviceInfo> unit{device(kIntercom)};
+        switch (builder) {
+        case 10:
+            manager.addPlatformCfg2Device(unit, struPlatformAccessCfg());
+            break;
+        case 11:
+            manager.addInterComDisplay2Device(unit, struInterComDisplayCfg());
+            break;
+        case 12:
+            manager.addMobileDetect2Device(unit, struMobileDetectionCfg());
+            break;
+        case 13:
+            manager.addDoorAndLay2Device(unit, struDoorAndLayCfg());
+            break;
+        case 14:
+            manager.addInterComIntell2Device(unit, struInterComIntellCfg());
+            break;
+        case 15:
+            manager.addOrdalConfigDevice(unit, QString(), "GET /ORDAL/System/Video/inputs/channels/1/motionDetection");
+            break;
+        default:
+            manager.addACSDevConfigToDevice(controller, builder, struAcsDevCfgInfo(), struIntelligentCfg(),
+                                            struInterComCfg(), struImageCfg());
+            break;
         }
-        void buildersQueueOneTaskPerDevice()
-        {
-            QFETCH(int, builder);
-            QFETCH(QList<int>, items);
-            BatchControlManager manager;
-            manager.initThreads(4);
-            QSignalSpy finished(&manager, &BatchControlManager::signalFinished);
-            QList<int> rows;
-            connect(&manager, &BatchControlManager::signalChannelControlResult, this,
-                    [&](QString, int, int kind, int item, int, int error) {
-                        rows << item;
-                        QCOMPARE(kind, int(KindItemFinished));
-                        QCOMPARE(error, 0);
-                    });
-            const QVector<DeviceInfo> controller{device(kController)};
-            const QVector<DeviceInfo> unit{device(kIntercom)};
-            switch (builder) {
-            case 10:
-                manager.addPlatformCfg2Device(unit, struPlatformAccessCfg());
-                break;
-            case 11:
-                manager.addInterComDisplay2Device(unit, struInterComDisplayCfg());
-                break;
-            case 12:
-                manager.addMobileDetect2Device(unit, struMobileDetectionCfg());
-                break;
-            case 13:
-                manager.addDoorAndLay2Device(unit, struDoorAndLayCfg());
-                break;
-            case 14:
-                manager.addInterComIntell2Device(unit, struInterComIntellCfg());
-                break;
-            case 15:
-                manager.addOrdalConfigDevice(unit, QString(),
-                                             "GET /ORDAL/System/Video/inputs/channels/1/motionDetection");
-                break;
-            default:
-                manager.addACSDevConfigToDevice(controller, builder, struAcsDevCfgInfo(), struIntelligentCfg(),
-                                                struInterComCfg(), struImageCfg());
-                break;
-            }
-            QCOMPARE(manager.pendingCount(), items.isEmpty() ? 0 : 1);
-            manager.startThreads();
-            QVERIFY(finished.count() == 1 || finished.wait(10000));
-            QCOMPARE(rows, items);
-        }
+        QCOMPARE(manager.pendingCount(), items.isEmpty() ? 0 : 1);
+        manager.startThreads();
+        QVERIFY(finished.count() == 1 || finished.wait(10000));
+        QCOMPARE(rows, items);
+    }
 
-        // Ranges a device reports are trusted only within bounds.
-        void cardReaderRange_data()
-        {
-            QTest::addColumn<QByteArray>("reply");
-            QTest::addColumn<bool>("parsed");
-            QTest::addColumn<int>("first");
-            QTest::addColumn<int>("last");
-            QTest::newRow("1 to 2") << QByteArray(R"({"CardReaderCfg":{"cardReaderNo":{"@min":1,"@max":2}}})") << true
-                                    << 1 << 2;
-            QTest::newRow("from 0") << QByteArray(R"({"CardReaderCfg":{"cardReaderNo":{"@min":0,"@max":3}}})") << true
-                                    << 1 << 3;
-            QTest::newRow("huge") << QByteArray(R"({"CardReaderCfg":{"cardReaderNo":{"@min":1,"@max":2147483647}}})")
-                                  << true << 1 << 64;
-            QTest::newRow("max below min")
-                << QByteArray(R"({"CardReaderCfg":{"cardReaderNo":{"@min":3,"@max":2}}})") << true << 3 << 2;
-            QTest::newRow("missing bound reads 0")
-                << QByteArray(R"({"CardReaderCfg":{"cardReaderNo":{"@max":2}}})") << true << 1 << 2;
-            QTest::newRow("no range: kept") << QByteArray(R"({"CardReaderCfg":{}})") << true << 1 << 1;
-            QTest::newRow("bound not a number")
-                << QByteArray(R"({"CardReaderCfg":{"cardReaderNo":{"@min":"a","@max":9}}})") << false << 1 << 1;
-            QTest::newRow("not JSON") << QByteArray("<CardReaderCfg/>") << false << 1 << 1;
-            // Read from the first value: what follows it changes nothing.
-            QTest::newRow("an error page after it")
-                << QByteArray(R"({"CardReaderCfg":{"cardReaderNo":{"@min":1,"@max":2}}}<html>500</html>)") << true << 1
-                << 2;
-            QTest::newRow("a second document after it")
-                << QByteArray(R"({"CardReaderCfg":{"cardReaderNo":{"@min":1,"@max":2}}}{"CardReaderCfg":{}})") << true
-                << 1 << 2;
-            QTest::newRow("nested 1,000 deep") << nestedJson("CardReaderCfg") << false << 1 << 1;
-        }
-        void cardReaderRange()
-        {
-            QFETCH(QByteArray, reply);
-            QFETCH(bool, parsed);
-            QFETCH(int, first);
-            QFETCH(int, last);
-            int readFirst = 1;
-            int readLast = 1;
-            QCOMPARE(OrdalIntellCfgTask::parseCardReaderRange(reply, readFirst, readLast), parsed);
-            QCOMPARE(readFirst, first);
-            QCOMPARE(readLast, last);
-        }
+    // Ranges a device reports are trusted only within bounds.
+    void cardReaderRange_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("parsed");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::newRow("1 to 2") << QByteArray(R"({"CardReaderCfg":{"cardReaderNo":{"@min":1,"@max":2}}})") << true << 1
+                                << 2;
+        QTest::newRow("from 0") << QByteArray(R"({"CardReaderCfg":{"cardReaderNo":{"@min":0,"@max":3}}})") << true << 1
+                                << 3;
+        QTest::newRow("huge") << QByteArray(R"({"CardReaderCfg":{"cardReaderNo":{"@min":1,"@max":2147483647}}})")
+                              << true << 1 << 64;
+        QTest::newRow("max below min") << QByteArray(R"({"CardReaderCfg":{"cardReaderNo":{"@min":3,"@max":2}}})")
+                                       << true << 3 << 2;
+        QTest::newRow("missing bound reads 0")
+            << QByteArray(R"({"CardReaderCfg":{"cardReaderNo":{"@max":2}}})") << true << 1 << 2;
+        QTest::newRow("no range: kept") << QByteArray(R"({"CardReaderCfg":{}})") << true << 1 << 1;
+        QTest::newRow("bound not a number")
+            << QByteArray(R"({"CardReaderCfg":{"cardReaderNo":{"@min":"a","@max":9}}})") << false << 1 << 1;
+        QTest::newRow("not JSON") << QByteArray("<CardReaderCfg/>") << false << 1 << 1;
+        // Read from the first value: what follows it changes nothing.
+        QTest::newRow("an error page after it")
+            << QByteArray(R"({"CardReaderCfg":{"cardReaderNo":{"@min":1,"@max":2}}}<html>500</html>)") << true << 1
+            << 2;
+        QTest::newRow("a second document after it")
+            << QByteArray(R"({"CardReaderCfg":{"cardReaderNo":{"@min":1,"@max":2}}}{"CardReaderCfg":{}})") << true << 1
+            << 2;
+        QTest::newRow("nested 1,000 deep") << nestedJson("CardReaderCfg") << false << 1 << 1;
+    }
+    void cardReaderRange()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, parsed);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        int readFirst = 1;
+        int readLast = 1;
+        QCOMPARE(OrdalIntellCfgTask::parseCardReaderRange(reply, readFirst, readLast), parsed);
+        QCOMPARE(readFirst, first);
+        QCOMPARE(readLast, last);
+    }
 
-        void doorCount_data()
-        {
-            QTest::addColumn<QByteArray>("reply");
-            QTest::addColumn<int>("doors");
-            QTest::newRow("JSON 4") << QByteArray(R"({"DoorParam":{"doorNo":{"@min":1,"@max":4}}})") << 4;
-            QTest::newRow("JSON huge") << QByteArray(R"({"DoorParam":{"doorNo":{"@min":1,"@max":1000000}}})") << 64;
-            QTest::newRow("JSON negative: door 1") << QByteArray(R"({"DoorParam":{"doorNo":{"@max":-3}}})") << 1;
-            QTest::newRow("JSON 0: door 1") << QByteArray(R"({"DoorParam":{"doorNo":{"@min":0,"@max":0}}})") << 1;
-            QTest::newRow("XML 0: door 1") << QByteArray(R"(<DoorParam><doorNo min="0" max="0"/></DoorParam>)") << 1;
-            QTest::newRow("XML 3") << QByteArray(R"(<DoorParam><doorNo min="1" max="3"/></DoorParam>)") << 3;
-            QTest::newRow("no door number") << QByteArray(R"({"DoorParam":{"doorName":{"@max":32}}})") << 0;
-            QTest::newRow("garbage") << QByteArray("<<<") << 0;
-            QTest::newRow("nested 1,000 deep") << nestedJson("DoorParam") << 0;
-        }
-        void doorCount()
-        {
-            QFETCH(QByteArray, reply);
-            QFETCH(int, doors);
-            QCOMPARE(OrdalAcsDevCfgTask::parseDoorCount(reply), doors);
-        }
-    };
+    void doorCount_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("doors");
+        QTest::newRow("JSON 4") << QByteArray(R"({"DoorParam":{"doorNo":{"@min":1,"@max":4}}})") << 4;
+        QTest::newRow("JSON huge") << QByteArray(R"({"DoorParam":{"doorNo":{"@min":1,"@max":1000000}}})") << 64;
+        QTest::newRow("JSON negative: door 1") << QByteArray(R"({"DoorParam":{"doorNo":{"@max":-3}}})") << 1;
+        QTest::newRow("JSON 0: door 1") << QByteArray(R"({"DoorParam":{"doorNo":{"@min":0,"@max":0}}})") << 1;
+        QTest::newRow("XML 0: door 1") << QByteArray(R"(<DoorParam><doorNo min="0" max="0"/></DoorParam>)") << 1;
+        QTest::newRow("XML 3") << QByteArray(R"(<DoorParam><doorNo min="1" max="3"/></DoorParam>)") << 3;
+        QTest::newRow("no door number") << QByteArray(R"({"DoorParam":{"doorName":{"@max":32}}})") << 0;
+        QTest::newRow("garbage") << QByteArray("<<<") << 0;
+        QTest::newRow("nested 1,000 deep") << nestedJson("DoorParam") << 0;
+    }
+    void doorCount()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(int, doors);
+        QCOMPARE(OrdalAcsDevCfgTask::parseDoorCount(reply), doors);
+    }
+};
 
-    QTEST_GUILESS_MAIN(TestAcsTasks)
+QTEST_GUILESS_MAIN(TestAcsTasks)
 #include "tst_acs_tasks.moc"

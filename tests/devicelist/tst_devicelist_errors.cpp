@@ -55,8 +55,8 @@ void TestDevicelistErrors::detailTexts_data()
     QTest::newRow("upgrade 20011") << 6 << 1 << 20011 << "The device still runs its old firmware after the reboot";
     QTest::newRow("program 8008") << 2 << 3 << 8008 << "Saving to the device database failed.";
     QTest::newRow("program 8009") << 2 << 3 << 8009 << "";
-    QTest::newRow("program 8018") << 4 << 24 << 8018
-                                  << "The device's document could not be kept as the device wrote it; nothing was written.";
+    QTest::newRow("program 8018")
+        << 4 << 24 << 8018 << "The device's document could not be kept as the device wrote it; nothing was written.";
     QTest::newRow("negative sdk") << 9 << -1 << -1 << "Error Id : -1";
     QTest::newRow("sdk silent 51") << 8 << -1 << 51 << "";
     QTest::newRow("download 1000") << 5 << -1 << 1000 << "Opening file failed";
@@ -164,7 +164,8 @@ void TestDevicelistErrors::refusedRowsSayWhy_data()
     const QString resource = QStringLiteral("GET /ORDAL/Image/channels/1/WDR");
     const QString reason = QStringLiteral("unknown encoding cp950: bytes A4 A4 at offset 60");
     QTest::newRow("en, unreadable") << "en" << int(CodeBadReply)
-                                    << "Unreadable device reply; nothing was written. \u2014 " + resource + ": " + reason;
+                                    << "Unreadable device reply; nothing was written. \u2014 " + resource + ": "
+            + reason;
     QTest::newRow("zh, unreadable") << "zh_CN" << int(CodeBadReply)
                                     << "设备返回内容无法解析，未写入。原因（" + resource + "）：" + reason;
     QTest::newRow("en, not kept")
