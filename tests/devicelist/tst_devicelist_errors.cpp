@@ -214,6 +214,11 @@ void TestDevicelistErrors::reasonGoesToItsOwnRow()
     // Newest on top: rows 0..3 are the last added first.
     const auto details = [&model](int row) { return model.index(row, ErrorModel::DetailsColumn).data().toString(); };
     const QStringList before = {details(0), details(1), details(2), details(3)};
+    // Another port or channel is another result: its row is not this one.
+    QVERIFY(!model.addErrorDetail(first, 8001, KindItemFinished, ItemAcsWdr, -1, CodeBadReply, resource,
+                                  QStringLiteral("another port")));
+    QVERIFY(!model.addErrorDetail(first, 8000, KindItemFinished, ItemAcsWdr, 1, CodeBadReply, resource,
+                                  QStringLiteral("another channel")));
     QVERIFY(model.addErrorDetail(first, 8000, KindItemFinished, ItemAcsWdr, -1, CodeBadReply, resource,
                                  QStringLiteral("reason one")));
     QCOMPARE(details(3), before.at(3) + QStringLiteral(" \u2014 GET /ORDAL/x: reason one"));
@@ -223,10 +228,6 @@ void TestDevicelistErrors::reasonGoesToItsOwnRow()
     // That row has its reason: a second one for the same result finds no row waiting.
     QVERIFY(!model.addErrorDetail(first, 8000, KindItemFinished, ItemAcsWdr, -1, CodeBadReply, resource,
                                   QStringLiteral("reason two")));
-    QVERIFY(!model.addErrorDetail(first, 8001, KindItemFinished, ItemAcsWdr, -1, CodeBadReply, resource,
-                                  QStringLiteral("another port")));
-    QVERIFY(!model.addErrorDetail(first, 8000, KindItemFinished, ItemAcsWdr, 1, CodeBadReply, resource,
-                                  QStringLiteral("another channel")));
     QCOMPARE(details(3), before.at(3) + QStringLiteral(" \u2014 GET /ORDAL/x: reason one"));
     QCOMPARE(details(2), before.at(2));
     QVERIFY(model.addErrorDetail(second, 8000, KindItemFinished, ItemAcsWdr, -1, CodeBadReply, resource,

@@ -196,7 +196,7 @@ private slots:
             << QByteArray("<Parlo version=\"2.0\" xmlns=\"urn:corvex:ordal:ver20\">\n<enabled>false</enabled>\n"
                           "<ipAddress>0.0.0.0</ipAddress>\n<portNo>7660</portNo>\n<deviceID>a\xff"
                           "b</deviceID>\n</Parlo>\n")
-            << TaskRows{itemRow(ItemWholeDevice, -1, CodeBadReply)} << 0 << true;
+            << TaskRows{itemRow(ItemWholeDevice, -1, CodeDocumentNotKept)} << 0 << true;
 
         // The overlay list is swapped in as text: cut short after the list, the rest would be lost.
         addTask(
