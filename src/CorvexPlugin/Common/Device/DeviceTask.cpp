@@ -2,6 +2,8 @@
 
 #include "Common/Device/DeviceFacts.h"
 
+#include <QDebug>
+
 namespace CorvexPlugin {
 
 DeviceTask::DeviceTask()
@@ -35,6 +37,16 @@ void DeviceTask::reportItemWithDetail(int item, int error, const QString &resour
 {
     reportItem(item, error, channel);
     emit signalResultDetail(m_device.ip, m_device.port, KindItemFinished, item, channel, error, resource, reason);
+}
+
+void DeviceTask::reportItemOrRefusal(int item, int error, const DocumentRefusal &refusal, int channel)
+{
+    if (error == CodeSuccess || refusal.isEmpty()) {
+        reportItem(item, error, channel);
+        return;
+    }
+    qDebug().noquote() << refusal.logLine(deviceName(), error);
+    reportItemWithDetail(item, error, refusal.request(), refusal.reason(), channel);
 }
 
 QString DeviceTask::deviceName() const

@@ -3,6 +3,7 @@
 #include "Common/Device/DeviceInfo.h"
 #include "Common/Device/DeviceLoginGuard.h"
 #include "Common/Device/DeviceResult.h"
+#include "Common/Device/DocumentRefusal.h"
 
 #include <Vornith/Task.h>
 
@@ -50,6 +51,9 @@ protected:
     // A kind-4 row followed by its detail (signalResultDetail).
     void reportItemWithDetail(int item, int error, const QString &resource, const QString &reason,
                               int channel = WholeDeviceChannel);
+    // A kind-4 row of an item whose device document may have been refused: a failed row with a refusal is logged
+    // with the device's name and followed by its detail; any other is a plain row.
+    void reportItemOrRefusal(int item, int error, const DocumentRefusal &refusal, int channel = WholeDeviceChannel);
     // The device as log lines name it: "address:port", an IPv6 address in brackets.
     QString deviceName() const;
     // A row with a percentage (seven-argument form).

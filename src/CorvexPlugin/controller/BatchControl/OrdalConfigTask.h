@@ -62,22 +62,10 @@ protected:
     static Json::Value utf8(const QString &text);
 
 private:
-    // Why a document the device gave is not written back: refused as it was read (not a whole document of the
-    // format, or one that would not go back as read), or as it was to be written.
-    struct Refusal
-    {
-        QString reason;
-        bool asRead = false;
-        // CodeBadReply, for that reason.
-        int refuse(const QString &why)
-        {
-            reason = why;
-            return CodeBadReply;
-        }
-    };
-    // The body that writes back the document read, or the error; `refused` says why a document that was read is not
-    // written.
-    using Patch = std::function<int(const QByteArray &read, QByteArray &write, Refusal &refused)>;
+    // The body that writes back the document read from `resource`, or the error; `refused` says why a document that
+    // was read is not written.
+    using Patch = std::function<int(const QByteArray &read, const QString &resource, QByteArray &write,
+                                    DocumentRefusal &refused)>;
     int rewrite(int userId, const QString &path, int item, const Patch &patch);
 
     DeviceApiOptions m_options;
