@@ -13,6 +13,8 @@
 #include "ui/MainWidget/MainWindow.h"
 
 #include <QDir>
+#include <QScreen>
+#include <QToolTip>
 #include <QtTest>
 
 #include <memory>
@@ -122,7 +124,52 @@ private slots:
         shown.remove(QChar(0x2026));
         const int reason = details.indexOf(QLatin1String(kWdr)) + int(qstrlen(kWdr)) + 2;
         QVERIFY2(details.startsWith(shown) && shown.size() > reason + 5, qPrintable(painted.lines.first()));
+
+        // Hovered, the cell shows its tip: every character of the text is painted inside it, on the screen.
+        const Tip tip = hover(view, cell);
+        QVERIFY2(tip.shown, "no tooltip over the Details cell");
+        QCOMPARE(inkOf(tip.lines.join(QString())), inkOf(details));
+        QVERIFY2(tip.inside, qPrintable(tip.lines.join(QLatin1Char('\n'))));
+        QToolTip::hideText();
     }
+
+private:
+    // A tooltip as the user reads it: the lines painted in it, and whether all of them lie inside the tip and the tip
+    // fits on the screen (one wider than the screen is cut at its edge wherever it is placed).
+    struct Tip
+    {
+        bool shown = false;
+        QStringList lines;
+        bool inside = false;
+    };
+    static Tip hover(QAbstractItemView *view, const QModelIndex &index)
+    {
+        const QPoint at = view->visualRect(index).center();
+        QTest::mouseMove(view->viewport(), at);
+        QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(view->viewport(), &help);
+        QWidget *label = nullptr;
+        if (!QTest::qWaitFor([&label] { return (label = shownTip()) != nullptr; }, 2000))
+            return {};
+        QCoreApplication::processEvents();
+        const QVector<PaintedText::Run> runs = PaintedText::of(label);
+        const QRectF all(-100000, -100000, 200000, 200000);
+        const QRectF bounds = PaintedText::boundsIn(runs, all);
+        const QRect screen = label->screen()->geometry();
+        return {true, PaintedText::linesIn(runs, all),
+                !bounds.isNull() && QRectF(label->rect()).contains(bounds) && label->width() <= screen.width()
+                    && label->height() <= screen.height()};
+    }
+    static QWidget *shownTip()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String("qtooltip_label") && widget->isVisible())
+                return widget;
+        }
+        return nullptr;
+    }
+    // What a text broken over lines still shows, in order.
+    static QString inkOf(QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); }
 };
 
 QTEST_MAIN(TestMainwindowRefusals)
