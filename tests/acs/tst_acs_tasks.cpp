@@ -190,10 +190,23 @@ private:
         QVERIFY2(SimulatorFixture::setFaults(m_simulator, address, json, error), error.c_str());
     }
 
-    static QList<Row> run(OrdalConfigTask &task, QList<int> *kinds = nullptr)
+    // The rows of a run; in `details` each row's detail as "<request>: <reason>", marked when it does not follow
+    // the row it is about.
+    static QList<Row> run(OrdalConfigTask &task, QList<int> *kinds = nullptr, QStringList *details = nullptr)
     {
         QSignalSpy spy(&task, &DeviceTask::signalChannelControlResult);
+        QStringList said;
+        const QMetaObject::Connection detail = QObject::connect(
+            &task, &DeviceTask::signalResultDetail,
+            [&](QString, int, int kind, int item, int channel, int code, QString resource, QString reason) {
+                const bool follows = !spy.isEmpty() && spy.last().mid(2) == QList<QVariant>{kind, item, channel, code};
+                said
+                    << QStringLiteral("%1%2: %3").arg(QString(follows ? "" : "(not after its row) "), resource, reason);
+            });
         task.execute();
+        QObject::disconnect(detail);
+        if (details)
+            *details = said;
         QList<Row> rows;
         for (const QList<QVariant> &row : spy) {
             rows << Row(row.at(3).toInt(), row.at(5).toInt());
@@ -207,7 +220,7 @@ private:
 
     // The WDR document the device holds once the image task, served `reply`, set its mode to "open"; the task's rows
     // in `rows`.
-    QByteArray modeSetOver(const QByteArray &reply, QList<Row> &rows)
+    QByteArray modeSetOver(const QByteArray &reply, QList<Row> &rows, QStringList *details = nullptr)
     {
         const std::string path = "/ORDAL/Image/channels/1/WDR";
         SimulatorFixture::withDevice(m_simulator, kController, [&](devsim::DeviceState &state) {
@@ -220,7 +233,7 @@ private:
         OrdalAcsImageTask task;
         task.setDeviceInfo(device(kController));
         task.setImageCfg(image);
-        rows = run(task);
+        rows = run(task, nullptr, details);
         return read(kController, QStringLiteral("Image/channels/1/WDR"));
     }
 
@@ -1117,42 +1130,61 @@ private slots:
     {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<int>("code");
-        QTest::addColumn<QStringList>("log"); // patterns of the lines logged, in order
+        // The pattern of the line logged, then, for a refusal, the pattern of the row's detail: the request and the
+        // reason.
+        QTest::addColumn<QStringList>("said");
         const QByteArray head = "<WDR><mode>close</mode><name>a";
         const QByteArray tail = "b</name></WDR>";
-        const QString failed = QStringLiteral("^GET /ORDAL/Image/channels/1/WDR failed, not written: %1$");
-        const QString refused = QStringLiteral("^PUT /ORDAL/Image/channels/1/WDR refused, not sent \\(%1\\): %2$");
-        const QString asRead = QStringLiteral(
-            "^GET /ORDAL/Image/channels/1/WDR refused as read, not written \\(%1\\): %2$");
+        // Each line names the device first: many devices may be refused at once.
+        const QString named = QRegularExpression::escape(device(kController).ip + ':'
+                                                         + QString::number(device(kController).port));
+        const QString failed = "^" + named
+            + QStringLiteral(" GET /ORDAL/Image/channels/1/WDR failed, not written: %1$");
+        const QString get = QStringLiteral("GET /ORDAL/Image/channels/1/WDR");
+        const QString put = QStringLiteral("PUT /ORDAL/Image/channels/1/WDR");
+        const auto refused = [&](int code, const QString &reason) {
+            return QStringList{
+                QStringLiteral("^%1 %2 refused, not sent \\(%3\\): %4$").arg(named, put).arg(code).arg(reason),
+                "^" + put + ": " + reason + "$"};
+        };
+        const auto asRead = [&](int code, const QString &reason) {
+            return QStringList{QStringLiteral("^%1 %2 refused as read, not written \\(%3\\): %4$")
+                                   .arg(named, get)
+                                   .arg(code)
+                                   .arg(reason),
+                               "^" + get + ": " + reason + "$"};
+        };
         const QString bytes = QStringLiteral("not UTF-8: bytes %1 at offset %2");
         const int bad = CodeBadReply;
-        QTest::newRow("a lone 0xFF") << head + "\xff" + tail << bad
-                                     << QStringList{asRead.arg(bad).arg(bytes.arg("FF").arg(head.size()))};
-        QTest::newRow("an encoded surrogate") << head + "\xed\xa0\x80"
-                + tail << bad << QStringList{asRead.arg(bad).arg(bytes.arg("ED A0 80").arg(head.size()))};
+        // Bytes that read, but would not go back as the device wrote them: not an unreadable reply.
+        const int notKept = CodeDocumentNotKept;
+        QTest::newRow("a lone 0xFF") << head + "\xff" + tail << notKept
+                                     << asRead(notKept, bytes.arg("FF").arg(head.size()));
+        QTest::newRow("an encoded surrogate")
+            << head + "\xed\xa0\x80" + tail << notKept << asRead(notKept, bytes.arg("ED A0 80").arg(head.size()));
         QTest::newRow("an overlong slash")
-            << head + "\xc0\xaf" + tail << bad << QStringList{asRead.arg(bad).arg(bytes.arg("C0 AF").arg(head.size()))};
+            << head + "\xc0\xaf" + tail << notKept << asRead(notKept, bytes.arg("C0 AF").arg(head.size()));
         const QByteArray big5 = "<?xml version=\"1.0\" encoding=\"Big5\"?>";
         QTest::newRow("Big5 that goes back as other bytes")
-            << big5 + head + "\xa2\xcc" + tail << bad
-            << QStringList{asRead.arg(bad).arg(QStringLiteral("could not be written back as read: Big5 bytes A2 CC at "
-                                                              "offset %1")
-                                                   .arg(big5.size() + head.size()))};
+            << big5 + head + "\xa2\xcc" + tail << notKept
+            << asRead(notKept,
+                      QStringLiteral("could not be written back as read: Big5 bytes A2 CC at offset %1")
+                          .arg(big5.size() + head.size()));
         const QByteArray cp950 = "<?xml version=\"1.0\" encoding=\"cp950\"?>";
         QTest::newRow("an encoding Qt does not know")
-            << cp950 + head + "\xa4\xa4" + tail << bad
-            << QStringList{asRead.arg(bad).arg(
-                   QStringLiteral("unknown encoding cp950: bytes A4 A4 at offset %1").arg(cp950.size() + head.size()))};
-        QTest::newRow("a raw U+FFFE") << head + "\xef\xbf\xbe" + tail << bad
-                                      << QStringList{asRead.arg(bad).arg(
-                                             "U\\+FFFE, a character XML does not allow, at line 1, column \\d+")};
-        QTest::newRow("a raw U+0001") << head + "\x01"
-                + tail << bad << QStringList{refused.arg(bad).arg("holds U\\+0001, a character XML does not allow")};
+            << cp950 + head + "\xa4\xa4" + tail << notKept
+            << asRead(
+                   notKept,
+                   QStringLiteral("unknown encoding cp950: bytes A4 A4 at offset %1").arg(cp950.size() + head.size()));
+        QTest::newRow("an empty reply") << QByteArray() << bad << asRead(bad, "an empty reply");
+        QTest::newRow("a raw U+FFFE") << head + "\xef\xbf\xbe"
+                + tail << bad << asRead(bad, "U\\+FFFE, a character XML does not allow, at line 1, column \\d+");
+        QTest::newRow("a raw U+0001") << head + "\x01" + tail << bad
+                                      << refused(bad, "holds U\\+0001, a character XML does not allow");
         const int tooLarge = CodeRequestTooLarge;
         QTest::newRow("over the request limit on one line too")
             << "<WDR v='" + QByteArray(29000, '"') + "'><mode>close</mode></WDR>" << tooLarge
-            << QStringList{refused.arg(tooLarge).arg(
-                   "\\d+ bytes laid out and \\d+ on one line, over the request limit of 30720 bytes")};
+            << refused(tooLarge, "\\d+ bytes laid out and \\d+ on one line, over the request limit of 30720 bytes");
         QTest::newRow("an error reply whose status text is in GBK")
             << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ResponseStatus version=\"2.0\">"
                           "<statusCode>4</statusCode><statusString>\xd6\xd0\xce\xc4</statusString></ResponseStatus>")
@@ -1162,14 +1194,62 @@ private slots:
     {
         QFETCH(QByteArray, reply);
         QFETCH(int, code);
-        QFETCH(QStringList, log);
+        QFETCH(QStringList, said);
         QVERIFY(reply.size() < DeviceApiOptions::DefaultBufferSize);
-        for (const QString &line : log)
-            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(line));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(said.first()));
         QList<Row> rows;
-        QCOMPARE(modeSetOver(reply, rows), reply);
+        QStringList details;
+        QCOMPARE(modeSetOver(reply, rows, &details), reply);
         QCOMPARE(rows, (QList<Row>{{24, code}, {25, 0}}));
         QCOMPARE(writes(kController), 1);
+        // The refused row carries the same reason to the window, right after the row.
+        QCOMPARE(details.size(), said.size() - 1);
+        if (!details.isEmpty())
+            QVERIFY2(QRegularExpression(said.last()).match(details.first()).hasMatch(), qPrintable(details.first()));
+    }
+
+    // A JSON document the card-reader step does not write back is refused as it was read, never as a read that
+    // failed (the GET worked): an empty reply, a list where the step patches an object, a text its reader refuses.
+    // The log line names the device, the request and the reason, and the row's detail carries the same.
+    void jsonDocumentsNotWrittenSayWhy_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("reason"); // a pattern
+        QTest::newRow("an empty reply") << QByteArray() << "an empty reply";
+        QTest::newRow("a list") << QByteArray(R"([{"CardReaderCfg":{"livingBodyDetect":false}}])") << "not an object";
+        QTest::newRow("a key twice") << QByteArray(
+            R"({"CardReaderCfg":{"livingBodyDetect":false,"livingBodyDetect":true}})")
+                                     << ".*Duplicate key: 'livingBodyDetect'.*";
+        QTest::newRow("nested too deep") << nestedJson("CardReaderCfg") << "nested deeper than 64 levels";
+    }
+    void jsonDocumentsNotWrittenSayWhy()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, reason);
+        QVERIFY(reply.size() < DeviceApiOptions::DefaultBufferSize);
+        SimulatorFixture::withDevice(m_simulator, kIntercom, [&reply](devsim::DeviceState &state) {
+            state.setDocument("/ORDAL/AccessControl/CardReaderCfg/1", reply.toStdString());
+            return 0;
+        });
+        const DeviceInfo target = device(kIntercom);
+        const QString get = QStringLiteral("GET /ORDAL/AccessControl/CardReaderCfg/1\\?format=json");
+        QTest::ignoreMessage(
+            QtDebugMsg,
+            QRegularExpression(QStringLiteral("^%1 %2 refused as read, not written \\(%3\\): %4$")
+                                   .arg(QRegularExpression::escape(target.ip + ':' + QString::number(target.port)), get)
+                                   .arg(int(CodeBadReply))
+                                   .arg(reason)));
+        struInterComIntellCfg intell;
+        intell.livingBodyDetect = true;
+        intell.livingBodyDetectFlag = true;
+        const std::unique_ptr<OrdalConfigTask> task = factory(target, intell,
+                                                              &OrdalInterComInterllCfgTask::setInterComIntellCfg)();
+        QStringList details;
+        QCOMPARE(run(*task, nullptr, &details), (QList<Row>{{35, int(CodeBadReply)}, {36, 0}, {37, 0}}));
+        QCOMPARE(details.size(), 1);
+        QVERIFY2(QRegularExpression("^" + get + ": " + reason + "$").match(details.first()).hasMatch(),
+                 qPrintable(details.first()));
+        QCOMPARE(read(kIntercom, QStringLiteral("AccessControl/CardReaderCfg/1?format=json")), reply);
     }
 
     // The mode set replaces all of its text: a reference to an entity the device's document type may declare, text
@@ -1229,11 +1309,11 @@ private slots:
 
     // Read and written back by a rewrite task, values the task does not edit read the same to a conforming parser
     // (Qt's stream reader) before and after: a line break in a CRLF document, literal white space in an attribute
-    // value, a value of spaces, a reference to a character beyond U+FFFF, leading zeros and all, line ends written as
-    // references, white space beside a comment, an instruction or a text section; in a document that refers to an
-    // undeclared entity (the stream reader reads one of an external document type; one of none it refuses, and
-    // libxml2 keeps it in place, so it is taken out of both texts before they are compared) and in an ASCII document
-    // as ElementTree and lxml write one, references for what ASCII cannot hold.
+    // value, a value of spaces, a reference to a character beyond U+FFFF, leading zeros and all, line ends written
+    // as references, white space beside a comment, an instruction or a text section; in a document that refers to
+    // an undeclared entity (the stream reader reads one of an external document type; one of none it refuses, and
+    // libxml2 keeps it in place, so it is taken out of both texts before they are compared) and in an ASCII
+    // document as ElementTree and lxml write one, references for what ASCII cannot hold.
     void untouchedValuesReadTheSame_data()
     {
         QTest::addColumn<QByteArray>("reply");

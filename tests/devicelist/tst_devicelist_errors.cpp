@@ -18,6 +18,9 @@ private slots:
     void statusTexts();
     void httpConfigurationRows_data();
     void httpConfigurationRows();
+    void refusedRowsSayWhy_data();
+    void refusedRowsSayWhy();
+    void reasonGoesToItsOwnRow();
     void sdkTextsAgree();
     void upgradeErrorTexts();
     void compositeItems();
@@ -52,6 +55,8 @@ void TestDevicelistErrors::detailTexts_data()
     QTest::newRow("upgrade 20011") << 6 << 1 << 20011 << "The device still runs its old firmware after the reboot";
     QTest::newRow("program 8008") << 2 << 3 << 8008 << "Saving to the device database failed.";
     QTest::newRow("program 8009") << 2 << 3 << 8009 << "";
+    QTest::newRow("program 8018")
+        << 4 << 24 << 8018 << "The device's document could not be kept as the device wrote it; nothing was written.";
     QTest::newRow("negative sdk") << 9 << -1 << -1 << "Error Id : -1";
     QTest::newRow("sdk silent 51") << 8 << -1 << 51 << "";
     QTest::newRow("download 1000") << 5 << -1 << 1000 << "Opening file failed";
@@ -149,6 +154,87 @@ void TestDevicelistErrors::httpConfigurationRows()
     QCOMPARE(model.index(0, ErrorModel::StatusColumn).data().toString(), status);
     QCOMPARE(model.index(0, ErrorModel::DetailsColumn).data().toString(), details);
     QCOMPARE(model.index(0, ErrorModel::ChannelColumn).data().toString(), QStringLiteral("0"));
+}
+
+void TestDevicelistErrors::refusedRowsSayWhy_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("details");
+    const QString resource = QStringLiteral("GET /ORDAL/Image/channels/1/WDR");
+    const QString reason = QStringLiteral("unknown encoding cp950: bytes A4 A4 at offset 60");
+    QTest::newRow("en, unreadable") << "en" << int(CodeBadReply)
+                                    << "Unreadable device reply; nothing was written. \u2014 " + resource + ": "
+            + reason;
+    QTest::newRow("zh, unreadable") << "zh_CN" << int(CodeBadReply)
+                                    << "设备返回内容无法解析，未写入。原因（" + resource + "）：" + reason;
+    QTest::newRow("en, not kept")
+        << "en" << int(CodeDocumentNotKept)
+        << "The device's document could not be kept as the device wrote it; nothing was written. \u2014 " + resource
+            + ": " + reason;
+    QTest::newRow("zh, not kept") << "zh_CN" << int(CodeDocumentNotKept)
+                                  << "无法按设备写入的原样保留设备的文档，未写入。原因（" + resource + "）：" + reason;
+}
+
+// A refused document's row keeps the code's text first, then names the request and the reason, in the Details
+// cell and its tooltip, in each language.
+void TestDevicelistErrors::refusedRowsSayWhy()
+{
+    QFETCH(QString, language);
+    QFETCH(int, code);
+    QFETCH(QString, details);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("CorvexPlugin_devicelist_") + language,
+                            qEnvironmentVariable("CORVEX_BIN_DIR") + QStringLiteral("/translations")));
+    QCoreApplication::installTranslator(&translator);
+    ErrorModel model;
+    model.addErrorRow(QStringLiteral("127.0.0.5"), 8000, KindItemFinished, ItemAcsWdr, -1, code);
+    const bool added = model.addErrorDetail(QStringLiteral("127.0.0.5"), 8000, KindItemFinished, ItemAcsWdr, -1, code,
+                                            QStringLiteral("GET /ORDAL/Image/channels/1/WDR"),
+                                            QStringLiteral("unknown encoding cp950: bytes A4 A4 at offset 60"));
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(added);
+    const QModelIndex cell = model.index(0, ErrorModel::DetailsColumn);
+    QCOMPARE(cell.data().toString(), details);
+    QCOMPARE(cell.data(Qt::ToolTipRole).toString(), details);
+}
+
+// With many devices refused at once, a reason lands on the row of its own result: same device, step, channel and
+// code, the newest such row not yet given one; a reason no listed row is waiting for changes nothing.
+void TestDevicelistErrors::reasonGoesToItsOwnRow()
+{
+    ErrorModel model;
+    const QString first = QStringLiteral("127.0.0.5");
+    const QString second = QStringLiteral("127.0.0.6");
+    const QString resource = QStringLiteral("GET /ORDAL/x");
+    model.addErrorRow(first, 8000, KindItemFinished, ItemAcsWdr, -1, CodeBadReply);
+    model.addErrorRow(second, 8000, KindItemFinished, ItemAcsWdr, -1, CodeBadReply);
+    model.addErrorRow(first, 8000, KindItemFinished, ItemAcsSupplementLight, -1, CodeBadReply);
+    model.addErrorRow(first, 8000, KindItemFinished, ItemAcsWdr, -1, CodeRequestTooLarge);
+    // Newest on top: rows 0..3 are the last added first.
+    const auto details = [&model](int row) { return model.index(row, ErrorModel::DetailsColumn).data().toString(); };
+    const QStringList before = {details(0), details(1), details(2), details(3)};
+    // Another port or channel is another result: its row is not this one.
+    QVERIFY(!model.addErrorDetail(first, 8001, KindItemFinished, ItemAcsWdr, -1, CodeBadReply, resource,
+                                  QStringLiteral("another port")));
+    QVERIFY(!model.addErrorDetail(first, 8000, KindItemFinished, ItemAcsWdr, 1, CodeBadReply, resource,
+                                  QStringLiteral("another channel")));
+    QVERIFY(model.addErrorDetail(first, 8000, KindItemFinished, ItemAcsWdr, -1, CodeBadReply, resource,
+                                 QStringLiteral("reason one")));
+    QCOMPARE(details(3), before.at(3) + QStringLiteral(" \u2014 GET /ORDAL/x: reason one"));
+    QCOMPARE(details(0), before.at(0));
+    QCOMPARE(details(1), before.at(1));
+    QCOMPARE(details(2), before.at(2));
+    // That row has its reason: a second one for the same result finds no row waiting.
+    QVERIFY(!model.addErrorDetail(first, 8000, KindItemFinished, ItemAcsWdr, -1, CodeBadReply, resource,
+                                  QStringLiteral("reason two")));
+    QCOMPARE(details(3), before.at(3) + QStringLiteral(" \u2014 GET /ORDAL/x: reason one"));
+    QCOMPARE(details(2), before.at(2));
+    QVERIFY(model.addErrorDetail(second, 8000, KindItemFinished, ItemAcsWdr, -1, CodeBadReply, resource,
+                                 QStringLiteral("reason three")));
+    QCOMPARE(details(2), before.at(2) + QStringLiteral(" \u2014 GET /ORDAL/x: reason three"));
+    QCOMPARE(details(0), before.at(0));
+    QCOMPARE(details(1), before.at(1));
 }
 
 void TestDevicelistErrors::sdkTextsAgree()

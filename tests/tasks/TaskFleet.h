@@ -80,6 +80,30 @@ public:
     }
 
     // Runs the task on this thread and collects its rows in order.
+    // The rows of a run; in `details` each row's detail (signalResultDetail) as "<request>: <reason>", marked when it
+    // does not follow the row it is about.
+    static TaskRows run(CorvexPlugin::DeviceTask &task, QStringList &details)
+    {
+        QVector<QVariantList> sent;
+        const QMetaObject::Connection row = QObject::connect(
+            &task, &CorvexPlugin::DeviceTask::signalChannelControlResult,
+            [&sent](QString ip, int port, int kind, int item, int channel, int code) {
+                sent.append({ip, port, kind, item, channel, code});
+            });
+        const QMetaObject::Connection detail = QObject::connect(
+            &task, &CorvexPlugin::DeviceTask::signalResultDetail,
+            [&](QString ip, int port, int kind, int item, int channel, int code, QString request, QString reason) {
+                const bool follows = !sent.isEmpty()
+                    && sent.last() == QVariantList{ip, port, kind, item, channel, code};
+                details << QStringLiteral("%1%2: %3").arg(QString(follows ? "" : "(not after its row) "), request,
+                                                           reason);
+            });
+        const TaskRows rows = run(task);
+        QObject::disconnect(row);
+        QObject::disconnect(detail);
+        return rows;
+    }
+
     static TaskRows run(CorvexPlugin::DeviceTask &task)
     {
         TaskRows rows;

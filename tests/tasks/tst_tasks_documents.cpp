@@ -1204,7 +1204,7 @@ private slots:
         QCOMPARE(DeviceDocument::readXml(reply, tree), 0);
         if (!reason.isEmpty()) {
             QTest::ignoreMessage(QtDebugMsg, qPrintable("device document refused: " + reason));
-            QCOMPARE(DeviceDocument::readXml(reply, tree, true), int(CodeBadReply));
+            QCOMPARE(DeviceDocument::readXml(reply, tree, true), int(CodeDocumentNotKept));
             QVERIFY(tree.isEmpty());
             return;
         }

@@ -83,19 +83,22 @@ public:
 
 private:
     // Four rows of one task: three unreadable replies, each a bad reply with the document kept and badWrites
-    // requests sent after it, and the empty reply with the rows and writes of the task's own path.
+    // requests sent after it, its read refused with the reader's reason, and the empty reply with the rows and
+    // writes of the task's own path.
     static void addTask(const char *name, const char *path, const TaskFactory &make, const Replies &replies,
                         const TaskRow &badRow, int badWrites, const TaskRows &emptyRows, int emptyWrites)
     {
         const QByteArray plain("Device busy, try again later");
+        const QString read = QStringLiteral("GET ") + path;
         QTest::newRow(qPrintable(QStringLiteral("%1, plain text").arg(name)))
-            << path << make << plain << TaskRows{badRow} << badWrites << true;
+            << path << make << plain << TaskRows{badRow} << badWrites << true << read << ".+";
         QTest::newRow(qPrintable(QStringLiteral("%1, JSON").arg(name)))
-            << path << make << replies.json << TaskRows{badRow} << badWrites << true;
+            << path << make << replies.json << TaskRows{badRow} << badWrites << true << read << ".+";
         QTest::newRow(qPrintable(QStringLiteral("%1, cut short").arg(name)))
-            << path << make << replies.cutShort << TaskRows{badRow} << badWrites << true;
+            << path << make << replies.cutShort << TaskRows{badRow} << badWrites << true << read << ".+";
         QTest::newRow(qPrintable(QStringLiteral("%1, empty").arg(name)))
-            << path << make << QByteArray() << emptyRows << emptyWrites << (emptyWrites == 0);
+            << path << make << QByteArray() << emptyRows << emptyWrites << (emptyWrites == 0) << QString()
+            << QString();
     }
 
 private slots:
@@ -111,6 +114,10 @@ private slots:
         QTest::addColumn<TaskRows>("rows");
         QTest::addColumn<int>("writes"); // device-API requests other than GET the device received
         QTest::addColumn<bool>("kept");  // the device's document is left as it was
+        // The request of a refused document (none when nothing was refused) and a pattern of the reason the row and
+        // the log line give.
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("reason");
 
         const Replies &integrate = kIntegrateReplies;
 
@@ -176,27 +183,28 @@ private slots:
         // any other document (a login page) is a bad reply.
         QTest::newRow("platform access, status document")
             << QString(kParlo) << parlo << QByteArray("<ResponseStatus><statusCode>1</statusCode></ResponseStatus>")
-            << TaskRows{itemRow(ItemWholeDevice, -1, ApiStatusBase + 1)} << 0 << true;
+            << TaskRows{itemRow(ItemWholeDevice, -1, ApiStatusBase + 1)} << 0 << true << QString() << QString();
         // Its status code is the one in its own namespace, whichever comes first.
         const QByteArray otherCode = "<statusCode xmlns=\"urn:vendor:ext\">1</statusCode>";
         const QByteArray ownCode = "<statusCode>4</statusCode>";
         const QByteArray status = "<ResponseStatus xmlns=\"urn:corvex:ordal:ver20\">";
         QTest::newRow("platform access, a status code in another namespace first")
             << QString(kParlo) << parlo << status + otherCode + ownCode + "</ResponseStatus>"
-            << TaskRows{itemRow(ItemWholeDevice, -1, ApiStatusBase + 4)} << 0 << true;
+            << TaskRows{itemRow(ItemWholeDevice, -1, ApiStatusBase + 4)} << 0 << true << QString() << QString();
         QTest::newRow("platform access, a status code in another namespace last")
             << QString(kParlo) << parlo << status + ownCode + otherCode + "</ResponseStatus>"
-            << TaskRows{itemRow(ItemWholeDevice, -1, ApiStatusBase + 4)} << 0 << true;
+            << TaskRows{itemRow(ItemWholeDevice, -1, ApiStatusBase + 4)} << 0 << true << QString() << QString();
         QTest::newRow("platform access, another document")
             << QString(kParlo) << parlo << QByteArray("<html><body>Login</body></html>")
-            << TaskRows{itemRow(ItemWholeDevice, -1, CodeBadReply)} << 0 << true;
+            << TaskRows{itemRow(ItemWholeDevice, -1, CodeBadReply)} << 0 << true << "GET " + QString(kParlo)
+            << ".*\\bhtml\\b.*";
         // A byte its encoding does not decode would go back as U+FFFD in a field the task never edits.
+        const QByteArray beforeByte("<Parlo version=\"2.0\" xmlns=\"urn:corvex:ordal:ver20\">\n<enabled>false</enabled>\n"
+                                    "<ipAddress>0.0.0.0</ipAddress>\n<portNo>7660</portNo>\n<deviceID>a");
         QTest::newRow("platform access, a byte that is not UTF-8")
-            << QString(kParlo) << parlo
-            << QByteArray("<Parlo version=\"2.0\" xmlns=\"urn:corvex:ordal:ver20\">\n<enabled>false</enabled>\n"
-                          "<ipAddress>0.0.0.0</ipAddress>\n<portNo>7660</portNo>\n<deviceID>a\xff"
-                          "b</deviceID>\n</Parlo>\n")
-            << TaskRows{itemRow(ItemWholeDevice, -1, CodeBadReply)} << 0 << true;
+            << QString(kParlo) << parlo << beforeByte + "\xff" + "b</deviceID>\n</Parlo>\n"
+            << TaskRows{itemRow(ItemWholeDevice, -1, CodeDocumentNotKept)} << 0 << true << "GET " + QString(kParlo)
+            << QStringLiteral("not UTF-8: bytes FF at offset %1").arg(beforeByte.size());
 
         // The overlay list is swapped in as text: cut short after the list, the rest would be lost.
         addTask(
@@ -224,10 +232,29 @@ private slots:
         QFETCH(TaskRows, rows);
         QFETCH(int, writes);
         QFETCH(bool, kept);
+        QFETCH(QString, refused);
+        QFETCH(QString, reason);
         const std::string resource = path.toStdString();
         setDocument(kCamera, resource, reply);
         const std::unique_ptr<DeviceTask> task = make(device(kCamera), m_simulator.device(kCamera)->httpPort());
-        QCOMPARE(run(*task), rows);
+        // Many devices may be refused at once: the line names the one the row is about.
+        const DeviceInfo named = task->deviceInfo();
+        if (!refused.isEmpty())
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^%1:%2 %3 refused as read, not written "
+                                                                               "\\(\\d+\\): %4$")
+                                                                    .arg(QRegularExpression::escape(named.ip))
+                                                                    .arg(named.port)
+                                                                    .arg(QRegularExpression::escape(refused), reason)));
+        QStringList details;
+        QCOMPARE(run(*task, details), rows);
+        // The row the window lists says why, right after the row.
+        if (refused.isEmpty()) {
+            QCOMPARE(details, QStringList());
+        } else {
+            QCOMPARE(details.size(), 1);
+            const QString detail = "^" + QRegularExpression::escape(refused) + ": " + reason + "$";
+            QVERIFY2(QRegularExpression(detail).match(details.first()).hasMatch(), qPrintable(details.first()));
+        }
         QCOMPARE(counter(kCamera, devsim::OrdalService::kWritesReceived), writes);
         if (kept)
             QCOMPARE(document(kCamera, resource), reply);

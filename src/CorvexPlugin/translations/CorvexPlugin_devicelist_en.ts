@@ -114,7 +114,7 @@
 <context>
     <name>CorvexPlugin::CorvexWidget</name>
     <message>
-        <location filename="../ui/MainWidget/CorvexWidget/CorvexWidget.cpp" line="+220"/>
+        <location filename="../ui/MainWidget/CorvexWidget/CorvexWidget.cpp" line="+222"/>
         <source>The key file &quot;DESetup.xml&quot; was lost or cannot be read, so the stored user names and passwords cannot be read. Please enter them again.</source>
         <translation>The key file &quot;DESetup.xml&quot; was lost or cannot be read, so the stored user names and passwords cannot be read. Please enter them again.</translation>
     </message>
@@ -299,12 +299,12 @@
     <name>CorvexPlugin::ErrorMessageWidget</name>
     <message>
         <location filename="../ui/MainWidget/ErrorMessageWidget/ErrorMessageWidget.cpp" line="+57"/>
-        <location line="+80"/>
+        <location line="+86"/>
         <source>Don&apos;t automatically pop up error message.</source>
         <translation>Don&apos;t automatically pop up error message.</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-75"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
@@ -314,7 +314,7 @@
         <translation>Error Message(%1)</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+41"/>
         <source>Automatically pop up error message.</source>
         <translation>Automatically pop up error message.</translation>
     </message>
@@ -322,7 +322,7 @@
 <context>
     <name>CorvexPlugin::ErrorModel</name>
     <message>
-        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+29"/>
+        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+32"/>
         <source>Camera Parameters</source>
         <translation>Camera Parameters</translation>
     </message>
@@ -786,7 +786,7 @@
         <translation>Upgrade canceled</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+59"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -826,7 +826,13 @@
         <translation>IP And Port</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+49"/>
+        <source>%1 — %2: %3</source>
+        <extracomment>The Details of an error row: the code&apos;s text, then the request it concerns and why it failed.</extracomment>
+        <translation>%1 — %2: %3</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>N/A</source>
         <translation>N/A</translation>
     </message>
@@ -972,7 +978,7 @@
         <translation>The package server&apos;s certificate is not trusted</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location line="-216"/>
         <source>The device still runs its old firmware after the reboot</source>
         <translation>The device still runs its old firmware after the reboot</translation>
     </message>
@@ -1999,12 +2005,12 @@
     </message>
     <message>
         <location line="+54"/>
-        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+233"/>
+        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+260"/>
         <source>Error Id : %1</source>
         <translation>Error Id : %1</translation>
     </message>
     <message>
-        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="-226"/>
+        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="-253"/>
         <source>Device Busy.</source>
         <translation>Device Busy.</translation>
     </message>
@@ -2074,7 +2080,12 @@
         <translation>Not checked for a package: the device&apos;s firmware code could not be read.</translation>
     </message>
     <message>
-        <location line="+189"/>
+        <location line="+2"/>
+        <source>The device&apos;s document could not be kept as the device wrote it; nothing was written.</source>
+        <translation>The device&apos;s document could not be kept as the device wrote it; nothing was written.</translation>
+    </message>
+    <message>
+        <location line="+214"/>
         <source>Device not support onvif.</source>
         <translation>Device not support onvif.</translation>
     </message>
@@ -2089,7 +2100,7 @@
         <translation>Incorrect user name or password.</translation>
     </message>
     <message>
-        <location line="-199"/>
+        <location line="-226"/>
         <source>No newer package for this device on the package server.</source>
         <translation>No newer package for this device on the package server.</translation>
     </message>

@@ -114,7 +114,7 @@
 <context>
     <name>CorvexPlugin::CorvexWidget</name>
     <message>
-        <location filename="../ui/MainWidget/CorvexWidget/CorvexWidget.cpp" line="+220"/>
+        <location filename="../ui/MainWidget/CorvexWidget/CorvexWidget.cpp" line="+222"/>
         <source>The key file &quot;DESetup.xml&quot; was lost or cannot be read, so the stored user names and passwords cannot be read. Please enter them again.</source>
         <translation>密钥文件&quot;DESetup.xml&quot;已丢失或无法读取，已保存的用户名和密码无法读取，请重新输入。</translation>
     </message>
@@ -299,12 +299,12 @@
     <name>CorvexPlugin::ErrorMessageWidget</name>
     <message>
         <location filename="../ui/MainWidget/ErrorMessageWidget/ErrorMessageWidget.cpp" line="+57"/>
-        <location line="+80"/>
+        <location line="+86"/>
         <source>Don&apos;t automatically pop up error message.</source>
         <translation>不自动弹出错误信息。</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-75"/>
         <source>Filter</source>
         <translation>筛选</translation>
     </message>
@@ -314,7 +314,7 @@
         <translation>错误信息(%1)</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+41"/>
         <source>Automatically pop up error message.</source>
         <translation>自动弹出错误信息。</translation>
     </message>
@@ -322,7 +322,7 @@
 <context>
     <name>CorvexPlugin::ErrorModel</name>
     <message>
-        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+29"/>
+        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+32"/>
         <source>Camera Parameters</source>
         <translation>摄像机参数</translation>
     </message>
@@ -786,7 +786,7 @@
         <translation>升级已取消</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+59"/>
         <source>ID</source>
         <translation>序号</translation>
     </message>
@@ -826,7 +826,13 @@
         <translation>IP 和端口</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+49"/>
+        <source>%1 — %2: %3</source>
+        <extracomment>The Details of an error row: the code&apos;s text, then the request it concerns and why it failed.</extracomment>
+        <translation>%1原因（%2）：%3</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>N/A</source>
         <translation>无</translation>
     </message>
@@ -972,7 +978,7 @@
         <translation>升级服务器的证书不受信任</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location line="-216"/>
         <source>The device still runs its old firmware after the reboot</source>
         <translation>设备重启后仍在运行旧固件</translation>
     </message>
@@ -1999,12 +2005,12 @@
     </message>
     <message>
         <location line="+54"/>
-        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+233"/>
+        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+260"/>
         <source>Error Id : %1</source>
         <translation>错误码：%1</translation>
     </message>
     <message>
-        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="-226"/>
+        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="-253"/>
         <source>Device Busy.</source>
         <translation>设备忙。</translation>
     </message>
@@ -2074,7 +2080,12 @@
         <translation>未能检查升级包：无法读取设备的固件代码。</translation>
     </message>
     <message>
-        <location line="+189"/>
+        <location line="+2"/>
+        <source>The device&apos;s document could not be kept as the device wrote it; nothing was written.</source>
+        <translation>无法按设备写入的原样保留设备的文档，未写入。</translation>
+    </message>
+    <message>
+        <location line="+214"/>
         <source>Device not support onvif.</source>
         <translation>设备不支持 ONVIF。</translation>
     </message>
@@ -2089,7 +2100,7 @@
         <translation>用户名或密码错误。</translation>
     </message>
     <message>
-        <location line="-199"/>
+        <location line="-226"/>
         <source>No newer package for this device on the package server.</source>
         <translation>升级服务器上没有此设备的更新升级包。</translation>
     </message>

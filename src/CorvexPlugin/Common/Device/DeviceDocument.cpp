@@ -38,16 +38,20 @@ int DeviceDocument::readXml(const QByteArray &reply, kalui::GenericDS &tree, boo
     // always has its root.
     kalui::GenericDS read;
     QString reason;
-    if (!read.loadXmlBytes(reply, BoundedXmlReader::DefaultMaxBytes, &reason) || read.isEmpty())
+    int code = CodeBadReply;
+    if (!read.loadXmlBytes(reply, BoundedXmlReader::DefaultMaxBytes, &reason) || read.isEmpty()) {
         reason = reason.isEmpty() ? QStringLiteral("no root") : reason;
-    else if (writtenBack)
+    } else if (writtenBack) {
+        // It reads, so it is not unreadable: it only cannot go back as the device wrote it.
         reason = read.bytesNotWrittenBack(reply);
+        code = CodeDocumentNotKept;
+    }
     if (!reason.isEmpty()) {
         if (refusal)
             *refusal = reason;
         else
             qDebug().noquote() << "device document refused:" << reason;
-        return CodeBadReply;
+        return code;
     }
     tree = read;
     return CodeSuccess;

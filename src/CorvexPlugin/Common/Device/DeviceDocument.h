@@ -22,8 +22,8 @@ public:
     // The reply is read in the encoding its declaration names, however long the declaration, else the one its byte
     // order mark or first "<" gives (UTF-16 or UTF-32), else UTF-8.
     // `writtenBack` for a document that is patched and written back: one holding bytes that would not go back as
-    // read (a byte of another encoding in a UTF-8 document, which would go back as U+FFFD) is a bad reply too, the
-    // reason naming the bytes and their offset. The reason goes to `refusal` (logged when none is given).
+    // read (a byte of another encoding in a UTF-8 document, which would go back as U+FFFD) is CodeDocumentNotKept,
+    // the reason naming the bytes and their offset. The reason goes to `refusal` (logged when none is given).
     static int readXml(const QByteArray &reply, kalui::GenericDS &tree, bool writtenBack = false,
                        QString *refusal = nullptr);
     // The tree as the body that writes it back: in the encoding it was read in, laid out where that fits in

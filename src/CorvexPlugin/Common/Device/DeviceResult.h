@@ -83,7 +83,8 @@ enum ProgramErrorCode {
     CodeNoPackageServer = 8014,      // no package server is configured
     CodePackageServerRefused = 8015, // the package server's certificate was refused; no newer firmware was asked
     CodeFirmwareCodeUnread = 8016,   // the device's firmware code could not be read; no package was asked for
-    CodeExportNamesTaken = 8017      // an export's file name and every numbered one were taken; nothing was written
+    CodeExportNamesTaken = 8017,     // an export's file name and every numbered one were taken; nothing was written
+    CodeDocumentNotKept = 8018       // a device document that reads but would not go back as the device wrote it
 };
 
 // Codes of kind-5 rows (a file or download stage).

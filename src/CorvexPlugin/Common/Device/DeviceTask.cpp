@@ -2,6 +2,8 @@
 
 #include "Common/Device/DeviceFacts.h"
 
+#include <QDebug>
+
 namespace CorvexPlugin {
 
 DeviceTask::DeviceTask()
@@ -29,6 +31,29 @@ void DeviceTask::reportResult(int kind, int item, int channel, int error)
 void DeviceTask::reportItem(int item, int error, int channel)
 {
     reportResult(KindItemFinished, item, channel, error);
+}
+
+void DeviceTask::reportItemWithDetail(int item, int error, const QString &resource, const QString &reason, int channel)
+{
+    reportItem(item, error, channel);
+    emit signalResultDetail(m_device.ip, m_device.port, KindItemFinished, item, channel, error, resource, reason);
+}
+
+void DeviceTask::reportItemOrRefusal(int item, int error, const DocumentRefusal &refusal, int channel)
+{
+    if (error == CodeSuccess || refusal.isEmpty()) {
+        reportItem(item, error, channel);
+        return;
+    }
+    qDebug().noquote() << refusal.logLine(deviceName(), error);
+    reportItemWithDetail(item, error, refusal.request(), refusal.reason(), channel);
+}
+
+QString DeviceTask::deviceName() const
+{
+    const QString address = m_device.ip.trimmed();
+    const QString host = address.contains(QLatin1Char(':')) ? QLatin1Char('[') + address + QLatin1Char(']') : address;
+    return host + QLatin1Char(':') + QString::number(m_device.port);
 }
 
 void DeviceTask::reportProgress(int kind, int item, int channel, int percent, int error)

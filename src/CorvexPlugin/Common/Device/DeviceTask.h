@@ -3,6 +3,7 @@
 #include "Common/Device/DeviceInfo.h"
 #include "Common/Device/DeviceLoginGuard.h"
 #include "Common/Device/DeviceResult.h"
+#include "Common/Device/DocumentRefusal.h"
 
 #include <Vornith/Task.h>
 
@@ -37,12 +38,24 @@ signals:
                                            int error);
     // The device record refreshed after the login (tasks that take their device from a template row).
     void signalDeviceAdded_OSD(const DeviceInfo &device);
+    // Why the result row just sent failed: the request it concerns ("GET /ORDAL/...") and the reason, as the
+    // program wrote it. Follows its row, which carries the same address, port, kind, item, channel and code.
+    void signalResultDetail(QString ip, int port, int kind, int item, int channel, int error, QString resource,
+                            QString reason);
 
 protected:
     // A row about this device.
     void reportResult(int kind, int item, int channel, int error);
     // A kind-4 row of one finished item.
     void reportItem(int item, int error, int channel = WholeDeviceChannel);
+    // A kind-4 row followed by its detail (signalResultDetail).
+    void reportItemWithDetail(int item, int error, const QString &resource, const QString &reason,
+                              int channel = WholeDeviceChannel);
+    // A kind-4 row of an item whose device document may have been refused: a failed row with a refusal is logged
+    // with the device's name and followed by its detail; any other is a plain row.
+    void reportItemOrRefusal(int item, int error, const DocumentRefusal &refusal, int channel = WholeDeviceChannel);
+    // The device as log lines name it: "address:port", an IPv6 address in brackets.
+    QString deviceName() const;
     // A row with a percentage (seven-argument form).
     void reportProgress(int kind, int item, int channel, int percent, int error);
     // After a login: re-reads the device's facts (model, serial number, version text, firmware code) into the

@@ -32,9 +32,17 @@ DeviceApiOptions writeOptions()
     return options;
 }
 
+const QString kNotXml = QStringLiteral("a text holds a character XML does not allow");
+
+// `code`, with the refusal of `request` when one is asked for.
+int refused(DocumentRefusal *refusal, const QString &request, const QString &reason, int code)
+{
+    return refusal ? refusal->refuse(request, reason, code, false) : code;
+}
+
 } // namespace
 
-int NetworkIntegrate::read(int userId, NetworkIntegrateInfo &info)
+int NetworkIntegrate::read(int userId, NetworkIntegrateInfo &info, DocumentRefusal *refusal)
 {
     DeviceApiOptions options;
     options.replyBufferSize = BufferSize;
@@ -42,36 +50,45 @@ int NetworkIntegrate::read(int userId, NetworkIntegrateInfo &info)
     const DeviceApiReply reply = DeviceApiRequest::send(userId, QByteArray("GET ") + kIntegrate, {}, options);
     if (!reply.ok())
         return reply.error;
-    return parse(reply.document, info);
+    return parse(reply.document, info, refusal);
 }
 
-int NetworkIntegrate::write(int userId, const NetworkIntegrateInfo &info)
+int NetworkIntegrate::write(int userId, const NetworkIntegrateInfo &info, DocumentRefusal *refusal)
 {
+    const QByteArray request = QByteArray("PUT ") + kIntegrate;
     const QByteArray body = build(info);
-    return body.isEmpty() ? int(CodeBadReply) : sendPadded(userId, QByteArray("PUT ") + kIntegrate, body);
+    if (body.isEmpty())
+        return refused(refusal, QString::fromUtf8(request), kNotXml, CodeBadReply);
+    return sendPadded(userId, request, body, refusal);
 }
 
-int NetworkIntegrate::sendPadded(int userId, const QByteArray &requestLine, const QByteArray &body)
+int NetworkIntegrate::sendPadded(int userId, const QByteArray &requestLine, const QByteArray &body,
+                                 DocumentRefusal *refusal)
 {
     if (body.size() >= BufferSize)
-        return CodeRequestTooLarge;
+        return refused(refusal, QString::fromUtf8(requestLine),
+                       QStringLiteral("%1 bytes, over the request buffer of %2 bytes with its closing zero")
+                           .arg(body.size())
+                           .arg(BufferSize),
+                       CodeRequestTooLarge);
     QByteArray buffer(BufferSize, '\0');
     memcpy(buffer.data(), body.constData(), size_t(body.size()));
     return DeviceApiRequest::send(userId, requestLine, buffer, writeOptions()).error;
 }
 
-int NetworkIntegrate::addOnvifUser(int userId, const OnvifUserInfo &user)
+int NetworkIntegrate::addOnvifUser(int userId, const OnvifUserInfo &user, DocumentRefusal *refusal)
 {
+    const char *const request = "POST /ORDAL/Security/ONVIF/users";
     const QByteArray body = buildOnvifUser(user);
     if (body.isEmpty())
-        return CodeBadReply;
-    return DeviceApiRequest::send(userId, "POST /ORDAL/Security/ONVIF/users", body, writeOptions()).error;
+        return refused(refusal, QString::fromLatin1(request), kNotXml, CodeBadReply);
+    return DeviceApiRequest::send(userId, request, body, writeOptions()).error;
 }
 
-int NetworkIntegrate::setCgi(int userId, bool enable, int authentication)
+int NetworkIntegrate::setCgi(int userId, bool enable, int authentication, DocumentRefusal *refusal)
 {
     NetworkIntegrateInfo info;
-    if (const int error = read(userId, info))
+    if (const int error = read(userId, info, refusal))
         return error;
     if (!info.cgiPresent)
         return CodeNotSupported;
@@ -80,32 +97,37 @@ int NetworkIntegrate::setCgi(int userId, bool enable, int authentication)
         info.certificateType = "digest";
     else if (authentication == 1)
         info.certificateType = "digest/basic";
-    return write(userId, info);
+    return write(userId, info, refusal);
 }
 
-int NetworkIntegrate::setOnvif(int userId, bool enable, const OnvifUserInfo *user, int &item)
+int NetworkIntegrate::setOnvif(int userId, bool enable, const OnvifUserInfo *user, int &item,
+                               DocumentRefusal *refusal)
 {
     item = ItemOnvifSwitch;
     NetworkIntegrateInfo info;
-    if (const int error = read(userId, info))
+    if (const int error = read(userId, info, refusal))
         return error;
     if (!info.onvifPresent)
         return CodeNotSupported;
     info.onvifEnable = enable ? "true" : "false";
-    if (const int error = write(userId, info))
+    if (const int error = write(userId, info, refusal))
         return error;
     if (!user)
         return CodeSuccess;
     item = ItemOnvifUser;
-    return addOnvifUser(userId, *user);
+    return addOnvifUser(userId, *user, refusal);
 }
 
-int NetworkIntegrate::parse(const QByteArray &reply, NetworkIntegrateInfo &info)
+int NetworkIntegrate::parse(const QByteArray &reply, NetworkIntegrateInfo &info, DocumentRefusal *refusal)
 {
     info = NetworkIntegrateInfo();
     kalui::GenericDS document;
-    if (const int bad = DeviceDocument::readXml(reply, document))
+    QString reason;
+    if (const int bad = DeviceDocument::readXml(reply, document, false, refusal ? &reason : nullptr)) {
+        if (refusal)
+            refusal->refuseRead(QString::fromLatin1(kIntegrate), reason, bad);
         return bad;
+    }
     const kalui::GenericDS cgi = document.findChild(QStringLiteral("CGI"));
     if (!cgi.isEmpty()) {
         info.cgiPresent = true;

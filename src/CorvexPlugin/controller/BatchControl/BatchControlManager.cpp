@@ -93,8 +93,10 @@ void BatchControlManager::addTask(DeviceTask *task, int relays)
 {
     if (!task)
         return;
-    if (relays & RelayResult)
+    if (relays & RelayResult) {
         relay(task, &DeviceTask::signalChannelControlResult, &BatchControlManager::signalChannelControlResult, true);
+        relay(task, &DeviceTask::signalResultDetail, &BatchControlManager::signalResultDetail, false);
+    }
     if (relays & RelayProgress)
         relay(task, &DeviceTask::signalChannelConfigProgressResult,
               &BatchControlManager::signalChannelConfigProgressResult, true);

@@ -143,6 +143,9 @@ signals:
     void signalChannelConfigProgressResult(QString ip, int port, int kind, int item, int channel, int percent,
                                            int error);
     void signalDeviceAdded_OSD(const DeviceInfo &device);
+    // Why the result row just relayed failed (DeviceTask::signalResultDetail), relayed with the rows.
+    void signalResultDetail(QString ip, int port, int kind, int item, int channel, int error, QString resource,
+                            QString reason);
     // A device whose task onStop() kept from doing anything (SDK port as in the result rows).
     void signalDeviceCancelled(QString ip, int port);
 

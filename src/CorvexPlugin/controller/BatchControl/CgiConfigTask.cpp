@@ -15,7 +15,9 @@ void CgiConfigTask::execute()
     const DeviceLoginGuard login = loginOrReport();
     if (!login)
         return;
-    reportItem(ItemCgi, NetworkIntegrate::setCgi(login.userId(), m_enable, m_authentication));
+    DocumentRefusal refusal;
+    reportItemOrRefusal(ItemCgi, NetworkIntegrate::setCgi(login.userId(), m_enable, m_authentication, &refusal),
+                        refusal);
 }
 
 bool CgiConfigTask::isCgiEnabled() const

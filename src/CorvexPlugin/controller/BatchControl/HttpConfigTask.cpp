@@ -24,9 +24,9 @@ void HttpConfigTask::setTaskInfo(const HttpTaskInfo &info)
     setDeviceInfo(device);
 }
 
-void HttpConfigTask::reportFailure(int code)
+void HttpConfigTask::reportFailure(int code, const DocumentRefusal &refusal)
 {
-    reportItem(ItemHttpConfig, code, ChannelOfRows);
+    reportItemOrRefusal(ItemHttpConfig, code, refusal, ChannelOfRows);
 }
 
 QByteArray HttpConfigTask::url(const char *path) const
@@ -67,14 +67,20 @@ void HttpConfigTask::configure(HttpClient &client)
         reportFailure(refused);
         return;
     }
-    if (refused == CodeBadReply)
-        reportFailure(refused);
-    else
+    if (refused == CodeBadReply) {
+        // The document's reader says why it is refused.
+        NetworkIntegrateInfo unread;
+        DocumentRefusal refusal;
+        NetworkIntegrate::parse(reply, unread, &refusal);
+        reportFailure(refused, refusal);
+    } else {
         writeIntegrate(client, reply);
+    }
     // The user request overwrites nothing: it goes out whatever became of the switches.
     if (m_info.addOnvifUser) {
-        if (const int error = send(client, kUsers, HttpClient::Post, buildOnvifUserListXml()))
-            reportFailure(error);
+        DocumentRefusal refusal;
+        if (const int error = send(client, kUsers, HttpClient::Post, buildOnvifUserListXml(), refusal))
+            reportFailure(error, refusal);
     }
 }
 
@@ -83,8 +89,9 @@ void HttpConfigTask::writeIntegrate(HttpClient &client, const QByteArray &reply)
     // An empty reply is a document without blocks; one that holds something other than XML is no document to write
     // back.
     NetworkIntegrateInfo info;
-    if (const int bad = NetworkIntegrate::parse(reply, info)) {
-        reportFailure(bad);
+    DocumentRefusal refusal;
+    if (const int bad = NetworkIntegrate::parse(reply, info, &refusal)) {
+        reportFailure(bad, refusal);
         return;
     }
     if (m_info.configOnvif && !info.onvifPresent)
@@ -97,16 +104,17 @@ void HttpConfigTask::writeIntegrate(HttpClient &client, const QByteArray &reply)
         info.cgiEnable = m_info.enableCgi ? "true" : "false";
         info.certificateType = m_info.cgiType.toUtf8();
     }
-    if (const int error = send(client, kIntegrate, HttpClient::Put, NetworkIntegrate::build(info)))
-        reportFailure(error);
+    if (const int error = send(client, kIntegrate, HttpClient::Put, NetworkIntegrate::build(info), refusal))
+        reportFailure(error, refusal);
 }
 
-// 0, the client's error, or the device's refusal of the write.
-int HttpConfigTask::send(HttpClient &client, const char *path, int method, const QByteArray &body) const
+int HttpConfigTask::send(HttpClient &client, const char *path, int method, const QByteArray &body,
+                         DocumentRefusal &refusal) const
 {
-    // Every body sent here is a document: an empty one could not be written.
+    // Every body sent here is a document: an empty one could not be written (a text XML does not allow).
     if (body.isEmpty())
-        return CodeBadReply;
+        return refusal.refuse(QLatin1String(method == HttpClient::Post ? "POST " : "PUT ") + QLatin1String(path),
+                              QStringLiteral("a text holds a character XML does not allow"), CodeBadReply, false);
     QByteArray reply;
     uint32_t httpStatus = 0;
     if (!client.setBody(body) || !client.exchange(url(path), HttpClient::Method(method), reply, httpStatus))

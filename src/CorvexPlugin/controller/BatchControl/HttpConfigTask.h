@@ -29,9 +29,11 @@ private:
     // Patches the switches into the Integrate document read (`reply`) and writes it back; an unreadable reply is
     // reported and not written over.
     void writeIntegrate(HttpClient &client, const QByteArray &reply);
-    int send(HttpClient &client, const char *path, int method, const QByteArray &body) const;
+    // 0, the client's error, or the device's refusal of the write; an empty body is refused in `refusal`.
+    int send(HttpClient &client, const char *path, int method, const QByteArray &body,
+             DocumentRefusal &refusal) const;
     QByteArray url(const char *path) const;
-    void reportFailure(int code);
+    void reportFailure(int code, const DocumentRefusal &refusal = DocumentRefusal());
 
     HttpTaskInfo m_info;
 };

@@ -27,9 +27,10 @@ void OnvifConfigTask::configure(int userId)
 {
     const OnvifUserInfo user{m_userName.toUtf8(), m_password.toUtf8(), m_userType};
     int item = ItemOnvifSwitch;
-    const int error = NetworkIntegrate::setOnvif(userId, m_enable, m_addUser ? &user : nullptr, item);
+    DocumentRefusal refusal;
+    const int error = NetworkIntegrate::setOnvif(userId, m_enable, m_addUser ? &user : nullptr, item, &refusal);
     // A success is one row of the switch, the user included.
-    reportItem(error ? item : int(ItemOnvifSwitch), error);
+    reportItemOrRefusal(error ? item : int(ItemOnvifSwitch), error, refusal);
 }
 
 bool OnvifConfigTask::isOnvifEnabled() const

@@ -43,60 +43,59 @@ int OrdalConfigTask::rewrite(int userId, const QString &path, int item, const Pa
     const DeviceApiReply read = request(userId, "GET " + resource);
     int code = outcome(read);
     QByteArray body;
-    Refusal refused;
+    DocumentRefusal refused;
     if (code == 0)
-        code = patch(read.document, body, refused);
+        code = patch(read.document, QString::fromUtf8(resource), body, refused);
     if (code == 0) {
         const DeviceApiReply written = request(userId, "PUT " + resource, body);
         code = outcome(written);
-        qDebug().noquote() << "PUT" << resource << (code == 0 ? "true" : "false");
-    } else if (!refused.reason.isEmpty()) {
-        // The GET itself worked.
-        qDebug().noquote() << QStringLiteral("%1 %2 refused%3, not %4 (%5): %6")
-                                  .arg(QLatin1String(refused.asRead ? "GET" : "PUT"), QString::fromUtf8(resource),
-                                       QLatin1String(refused.asRead ? " as read" : ""),
-                                       QLatin1String(refused.asRead ? "written" : "sent"))
-                                  .arg(code)
-                                  .arg(refused.reason);
-    } else {
-        qDebug().noquote() << "GET" << resource << "failed, not written:" << code;
+        qDebug().noquote() << deviceName() << "PUT" << resource << (code == 0 ? "true" : "false");
+    } else if (refused.isEmpty()) {
+        qDebug().noquote() << deviceName() << "GET" << resource << "failed, not written:" << code;
     }
-    reportItem(item, code);
+    // A document the GET gave but that was not written: the row says why, as the log does.
+    reportItemOrRefusal(item, code, refused);
     return code;
 }
 
 int OrdalConfigTask::rewriteXml(int userId, const QString &path, int item, const XmlPatch &patch)
 {
     const qint64 limit = requestLimit();
-    return rewrite(userId, path, item, [&patch, limit](const QByteArray &read, QByteArray &write, Refusal &refused) {
-        kalui::GenericDS tree;
-        refused.asRead = true;
-        if (read.isEmpty())
-            return refused.refuse(QStringLiteral("an empty reply"));
-        if (const int bad = DeviceDocument::readXml(read, tree, true, &refused.reason))
-            return bad;
-        refused.asRead = false;
-        patch(tree);
-        return DeviceDocument::writeXml(tree, write, limit, &refused.reason);
-    });
+    return rewrite(userId, path, item,
+                   [&patch, limit](const QByteArray &read, const QString &resource, QByteArray &write,
+                                   DocumentRefusal &refused) {
+                       if (read.isEmpty())
+                           return refused.refuseRead(resource, QStringLiteral("an empty reply"), CodeBadReply);
+                       kalui::GenericDS tree;
+                       QString reason;
+                       if (const int bad = DeviceDocument::readXml(read, tree, true, &reason))
+                           return refused.refuseRead(resource, reason, bad);
+                       patch(tree);
+                       if (const int bad = DeviceDocument::writeXml(tree, write, limit, &reason))
+                           return refused.refuseWrite(resource, reason, bad);
+                       return int(CodeSuccess);
+                   });
 }
 
 int OrdalConfigTask::rewriteJson(int userId, const QString &path, int item, const JsonPatch &patch)
 {
-    return rewrite(userId, path, item, [&patch](const QByteArray &read, QByteArray &write, Refusal &refused) {
-        Json::Value document;
-        refused.asRead = true;
-        if (read.isEmpty())
-            return refused.refuse(QStringLiteral("an empty reply"));
-        if (const int bad = DeviceDocument::readJson(read, document, true, &refused.reason))
-            return bad;
-        if (!document.isObject())
-            return refused.refuse(QStringLiteral("not an object"));
-        if (!patch(document))
-            return refused.refuse(QStringLiteral("not of the shape the task patches"));
-        write = DeviceDocument::writeJson(document, read);
-        return int(CodeSuccess);
-    });
+    return rewrite(userId, path, item,
+                   [&patch](const QByteArray &read, const QString &resource, QByteArray &write,
+                            DocumentRefusal &refused) {
+                       if (read.isEmpty())
+                           return refused.refuseRead(resource, QStringLiteral("an empty reply"), CodeBadReply);
+                       Json::Value document;
+                       QString reason;
+                       if (const int bad = DeviceDocument::readJson(read, document, true, &reason))
+                           return refused.refuseRead(resource, reason, bad);
+                       if (!document.isObject())
+                           return refused.refuseRead(resource, QStringLiteral("not an object"), CodeBadReply);
+                       if (!patch(document))
+                           return refused.refuseRead(resource, QStringLiteral("not of the shape the task patches"),
+                                                     CodeBadReply);
+                       write = DeviceDocument::writeJson(document, read);
+                       return int(CodeSuccess);
+                   });
 }
 
 void OrdalConfigTask::setChildText(kalui::GenericDS &parent, const QString &name, bool flag, const QString &value)

@@ -44,8 +44,9 @@ protected:
     // Reads "GET /ORDAL/<path>", patches and writes "PUT /ORDAL/<path>"; reports `item` once. Returns the code.
     // Any XML root is patched and written back in the encoding it was read in, laid out where that fits in the
     // request limit, else on one line; one that holds bytes that would not go back as read (bytes its encoding does
-    // not decode, or decodes but writes as others) or that cannot be written is CodeBadReply, one that even on one
-    // line is over the limit CodeRequestTooLarge, and nothing is sent; the log says why, and whether the document was
+    // not decode, or decodes but writes as others) is CodeDocumentNotKept, one that does not read or cannot be
+    // written CodeBadReply, one that even on one line is over the limit CodeRequestTooLarge, and nothing is sent;
+    // the log (naming the device) and the row's detail (signalResultDetail) say why, and whether the document was
     // refused as it was read or as it was to be written. A JSON document is patched when it is an object.
     int rewriteXml(int userId, const QString &path, int item, const XmlPatch &patch);
     int rewriteJson(int userId, const QString &path, int item, const JsonPatch &patch);
@@ -61,22 +62,10 @@ protected:
     static Json::Value utf8(const QString &text);
 
 private:
-    // Why a document the device gave is not written back: refused as it was read (not a whole document of the
-    // format, or one that would not go back as read), or as it was to be written.
-    struct Refusal
-    {
-        QString reason;
-        bool asRead = false;
-        // CodeBadReply, for that reason.
-        int refuse(const QString &why)
-        {
-            reason = why;
-            return CodeBadReply;
-        }
-    };
-    // The body that writes back the document read, or the error; `refused` says why a document that was read is not
-    // written.
-    using Patch = std::function<int(const QByteArray &read, QByteArray &write, Refusal &refused)>;
+    // The body that writes back the document read from `resource`, or the error; `refused` says why a document that
+    // was read is not written.
+    using Patch = std::function<int(const QByteArray &read, const QString &resource, QByteArray &write,
+                                    DocumentRefusal &refused)>;
     int rewrite(int userId, const QString &path, int item, const Patch &patch);
 
     DeviceApiOptions m_options;

@@ -13,7 +13,6 @@
 #include "OvrinCopyRecords.h"
 #include "OvrinNetworkRecords.h"
 
-#include <QDebug>
 
 #include <cstring>
 
@@ -77,7 +76,7 @@ void OsdConfigTask::overlayChannels(int userId, const QVector<int> &channels)
         OVRIN_OSDTEXTCFG picture;
         if (DeviceRecord::read(userId, OVRIN_GET_OSDTEXTCFG, channel, picture) != 0)
             continue;
-        reportItem(ItemOsd, setOverlays(userId, channel), channel);
+        reportOverlays(userId, channel);
     }
 }
 
@@ -96,7 +95,14 @@ void OsdConfigTask::configChannel(int userId, int channel)
         reportItem(ItemOsd, error);
         return;
     }
-    reportItem(ItemOsd, setOverlays(userId, channel), channel);
+    reportOverlays(userId, channel);
+}
+
+void OsdConfigTask::reportOverlays(int userId, int channel)
+{
+    DocumentRefusal refusal;
+    const int code = setOverlays(userId, channel, refusal);
+    reportItemOrRefusal(ItemOsd, code, refusal, channel);
 }
 
 void OsdConfigTask::applyPictureConfig(OVRIN_OSD_CHANNEL &record) const
@@ -144,33 +150,41 @@ QByteArray OsdConfigTask::buildTextOverlayList(const QString &encoding, const Ov
     return start < 0 ? QByteArray() : document.mid(start).trimmed();
 }
 
-int OsdConfigTask::setOverlays(int userId, int channel) const
+int OsdConfigTask::setOverlays(int userId, int channel, DocumentRefusal &refusal) const
 {
+    const QString resource = QString::fromUtf8(overlaysRequest("", channel).trimmed());
     const DeviceApiReply reply = DeviceApiRequest::send(userId, overlaysRequest("GET", channel));
     if (!reply.ok())
         return reply.error;
     // The list is swapped in as text: only a whole document keeps the rest of the device's settings whole.
     kalui::GenericDS document;
-    if (const int bad = DeviceDocument::readXml(reply.document, document))
-        return bad;
+    QString reason;
+    if (const int bad = DeviceDocument::readXml(reply.document, document, false, &reason))
+        return refusal.refuseRead(resource, reason, bad);
     // The list goes in as the document's own encoding writes it; one it cannot be spliced into as bytes (UTF-16 or
     // UTF-32) is not written.
     const QString encoding = document.encodingName();
     QByteArray changed;
     QVector<QByteArray> lists;
+    bool unbuilt = false;
     const int spliced = OverlayListSplice::replace(
         reply.document, encoding,
-        [this, &encoding](const OverlayListSplice::ListName &name) { return buildTextOverlayList(encoding, name); },
-        changed, lists);
+        [this, &encoding, &unbuilt](const OverlayListSplice::ListName &name) {
+            const QByteArray list = buildTextOverlayList(encoding, name);
+            unbuilt = list.isEmpty();
+            return list;
+        },
+        changed, lists, &reason);
+    // 8000 when the document holds no list: nothing is sent
+    if (spliced == CodeBadReply)
+        return unbuilt ? refusal.refuseWrite(resource, reason, spliced) : refusal.refuseRead(resource, reason, spliced);
     if (spliced)
-        return spliced; // 8000 when the document holds no list: nothing is sent
+        return spliced;
     if (changed.size() > DeviceApiOptions::DefaultBufferSize)
         return CodeUploadFailed;
-    if (!OverlayListSplice::holdsOnlyTheLists(changed, reply.document, lists, encoding)) {
-        qDebug() << "overlay list of channel" << channel << "not written: the changed document is not the device's"
-                 << "with the new lists";
-        return CodeBadReply;
-    }
+    if (!OverlayListSplice::holdsOnlyTheLists(changed, reply.document, lists, encoding))
+        return refusal.refuseWrite(resource, QStringLiteral("the changed document is not the device's with the new lists"),
+                                   CodeBadReply);
     // The device takes the whole zero-padded request buffer.
     QByteArray body(DeviceApiOptions::DefaultBufferSize, '\0');
     memcpy(body.data(), changed.constData(), size_t(changed.size()));

@@ -36,7 +36,9 @@ private:
     void pictureChannels(int userId, const QVector<int> &channels);
     void overlayChannels(int userId, const QVector<int> &channels);
     void configChannel(int userId, int channel);
-    int setOverlays(int userId, int channel) const;
+    // The channel's overlay row: written, or why not (a refused document with its reason).
+    void reportOverlays(int userId, int channel);
+    int setOverlays(int userId, int channel, DocumentRefusal &refusal) const;
 
     OsdTaskInfo m_info;
 };

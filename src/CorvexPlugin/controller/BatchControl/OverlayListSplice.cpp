@@ -50,19 +50,21 @@ QString declarationsOf(const QXmlStreamNamespaceDeclarations &declarations)
     return text;
 }
 
-// Every TextOverlayList element of the document, outermost only; false for one inside another, one that does not
-// stand in the document's own text, or a document the reader refuses.
-bool findLists(const QByteArray &document, const QString &encoding, QVector<Found> &found)
+// Every TextOverlayList element of the document, outermost only; false, with the reason, for one inside another,
+// one that does not stand in the document's own text, or a document the reader refuses.
+bool findLists(const QByteArray &document, const QString &encoding, QVector<Found> &found, QString &reason)
 {
     QTextCodec *codec = QTextCodec::codecForName(encoding.toLatin1());
-    if (!codec)
+    if (!codec) {
+        reason = QStringLiteral("unknown encoding %1").arg(encoding);
         return false;
+    }
     const QString text = codec->toUnicode(document);
     // Every byte but the lists goes back as it came: a lenient read's raw control character would go back too.
     const int forbidden = BoundedXmlReader::firstForbidden(text);
     if (forbidden >= 0) {
-        qDebug().noquote() << "overlay document not written: holds"
-                           << BoundedXmlReader::codePointName(uint(forbidden)) + ", a character XML does not allow";
+        reason = QStringLiteral("holds %1, a character XML does not allow")
+                     .arg(BoundedXmlReader::codePointName(uint(forbidden)));
         return false;
     }
     // The stream reader takes XML 1.0 alone; the declaration says nothing the decoded text needs.
@@ -81,8 +83,10 @@ bool findLists(const QByteArray &document, const QString &encoding, QVector<Foun
             const QString qualified = reader.qualifiedName().toString();
             const int after = start + int(reader.characterOffset());
             const int start = text.lastIndexOf(QLatin1Char('<'), after - 1);
-            if (listDepth >= 0 || start < 0 || !text.midRef(start + 1).startsWith(qualified))
+            if (listDepth >= 0 || start < 0 || !text.midRef(start + 1).startsWith(qualified)) {
+                reason = QStringLiteral("a %1 inside another, or not in the document's own text").arg(kListName);
                 return false;
+            }
             listDepth = depth;
             Found list;
             list.begin = byteOf(document, text, start, '<');
@@ -95,15 +99,31 @@ bool findLists(const QByteArray &document, const QString &encoding, QVector<Foun
                 listDepth = -1;
                 const int end = start + int(reader.characterOffset());
                 const int gt = byteOf(document, text, end - 1, '>');
-                if (gt < 0 || text.at(end - 1) != QLatin1Char('>'))
+                if (gt < 0 || text.at(end - 1) != QLatin1Char('>')) {
+                    reason = QStringLiteral("a %1 not in the document's own text").arg(kListName);
                     return false;
+                }
                 found.last().end = gt + 1;
             }
         }
     }
     // What the stream reader stops at and the program's reader takes (a control character, an undeclared entity)
     // leaves the lists found before it; the check of the whole changed document then tells whether they were all.
-    return !reader.hasError() || (listDepth < 0 && !found.isEmpty());
+    if (reader.hasError() && (listDepth >= 0 || found.isEmpty())) {
+        reason = QStringLiteral("does not read: %1").arg(reader.errorString());
+        return false;
+    }
+    return true;
+}
+
+// `code`, the reason given or logged.
+int refused(const QString &why, QString *reason)
+{
+    if (reason)
+        *reason = why;
+    else
+        qDebug().noquote() << "overlay document not written:" << why;
+    return CodeBadReply;
 }
 
 // Comments and instructions hold no setting.
@@ -155,27 +175,30 @@ bool sameExceptLists(const QDomNode &sent, const QDomNode &old, const QVector<QD
 } // namespace
 
 int OverlayListSplice::replace(const QByteArray &document, const QString &encoding, const Builder &build,
-                               QByteArray &changed, QVector<QByteArray> &lists)
+                               QByteArray &changed, QVector<QByteArray> &lists, QString *reason)
 {
     changed.clear();
     lists.clear();
     if (document.trimmed().isEmpty())
         return CodeNotSupported;
     QVector<Found> found;
-    if (!findLists(document, encoding, found))
-        return CodeBadReply;
+    QString why;
+    if (!findLists(document, encoding, found, why))
+        return refused(why, reason);
     if (found.isEmpty())
         return CodeNotSupported;
     // Lists in two namespaces are not the same setting: which the device means cannot be told.
     for (const Found &list : found) {
-        if (list.uri != found.first().uri || list.begin < 0 || list.end <= list.begin)
-            return CodeBadReply;
+        if (list.uri != found.first().uri)
+            return refused(QStringLiteral("%1 elements in more than one namespace").arg(kListName), reason);
+        if (list.begin < 0 || list.end <= list.begin)
+            return refused(QStringLiteral("a %1 not in the document's own text").arg(kListName), reason);
     }
     int copied = 0;
     for (const Found &list : found) {
         const QByteArray built = build(list.name);
         if (built.isEmpty())
-            return CodeBadReply;
+            return refused(QStringLiteral("the new %1 could not be written").arg(kListName), reason);
         changed += document.mid(copied, list.begin - copied) + built;
         lists.append(built);
         copied = list.end;

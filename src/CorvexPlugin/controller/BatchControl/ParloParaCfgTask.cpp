@@ -12,6 +12,8 @@ namespace CorvexPlugin {
 
 namespace {
 
+const QString kResource = QStringLiteral("/ORDAL/System/Network/Parlo");
+
 // The reply up to its first zero byte.
 QByteArray untilZero(const QByteArray &reply)
 {
@@ -61,24 +63,25 @@ void ParloParaCfgTask::execute()
     }
     client.setCredentials(m_device.userName, m_device.password);
     int status = 0;
-    const kalui::GenericDS document = getParloConfig(client, status);
+    DocumentRefusal refusal;
+    const kalui::GenericDS document = getParloConfig(client, status, refusal);
     QByteArray body;
     if (status == 0 || status == 1) {
-        const int unwritable = updateParloConfig(document, body);
+        const int unwritable = updateParloConfig(document, body, &refusal);
         if (unwritable)
             status = unwritable;
         else
             setParloConfig(client, status, body);
     }
-    reportItem(ItemWholeDevice, status);
+    reportItemOrRefusal(ItemWholeDevice, status, refusal);
 }
 
 QByteArray ParloParaCfgTask::url() const
 {
-    return QStringLiteral("http://%1:%2/ORDAL/System/Network/Parlo").arg(m_device.ip).arg(m_device.httpPort).toUtf8();
+    return QStringLiteral("http://%1:%2%3").arg(m_device.ip).arg(m_device.httpPort).arg(kResource).toUtf8();
 }
 
-kalui::GenericDS ParloParaCfgTask::getParloConfig(HttpClient &client, int &status) const
+kalui::GenericDS ParloParaCfgTask::getParloConfig(HttpClient &client, int &status, DocumentRefusal &refusal) const
 {
     QByteArray reply;
     uint32_t httpStatus = 0;
@@ -95,8 +98,11 @@ kalui::GenericDS ParloParaCfgTask::getParloConfig(HttpClient &client, int &statu
     // status document (a text the cut leaves empty included) is no reason to replace the device's settings.
     const QByteArray text = cutReply(reply);
     kalui::GenericDS tree;
-    status = text.isEmpty() && !untilZero(reply).isEmpty() ? int(CodeBadReply)
-                                                           : DeviceDocument::readXml(text, tree, true);
+    QString reason;
+    if (text.isEmpty() && !untilZero(reply).isEmpty())
+        status = refusal.refuseRead(kResource, QStringLiteral("no element in the reply"), CodeBadReply);
+    else if (const int bad = DeviceDocument::readXml(text, tree, true, &reason))
+        status = refusal.refuseRead(kResource, reason, bad);
     if (status)
         return kalui::GenericDS();
     if (tree.isEmpty()) {
@@ -106,11 +112,24 @@ kalui::GenericDS ParloParaCfgTask::getParloConfig(HttpClient &client, int &statu
     if (DeviceDocument::isRoot(tree, QStringLiteral("Parlo")))
         return tree;
     const kalui::GenericDS statusCode = tree.findChild(QStringLiteral("statusCode"));
-    status = statusCode.isEmpty() ? int(CodeBadReply) : ApiStatusBase + statusCode.GetValue().trimmed().toInt();
+    status = statusCode.isEmpty()
+        ? refusal.refuseRead(kResource,
+                             QStringLiteral("root %1 is neither Parlo nor a status document").arg(tree.GetName()),
+                             CodeBadReply)
+        : ApiStatusBase + statusCode.GetValue().trimmed().toInt();
     return kalui::GenericDS();
 }
 
-int ParloParaCfgTask::updateParloConfig(kalui::GenericDS document, QByteArray &body) const
+int ParloParaCfgTask::updateParloConfig(kalui::GenericDS document, QByteArray &body, DocumentRefusal *refusal) const
+{
+    QString reason;
+    const int unwritable = DeviceDocument::writeXml(patched(document), body, -1, refusal ? &reason : nullptr);
+    if (unwritable && refusal)
+        refusal->refuseWrite(kResource, reason, unwritable);
+    return unwritable;
+}
+
+kalui::GenericDS ParloParaCfgTask::patched(kalui::GenericDS document) const
 {
     if (!document.isEmpty()) {
         if (m_info.enable != -1)
@@ -124,7 +143,7 @@ int ParloParaCfgTask::updateParloConfig(kalui::GenericDS document, QByteArray &b
             setChild(document, QStringLiteral("deviceID"), m_info.deviceId);
         if (!m_info.encryptKey.isEmpty())
             setChild(document, QStringLiteral("key"), m_info.encryptKey);
-        return DeviceDocument::writeXml(document, body);
+        return document;
     }
     kalui::GenericDS created;
     kalui::GenericDS root = created.AddChild(QStringLiteral("Parlo"));
@@ -134,7 +153,7 @@ int ParloParaCfgTask::updateParloConfig(kalui::GenericDS document, QByteArray &b
     root.AddChild(QStringLiteral("portNo"), QString::number(m_info.serverPort));
     root.AddChild(QStringLiteral("deviceID"), m_info.deviceId);
     root.AddChild(QStringLiteral("key"), m_info.encryptKey);
-    return DeviceDocument::writeXml(created, body);
+    return created;
 }
 
 void ParloParaCfgTask::setParloConfig(HttpClient &client, int &status, const QByteArray &document) const

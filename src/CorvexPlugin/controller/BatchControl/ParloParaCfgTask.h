@@ -26,12 +26,15 @@ public:
 
     // The document to write: the device's document (edited in place: copies share it) with the row's set values,
     // or a new Parlo document when the tree is empty, written in the encoding it was read in. 0, or CodeBadReply
-    // with `body` empty for a document that cannot be written back so.
-    int updateParloConfig(kalui::GenericDS document, QByteArray &body) const;
+    // with `body` empty for a document that cannot be written back so, the reason in `refusal` when one is given.
+    int updateParloConfig(kalui::GenericDS document, QByteArray &body, DocumentRefusal *refusal = nullptr) const;
 
 private:
-    // The device's document, or an empty tree with the status saying why there is none (0 for an empty reply).
-    kalui::GenericDS getParloConfig(HttpClient &client, int &status) const;
+    // The device's document (edited in place) with the row's set values, or a new Parlo document for an empty tree.
+    kalui::GenericDS patched(kalui::GenericDS document) const;
+    // The device's document, or an empty tree with the status saying why there is none (0 for an empty reply);
+    // `refusal` says why a reply the device gave is not its document.
+    kalui::GenericDS getParloConfig(HttpClient &client, int &status, DocumentRefusal &refusal) const;
     void setParloConfig(HttpClient &client, int &status, const QByteArray &document) const;
     QByteArray url() const;
 

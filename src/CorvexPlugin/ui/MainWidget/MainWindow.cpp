@@ -192,6 +192,8 @@ void MainWindow::initConnection()
         connect(&m_errorAnimation, &QPropertyAnimation::finished, this, &MainWindow::onAnimationFinished));
     CORVEX_CHECK_CONNECT(
         connect(m_corvexWidget, &CorvexWidget::signalShowError, m_errorWidget, &ErrorMessageWidget::onError));
+    CORVEX_CHECK_CONNECT(connect(m_corvexWidget, &CorvexWidget::signalShowErrorDetail, m_errorWidget,
+                                 &ErrorMessageWidget::onErrorDetail));
     CORVEX_CHECK_CONNECT(connect(m_corvexWidget, &CorvexWidget::signalDeviceAdded, this, &MainWindow::onDeviceAdded));
 
     // Side panels: closing slides out, confirming goes to the panel's own slot.

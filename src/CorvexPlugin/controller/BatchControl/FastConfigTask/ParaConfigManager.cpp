@@ -47,6 +47,8 @@ bool ParaConfigManager::addDevice(const QVector<DeviceInfo> &devices)
                                      &ParaConfigManager::signalFastConfigFinished));
         CORVEX_CHECK_CONNECT(
             connect(task, &ParaConfigTask::signalChannelControlResult, this, &ParaConfigManager::signalShowError));
+        CORVEX_CHECK_CONNECT(
+            connect(task, &ParaConfigTask::signalResultDetail, this, &ParaConfigManager::signalShowErrorDetail));
         m_tasks.append(task);
         queue.append(task);
     }

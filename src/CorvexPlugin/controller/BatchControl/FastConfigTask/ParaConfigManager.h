@@ -39,6 +39,9 @@ public:
 signals:
     // One result row: address, port, kind, item, channel, code.
     void signalShowError(QString ip, int port, int kind, int item, int channel, int error);
+    // Why the row just shown failed: the request it concerns and the reason (DeviceTask::signalResultDetail).
+    void signalShowErrorDetail(QString ip, int port, int kind, int item, int channel, int error, QString resource,
+                               QString reason);
     void signalFastConfigFinished(QString ip, int port, bool ok);
     void signalAllTaskFinished();
 

@@ -25,8 +25,13 @@ void ParaConfigTask::setFastConfigSettings(const FastConfigSettings &settings)
 
 void ParaConfigTask::fail(int item, int error, int channel)
 {
+    fail(item, error, DocumentRefusal(), channel);
+}
+
+void ParaConfigTask::fail(int item, int error, const DocumentRefusal &refusal, int channel)
+{
     m_ok = false;
-    reportItem(item, error, channel);
+    reportItemOrRefusal(item, error, refusal, channel);
 }
 
 void ParaConfigTask::execute()
@@ -67,8 +72,10 @@ void ParaConfigTask::execute()
 void ParaConfigTask::sendOrdalRequest(int userId)
 {
     const FastConfigOrdalRequestSettings &request = m_settings.afterAdd.ordalRequest;
-    if (const int error = NetworkIntegrate::sendPadded(userId, request.requestLine.toUtf8(), request.body.toUtf8()))
-        fail(ItemOrdal, error);
+    DocumentRefusal refusal;
+    if (const int error = NetworkIntegrate::sendPadded(userId, request.requestLine.toUtf8(), request.body.toUtf8(),
+                                                       &refusal))
+        fail(ItemOrdal, error, refusal);
 }
 
 void ParaConfigTask::setVideoPara(int userId, const QVector<int> &channels)
@@ -96,15 +103,18 @@ void ParaConfigTask::setOnvif(int userId)
     const OnvifSettingInfo &onvif = m_settings.afterAdd.onvif.info;
     const OnvifUserInfo user{onvif.userName.toUtf8(), onvif.password.toUtf8(), onvif.userType};
     int item = ItemOnvifSwitch;
-    if (const int error = NetworkIntegrate::setOnvif(userId, onvif.enable, onvif.addUser ? &user : nullptr, item))
-        fail(item, error);
+    DocumentRefusal refusal;
+    if (const int error = NetworkIntegrate::setOnvif(userId, onvif.enable, onvif.addUser ? &user : nullptr, item,
+                                                     &refusal))
+        fail(item, error, refusal);
 }
 
 void ParaConfigTask::setCgi(int userId)
 {
     const CgiSettingInfo &cgi = m_settings.afterAdd.cgi.info;
-    if (const int error = NetworkIntegrate::setCgi(userId, cgi.enable, cgi.authType))
-        fail(ItemCgi, error);
+    DocumentRefusal refusal;
+    if (const int error = NetworkIntegrate::setCgi(userId, cgi.enable, cgi.authType, &refusal))
+        fail(ItemCgi, error, refusal);
 }
 
 void ParaConfigTask::setUpnpEnable(int userId)

@@ -22,6 +22,8 @@ signals:
 
 private:
     void fail(int item, int error, int channel = WholeDeviceChannel);
+    // The same, the row followed by why its device document was refused, when it was.
+    void fail(int item, int error, const DocumentRefusal &refusal, int channel = WholeDeviceChannel);
     void sendOrdalRequest(int userId);
     void setVideoPara(int userId, const QVector<int> &channels);
     void setWiper(int userId, const QVector<int> &channels);

@@ -15,6 +15,9 @@ namespace CorvexPlugin {
 namespace {
 
 constexpr int kFullAddressRole = 3266;
+// On the Details cell: which result the row shows, and whether its reason has been added.
+constexpr int kResultKeyRole = 3267;
+constexpr int kHasReasonRole = 3268;
 constexpr int kHttpLoginStep = 10;
 
 QString fromTable(const char *const *table, int size, int index, const char *context)
@@ -221,6 +224,8 @@ const char *const kProgramCodes[] = {
     QT_TRANSLATE_NOOP("QObject", "The package server's certificate was refused."),
     QT_TRANSLATE_NOOP("QObject", "Not checked for a package: the device's firmware code could not be read."),
     QT_TRANSLATE_NOOP("QObject", "Not written: this minute's file name and \"-2\" to \"-100\" were all taken."),
+    QT_TRANSLATE_NOOP("QObject",
+                      "The device's document could not be kept as the device wrote it; nothing was written."),
 };
 constexpr int kFirstProgramCode = 8000;
 
@@ -273,6 +278,31 @@ void ErrorModel::addErrorRow(const QString &ip, int port, int type, int step, in
 {
     insertRowCells(ip, port, channel == -1 ? QStringLiteral("N/A") : QString::number(channel),
                    operationText(type, step), detailText(type, step, code));
+    item(0, DetailsColumn)->setData(resultKey(ip, port, type, step, channel, code), kResultKeyRole);
+}
+
+QString ErrorModel::resultKey(const QString &ip, int port, int type, int step, int channel, int code)
+{
+    return QStringLiteral("%1 %2 %3 %4 %5 %6").arg(ip.trimmed()).arg(port).arg(type).arg(step).arg(channel).arg(code);
+}
+
+bool ErrorModel::addErrorDetail(const QString &ip, int port, int type, int step, int channel, int code,
+                                const QString &resource, const QString &reason)
+{
+    const QString key = resultKey(ip, port, type, step, channel, code);
+    // Newest on top: the first match is the row its result has just added.
+    for (int row = 0; row < rowCount(); ++row) {
+        QStandardItem *details = item(row, DetailsColumn);
+        if (!details || details->data(kResultKeyRole).toString() != key || details->data(kHasReasonRole).toBool())
+            continue;
+        //: The Details of an error row: the code's text, then the request it concerns and why it failed.
+        const QString text = tr("%1 — %2: %3").arg(details->text(), resource, reason);
+        details->setText(text);
+        details->setToolTip(text);
+        details->setData(true, kHasReasonRole);
+        return true;
+    }
+    return false;
 }
 
 void ErrorModel::addQuarnErrorRow(const QString &ip, int port, int kind, int spare, int code)

@@ -174,6 +174,8 @@ void CorvexWidget::initConnection()
         connect(m_ipcImporter, &IpcImporter::signalDevicesAddFinished, this, &CorvexWidget::onRefresh));
     CORVEX_CHECK_CONNECT(connect(m_batchControlManager, &BatchControlManager::signalChannelControlResult, this,
                                  &CorvexWidget::onChannelControlResult));
+    CORVEX_CHECK_CONNECT(connect(m_batchControlManager, &BatchControlManager::signalResultDetail, this,
+                                 &CorvexWidget::signalShowErrorDetail));
     CORVEX_CHECK_CONNECT(connect(m_batchControlManager, &BatchControlManager::signalChannelConfigProgressResult, this,
                                  &CorvexWidget::onTemplateConfigResult));
     CORVEX_CHECK_CONNECT(connect(m_batchControlManager, &BatchControlManager::signalDeviceAdded_OSD, this,

@@ -209,6 +209,9 @@ signals:
     void signalNeedCover();
     void signalDisCover();
     void signalShowError(QString ip, int port, int mainType, int subType, int channelNumber, int error);
+    // Why the row just shown failed: the request it concerns and the reason.
+    void signalShowErrorDetail(QString ip, int port, int kind, int item, int channel, int error, QString resource,
+                               QString reason);
     void signalOperateBtnClickedShowDlg(CorvexPlugin::ToolBarOperateType code);
     void signalShowHideProgressWidget(bool show);
     void signalBatchProgressResult(int kind, int percent, int total, int succeeded, int failed);

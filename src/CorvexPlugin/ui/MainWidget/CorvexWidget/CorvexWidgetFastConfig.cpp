@@ -19,6 +19,8 @@ void CorvexWidget::initFastConfig()
     }));
     CORVEX_CHECK_CONNECT(
         connect(m_fastConfig, &FastConfigHandover::signalShowError, this, &CorvexWidget::signalShowError));
+    CORVEX_CHECK_CONNECT(
+        connect(m_fastConfig, &FastConfigHandover::signalShowErrorDetail, this, &CorvexWidget::signalShowErrorDetail));
     CORVEX_CHECK_CONNECT(connect(m_fastConfig, &FastConfigHandover::signalRowState, this, &CorvexWidget::setRowState));
     CORVEX_CHECK_CONNECT(connect(m_fastConfig, &FastConfigHandover::signalDeviceFinished, this,
                                  &CorvexWidget::signalFastConfigFinished));

@@ -17,6 +17,8 @@ FastConfigHandover::FastConfigHandover(CorvexWidget *page, DeviceTableStore *sto
 {
     CORVEX_CHECK_CONNECT(
         connect(m_manager, &ParaConfigManager::signalShowError, this, &FastConfigHandover::signalShowError));
+    CORVEX_CHECK_CONNECT(connect(m_manager, &ParaConfigManager::signalShowErrorDetail, this,
+                                 &FastConfigHandover::signalShowErrorDetail));
     CORVEX_CHECK_CONNECT(connect(m_manager, &ParaConfigManager::signalFastConfigFinished, this,
                                  &FastConfigHandover::onFastConfigFinished));
     CORVEX_CHECK_CONNECT(

@@ -34,6 +34,9 @@ public:
 
 signals:
     void signalShowError(QString ip, int port, int kind, int item, int channel, int error);
+    // Why the row just shown failed: the request it concerns and the reason (DeviceTask::signalResultDetail).
+    void signalShowErrorDetail(QString ip, int port, int kind, int item, int channel, int error, QString resource,
+                               QString reason);
     void signalRowState(int row, int state);
     // One device of the run has finished its after-add steps.
     void signalDeviceFinished(QString ip, int port, bool ok);

@@ -108,6 +108,12 @@ void ErrorMessageWidget::onError(QString ip, int port, int type, int step, int c
     updateTitle();
 }
 
+void ErrorMessageWidget::onErrorDetail(QString ip, int port, int type, int step, int channel, int code,
+                                       QString resource, QString reason)
+{
+    m_errorModel->addErrorDetail(ip, port, type, step, channel, code, resource, reason);
+}
+
 void ErrorMessageWidget::onQuarnError(QString ip, int port, int kind, int spare, int code)
 {
     m_ui->searchEdit->setText(QString());

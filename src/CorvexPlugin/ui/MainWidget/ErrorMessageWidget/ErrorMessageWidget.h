@@ -40,6 +40,9 @@ public slots:
     void onSpread();
     void onQuarnError(QString ip, int port, int kind, int spare, int code);
     void onError(QString ip, int port, int type, int step, int channel, int code);
+    // The reason of the row onError just added for the same result.
+    void onErrorDetail(QString ip, int port, int type, int step, int channel, int code, QString resource,
+                       QString reason);
     void onStickBtnClicked();
     void onClearBtnClicked();
     void onSignalSpread();
