@@ -226,6 +226,10 @@ private slots:
             << "<?xml-stylesheet " + named + "?><a>" + cafe + "</a>" << QByteArray();
         QTest::newRow("end of the instruction in a quoted version, then the encoding")
             << QByteArray("<?xml version=\"1.0?>\" " + named + "?><a>caf\xe9</a>") << QByteArray("ISO-8859-1");
+        QTest::newRow("in the quoted version")
+            << "<?xml version=\"1.0 encoding='ISO-8859-1'\"?><a>" + cafe + "</a>" << QByteArray();
+        QTest::newRow("the word ending the quoted version, then the encoding")
+            << QByteArray("<?xml version='1.0encoding' " + named + "?><a>caf\xe9</a>") << QByteArray("ISO-8859-1");
     }
     void encodingNamedByTheDeclarationAlone()
     {

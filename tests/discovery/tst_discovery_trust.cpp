@@ -1799,7 +1799,7 @@ void TestDiscoveryTrust::thePoolHoldsOneFleetAtATime()
 }
 
 // With every descriptor of the process taken, the pool still takes blocks, mapped without a name: it counts them
-// itself, and a clear-up gives them back.
+// itself, and a clear-up gives them back, in its count and in what the process holds resident.
 void TestDiscoveryTrust::thePoolCountsBlocksWithoutADescriptor()
 {
     QuarnTrust table;
@@ -1811,12 +1811,13 @@ void TestDiscoveryTrust::thePoolCountsBlocksWithoutADescriptor()
     const int lowest = dup(0);
     QVERIFY(lowest >= 0);
     ::close(lowest);
+    const qint64 residentBefore = residentBytes(); // it opens a file itself
     rlimit none = before;
     none.rlim_cur = rlim_t(lowest);
     QCOMPARE(setrlimit(RLIMIT_NOFILE, &none), 0);
     size_t full = 0;
     size_t cleared = 0;
-    for (int d = 0; d < 2000; ++d) {
+    for (int d = 0; d < 20000; ++d) {
         const std::string id = "QTNOFD" + std::to_string(d);
         table.hear(id, "02:cc:" + id, keyText(d), endpoint(0), now, now);
     }
@@ -1824,8 +1825,14 @@ void TestDiscoveryTrust::thePoolCountsBlocksWithoutADescriptor()
     table.clear();
     cleared = table.poolBytes();
     QCOMPARE(setrlimit(RLIMIT_NOFILE, &before), 0);
-    QVERIFY2(full > 2000 * 2 * 64, std::to_string(full).c_str());
+    const qint64 residentAfter = residentBytes();
+    QVERIFY2(full > 20000 * 2 * 64, std::to_string(full).c_str());
     QCOMPARE(cleared, size_t(0));
+    QVERIFY(residentBefore > 0 && residentAfter > 0);
+    // Blocks counted as given back but still mapped would stay resident: as much as the pool held.
+    const QByteArray what = QByteArray::number(qulonglong(full)) + " bytes in the pool, "
+        + QByteArray::number((residentAfter - residentBefore) / 1024) + " KiB more resident after the clear-up";
+    QVERIFY2(residentAfter - residentBefore < qint64(full / 2), what.constData());
 }
 
 void TestDiscoveryTrust::theRecordSpillsAtTheCountItsSizeAllows_data()

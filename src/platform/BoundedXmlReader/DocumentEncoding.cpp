@@ -30,17 +30,21 @@ public:
             m_matched = 0;
             break;
         case State::Keyword:
-            // The parser takes a value whole up to the quote mark of its own kind: a ">" within it ends nothing.
-            if (u == m_quote)
-                m_quote = 0;
-            else if (m_quote == 0 && (u == '"' || u == '\''))
+            // The parser takes a value whole up to the quote mark of its own kind: a ">" or an "encoding" within it
+            // is the value's.
+            if (m_quote != 0) {
+                m_quote = u == m_quote ? 0 : m_quote;
+                m_matched = 0;
+            } else if (u == '"' || u == '\'') {
                 m_quote = u;
-            if (u == '>' && m_quote == 0)
+                m_matched = 0;
+            } else if (u == '>') {
                 m_state = State::Done;
-            else if (u == ushort(keyword[m_matched]))
+            } else if (u == ushort(keyword[m_matched])) {
                 m_state = ++m_matched == 8 ? State::Quote : State::Keyword;
-            else
+            } else {
                 m_matched = u == 'e' ? 1 : 0;
+            }
             break;
         case State::Quote:
             if (u == '>')

@@ -10,12 +10,12 @@ class QTextCodec;
 // declaration: a byte order mark, else the first "<" as UTF-16 or UTF-32 of either order, gives the encoding the
 // declaration is read in (UTF-8 for neither), and the encoding the declaration names, where Qt knows one of that name,
 // the one the document is read in. The name is found much as that input finds it: in a text that begins "<?xml" and
-// white space, the first "encoding" before the declaration's end, then what stands between the next quote mark of
-// either kind and the quote mark or ">" after it. The end is the first ">" outside a quoted value, as the parser takes
-// the declaration (that input stops at the first ">" anywhere, and takes "<?xml-stylesheet" for a declaration too):
-// nothing after it names the encoding. That input looks for the name only in its first block of 1,024 bytes, and reads
-// a document whose declaration goes on past it (legal padding of spaces or line ends before or after the name) in the
-// first encoding; this sees the declaration whole, however long.
+// white space, the first "encoding" outside a quoted value before the declaration's end, then what stands between the
+// next quote mark of either kind and the quote mark or ">" after it. The end is the first ">" outside a quoted value,
+// as the parser takes the declaration (that input stops at the first ">" anywhere, and takes "<?xml-stylesheet" for a
+// declaration too): nothing after it names the encoding. That input looks for the name only in its first block of
+// 1,024 bytes, and reads a document whose declaration goes on past it (legal padding of spaces or line ends before or
+// after the name) in the first encoding; this sees the declaration whole, however long.
 class DocumentEncoding
 {
 public:
