@@ -117,13 +117,14 @@ private slots:
         const QString dir = qEnvironmentVariable("CORVEX_SCREENSHOT_DIR");
         if (!dir.isEmpty())
             QVERIFY(m_window->grab().save(QDir(dir).filePath(QStringLiteral("refused-%1.png").arg(language))));
-        // One line, cut at the cell's edge where the window is too narrow for it: the code's text, the request and
-        // the reason's beginning are on the screen; the tooltip holds the rest.
-        QCOMPARE(painted.lines.size(), 1);
-        QString shown = painted.lines.first();
+        // Inside the cell, wrapped over the row's lines or cut at its edge where the window is too narrow for it:
+        // the code's text, the request and the reason's beginning are on the screen; the tooltip holds the rest.
+        QVERIFY2(!painted.lines.isEmpty() && painted.inside, qPrintable(painted.lines.join(QLatin1Char('|'))));
+        QString shown = inkOf(painted.lines.join(QString()));
         shown.remove(QChar(0x2026));
-        const int reason = details.indexOf(QLatin1String(kWdr)) + int(qstrlen(kWdr)) + 2;
-        QVERIFY2(details.startsWith(shown) && shown.size() > reason + 5, qPrintable(painted.lines.first()));
+        const int reason = inkOf(details.left(details.indexOf(QLatin1String(kWdr)) + int(qstrlen(kWdr)) + 2)).size();
+        QVERIFY2(inkOf(details).startsWith(shown) && shown.size() > reason + 5,
+                 qPrintable(painted.lines.join(QLatin1Char('|'))));
 
         // Hovered, the cell shows its tip: every character of the text is painted inside it, on the screen.
         const Tip tip = hover(view, cell);
