@@ -95,8 +95,8 @@ public:
             [&](QString ip, int port, int kind, int item, int channel, int code, QString request, QString reason) {
                 const bool follows = !sent.isEmpty()
                     && sent.last() == QVariantList{ip, port, kind, item, channel, code};
-                details << QStringLiteral("%1%2: %3").arg(QString(follows ? "" : "(not after its row) "), request,
-                                                           reason);
+                details
+                    << QStringLiteral("%1%2: %3").arg(QString(follows ? "" : "(not after its row) "), request, reason);
             });
         const TaskRows rows = run(task);
         QObject::disconnect(row);

@@ -97,8 +97,7 @@ private:
         QTest::newRow(qPrintable(QStringLiteral("%1, cut short").arg(name)))
             << path << make << replies.cutShort << TaskRows{badRow} << badWrites << true << read << ".+";
         QTest::newRow(qPrintable(QStringLiteral("%1, empty").arg(name)))
-            << path << make << QByteArray() << emptyRows << emptyWrites << (emptyWrites == 0) << QString()
-            << QString();
+            << path << make << QByteArray() << emptyRows << emptyWrites << (emptyWrites == 0) << QString() << QString();
     }
 
 private slots:
@@ -199,8 +198,9 @@ private slots:
             << TaskRows{itemRow(ItemWholeDevice, -1, CodeBadReply)} << 0 << true << "GET " + QString(kParlo)
             << ".*\\bhtml\\b.*";
         // A byte its encoding does not decode would go back as U+FFFD in a field the task never edits.
-        const QByteArray beforeByte("<Parlo version=\"2.0\" xmlns=\"urn:corvex:ordal:ver20\">\n<enabled>false</enabled>\n"
-                                    "<ipAddress>0.0.0.0</ipAddress>\n<portNo>7660</portNo>\n<deviceID>a");
+        const QByteArray beforeByte(
+            "<Parlo version=\"2.0\" xmlns=\"urn:corvex:ordal:ver20\">\n<enabled>false</enabled>\n"
+            "<ipAddress>0.0.0.0</ipAddress>\n<portNo>7660</portNo>\n<deviceID>a");
         QTest::newRow("platform access, a byte that is not UTF-8")
             << QString(kParlo) << parlo << beforeByte + "\xff" + "b</deviceID>\n</Parlo>\n"
             << TaskRows{itemRow(ItemWholeDevice, -1, CodeDocumentNotKept)} << 0 << true << "GET " + QString(kParlo)
@@ -240,11 +240,12 @@ private slots:
         // Many devices may be refused at once: the line names the one the row is about.
         const DeviceInfo named = task->deviceInfo();
         if (!refused.isEmpty())
-            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^%1:%2 %3 refused as read, not written "
-                                                                               "\\(\\d+\\): %4$")
-                                                                    .arg(QRegularExpression::escape(named.ip))
-                                                                    .arg(named.port)
-                                                                    .arg(QRegularExpression::escape(refused), reason)));
+            QTest::ignoreMessage(QtDebugMsg,
+                                 QRegularExpression(QStringLiteral("^%1:%2 %3 refused as read, not written "
+                                                                   "\\(\\d+\\): %4$")
+                                                        .arg(QRegularExpression::escape(named.ip))
+                                                        .arg(named.port)
+                                                        .arg(QRegularExpression::escape(refused), reason)));
         QStringList details;
         QCOMPARE(run(*task, details), rows);
         // The row the window lists says why, right after the row.

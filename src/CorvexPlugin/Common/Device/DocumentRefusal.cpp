@@ -24,8 +24,7 @@ int DocumentRefusal::refuse(const QString &request, const QString &reason, int c
 QString DocumentRefusal::logLine(const QString &device, int code) const
 {
     return QStringLiteral("%1 %2 refused%3, not %4 (%5): %6")
-        .arg(device, m_request, QLatin1String(m_asRead ? " as read" : ""),
-             QLatin1String(m_asRead ? "written" : "sent"))
+        .arg(device, m_request, QLatin1String(m_asRead ? " as read" : ""), QLatin1String(m_asRead ? "written" : "sent"))
         .arg(code)
         .arg(m_reason);
 }

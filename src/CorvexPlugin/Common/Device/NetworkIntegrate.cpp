@@ -100,8 +100,7 @@ int NetworkIntegrate::setCgi(int userId, bool enable, int authentication, Docume
     return write(userId, info, refusal);
 }
 
-int NetworkIntegrate::setOnvif(int userId, bool enable, const OnvifUserInfo *user, int &item,
-                               DocumentRefusal *refusal)
+int NetworkIntegrate::setOnvif(int userId, bool enable, const OnvifUserInfo *user, int &item, DocumentRefusal *refusal)
 {
     item = ItemOnvifSwitch;
     NetworkIntegrateInfo info;

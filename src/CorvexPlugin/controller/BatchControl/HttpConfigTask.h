@@ -30,8 +30,7 @@ private:
     // reported and not written over.
     void writeIntegrate(HttpClient &client, const QByteArray &reply);
     // 0, the client's error, or the device's refusal of the write; an empty body is refused in `refusal`.
-    int send(HttpClient &client, const char *path, int method, const QByteArray &body,
-             DocumentRefusal &refusal) const;
+    int send(HttpClient &client, const char *path, int method, const QByteArray &body, DocumentRefusal &refusal) const;
     QByteArray url(const char *path) const;
     void reportFailure(int code, const DocumentRefusal &refusal = DocumentRefusal());
 

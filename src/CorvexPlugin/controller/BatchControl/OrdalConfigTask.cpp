@@ -61,41 +61,40 @@ int OrdalConfigTask::rewrite(int userId, const QString &path, int item, const Pa
 int OrdalConfigTask::rewriteXml(int userId, const QString &path, int item, const XmlPatch &patch)
 {
     const qint64 limit = requestLimit();
-    return rewrite(userId, path, item,
-                   [&patch, limit](const QByteArray &read, const QString &resource, QByteArray &write,
-                                   DocumentRefusal &refused) {
-                       if (read.isEmpty())
-                           return refused.refuseRead(resource, QStringLiteral("an empty reply"), CodeBadReply);
-                       kalui::GenericDS tree;
-                       QString reason;
-                       if (const int bad = DeviceDocument::readXml(read, tree, true, &reason))
-                           return refused.refuseRead(resource, reason, bad);
-                       patch(tree);
-                       if (const int bad = DeviceDocument::writeXml(tree, write, limit, &reason))
-                           return refused.refuseWrite(resource, reason, bad);
-                       return int(CodeSuccess);
-                   });
+    return rewrite(
+        userId, path, item,
+        [&patch, limit](const QByteArray &read, const QString &resource, QByteArray &write, DocumentRefusal &refused) {
+            if (read.isEmpty())
+                return refused.refuseRead(resource, QStringLiteral("an empty reply"), CodeBadReply);
+            kalui::GenericDS tree;
+            QString reason;
+            if (const int bad = DeviceDocument::readXml(read, tree, true, &reason))
+                return refused.refuseRead(resource, reason, bad);
+            patch(tree);
+            if (const int bad = DeviceDocument::writeXml(tree, write, limit, &reason))
+                return refused.refuseWrite(resource, reason, bad);
+            return int(CodeSuccess);
+        });
 }
 
 int OrdalConfigTask::rewriteJson(int userId, const QString &path, int item, const JsonPatch &patch)
 {
-    return rewrite(userId, path, item,
-                   [&patch](const QByteArray &read, const QString &resource, QByteArray &write,
-                            DocumentRefusal &refused) {
-                       if (read.isEmpty())
-                           return refused.refuseRead(resource, QStringLiteral("an empty reply"), CodeBadReply);
-                       Json::Value document;
-                       QString reason;
-                       if (const int bad = DeviceDocument::readJson(read, document, true, &reason))
-                           return refused.refuseRead(resource, reason, bad);
-                       if (!document.isObject())
-                           return refused.refuseRead(resource, QStringLiteral("not an object"), CodeBadReply);
-                       if (!patch(document))
-                           return refused.refuseRead(resource, QStringLiteral("not of the shape the task patches"),
-                                                     CodeBadReply);
-                       write = DeviceDocument::writeJson(document, read);
-                       return int(CodeSuccess);
-                   });
+    return rewrite(
+        userId, path, item,
+        [&patch](const QByteArray &read, const QString &resource, QByteArray &write, DocumentRefusal &refused) {
+            if (read.isEmpty())
+                return refused.refuseRead(resource, QStringLiteral("an empty reply"), CodeBadReply);
+            Json::Value document;
+            QString reason;
+            if (const int bad = DeviceDocument::readJson(read, document, true, &reason))
+                return refused.refuseRead(resource, reason, bad);
+            if (!document.isObject())
+                return refused.refuseRead(resource, QStringLiteral("not an object"), CodeBadReply);
+            if (!patch(document))
+                return refused.refuseRead(resource, QStringLiteral("not of the shape the task patches"), CodeBadReply);
+            write = DeviceDocument::writeJson(document, read);
+            return int(CodeSuccess);
+        });
 }
 
 void OrdalConfigTask::setChildText(kalui::GenericDS &parent, const QString &name, bool flag, const QString &value)

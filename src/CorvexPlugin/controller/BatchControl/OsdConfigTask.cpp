@@ -13,7 +13,6 @@
 #include "OvrinCopyRecords.h"
 #include "OvrinNetworkRecords.h"
 
-
 #include <cstring>
 
 namespace CorvexPlugin {
@@ -183,8 +182,8 @@ int OsdConfigTask::setOverlays(int userId, int channel, DocumentRefusal &refusal
     if (changed.size() > DeviceApiOptions::DefaultBufferSize)
         return CodeUploadFailed;
     if (!OverlayListSplice::holdsOnlyTheLists(changed, reply.document, lists, encoding))
-        return refusal.refuseWrite(resource, QStringLiteral("the changed document is not the device's with the new lists"),
-                                   CodeBadReply);
+        return refusal.refuseWrite(
+            resource, QStringLiteral("the changed document is not the device's with the new lists"), CodeBadReply);
     // The device takes the whole zero-padded request buffer.
     QByteArray body(DeviceApiOptions::DefaultBufferSize, '\0');
     memcpy(body.data(), changed.constData(), size_t(changed.size()));
