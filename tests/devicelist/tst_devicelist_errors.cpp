@@ -2,7 +2,8 @@
 #include "ui/Common/ErrorList/ErrorMessage.h"
 #include "ui/Common/ErrorList/ErrorModel.h"
 
-#include <QTranslator>
+#include "ProgramLanguage.h"
+
 #include <QtTest>
 
 using namespace CorvexPlugin;
@@ -144,13 +145,12 @@ void TestDevicelistErrors::httpConfigurationRows()
     QFETCH(int, code);
     QFETCH(QString, status);
     QFETCH(QString, details);
-    QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral("CorvexPlugin_devicelist_") + language,
-                            qEnvironmentVariable("CORVEX_BIN_DIR") + QStringLiteral("/translations")));
-    QCoreApplication::installTranslator(&translator);
     ErrorModel model;
-    model.addErrorRow(QStringLiteral("127.0.0.5"), 80, KindItemFinished, ItemHttpConfig, 0, code);
-    QCoreApplication::removeTranslator(&translator);
+    {
+        const ProgramLanguage texts(language);
+        QVERIFY(texts.loaded());
+        model.addErrorRow(QStringLiteral("127.0.0.5"), 80, KindItemFinished, ItemHttpConfig, 0, code);
+    }
     QCOMPARE(model.index(0, ErrorModel::StatusColumn).data().toString(), status);
     QCOMPARE(model.index(0, ErrorModel::DetailsColumn).data().toString(), details);
     QCOMPARE(model.index(0, ErrorModel::ChannelColumn).data().toString(), QStringLiteral("0"));
@@ -183,16 +183,16 @@ void TestDevicelistErrors::refusedRowsSayWhy()
     QFETCH(QString, language);
     QFETCH(int, code);
     QFETCH(QString, details);
-    QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral("CorvexPlugin_devicelist_") + language,
-                            qEnvironmentVariable("CORVEX_BIN_DIR") + QStringLiteral("/translations")));
-    QCoreApplication::installTranslator(&translator);
     ErrorModel model;
-    model.addErrorRow(QStringLiteral("127.0.0.5"), 8000, KindItemFinished, ItemAcsWdr, -1, code);
-    const bool added = model.addErrorDetail(QStringLiteral("127.0.0.5"), 8000, KindItemFinished, ItemAcsWdr, -1, code,
-                                            QStringLiteral("GET /ORDAL/Image/channels/1/WDR"),
-                                            QStringLiteral("unknown encoding cp950: bytes A4 A4 at offset 60"));
-    QCoreApplication::removeTranslator(&translator);
+    bool added = false;
+    {
+        const ProgramLanguage texts(language);
+        QVERIFY(texts.loaded());
+        model.addErrorRow(QStringLiteral("127.0.0.5"), 8000, KindItemFinished, ItemAcsWdr, -1, code);
+        added = model.addErrorDetail(QStringLiteral("127.0.0.5"), 8000, KindItemFinished, ItemAcsWdr, -1, code,
+                                     QStringLiteral("GET /ORDAL/Image/channels/1/WDR"),
+                                     QStringLiteral("unknown encoding cp950: bytes A4 A4 at offset 60"));
+    }
     QVERIFY(added);
     const QModelIndex cell = model.index(0, ErrorModel::DetailsColumn);
     QCOMPARE(cell.data().toString(), details);
