@@ -267,24 +267,33 @@ private slots:
     {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("addUser");
-        QTest::addColumn<int>("users"); // ONVIF user requests the device took
+        QTest::addColumn<int>("users");      // ONVIF user requests the device took
+        QTest::addColumn<QString>("reason"); // a pattern of the reason the row's detail gives
         const QByteArray plain("Device busy, try again later");
-        QTest::newRow("plain text") << plain << true << 1;
-        QTest::newRow("JSON") << kIntegrateReplies.json << true << 1;
-        QTest::newRow("cut short") << kIntegrateReplies.cutShort << true << 1;
-        // Refused by the bounded reader before it is looked at as a document.
-        QTest::newRow("nested too deep") << nestedXml("Integrate", 1000) << true << 1;
-        QTest::newRow("plain text, no user") << plain << false << 0;
+        const QString notXml = QStringLiteral("error occurred while parsing element at line 1, column 1");
+        QTest::newRow("plain text") << plain << true << 1 << notXml;
+        QTest::newRow("JSON") << kIntegrateReplies.json << true << 1 << notXml;
+        QTest::newRow("cut short") << kIntegrateReplies.cutShort << true << 1 << "unexpected end of file at .*";
+        // Refused by the bounded reader before it is looked at as a document: its reason is the one shown.
+        QTest::newRow("nested too deep") << nestedXml("Integrate", 1000) << true << 1
+                                         << "nested deeper than 256 levels";
+        QTest::newRow("plain text, no user") << plain << false << 0 << notXml;
     }
     void httpConfigurationAddsTheUserAfterAnUnreadableRead()
     {
         QFETCH(QByteArray, reply);
         QFETCH(bool, addUser);
         QFETCH(int, users);
+        QFETCH(QString, reason);
         setDocument(kCamera, kIntegrate, reply);
         const std::unique_ptr<DeviceTask> task = httpConfiguration(device(kCamera),
                                                                    m_simulator.device(kCamera)->httpPort(), addUser);
-        QCOMPARE(run(*task), TaskRows{itemRow(ItemHttpConfig, 0, CodeBadReply)});
+        QStringList details;
+        QCOMPARE(run(*task, details), TaskRows{itemRow(ItemHttpConfig, 0, CodeBadReply)});
+        // The refused row says why, whichever step refused the reply.
+        QCOMPARE(details.size(), 1);
+        const QString detail = "^GET " + QRegularExpression::escape(kIntegrate) + ": " + reason + "$";
+        QVERIFY2(QRegularExpression(detail).match(details.first()).hasMatch(), qPrintable(details.first()));
         QCOMPARE(counter(kCamera, "integrateWrites"), 0);
         QCOMPARE(counter(kCamera, "onvifUsersAdded"), users);
         QCOMPARE(counter(kCamera, devsim::OrdalService::kWritesReceived), users);

@@ -13,7 +13,6 @@ public:
     bool isEmpty() const { return m_reason.isEmpty(); }
     QString request() const { return m_request; }
     QString reason() const { return m_reason; }
-    bool asRead() const { return m_asRead; }
 
     // Sets the refusal of "GET <resource>" or "PUT <resource>" and gives back `code`.
     int refuseRead(const QString &resource, const QString &reason, int code);

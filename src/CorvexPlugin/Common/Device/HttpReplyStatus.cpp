@@ -18,12 +18,12 @@ int responseStatusCode(const QDomDocument &document)
 
 } // namespace
 
-int HttpReplyStatus::refusal(uint32_t httpStatus, const QByteArray &reply, int fallback)
+int HttpReplyStatus::refusal(uint32_t httpStatus, const QByteArray &reply, int fallback, QString *reason)
 {
     if (httpStatus == 401)
         return CodeWrongUserOrPassword;
     QDomDocument document;
-    if (BoundedXmlReader::refused(BoundedXmlReader::read(reply, document)))
+    if (BoundedXmlReader::refused(BoundedXmlReader::read(reply, document, reason)))
         return CodeBadReply;
     const int status = responseStatusCode(document);
     if (httpStatus >= 200 && httpStatus < 300 && (status == 0 || status == ApiStatusOk))

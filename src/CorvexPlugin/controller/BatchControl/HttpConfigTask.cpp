@@ -62,16 +62,15 @@ void HttpConfigTask::configure(HttpClient &client)
         return;
     }
     // A refused read ends the task; a reply that cannot be read only keeps its document from being written over.
-    const int refused = HttpReplyStatus::refusal(httpStatus, reply, CodeNotSupported);
+    QString reason;
+    const int refused = HttpReplyStatus::refusal(httpStatus, reply, CodeNotSupported, &reason);
     if (refused != 0 && refused != CodeBadReply) {
         reportFailure(refused);
         return;
     }
     if (refused == CodeBadReply) {
-        // The document's reader says why it is refused.
-        NetworkIntegrateInfo unread;
         DocumentRefusal refusal;
-        NetworkIntegrate::parse(reply, unread, &refusal);
+        refusal.refuseRead(QString::fromLatin1(kIntegrate), reason, refused);
         reportFailure(refused, refusal);
     } else {
         writeIntegrate(client, reply);

@@ -174,11 +174,10 @@ int OsdConfigTask::setOverlays(int userId, int channel, DocumentRefusal &refusal
             return list;
         },
         changed, lists, &reason);
-    // 8000 when the document holds no list: nothing is sent
     if (spliced == CodeBadReply)
         return unbuilt ? refusal.refuseWrite(resource, reason, spliced) : refusal.refuseRead(resource, reason, spliced);
     if (spliced)
-        return spliced;
+        return spliced; // 8000 when the document holds no list: nothing is sent
     if (changed.size() > DeviceApiOptions::DefaultBufferSize)
         return CodeUploadFailed;
     if (!OverlayListSplice::holdsOnlyTheLists(changed, reply.document, lists, encoding))
