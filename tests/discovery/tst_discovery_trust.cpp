@@ -37,7 +37,9 @@
 #include <chrono>
 #include <cstring>
 #include <malloc.h>
+#include <dirent.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <map>
 #include <memory>
@@ -1743,6 +1745,37 @@ qint64 residentBytes()
     return fields.size() > 1 ? fields[1].toLongLong() * qint64(sysconf(_SC_PAGESIZE)) : -1;
 }
 
+// The process's open descriptors, and the bytes of the memory files among them: a memory file whose descriptor
+// stays open keeps its memory after its mapping is gone, where neither the resident size nor the list of mappings
+// shows it.
+struct OpenDescriptors
+{
+    int count = -1;
+    qint64 memoryFileBytes = 0;
+};
+
+OpenDescriptors openDescriptors()
+{
+    OpenDescriptors open;
+    DIR *folder = opendir("/proc/self/fd");
+    if (!folder)
+        return open;
+    open.count = 0;
+    while (const dirent *entry = readdir(folder)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        ++open.count;
+        const std::string path = std::string("/proc/self/fd/") + entry->d_name;
+        char target[256] = {};
+        const ssize_t length = readlink(path.c_str(), target, sizeof target - 1);
+        struct stat file;
+        if (length > 0 && std::strncmp(target, "/memfd:", 7) == 0 && stat(path.c_str(), &file) == 0)
+            open.memoryFileBytes += file.st_size;
+    }
+    closedir(folder);
+    return open;
+}
+
 } // namespace
 
 void TestDiscoveryTrust::thePoolHoldsOneFleetAtATime_data()
@@ -1755,7 +1788,8 @@ void TestDiscoveryTrust::thePoolHoldsOneFleetAtATime_data()
 // A fleet of 20,000 devices each round, each with a serial, MAC and key of its own; then the table is cleared, or the
 // next round's fleet comes once this one has fallen silent. The table holds one fleet at a time, so its pool takes
 // no more for a fleet than it took for the first, however many came before; a clear-up gives every page back, in the
-// kernel's list of the process's mappings and in what the process holds resident.
+// kernel's list of the process's mappings, in what the process holds resident and in its open descriptors and the
+// memory files behind them.
 void TestDiscoveryTrust::thePoolHoldsOneFleetAtATime()
 {
     QFETCH(bool, cleared);
@@ -1767,6 +1801,8 @@ void TestDiscoveryTrust::thePoolHoldsOneFleetAtATime()
     Clock::time_point now = Clock::time_point() + Ms(1000000);
     size_t firstFleet = 0;
     qint64 firstResident = 0;
+    const OpenDescriptors before = openDescriptors();
+    QVERIFY(before.count > 0);
     for (int round = 0; round < kRounds; ++round) {
         const std::string prefix = "QTR" + std::to_string(round) + "-";
         for (int d = 0; d < kDevices; ++d) {
@@ -1782,6 +1818,15 @@ void TestDiscoveryTrust::thePoolHoldsOneFleetAtATime()
         }
         const qint64 resident = residentBytes();
         QVERIFY(resident > 0);
+        const OpenDescriptors open = openDescriptors();
+        const QByteArray held = "round " + QByteArray::number(round) + ": " + QByteArray::number(open.count)
+            + " descriptors open (" + QByteArray::number(before.count) + " before the first fleet), "
+            + QByteArray::number(open.memoryFileBytes / 1024) + " KiB in memory files behind them ("
+            + QByteArray::number(before.memoryFileBytes / 1024) + ")";
+        // A block's mapping keeps its memory: a descriptor kept open besides holds it past the unmap, dozens of
+        // them for each fleet.
+        QVERIFY2(open.count <= before.count + 4, held.constData());
+        QVERIFY2(open.memoryFileBytes - before.memoryFileBytes < qint64(fleet / 8), held.constData());
         if (round == 0) {
             firstFleet = fleet;
             firstResident = resident;
