@@ -1,7 +1,8 @@
 // How the simulator's HTTP ports take a request: credentials before the body, a body over the endpoint's limit
 // refused from its announced length, a malformed request answered 400 before closing, a body nested too deep for
 // its parser answered 400 while the fleet goes on answering, every input of the request fuzz corpus outlived, a
-// header that trickles in cut off; and fleet files with a member of the wrong type or nested too deep refused at
+// header that trickles in cut off; a document written under another spelling of its path stored as that path's
+// or refused; and fleet files with a member of the wrong type or nested too deep refused at
 // start-up, naming the problem (inputs from the shared fuzz cases).
 
 #include "LoopbackSubnets.h"
@@ -11,6 +12,8 @@
 #include <QtTest>
 #include <QDir>
 #include <QProcess>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
@@ -92,6 +95,13 @@ QByteArray basicAuthorization(const QByteArray &password)
     return "Authorization: Basic " + ("admin:" + password).toBase64() + "\r\n";
 }
 
+// The fresh device keeps the fleet entry's default account.
+QByteArray passwordOf(const char *address)
+{
+    return QByteArray(address) == kFresh ? QByteArray::fromStdString(devsim::FleetEntry().users.front().password)
+                                         : QByteArray("Pass-word1");
+}
+
 QByteArray statusLine(const QByteArray &reply)
 {
     return reply.left(reply.indexOf("\r\n"));
@@ -100,6 +110,27 @@ QByteArray statusLine(const QByteArray &reply)
 QByteArray nested(const QByteArray &open, const QByteArray &close, int depth)
 {
     return open.repeated(depth) + close.repeated(depth);
+}
+
+// A device-API answer: the HTTP status and the body.
+struct ApiAnswer
+{
+    int status = 0;
+    QByteArray body;
+};
+
+ApiAnswer apiAnswerOf(const QByteArray &reply)
+{
+    const int headEnd = reply.indexOf("\r\n\r\n");
+    return {reply.startsWith("HTTP/1.1 ") ? reply.mid(9, 3).toInt() : 0,
+            headEnd < 0 ? QByteArray() : reply.mid(headEnd + 4)};
+}
+
+// Document counts stay as they are only if no spelling of a path adds one.
+size_t documentCount(devsim::Device *device)
+{
+    std::lock_guard<std::mutex> lock(device->state().mutex());
+    return device->state().documentCount();
 }
 
 } // namespace
@@ -111,6 +142,7 @@ class TestDeviceDevsimRequests : public QObject
     devsim::Simulator m_simulator;
     devsim::Device *m_device = nullptr;
     std::string m_session;
+    std::map<std::string, std::string> m_sessions; // by device address, for deviceApi()
 
 private slots:
     void initTestCase()
@@ -311,6 +343,144 @@ private slots:
         QVERIFY2(elsewhere.reply.startsWith("HTTP/1.1 200"), elsewhere.reply.left(300).constData());
     }
 
+    // A device-API request as the program sends it: over the HTTP port with credentials, or over the SDK port
+    // inside a session.
+    ApiAnswer deviceApi(const char *address, bool sdkPort, const QByteArray &method, const QByteArray &target,
+                        const QByteArray &body = QByteArray())
+    {
+        devsim::Device *device = m_simulator.device(address);
+        if (!sdkPort) {
+            return apiAnswerOf(exchange(device->httpPort(),
+                                        method + " " + target + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n"
+                                            + basicAuthorization(passwordOf(address))
+                                            + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body,
+                                        5000, address)
+                                   .reply);
+        }
+        std::string &session = m_sessions[address];
+        if (session.empty()) {
+            std::lock_guard<std::mutex> lock(device->state().mutex());
+            session = device->state().openSession("admin", devsim::DeviceState::Clock::now());
+        }
+        const QByteArray call = method + " " + target + "\r\n" + body;
+        return apiAnswerOf(exchange(device->sdkPort(),
+                                    "POST /ovrin/v1/ordal HTTP/1.1\r\nHost: x\r\nConnection: close\r\nX-Ovrin-Session: "
+                                        + QByteArray(session.c_str())
+                                        + "\r\nContent-Length: " + QByteArray::number(call.size()) + "\r\n\r\n" + call,
+                                    5000, address)
+                               .reply);
+    }
+
+    // A document written under another spelling of its path is the document of that path, or the write is refused:
+    // a GET of the path as documented then shows what the write answered, and no spelling adds a document.
+    void documentWrittenUnderAnotherSpelling_data()
+    {
+        QTest::addColumn<QByteArray>("address");
+        QTest::addColumn<bool>("sdkPort");
+        QTest::addColumn<QByteArray>("documented");
+        QTest::addColumn<QByteArray>("spelled");
+        QTest::addColumn<bool>("token");
+        QTest::addColumn<QByteArray>("body");
+        const QByteArray acsCfg = "/ORDAL/AccessControl/AcsCfg";
+        const QByteArray m1 = "/ORDAL/AccessControl/M1CardEncryptCfg";
+        const QByteArray reader = "/ORDAL/AccessControl/CardReaderCfg/1";
+        const QByteArray plates = "/ORDAL/Traffic/channels/1/licensePlateAuditData";
+        const auto acsBody = [](const char *row) { return "{\"AcsCfg\":{\"row\":\"" + QByteArray(row) + "\"}}"; };
+        const auto m1Body = [](const char *row) {
+            return "<M1CardEncryptCfg><enable>true</enable><row>" + QByteArray(row) + "</row></M1CardEncryptCfg>";
+        };
+        const auto readerBody = [](const char *row) {
+            return "{\"CardReaderCfg\":{\"cardReaderNo\":1,\"row\":\"" + QByteArray(row) + "\"}}";
+        };
+        const auto plateBody = [](const char *row) { return "plates of " + QByteArray(row); };
+        struct Row
+        {
+            const char *name;
+            const char *address;
+            bool sdkPort;
+            QByteArray documented;
+            QByteArray spelled;
+            bool token;
+            QByteArray body;
+        };
+        const Row rows[] = {
+            {"letter case, HTTP port", kController, false, acsCfg, "/ORDAL/accesscontrol/ACSCFG", false,
+             acsBody("case http")},
+            {"letter case, SDK port", kController, true, acsCfg, "/ORDAL/ACCESSCONTROL/acscfg?format=json", false,
+             acsBody("case sdk")},
+            {"doubled slash inside", kController, false, acsCfg, "/ORDAL/AccessControl//AcsCfg", false,
+             acsBody("doubled")},
+            {"doubled slash after the prefix", kController, true, acsCfg, "/ORDAL//AccessControl/AcsCfg", false,
+             acsBody("after prefix")},
+            {"trailing slash", kController, false, acsCfg, "/ORDAL/AccessControl/AcsCfg/", false, acsBody("trailing")},
+            {"trailing slashes before the query", kController, true, acsCfg,
+             "/ORDAL/AccessControl/AcsCfg///?format=json", false, acsBody("trailing query")},
+            {"percent-encoded letter", kController, false, acsCfg, "/ORDAL/AccessControl/%41csCfg", false,
+             acsBody("percent letter")},
+            {"percent-encoded slash", kController, true, acsCfg, "/ORDAL/AccessControl%2FAcsCfg", false,
+             acsBody("percent slash")},
+            {"dot segment", kController, false, acsCfg, "/ORDAL/AccessControl/./AcsCfg", false, acsBody("dot")},
+            {"dot-dot segment", kController, true, acsCfg, "/ORDAL/AccessControl/x/../AcsCfg", false,
+             acsBody("dot-dot")},
+            {"XML document, letter case and trailing slash", kController, true, m1,
+             "/ORDAL/AccessControl/m1cardencryptcfg/", false, m1Body("xml")},
+            {"XML document, every slash doubled", kController, false, m1, "/ORDAL//AccessControl//M1CardEncryptCfg//",
+             false, m1Body("all doubled")},
+            {"numbered document, letter case", kController, false, reader, "/ORDAL/accessCONTROL/cardreadercfg/1",
+             false, readerBody("reader case")},
+            {"numbered document, leading zero", kController, true, reader, "/ORDAL/AccessControl/CardReaderCfg/01",
+             false, readerBody("reader zero")},
+            {"numbered document, trailing slash", kController, true, reader, "/ORDAL/AccessControl/CardReaderCfg/1/",
+             false, readerBody("reader trailing")},
+            {"channel list, letter case", kFresh, false, plates, "/ORDAL/traffic/CHANNELS/1/licenseplateauditdata",
+             true, plateBody("plates case")},
+            {"channel list, leading zero", kFresh, true, plates, "/ORDAL/Traffic/channels/01/licensePlateAuditData",
+             true, plateBody("plates zero")},
+            {"channel list, doubled slash", kFresh, false, plates, "/ORDAL/Traffic//channels/1//licensePlateAuditData",
+             true, plateBody("plates doubled")},
+        };
+        for (const Row &row : rows)
+            QTest::newRow(row.name) << QByteArray(row.address) << row.sdkPort << row.documented << row.spelled
+                                    << row.token << row.body;
+    }
+
+    void documentWrittenUnderAnotherSpelling()
+    {
+        QFETCH(QByteArray, address);
+        QFETCH(bool, sdkPort);
+        QFETCH(QByteArray, documented);
+        QFETCH(QByteArray, spelled);
+        QFETCH(bool, token);
+        QFETCH(QByteArray, body);
+        devsim::Device *device = m_simulator.device(address.toStdString());
+        QByteArray target = spelled;
+        if (token) {
+            const ApiAnswer issued = deviceApi(address, sdkPort, "GET", "/ORDAL/Security/token?format=json");
+            QCOMPARE(issued.status, 200);
+            const QJsonObject root = QJsonDocument::fromJson(issued.body).object();
+            target += "?token=" + root.value("Token").toObject().value("value").toString().toLatin1();
+        }
+        const ApiAnswer before = deviceApi(address, sdkPort, "GET", documented);
+        const size_t documents = documentCount(device);
+
+        const ApiAnswer put = deviceApi(address, sdkPort, "PUT", target, body);
+        const ApiAnswer after = deviceApi(address, sdkPort, "GET", documented);
+        if (put.status == 200) {
+            QCOMPARE(after.status, 200);
+            QCOMPARE(after.body, body);
+        } else {
+            QVERIFY2(put.status >= 400, put.body.constData());
+            QCOMPARE(after.status, before.status);
+            QCOMPARE(after.body, before.body);
+        }
+        // Read under the same spelling, the device shows that document or none.
+        const ApiAnswer spelledRead = deviceApi(address, sdkPort, "GET", spelled);
+        if (spelledRead.status == 200)
+            QCOMPARE(spelledRead.body, after.body);
+        // At most the documented path's own document is new.
+        QCOMPARE(documentCount(device), documents + (before.status != 200 && after.status == 200 ? 1 : 0));
+    }
+
     // Every input of the request fuzz corpus, sent as it is to both ports of a device like the one the fuzz target
     // serves, leaves the fleet answering.
     void fuzzCorpusOutlived()
@@ -328,11 +498,8 @@ private slots:
         }
         const QByteArray get = QByteArray("GET ") + kIntegratePath + " HTTP/1.1\r\nHost: x\r\n";
         for (const char *address : {kFresh, kAddress, kController}) {
-            const QByteArray password = QByteArray(address) == kFresh
-                ? QByteArray::fromStdString(devsim::FleetEntry().users.front().password)
-                : QByteArray("Pass-word1");
             const QByteArray reply = replay(address, m_simulator.device(address)->httpPort(),
-                                            get + basicAuthorization(password) + "\r\n");
+                                            get + basicAuthorization(passwordOf(address)) + "\r\n");
             QVERIFY2(reply.startsWith("HTTP/1.1 200"), (QByteArray(address) + ": " + reply.left(300)).constData());
         }
     }

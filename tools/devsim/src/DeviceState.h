@@ -51,6 +51,7 @@ public:
     // Device-API documents by path.
     const std::string *document(const std::string &path) const;
     void setDocument(const std::string &path, std::string text);
+    size_t documentCount() const { return m_documents.size(); }
 
     // Logins.
     bool checkPassword(const std::string &user, std::string &password) const; // password of a known user

@@ -13,7 +13,8 @@ ResourceReply OrdalService::dispatch(DeviceState &device, const std::string &met
     ResourceRequest request;
     request.method = method;
     const size_t question = target.find('?');
-    request.path = target.substr(0, question);
+    // Served, stored and named under the resource's own path: no other spelling of it is a document of its own.
+    request.path = ResourceRegistry::ordal().resourcePath(method, target.substr(0, question));
     request.query = question == std::string::npos ? std::string() : target.substr(question + 1);
     request.body = body;
     // Every request that may change the device, as it arrives: refused, failed and malformed ones included.

@@ -242,14 +242,14 @@ bool ResourceRegistry::add(const ResourceSpec &spec, SourcePlace where)
     return true;
 }
 
-const ResourceSpec *ResourceRegistry::match(const std::string &method, const std::string &path,
-                                            std::vector<std::string> &captures) const
+const ResourceSpec *ResourceRegistry::bestMatch(const std::string *method, const std::string &path,
+                                                std::vector<std::string> &captures) const
 {
     const ResourceSpec *best = nullptr;
     int bestWildcards = 0;
     std::vector<std::string> found;
     for (const ResourceSpec &spec : m_specs) {
-        if (spec.method != "*" && !equalsNoCase(spec.method, method))
+        if (method && spec.method != "*" && !equalsNoCase(spec.method, *method))
             continue;
         const int wildcards = matchPattern(spec.pattern, path, found);
         if (wildcards < 0)
@@ -262,6 +262,32 @@ const ResourceSpec *ResourceRegistry::match(const std::string &method, const std
         }
     }
     return best;
+}
+
+const ResourceSpec *ResourceRegistry::match(const std::string &method, const std::string &path,
+                                            std::vector<std::string> &captures) const
+{
+    return bestMatch(&method, path, captures);
+}
+
+std::string ResourceRegistry::resourcePath(const std::string &method, const std::string &path) const
+{
+    std::vector<std::string> captures;
+    const ResourceSpec *spec = bestMatch(&method, path, captures);
+    if (!spec)
+        spec = bestMatch(nullptr, path, captures);
+    if (!spec)
+        return path;
+    std::string spelled;
+    size_t capture = 0;
+    for (const std::string &segment : splitPath(spec->pattern)) {
+        const bool wildcard = segment == "*" || segment == "**";
+        const std::string &part = wildcard ? captures.at(capture++) : segment;
+        // A final "**" that took nothing adds no segment.
+        if (!part.empty())
+            spelled += "/" + part;
+    }
+    return spelled.empty() ? "/" : spelled;
 }
 
 bool ResourceRegistry::knowsPath(const std::string &path) const

@@ -88,7 +88,7 @@ using RemoteControlHandler = std::function<int(DeviceState &, const std::string 
 // A device-API or HTTP-port request and its answer.
 struct ResourceRequest {
     std::string method;
-    std::string path;  // without the query
+    std::string path;  // without the query; as the resource spells it for device-API requests
     std::string query; // after "?", undecoded
     std::string body;
     std::vector<std::string> captures; // the segments matched by "*" in the pattern
@@ -157,8 +157,17 @@ public:
                               std::vector<std::string> &captures) const;
     // True when some method matches the path (to answer 405 rather than 404).
     bool knowsPath(const std::string &path) const;
+    // The path as the resource that serves it spells it, so that every spelling the patterns take (letter case,
+    // doubled or trailing slashes) names one resource: the pattern's segments, each "*" as the segment it took, a
+    // final "**" as the rest, one slash between them. The pattern of the method first, then of any method; a path
+    // no pattern matches stays as it is.
+    std::string resourcePath(const std::string &method, const std::string &path) const;
 
 private:
+    // The most specific match of the method, or of any method when method is null.
+    const ResourceSpec *bestMatch(const std::string *method, const std::string &path,
+                                  std::vector<std::string> &captures) const;
+
     explicit ResourceRegistry(const char *name)
         : m_name(name)
     {

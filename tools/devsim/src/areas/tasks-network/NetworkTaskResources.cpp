@@ -163,9 +163,13 @@ DEVSIM_REGISTER_ORDAL("PUT", "/ORDAL/Traffic/channels/*/licensePlateAuditData",
                           const std::string *token = device.document(kTokenPath);
                           if (!token || token->empty() || request.query != "token=" + *token)
                               return statusReply(request.path, 403, 4, "Invalid Operation", "invalidToken");
-                          if (!channelOf(device, request) || request.body.empty())
+                          const int channel = channelOf(device, request);
+                          if (!channel || request.body.empty())
                               return statusReply(request.path, 400, 6, "Invalid Content", "badParameters");
-                          device.setDocument(request.path, request.body);
+                          // Kept as the channel's list, however its number was written ("01" is channel 1).
+                          device.setDocument("/ORDAL/Traffic/channels/" + std::to_string(channel)
+                                                 + "/licensePlateAuditData",
+                                             request.body);
                           ++device.counters["plateListUploads"];
                           return accepted(request.path);
                       });
