@@ -1,9 +1,9 @@
 // How the simulator's HTTP ports take a request: credentials before the body, a body over the endpoint's limit
 // refused from its announced length, a malformed request answered 400 before closing, a body nested too deep for
 // its parser answered 400 while the fleet goes on answering, every input of the request fuzz corpus outlived, a
-// header that trickles in cut off, a trailer past the header's limit refused on every HTTP port, an I/O thread that
-// outlives a throwing handler; and fleet files with a member of the wrong type or nested too deep refused at start-up,
-// naming the problem (inputs from the shared fuzz cases).
+// header that trickles in cut off, a trailer past the header's limit refused on every HTTP port, a parsed document
+// past its size bound refused, an I/O thread that outlives a throwing handler; and fleet files with a member of the
+// wrong type or nested too deep refused at start-up, naming the problem (inputs from the shared fuzz cases).
 
 #include "LoopbackHttpsServer.h"
 #include "LoopbackSubnets.h"
@@ -508,6 +508,59 @@ private slots:
                                          + (which == Port::DeviceApi ? basicAuthorization("Pass-word1") : QByteArray())
                                          + "\r\n");
         QVERIFY2(again.startsWith("HTTP/1.1 "), again.left(300).constData());
+        fleetAnswers();
+    }
+
+    // Parsed documents (XML or JSON) are held to one size bound, 4 MiB: a document of that size is taken, one byte
+    // more is refused 413 before any parser sees it, and the device and the rest of the fleet go on answering.
+    void parsedDocumentSizeBound_data()
+    {
+        QTest::addColumn<QByteArray>("address");
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QByteArray>("open");
+        QTest::addColumn<QByteArray>("close");
+        QTest::newRow("Integrate XML") << QByteArray(kAddress) << QByteArray(kIntegratePath)
+                                       << QByteArray("<Integrate><note>") << QByteArray("</note></Integrate>");
+        QTest::newRow("access-control XML")
+            << QByteArray(kController) << QByteArray("/ORDAL/AccessControl/M1CardEncryptCfg")
+            << QByteArray("<M1CardEncryptCfg><note>") << QByteArray("</note></M1CardEncryptCfg>");
+        QTest::newRow("access-control JSON")
+            << QByteArray(kController) << QByteArray("/ORDAL/AccessControl/AcsCfg?format=json")
+            << QByteArray("{\"AcsCfg\":{\"note\":\"") << QByteArray("\"}}");
+    }
+
+    void parsedDocumentSizeBound()
+    {
+        QFETCH(QByteArray, address);
+        QFETCH(QByteArray, path);
+        QFETCH(QByteArray, open);
+        QFETCH(QByteArray, close);
+        constexpr int kBound = 4 * 1024 * 1024;
+        const uint16_t port = m_simulator.device(address.toStdString())->httpPort();
+        const QByteArray basic = basicAuthorization("Pass-word1");
+        const auto put = [&](int size) {
+            const QByteArray body = open + QByteArray(size - open.size() - close.size(), 'n') + close;
+            return statusLine(exchange(port,
+                                       "PUT " + path + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n" + basic
+                                           + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body,
+                                       10000, address.constData())
+                                  .reply);
+        };
+        const std::string documentPath = path.split('?').first().toStdString();
+        const auto stored = [&] {
+            return SimulatorFixture::withDevice(m_simulator, address.toStdString(), [&](devsim::DeviceState &device) {
+                const std::string *document = device.document(documentPath);
+                return document ? document->size() : size_t(0);
+            });
+        };
+        QCOMPARE(put(kBound), QByteArray("HTTP/1.1 200 OK"));
+        QCOMPARE(stored(), size_t(kBound));
+        QCOMPARE(put(kBound + 1), QByteArray("HTTP/1.1 413 Payload Too Large"));
+        QCOMPARE(stored(), size_t(kBound));
+        SimulatorFixture::withDevice(m_simulator, address.toStdString(), [&](devsim::DeviceState &device) {
+            device.setDocument(documentPath, (open + close).toStdString());
+            return 0;
+        });
         fleetAnswers();
     }
 
