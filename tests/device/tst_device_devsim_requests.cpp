@@ -304,6 +304,19 @@ private slots:
             << "PUT /ORDAL/System/time HTTP/1.1\r\nHost: x\r\nAuthorization: Basic "
                 + QByteArray("admin:wrong").toBase64() + "\r\nContent-Length: 100000\r\n"
             << QByteArray("HTTP/1.1 401");
+        // Credentials that are no Base64: padding alone, or padding past the end of credentials that otherwise
+        // hold the right password.
+        const QByteArray basicOf = "PUT /ORDAL/System/time HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\n"
+                                   "Authorization: Basic ";
+        QTest::newRow("device API with Basic padding only") << false << basicOf + "====\r\n"
+                                                            << QByteArray("HTTP/1.1 401");
+        QTest::newRow("device API with Basic padding only, twice") << false << basicOf + "========\r\n"
+                                                                   << QByteArray("HTTP/1.1 401");
+        QTest::newRow("device API with Basic padding longer than the data") << false << basicOf + "A=======\r\n"
+                                                                            << QByteArray("HTTP/1.1 401");
+        QTest::newRow("device API with Basic padding past the end of the credentials")
+            << false << basicOf + QByteArray("admin:Pass-word1").toBase64().replace('=', 'A') + "========\r\n"
+            << QByteArray("HTTP/1.1 401");
         QTest::newRow("device API over its limit")
             << false << "PUT /ORDAL/System/time HTTP/1.1\r\nHost: x\r\n" + basic + "Content-Length: 33554433\r\n"
             << QByteArray("HTTP/1.1 413");
