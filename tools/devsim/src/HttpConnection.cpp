@@ -306,20 +306,18 @@ void BasicHttpConnection<Stream>::onWrite(beast::error_code error, bool closeAft
 }
 
 // Closing with unread bytes would reset the connection and could destroy the answer before the client reads it:
-// stop sending, then take what the client still sends for a moment.
+// stop sending, then take what the client still sends for a moment. Over TLS the close notice comes after the
+// drain, since it cannot be sent without waiting for the peer's, which a peer still sending never gives.
 template <class Stream>
 void BasicHttpConnection<Stream>::drainAndClose()
 {
-    if constexpr (isTls<Stream>()) {
-        close();
-    } else {
+    if constexpr (!isTls<Stream>()) {
         beast::error_code ignored;
-        tcp::socket &socket = beast::get_lowest_layer(m_stream).socket();
-        socket.shutdown(tcp::socket::shutdown_send, ignored);
-        beast::get_lowest_layer(m_stream).expires_after(kDrainTimeout); // one deadline for the whole drain
-        m_sink = std::make_unique<std::array<char, 16384>>();
-        drain();
+        beast::get_lowest_layer(m_stream).socket().shutdown(tcp::socket::shutdown_send, ignored);
     }
+    beast::get_lowest_layer(m_stream).expires_after(kDrainTimeout); // one deadline for the whole drain
+    m_sink = std::make_unique<std::array<char, 16384>>();
+    drain();
 }
 
 template <class Stream>
@@ -327,10 +325,12 @@ void BasicHttpConnection<Stream>::drain()
 {
     auto self = this->shared_from_this();
     m_stream.async_read_some(asio::buffer(*m_sink), [self](beast::error_code error, std::size_t) {
-        if (error)
-            self->closeSocket();
-        else
+        if (!error)
             self->drain();
+        else if constexpr (isTls<Stream>())
+            self->close();
+        else
+            self->closeSocket();
     });
 }
 
