@@ -68,6 +68,17 @@ void TestDeviceDevsimRequestParsing::parse_data()
         << "body limit";
     QTest::newRow("header over the limit") << QByteArray("GET / HTTP/1.1\r\nX: ") + QByteArray(17 * 1024, 'x')
             + "\r\n\r\n" << 0 << "header limit";
+    // A trailer and a chunk's size line are held to the header's limit: the parser keeps either whole until it
+    // ends, and a trailer field of 64 KiB would throw from the parser's field container.
+    const QByteArray chunked = "PUT /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n";
+    QTest::newRow("trailer within the limit")
+        << chunked + "0\r\nX-Pad: " + QByteArray(8000, 'a') + "\r\n\r\n" + get << 2 << QString();
+    QTest::newRow("trailer field of 65,534 bytes") << chunked + "0\r\nX-Pad: " + QByteArray(65534, 'a') + "\r\n\r\n"
+                                                   << 0 << "buffer overflow";
+    QTest::newRow("trailer of short fields past the limit")
+        << chunked + "0\r\n" + QByteArray("X-Pad: a\r\n").repeated(100000) << 0 << "buffer overflow";
+    QTest::newRow("chunk size line past the limit") << chunked + "3;" + QByteArray(100000, 'e') + "\r\nabc\r\n0\r\n\r\n"
+                                                    << 0 << "buffer overflow";
     QTest::newRow("not HTTP") << QByteArray("hello world\r\n\r\n") << 0 << "bad";
     QTest::newRow("bad length") << QByteArray("POST / HTTP/1.1\r\nContent-Length: x\r\n\r\n") << 0 << "bad";
 }
@@ -84,6 +95,8 @@ void TestDeviceDevsimRequestParsing::parse()
         QVERIFY2(message.isEmpty(), qPrintable(message));
     else
         QVERIFY2(message.contains(error), qPrintable(message));
+    if (QByteArray(QTest::currentDataTag()) == "trailer within the limit")
+        QCOMPARE(parsed.requests[0].request["X-Pad"].size(), size_t(8000));
     if (requests == 3) {
         QCOMPARE(std::string(parsed.requests[0].request.target()), std::string("/SDK/login"));
         QCOMPARE(parsed.requests[0].request.body(), std::string("hello"));

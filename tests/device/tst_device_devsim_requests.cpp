@@ -1,11 +1,14 @@
 // How the simulator's HTTP ports take a request: credentials before the body, a body over the endpoint's limit
 // refused from its announced length, a malformed request answered 400 before closing, a body nested too deep for
 // its parser answered 400 while the fleet goes on answering, every input of the request fuzz corpus outlived, a
-// header that trickles in cut off; a document written under another spelling of its path stored as that path's
-// or refused; and fleet files with a member of the wrong type or nested too deep refused at
-// start-up, naming the problem (inputs from the shared fuzz cases).
+// header that trickles in cut off, a trailer past the header's limit refused on every HTTP port, a parsed document
+// past its size bound refused, an I/O thread that outlives a throwing handler; a document written under another
+// spelling of its path stored as that path's or refused; and fleet files with a member of the wrong type or nested
+// too deep refused at start-up, naming the problem (inputs from the shared fuzz cases).
 
+#include "LoopbackHttpsServer.h"
 #include "LoopbackSubnets.h"
+#include "PeakMemory.h"
 #include "Registry.h"
 #include "SimulatorFixture.h"
 
@@ -14,8 +17,12 @@
 #include <QProcess>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSslSocket>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+
+#include <memory>
+#include <stdexcept>
 
 #include <sys/socket.h>
 
@@ -133,6 +140,68 @@ size_t documentCount(devsim::Device *device)
     return device->state().documentCount();
 }
 
+// The simulator's ports that read HTTP.
+enum class Port { Sdk, WebFile, DeviceApi, Control, Resolve, Package };
+
+// A connection in clear, or over TLS without checking the peer (the package server's own certificate).
+std::unique_ptr<QTcpSocket> connectTo(const char *address, uint16_t port, bool tls)
+{
+    if (!tls) {
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->connectToHost(address, port);
+        return socket->waitForConnected(2000) ? std::move(socket) : nullptr;
+    }
+    auto socket = std::make_unique<QSslSocket>();
+    socket->setPeerVerifyMode(QSslSocket::VerifyNone);
+    socket->connectToHostEncrypted(address, port);
+    return socket->waitForEncrypted(5000) ? std::move(socket) : nullptr;
+}
+
+// Ends the sending side, so that a server taking what is still sent after its answer sees the end.
+void endSending(QTcpSocket &socket, bool tls)
+{
+    if (!tls)
+        ::shutdown(int(socket.socketDescriptor()), SHUT_WR);
+}
+
+// What a request that never stops growing got: the answer, whether the server closed, how much it was sent.
+struct Cut
+{
+    QByteArray reply;
+    bool closed = false;
+    qint64 sent = 0;
+};
+
+// Sends start, then piece again and again (each once the last has left) until an answer comes, the server closes or
+// most bytes have gone (without a piece: until an answer comes); then reads until the server closes.
+Cut sendUntilCut(QTcpSocket &socket, bool tls, const QByteArray &start, const QByteArray &piece, qint64 most)
+{
+    Cut cut;
+    socket.write(start);
+    cut.sent = start.size();
+    QElapsedTimer timer;
+    timer.start();
+    while (socket.state() == QAbstractSocket::ConnectedState && cut.reply.isEmpty()
+           && (piece.isEmpty() || cut.sent < most) && timer.elapsed() < 20000) {
+        if (socket.bytesToWrite() == 0 && !piece.isEmpty()) {
+            socket.write(piece);
+            cut.sent += piece.size();
+        }
+        socket.waitForBytesWritten(50);
+        socket.waitForReadyRead(piece.isEmpty() ? 50 : 0);
+        cut.reply += socket.readAll();
+    }
+    endSending(socket, tls);
+    timer.restart();
+    while (socket.state() == QAbstractSocket::ConnectedState && timer.elapsed() < 5000) {
+        socket.waitForReadyRead(50);
+        cut.reply += socket.readAll();
+    }
+    cut.reply += socket.readAll();
+    cut.closed = socket.state() != QAbstractSocket::ConnectedState;
+    return cut;
+}
+
 } // namespace
 
 class TestDeviceDevsimRequests : public QObject
@@ -144,16 +213,86 @@ class TestDeviceDevsimRequests : public QObject
     std::string m_session;
     std::map<std::string, std::string> m_sessions; // by device address, for deviceApi()
 
+    const char *addressOf(Port port) const
+    {
+        return port == Port::Sdk || port == Port::WebFile || port == Port::DeviceApi ? kAddress : "127.0.0.1";
+    }
+
+    uint16_t portOf(Port port) const
+    {
+        switch (port) {
+        case Port::Sdk:
+            return m_device->sdkPort();
+        case Port::WebFile:
+        case Port::DeviceApi:
+            return m_device->httpPort();
+        case Port::Control:
+            return m_simulator.controlPort();
+        case Port::Resolve:
+            return m_simulator.resolveServerPort();
+        case Port::Package:
+            break;
+        }
+        return m_simulator.packageServerPort();
+    }
+
+    // A request line each port reads a body for (or answers without one).
+    static QByteArray requestLine(Port port, const QByteArray &method)
+    {
+        switch (port) {
+        case Port::Sdk:
+            return method + " /ovrin/v1/login HTTP/1.1\r\n";
+        case Port::WebFile:
+            return method + " /doc/xml/Languages.xml HTTP/1.1\r\n";
+        case Port::DeviceApi:
+            return method + " " + kIntegratePath + " HTTP/1.1\r\n";
+        case Port::Control:
+            return method + " /devices HTTP/1.1\r\n";
+        case Port::Resolve:
+            return method + " /resolve?serial=SER" + kAddress + " HTTP/1.1\r\n";
+        case Port::Package:
+            break;
+        }
+        return method + " /packages HTTP/1.1\r\n";
+    }
+
+    // The port's answer to a request that closes the connection.
+    QByteArray ask(Port port, const QByteArray &request) const
+    {
+        const bool tls = port == Port::Package;
+        const std::unique_ptr<QTcpSocket> socket = connectTo(addressOf(port), portOf(port), tls);
+        if (!socket)
+            return QByteArray();
+        return sendUntilCut(*socket, tls, request, QByteArray(), 0).reply;
+    }
+
+    // The device that took a hostile request and another one still answer a request of their device API.
+    void fleetAnswers() const
+    {
+        for (const char *address : {kAddress, kController}) {
+            const Exchange got = exchange(m_simulator.device(address)->httpPort(),
+                                          QByteArray("GET ") + kIntegratePath
+                                              + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n"
+                                              + basicAuthorization("Pass-word1") + "\r\n",
+                                          5000, address);
+            QVERIFY2(got.reply.startsWith("HTTP/1.1 200"),
+                     (QByteArray(address) + ": " + got.reply.left(300)).constData());
+        }
+    }
+
 private slots:
     void initTestCase()
     {
         std::string error;
+        m_simulator.setResolveServer("127.0.0.1", 0);
+        m_simulator.setPackageServer("127.0.0.1", 0, LoopbackHttpsServer::certificatePath().toStdString(),
+                                     LoopbackHttpsServer::keyPath().toStdString());
         QVERIFY2(SimulatorFixture::start(
                      m_simulator,
                      {SimulatorFixture::entry(kAddress, "recorder", {{"admin", "Pass-word1"}}),
                       SimulatorFixture::entry(kController, "accessController", {{"admin", "Pass-word1"}}),
                       SimulatorFixture::entry(kFresh, devsim::FleetEntry().kind, devsim::FleetEntry().users)},
-                     -1, error),
+                     0, error),
                  error.c_str());
         m_device = m_simulator.device(kAddress);
         std::lock_guard<std::mutex> lock(m_device->state().mutex());
@@ -197,6 +336,19 @@ private slots:
             << "PUT /ORDAL/System/time HTTP/1.1\r\nHost: x\r\nAuthorization: Basic "
                 + QByteArray("admin:wrong").toBase64() + "\r\nContent-Length: 100000\r\n"
             << QByteArray("HTTP/1.1 401");
+        // Credentials that are no Base64: padding alone, or padding past the end of credentials that otherwise
+        // hold the right password.
+        const QByteArray basicOf = "PUT /ORDAL/System/time HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\n"
+                                   "Authorization: Basic ";
+        QTest::newRow("device API with Basic padding only") << false << basicOf + "====\r\n"
+                                                            << QByteArray("HTTP/1.1 401");
+        QTest::newRow("device API with Basic padding only, twice") << false << basicOf + "========\r\n"
+                                                                   << QByteArray("HTTP/1.1 401");
+        QTest::newRow("device API with Basic padding longer than the data") << false << basicOf + "A=======\r\n"
+                                                                            << QByteArray("HTTP/1.1 401");
+        QTest::newRow("device API with Basic padding past the end of the credentials")
+            << false << basicOf + QByteArray("admin:Pass-word1").toBase64().replace('=', 'A') + "========\r\n"
+            << QByteArray("HTTP/1.1 401");
         QTest::newRow("device API over its limit")
             << false << "PUT /ORDAL/System/time HTTP/1.1\r\nHost: x\r\n" + basic + "Content-Length: 33554433\r\n"
             << QByteArray("HTTP/1.1 413");
@@ -215,6 +367,7 @@ private slots:
         QVERIFY2(got.reply.startsWith(status), got.reply.constData());
         QVERIFY2(got.reply.contains("Connection: close"), got.reply.constData());
         QVERIFY(got.closed);
+        fleetAnswers();
     }
 
     // A resource's own limit replaces the port's default.
@@ -479,6 +632,128 @@ private slots:
             QCOMPARE(spelledRead.body, after.body);
         // At most the documented path's own document is new.
         QCOMPARE(documentCount(device), documents + (before.status != 200 && after.status == 200 ? 1 : 0));
+    }
+
+    // A chunked request's trailer is held to the header's limit on every port that reads HTTP: one field longer
+    // than the parser's field container takes (it would throw out of the read) or short fields without end (each
+    // kept until the trailer ends) are answered 413, the connection is cut, memory stays bounded, and the port,
+    // the device and another one go on answering.
+    void trailerPastTheHeaderLimit_data()
+    {
+        QTest::addColumn<int>("port");
+        QTest::addColumn<bool>("endless");
+        const struct
+        {
+            Port port;
+            const char *name;
+        } ports[] = {{Port::Sdk, "SDK port without a session"},
+                     {Port::WebFile, "HTTP port without credentials"},
+                     {Port::DeviceApi, "HTTP port with credentials"},
+                     {Port::Control, "control interface"},
+                     {Port::Resolve, "resolve server"},
+                     {Port::Package, "package server over TLS"}};
+        for (const auto &port : ports) {
+            QTest::addRow("%s, one field of 65,534 bytes", port.name) << int(port.port) << false;
+            QTest::addRow("%s, short fields without end", port.name) << int(port.port) << true;
+        }
+    }
+
+    void trailerPastTheHeaderLimit()
+    {
+        QFETCH(int, port);
+        QFETCH(bool, endless);
+        const Port which = Port(port);
+        const QByteArray chunked = "Host: x\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n";
+        const QByteArray head = requestLine(which, "POST")
+            + (which == Port::DeviceApi ? basicAuthorization("Pass-word1") : QByteArray()) + chunked;
+        const bool tls = which == Port::Package;
+        const bool measured = PeakMemory::resetPeak();
+        const qint64 base = PeakMemory::peakKib();
+        Cut cut;
+        {
+            const std::unique_ptr<QTcpSocket> socket = connectTo(addressOf(which), portOf(which), tls);
+            QVERIFY(socket);
+            if (endless)
+                cut = sendUntilCut(*socket, tls, head, QByteArray("X-Pad: a\r\n").repeated(6554), 64 << 20);
+            else
+                cut = sendUntilCut(*socket, tls, head + "X-Pad: " + QByteArray(65534, 'a') + "\r\n\r\n", QByteArray(),
+                                   0);
+        }
+        QVERIFY2(cut.reply.startsWith("HTTP/1.1 413"),
+                 qPrintable(QStringLiteral("after %1 bytes: %2").arg(cut.sent).arg(QString(cut.reply.left(200)))));
+        QVERIFY(cut.closed);
+        if (measured) {
+            const qint64 grown = PeakMemory::peakKib() - base;
+            QVERIFY2(grown < 16 * 1024, qPrintable(QStringLiteral("grew by %1 KiB").arg(grown)));
+        }
+        const QByteArray again = ask(which,
+                                     requestLine(which, "GET") + "Host: x\r\nConnection: close\r\n"
+                                         + (which == Port::DeviceApi ? basicAuthorization("Pass-word1") : QByteArray())
+                                         + "\r\n");
+        QVERIFY2(again.startsWith("HTTP/1.1 "), again.left(300).constData());
+        fleetAnswers();
+    }
+
+    // Parsed documents (XML or JSON) are held to one size bound, 4 MiB: a document of that size is taken, one byte
+    // more is refused 413 before any parser sees it, and the device and the rest of the fleet go on answering.
+    void parsedDocumentSizeBound_data()
+    {
+        QTest::addColumn<QByteArray>("address");
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QByteArray>("open");
+        QTest::addColumn<QByteArray>("close");
+        QTest::newRow("Integrate XML") << QByteArray(kAddress) << QByteArray(kIntegratePath)
+                                       << QByteArray("<Integrate><note>") << QByteArray("</note></Integrate>");
+        QTest::newRow("access-control XML")
+            << QByteArray(kController) << QByteArray("/ORDAL/AccessControl/M1CardEncryptCfg")
+            << QByteArray("<M1CardEncryptCfg><note>") << QByteArray("</note></M1CardEncryptCfg>");
+        QTest::newRow("access-control JSON")
+            << QByteArray(kController) << QByteArray("/ORDAL/AccessControl/AcsCfg?format=json")
+            << QByteArray("{\"AcsCfg\":{\"note\":\"") << QByteArray("\"}}");
+    }
+
+    void parsedDocumentSizeBound()
+    {
+        QFETCH(QByteArray, address);
+        QFETCH(QByteArray, path);
+        QFETCH(QByteArray, open);
+        QFETCH(QByteArray, close);
+        constexpr int kBound = 4 * 1024 * 1024;
+        const uint16_t port = m_simulator.device(address.toStdString())->httpPort();
+        const QByteArray basic = basicAuthorization("Pass-word1");
+        const auto put = [&](int size) {
+            const QByteArray body = open + QByteArray(size - open.size() - close.size(), 'n') + close;
+            return statusLine(exchange(port,
+                                       "PUT " + path + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n" + basic
+                                           + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body,
+                                       10000, address.constData())
+                                  .reply);
+        };
+        const std::string documentPath = path.split('?').first().toStdString();
+        const auto stored = [&] {
+            return SimulatorFixture::withDevice(m_simulator, address.toStdString(), [&](devsim::DeviceState &device) {
+                const std::string *document = device.document(documentPath);
+                return document ? document->size() : size_t(0);
+            });
+        };
+        QCOMPARE(put(kBound), QByteArray("HTTP/1.1 200 OK"));
+        QCOMPARE(stored(), size_t(kBound));
+        QCOMPARE(put(kBound + 1), QByteArray("HTTP/1.1 413 Payload Too Large"));
+        QCOMPARE(stored(), size_t(kBound));
+        SimulatorFixture::withDevice(m_simulator, address.toStdString(), [&](devsim::DeviceState &device) {
+            device.setDocument(documentPath, (open + close).toStdString());
+            return 0;
+        });
+        fleetAnswers();
+    }
+
+    // A handler that throws on an I/O thread is logged there; the thread goes on serving the fleet.
+    void ioThreadsOutliveAThrowingHandler()
+    {
+        for (int i = 0; i < 4; ++i)
+            boost::asio::post(m_simulator.io(), [] { throw std::runtime_error("thrown by a test handler"); });
+        fleetAnswers();
+        fleetAnswers();
     }
 
     // Every input of the request fuzz corpus, sent as it is to both ports of a device like the one the fuzz target

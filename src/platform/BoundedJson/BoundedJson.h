@@ -14,9 +14,12 @@
 class BoundedJson
 {
 public:
+    // The default size bound, which the simulator's XML bodies share.
+    static constexpr size_t kMaxBytes = 4u * 1024u * 1024u;
+
     struct Limits
     {
-        size_t maxBytes = 4u * 1024u * 1024u;
+        size_t maxBytes = kMaxBytes;
         int maxDepth = 64;            // arrays and objects within each other
         bool collectComments = false; // kept for a document that is written back
         // False where the first value is all that is wanted (a page that wraps a document in script) and what

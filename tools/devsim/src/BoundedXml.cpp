@@ -1,5 +1,7 @@
 #include "BoundedXml.h"
 
+#include <BoundedJson.h>
+
 #include <boost/property_tree/xml_parser.hpp>
 
 #include <algorithm>
@@ -9,6 +11,8 @@
 
 namespace devsim {
 namespace BoundedXml {
+
+const size_t kMaxBytes = BoundedJson::kMaxBytes;
 
 namespace {
 
@@ -184,7 +188,7 @@ int depth(const std::string &text, int limit)
 
 bool read(const std::string &body, boost::property_tree::ptree &tree, int flags)
 {
-    if (depth(body, kMaxDepth) > kMaxDepth)
+    if (body.size() > kMaxBytes || depth(body, kMaxDepth) > kMaxDepth)
         return false;
     try {
         std::istringstream stream(body);

@@ -2,7 +2,8 @@
 #define DEVSIM_BOUNDED_XML_H
 
 // XML request bodies read into a property tree. The tree's parser recurses once per element and a body nested a
-// few ten thousand deep overflows the stack, so the nesting is counted first and a deeper body is refused.
+// few ten thousand deep overflows the stack, so the nesting is counted first and a deeper body is refused. A tree
+// also costs about a hundred times its text, so a body is held to the size bound of JSON bodies.
 
 #include <boost/property_tree/ptree.hpp>
 
@@ -12,6 +13,8 @@ namespace devsim {
 namespace BoundedXml {
 
 constexpr int kMaxDepth = 64;
+// The longest body read, XML or JSON (4 MiB).
+extern const size_t kMaxBytes;
 
 // How deep elements nest as the parser reads the text; counting stops once past limit. The count follows the
 // parser's own reading (a quote opens a value only after '=' in a tag, a name may hold quotes and '<', a DOCTYPE
@@ -20,7 +23,8 @@ constexpr int kMaxDepth = 64;
 // it cannot read) the count is past limit: such a body is refused either way, and the count need not follow
 // the parser any further.
 int depth(const std::string &text, int limit);
-// Parses body into tree with the parser's flags; false when it is nested too deep or not well-formed.
+// Parses body into tree with the parser's flags; false when it is longer than kMaxBytes, nested too deep or not
+// well-formed.
 bool read(const std::string &body, boost::property_tree::ptree &tree, int flags = 0);
 
 } // namespace BoundedXml

@@ -146,19 +146,23 @@ bool parseParams(const std::string &text, std::map<std::string, std::string> &pa
     return true;
 }
 
+// Base64 as credentials carry it: its alphabet, then at most two '=' at the end. The decoder itself takes '='
+// anywhere and gives three bytes for every four characters, padding included, so the padding is taken off after.
 bool decodeBase64(const std::string &text, std::string &out)
 {
+    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     if (text.empty() || text.size() % 4 != 0 || text.size() > 1024)
+        return false;
+    const size_t data = text.find_last_not_of('=') + 1; // 0 when all is padding
+    const size_t padding = text.size() - data;
+    if (padding > 2 || text.find_first_not_of(alphabet) < data)
         return false;
     std::vector<unsigned char> buffer(text.size());
     const int length = EVP_DecodeBlock(buffer.data(), reinterpret_cast<const unsigned char *>(text.data()),
                                        static_cast<int>(text.size()));
     if (length < 0)
         return false;
-    size_t size = static_cast<size_t>(length);
-    for (size_t i = text.size(); i > 0 && text[i - 1] == '='; --i)
-        --size;
-    out.assign(reinterpret_cast<const char *>(buffer.data()), size);
+    out.assign(reinterpret_cast<const char *>(buffer.data()), static_cast<size_t>(length) - padding);
     return true;
 }
 

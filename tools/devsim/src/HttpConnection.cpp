@@ -1,7 +1,5 @@
 #include "HttpConnection.h"
 
-#include "RequestParsing.h"
-
 #include <array>
 #include <exception>
 #include <type_traits>
@@ -94,9 +92,9 @@ template <class Stream>
 void BasicHttpConnection<Stream>::readHeader()
 {
     beast::get_lowest_layer(m_stream).expires_after(kHeaderTimeout);
-    auto self = this->shared_from_this();
-    http::async_read_header(m_stream, m_buffer, *m_parser,
-                            [self](beast::error_code error, std::size_t) { self->onHeader(error); });
+    m_readingBody = false;
+    m_parser->eager(false);
+    parse();
 }
 
 template <class Stream>
@@ -148,9 +146,76 @@ void BasicHttpConnection<Stream>::onHeader(beast::error_code error)
 template <class Stream>
 void BasicHttpConnection<Stream>::readBody()
 {
+    m_readingBody = true;
+    m_parser->eager(true);
+    parse();
+}
+
+// The parser runs here rather than inside a Beast read operation, so that what it throws is an error of this
+// request (putRequestBytes) and cannot unwind through the I/O thread.
+template <class Stream>
+void BasicHttpConnection<Stream>::parse()
+{
+    while (!(m_readingBody ? m_parser->is_done() : m_parser->is_header_done())) {
+        if (m_buffer.size() == 0) {
+            readMore();
+            return;
+        }
+        beast::error_code error;
+        const size_t used = putRequestBytes(*m_parser, m_buffer.data(), error);
+        m_buffer.consume(used);
+        if (error == http::error::need_more || (!error && used == 0)) {
+            readMore();
+            return;
+        }
+        if (error) {
+            onParsed(error);
+            return;
+        }
+    }
+    onParsed({});
+}
+
+template <class Stream>
+void BasicHttpConnection<Stream>::readMore()
+{
+    if (m_buffer.size() >= kUnparsedLimit) {
+        onParsed(http::error::buffer_overflow);
+        return;
+    }
     auto self = this->shared_from_this();
-    http::async_read(m_stream, m_buffer, *m_parser,
-                     [self](beast::error_code error, std::size_t) { self->onRead(error); });
+    m_stream.async_read_some(m_buffer.prepare(kUnparsedLimit - m_buffer.size()),
+                             [self](beast::error_code error, std::size_t size) { self->onMore(error, size); });
+}
+
+template <class Stream>
+void BasicHttpConnection<Stream>::onMore(beast::error_code error, std::size_t size)
+{
+    m_buffer.commit(size);
+    if (error == asio::error::eof) {
+        // The end of the stream completes a request only where the parser says so.
+        if (!m_parser->got_some()) {
+            onParsed(http::error::end_of_stream);
+            return;
+        }
+        error = {};
+        m_parser->put_eof(error);
+        onParsed(error);
+        return;
+    }
+    if (error)
+        onParsed(error);
+    else
+        parse();
+}
+
+template <class Stream>
+void BasicHttpConnection<Stream>::onParsed(beast::error_code error)
+{
+    if (m_readingBody)
+        onRead(error);
+    else
+        onHeader(error);
 }
 
 template <class Stream>
@@ -166,7 +231,8 @@ void BasicHttpConnection<Stream>::refuse(HttpOutcome outcome)
 template <class Stream>
 void BasicHttpConnection<Stream>::onRead(beast::error_code error)
 {
-    if (error == http::error::body_limit || error == http::error::header_limit) {
+    if (error == http::error::body_limit || error == http::error::header_limit
+        || error == http::error::buffer_overflow) {
         refuse(closingOutcome(http::status::payload_too_large, "request too large"));
         return;
     }
@@ -240,20 +306,18 @@ void BasicHttpConnection<Stream>::onWrite(beast::error_code error, bool closeAft
 }
 
 // Closing with unread bytes would reset the connection and could destroy the answer before the client reads it:
-// stop sending, then take what the client still sends for a moment.
+// stop sending, then take what the client still sends for a moment. Over TLS the close notice comes after the
+// drain, since it cannot be sent without waiting for the peer's, which a peer still sending never gives.
 template <class Stream>
 void BasicHttpConnection<Stream>::drainAndClose()
 {
-    if constexpr (isTls<Stream>()) {
-        close();
-    } else {
+    if constexpr (!isTls<Stream>()) {
         beast::error_code ignored;
-        tcp::socket &socket = beast::get_lowest_layer(m_stream).socket();
-        socket.shutdown(tcp::socket::shutdown_send, ignored);
-        beast::get_lowest_layer(m_stream).expires_after(kDrainTimeout); // one deadline for the whole drain
-        m_sink = std::make_unique<std::array<char, 16384>>();
-        drain();
+        beast::get_lowest_layer(m_stream).socket().shutdown(tcp::socket::shutdown_send, ignored);
     }
+    beast::get_lowest_layer(m_stream).expires_after(kDrainTimeout); // one deadline for the whole drain
+    m_sink = std::make_unique<std::array<char, 16384>>();
+    drain();
 }
 
 template <class Stream>
@@ -261,10 +325,12 @@ void BasicHttpConnection<Stream>::drain()
 {
     auto self = this->shared_from_this();
     m_stream.async_read_some(asio::buffer(*m_sink), [self](beast::error_code error, std::size_t) {
-        if (error)
-            self->closeSocket();
-        else
+        if (!error)
             self->drain();
+        else if constexpr (isTls<Stream>())
+            self->close();
+        else
+            self->closeSocket();
     });
 }
 

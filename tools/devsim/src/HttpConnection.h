@@ -3,6 +3,7 @@
 
 #include "HttpTypes.h"
 #include "Listener.h"
+#include "RequestParsing.h"
 
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/ssl.hpp>
@@ -18,6 +19,8 @@ namespace ssl = boost::asio::ssl;
 // Each request's header is read first and shown to the admission (credentials, the endpoint's body limit), so a
 // refused request is answered before its body is read; a malformed request is answered 400 before closing. A
 // connection may wait idle for its next request, but a header that trickles in is cut off after a short time-out.
+// It holds at most kUnparsedLimit of a request unparsed: a header, chunk size line or trailer that does not fit is
+// answered 413 before closing. Whatever the parser throws ends this request the same way, never the I/O thread.
 // Plain TCP or TLS; a TLS connection shakes hands first and sends its close notice before closing.
 template <class Stream>
 class BasicHttpConnection : public std::enable_shared_from_this<BasicHttpConnection<Stream>>
@@ -31,6 +34,12 @@ private:
     void readHeader();
     void onHeader(beast::error_code error);
     void readBody();
+    // Feeds the parser what the buffer holds and reads more until the part being read (header or whole request)
+    // is complete, then goes on to onHeader or onRead.
+    void parse();
+    void readMore();
+    void onMore(beast::error_code error, std::size_t size);
+    void onParsed(beast::error_code error);
     void onRead(beast::error_code error);
     // Answers at once without reading (more of) the request.
     void refuse(HttpOutcome outcome);
@@ -42,8 +51,9 @@ private:
     void closeSocket();
 
     Stream m_stream;
-    beast::flat_buffer m_buffer;
-    std::unique_ptr<http::request_parser<http::string_body>> m_parser;
+    beast::flat_buffer m_buffer{kUnparsedLimit};
+    std::unique_ptr<RequestParser> m_parser;
+    bool m_readingBody = false;
     HttpAdmit m_admit;
     HttpAdmittedHandler m_handler;
     HttpAdmission m_admission;

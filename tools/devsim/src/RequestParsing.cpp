@@ -1,19 +1,32 @@
 #include "RequestParsing.h"
 
-namespace devsim {
+#include <algorithm>
+#include <exception>
 
-namespace {
-constexpr size_t kHeaderLimit = 16 * 1024;
-} // namespace
+namespace devsim {
 
 std::unique_ptr<RequestParser> makeRequestParser()
 {
     auto parser = std::make_unique<RequestParser>();
-    parser->header_limit(kHeaderLimit);
+    parser->header_limit(kUnparsedLimit);
     // The parser's own default (1 MiB) would refuse a larger announced body as soon as the header ends, before
     // the port's admission sets the limit of the path (uploads and upgrade images take far more).
     parser->body_limit(std::uint64_t(1) << 30);
     return parser;
+}
+
+size_t putRequestBytes(RequestParser &parser, asio::const_buffer bytes, beast::error_code &error)
+{
+    size_t used = 0;
+    try {
+        used = parser.put(bytes, error);
+    } catch (const std::exception &) {
+        error = http::error::buffer_overflow;
+        return 0;
+    }
+    if (error == http::error::need_more && bytes.size() - used >= kUnparsedLimit)
+        error = http::error::buffer_overflow;
+    return used;
 }
 
 ParsedRequests parseRequests(std::string_view bytes, size_t bodyLimit)
@@ -52,9 +65,12 @@ ParsedRequests parseRequests(std::string_view bytes, const HttpAdmit &admit)
                 admitted = true;
                 continue;
             }
+            // As much as a connection holds at once.
             beast::error_code error;
             const size_t used = offset < bytes.size()
-                ? parser->put(asio::buffer(bytes.data() + offset, bytes.size() - offset), error)
+                ? putRequestBytes(*parser,
+                                  asio::buffer(bytes.data() + offset, std::min(bytes.size() - offset, kUnparsedLimit)),
+                                  error)
                 : 0;
             offset += used;
             // Nothing taken: the request is cut (or the parser waits for more than there is).

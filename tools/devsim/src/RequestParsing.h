@@ -11,9 +11,18 @@ namespace devsim {
 
 using RequestParser = http::request_parser<http::string_body>;
 
+// The most a connection holds of a request unparsed: the header, a chunk's size line or the trailer must each fit in
+// it (the parser keeps every one of them whole until it ends), while body bytes are taken as they come.
+constexpr size_t kUnparsedLimit = 16 * 1024;
+
 // The parser a connection reads each request with, its header limit set; the body limit follows once the
 // header has been admitted.
 std::unique_ptr<RequestParser> makeRequestParser();
+
+// Gives the parser what it takes of bytes, the unparsed bytes a connection holds (at most kUnparsedLimit), and
+// returns how many it used. error is the parser's, or buffer_overflow when it needs more than kUnparsedLimit held
+// at once or when it throws (a field too long for its container, memory): reading such a request ends with it.
+size_t putRequestBytes(RequestParser &parser, asio::const_buffer bytes, beast::error_code &error);
 
 struct ParsedRequest {
     HttpRequest request;

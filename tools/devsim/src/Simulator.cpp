@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
+#include <iostream>
 
 namespace devsim {
 
@@ -64,6 +66,21 @@ HttpOutcome errorOutcome(const HttpRequest &request, http::status status, const 
 bool parseJson(const std::string &text, Json::Value &value, std::string &error)
 {
     return BoundedJson::parse(text, value, &error);
+}
+
+// A handler that throws loses its own work only: the thread logs it and goes on serving the fleet.
+void runIo(asio::io_context &io)
+{
+    for (;;) {
+        try {
+            io.run();
+            return;
+        } catch (const std::exception &exception) {
+            std::cerr << "corvex-devsim: an I/O handler failed: " << exception.what() << std::endl;
+        } catch (...) {
+            std::cerr << "corvex-devsim: an I/O handler failed" << std::endl;
+        }
+    }
 }
 
 Query queryOf(const std::string &target)
@@ -215,7 +232,7 @@ bool Simulator::start(int threads, std::string &error)
     m_work = std::make_unique<asio::executor_work_guard<asio::io_context::executor_type>>(m_io.get_executor());
     const int count = std::max(1, threads);
     for (int i = 0; i < count; ++i)
-        m_threads.emplace_back([this] { m_io.run(); });
+        m_threads.emplace_back([this] { runIo(m_io); });
     m_running = true;
     return true;
 }

@@ -167,6 +167,13 @@ void registerStoredDocument(const std::string &pattern, bool json,
             reply.body = responseStatus(request.path, 4, "Invalid Operation", "badParameters");
             return reply;
         }
+        // Parsed bodies share one size bound; a larger one is refused before any parser sees it.
+        if (request.body.size() > BoundedXml::kMaxBytes) {
+            reply.status = 413;
+            reply.body = responseStatus(request.path, 5, json ? "Invalid JSON Format" : "Invalid XML Format",
+                                        "documentTooLarge");
+            return reply;
+        }
         // An empty or broken document would wipe the setting: refused as a device does.
         if (!parsesAs(json, request.body)) {
             reply.status = 400;

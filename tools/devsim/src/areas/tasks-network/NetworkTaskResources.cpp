@@ -33,6 +33,7 @@ const pt::ptree *child(const pt::ptree &tree, const std::string &name)
 using TaskReplies::accepted;
 using TaskReplies::isSwitchText;
 using TaskReplies::parseXml;
+using TaskReplies::refusedBody;
 using TaskReplies::statusReply;
 
 const char *const kParloPath = "/ORDAL/System/Network/Parlo";
@@ -60,7 +61,7 @@ DEVSIM_REGISTER_ORDAL("GET", kParloPath, [](DeviceState &device, const ResourceR
 DEVSIM_REGISTER_ORDAL("PUT", kParloPath, [](DeviceState &device, const ResourceRequest &request) {
     pt::ptree tree;
     if (!parseXml(request.body, tree) || localName(tree.front().first) != "Parlo")
-        return statusReply(request.path, 400, 5, "Invalid XML Format", "badXmlFormat");
+        return refusedBody(request, 5, "Invalid XML Format", "badXmlFormat");
     const pt::ptree &root = tree.front().second;
     const pt::ptree *enabled = child(root, "enabled");
     const pt::ptree *portNo = child(root, "portNo");
@@ -127,7 +128,7 @@ DEVSIM_REGISTER_ORDAL("PUT", "/ORDAL/System/Video/inputs/channels/*/overlays",
                               return statusReply(request.path, 404, 4, "Invalid Operation", "invalidChannel");
                           pt::ptree tree;
                           if (!parseXml(request.body, tree) || localName(tree.front().first) != "VideoOverlay")
-                              return statusReply(request.path, 400, 5, "Invalid XML Format", "badXmlFormat");
+                              return refusedBody(request, 5, "Invalid XML Format", "badXmlFormat");
                           const pt::ptree *list = child(tree.front().second, "TextOverlayList");
                           if (!list)
                               return statusReply(request.path, 400, 6, "Invalid XML Content", "badParameters");

@@ -21,6 +21,14 @@ ResourceReply statusReply(const std::string &path, int httpStatus, int statusCod
     return reply;
 }
 
+ResourceReply refusedBody(const ResourceRequest &request, int statusCode, const std::string &text,
+                          const std::string &subStatus)
+{
+    if (request.body.size() > BoundedXml::kMaxBytes)
+        return statusReply(request.path, 413, statusCode, text, "documentTooLarge");
+    return statusReply(request.path, 400, statusCode, text, subStatus);
+}
+
 ResourceReply accepted(const std::string &path)
 {
     return statusReply(path, 200, 1, "OK", "ok");

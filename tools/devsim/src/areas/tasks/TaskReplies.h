@@ -13,10 +13,15 @@
 namespace devsim {
 namespace TaskReplies {
 
-// Parses an XML body into tree; false when it is not well-formed, nested too deep or has more than one root.
+// Parses an XML body into tree; false when it is larger than a parsed body may be, not well-formed, nested too
+// deep or has more than one root.
 bool parseXml(const std::string &body, boost::property_tree::ptree &tree);
 // A ResponseStatus reply with that HTTP status.
 ResourceReply statusReply(const std::string &path, int httpStatus, int statusCode, const std::string &text,
+                          const std::string &subStatus);
+// The answer to a request whose body was refused: 413 when the body is larger than a parsed body may be, else a 400
+// with that ResponseStatus.
+ResourceReply refusedBody(const ResourceRequest &request, int statusCode, const std::string &text,
                           const std::string &subStatus);
 // The ResponseStatus "OK" of a request carried out.
 ResourceReply accepted(const std::string &path);

@@ -19,6 +19,7 @@ namespace pt = boost::property_tree;
 using TaskReplies::accepted;
 using TaskReplies::isSwitchText;
 using TaskReplies::parseXml;
+using TaskReplies::refusedBody;
 using TaskReplies::statusReply;
 
 const char *const kIntegratePath = "/ORDAL/System/Network/Integrate";
@@ -44,7 +45,7 @@ DEVSIM_REGISTER_ORDAL("GET", kIntegratePath, [](DeviceState &device, const Resou
 DEVSIM_REGISTER_ORDAL("PUT", kIntegratePath, [](DeviceState &device, const ResourceRequest &request) {
     pt::ptree tree;
     if (!parseXml(request.body, tree) || tree.front().first != "Integrate")
-        return statusReply(request.path, 400, 5, "Invalid XML Format", "badXmlFormat");
+        return refusedBody(request, 5, "Invalid XML Format", "badXmlFormat");
     const pt::ptree &root = tree.front().second;
     for (const char *block : {"CGI", "ONVIF"}) {
         const auto child = root.get_child_optional(block);
@@ -61,7 +62,7 @@ DEVSIM_REGISTER_ORDAL("POST", kUsersPath, [](DeviceState &device, const Resource
     pt::ptree tree;
     // One User, alone or as the single entry of a UserList (as the HTTP configuration sends it).
     if (!parseXml(request.body, tree) || (tree.front().first != "User" && tree.front().first != "UserList"))
-        return statusReply(request.path, 400, 5, "Invalid XML Format", "badXmlFormat");
+        return refusedBody(request, 5, "Invalid XML Format", "badXmlFormat");
     if (tree.front().first == "UserList") {
         const auto entry = tree.front().second.get_child_optional("User");
         if (!entry)
@@ -95,7 +96,7 @@ DEVSIM_REGISTER_ORDAL("PUT", "/ORDAL/System/factoryReset", [](DeviceState &devic
     pt::ptree tree;
     if (request.query != "mode=basic" || !parseXml(request.body, tree) || tree.front().first != "FactoryReset"
         || tree.front().second.get<std::string>("mode", "") != "basic")
-        return statusReply(request.path, 400, 6, "Invalid XML Content", "badParameters");
+        return refusedBody(request, 6, "Invalid XML Content", "badParameters");
     device.restoreDefaults();
     ++device.restores;
     ++device.counters["basicRestores"];
