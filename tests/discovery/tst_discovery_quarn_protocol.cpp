@@ -8,6 +8,7 @@
 #include "areas/discovery/ResetKey.h"
 #include "SimulatorFixture.h"
 #include "areas/discovery/DiscoveryArea.h"
+#include "areas/discovery/DiscoveryStation.h"
 
 #include "Quarn.h"
 #include "QuarnRecordCodec.h"
@@ -21,6 +22,7 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <map>
@@ -157,6 +159,7 @@ private slots:
     void networkChangesOnlyWhatTheDeviceCarriesOut_data();
     void networkChangesOnlyWhatTheDeviceCarriesOut();
     void aFloodOfInquiriesKeepsOneAnswerPerAsker();
+    void manyAskersKeepABoundedNumberOfAnswers();
     void theCommandLogKeepsTheLastRequests();
 
 private:
@@ -173,6 +176,9 @@ private:
     Json::Value controlled(const QString &address, const QByteArray &below = QByteArray());
     // The most answers to inquiries any device keeps waiting, by the station's count and by the device's timers.
     int mostPendingAnswers();
+    // With the library stopped: once the group has handed on every inquiry sent to it, waits until no device keeps
+    // an answer waiting.
+    bool noAnswerWaiting();
 
     static constexpr int kFleet = 300;
     devsim::Simulator m_simulator;
@@ -775,6 +781,20 @@ int TestDiscoveryQuarnProtocol::mostPendingAnswers()
     return static_cast<int>(most);
 }
 
+bool TestDiscoveryQuarnProtocol::noAnswerWaiting()
+{
+    QuarnWire::Message message;
+    message.type = QuarnWire::MessageType::Inquiry;
+    message.add(QuarnWire::TagTargetSerial, std::string("QS100000"));
+    const QByteArray mark = QByteArray::fromStdString(message.encode());
+    QUdpSocket marker;
+    return marker.bind(QHostAddress(QHostAddress::LocalHost), 0)
+        && marker.writeDatagram(mark, QHostAddress(QHostAddress::LocalHost),
+                                devsim::DiscoveryArea::groupPort(m_simulator))
+        == mark.size()
+        && marker.waitForReadyRead(TestTime::bound(5000)) && waitFor([this] { return mostPendingAnswers() == 0; });
+}
+
 void TestDiscoveryQuarnProtocol::networkChangesOnlyWhatTheDeviceCarriesOut_data()
 {
     QTest::addColumn<int>("index");
@@ -783,23 +803,26 @@ void TestDiscoveryQuarnProtocol::networkChangesOnlyWhatTheDeviceCarriesOut_data(
     QTest::addColumn<bool>("moves");      // to an address of the test's own block
     QTest::addColumn<QByteArray>("held"); // a socket of the test holds the port the change gives this one
     QTest::addColumn<int>("error");       // 0: carried out
+    QTest::addColumn<int>("lateMs");      // the reply leaves this long after the request was carried out
     const int refused = QUARN_ERROR_PARAMETER;
     QTest::newRow("SDK and HTTP port the same")
-        << 40 << NetPort::FreeA << NetPort::FreeA << false << QByteArray() << refused;
+        << 40 << NetPort::FreeA << NetPort::FreeA << false << QByteArray() << refused << 0;
     QTest::newRow("HTTP port held by another socket")
-        << 41 << NetPort::Keep << NetPort::FreeA << false << QByteArray("http") << refused;
+        << 41 << NetPort::Keep << NetPort::FreeA << false << QByteArray("http") << refused << 0;
     QTest::newRow("SDK port held by another socket")
-        << 43 << NetPort::FreeA << NetPort::Keep << false << QByteArray("sdk") << refused;
+        << 43 << NetPort::FreeA << NetPort::Keep << false << QByteArray("sdk") << refused << 0;
     QTest::newRow("new address whose SDK port is held")
-        << 44 << NetPort::Keep << NetPort::Keep << true << QByteArray("sdk") << refused;
+        << 44 << NetPort::Keep << NetPort::Keep << true << QByteArray("sdk") << refused << 0;
     QTest::newRow("new address and ports, the HTTP port held")
-        << 46 << NetPort::FreeA << NetPort::FreeB << true << QByteArray("http") << refused;
+        << 46 << NetPort::FreeA << NetPort::FreeB << true << QByteArray("http") << refused << 0;
     QTest::newRow("HTTP port on the device's own SDK port")
-        << 47 << NetPort::Keep << NetPort::OwnSdk << false << QByteArray() << refused;
+        << 47 << NetPort::Keep << NetPort::OwnSdk << false << QByteArray() << refused << 0;
     QTest::newRow("SDK port on the device's own RTSP port")
-        << 49 << NetPort::OwnRtsp << NetPort::Keep << false << QByteArray() << refused;
+        << 49 << NetPort::OwnRtsp << NetPort::Keep << false << QByteArray() << refused << 0;
     QTest::newRow("SDK and HTTP ports traded")
-        << 50 << NetPort::OwnHttp << NetPort::OwnSdk << false << QByteArray() << 0;
+        << 50 << NetPort::OwnHttp << NetPort::OwnSdk << false << QByteArray() << 0 << 0;
+    QTest::newRow("new address and ports, the reply late")
+        << 55 << NetPort::FreeA << NetPort::FreeB << true << QByteArray() << 0 << 300;
 }
 
 // A change the device cannot carry out is refused and leaves it where it was; one it can is carried out. Either
@@ -812,6 +835,7 @@ void TestDiscoveryQuarnProtocol::networkChangesOnlyWhatTheDeviceCarriesOut()
     QFETCH(bool, moves);
     QFETCH(QByteArray, held);
     QFETCH(int, error);
+    QFETCH(int, lateMs);
     devsim::Device *changing = device(index);
     const QString address = QString::fromStdString(addressOf(index));
     const QString target = moves ? LoopbackSubnet::address(index) : address;
@@ -820,6 +844,8 @@ void TestDiscoveryQuarnProtocol::networkChangesOnlyWhatTheDeviceCarriesOut()
     QCOMPARE(statusAt(address, oldSdk, "/ovrin/v1/status"), 403);
     QCOMPARE(statusAt(address, oldHttp, "/"), 200);
     devsim::DiscoveryArea::station(*changing)->responder().clearCommandLog();
+    if (lateMs)
+        QVERIFY(control(index, ("{\"lateMs\": " + std::to_string(lateMs) + "}").c_str()));
     quint16 free[2] = {};
     {
         QTcpServer first, second;
@@ -872,7 +898,13 @@ void TestDiscoveryQuarnProtocol::networkChangesOnlyWhatTheDeviceCarriesOut()
     QCOMPARE(listed["httpPort"].asInt(), int(httpNow));
     if (!held.isEmpty())
         QVERIFY(holder.isListening());
-    // Its discovery endpoint stays with it: the device still answers requests.
+    // Its discovery endpoint goes with it: the device still answers requests, once the library has heard it there.
+    QVERIFY(waitFor([&] {
+        for (const Report &r : reports())
+            if (r.mac == macOf(index) && r.address == now.toStdString())
+                return true;
+        return now == address;
+    }));
     QCOMPARE(QUARN_GetDeviceConfig(("QS" + std::to_string(100000 + index)).c_str(), 99999, nullptr, 0, nullptr, 0), -1);
     QCOMPARE(QUARN_GetLastError(), static_cast<int>(QUARN_ERROR_NOT_SUPPORTED));
     const Json::Value log = controlled(now, "/discovery/log");
@@ -889,7 +921,8 @@ void TestDiscoveryQuarnProtocol::aFloodOfInquiriesKeepsOneAnswerPerAsker()
     constexpr int kInquiries = 1000;
     constexpr int kBatch = 50;
     QCOMPARE(QUARN_Stop(), 1); // the library asks too: the flood's asker is alone
-    QVERIFY(waitFor([this] { return mostPendingAnswers() == 0; }));
+    const auto restart = qScopeGuard([this] { QCOMPARE(QUARN_Start_V40(onReport, 1, this), 1); });
+    QVERIFY(noAnswerWaiting());
     QUdpSocket asker, marker;
     QVERIFY(asker.bind(QHostAddress(QHostAddress::LocalHost), 0));
     QVERIFY(marker.bind(QHostAddress(QHostAddress::LocalHost), 0));
@@ -936,7 +969,46 @@ void TestDiscoveryQuarnProtocol::aFloodOfInquiriesKeepsOneAnswerPerAsker()
         readAnswers();
         return int(answered.size()) == kFleet && mostPendingAnswers() == 0;
     }));
-    QCOMPARE(QUARN_Start_V40(onReport, 1, this), 1);
+}
+
+// More askers than a device keeps answers waiting for: those past the bound are answered at once.
+void TestDiscoveryQuarnProtocol::manyAskersKeepABoundedNumberOfAnswers()
+{
+    constexpr int kDevice = 53;
+    const int bound = static_cast<int>(devsim::DiscoveryStation::kMaxPendingAnswers);
+    const int askers = bound + 44;
+    const auto station = devsim::DiscoveryArea::station(*device(kDevice));
+    QCOMPARE(QUARN_Stop(), 1);
+    const auto restart = qScopeGuard([this] { QCOMPARE(QUARN_Start_V40(onReport, 1, this), 1); });
+    QVERIFY(noAnswerWaiting());
+    QuarnWire::Message message;
+    message.type = QuarnWire::MessageType::Inquiry;
+    message.addU32(QuarnWire::TagSpreadMs, 5000);
+    const QByteArray inquiry = QByteArray::fromStdString(message.encode());
+    const QHostAddress address(QString::fromStdString(addressOf(kDevice)));
+    std::vector<std::unique_ptr<QUdpSocket>> sockets;
+    for (int i = 0; i < askers; ++i) {
+        sockets.push_back(std::make_unique<QUdpSocket>());
+        QVERIFY(sockets.back()->bind(QHostAddress(QHostAddress::LocalHost), 0));
+        QCOMPARE(sockets.back()->writeDatagram(inquiry, address, station->port()), qint64(inquiry.size()));
+    }
+    // Answered at once, after every inquiry sent before it.
+    message.fields.clear();
+    QUdpSocket marker;
+    QVERIFY(marker.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    QVERIFY(marker.writeDatagram(QByteArray::fromStdString(message.encode()), address, station->port()) > 0);
+    QVERIFY(marker.waitForReadyRead(TestTime::bound(5000)));
+    QCOMPARE(static_cast<int>(station->pendingAnswers()), bound);
+    QCOMPARE(static_cast<int>(device(kDevice)->timers().pending()), bound);
+    int answeredAtOnce = 0;
+    for (const auto &socket : sockets)
+        answeredAtOnce += socket->hasPendingDatagrams();
+    QCOMPARE(answeredAtOnce, askers - bound);
+    QVERIFY(waitFor([&sockets] {
+        return std::all_of(sockets.begin(), sockets.end(),
+                           [](const auto &socket) { return socket->hasPendingDatagrams(); });
+    }));
+    QCOMPARE(static_cast<int>(station->pendingAnswers()), 0);
 }
 
 // The command log keeps the last requests it opened, oldest first, and no more.
