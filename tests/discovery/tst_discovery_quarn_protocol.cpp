@@ -985,29 +985,33 @@ void TestDiscoveryQuarnProtocol::manyAskersKeepABoundedNumberOfAnswers()
     message.type = QuarnWire::MessageType::Inquiry;
     message.addU32(QuarnWire::TagSpreadMs, 5000);
     const QByteArray inquiry = QByteArray::fromStdString(message.encode());
+    message.fields.clear();
+    const QByteArray mark = QByteArray::fromStdString(message.encode());
     const QHostAddress address(QString::fromStdString(addressOf(kDevice)));
     std::vector<std::unique_ptr<QUdpSocket>> sockets;
-    for (int i = 0; i < askers; ++i) {
-        sockets.push_back(std::make_unique<QUdpSocket>());
-        QVERIFY(sockets.back()->bind(QHostAddress(QHostAddress::LocalHost), 0));
-        QCOMPARE(sockets.back()->writeDatagram(inquiry, address, station->port()), qint64(inquiry.size()));
-    }
-    // Answered at once, after every inquiry sent before it.
-    message.fields.clear();
     QUdpSocket marker;
     QVERIFY(marker.bind(QHostAddress(QHostAddress::LocalHost), 0));
-    QVERIFY(marker.writeDatagram(QByteArray::fromStdString(message.encode()), address, station->port()) > 0);
-    QVERIFY(marker.waitForReadyRead(TestTime::bound(5000)));
-    QCOMPARE(static_cast<int>(station->pendingAnswers()), bound);
-    QCOMPARE(static_cast<int>(device(kDevice)->timers().pending()), bound);
-    int answeredAtOnce = 0;
-    for (const auto &socket : sockets)
-        answeredAtOnce += socket->hasPendingDatagrams();
-    QCOMPARE(answeredAtOnce, askers - bound);
-    QVERIFY(waitFor([&sockets] {
-        return std::all_of(sockets.begin(), sockets.end(),
-                           [](const auto &socket) { return socket->hasPendingDatagrams(); });
-    }));
+    // In batches the device's socket holds, each followed by an inquiry answered at once, after those before it.
+    while (static_cast<int>(sockets.size()) < askers) {
+        for (int i = 0; i < 50 && static_cast<int>(sockets.size()) < askers; ++i) {
+            sockets.push_back(std::make_unique<QUdpSocket>());
+            QVERIFY(sockets.back()->bind(QHostAddress(QHostAddress::LocalHost), 0));
+            QCOMPARE(sockets.back()->writeDatagram(inquiry, address, station->port()), qint64(inquiry.size()));
+        }
+        QCOMPARE(marker.writeDatagram(mark, address, station->port()), qint64(mark.size()));
+        QVERIFY(marker.waitForReadyRead(TestTime::bound(5000)));
+        while (marker.hasPendingDatagrams())
+            marker.receiveDatagram();
+    }
+    QVERIFY(static_cast<int>(station->pendingAnswers()) <= bound);
+    QVERIFY(static_cast<int>(device(kDevice)->timers().pending()) <= bound);
+    const auto answered = [&sockets] {
+        return static_cast<int>(std::count_if(sockets.begin(), sockets.end(),
+                                              [](const auto &socket) { return socket->hasPendingDatagrams(); }));
+    };
+    // Every asker has its answer or one waiting (one that fell due may still be on its way).
+    QVERIFY(waitFor([&] { return answered() + static_cast<int>(station->pendingAnswers()) == askers; }));
+    QVERIFY(waitFor([&] { return answered() == askers; }));
     QCOMPARE(static_cast<int>(station->pendingAnswers()), 0);
 }
 

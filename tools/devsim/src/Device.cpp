@@ -15,6 +15,8 @@ namespace devsim {
 
 namespace {
 
+const char *const kPortNames[] = {"SDK port", "HTTP port", "RTSP port", "telnet port"};
+
 // Port 23 only has to take connections: each is closed at once.
 void closeAtOnce(tcp::socket socket)
 {
@@ -197,19 +199,48 @@ void Device::setOffline(bool offline)
 
 bool Device::move(const std::string &address, uint16_t sdkPort, uint16_t httpPort, std::string &error)
 {
-    static const char *const names[PortCount] = {"SDK port", "HTTP port", "RTSP port", "telnet port"};
     std::lock_guard<std::mutex> lock(m_listenerMutex);
     FleetEntry &entry = m_state.entry();
-    std::array<uint16_t, PortCount> ports{}; // where each port goes; 0: the device has none
+    Ports before{};
     for (int which = 0; which < PortCount; ++which)
-        ports[which] = portLocked(Port(which));
-    const std::array<uint16_t, PortCount> before = ports;
+        before[which] = portLocked(Port(which));
+    Ports ports = before;
+    if (!portsAfter(sdkPort, httpPort, ports, error))
+        return false;
+    Listeners next = m_listeners;
+    std::vector<std::shared_ptr<Listener>> opened;
+    bool ready = openListeners(address, ports, next, opened, error);
+    if (ready && m_shared) {
+        std::vector<SharedPorts::Move> moves;
+        for (int which = 0; which < PortCount; ++which) {
+            if (servesShared(Port(which)) && before[which] != 0)
+                moves.push_back(
+                    {entry.address, before[which], address, ports[which], kPortNames[which] + std::string(" ")});
+        }
+        ready = m_shared->move(moves, error);
+    }
+    if (!ready) {
+        for (const auto &listener : opened)
+            listener->close();
+        return false;
+    }
+    takeListeners(address, ports, next);
+    entry.address = address;
+    if (ports[Sdk] != before[Sdk])
+        entry.sdkPort = ports[Sdk];
+    if (ports[Http] != before[Http])
+        entry.httpPort = ports[Http];
+    return true;
+}
+
+bool Device::portsAfter(uint16_t sdkPort, uint16_t httpPort, Ports &ports, std::string &error) const
+{
     const std::pair<Port, uint16_t> asked[] = {{Sdk, sdkPort}, {Http, httpPort}};
     for (const auto &change : asked) {
         if (change.second == 0)
             continue;
         if (ports[change.first] == 0) {
-            error = std::string("the device has no ") + names[change.first];
+            error = std::string("the device has no ") + kPortNames[change.first];
             return false;
         }
         ports[change.first] = change.second;
@@ -217,24 +248,25 @@ bool Device::move(const std::string &address, uint16_t sdkPort, uint16_t httpPor
     for (int a = 0; a < PortCount; ++a) {
         for (int b = a + 1; b < PortCount; ++b) {
             if (ports[a] != 0 && ports[a] == ports[b]) {
-                error = std::string(names[a]) + " and " + names[b] + " would both be " + std::to_string(ports[a]);
+                error = std::string(kPortNames[a]) + " and " + kPortNames[b] + " would both be "
+                    + std::to_string(ports[a]);
                 return false;
             }
         }
     }
-    // Open what the device does not hold yet; a place one of its ports gives up is taken over as it is.
-    std::array<std::shared_ptr<Listener>, PortCount> next = m_listeners;
-    std::vector<std::shared_ptr<Listener>> opened;
+    return true;
+}
+
+bool Device::openListeners(const std::string &address, const Ports &ports, Listeners &next,
+                           std::vector<std::shared_ptr<Listener>> &opened, std::string &error)
+{
+    // A place one of the device's ports gives up is taken over as it is: it cannot be opened twice.
     const auto holding = [&](uint16_t port) -> std::shared_ptr<Listener> {
         for (const auto &listener : m_listeners) {
             if (listener && listener->isOpen() && listener->address() == address && listener->port() == port)
                 return listener;
         }
         return nullptr;
-    };
-    const auto abandon = [&opened] {
-        for (const auto &listener : opened)
-            listener->close();
     };
     for (int which = 0; which < PortCount; ++which) {
         const auto &listener = m_listeners[which];
@@ -247,24 +279,17 @@ bool Device::move(const std::string &address, uint16_t sdkPort, uint16_t httpPor
         }
         auto fresh = std::make_shared<Listener>(m_io, m_serves[which]);
         if (!fresh->open(address, ports[which], error)) {
-            abandon();
-            error = std::string(names[which]) + " " + error;
+            error = std::string(kPortNames[which]) + " " + error;
             return false;
         }
         opened.push_back(fresh);
         next[which] = fresh;
     }
-    if (m_shared) {
-        std::vector<SharedPorts::Move> moves;
-        for (int which = 0; which < PortCount; ++which) {
-            if (servesShared(Port(which)) && before[which] != 0)
-                moves.push_back({entry.address, before[which], address, ports[which], names[which] + std::string(" ")});
-        }
-        if (!m_shared->move(moves, error)) {
-            abandon();
-            return false;
-        }
-    }
+    return true;
+}
+
+void Device::takeListeners(const std::string &address, const Ports &ports, const Listeners &next)
+{
     for (int which = 0; which < PortCount; ++which) {
         const auto &old = m_listeners[which];
         if (!old || servesShared(Port(which)))
@@ -283,12 +308,6 @@ bool Device::move(const std::string &address, uint16_t sdkPort, uint16_t httpPor
         if (servesShared(Port(which)))
             m_sharedPorts[which] = ports[which];
     }
-    entry.address = address;
-    if (ports[Sdk] != before[Sdk])
-        entry.sdkPort = ports[Sdk];
-    if (ports[Http] != before[Http])
-        entry.httpPort = ports[Http];
-    return true;
 }
 
 std::vector<std::string> Device::closePorts(const std::vector<std::string> &ports)

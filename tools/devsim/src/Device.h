@@ -70,9 +70,18 @@ public:
 
 private:
     enum Port { Sdk, Http, Rtsp, Telnet, PortCount };
+    using Ports = std::array<uint16_t, PortCount>; // 0: the device has no such port
+    using Listeners = std::array<std::shared_ptr<Listener>, PortCount>;
 
     uint16_t port(Port which) const;
+    // The four below with m_listenerMutex held.
     uint16_t portLocked(Port which) const;
+    // The ports a network change asks for, refused when one is missing or two would be one.
+    bool portsAfter(uint16_t sdkPort, uint16_t httpPort, Ports &ports, std::string &error) const;
+    // Listeners at the new place for next, those newly opened also in opened.
+    bool openListeners(const std::string &address, const Ports &ports, Listeners &next,
+                       std::vector<std::shared_ptr<Listener>> &opened, std::string &error);
+    void takeListeners(const std::string &address, const Ports &ports, const Listeners &next);
     HttpOutcome onSdkRequest(HttpRequest &request);
     bool servesShared(Port which) const;
     // Whether a shared listener hands this device's connections on (online and the port not closed).
@@ -82,7 +91,7 @@ private:
     DeviceState m_state;
     // Guards m_listeners and m_sharedPorts, which a network change replaces while others read the ports.
     mutable std::mutex m_listenerMutex;
-    std::array<std::shared_ptr<Listener>, PortCount> m_listeners;
+    Listeners m_listeners;
     std::array<std::function<void(tcp::socket)>, PortCount> m_serves;
     std::array<std::atomic<bool>, PortCount> m_portClosed{};
     SharedPorts *m_shared = nullptr;
