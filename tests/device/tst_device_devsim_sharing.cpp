@@ -1,10 +1,12 @@
 // A simulator whose devices share their HTTP, RTSP and telnet listeners (as a fleet too large for a listener of
 // each does): every connection reaches the device it was dialled at, the SDK port keeps refusing while the device
-// is offline, the shared ports reset what no device at home takes, and each device costs one descriptor.
+// is offline, the shared ports reset what no device at home takes, each device costs one descriptor, and a network
+// change moves a device's shared services with it or, when it cannot, nothing.
 #include "Simulator.h"
 #include "SimulatorFixture.h"
 
 #include <QDir>
+#include <QTcpServer>
 #include <QtTest>
 
 #include <arpa/inet.h>
@@ -100,6 +102,62 @@ private slots:
         QVERIFY(exchange("127.0.95.3", offline->rtspPort(), kOptions, refused).isEmpty());
         QVERIFY(exchange("127.0.95.200", a->rtspPort(), kOptions, refused).isEmpty());
         QVERIFY(!refused);
+        simulator.stop();
+    }
+
+    void networkChangeMovesSharedServicesOrNothing_data()
+    {
+        QTest::addColumn<QByteArray>("address"); // where the change takes device A; empty: where it is
+        QTest::addColumn<bool>("newHttpPort");   // its HTTP port to a port no listener holds; else onto its SDK port
+        QTest::addColumn<bool>("carriedOut");
+        QTest::newRow("HTTP port to a new port") << QByteArray() << true << true;
+        QTest::newRow("to the address of another device") << QByteArray("127.0.95.3") << false << false;
+        QTest::newRow("HTTP port on its own SDK port") << QByteArray() << false << false;
+    }
+
+    void networkChangeMovesSharedServicesOrNothing()
+    {
+        QFETCH(QByteArray, address);
+        QFETCH(bool, newHttpPort);
+        QFETCH(bool, carriedOut);
+        std::vector<devsim::FleetEntry> fleet;
+        for (int i = 1; i <= 3; ++i)
+            fleet.push_back(SimulatorFixture::entry("127.0.95." + std::to_string(i), "camera", {{"admin", "Share-1"}}));
+        fleet[2].faults.offline = true; // its shared ports reset: a connection it takes was handed to another
+        devsim::Simulator simulator;
+        simulator.setPortSharing(devsim::Simulator::PortSharing::On);
+        std::string error;
+        QVERIFY2(SimulatorFixture::start(simulator, fleet, -1, error), error.c_str());
+        devsim::Device *a = simulator.device("127.0.95.1");
+        const uint16_t sharedHttp = a->httpPort();
+        const uint16_t sdk = a->sdkPort();
+        uint16_t http = sdk;
+        if (newHttpPort) {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::Any, 0));
+            http = probe.serverPort();
+        }
+        const std::string target = address.isEmpty() ? "127.0.95.1" : address.toStdString();
+        bool moved = false;
+        {
+            std::lock_guard<std::mutex> lock(a->state().mutex());
+            moved = a->move(target, 0, address.isEmpty() ? http : 0, error);
+        }
+        QCOMPARE(moved, carriedOut);
+        QCOMPARE(error.empty(), carriedOut);
+        const char *at = carriedOut ? target.c_str() : "127.0.95.1";
+        const uint16_t httpNow = carriedOut && newHttpPort ? http : sharedHttp;
+        QCOMPARE(a->address(), std::string(at));
+        QCOMPARE(a->httpPort(), httpNow);
+        QCOMPARE(a->sdkPort(), sdk);
+        const QByteArray get("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
+        bool refused = false;
+        QVERIFY(exchange(at, httpNow, get, refused).startsWith("HTTP/1.1 200"));
+        QVERIFY(exchange(at, sdk, get, refused).startsWith("HTTP/1.1 404")); // the SDK service
+        if (httpNow != sharedHttp)
+            QVERIFY(exchange(at, sharedHttp, get, refused).isEmpty());
+        QVERIFY(exchange("127.0.95.2", sharedHttp, get, refused).startsWith("HTTP/1.1 200"));
+        QVERIFY(exchange("127.0.95.3", sharedHttp, get, refused).isEmpty());
         simulator.stop();
     }
 };

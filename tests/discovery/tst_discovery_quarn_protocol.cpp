@@ -1,10 +1,14 @@
 // The discovery library against the simulated fleet on loopback: discovery, report kinds, requests, time-outs,
-// many threads at once, and no secret on the wire in clear.
+// many threads at once, no secret on the wire in clear, network changes the device carries out or refuses, and what
+// floods of inquiries and requests cost the simulator.
 #include "LoopbackGuard.h"
+#include "LoopbackSubnets.h"
+#include "PeakMemory.h"
 #include "TestTime.h"
 #include "areas/discovery/ResetKey.h"
 #include "SimulatorFixture.h"
 #include "areas/discovery/DiscoveryArea.h"
+#include "areas/discovery/DiscoveryStation.h"
 
 #include "Quarn.h"
 #include "QuarnRecordCodec.h"
@@ -12,10 +16,13 @@
 #include "QuarnEnvelope.h"
 
 #include <QElapsedTimer>
+#include <QNetworkDatagram>
+#include <QTcpServer>
 #include <QUdpSocket>
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <map>
@@ -103,7 +110,33 @@ std::string addressOf(int index)
     return "127.0." + std::to_string(20 + index / 250) + "." + std::to_string(1 + index % 250);
 }
 
+// The whole reply to a GET on loopback, empty when nothing answers.
+QByteArray httpGet(const QString &address, quint16 port, const QByteArray &path)
+{
+    QTcpSocket socket;
+    socket.connectToHost(address, port);
+    if (!socket.waitForConnected(TestTime::bound(2000)))
+        return QByteArray();
+    socket.write("GET " + path + " HTTP/1.1\r\nHost: " + address.toLatin1() + "\r\nConnection: close\r\n\r\n");
+    QByteArray reply;
+    while (socket.waitForReadyRead(TestTime::bound(2000)))
+        reply += socket.readAll();
+    return reply + socket.readAll();
+}
+
+// The status of that reply; 0 when nothing answered.
+int statusAt(const QString &address, quint16 port, const QByteArray &path)
+{
+    const QByteArray reply = httpGet(address, port, path);
+    return reply.startsWith("HTTP/1.1 ") ? reply.mid(9, 3).toInt() : 0;
+}
+
+// Where a network change sends the SDK or HTTP port.
+enum class NetPort { Keep, FreeA, FreeB, OwnSdk, OwnHttp, OwnRtsp };
+
 } // namespace
+
+Q_DECLARE_METATYPE(NetPort)
 
 class TestDiscoveryQuarnProtocol : public QObject
 {
@@ -123,6 +156,11 @@ private slots:
     void resetsProveThemselves();
     void malformedDatagramsChangeNothing();
     void newDevicesPastTheBoundAreTurnedAway();
+    void networkChangesOnlyWhatTheDeviceCarriesOut_data();
+    void networkChangesOnlyWhatTheDeviceCarriesOut();
+    void aFloodOfInquiriesKeepsOneAnswerPerAsker();
+    void manyAskersKeepABoundedNumberOfAnswers();
+    void theCommandLogKeepsTheLastRequests();
 
 private:
     devsim::Device *device(int index) { return m_simulator.device(m_addresses[index]); }
@@ -134,6 +172,13 @@ private:
     // a known device (marker) whose record changes now is reported changed after them.
     bool answerAgain(const std::vector<int> &devices, int marker, const char *change);
     int activate(int index, const char *password);
+    // A device's state as the control interface shows it (GET /devices/<address>, or a path below it).
+    Json::Value controlled(const QString &address, const QByteArray &below = QByteArray());
+    // The most answers to inquiries any device keeps waiting, by the station's count and by the device's timers.
+    int mostPendingAnswers();
+    // With the library stopped: once the group has handed on every inquiry sent to it, waits until no device keeps
+    // an answer waiting.
+    bool noAnswerWaiting();
 
     static constexpr int kFleet = 300;
     devsim::Simulator m_simulator;
@@ -209,7 +254,7 @@ void TestDiscoveryQuarnProtocol::initTestCase()
     }
     devsim::DiscoveryArea::setGroup(m_simulator, "127.0.0.1", 0);
     std::string error;
-    QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
+    QVERIFY2(SimulatorFixture::start(m_simulator, fleet, 0, error), error.c_str());
     const std::string targets = "127.0.0.1:" + std::to_string(devsim::DiscoveryArea::groupPort(m_simulator));
     qputenv("CORVEX_QUARN_TARGETS", targets.c_str());
     qputenv("CORVEX_QUARN_BIND", "127.0.0.1");
@@ -710,6 +755,285 @@ void TestDiscoveryQuarnProtocol::newDevicesPastTheBoundAreTurnedAway()
     clearReports();
     QCOMPARE(QUARN_Start_V40(onReport, 1, this), 1);
     QVERIFY(waitFor([] { return count(1) + count(4) == kFleet; }));
+}
+
+Json::Value TestDiscoveryQuarnProtocol::controlled(const QString &address, const QByteArray &below)
+{
+    const QByteArray reply = httpGet(QStringLiteral("127.0.0.1"), m_simulator.controlPort(),
+                                     "/devices/" + address.toLatin1() + below);
+    const int body = reply.indexOf("\r\n\r\n");
+    Json::Value value;
+    std::string error;
+    Json::CharReaderBuilder builder;
+    std::istringstream stream(body < 0 ? std::string() : reply.mid(body + 4).toStdString());
+    if (!reply.startsWith("HTTP/1.1 200") || !Json::parseFromStream(builder, stream, &value, &error))
+        return Json::Value();
+    return value;
+}
+
+int TestDiscoveryQuarnProtocol::mostPendingAnswers()
+{
+    size_t most = 0;
+    for (const auto &each : m_simulator.devices()) {
+        if (const auto station = devsim::DiscoveryArea::station(*each))
+            most = std::max({most, station->pendingAnswers(), each->timers().pending()});
+    }
+    return static_cast<int>(most);
+}
+
+bool TestDiscoveryQuarnProtocol::noAnswerWaiting()
+{
+    QuarnWire::Message message;
+    message.type = QuarnWire::MessageType::Inquiry;
+    message.add(QuarnWire::TagTargetSerial, std::string("QS100000"));
+    const QByteArray mark = QByteArray::fromStdString(message.encode());
+    QUdpSocket marker;
+    return marker.bind(QHostAddress(QHostAddress::LocalHost), 0)
+        && marker.writeDatagram(mark, QHostAddress(QHostAddress::LocalHost),
+                                devsim::DiscoveryArea::groupPort(m_simulator))
+        == mark.size()
+        && marker.waitForReadyRead(TestTime::bound(5000)) && waitFor([this] { return mostPendingAnswers() == 0; });
+}
+
+void TestDiscoveryQuarnProtocol::networkChangesOnlyWhatTheDeviceCarriesOut_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<NetPort>("sdk");
+    QTest::addColumn<NetPort>("http");
+    QTest::addColumn<bool>("moves");      // to an address of the test's own block
+    QTest::addColumn<QByteArray>("held"); // a socket of the test holds the port the change gives this one
+    QTest::addColumn<int>("error");       // 0: carried out
+    QTest::addColumn<int>("lateMs");      // the reply leaves this long after the request was carried out
+    const int refused = QUARN_ERROR_PARAMETER;
+    QTest::newRow("SDK and HTTP port the same")
+        << 40 << NetPort::FreeA << NetPort::FreeA << false << QByteArray() << refused << 0;
+    QTest::newRow("HTTP port held by another socket")
+        << 41 << NetPort::Keep << NetPort::FreeA << false << QByteArray("http") << refused << 0;
+    QTest::newRow("SDK port held by another socket")
+        << 43 << NetPort::FreeA << NetPort::Keep << false << QByteArray("sdk") << refused << 0;
+    QTest::newRow("new address whose SDK port is held")
+        << 44 << NetPort::Keep << NetPort::Keep << true << QByteArray("sdk") << refused << 0;
+    QTest::newRow("new address and ports, the HTTP port held")
+        << 46 << NetPort::FreeA << NetPort::FreeB << true << QByteArray("http") << refused << 0;
+    QTest::newRow("HTTP port on the device's own SDK port")
+        << 47 << NetPort::Keep << NetPort::OwnSdk << false << QByteArray() << refused << 0;
+    QTest::newRow("SDK port on the device's own RTSP port")
+        << 49 << NetPort::OwnRtsp << NetPort::Keep << false << QByteArray() << refused << 0;
+    QTest::newRow("SDK and HTTP ports traded")
+        << 50 << NetPort::OwnHttp << NetPort::OwnSdk << false << QByteArray() << 0 << 0;
+    QTest::newRow("new address and ports, the reply late")
+        << 55 << NetPort::FreeA << NetPort::FreeB << true << QByteArray() << 0 << 300;
+}
+
+// A change the device cannot carry out is refused and leaves it where it was; one it can is carried out. Either
+// way the device answers where the control interface says it listens.
+void TestDiscoveryQuarnProtocol::networkChangesOnlyWhatTheDeviceCarriesOut()
+{
+    QFETCH(int, index);
+    QFETCH(NetPort, sdk);
+    QFETCH(NetPort, http);
+    QFETCH(bool, moves);
+    QFETCH(QByteArray, held);
+    QFETCH(int, error);
+    QFETCH(int, lateMs);
+    devsim::Device *changing = device(index);
+    const QString address = QString::fromStdString(addressOf(index));
+    const QString target = moves ? LoopbackSubnet::address(index) : address;
+    const quint16 oldSdk = changing->sdkPort();
+    const quint16 oldHttp = changing->httpPort();
+    QCOMPARE(statusAt(address, oldSdk, "/ovrin/v1/status"), 403);
+    QCOMPARE(statusAt(address, oldHttp, "/"), 200);
+    devsim::DiscoveryArea::station(*changing)->responder().clearCommandLog();
+    if (lateMs)
+        QVERIFY(control(index, ("{\"lateMs\": " + std::to_string(lateMs) + "}").c_str()));
+    quint16 free[2] = {};
+    {
+        QTcpServer first, second;
+        QVERIFY(first.listen(QHostAddress(target), 0) && second.listen(QHostAddress(target), 0));
+        free[0] = first.serverPort();
+        free[1] = second.serverPort();
+    }
+    const auto portFor = [&](NetPort which) -> quint16 {
+        switch (which) {
+        case NetPort::Keep:
+            return 0;
+        case NetPort::FreeA:
+            return free[0];
+        case NetPort::FreeB:
+            return free[1];
+        case NetPort::OwnSdk:
+            return oldSdk;
+        case NetPort::OwnHttp:
+            return oldHttp;
+        case NetPort::OwnRtsp:
+            return changing->rtspPort();
+        }
+        return 0;
+    };
+    QuarnNetParam param{};
+    std::strcpy(param.ipv4Address, target.toLatin1().constData());
+    std::strcpy(param.ipv4SubnetMask, "255.0.0.0");
+    std::strcpy(param.ipv4Gateway, "127.0.0.1");
+    param.port = portFor(sdk);
+    param.httpPort = portFor(http);
+    const quint16 sdkAfter = param.port ? param.port : oldSdk;
+    const quint16 httpAfter = param.httpPort ? param.httpPort : oldHttp;
+    QTcpServer holder;
+    if (!held.isEmpty())
+        QVERIFY(holder.listen(QHostAddress(target), held == "sdk" ? sdkAfter : httpAfter));
+    char reply[128] = {};
+    const int result = QUARN_ModifyDeviceNetParam_V40(macOf(index).c_str(), "Start12345", &param, reply, 128);
+    QCOMPARE(QUARN_GetLastError(), error);
+    QCOMPARE(result, error ? -1 : 1);
+
+    const QString now = error ? address : target;
+    const quint16 sdkNow = error ? oldSdk : sdkAfter;
+    const quint16 httpNow = error ? oldHttp : httpAfter;
+    QCOMPARE(m_simulator.device(now.toStdString()), changing);
+    QCOMPARE(statusAt(now, sdkNow, "/ovrin/v1/status"), 403);
+    QCOMPARE(statusAt(now, httpNow, "/"), 200);
+    const Json::Value listed = controlled(now);
+    QCOMPARE(QString::fromStdString(listed["address"].asString()), now);
+    QCOMPARE(listed["sdkPort"].asInt(), int(sdkNow));
+    QCOMPARE(listed["httpPort"].asInt(), int(httpNow));
+    if (!held.isEmpty())
+        QVERIFY(holder.isListening());
+    // Its discovery endpoint goes with it: the device still answers requests, once the library has heard it there.
+    QVERIFY(waitFor([&] {
+        for (const Report &r : reports())
+            if (r.mac == macOf(index) && r.address == now.toStdString())
+                return true;
+        return now == address;
+    }));
+    QCOMPARE(QUARN_GetDeviceConfig(("QS" + std::to_string(100000 + index)).c_str(), 99999, nullptr, 0, nullptr, 0), -1);
+    QCOMPARE(QUARN_GetLastError(), static_cast<int>(QUARN_ERROR_NOT_SUPPORTED));
+    const Json::Value log = controlled(now, "/discovery/log");
+    QCOMPARE(log.size(), 2u);
+    QCOMPARE(QString::fromStdString(log[0]["operation"].asString()), QStringLiteral("modifyNetParam"));
+    QCOMPARE(log[0]["error"].asInt(), error);
+    QCOMPARE(log[0].isMember("refused"), error != 0);
+}
+
+// Inquiries with a spread from one asker, faster than the answers leave: each device keeps one answer waiting for
+// it, not one an inquiry, and still answers.
+void TestDiscoveryQuarnProtocol::aFloodOfInquiriesKeepsOneAnswerPerAsker()
+{
+    constexpr int kInquiries = 1000;
+    constexpr int kBatch = 50;
+    QCOMPARE(QUARN_Stop(), 1); // the library asks too: the flood's asker is alone
+    const auto restart = qScopeGuard([this] { QCOMPARE(QUARN_Start_V40(onReport, 1, this), 1); });
+    QVERIFY(noAnswerWaiting());
+    QUdpSocket asker, marker;
+    QVERIFY(asker.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    QVERIFY(marker.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    QuarnWire::Message message;
+    message.type = QuarnWire::MessageType::Inquiry;
+    message.addU32(QuarnWire::TagSpreadMs, 5000);
+    const QByteArray inquiry = QByteArray::fromStdString(message.encode());
+    // Answered at once, after everything sent before it through the group.
+    message.fields.clear();
+    message.add(QuarnWire::TagTargetSerial, std::string("QS100000"));
+    const QByteArray mark = QByteArray::fromStdString(message.encode());
+    const QHostAddress group(QHostAddress::LocalHost);
+    const quint16 groupPort = devsim::DiscoveryArea::groupPort(m_simulator);
+    std::set<std::string> answered;
+    const auto readAnswers = [&] {
+        while (asker.hasPendingDatagrams()) {
+            const QNetworkDatagram datagram = asker.receiveDatagram();
+            QuarnWire::Message answer;
+            QUARN_DEVICE_INFO_V40 record;
+            if (QuarnWire::Message::decode(reinterpret_cast<const uint8_t *>(datagram.data().constData()),
+                                           size_t(datagram.data().size()), answer)
+                && QuarnWire::messageToRecord(answer, record))
+                answered.insert(QuarnWire::fieldText(record.macAddress));
+        }
+    };
+    const bool measured = PeakMemory::resetPeak();
+    const qint64 before = PeakMemory::peakKib();
+    int most = 0;
+    for (int sent = 0; sent < kInquiries; sent += kBatch) {
+        for (int i = 0; i < kBatch; ++i)
+            QCOMPARE(asker.writeDatagram(inquiry, group, groupPort), qint64(inquiry.size()));
+        QCOMPARE(marker.writeDatagram(mark, group, groupPort), qint64(mark.size()));
+        QVERIFY(marker.waitForReadyRead(TestTime::bound(5000)));
+        while (marker.hasPendingDatagrams())
+            marker.receiveDatagram();
+        most = std::max(most, mostPendingAnswers());
+        readAnswers();
+    }
+    QCOMPARE(most, 1);
+    if (measured)
+        QVERIFY2(PeakMemory::peakKib() - before < 32 * 1024, QByteArray::number(PeakMemory::peakKib() - before));
+    // Every device answers, and what it kept for the asker is gone once it has.
+    QVERIFY(waitFor([&] {
+        readAnswers();
+        return int(answered.size()) == kFleet && mostPendingAnswers() == 0;
+    }));
+}
+
+// More askers than a device keeps answers waiting for: those past the bound are answered at once.
+void TestDiscoveryQuarnProtocol::manyAskersKeepABoundedNumberOfAnswers()
+{
+    constexpr int kDevice = 53;
+    const int bound = static_cast<int>(devsim::DiscoveryStation::kMaxPendingAnswers);
+    const int askers = bound + 44;
+    const auto station = devsim::DiscoveryArea::station(*device(kDevice));
+    QCOMPARE(QUARN_Stop(), 1);
+    const auto restart = qScopeGuard([this] { QCOMPARE(QUARN_Start_V40(onReport, 1, this), 1); });
+    QVERIFY(noAnswerWaiting());
+    QuarnWire::Message message;
+    message.type = QuarnWire::MessageType::Inquiry;
+    message.addU32(QuarnWire::TagSpreadMs, 5000);
+    const QByteArray inquiry = QByteArray::fromStdString(message.encode());
+    message.fields.clear();
+    const QByteArray mark = QByteArray::fromStdString(message.encode());
+    const QHostAddress address(QString::fromStdString(addressOf(kDevice)));
+    std::vector<std::unique_ptr<QUdpSocket>> sockets;
+    QUdpSocket marker;
+    QVERIFY(marker.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    // In batches the device's socket holds, each followed by an inquiry answered at once, after those before it.
+    while (static_cast<int>(sockets.size()) < askers) {
+        for (int i = 0; i < 50 && static_cast<int>(sockets.size()) < askers; ++i) {
+            sockets.push_back(std::make_unique<QUdpSocket>());
+            QVERIFY(sockets.back()->bind(QHostAddress(QHostAddress::LocalHost), 0));
+            QCOMPARE(sockets.back()->writeDatagram(inquiry, address, station->port()), qint64(inquiry.size()));
+        }
+        QCOMPARE(marker.writeDatagram(mark, address, station->port()), qint64(mark.size()));
+        QVERIFY(marker.waitForReadyRead(TestTime::bound(5000)));
+        while (marker.hasPendingDatagrams())
+            marker.receiveDatagram();
+    }
+    QVERIFY(static_cast<int>(station->pendingAnswers()) <= bound);
+    QVERIFY(static_cast<int>(device(kDevice)->timers().pending()) <= bound);
+    const auto answered = [&sockets] {
+        return static_cast<int>(std::count_if(sockets.begin(), sockets.end(),
+                                              [](const auto &socket) { return socket->hasPendingDatagrams(); }));
+    };
+    // Every asker has its answer or one waiting (one that fell due may still be on its way).
+    QVERIFY(waitFor([&] { return answered() + static_cast<int>(station->pendingAnswers()) == askers; }));
+    QVERIFY(waitFor([&] { return answered() == askers; }));
+    QCOMPARE(static_cast<int>(station->pendingAnswers()), 0);
+}
+
+// The command log keeps the last requests it opened, oldest first, and no more.
+void TestDiscoveryQuarnProtocol::theCommandLogKeepsTheLastRequests()
+{
+    constexpr int kDevice = 52;
+    constexpr int kPast = 7;
+    const int kept = static_cast<int>(devsim::DiscoveryResponder::kCommandLogEntries);
+    const std::string serial = "QS" + std::to_string(100000 + kDevice);
+    devsim::DiscoveryArea::station(*device(kDevice))->responder().clearCommandLog();
+    for (int i = 0; i < kept + kPast; ++i) {
+        if (QUARN_GetDeviceConfig(serial.c_str(), 100000 + i, nullptr, 0, nullptr, 0) != -1
+            || QUARN_GetLastError() != QUARN_ERROR_NOT_SUPPORTED)
+            QFAIL(qPrintable(QStringLiteral("request %1 not answered 2008").arg(i)));
+    }
+    const Json::Value log = controlled(QString::fromStdString(addressOf(kDevice)), "/discovery/log");
+    QCOMPARE(int(log.size()), kept);
+    for (int i = 0; i < kept; ++i) {
+        if (log[i]["number"].asInt() != 100000 + kPast + i)
+            QFAIL(qPrintable(QStringLiteral("entry %1 is request %2").arg(i).arg(log[i]["number"].asInt() - 100000)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDiscoveryQuarnProtocol)

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <memory>
 #include <string>
@@ -33,6 +34,9 @@ public:
     // A UDP socket on the device's own address (port 0: a free port); it neither receives nor sends while the
     // device is offline and closes with the simulator. Null with a message when it cannot be opened.
     std::shared_ptr<UdpEndpoint> openUdp(uint16_t port, UdpEndpoint::Receive receive, std::string &error);
+    // The same on the address a network change is taking the device to.
+    std::shared_ptr<UdpEndpoint> openUdp(const std::string &address, uint16_t port, UdpEndpoint::Receive receive,
+                                         std::string &error);
     // Keeps an area's object alive until the roles stop (e.g. a station whose endpoint opens when first used).
     void holdRole(std::shared_ptr<void> role);
     // Closes the UDP endpoints, drops the held roles and cancels the timers (the simulator stops).
@@ -54,8 +58,11 @@ public:
     bool portsShared() const { return m_shared != nullptr; }
     // Offline: listeners closed so connects are refused; online again: reopened on the same ports.
     void setOffline(bool offline);
-    // A network change: the device's address (and SDK and HTTP ports of its entry) become those of its listeners.
-    void relocate(const std::string &address);
+    // A network change, with the state's mutex held: the listeners open at the new address and SDK and HTTP ports
+    // (0 keeps a port) while the old ones still serve; then the old ones close and the entry follows. False with a
+    // message, and nothing changed, when one cannot open there, two of the device's ports would be one, or the
+    // device has no such port.
+    bool move(const std::string &address, uint16_t sdkPort, uint16_t httpPort, std::string &error);
     // Turns listeners off for good (as the fleet file's "closedPorts" asks): given by port number or by name
     // ("sdk", "http", "rtsp", "telnet"); they stay closed when the device comes back online. Returns the names
     // or numbers that match no listener of the device.
@@ -63,8 +70,18 @@ public:
 
 private:
     enum Port { Sdk, Http, Rtsp, Telnet, PortCount };
+    using Ports = std::array<uint16_t, PortCount>; // 0: the device has no such port
+    using Listeners = std::array<std::shared_ptr<Listener>, PortCount>;
 
     uint16_t port(Port which) const;
+    // The four below with m_listenerMutex held.
+    uint16_t portLocked(Port which) const;
+    // The ports a network change asks for, refused when one is missing or two would be one.
+    bool portsAfter(uint16_t sdkPort, uint16_t httpPort, Ports &ports, std::string &error) const;
+    // Listeners at the new place for next, those newly opened also in opened.
+    bool openListeners(const std::string &address, const Ports &ports, Listeners &next,
+                       std::vector<std::shared_ptr<Listener>> &opened, std::string &error);
+    void takeListeners(const std::string &address, const Ports &ports, const Listeners &next);
     HttpOutcome onSdkRequest(HttpRequest &request);
     bool servesShared(Port which) const;
     // Whether a shared listener hands this device's connections on (online and the port not closed).
@@ -72,7 +89,10 @@ private:
 
     asio::io_context &m_io;
     DeviceState m_state;
-    std::array<std::shared_ptr<Listener>, PortCount> m_listeners;
+    // Guards m_listeners and m_sharedPorts, which a network change replaces while others read the ports.
+    mutable std::mutex m_listenerMutex;
+    Listeners m_listeners;
+    std::array<std::function<void(tcp::socket)>, PortCount> m_serves;
     std::array<std::atomic<bool>, PortCount> m_portClosed{};
     SharedPorts *m_shared = nullptr;
     std::array<uint16_t, PortCount> m_sharedPorts{};

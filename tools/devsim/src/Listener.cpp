@@ -81,7 +81,12 @@ void Listener::accept()
         if (!error) {
             beast::error_code ignored;
             socket.set_option(tcp::no_delay(true), ignored);
-            self->m_serve(std::move(socket));
+            Serve serve;
+            {
+                std::lock_guard<std::mutex> lock(self->m_mutex);
+                serve = self->m_serve;
+            }
+            serve(std::move(socket));
         }
         std::lock_guard<std::mutex> lock(self->m_mutex);
         if (error == asio::error::operation_aborted || generation != self->m_generation || !self->m_acceptor.is_open())
@@ -128,25 +133,20 @@ void Listener::reopen()
     accept();
 }
 
-void Listener::move(const std::string &address, uint16_t port)
+bool Listener::relocate(const std::string &address, uint16_t port)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const bool wasOpen = m_acceptor.is_open();
-    beast::error_code ignored;
-    m_acceptor.close(ignored);
-    m_retryTimer.cancel();
-    m_open = false;
+    if (m_acceptor.is_open())
+        return false;
     m_address = address;
-    if (port)
-        m_port = port;
-    if (!wasOpen)
-        return; // offline: reopen() opens it at the new place
-    std::string error;
-    if (!bind(error)) {
-        std::cerr << "corvex-devsim: cannot move to " << error << std::endl;
-        return;
-    }
-    accept();
+    m_port = port;
+    return true;
+}
+
+void Listener::setServe(Serve serve)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_serve = std::move(serve);
 }
 
 } // namespace devsim

@@ -30,8 +30,10 @@ public:
     // Stops accepting (connects are refused); reopen() binds the same port again.
     void close();
     void reopen();
-    // Listens on another address and port from now on (port 0: the same port as before).
-    void move(const std::string &address, uint16_t port);
+    // A closed listener takes another address and port, where reopen() binds it; false while it is open.
+    bool relocate(const std::string &address, uint16_t port);
+    // Connections accepted from now on go to serve (a port that takes over another service's place).
+    void setServe(Serve serve);
     uint16_t port() const { return m_port; }
     const std::string &address() const { return m_address; }
     bool isOpen() const { return m_open; }
@@ -46,7 +48,8 @@ private:
     asio::strand<asio::io_context::executor_type> m_strand;
     tcp::acceptor m_acceptor;
     asio::steady_timer m_retryTimer;
-    // Guards the acceptor and the timer: changes come from any thread while accepts complete on the strand.
+    // Guards the acceptor, the timer and the serve function: changes come from any thread while accepts complete
+    // on the strand.
     std::mutex m_mutex;
     // Counts the binds: a completion of an accept begun before the last bind starts no further accept.
     unsigned m_generation = 0;

@@ -1,5 +1,7 @@
 #include "SharedPorts.h"
 
+#include <algorithm>
+
 namespace devsim {
 
 uint16_t SharedPorts::add(const std::string &address, uint16_t port, const std::string &kind, Listener::Serve serve,
@@ -60,15 +62,32 @@ void SharedPorts::dispatch(uint16_t port, tcp::socket socket)
     socket.close(ignored);
 }
 
-void SharedPorts::move(const std::string &from, uint16_t port, const std::string &to)
+bool SharedPorts::move(const std::vector<Move> &moves, std::string &error)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = m_routes.find({from, port});
-    if (found == m_routes.end())
-        return;
-    Route route = std::move(found->second);
-    m_routes.erase(found);
-    m_routes[{to, port}] = std::move(route);
+    const auto leaving = [&moves](const std::string &address, uint16_t port) {
+        return std::any_of(moves.begin(), moves.end(),
+                           [&](const Move &move) { return move.from == address && move.fromPort == port; });
+    };
+    for (const Move &move : moves) {
+        if (m_routes.count({move.to, move.toPort}) != 0 && !leaving(move.to, move.toPort)) {
+            error = move.kind + move.to + ":" + std::to_string(move.toPort) + ": another device's";
+            return false;
+        }
+        if (!listenerFor(move.toPort, move.kind, error))
+            return false;
+    }
+    std::vector<std::pair<std::pair<std::string, uint16_t>, Route>> moved;
+    for (const Move &move : moves) {
+        const auto found = m_routes.find({move.from, move.fromPort});
+        if (found == m_routes.end())
+            continue;
+        moved.emplace_back(std::make_pair(move.to, move.toPort), std::move(found->second));
+        m_routes.erase(found);
+    }
+    for (auto &route : moved)
+        m_routes[route.first] = std::move(route.second);
+    return true;
 }
 
 size_t SharedPorts::listenerCount() const

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace devsim {
 
@@ -30,8 +31,17 @@ public:
     // for this kind of service. Returns the port, or 0 with a message.
     uint16_t add(const std::string &address, uint16_t port, const std::string &kind, Listener::Serve serve, Gate gate,
                  std::string &error);
-    // The service at address:port moves to another address (a network change).
-    void move(const std::string &from, uint16_t port, const std::string &to);
+    // One service of a device that a network change moves from one address and port to another.
+    struct Move {
+        std::string from;
+        uint16_t fromPort = 0;
+        std::string to;
+        uint16_t toPort = 0;
+        std::string kind;
+    };
+    // Moves the services together (they may trade places); false with a message, nothing moved, when a new place
+    // is another device's or its port cannot be opened.
+    bool move(const std::vector<Move> &moves, std::string &error);
     // Listeners that are open.
     size_t listenerCount() const;
 

@@ -226,7 +226,7 @@ std::string DiscoveryResponder::answer() const
 }
 
 void DiscoveryResponder::onDatagram(const std::string &bytes, const Endpoint &from, std::vector<Outgoing> &out,
-                                    std::string &moveTo)
+                                    std::function<void()> &afterReply)
 {
     Message message;
     if (!Message::decode(reinterpret_cast<const uint8_t *>(bytes.data()), bytes.size(), message))
@@ -238,7 +238,7 @@ void DiscoveryResponder::onDatagram(const std::string &bytes, const Endpoint &fr
         if (message.type == MessageType::Inquiry)
             onInquiry(message, from, out);
         else if (message.type == MessageType::Request)
-            onRequest(message, from, out, moveTo);
+            onRequest(message, from, out, afterReply);
         else
             return;
     }
@@ -257,11 +257,11 @@ void DiscoveryResponder::onInquiry(const Message &message, const Endpoint &from,
     spread = std::min<uint32_t>(spread, 5000);
     thread_local std::mt19937 random{std::random_device{}()};
     const int delay = spread ? static_cast<int>(random() % (spread + 1)) : 0;
-    out.push_back(Outgoing{from, delay ? std::string() : announceLocked(true, false), delay, delay != 0});
+    out.push_back(Outgoing{from, delay ? std::string() : announceLocked(true, false), delay, true});
 }
 
 void DiscoveryResponder::onRequest(const Message &message, const Endpoint &from, std::vector<Outgoing> &out,
-                                   std::string &moveTo)
+                                   std::function<void()> &afterReply)
 {
     const FleetEntry &entry = m_device.state().entry();
     const std::string *serial = message.find(TagTargetSerial);
@@ -300,12 +300,14 @@ void DiscoveryResponder::onRequest(const Message &message, const Endpoint &from,
     if (effective().deny || effective().unreadableReplies)
         result = Result{-1, QUARN_ERROR_DEVICE_DENY, std::string()};
     else
-        result = carryOut(operation, fields, log, moveTo);
+        result = carryOut(operation, fields, log, afterReply);
     for (Field &field : fields)
         wipe(field.value);
     log["result"] = result.value;
     log["error"] = result.error;
-    m_log.append(log);
+    m_log.push_back(std::move(log));
+    if (m_log.size() > kCommandLogEntries)
+        m_log.pop_front();
 
     std::vector<Field> answer{u32Field(TagResult, static_cast<uint32_t>(result.value)),
                               u32Field(TagError, static_cast<uint32_t>(result.error))};
@@ -326,7 +328,7 @@ void DiscoveryResponder::onRequest(const Message &message, const Endpoint &from,
         m_replies.pop_front();
     out.push_back(Outgoing{from, datagram, effective().lateMs});
     // A changed device tells everyone listening; a moving one does so from its new address.
-    if (result.value >= 1 && result.error == 0 && moveTo.empty()
+    if (result.value >= 1 && result.error == 0 && !afterReply
         && static_cast<Operation>(operation) != Operation::GetConfig) {
         const std::string changed = announceLocked(false, false);
         for (const auto &listener : m_listeners)
@@ -335,14 +337,14 @@ void DiscoveryResponder::onRequest(const Message &message, const Endpoint &from,
 }
 
 DiscoveryResponder::Result DiscoveryResponder::carryOut(uint16_t operation, const std::vector<Field> &fields,
-                                                        Json::Value &log, std::string &moveTo)
+                                                        Json::Value &log, std::function<void()> &afterReply)
 {
     uint32_t number = 0;
     switch (static_cast<Operation>(operation)) {
     case Operation::Activate:
         return activate(fields);
     case Operation::ModifyNetParam:
-        return modifyNetParam(fields, log, moveTo);
+        return modifyNetParam(fields, log, afterReply);
     case Operation::GetConfig:
         fieldU32(fields, TagConfigNumber, number);
         log["number"] = number;
@@ -394,7 +396,7 @@ DiscoveryResponder::Result DiscoveryResponder::activate(const std::vector<Field>
 }
 
 DiscoveryResponder::Result DiscoveryResponder::modifyNetParam(const std::vector<Field> &fields, Json::Value &log,
-                                                              std::string &moveTo)
+                                                              std::function<void()> &afterReply)
 {
     const std::string *password = findField(fields, TagPassword);
     QuarnNetParam param;
@@ -417,27 +419,25 @@ DiscoveryResponder::Result DiscoveryResponder::modifyNetParam(const std::vector<
     // The simulated network is the loopback range: a device never leaves it.
     if (!param.dhcpEnabled && (!validLoopbackAddress(address) || mask.empty()))
         return Result{-1, QUARN_ERROR_PARAMETER, std::string()};
+    // Success only for what the device then does: a place it cannot open leaves it where it was.
+    const std::string target = param.dhcpEnabled ? entry.address : address;
+    if (target != entry.address || (param.port && param.port != m_device.sdkPort())
+        || (param.httpPort && param.httpPort != m_device.httpPort())) {
+        std::string problem = "the device cannot move";
+        if (!m_move || !m_move(target, param.port, param.httpPort, afterReply, problem)) {
+            log["refused"] = problem;
+            return Result{-1, QUARN_ERROR_PARAMETER, std::string()};
+        }
+    }
     m_profile.dhcpEnabled = param.dhcpEnabled;
     if (!param.dhcpEnabled) {
         m_profile.subnetMask = mask;
         m_profile.gateway = gateway;
-        if (address != entry.address)
-            moveTo = address;
     }
     if (effective().supportFlags & 0x02) {
         m_profile.ipv6Address = fieldText(param.ipv6Address).substr(0, 46);
         m_profile.ipv6Gateway = fieldText(param.ipv6Gateway).substr(0, 46);
         m_profile.ipv6PrefixLength = param.ipv6PrefixLength;
-    }
-    if (param.port && param.port != m_device.sdkPort()) {
-        entry.sdkPort = param.port;
-        if (moveTo.empty())
-            moveTo = entry.address;
-    }
-    if (param.httpPort && param.httpPort != m_device.httpPort()) {
-        entry.httpPort = param.httpPort;
-        if (moveTo.empty())
-            moveTo = entry.address;
     }
     return Result{};
 }
@@ -667,13 +667,16 @@ Json::Value DiscoveryResponder::toJson() const
 Json::Value DiscoveryResponder::commandLog() const
 {
     std::lock_guard<std::mutex> lock(m_device.state().mutex());
-    return m_log;
+    Json::Value log(Json::arrayValue);
+    for (const Json::Value &entry : m_log)
+        log.append(entry);
+    return log;
 }
 
 void DiscoveryResponder::clearCommandLog()
 {
     std::lock_guard<std::mutex> lock(m_device.state().mutex());
-    m_log = Json::Value(Json::arrayValue);
+    m_log.clear();
 }
 
 } // namespace devsim

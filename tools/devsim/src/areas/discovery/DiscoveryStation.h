@@ -3,8 +3,12 @@
 
 #include "DiscoveryResponder.h"
 
+#include "roles/DeviceTimers.h"
 #include "roles/UdpEndpoint.h"
 
+#include <chrono>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -31,21 +35,41 @@ public:
 
     // A datagram for the device, arrived at its own endpoint or at the group; answered from the device's address.
     void deliver(const std::string &datagram, const udp::endpoint &from);
+    // Answers to inquiries waiting for their time: at most one for each asker.
+    size_t pendingAnswers() const;
+
+    // Askers one device keeps an answer waiting for; an inquiry past them is answered at once.
+    static constexpr size_t kMaxPendingAnswers = 256;
 
 private:
-    void send(std::vector<DiscoveryResponder::Outgoing> &out);
-    void moveTo(const std::string &address);
+    struct PendingAnswer {
+        uint64_t token = 0;
+        DeviceTimers::Id timer = 0;
+        std::chrono::steady_clock::time_point due;
+    };
+
+    void send(std::vector<DiscoveryResponder::Outgoing> &out, std::function<void()> afterReply);
+    void sendAnswer(const std::shared_ptr<UdpEndpoint> &current, DiscoveryResponder::Outgoing &item);
+    void sendLater(int delayMs, std::function<void()> work);
+    // With the device state's mutex held (the responder's network change).
+    bool prepareMove(const std::string &address, uint16_t sdkPort, uint16_t httpPort, std::function<void()> &complete,
+                     std::string &error);
+    void completeMove(const std::shared_ptr<UdpEndpoint> &old, const std::shared_ptr<UdpEndpoint> &next);
+    std::shared_ptr<UdpEndpoint> openAt(const std::string &address, uint16_t port, std::string &error);
     std::shared_ptr<UdpEndpoint> endpoint() const;
     bool openIfWaiting();
 
     Device &m_device;
     DiscoveryResponder m_responder;
-    mutable std::mutex m_mutex; // m_endpoint
+    // Guards m_endpoint and m_pendingAnswers; taken after the device state's mutex, never before it.
+    mutable std::mutex m_mutex;
     // The device owns its endpoints and the endpoint owns the station (through its receive function), so the
     // station goes with the device's roles and never outlives the I/O it was opened on.
     std::weak_ptr<UdpEndpoint> m_endpoint;
     bool m_waitingToOpen = false;
     uint16_t m_waitingPort = 0;
+    std::map<udp::endpoint, PendingAnswer> m_pendingAnswers;
+    uint64_t m_nextAnswer = 0;
 };
 
 } // namespace devsim
