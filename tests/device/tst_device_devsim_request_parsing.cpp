@@ -8,8 +8,10 @@
 #include <boost/property_tree/xml_parser.hpp>
 
 #include <algorithm>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using namespace devsim;
 namespace pt = boost::property_tree;
@@ -34,6 +36,23 @@ int treeDepth(const pt::ptree &tree)
     return deepest;
 }
 
+// How deep the parser nests the text with the simulator's flags, the deepest of them; -1 where it refuses it.
+int parsedDepth(const std::string &text)
+{
+    int deepest = -1;
+    for (const int flags : {0, int(pt::xml_parser::no_comments)}) {
+        pt::ptree tree;
+        std::istringstream stream(text);
+        try {
+            pt::read_xml(stream, tree, flags);
+        } catch (const pt::ptree_error &) {
+            continue;
+        }
+        deepest = std::max(deepest, treeDepth(tree));
+    }
+    return deepest;
+}
+
 } // namespace
 
 class TestDeviceDevsimRequestParsing : public QObject
@@ -46,6 +65,8 @@ private slots:
     void refusedHeaderEndsReading();
     void xmlDepthBound_data();
     void xmlDepthBound();
+    void xmlDepthBoundAfterAnyMarkup_data();
+    void xmlDepthBoundAfterAnyMarkup();
 };
 
 void TestDeviceDevsimRequestParsing::parse_data()
@@ -183,6 +204,54 @@ void TestDeviceDevsimRequestParsing::xmlDepthBound()
     const int parsed = treeDepth(tree);
     QCOMPARE(counted > kLimit, parsed > kLimit);
     QVERIFY2(counted > kLimit || counted >= parsed, qPrintable(QStringLiteral("%1 < %2").arg(counted).arg(parsed)));
+}
+
+// Every sequence of up to six of the markup's openers, closers and names, in front of a body nested one past the
+// limit, then a comment holding each closer (so that markup the count reads as longer than the parser does ends
+// there, and the count goes on as at the top level or in a tag), then end tags for elements the markup opens:
+// wherever the count lets the text through, the parser reads it no deeper, or refuses it.
+void TestDeviceDevsimRequestParsing::xmlDepthBoundAfterAnyMarkup_data()
+{
+    QTest::addColumn<int>("endTags");
+    QTest::newRow("no end tag after") << 0;
+    QTest::newRow("one end tag after") << 1;
+    QTest::newRow("two end tags after") << 2;
+}
+
+void TestDeviceDevsimRequestParsing::xmlDepthBoundAfterAnyMarkup()
+{
+    QFETCH(int, endTags);
+    static const char *const tokens[] = {"<", "!", "-", "[", "?", "\"", "'", "=", ">", "/", " ", "a", "DOCTYPE"};
+    const int kinds = int(std::size(tokens));
+    const std::string after = nested(kLimit + 1).toStdString() + "<!--\"/>'/>]]>?>-->"
+        + QByteArray("</a>").repeated(endTags).toStdString();
+    QStringList letThrough;
+    std::string text;
+    for (int length = 0; length <= 6; ++length) {
+        std::vector<int> sequence(size_t(length), 0);
+        for (;;) {
+            text.clear();
+            for (const int token : sequence)
+                text += tokens[token];
+            const size_t markup = text.size();
+            text += after;
+            const int counted = BoundedXml::depth(text, kLimit);
+            if (counted <= kLimit) {
+                const int parsed = parsedDepth(text);
+                if (parsed > counted && letThrough.size() < 10)
+                    letThrough << QStringLiteral("%1 (counted %2, parsed %3)")
+                                      .arg(QString::fromStdString(text.substr(0, markup)))
+                                      .arg(counted)
+                                      .arg(parsed);
+            }
+            int at = length - 1;
+            while (at >= 0 && ++sequence[size_t(at)] == kinds)
+                sequence[size_t(at--)] = 0;
+            if (at < 0)
+                break;
+        }
+    }
+    QVERIFY2(letThrough.isEmpty(), qPrintable(letThrough.join(QStringLiteral("; "))));
 }
 
 QTEST_GUILESS_MAIN(TestDeviceDevsimRequestParsing)

@@ -656,10 +656,13 @@ bool isXmlSpace(QChar c)
 // holds text beside elements nothing is dropped: such an element holds all its text, and an empty element's
 // indentation within it stays. Nor is anything dropped where xml:space="preserve" holds (set on an element, for it and
 // those within it up to one that says "default"): an element all of whose elements it holds for holds all its text.
+// A text that holds a raw character XML does not allow is passed over: a conforming parser refuses it, but the stream
+// reader drops a NUL after "]]" without a word (the reader keeps it, and the writer refuses it).
 void readsAsAConformingParser(const QByteArray &bytes)
 {
     QDomDocument bounded;
-    if (BoundedXmlReader::read(bytes, bounded) != BoundedXmlReader::Result::Ok)
+    if (BoundedXmlReader::read(bytes, bounded) != BoundedXmlReader::Result::Ok
+        || holdsForbidden(BoundedXmlReader::codecOf(bytes)->toUnicode(bytes)))
         return;
     QXmlStreamReader reader(bytes);
     reader.setNamespaceProcessing(false);

@@ -694,6 +694,12 @@ private slots:
             << inText << cafe;
         QTest::newRow("UTF-8 with BOM, an encoding named in a text")
             << QByteArray("UTF-8") << QByteArray("\xef\xbb\xbf") << plain << inText << cafe;
+        // No declaration: one quoted in a comment names nothing, before the root or inside it.
+        const QString quoted = QStringLiteral("<!-- <?xml version=\"1.0\" encoding=\"ISO-8859-1\"?> -->");
+        QTest::newRow("UTF-8, a declaration quoted in a comment before the root")
+            << QByteArray("UTF-8") << QByteArray() << quoted << QString() << QStringLiteral("cafe");
+        QTest::newRow("UTF-8, a declaration quoted in a comment inside the root")
+            << QByteArray("UTF-8") << QByteArray() << QString() << quoted << QStringLiteral("cafe");
         QTest::newRow("UTF-8, an encoding named in an instruction that is no declaration")
             << QByteArray("UTF-8") << QByteArray()
             << QStringLiteral("<?xml-stylesheet type=\"text/xsl\" %1?>").arg(named) << QString() << cafe;
@@ -1092,6 +1098,9 @@ private slots:
         const QByteArray named = "<txt>encoding=\"ISO-8859-1\"</txt>";
         QTest::newRow("UTF-8, an encoding named in a text after the declaration")
             << "<?xml version=\"1.0\"?><WDR>" + named + head.mid(5) + "caf\xc3\xa9" + tail << QString();
+        // No declaration: one quoted in a comment names nothing.
+        const QByteArray quoted = "<!-- <?xml version=\"1.0\" encoding=\"ISO-8859-1\"?> -->";
+        QTest::newRow("UTF-8, a declaration quoted in a comment") << quoted + head + "caf\xc3\xa9" + tail << QString();
         QTest::newRow("UTF-8, an encoding named in an instruction that is no declaration")
             << "<?xml-stylesheet encoding=\"ISO-8859-1\"?>" + head + "caf\xc3\xa9" + tail << QString();
         // The UTF-16 codecs pass half of a surrogate pair through as read; the writer would write it as U+FFFD.

@@ -211,21 +211,43 @@ private slots:
     }
 
     // A document the device declares in another encoding is written back in it: a value the row leaves stays as the
-    // device holds it, the row's text goes in as that encoding writes it (references for what it cannot hold).
+    // device holds it, the row's text goes in as that encoding writes it (references for what it cannot hold). A
+    // declaration only quoted in a comment declares nothing: such a document is UTF-8.
+    void parloKeepsTheDocumentEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("deviceId");
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<QByteArrayList>("written");
+        const QByteArray latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>";
+        const QByteArray values = "<Parlo><enabled>false</enabled><ipAddress>1.2.3.4</ipAddress><portNo>7660</portNo>";
+        QTest::newRow("ISO-8859-1") << latin1 + "\n" + values + "<name>caf\xe9</name></Parlo>"
+                                    << QStringLiteral("Gar\u00e7on \u4e2d")
+                                    << QByteArray("<?xml version='1.0' encoding='ISO-8859-1'?>")
+                                    << QByteArrayList{"<name>caf\xe9</name>",
+                                                      "<deviceID>Gar\xe7on &#x4e2d;</deviceID>"};
+        const QByteArray quoted = "<!-- " + latin1 + " -->";
+        QTest::newRow("UTF-8, a declaration quoted in a comment")
+            << QByteArray(values).insert(7, quoted) + "<name>cafe</name></Parlo>" << QStringLiteral("Caf\u00e9 \u4e2d")
+            << QByteArray("<Parlo>")
+            << QByteArrayList{quoted, "<name>cafe</name>", "<deviceID>Caf\xc3\xa9 \xe4\xb8\xad</deviceID>"};
+    }
     void parloKeepsTheDocumentEncoding()
     {
-        setDocument(kCamera, kParlo,
-                    "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<Parlo><enabled>false</enabled>"
-                    "<ipAddress>1.2.3.4</ipAddress><portNo>7660</portNo><name>caf\xe9</name></Parlo>");
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, deviceId);
+        QFETCH(QByteArray, start);
+        QFETCH(QByteArrayList, written);
+        setDocument(kCamera, kParlo, reply);
         ParloTaskInfo row = templateRow<ParloTaskInfo>(kCamera);
-        row.deviceId = QStringLiteral("Gar\u00e7on \u4e2d");
+        row.deviceId = deviceId;
         ParloParaCfgTask task;
         task.setTaskInfo(row);
         QCOMPARE(run(task), QVector<Row>{(Row{KindItemFinished, ItemWholeDevice, -1, 0})});
-        const QByteArray written = document(kCamera, kParlo);
-        QVERIFY2(written.startsWith("<?xml version='1.0' encoding='ISO-8859-1'?>"), written.constData());
-        QVERIFY2(written.contains("<name>caf\xe9</name>"), written.constData());
-        QVERIFY2(written.contains("<deviceID>Gar\xe7on &#x4e2d;</deviceID>"), written.constData());
+        const QByteArray held = document(kCamera, kParlo);
+        QVERIFY2(held.startsWith(start), held.constData());
+        for (const QByteArray &part : written)
+            QVERIFY2(held.contains(part), held.constData());
     }
 
     // A value the device's document lacks goes in under the root's prefix and in its namespace, where the device
