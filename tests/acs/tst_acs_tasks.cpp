@@ -794,16 +794,20 @@ private slots:
             << true;
         QTest::newRow("JSON document, a second one after it")
             << acsCfg << acsDocument + R"({"AcsCfg":{"voicePrompt":false}})" << true << acsCfgBad << 4 << true;
-        // Fields the task never edits that the document written back would not hold as the device gave them.
+        // Fields the task never edits that the document written back would not hold as the device gave them: the
+        // document reads, so it is not kept, as an XML one with such bytes is not.
         const auto acsWith = [](const QByteArray &member) {
             return "{\n  \"AcsCfg\": {\n    \"voicePrompt\": true,\n    " + member + "\n  }\n}\n";
         };
+        QList<Row> acsCfgNotKept = acsCfgBad;
+        acsCfgNotKept[0].second = CodeDocumentNotKept;
         QTest::newRow("JSON document, a byte of ISO-8859-1")
-            << acsCfg << acsWith("\"name\": \"caf\xe9\"") << true << acsCfgBad << 4 << true;
+            << acsCfg << acsWith("\"name\": \"caf\xe9\"") << true << acsCfgNotKept << 4 << true;
         QTest::newRow("JSON document, a lone surrogate escape")
-            << acsCfg << acsWith("\"name\": \"\\udc00\"") << true << acsCfgBad << 4 << true;
+            << acsCfg << acsWith("\"name\": \"\\udc00\"") << true << acsCfgNotKept << 4 << true;
         QTest::newRow("JSON document, a key twice")
-            << acsCfg << acsWith("\"saveCapPic\": true,\n    \"saveCapPic\": false") << true << acsCfgBad << 4 << true;
+            << acsCfg << acsWith("\"saveCapPic\": true,\n    \"saveCapPic\": false") << true << acsCfgNotKept << 4
+            << true;
 
         const QString sector = "/ORDAL/AccessControl/M1CardEncryptCfg";
         const QList<Row> sectorBad = {{18, 0}, {19, 0}, {20, 0}, {21, 0}, {22, int(CodeBadReply)}};
@@ -1179,8 +1183,9 @@ private slots:
         QTest::newRow("an empty reply") << QByteArray() << bad << asRead(bad, "an empty reply");
         QTest::newRow("a raw U+FFFE") << head + "\xef\xbf\xbe"
                 + tail << bad << asRead(bad, "U\\+FFFE, a character XML does not allow, at line 1, column \\d+");
-        QTest::newRow("a raw U+0001") << head + "\x01" + tail << bad
-                                      << refused(bad, "holds U\\+0001, a character XML does not allow");
+        // A raw one the lenient reader takes: the device's own bytes, refused as read, not as the program's write.
+        QTest::newRow("a raw U+0001") << head + "\x01" + tail << notKept
+                                      << asRead(notKept, "holds U\\+0001, a character XML does not allow");
         const int tooLarge = CodeRequestTooLarge;
         QTest::newRow("over the request limit on one line too")
             << "<WDR v='" + QByteArray(29000, '"') + "'><mode>close</mode></WDR>" << tooLarge
@@ -1209,23 +1214,35 @@ private slots:
     }
 
     // A JSON document the card-reader step does not write back is refused as it was read, never as a read that
-    // failed (the GET worked): an empty reply, a list where the step patches an object, a text its reader refuses.
-    // The log line names the device, the request and the reason, and the row's detail carries the same.
+    // failed (the GET worked): an empty reply, a list where the step patches an object, a text its reader refuses
+    // (one that reads but would not go back as the device wrote it is not kept, as in XML). The log line names the
+    // device, the request and the reason, and the row's detail carries the same.
     void jsonDocumentsNotWrittenSayWhy_data()
     {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QString>("reason"); // a pattern
-        QTest::newRow("an empty reply") << QByteArray() << "an empty reply";
-        QTest::newRow("a list") << QByteArray(R"([{"CardReaderCfg":{"livingBodyDetect":false}}])") << "not an object";
+        QTest::addColumn<int>("code");
+        const int bad = CodeBadReply;
+        const int notKept = CodeDocumentNotKept;
+        QTest::newRow("an empty reply") << QByteArray() << "an empty reply" << bad;
+        QTest::newRow("a list") << QByteArray(R"([{"CardReaderCfg":{"livingBodyDetect":false}}])") << "not an object"
+                                << bad;
         QTest::newRow("a key twice") << QByteArray(
             R"({"CardReaderCfg":{"livingBodyDetect":false,"livingBodyDetect":true}})")
-                                     << ".*Duplicate key: 'livingBodyDetect'.*";
-        QTest::newRow("nested too deep") << nestedJson("CardReaderCfg") << "nested deeper than 64 levels";
+                                     << ".*Duplicate key: 'livingBodyDetect'.*" << notKept;
+        QTest::newRow("a byte that is not UTF-8")
+            << QByteArray("{\"CardReaderCfg\":{\"livingBodyDetect\":false,\"name\":\"caf\xe9\"}}")
+            << "a text that is not UTF-8" << notKept;
+        QTest::newRow("half a surrogate pair")
+            << QByteArray(R"({"CardReaderCfg":{"livingBodyDetect":false,"name":"\ud800\u0041"}})")
+            << "half a surrogate pair" << notKept;
+        QTest::newRow("nested too deep") << nestedJson("CardReaderCfg") << "nested deeper than 64 levels" << bad;
     }
     void jsonDocumentsNotWrittenSayWhy()
     {
         QFETCH(QByteArray, reply);
         QFETCH(QString, reason);
+        QFETCH(int, code);
         QVERIFY(reply.size() < DeviceApiOptions::DefaultBufferSize);
         SimulatorFixture::withDevice(m_simulator, kIntercom, [&reply](devsim::DeviceState &state) {
             state.setDocument("/ORDAL/AccessControl/CardReaderCfg/1", reply.toStdString());
@@ -1237,7 +1254,7 @@ private slots:
             QtDebugMsg,
             QRegularExpression(QStringLiteral("^%1 %2 refused as read, not written \\(%3\\): %4$")
                                    .arg(QRegularExpression::escape(target.ip + ':' + QString::number(target.port)), get)
-                                   .arg(int(CodeBadReply))
+                                   .arg(code)
                                    .arg(reason)));
         struInterComIntellCfg intell;
         intell.livingBodyDetect = true;
@@ -1245,7 +1262,7 @@ private slots:
         const std::unique_ptr<OrdalConfigTask> task = factory(target, intell,
                                                               &OrdalInterComInterllCfgTask::setInterComIntellCfg)();
         QStringList details;
-        QCOMPARE(run(*task, nullptr, &details), (QList<Row>{{35, int(CodeBadReply)}, {36, 0}, {37, 0}}));
+        QCOMPARE(run(*task, nullptr, &details), (QList<Row>{{35, code}, {36, 0}, {37, 0}}));
         QCOMPARE(details.size(), 1);
         QVERIFY2(QRegularExpression("^" + get + ": " + reason + "$").match(details.first()).hasMatch(),
                  qPrintable(details.first()));

@@ -524,10 +524,16 @@ private slots:
             << head
                 + "<CGI>\r\n<enable>true</enable>\r\n<certificateType>digest</certificateType>"
                   "\r\n</CGI>\r\n<ONVIF>\r\n<enable>true</enable>\r\n</ONVIF>\r\n</Integrate>";
-        // Raw, as a lenient reader takes it: no document holds it, so none is written.
+        // Raw, as a lenient reader takes it: no document holds it, so none is written; the device's own text, it is
+        // refused as read. One the task replaces goes nowhere.
         QTest::newRow("a control character in the device's certificate type")
             << QByteArray("<CGI><enable>false</enable><certificateType>ba\x01sic</certificateType></CGI>\n") << 2
-            << int(CodeBadReply) << QByteArray();
+            << int(CodeDocumentNotKept) << QByteArray();
+        QTest::newRow("a control character in a certificate type the task replaces")
+            << QByteArray("<CGI><enable>false</enable><certificateType>ba\x01sic</certificateType></CGI>\n") << 1 << 0
+            << head
+                + "<CGI>\r\n<enable>true</enable>\r\n<certificateType>digest/basic</certificateType>\r\n</CGI>\r\n"
+                  "</Integrate>";
         QTest::newRow("no CGI on the device")
             << QByteArray("<ONVIF><enable>true</enable></ONVIF>\n") << 0 << int(CodeNotSupported) << QByteArray();
         // A write the device answers with a ResponseStatus other than OK has failed.
@@ -605,7 +611,8 @@ private slots:
     }
 
     // A user whose name or password holds a character XML does not allow is not sent: the switch is written, the
-    // user's row says its document could not be made, with the reason logged, and the device adds no user.
+    // user's row says its document could not be made, naming the request and the character, in the log (with the
+    // device) and on the row, and the device adds no user.
     void onvifUserWithACharacterXmlForbids_data()
     {
         QTest::addColumn<QString>("userName");
@@ -624,9 +631,20 @@ private slots:
         OnvifConfigTask task;
         task.setDeviceInfo(device(kCamera));
         task.setOnvifSetting(true, 3, true, 1, userName, password);
+        const QString reason = "POST /ORDAL/Security/ONVIF/users: holds " + named + ", a character XML does not allow";
+        const DeviceInfo camera = device(kCamera);
         QTest::ignoreMessage(
-            QtDebugMsg, qPrintable("device document not written: holds " + named + ", a character XML does not allow"));
-        QCOMPARE(run(task), QVector<Row>{(Row{KindItemFinished, ItemOnvifUser, -1, -1, int(CodeBadReply)})});
+            QtDebugMsg,
+            qPrintable(
+                QStringLiteral("%1:%2 %3")
+                    .arg(camera.ip)
+                    .arg(camera.port)
+                    .arg(QString(reason).replace(
+                        QStringLiteral(": "), QStringLiteral(" refused, not sent (%1): ").arg(int(CodeBodyNotMade))))));
+        QStringList details;
+        QCOMPARE(run(task, details),
+                 QVector<Row>{(Row{KindItemFinished, ItemOnvifUser, -1, -1, int(CodeBodyNotMade)})});
+        QCOMPARE(details, QStringList{reason});
         QCOMPARE(counter(kCamera, "integrateWrites"), 1);
         QCOMPARE(counter(kCamera, "onvifUsersAdded"), 0);
     }
