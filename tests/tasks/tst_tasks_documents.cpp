@@ -4,6 +4,7 @@
 #include "Common/Device/DeviceDocument.h"
 #include "Common/Device/DeviceFacts.h"
 #include "Common/Device/DeviceResult.h"
+#include "Common/Device/DeviceTask.h"
 #include "Common/Device/DeviceXml.h"
 #include "Common/Device/HttpReplyStatus.h"
 #include "Common/Device/NetworkIntegrate.h"
@@ -93,7 +94,25 @@ QString decodedIn(const QByteArray &bytes, const char *codecName)
     return QTextCodec::codecForName(codecName)->toUnicode(bytes.constData(), bytes.size(), &state);
 }
 
+// A task that only reports one refused item, as the device tasks do after a refusal.
+class RefusingTask : public DeviceTask
+{
+public:
+    RefusingTask(const DocumentRefusal &refusal, int code)
+        : m_refusal(refusal)
+        , m_code(code)
+    {
+    }
+    void execute() override { reportItemOrRefusal(ItemOrdal, m_code, m_refusal); }
+
+private:
+    DocumentRefusal m_refusal;
+    int m_code;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(DocumentRefusal)
 
 class TestTasksDocuments : public QObject
 {
@@ -563,6 +582,79 @@ private slots:
         QTest::ignoreMessage(QtDebugMsg,
                              QRegularExpression("^device document refused: .*" + QRegularExpression::escape(reason)));
         QCOMPARE(DeviceDocument::readJson(reply, root, true), code);
+    }
+
+    // A refusal's log line starts with the device (an IPv6 address in brackets, so its port reads apart), then the
+    // request and the reason as they are, whatever they hold ("%2F", "%1"); the row's detail carries the same
+    // request and reason. What the device wrote is shown escaped: a line break or U+202E neither starts a line that
+    // names another device nor turns the text around.
+    void refusalLogLines_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<DocumentRefusal>("refusal");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("detail");
+        DocumentRefusal read;
+        read.refuseRead(QStringLiteral("/ORDAL/Image/channels/1/WDR"), QStringLiteral("declares entities"),
+                        CodeBadReply);
+        QTest::newRow("IPv4") << "127.0.0.5" << read << int(CodeBadReply)
+                              << "127.0.0.5:8000 GET /ORDAL/Image/channels/1/WDR refused as read, not written (8011): "
+                                 "declares entities"
+                              << "GET /ORDAL/Image/channels/1/WDR: declares entities";
+        QTest::newRow("IPv6") << "::1" << read << int(CodeBadReply)
+                              << "[::1]:8000 GET /ORDAL/Image/channels/1/WDR refused as read, not written (8011): "
+                                 "declares entities"
+                              << "GET /ORDAL/Image/channels/1/WDR: declares entities";
+        DocumentRefusal percent;
+        percent.refuseWrite(QStringLiteral("/ORDAL/a%2Fb?c=%1"), QStringLiteral("holds %3 and %L1"), CodeBodyNotMade);
+        QTest::newRow("a request and a reason holding %2F and %1")
+            << "127.0.0.5" << percent << int(CodeBodyNotMade)
+            << "127.0.0.5:8000 PUT /ORDAL/a%2Fb?c=%1 refused, not sent (8019): holds %3 and %L1"
+            << "PUT /ORDAL/a%2Fb?c=%1: holds %3 and %L1";
+        DocumentRefusal forged;
+        forged.refuseRead(QStringLiteral("/ORDAL/x"),
+                          QStringLiteral("unknown encoding x\n127.0.161.9:8000 PUT /ORDAL/x true \u202Eyb\\: bytes A4"),
+                          CodeDocumentNotKept);
+        QTest::newRow("a reason holding a line break, U+202E and a backslash")
+            << "127.0.0.5" << forged << int(CodeDocumentNotKept)
+            << "127.0.0.5:8000 GET /ORDAL/x refused as read, not written (8018): unknown encoding "
+               "x\\x0A127.0.161.9:8000 PUT /ORDAL/x true \\u202Eyb\\\\: bytes A4"
+            << "GET /ORDAL/x: unknown encoding x\\x0A127.0.161.9:8000 PUT /ORDAL/x true \\u202Eyb\\\\: bytes A4";
+        DocumentRefusal reply;
+        reply.refuseReply(QStringLiteral("POST /ORDAL/Security/ONVIF/users"), QStringLiteral("nested deeper than 256 levels"),
+                          CodeSentReplyUnread);
+        QTest::newRow("a reply refused") << "::1" << reply << int(CodeSentReplyUnread)
+                                         << "[::1]:8000 POST /ORDAL/Security/ONVIF/users sent, its reply refused (8020): "
+                                            "nested deeper than 256 levels"
+                                         << "POST /ORDAL/Security/ONVIF/users: nested deeper than 256 levels";
+        DocumentRefusal bare;
+        bare.refuseRead(QStringLiteral("/ORDAL/x"), QString(), CodeBadReply);
+        QTest::newRow("no reason given") << "127.0.0.5" << bare << int(CodeBadReply)
+                                         << "127.0.0.5:8000 GET /ORDAL/x refused as read, not written (8011): no reason "
+                                            "given"
+                                         << "GET /ORDAL/x: no reason given";
+    }
+    void refusalLogLines()
+    {
+        QFETCH(QString, address);
+        QFETCH(DocumentRefusal, refusal);
+        QFETCH(int, code);
+        QFETCH(QString, line);
+        QFETCH(QString, detail);
+        RefusingTask task(refusal, code);
+        DeviceInfo device;
+        device.ip = address;
+        device.port = 8000;
+        task.setDeviceInfo(device);
+        QStringList details;
+        connect(&task, &DeviceTask::signalResultDetail,
+                [&details](QString, int, int, int, int, int, QString request, QString reason) {
+                    details << request + QStringLiteral(": ") + reason;
+                });
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(line));
+        task.execute();
+        QCOMPARE(details, QStringList{detail});
     }
 
     // Every real as common writers spell it is taken, and written back as spelled: printf's %.17g and %.15g,
