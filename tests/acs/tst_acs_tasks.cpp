@@ -932,8 +932,9 @@ private slots:
             return 0;
         });
         const QString request = QStringLiteral("GET /ORDAL/AccessControl/Door/param/1/capabilities?format=json");
-        const QString reason = QStringLiteral("neither JSON \\(.+\\) nor XML \\(error occurred while parsing element at "
-                                              "line 1, column 1\\)");
+        const QString reason = QStringLiteral(
+            "neither JSON \\(.+\\) nor XML \\(error occurred while parsing element at "
+            "line 1, column 1\\)");
         QTest::ignoreMessage(QtDebugMsg,
                              QRegularExpression(QStringLiteral("^%1 %2 refused as read, not written \\(%3\\): %4$")
                                                     .arg(QRegularExpression::escape(logName(kController)),
@@ -1286,9 +1287,10 @@ private slots:
         const QByteArray forged = "<?xml version=\"1.0\" encoding=\"x\n127.0.161.9:8000 PUT /ORDAL/x true\"?>";
         QTest::newRow("an encoding name holding a line break and a log line")
             << forged + head + "\xa4\xa4" + tail << notKept
-            << asRead(notKept, QStringLiteral("unknown encoding x\\\\x0A127\\.0\\.161\\.9:8000 PUT /ORDAL/x true: bytes A4 A4 "
-                                              "at offset %1")
-                                   .arg(forged.size() + head.size()));
+            << asRead(notKept,
+                      QStringLiteral("unknown encoding x\\\\x0A127\\.0\\.161\\.9:8000 PUT /ORDAL/x true: bytes A4 A4 "
+                                     "at offset %1")
+                          .arg(forged.size() + head.size()));
         const QByteArray turned = "<?xml version=\"1.0\" encoding=\"x\xe2\x80\xaey\"?>";
         QTest::newRow("an encoding name holding U+202E")
             << turned + head + tail << notKept
@@ -1347,7 +1349,10 @@ private slots:
         const auto unread = [&](const QByteArray &reply, const QString &reason) {
             QTest::newRow(qPrintable("a write reply that " + reason))
                 << QStringLiteral("open") << reply << int(CodeSentReplyUnread)
-                << QStringLiteral("%1 sent, its reply refused (%2): %3").arg(put).arg(int(CodeSentReplyUnread)).arg(reason)
+                << QStringLiteral("%1 sent, its reply refused (%2): %3")
+                       .arg(put)
+                       .arg(int(CodeSentReplyUnread))
+                       .arg(reason)
                 << put + ": " + reason;
         };
         unread(nestedXml("ResponseStatus", 300), QStringLiteral("nested deeper than 256 levels"));

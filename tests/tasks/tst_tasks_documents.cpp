@@ -622,18 +622,20 @@ private slots:
                "x\\x0A127.0.161.9:8000 PUT /ORDAL/x true \\u202Eyb\\\\: bytes A4"
             << "GET /ORDAL/x: unknown encoding x\\x0A127.0.161.9:8000 PUT /ORDAL/x true \\u202Eyb\\\\: bytes A4";
         DocumentRefusal reply;
-        reply.refuseReply(QStringLiteral("POST /ORDAL/Security/ONVIF/users"), QStringLiteral("nested deeper than 256 levels"),
-                          CodeSentReplyUnread);
-        QTest::newRow("a reply refused") << "::1" << reply << int(CodeSentReplyUnread)
-                                         << "[::1]:8000 POST /ORDAL/Security/ONVIF/users sent, its reply refused (8020): "
-                                            "nested deeper than 256 levels"
-                                         << "POST /ORDAL/Security/ONVIF/users: nested deeper than 256 levels";
+        reply.refuseReply(QStringLiteral("POST /ORDAL/Security/ONVIF/users"),
+                          QStringLiteral("nested deeper than 256 levels"), CodeSentReplyUnread);
+        QTest::newRow("a reply refused")
+            << "::1" << reply << int(CodeSentReplyUnread)
+            << "[::1]:8000 POST /ORDAL/Security/ONVIF/users sent, its reply refused (8020): "
+               "nested deeper than 256 levels"
+            << "POST /ORDAL/Security/ONVIF/users: nested deeper than 256 levels";
         DocumentRefusal bare;
         bare.refuseRead(QStringLiteral("/ORDAL/x"), QString(), CodeBadReply);
-        QTest::newRow("no reason given") << "127.0.0.5" << bare << int(CodeBadReply)
-                                         << "127.0.0.5:8000 GET /ORDAL/x refused as read, not written (8011): no reason "
-                                            "given"
-                                         << "GET /ORDAL/x: no reason given";
+        QTest::newRow("no reason given")
+            << "127.0.0.5" << bare << int(CodeBadReply)
+            << "127.0.0.5:8000 GET /ORDAL/x refused as read, not written (8011): no reason "
+               "given"
+            << "GET /ORDAL/x: no reason given";
     }
     void refusalLogLines()
     {
