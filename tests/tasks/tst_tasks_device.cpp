@@ -21,6 +21,7 @@
 #include "controller/BatchControl/SetConfigFileTask.h"
 #include "controller/BatchControl/WiperTask.h"
 
+#include "HostileXml.h"
 #include "TaskFleet.h"
 
 #include <QSignalSpy>
@@ -649,27 +650,43 @@ private slots:
         QCOMPARE(counter(kCamera, "onvifUsersAdded"), 0);
     }
 
+    // The panels' opening read of a switch: a reply that is not the document logs why, naming the device.
     void enableQueries_data()
     {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("cgi");
         QTest::addColumn<bool>("onvif");
+        QTest::addColumn<QString>("refused"); // the reason logged; empty: none
         QTest::newRow("both on") << integrateDocument("<CGI><enable>true</enable></CGI><ONVIF><enable>true</enable>"
                                                       "</ONVIF>")
-                                 << true << true;
+                                 << true << true << QString();
         QTest::newRow("letter case") << integrateDocument("<CGI><enable>True</enable></CGI><ONVIF><enable>TRUE"
                                                           "</enable></ONVIF>")
-                                     << false << false;
+                                     << false << false << QString();
         QTest::newRow("blanks") << integrateDocument("<CGI><enable> true</enable></CGI><ONVIF><enable>true "
                                                      "</enable></ONVIF>")
-                                << false << false;
-        QTest::newRow("not XML") << QByteArray("CGI true ONVIF true") << false << false;
-        QTest::newRow("missing block") << integrateDocument("<ONVIF><enable>true</enable></ONVIF>") << false << true;
+                                << false << false << QString();
+        QTest::newRow("not XML") << QByteArray("CGI true ONVIF true") << false << false
+                                 << "error occurred while parsing element at line 1, column 1";
+        QTest::newRow("nested too deep") << nestedXml("Integrate", 300) << false << false
+                                         << "nested deeper than 256 levels";
+        QTest::newRow("missing block") << integrateDocument("<ONVIF><enable>true</enable></ONVIF>") << false << true
+                                       << QString();
     }
     void enableQueries()
     {
         QFETCH(QByteArray, reply);
+        QFETCH(QString, refused);
         setDocument(kCamera, kIntegrate, reply);
+        const DeviceInfo camera = device(kCamera);
+        for (int panel = 0; panel < 2 && !refused.isEmpty(); ++panel)
+            QTest::ignoreMessage(QtDebugMsg,
+                                 qPrintable(QStringLiteral("%1:%2 GET %3 refused as read, not written (%4): %5")
+                                                .arg(camera.ip)
+                                                .arg(camera.port)
+                                                .arg(QLatin1String(kIntegrate))
+                                                .arg(int(CodeBadReply))
+                                                .arg(refused)));
         CgiConfigTask cgi;
         cgi.setDeviceInfo(device(kCamera));
         QTEST(cgi.isCgiEnabled(), "cgi");
