@@ -1144,6 +1144,47 @@ private slots:
         QCOMPARE(counter(kCamera, "onvifUsersAdded"), 0);
     }
 
+    // A device's own text the write would keep that holds a character XML does not allow (the certificate type of a
+    // row that does not set it) is refused as the GET that read it, not as the program's write; a row that sets it
+    // writes its own. The user request goes out all the same.
+    void httpDeviceTextXmlForbids_data()
+    {
+        QTest::addColumn<bool>("configCgi");
+        QTest::addColumn<TaskRows>("rows");
+        QTest::addColumn<QStringList>("details");
+        QTest::addColumn<int>("writes");
+        QTest::newRow("kept from the device")
+            << false << TaskRows{itemRow(ItemHttpConfig, 0, CodeDocumentNotKept)}
+            << QStringList{"GET /ORDAL/System/Network/Integrate: CGI certificateType holds U+0001, a character XML "
+                           "does not allow"}
+            << 0;
+        QTest::newRow("set by the row") << true << TaskRows() << QStringList() << 1;
+    }
+    void httpDeviceTextXmlForbids()
+    {
+        QFETCH(bool, configCgi);
+        QFETCH(TaskRows, rows);
+        QFETCH(QStringList, details);
+        QFETCH(int, writes);
+        setDocument(kCamera, kIntegrate,
+                    "<Integrate version=\"2.0\" xmlns=\"urn:corvex:ordal:ver20\">\r\n<CGI>\r\n<enable>false</enable>"
+                    "\r\n<certificateType>ba\x01sic</certificateType>\r\n</CGI>\r\n<ONVIF>\r\n<enable>false</enable>"
+                    "\r\n</ONVIF>\r\n</Integrate>");
+        HttpTaskInfo row = httpRow();
+        row.configCgi = configCgi;
+        HttpConfigTask task;
+        task.setTaskInfo(row);
+        if (!details.isEmpty())
+            QTest::ignoreMessage(QtDebugMsg,
+                                 QRegularExpression("^" + QRegularExpression::escape(row.ip) + ':'
+                                                    + QString::number(row.port) + " GET .* refused as read"));
+        QStringList said;
+        QCOMPARE(TaskFleet::run(task, said), rows);
+        QCOMPARE(said, details);
+        QCOMPARE(counter(kCamera, "integrateWrites"), writes);
+        QCOMPARE(counter(kCamera, "onvifUsersAdded"), 1);
+    }
+
     // Platform keys, SIP passwords, ONVIF user passwords and tokens reach neither the debug output nor the SDK log.
     void secretsStayOutOfLogs()
     {
