@@ -218,9 +218,10 @@ private:
         return rows;
     }
 
-    // The WDR document the device holds once the image task, served `reply`, set its mode to "open"; the task's rows
+    // The WDR document the device holds once the image task, served `reply`, set its mode to `mode`; the task's rows
     // in `rows`.
-    QByteArray modeSetOver(const QByteArray &reply, QList<Row> &rows, QStringList *details = nullptr)
+    QByteArray modeSetOver(const QByteArray &reply, QList<Row> &rows, QStringList *details = nullptr,
+                           const QString &mode = QStringLiteral("open"))
     {
         const std::string path = "/ORDAL/Image/channels/1/WDR";
         SimulatorFixture::withDevice(m_simulator, kController, [&](devsim::DeviceState &state) {
@@ -228,13 +229,58 @@ private:
             return 0;
         });
         struImageCfg image;
-        image.wdrMode = QStringLiteral("open");
+        image.wdrMode = mode;
         image.wdrModeFlag = true;
         OrdalAcsImageTask task;
         task.setDeviceInfo(device(kController));
         task.setImageCfg(image);
         rows = run(task, nullptr, details);
         return read(kController, QStringLiteral("Image/channels/1/WDR"));
+    }
+
+    // The device as log lines name it.
+    QString logName(const char *address) { return device(address).ip + ':' + QString::number(device(address).port); }
+
+    // What the debug output got while it is alive, each message whole; QTest still sees every message.
+    class LogLines
+    {
+    public:
+        LogLines()
+        {
+            lines().clear();
+            previous() = qInstallMessageHandler(&LogLines::take);
+        }
+        ~LogLines() { qInstallMessageHandler(previous()); }
+        static QStringList &lines()
+        {
+            static QStringList taken;
+            return taken;
+        }
+
+    private:
+        static QtMessageHandler &previous()
+        {
+            static QtMessageHandler handler = nullptr;
+            return handler;
+        }
+        static void take(QtMsgType type, const QMessageLogContext &context, const QString &text)
+        {
+            lines() << text;
+            previous()(type, context, text);
+        }
+    };
+
+    // Each line about a device request names the device first and is one line; no line says a GET failed (that one
+    // worked) unless `getFailed`; the write of the other image document is logged with the device too.
+    static void checkRequestLines(const QStringList &lines, const QString &named, bool getFailed)
+    {
+        for (const QString &line : lines) {
+            if (line.contains(QLatin1String("/ORDAL/")))
+                QVERIFY2(line.startsWith(named + ' ') && !line.contains(QLatin1Char('\n')), qPrintable(line));
+        }
+        QCOMPARE(lines.filter(QStringLiteral(" failed, not written")).size(), getFailed ? 1 : 0);
+        QVERIFY2(lines.contains(named + QStringLiteral(" PUT /ORDAL/Image/channels/1/supplementLight true")),
+                 qPrintable(lines.join(QLatin1Char('\n'))));
     }
 
     template <typename Task, typename Record>
@@ -794,16 +840,20 @@ private slots:
             << true;
         QTest::newRow("JSON document, a second one after it")
             << acsCfg << acsDocument + R"({"AcsCfg":{"voicePrompt":false}})" << true << acsCfgBad << 4 << true;
-        // Fields the task never edits that the document written back would not hold as the device gave them.
+        // Fields the task never edits that the document written back would not hold as the device gave them: the
+        // document reads, so it is not kept, as an XML one with such bytes is not.
         const auto acsWith = [](const QByteArray &member) {
             return "{\n  \"AcsCfg\": {\n    \"voicePrompt\": true,\n    " + member + "\n  }\n}\n";
         };
+        QList<Row> acsCfgNotKept = acsCfgBad;
+        acsCfgNotKept[0].second = CodeDocumentNotKept;
         QTest::newRow("JSON document, a byte of ISO-8859-1")
-            << acsCfg << acsWith("\"name\": \"caf\xe9\"") << true << acsCfgBad << 4 << true;
+            << acsCfg << acsWith("\"name\": \"caf\xe9\"") << true << acsCfgNotKept << 4 << true;
         QTest::newRow("JSON document, a lone surrogate escape")
-            << acsCfg << acsWith("\"name\": \"\\udc00\"") << true << acsCfgBad << 4 << true;
+            << acsCfg << acsWith("\"name\": \"\\udc00\"") << true << acsCfgNotKept << 4 << true;
         QTest::newRow("JSON document, a key twice")
-            << acsCfg << acsWith("\"saveCapPic\": true,\n    \"saveCapPic\": false") << true << acsCfgBad << 4 << true;
+            << acsCfg << acsWith("\"saveCapPic\": true,\n    \"saveCapPic\": false") << true << acsCfgNotKept << 4
+            << true;
 
         const QString sector = "/ORDAL/AccessControl/M1CardEncryptCfg";
         const QList<Row> sectorBad = {{18, 0}, {19, 0}, {20, 0}, {21, 0}, {22, int(CodeBadReply)}};
@@ -864,6 +914,49 @@ private slots:
         QCOMPARE(kept, reply);
         for (int number = 1; number <= 4; ++number)
             QCOMPARE(int(door(number).openDuration), doorsSet ? 33 : 5);
+    }
+
+    // A door capability that reads neither as JSON nor as XML says why: with door settings asked for, on the door
+    // row, in the log with the device; without, in the log alone (no row: nothing was lost).
+    void doorCapabilityRefusalSaysWhy_data()
+    {
+        QTest::addColumn<bool>("doorSetting");
+        QTest::newRow("door settings asked for") << true;
+        QTest::newRow("no door setting") << false;
+    }
+    void doorCapabilityRefusalSaysWhy()
+    {
+        QFETCH(bool, doorSetting);
+        SimulatorFixture::withDevice(m_simulator, kController, [](devsim::DeviceState &state) {
+            state.setDocument("/ORDAL/AccessControl/Door/param/1/capabilities", "Device busy, try again later");
+            return 0;
+        });
+        const QString request = QStringLiteral("GET /ORDAL/AccessControl/Door/param/1/capabilities?format=json");
+        const QString reason = QStringLiteral(
+            "neither JSON \\(.+\\) nor XML \\(error occurred while parsing element at "
+            "line 1, column 1\\)");
+        QTest::ignoreMessage(QtDebugMsg,
+                             QRegularExpression(QStringLiteral("^%1 %2 refused as read, not written \\(%3\\): %4$")
+                                                    .arg(QRegularExpression::escape(logName(kController)),
+                                                         QRegularExpression::escape(request))
+                                                    .arg(int(CodeBadReply))
+                                                    .arg(reason)));
+        struAcsDevCfgInfo cfg;
+        cfg.openDuration = 33;
+        cfg.openDurationFlag = doorSetting;
+        OrdalAcsDevCfgTask task;
+        task.setDeviceInfo(device(kController));
+        task.setAcsDevCfgInfo(cfg);
+        QStringList details;
+        const QList<Row> documents = {{18, 0}, {19, 0}, {20, 0}, {21, 0}, {22, 0}};
+        QCOMPARE(run(task, nullptr, &details),
+                 documents + QList<Row>{doorSetting ? Row(23, int(CodeBadReply)) : Row(18, 0)});
+        QCOMPARE(details.size(), doorSetting ? 1 : 0);
+        if (doorSetting)
+            QVERIFY2(QRegularExpression("^" + QRegularExpression::escape(request) + ": " + reason + "$")
+                         .match(details.first())
+                         .hasMatch(),
+                     qPrintable(details.first()));
     }
 
     // A number the task does not edit reaches the device again as its firmware spelled it, byte for byte, however
@@ -1123,9 +1216,12 @@ private slots:
     // A document the image task does not write back says why in the log, and the device keeps it: one holding bytes
     // the encoding it declares does not decode (they would go back as U+FFFD), or decodes but writes as others, or
     // bytes other than ASCII where it declares an encoding Qt does not know, the reason naming them and their offset;
-    // one holding a raw U+FFFE, named; each as a document refused as it was read, not as a read that failed (the GET
-    // worked); one holding a character XML does not allow, as a write refused; one that even on one line is over the
-    // request limit, with both sizes and the limit. An error reply whose status text is in GBK is still that error.
+    // one holding a raw U+FFFE, named; one the bounded reader turns away before it is looked at as a document (too
+    // deep, entities, too many attributes), with the reader's reason; one holding a raw character XML does not allow,
+    // the device's own bytes; each as a document refused as it was read, not as a read that failed (the GET worked).
+    // What the device wrote is quoted escaped: an encoding name holding a line break and a made-up log line, or
+    // U+202E, stays in the one line of its own device. One that even on one line is over the request limit is a write
+    // refused, with both sizes and the limit. An error reply whose status text is in GBK is still that error.
     void documentsNotWrittenSayWhy_data()
     {
         QTest::addColumn<QByteArray>("reply");
@@ -1179,8 +1275,26 @@ private slots:
         QTest::newRow("an empty reply") << QByteArray() << bad << asRead(bad, "an empty reply");
         QTest::newRow("a raw U+FFFE") << head + "\xef\xbf\xbe"
                 + tail << bad << asRead(bad, "U\\+FFFE, a character XML does not allow, at line 1, column \\d+");
-        QTest::newRow("a raw U+0001") << head + "\x01" + tail << bad
-                                      << refused(bad, "holds U\\+0001, a character XML does not allow");
+        // A raw one the lenient reader takes: the device's own bytes, refused as read, not as the program's write.
+        QTest::newRow("a raw U+0001") << head + "\x01" + tail << notKept
+                                      << asRead(notKept, "holds U\\+0001, a character XML does not allow");
+        // Turned away by the bounded reader before any parse: the reader's reason, not a bare row.
+        QTest::newRow("nested deeper than the reader's limit")
+            << nestedXml("WDR", 300) << bad << asRead(bad, "nested deeper than 256 levels");
+        QTest::newRow("entity declarations") << entityXml("WDR", 8, 3) << bad << asRead(bad, "declares entities");
+        QTest::newRow("too many attributes")
+            << attributesXml("WDR", 257) << bad << asRead(bad, "holds an element with more than 256 attributes");
+        const QByteArray forged = "<?xml version=\"1.0\" encoding=\"x\n127.0.161.9:8000 PUT /ORDAL/x true\"?>";
+        QTest::newRow("an encoding name holding a line break and a log line")
+            << forged + head + "\xa4\xa4" + tail << notKept
+            << asRead(notKept,
+                      QStringLiteral("unknown encoding x\\\\x0A127\\.0\\.161\\.9:8000 PUT /ORDAL/x true: bytes A4 A4 "
+                                     "at offset %1")
+                          .arg(forged.size() + head.size()));
+        const QByteArray turned = "<?xml version=\"1.0\" encoding=\"x\xe2\x80\xaey\"?>";
+        QTest::newRow("an encoding name holding U+202E")
+            << turned + head + tail << notKept
+            << asRead(notKept, QStringLiteral("unknown encoding x\\\\u202Ey: bytes E2 80 AE at offset 31"));
         const int tooLarge = CodeRequestTooLarge;
         QTest::newRow("over the request limit on one line too")
             << "<WDR v='" + QByteArray(29000, '"') + "'><mode>close</mode></WDR>" << tooLarge
@@ -1199,7 +1313,11 @@ private slots:
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(said.first()));
         QList<Row> rows;
         QStringList details;
-        QCOMPARE(modeSetOver(reply, rows, &details), reply);
+        {
+            const LogLines logged;
+            QCOMPARE(modeSetOver(reply, rows, &details), reply);
+            checkRequestLines(LogLines::lines(), logName(kController), said.size() == 1);
+        }
         QCOMPARE(rows, (QList<Row>{{24, code}, {25, 0}}));
         QCOMPARE(writes(kController), 1);
         // The refused row carries the same reason to the window, right after the row.
@@ -1208,24 +1326,104 @@ private slots:
             QVERIFY2(QRegularExpression(said.last()).match(details.first()).hasMatch(), qPrintable(details.first()));
     }
 
+    // The task's own value that no document can hold is not sent: the row names the PUT and the character, as the
+    // program's body, not as a device reply it could not read, and the device keeps its document. A write whose reply
+    // the bounded reader turns away went out (the device holds the new document): its row says the reply could not
+    // be read, naming the PUT and the reader's reason, and no line says it was written or not. Each log line names
+    // the device.
+    void ownBodyAndUnreadReplySayWhy_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QByteArray>("writeReply"); // what the device answers the WDR write with; empty: its own
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("logged"); // after the device's name
+        QTest::addColumn<QString>("detail");
+        const QString put = QStringLiteral("PUT /ORDAL/Image/channels/1/WDR");
+        const QString control = QStringLiteral("holds U+0001, a character XML does not allow");
+        QTest::newRow("a mode holding U+0001")
+            << QStringLiteral("op\x01"
+                              "en")
+            << QByteArray() << int(CodeBodyNotMade)
+            << QStringLiteral("%1 refused, not sent (%2): %3").arg(put).arg(int(CodeBodyNotMade)).arg(control)
+            << put + ": " + control;
+        const auto unread = [&](const QByteArray &reply, const QString &reason) {
+            QTest::newRow(qPrintable("a write reply that " + reason))
+                << QStringLiteral("open") << reply << int(CodeSentReplyUnread)
+                << QStringLiteral("%1 sent, its reply refused (%2): %3")
+                       .arg(put)
+                       .arg(int(CodeSentReplyUnread))
+                       .arg(reason)
+                << put + ": " + reason;
+        };
+        unread(nestedXml("ResponseStatus", 300), QStringLiteral("nested deeper than 256 levels"));
+        unread(entityXml("ResponseStatus", 8, 3), QStringLiteral("declares entities"));
+        unread(attributesXml("ResponseStatus", 257), QStringLiteral("holds an element with more than 256 attributes"));
+    }
+    void ownBodyAndUnreadReplySayWhy()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QByteArray, writeReply);
+        QFETCH(int, code);
+        QFETCH(QString, logged);
+        QFETCH(QString, detail);
+        if (!writeReply.isEmpty()) {
+            Json::Value faults;
+            faults["ordalReplies"]["PUT /ORDAL/Image/channels/1/WDR"] = writeReply.toStdString();
+            setFaults(kController, Json::writeString(Json::StreamWriterBuilder(), faults).c_str());
+        }
+        const QString named = logName(kController);
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(named + ' ' + logged));
+        const QByteArray reply = "<WDR><mode>close</mode><WDRLevel>50</WDRLevel></WDR>";
+        QList<Row> rows;
+        QStringList details;
+        QByteArray held;
+        {
+            const LogLines lines;
+            held = modeSetOver(reply, rows, &details, mode);
+            checkRequestLines(LogLines::lines(), named, false);
+            QCOMPARE(LogLines::lines().filter(QStringLiteral("/ORDAL/Image/channels/1/WDR")).size(), 1);
+        }
+        QCOMPARE(rows, (QList<Row>{{24, code}, {25, 0}}));
+        QCOMPARE(details, QStringList{detail});
+        if (writeReply.isEmpty()) {
+            QCOMPARE(held, reply);
+            QCOMPARE(writes(kController), 1);
+        } else {
+            QVERIFY2(held.contains("<mode>open</mode>"), held.constData());
+            QCOMPARE(writes(kController), 2);
+        }
+    }
+
     // A JSON document the card-reader step does not write back is refused as it was read, never as a read that
-    // failed (the GET worked): an empty reply, a list where the step patches an object, a text its reader refuses.
-    // The log line names the device, the request and the reason, and the row's detail carries the same.
+    // failed (the GET worked): an empty reply, a list where the step patches an object, a text its reader refuses
+    // (one that reads but would not go back as the device wrote it is not kept, as in XML). The log line names the
+    // device, the request and the reason, and the row's detail carries the same.
     void jsonDocumentsNotWrittenSayWhy_data()
     {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QString>("reason"); // a pattern
-        QTest::newRow("an empty reply") << QByteArray() << "an empty reply";
-        QTest::newRow("a list") << QByteArray(R"([{"CardReaderCfg":{"livingBodyDetect":false}}])") << "not an object";
+        QTest::addColumn<int>("code");
+        const int bad = CodeBadReply;
+        const int notKept = CodeDocumentNotKept;
+        QTest::newRow("an empty reply") << QByteArray() << "an empty reply" << bad;
+        QTest::newRow("a list") << QByteArray(R"([{"CardReaderCfg":{"livingBodyDetect":false}}])") << "not an object"
+                                << bad;
         QTest::newRow("a key twice") << QByteArray(
             R"({"CardReaderCfg":{"livingBodyDetect":false,"livingBodyDetect":true}})")
-                                     << ".*Duplicate key: 'livingBodyDetect'.*";
-        QTest::newRow("nested too deep") << nestedJson("CardReaderCfg") << "nested deeper than 64 levels";
+                                     << ".*Duplicate key: 'livingBodyDetect'.*" << notKept;
+        QTest::newRow("a byte that is not UTF-8")
+            << QByteArray("{\"CardReaderCfg\":{\"livingBodyDetect\":false,\"name\":\"caf\xe9\"}}")
+            << "a text that is not UTF-8" << notKept;
+        QTest::newRow("half a surrogate pair")
+            << QByteArray(R"({"CardReaderCfg":{"livingBodyDetect":false,"name":"\ud800\u0041"}})")
+            << "half a surrogate pair" << notKept;
+        QTest::newRow("nested too deep") << nestedJson("CardReaderCfg") << "nested deeper than 64 levels" << bad;
     }
     void jsonDocumentsNotWrittenSayWhy()
     {
         QFETCH(QByteArray, reply);
         QFETCH(QString, reason);
+        QFETCH(int, code);
         QVERIFY(reply.size() < DeviceApiOptions::DefaultBufferSize);
         SimulatorFixture::withDevice(m_simulator, kIntercom, [&reply](devsim::DeviceState &state) {
             state.setDocument("/ORDAL/AccessControl/CardReaderCfg/1", reply.toStdString());
@@ -1237,7 +1435,7 @@ private slots:
             QtDebugMsg,
             QRegularExpression(QStringLiteral("^%1 %2 refused as read, not written \\(%3\\): %4$")
                                    .arg(QRegularExpression::escape(target.ip + ':' + QString::number(target.port)), get)
-                                   .arg(int(CodeBadReply))
+                                   .arg(code)
                                    .arg(reason)));
         struInterComIntellCfg intell;
         intell.livingBodyDetect = true;
@@ -1245,7 +1443,7 @@ private slots:
         const std::unique_ptr<OrdalConfigTask> task = factory(target, intell,
                                                               &OrdalInterComInterllCfgTask::setInterComIntellCfg)();
         QStringList details;
-        QCOMPARE(run(*task, nullptr, &details), (QList<Row>{{35, int(CodeBadReply)}, {36, 0}, {37, 0}}));
+        QCOMPARE(run(*task, nullptr, &details), (QList<Row>{{35, code}, {36, 0}, {37, 0}}));
         QCOMPARE(details.size(), 1);
         QVERIFY2(QRegularExpression("^" + get + ": " + reason + "$").match(details.first()).hasMatch(),
                  qPrintable(details.first()));

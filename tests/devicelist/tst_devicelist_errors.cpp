@@ -21,6 +21,8 @@ private slots:
     void httpConfigurationRows();
     void refusedRowsSayWhy_data();
     void refusedRowsSayWhy();
+    void ownBodyAndSentReplyRows_data();
+    void ownBodyAndSentReplyRows();
     void reasonGoesToItsOwnRow();
     void sdkTextsAgree();
     void upgradeErrorTexts();
@@ -58,6 +60,14 @@ void TestDevicelistErrors::detailTexts_data()
     QTest::newRow("program 8009") << 2 << 3 << 8009 << "";
     QTest::newRow("program 8018")
         << 4 << 24 << 8018 << "The device's document could not be kept as the device wrote it; nothing was written.";
+    // The program's own body that could not be made blames no device; a reply to a request sent does not say
+    // nothing was written.
+    QTest::newRow("program 8019") << 4 << 24 << 8019
+                                  << "The program could not make the document to send; nothing was sent.";
+    QTest::newRow("program 8020") << 4 << 24 << 8020
+                                  << "The device's reply could not be read; the request may have been carried out.";
+    QTest::newRow("http configuration 8019")
+        << 4 << 10 << 8019 << "The program could not make the document to send; nothing was sent.";
     QTest::newRow("negative sdk") << 9 << -1 << -1 << "Error Id : -1";
     QTest::newRow("sdk silent 51") << 8 << -1 << 51 << "";
     QTest::newRow("download 1000") << 5 << -1 << 1000 << "Opening file failed";
@@ -174,6 +184,53 @@ void TestDevicelistErrors::refusedRowsSayWhy_data()
             + ": " + reason;
     QTest::newRow("zh, not kept") << "zh_CN" << int(CodeDocumentNotKept)
                                   << "无法按设备写入的原样保留设备的文档，未写入。原因（" + resource + "）：" + reason;
+}
+
+void TestDevicelistErrors::ownBodyAndSentReplyRows_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("details");
+    const QString put = QStringLiteral("PUT /ORDAL/Image/channels/1/WDR");
+    const QString control = QStringLiteral("holds U+0001, a character XML does not allow");
+    const QString nested = QStringLiteral("nested deeper than 256 levels");
+    QTest::newRow("en, body not made") << "en" << int(CodeBodyNotMade) << put << control
+                                       << "The program could not make the document to send; nothing was sent. \u2014 "
+            + put + ": " + control;
+    QTest::newRow("zh, body not made") << "zh_CN" << int(CodeBodyNotMade) << put << control
+                                       << "程序无法生成要发送的文档，未发送。原因（" + put + "）：" + control;
+    QTest::newRow("en, reply to a write unread")
+        << "en" << int(CodeSentReplyUnread) << put << nested
+        << "The device's reply could not be read; the request may have been carried out. \u2014 " + put + ": " + nested;
+    QTest::newRow("zh, reply to a write unread")
+        << "zh_CN" << int(CodeSentReplyUnread) << put << nested
+        << "无法解析设备的回复，请求可能已执行。原因（" + put + "）：" + nested;
+}
+
+// The program's own body refused before it is sent, and a request sent whose reply could not be read, each say
+// what is known in each language, then the request and the reason, in the Details cell and its tooltip.
+void TestDevicelistErrors::ownBodyAndSentReplyRows()
+{
+    QFETCH(QString, language);
+    QFETCH(int, code);
+    QFETCH(QString, resource);
+    QFETCH(QString, reason);
+    QFETCH(QString, details);
+    ErrorModel model;
+    bool added = false;
+    {
+        const ProgramLanguage texts(language);
+        QVERIFY(texts.loaded());
+        model.addErrorRow(QStringLiteral("127.0.0.5"), 8000, KindItemFinished, ItemAcsWdr, -1, code);
+        added = model.addErrorDetail(QStringLiteral("127.0.0.5"), 8000, KindItemFinished, ItemAcsWdr, -1, code,
+                                     resource, reason);
+    }
+    QVERIFY(added);
+    const QModelIndex cell = model.index(0, ErrorModel::DetailsColumn);
+    QCOMPARE(cell.data().toString(), details);
+    QCOMPARE(cell.data(Qt::ToolTipRole).toString(), details);
 }
 
 // A refused document's row keeps the code's text first, then names the request and the reason, in the Details

@@ -72,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QByteArray changed;
     QVector<QByteArray> lists;
     const int code = OverlayListSplice::replace(reply, document.encodingName(), newList, changed, lists);
-    FUZZ_CHECK(code == CodeSuccess || code == CodeNotSupported || code == CodeBadReply);
+    FUZZ_CHECK(code == CodeSuccess || code == CodeNotSupported || code == CodeBadReply || code == CodeDocumentNotKept
+               || code == CodeBodyNotMade);
     FUZZ_CHECK((code == CodeSuccess) == !lists.isEmpty());
     // No character XML does not allow goes back, from the device's bytes or a new list.
     const QTextCodec *codec = QTextCodec::codecForName(document.encodingName().toLatin1());

@@ -2,6 +2,7 @@
 // in Chinese, holds the code's text, then the request and the reason, in its Details cell, its tooltip and what the
 // list paints. With CORVEX_SCREENSHOT_DIR set the list is also saved there.
 #include "FleetFixture.h"
+#include "HostileXml.h"
 #include "LoopbackSubnets.h"
 #include "PaintedText.h"
 #include "ProgramLanguage.h"
@@ -11,6 +12,8 @@
 #include "ui/MainWidget/ErrorMessageWidget/ErrorMessageWidget.h"
 #include "ui/MainWidget/ErrorMessageWidget/ErrorView.h"
 #include "ui/MainWidget/MainWindow.h"
+
+#include <json/json.h>
 
 #include <QDir>
 #include <QScreen>
@@ -77,6 +80,20 @@ private slots:
             << "zh_CN" << shiftJis + head + "\x87\x90" + tail << inChinese(changed);
         QTest::newRow("en, an unknown encoding") << "en" << cp950 + head + "\xa4\xa4" + tail << en.arg(unknown);
         QTest::newRow("zh, an unknown encoding") << "zh_CN" << cp950 + head + "\xa4\xa4" + tail << inChinese(unknown);
+        // What the device wrote is shown escaped: U+202E turns no text around.
+        const QByteArray turned = "<?xml version=\"1.0\" encoding=\"x\xe2\x80\xaey\"?>";
+        const QString escaped = QStringLiteral("GET %1: unknown encoding x\\u202Ey: bytes E2 80 AE at offset 31")
+                                    .arg(QLatin1String(kWdr));
+        QTest::newRow("en, U+202E in the encoding's name") << "en" << turned + head + tail << en.arg(escaped);
+        QTest::newRow("zh, U+202E in the encoding's name") << "zh_CN" << turned + head + tail << inChinese(escaped);
+        // Turned away by the bounded reader before any parse: unreadable, with the reader's reason.
+        const QString nested = QStringLiteral("GET %1: nested deeper than 256 levels").arg(QLatin1String(kWdr));
+        QTest::newRow("en, nested too deep")
+            << "en" << nestedXml("WDR", 300) << "Unreadable device reply; nothing was written. \u2014 " + nested;
+        const int colon = nested.indexOf(QStringLiteral(": "));
+        QTest::newRow("zh, nested too deep") << "zh_CN" << nestedXml("WDR", 300)
+                                             << QStringLiteral("设备返回内容无法解析，未写入。原因（%1）：%2")
+                                                    .arg(nested.left(colon), nested.mid(colon + 2));
     }
     void refusedDocumentSaysWhy()
     {
@@ -99,7 +116,78 @@ private slots:
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral(" refused as read, not written ")));
         page->setAcsImageConfig(image);
         QTRY_VERIFY(!m_window->isBusy());
+        shownWhole(language, details);
+    }
 
+    // The program's own value that no document can hold, and a write whose reply cannot be read: each row says what
+    // is known (nothing was sent; the request may have been carried out), then the request and the reason, in both
+    // languages, painted and in its tooltip.
+    void ownBodyAndUnreadReplySayWhy_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QByteArray>("writeReply"); // what the device answers the write with; empty: its own
+        QTest::addColumn<QString>("logged");        // a part of the log line
+        QTest::addColumn<QString>("details");
+        const QString put = QStringLiteral("PUT %1").arg(QLatin1String(kWdr));
+        const QString control = QStringLiteral("holds U+0001, a character XML does not allow");
+        const QString mode = QStringLiteral("op\x01"
+                                            "en");
+        QTest::newRow("en, a mode holding U+0001")
+            << "en" << mode << QByteArray() << " refused, not sent "
+            << "The program could not make the document to send; nothing was sent. \u2014 " + put + ": " + control;
+        QTest::newRow("zh, a mode holding U+0001")
+            << "zh_CN" << mode << QByteArray() << " refused, not sent "
+            << "程序无法生成要发送的文档，未发送。原因（" + put + "）：" + control;
+        const QString nested = QStringLiteral("nested deeper than 256 levels");
+        QTest::newRow("en, a write reply nested too deep")
+            << "en" << QStringLiteral("open") << nestedXml("ResponseStatus", 300) << " sent, its reply refused "
+            << "The device's reply could not be read; the request may have been carried out. \u2014 " + put + ": "
+                + nested;
+        QTest::newRow("zh, a write reply nested too deep")
+            << "zh_CN" << QStringLiteral("open") << nestedXml("ResponseStatus", 300) << " sent, its reply refused "
+            << "无法解析设备的回复，请求可能已执行。原因（" + put + "）：" + nested;
+    }
+    void ownBodyAndUnreadReplySayWhy()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, mode);
+        QFETCH(QByteArray, writeReply);
+        QFETCH(QString, logged);
+        QFETCH(QString, details);
+        const ProgramLanguage texts(language);
+        QVERIFY(texts.loaded());
+        const std::string address = controller().toStdString();
+        SimulatorFixture::withDevice(m_simulator, address, [](devsim::DeviceState &state) {
+            state.setDocument(kWdr, "<WDR><mode>close</mode></WDR>");
+            return 0;
+        });
+        Json::Value faults(Json::objectValue);
+        if (!writeReply.isEmpty())
+            faults["ordalReplies"][std::string("PUT ") + kWdr] = writeReply.toStdString();
+        std::string error;
+        QVERIFY2(SimulatorFixture::setFaults(m_simulator, address,
+                                             Json::writeString(Json::StreamWriterBuilder(), faults).c_str(), error),
+                 error.c_str());
+        m_window->errorWidget()->onClearBtnClicked();
+        CorvexWidget *page = m_window->corvexWidget();
+        PageFixture::tickAll(page->deviceModel());
+        struImageCfg image;
+        image.wdrMode = mode;
+        image.wdrModeFlag = true;
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QRegularExpression::escape(logged)));
+        page->setAcsImageConfig(image);
+        QTRY_VERIFY(!m_window->isBusy());
+        QVERIFY2(SimulatorFixture::setFaults(m_simulator, address, "{}", error), error.c_str());
+        shownWhole(language, details);
+    }
+
+private:
+    // The error list holds one row, the controller's, whose Details cell and tooltip read `details`; what the list
+    // paints of it, raised, and the tip hovered show it on the screen.
+    void shownWhole(const QString &language, const QString &details)
+    {
+        ErrorMessageWidget *errors = m_window->errorWidget();
         auto *view = errors->findChild<ErrorView *>(QStringLiteral("errorView"));
         QVERIFY(view);
         QCOMPARE(view->model()->rowCount(), 1);
@@ -134,7 +222,6 @@ private slots:
         QToolTip::hideText();
     }
 
-private:
     // A tooltip as the user reads it: the lines painted in it, and whether all of them lie inside the tip and the tip
     // fits on the screen (one wider than the screen is cut at its edge wherever it is placed).
     struct Tip

@@ -21,6 +21,7 @@
 #include "controller/BatchControl/SetConfigFileTask.h"
 #include "controller/BatchControl/WiperTask.h"
 
+#include "HostileXml.h"
 #include "TaskFleet.h"
 
 #include <QSignalSpy>
@@ -524,10 +525,16 @@ private slots:
             << head
                 + "<CGI>\r\n<enable>true</enable>\r\n<certificateType>digest</certificateType>"
                   "\r\n</CGI>\r\n<ONVIF>\r\n<enable>true</enable>\r\n</ONVIF>\r\n</Integrate>";
-        // Raw, as a lenient reader takes it: no document holds it, so none is written.
+        // Raw, as a lenient reader takes it: no document holds it, so none is written; the device's own text, it is
+        // refused as read. One the task replaces goes nowhere.
         QTest::newRow("a control character in the device's certificate type")
             << QByteArray("<CGI><enable>false</enable><certificateType>ba\x01sic</certificateType></CGI>\n") << 2
-            << int(CodeBadReply) << QByteArray();
+            << int(CodeDocumentNotKept) << QByteArray();
+        QTest::newRow("a control character in a certificate type the task replaces")
+            << QByteArray("<CGI><enable>false</enable><certificateType>ba\x01sic</certificateType></CGI>\n") << 1 << 0
+            << head
+                + "<CGI>\r\n<enable>true</enable>\r\n<certificateType>digest/basic</certificateType>\r\n</CGI>\r\n"
+                  "</Integrate>";
         QTest::newRow("no CGI on the device")
             << QByteArray("<ONVIF><enable>true</enable></ONVIF>\n") << 0 << int(CodeNotSupported) << QByteArray();
         // A write the device answers with a ResponseStatus other than OK has failed.
@@ -605,7 +612,8 @@ private slots:
     }
 
     // A user whose name or password holds a character XML does not allow is not sent: the switch is written, the
-    // user's row says its document could not be made, with the reason logged, and the device adds no user.
+    // user's row says its document could not be made, naming the request and the character, in the log (with the
+    // device) and on the row, and the device adds no user.
     void onvifUserWithACharacterXmlForbids_data()
     {
         QTest::addColumn<QString>("userName");
@@ -624,34 +632,61 @@ private slots:
         OnvifConfigTask task;
         task.setDeviceInfo(device(kCamera));
         task.setOnvifSetting(true, 3, true, 1, userName, password);
+        const QString reason = "POST /ORDAL/Security/ONVIF/users: holds " + named + ", a character XML does not allow";
+        const DeviceInfo camera = device(kCamera);
         QTest::ignoreMessage(
-            QtDebugMsg, qPrintable("device document not written: holds " + named + ", a character XML does not allow"));
-        QCOMPARE(run(task), QVector<Row>{(Row{KindItemFinished, ItemOnvifUser, -1, -1, int(CodeBadReply)})});
+            QtDebugMsg,
+            qPrintable(
+                QStringLiteral("%1:%2 %3")
+                    .arg(camera.ip)
+                    .arg(camera.port)
+                    .arg(QString(reason).replace(
+                        QStringLiteral(": "), QStringLiteral(" refused, not sent (%1): ").arg(int(CodeBodyNotMade))))));
+        QStringList details;
+        QCOMPARE(run(task, details),
+                 QVector<Row>{(Row{KindItemFinished, ItemOnvifUser, -1, -1, int(CodeBodyNotMade)})});
+        QCOMPARE(details, QStringList{reason});
         QCOMPARE(counter(kCamera, "integrateWrites"), 1);
         QCOMPARE(counter(kCamera, "onvifUsersAdded"), 0);
     }
 
+    // The panels' opening read of a switch: a reply that is not the document logs why, naming the device.
     void enableQueries_data()
     {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("cgi");
         QTest::addColumn<bool>("onvif");
+        QTest::addColumn<QString>("refused"); // the reason logged; empty: none
         QTest::newRow("both on") << integrateDocument("<CGI><enable>true</enable></CGI><ONVIF><enable>true</enable>"
                                                       "</ONVIF>")
-                                 << true << true;
+                                 << true << true << QString();
         QTest::newRow("letter case") << integrateDocument("<CGI><enable>True</enable></CGI><ONVIF><enable>TRUE"
                                                           "</enable></ONVIF>")
-                                     << false << false;
+                                     << false << false << QString();
         QTest::newRow("blanks") << integrateDocument("<CGI><enable> true</enable></CGI><ONVIF><enable>true "
                                                      "</enable></ONVIF>")
-                                << false << false;
-        QTest::newRow("not XML") << QByteArray("CGI true ONVIF true") << false << false;
-        QTest::newRow("missing block") << integrateDocument("<ONVIF><enable>true</enable></ONVIF>") << false << true;
+                                << false << false << QString();
+        QTest::newRow("not XML") << QByteArray("CGI true ONVIF true") << false << false
+                                 << "error occurred while parsing element at line 1, column 1";
+        QTest::newRow("nested too deep") << nestedXml("Integrate", 300) << false << false
+                                         << "nested deeper than 256 levels";
+        QTest::newRow("missing block") << integrateDocument("<ONVIF><enable>true</enable></ONVIF>") << false << true
+                                       << QString();
     }
     void enableQueries()
     {
         QFETCH(QByteArray, reply);
+        QFETCH(QString, refused);
         setDocument(kCamera, kIntegrate, reply);
+        const DeviceInfo camera = device(kCamera);
+        for (int panel = 0; panel < 2 && !refused.isEmpty(); ++panel)
+            QTest::ignoreMessage(QtDebugMsg,
+                                 qPrintable(QStringLiteral("%1:%2 GET %3 refused as read, not written (%4): %5")
+                                                .arg(camera.ip)
+                                                .arg(camera.port)
+                                                .arg(QLatin1String(kIntegrate))
+                                                .arg(int(CodeBadReply))
+                                                .arg(refused)));
         CgiConfigTask cgi;
         cgi.setDeviceInfo(device(kCamera));
         QTEST(cgi.isCgiEnabled(), "cgi");

@@ -4,6 +4,7 @@
 #include "Common/Device/DeviceDocument.h"
 #include "Common/Device/DeviceFacts.h"
 #include "Common/Device/DeviceResult.h"
+#include "Common/Device/DeviceTask.h"
 #include "Common/Device/DeviceXml.h"
 #include "Common/Device/HttpReplyStatus.h"
 #include "Common/Device/NetworkIntegrate.h"
@@ -93,7 +94,25 @@ QString decodedIn(const QByteArray &bytes, const char *codecName)
     return QTextCodec::codecForName(codecName)->toUnicode(bytes.constData(), bytes.size(), &state);
 }
 
+// A task that only reports one refused item, as the device tasks do after a refusal.
+class RefusingTask : public DeviceTask
+{
+public:
+    RefusingTask(const DocumentRefusal &refusal, int code)
+        : m_refusal(refusal)
+        , m_code(code)
+    {
+    }
+    void execute() override { reportItemOrRefusal(ItemOrdal, m_code, m_refusal); }
+
+private:
+    DocumentRefusal m_refusal;
+    int m_code;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(DocumentRefusal)
 
 class TestTasksDocuments : public QObject
 {
@@ -364,28 +383,30 @@ private slots:
 
     // A JSON reply that is patched and written back must reach the device again as it came in every field the task
     // never edits. The parser keeps the last of a key given twice, and keeps a byte of another encoding or a lone
-    // surrogate escape, which the writer turns into U+FFFD: such a reply is a bad reply there, with nothing written.
-    // A number is taken however it is spelled (an integer outside 64 bits, a plus sign, a leading zero), as it goes
-    // back as its own text, but not a token without a digit ("-"), which the parser reads as 0 and no JSON reader
-    // takes. Read for its values alone (a door count) every reply is taken; and what is taken reads again from its
-    // written text, every number in it as the reply spelled it.
+    // surrogate escape, which the writer turns into U+FFFD: such a reply reads, but is not kept (as an XML document
+    // with such bytes is not), with nothing written. A number is taken however it is spelled (an integer outside 64
+    // bits, a plus sign, a leading zero), as it goes back as its own text, but not a token without a digit ("-"),
+    // which the parser reads as 0 and no JSON reader takes: a bad reply. Read for its values alone (a door count) every
+    // reply is taken; and what is taken reads again from its written text, every number in it as the reply spelled it.
     void jsonWrittenBackAsRead_data()
     {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<int>("writtenBack");
         const int bad = CodeBadReply;
+        // It reads: it only would not go back as the device wrote it.
+        const int notKept = CodeDocumentNotKept;
         const auto text = [](const QByteArray &value) {
             return "{\"AcsCfg\":{\"name\":\"" + value + "\",\"on\":true}}";
         };
         const auto number = [](const QByteArray &value) { return "{\"AcsCfg\":{\"id\":" + value + ",\"on\":true}}"; };
-        QTest::newRow("a byte of ISO-8859-1 in a text") << text("caf\xe9") << bad;
-        QTest::newRow("a byte of ISO-8859-1 in a key") << QByteArray("{\"caf\xe9\":1}") << bad;
-        QTest::newRow("a lone low surrogate escape") << text("a\\udc00b") << bad;
-        QTest::newRow("a lone low surrogate escape in a key") << QByteArray("{\"\\udc00\":1}") << bad;
-        QTest::newRow("a high surrogate escape before another escape") << text("\\ud800\\u0041") << bad;
-        QTest::newRow("two high surrogate escapes") << text("\\ud83d\\ud83d") << bad;
+        QTest::newRow("a byte of ISO-8859-1 in a text") << text("caf\xe9") << notKept;
+        QTest::newRow("a byte of ISO-8859-1 in a key") << QByteArray("{\"caf\xe9\":1}") << notKept;
+        QTest::newRow("a lone low surrogate escape") << text("a\\udc00b") << notKept;
+        QTest::newRow("a lone low surrogate escape in a key") << QByteArray("{\"\\udc00\":1}") << notKept;
+        QTest::newRow("a high surrogate escape before another escape") << text("\\ud800\\u0041") << notKept;
+        QTest::newRow("two high surrogate escapes") << text("\\ud83d\\ud83d") << notKept;
         QTest::newRow("a high surrogate escape before another escape in a key")
-            << QByteArray("{\"\\udbff\\u0041\":1}") << bad;
+            << QByteArray("{\"\\udbff\\u0041\":1}") << notKept;
         QTest::newRow("a minus sign for a number") << number("-") << bad;
         QTest::newRow("a minus sign for a number in a list") << QByteArray("[1,-,2]") << bad;
         QTest::newRow("a plus sign, a leading zero, a point without digits after it")
@@ -397,17 +418,18 @@ private slots:
                           "12.345678901234567890123]}}")
             << 0;
         QTest::newRow("escaped backslashes before u") << text("\\\\ud800\\\\u0041") << 0;
-        QTest::newRow("a surrogate as bytes") << text("\xed\xb0\x80") << bad;
-        QTest::newRow("an overlong form") << text("\xc0\xaf") << bad;
-        QTest::newRow("past U+10FFFF") << text("\xf4\x90\x80\x80") << bad;
-        QTest::newRow("a sequence cut short at the end of a text") << text("caf\xc3") << bad;
-        QTest::newRow("a sequence cut short before another character") << text("\xe2\x82x") << bad;
+        QTest::newRow("a surrogate as bytes") << text("\xed\xb0\x80") << notKept;
+        QTest::newRow("an overlong form") << text("\xc0\xaf") << notKept;
+        QTest::newRow("past U+10FFFF") << text("\xf4\x90\x80\x80") << notKept;
+        QTest::newRow("a sequence cut short at the end of a text") << text("caf\xc3") << notKept;
+        QTest::newRow("a sequence cut short before another character") << text("\xe2\x82x") << notKept;
         QTest::newRow("a 30-digit integer") << number("123456789012345678901234567890") << 0;
         QTest::newRow("one below the least 64-bit integer") << number("-9223372036854775809") << 0;
         QTest::newRow("one above the largest 64-bit integer") << number("18446744073709551616") << 0;
         QTest::newRow("a 30-digit integer in a list") << QByteArray("[1,123456789012345678901234567890]") << 0;
-        QTest::newRow("a key twice") << QByteArray(R"({"AcsCfg":{},"AcsCfg":{"on":true}})") << bad;
-        QTest::newRow("a key twice in an inner object") << QByteArray(R"({"AcsCfg":{"on":true,"on":false}})") << bad;
+        QTest::newRow("a key twice") << QByteArray(R"({"AcsCfg":{},"AcsCfg":{"on":true}})") << notKept;
+        QTest::newRow("a key twice in an inner object")
+            << QByteArray(R"({"AcsCfg":{"on":true,"on":false}})") << notKept;
         QTest::newRow("one key in two objects") << QByteArray(R"([{"on":true},{"on":false}])") << 0;
         QTest::newRow("UTF-8 of two, three and four bytes") << text("caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80") << 0;
         QTest::newRow("the last characters before and after the surrogates")
@@ -424,7 +446,7 @@ private slots:
         QTest::newRow("a lone surrogate escape in a line comment")
             << QByteArray("{\"AcsCfg\":{\"id\":1, // \\ud800 \"\n\"on\":true}}") << 0;
         QTest::newRow("a high surrogate escape before another escape after a comment")
-            << QByteArray("{\"AcsCfg\":{\"id\":1, /* \" */ \"on\":\"\\ud800\\u0041\"}}") << bad;
+            << QByteArray("{\"AcsCfg\":{\"id\":1, /* \" */ \"on\":\"\\ud800\\u0041\"}}") << notKept;
     }
     void jsonWrittenBackAsRead()
     {
@@ -511,29 +533,46 @@ private slots:
     }
 
     // A write-back read refuses what would change a field the task never edits, and what is past the bounds; the
-    // reason reaches the log.
+    // reason reaches the log. What reads as JSON, but would not go back as the device wrote it, is not kept; what does
+    // not read (a key twice in a text cut short or followed by another, a number without digits) is a bad reply.
     void jsonRefusalReasonLogged_data()
     {
         QTest::addColumn<QByteArray>("member");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("a text") << QByteArray("\"name\": \"caf\xe9\"") << "a text that is not UTF-8";
-        QTest::newRow("a name") << QByteArray("\"caf\xe9\": 1") << "a name that is not UTF-8";
-        QTest::newRow("a lone surrogate") << QByteArray("\"name\": \"\\udc00\"") << "a text that is not UTF-8";
-        QTest::newRow("half a surrogate pair") << QByteArray("\"name\": \"\\ud800\\u0041\"") << "half a surrogate pair";
-        QTest::newRow("a key twice") << QByteArray("\"on\": false") << "Duplicate key: 'on'";
-        QTest::newRow("a number without digits") << QByteArray("\"id\": -") << "a number without digits";
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("after"); // what follows the member
+        const int notKept = CodeDocumentNotKept;
+        const int bad = CodeBadReply;
+        const QByteArray end("}");
+        QTest::newRow("a text") << QByteArray("\"name\": \"caf\xe9\"") << "a text that is not UTF-8" << notKept << end;
+        QTest::newRow("a name") << QByteArray("\"caf\xe9\": 1") << "a name that is not UTF-8" << notKept << end;
+        QTest::newRow("a lone surrogate")
+            << QByteArray("\"name\": \"\\udc00\"") << "a text that is not UTF-8" << notKept << end;
+        QTest::newRow("half a surrogate pair")
+            << QByteArray("\"name\": \"\\ud800\\u0041\"") << "half a surrogate pair" << notKept << end;
+        QTest::newRow("a key twice") << QByteArray("\"on\": false") << "Duplicate key: 'on'" << notKept << end;
+        QTest::newRow("a key twice, cut short")
+            << QByteArray("\"on\": false") << "Duplicate key: 'on'" << bad << QByteArray();
+        QTest::newRow("a key twice, another document after it")
+            << QByteArray("\"on\": false") << "Duplicate key: 'on'" << bad << QByteArray("} {}");
+        QTest::newRow("a number without digits") << QByteArray("\"id\": -") << "a number without digits" << bad << end;
         QTest::newRow("a number without digits in a list")
-            << QByteArray("\"ids\": [1, -]") << "a number without digits";
+            << QByteArray("\"ids\": [1, -]") << "a number without digits" << bad << end;
+        // Members are looked at in name order: the text is named first, the number still makes it no document.
+        QTest::newRow("a number without digits after a text that is not UTF-8")
+            << QByteArray("\"a\": \"caf\xe9\", \"z\": -") << "a text that is not UTF-8" << bad << end;
         QTest::newRow("nested too deep") << "\"deep\": " + QByteArray(64, '[') + QByteArray(64, ']')
-                                         << "nested deeper than 64 levels";
+                                         << "nested deeper than 64 levels" << bad << end;
         QTest::newRow("too large") << "\"name\": \"" + QByteArray(4 * 1024 * 1024, 'x') + "\""
-                                   << "larger than 4194304 bytes";
+                                   << "larger than 4194304 bytes" << bad << end;
     }
     void jsonRefusalReasonLogged()
     {
         QFETCH(QByteArray, member);
         QFETCH(QString, reason);
-        const QByteArray reply = "{\"on\": true, " + member + "}";
+        QFETCH(int, code);
+        QFETCH(QByteArray, after);
+        const QByteArray reply = "{\"on\": true, " + member + after;
         BoundedJson::Limits limits;
         limits.exact = true;
         Json::Value root;
@@ -542,7 +581,82 @@ private slots:
         QVERIFY2(QString::fromStdString(error).contains(reason), error.c_str());
         QTest::ignoreMessage(QtDebugMsg,
                              QRegularExpression("^device document refused: .*" + QRegularExpression::escape(reason)));
-        QCOMPARE(DeviceDocument::readJson(reply, root, true), int(CodeBadReply));
+        QCOMPARE(DeviceDocument::readJson(reply, root, true), code);
+    }
+
+    // A refusal's log line starts with the device (an IPv6 address in brackets, so its port reads apart), then the
+    // request and the reason as they are, whatever they hold ("%2F", "%1"); the row's detail carries the same
+    // request and reason. What the device wrote is shown escaped: a line break or U+202E neither starts a line that
+    // names another device nor turns the text around.
+    void refusalLogLines_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<DocumentRefusal>("refusal");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("detail");
+        DocumentRefusal read;
+        read.refuseRead(QStringLiteral("/ORDAL/Image/channels/1/WDR"), QStringLiteral("declares entities"),
+                        CodeBadReply);
+        QTest::newRow("IPv4") << "127.0.0.5" << read << int(CodeBadReply)
+                              << "127.0.0.5:8000 GET /ORDAL/Image/channels/1/WDR refused as read, not written (8011): "
+                                 "declares entities"
+                              << "GET /ORDAL/Image/channels/1/WDR: declares entities";
+        QTest::newRow("IPv6") << "::1" << read << int(CodeBadReply)
+                              << "[::1]:8000 GET /ORDAL/Image/channels/1/WDR refused as read, not written (8011): "
+                                 "declares entities"
+                              << "GET /ORDAL/Image/channels/1/WDR: declares entities";
+        DocumentRefusal percent;
+        percent.refuseWrite(QStringLiteral("/ORDAL/a%2Fb?c=%1"), QStringLiteral("holds %3 and %L1"), CodeBodyNotMade);
+        QTest::newRow("a request and a reason holding %2F and %1")
+            << "127.0.0.5" << percent << int(CodeBodyNotMade)
+            << "127.0.0.5:8000 PUT /ORDAL/a%2Fb?c=%1 refused, not sent (8019): holds %3 and %L1"
+            << "PUT /ORDAL/a%2Fb?c=%1: holds %3 and %L1";
+        DocumentRefusal forged;
+        forged.refuseRead(QStringLiteral("/ORDAL/x"),
+                          QStringLiteral("unknown encoding x\n127.0.161.9:8000 PUT /ORDAL/x true \u202Eyb\\: bytes A4"),
+                          CodeDocumentNotKept);
+        QTest::newRow("a reason holding a line break, U+202E and a backslash")
+            << "127.0.0.5" << forged << int(CodeDocumentNotKept)
+            << "127.0.0.5:8000 GET /ORDAL/x refused as read, not written (8018): unknown encoding "
+               "x\\x0A127.0.161.9:8000 PUT /ORDAL/x true \\u202Eyb\\\\: bytes A4"
+            << "GET /ORDAL/x: unknown encoding x\\x0A127.0.161.9:8000 PUT /ORDAL/x true \\u202Eyb\\\\: bytes A4";
+        DocumentRefusal reply;
+        reply.refuseReply(QStringLiteral("POST /ORDAL/Security/ONVIF/users"),
+                          QStringLiteral("nested deeper than 256 levels"), CodeSentReplyUnread);
+        QTest::newRow("a reply refused")
+            << "::1" << reply << int(CodeSentReplyUnread)
+            << "[::1]:8000 POST /ORDAL/Security/ONVIF/users sent, its reply refused (8020): "
+               "nested deeper than 256 levels"
+            << "POST /ORDAL/Security/ONVIF/users: nested deeper than 256 levels";
+        DocumentRefusal bare;
+        bare.refuseRead(QStringLiteral("/ORDAL/x"), QString(), CodeBadReply);
+        QTest::newRow("no reason given")
+            << "127.0.0.5" << bare << int(CodeBadReply)
+            << "127.0.0.5:8000 GET /ORDAL/x refused as read, not written (8011): no reason "
+               "given"
+            << "GET /ORDAL/x: no reason given";
+    }
+    void refusalLogLines()
+    {
+        QFETCH(QString, address);
+        QFETCH(DocumentRefusal, refusal);
+        QFETCH(int, code);
+        QFETCH(QString, line);
+        QFETCH(QString, detail);
+        RefusingTask task(refusal, code);
+        DeviceInfo device;
+        device.ip = address;
+        device.port = 8000;
+        task.setDeviceInfo(device);
+        QStringList details;
+        connect(&task, &DeviceTask::signalResultDetail,
+                [&details](QString, int, int, int, int, int, QString request, QString reason) {
+                    details << request + QStringLiteral(": ") + reason;
+                });
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(line));
+        task.execute();
+        QCOMPARE(details, QStringList{detail});
     }
 
     // Every real as common writers spell it is taken, and written back as spelled: printf's %.17g and %.15g,
@@ -924,7 +1038,7 @@ private slots:
 
     // A character XML does not allow is never written, raw or as a reference, wherever it comes from: a value the
     // task sets, or one a lenient reply held raw. The body is empty, nothing is to be sent, and the reason, naming
-    // the character, is logged.
+    // the character, is logged. A reply read to be written back that holds one raw is not kept, as it is read.
     void characterXmlForbidsIsNotWritten_data()
     {
         QTest::addColumn<QByteArray>("reply");
@@ -965,8 +1079,14 @@ private slots:
         QTest::ignoreMessage(
             QtDebugMsg,
             QRegularExpression(QStringLiteral("^device document not written: .*") + QRegularExpression::escape(named)));
-        QCOMPARE(DeviceDocument::writeXml(tree, body), int(CodeBadReply));
+        QCOMPARE(DeviceDocument::writeXml(tree, body), int(CodeBodyNotMade));
         QVERIFY(body.isEmpty());
+        // Read to be written back, a reply that holds one raw is refused as it is read: the device's own bytes.
+        const bool raw = std::any_of(reply.cbegin(), reply.cend(),
+                                     [](char c) { return uchar(c) < 0x20 && c != '\t' && c != '\n' && c != '\r'; });
+        QString reason;
+        QCOMPARE(DeviceDocument::readXml(reply, tree, true, &reason), raw ? int(CodeDocumentNotKept) : 0);
+        QCOMPARE(reason, raw ? "holds " + named + ", a character XML does not allow" : QString());
     }
 
     // In an element that holds text beside elements every character is its text: written back, nothing is added
@@ -1308,8 +1428,8 @@ private slots:
     // A reply within every bound of the reader whose indentation alone would be larger than a reply may be (a root,
     // 254 levels, 67,000 empty elements at depth 256: 264 KB, 17 MB indented) is written back on one line, the reply
     // itself, as one of 16 MiB whose indentation would be a billion characters is; one whose
-    // references make it larger than a reply may be (3 MiB of quote marks in an attribute, 18 MiB written) is a bad
-    // reply with nothing to send.
+    // references make it larger than a reply may be (3 MiB of quote marks in an attribute, 18 MiB written) is a
+    // body the program cannot make, with nothing to send.
     void largeDocumentsWrittenBack()
     {
         QByteArray head = "<Parlo>" + QByteArray("<a>").repeated(254);
@@ -1325,7 +1445,7 @@ private slots:
         QCOMPARE(DeviceDocument::readXml(quotes, tree), 0);
         body = "before";
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("not written: larger than")));
-        QCOMPARE(DeviceDocument::writeXml(tree, body), int(CodeBadReply));
+        QCOMPARE(DeviceDocument::writeXml(tree, body), int(CodeBodyNotMade));
         QVERIFY(body.isEmpty());
     }
 
@@ -1352,19 +1472,29 @@ private slots:
         QTest::newRow("status 4, its text in GBK")
             << QByteArray(status).replace("%1", "4").replace(">x<", ">\xd6\xd0\xce\xc4<") << 30004;
         QTest::newRow("empty") << QByteArray() << 0;
-        QTest::newRow("nested 25,000 deep") << nestedXml("ResponseStatus", 25000) << int(CodeBadReply);
-        QTest::newRow("50 KB entity used 2,000 times")
-            << entityXml("ResponseStatus", 50 * 1024, 2000) << int(CodeBadReply);
+        // The write went out: a reply the reader turns away does not tell whether it was carried out.
+        const int unread = CodeSentReplyUnread;
+        QTest::newRow("nested 25,000 deep") << nestedXml("ResponseStatus", 25000) << unread;
+        QTest::newRow("50 KB entity used 2,000 times") << entityXml("ResponseStatus", 50 * 1024, 2000) << unread;
         const auto okWithAttributes = [](int count) {
             return attributesXml("ResponseStatus", count).replace("/>", "><statusCode>1</statusCode></ResponseStatus>");
         };
-        QTest::newRow("ok, 257 attributes on the root") << okWithAttributes(257) << int(CodeBadReply);
+        QTest::newRow("ok, 257 attributes on the root") << okWithAttributes(257) << unread;
         QTest::newRow("ok, 256 attributes on the root") << okWithAttributes(256) << 0;
     }
     void responseStatusOfWrites()
     {
         QFETCH(QByteArray, reply);
-        QTEST(DeviceXml::responseStatusError(reply), "error");
+        QFETCH(int, error);
+        QCOMPARE(DeviceXml::responseStatusError(reply), error);
+        // The reader's reason comes with a reply it turns away.
+        QString reason;
+        QCOMPARE(DeviceXml::responseStatusError(reply, &reason), error);
+        if (error == CodeSentReplyUnread)
+            QVERIFY2(QRegularExpression(QStringLiteral("^(nested deeper than|declares entities|holds an element with)"))
+                         .match(reason)
+                         .hasMatch(),
+                     qPrintable(reason));
     }
 
     void channelRule_data()

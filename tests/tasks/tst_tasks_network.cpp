@@ -896,13 +896,14 @@ private slots:
             << "<VideoOverlay><name>a&nbsp;b</name>" + old + "</VideoOverlay>" << int(CodeBadReply) << QByteArray()
             << plainName;
         // A character XML does not allow, raw as a lenient reader takes it, goes back nowhere: the document is not
-        // written, wherever it stands.
+        // written, wherever it stands, and not kept, as it did read.
         QTest::newRow("a control character after the list") << "<VideoOverlay>" + old
                 + "<name>a\x01"
-                  "b</name></VideoOverlay>" << int(CodeBadReply)
+                  "b</name></VideoOverlay>" << int(CodeDocumentNotKept)
                                                             << QByteArray() << plainName;
-        QTest::newRow("a control character in a comment before the list") << "<VideoOverlay><!-- a\x1f -->" + old
-                + "</VideoOverlay>" << int(CodeBadReply) << QByteArray() << plainName;
+        QTest::newRow("a control character in a comment before the list")
+            << "<VideoOverlay><!-- a\x1f -->" + old + "</VideoOverlay>" << int(CodeDocumentNotKept) << QByteArray()
+            << plainName;
         QTest::newRow("no list") << QByteArray("<VideoOverlay><DateTimeOverlay/></VideoOverlay>")
                                  << int(CodeNotSupported) << QByteArray() << plainName;
         QTest::newRow("list inside the list")
@@ -1136,7 +1137,8 @@ private slots:
     }
 
     // A row whose certificate type or user holds a character XML does not allow sends neither document: each refusal
-    // is a row of its own, and the device gets no write and adds no user.
+    // is a row of its own, the program's body that could not be made, naming its request (by its own method) and the
+    // character, in the log (with the device) and on the row; the device gets no write and adds no user.
     void httpTextsXmlForbids()
     {
         HttpTaskInfo row = httpRow();
@@ -1144,13 +1146,65 @@ private slots:
         row.onvifUserPassword = QStringLiteral("p\x1fss");
         HttpConfigTask task;
         task.setTaskInfo(row);
-        QTest::ignoreMessage(QtDebugMsg, "device document not written: holds U+0001, a character XML does not allow");
-        QTest::ignoreMessage(QtDebugMsg, "device document not written: holds U+001F, a character XML does not allow");
-        QCOMPARE(run(task),
-                 (QVector<Row>{Row{KindItemFinished, ItemHttpConfig, 0, int(CodeBadReply)},
-                               Row{KindItemFinished, ItemHttpConfig, 0, int(CodeBadReply)}}));
+        const QStringList reasons = {
+            QStringLiteral("PUT /ORDAL/System/Network/Integrate: holds U+0001, a character XML does not allow"),
+            QStringLiteral("POST /ORDAL/Security/ONVIF/users: holds U+001F, a character XML does not allow")};
+        for (const QString &reason : reasons)
+            QTest::ignoreMessage(
+                QtDebugMsg,
+                qPrintable(QStringLiteral("%1:%2 %3")
+                               .arg(row.ip)
+                               .arg(row.port)
+                               .arg(QString(reason).replace(
+                                   QStringLiteral(": "),
+                                   QStringLiteral(" refused, not sent (%1): ").arg(int(CodeBodyNotMade))))));
+        QStringList details;
+        QCOMPARE(TaskFleet::run(task, details),
+                 (TaskRows{itemRow(ItemHttpConfig, 0, CodeBodyNotMade), itemRow(ItemHttpConfig, 0, CodeBodyNotMade)}));
+        QCOMPARE(details, reasons);
         QCOMPARE(counter(kCamera, "integrateWrites"), 0);
         QCOMPARE(counter(kCamera, "onvifUsersAdded"), 0);
+    }
+
+    // A device's own text the write would keep that holds a character XML does not allow (the certificate type of a
+    // row that does not set it) is refused as the GET that read it, not as the program's write; a row that sets it
+    // writes its own. The user request goes out all the same.
+    void httpDeviceTextXmlForbids_data()
+    {
+        QTest::addColumn<bool>("configCgi");
+        QTest::addColumn<TaskRows>("rows");
+        QTest::addColumn<QStringList>("details");
+        QTest::addColumn<int>("writes");
+        QTest::newRow("kept from the device")
+            << false << TaskRows{itemRow(ItemHttpConfig, 0, CodeDocumentNotKept)}
+            << QStringList{"GET /ORDAL/System/Network/Integrate: CGI certificateType holds U+0001, a character XML "
+                           "does not allow"}
+            << 0;
+        QTest::newRow("set by the row") << true << TaskRows() << QStringList() << 1;
+    }
+    void httpDeviceTextXmlForbids()
+    {
+        QFETCH(bool, configCgi);
+        QFETCH(TaskRows, rows);
+        QFETCH(QStringList, details);
+        QFETCH(int, writes);
+        setDocument(kCamera, kIntegrate,
+                    "<Integrate version=\"2.0\" xmlns=\"urn:corvex:ordal:ver20\">\r\n<CGI>\r\n<enable>false</enable>"
+                    "\r\n<certificateType>ba\x01sic</certificateType>\r\n</CGI>\r\n<ONVIF>\r\n<enable>false</enable>"
+                    "\r\n</ONVIF>\r\n</Integrate>");
+        HttpTaskInfo row = httpRow();
+        row.configCgi = configCgi;
+        HttpConfigTask task;
+        task.setTaskInfo(row);
+        if (!details.isEmpty())
+            QTest::ignoreMessage(QtDebugMsg,
+                                 QRegularExpression("^" + QRegularExpression::escape(row.ip) + ':'
+                                                    + QString::number(row.port) + " GET .* refused as read"));
+        QStringList said;
+        QCOMPARE(TaskFleet::run(task, said), rows);
+        QCOMPARE(said, details);
+        QCOMPARE(counter(kCamera, "integrateWrites"), writes);
+        QCOMPARE(counter(kCamera, "onvifUsersAdded"), 1);
     }
 
     // Platform keys, SIP passwords, ONVIF user passwords and tokens reach neither the debug output nor the SDK log.

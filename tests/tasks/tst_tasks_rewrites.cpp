@@ -201,6 +201,19 @@ private slots:
         const QByteArray beforeByte(
             "<Parlo version=\"2.0\" xmlns=\"urn:corvex:ordal:ver20\">\n<enabled>false</enabled>\n"
             "<ipAddress>0.0.0.0</ipAddress>\n<portNo>7660</portNo>\n<deviceID>a");
+        // Turned away by the bounded reader before any parse: its reason, not a bare row.
+        QTest::newRow("platform access, nested too deep")
+            << QString(kParlo) << parlo << nestedXml("Parlo", 300)
+            << TaskRows{itemRow(ItemWholeDevice, -1, CodeBadReply)} << 0 << true << "GET " + QString(kParlo)
+            << "nested deeper than 256 levels";
+        QTest::newRow("platform access, entity declarations")
+            << QString(kParlo) << parlo << entityXml("Parlo", 8, 3)
+            << TaskRows{itemRow(ItemWholeDevice, -1, CodeBadReply)} << 0 << true << "GET " + QString(kParlo)
+            << "declares entities";
+        QTest::newRow("platform access, too many attributes")
+            << QString(kParlo) << parlo << attributesXml("Parlo", 257)
+            << TaskRows{itemRow(ItemWholeDevice, -1, CodeBadReply)} << 0 << true << "GET " + QString(kParlo)
+            << "holds an element with more than 256 attributes";
         QTest::newRow("platform access, a byte that is not UTF-8")
             << QString(kParlo) << parlo << beforeByte + "\xff" + "b</deviceID>\n</Parlo>\n"
             << TaskRows{itemRow(ItemWholeDevice, -1, CodeDocumentNotKept)} << 0 << true << "GET " + QString(kParlo)
@@ -259,6 +272,119 @@ private slots:
         QCOMPARE(counter(kCamera, devsim::OrdalService::kWritesReceived), writes);
         if (kept)
             QCOMPARE(document(kCamera, resource), reply);
+    }
+
+    // A body a task cannot make from its own values (a user's password, an overlay line, a platform address holding
+    // U+0001) is not sent: its row names that request, by its own method and resource (the overlays of the channel
+    // set), and the character; a device text the write would keep that holds one is refused as the GET that read it.
+    // The log line names the device and says the same.
+    void unsentBodiesSayWhy_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<TaskFactory>("make");
+        QTest::addColumn<TaskRows>("rows");
+        QTest::addColumn<QString>("detail");
+        QTest::addColumn<int>("writes"); // device-API requests other than GET the device received
+        const QString control = QStringLiteral("holds U+0001, a character XML does not allow");
+        const QByteArray head = "<Integrate version=\"2.0\" xmlns=\"urn:corvex:ordal:ver20\">\r\n";
+        const QByteArray onvifOff = "<ONVIF>\r\n<enable>false</enable>\r\n</ONVIF>\r\n";
+        const QByteArray controlType =
+            "<CGI>\r\n<enable>false</enable>\r\n<certificateType>ba\x01sic</certificateType>\r\n</CGI>\r\n";
+        const QString deviceType = "GET " + QString(kIntegrate) + ": CGI certificateType " + control;
+
+        QTest::newRow("ONVIF user, a password holding U+0001")
+            << kCamera << kIntegrate << head + onvifOff + "</Integrate>"
+            << TaskFactory([](const DeviceInfo &camera, int) {
+                   auto task = std::make_unique<OnvifConfigTask>();
+                   task->setDeviceInfo(camera);
+                   task->setOnvifSetting(true, 3, true, 0, QStringLiteral("viewer"), QStringLiteral("Viewer\x01Pass"));
+                   return std::unique_ptr<DeviceTask>(std::move(task));
+               })
+            << TaskRows{itemRow(ItemOnvifUser, -1, CodeBodyNotMade)} << "POST /ORDAL/Security/ONVIF/users: " + control
+            << 1;
+        QTest::newRow("CGI, the device's certificate type holding U+0001")
+            << kCamera << kIntegrate << head + controlType + "</Integrate>"
+            << TaskFactory([](const DeviceInfo &camera, int) {
+                   auto task = std::make_unique<CgiConfigTask>();
+                   task->setDeviceInfo(camera);
+                   task->setCgiSetting(true, 2);
+                   return std::unique_ptr<DeviceTask>(std::move(task));
+               })
+            << TaskRows{itemRow(ItemCgi, -1, CodeDocumentNotKept)} << deviceType << 0;
+        QTest::newRow("ONVIF, the device's certificate type holding U+0001")
+            << kCamera << kIntegrate << head + controlType + onvifOff + "</Integrate>"
+            << TaskFactory([](const DeviceInfo &camera, int) {
+                   auto task = std::make_unique<OnvifConfigTask>();
+                   task->setDeviceInfo(camera);
+                   task->setOnvifSetting(true, 3, false, 0, QString(), QString());
+                   return std::unique_ptr<DeviceTask>(std::move(task));
+               })
+            << TaskRows{itemRow(ItemOnvifSwitch, -1, CodeDocumentNotKept)} << deviceType << 0;
+
+        const QByteArray overlays = "<VideoOverlay version=\"2.0\" xmlns=\"urn:corvex:ordal:ver20\">\n<TextOverlayList "
+                                    "size=\"8\">\n<TextOverlay>\n<id>1</id>\n</TextOverlay>\n</TextOverlayList>\n"
+                                    "</VideoOverlay>\n";
+        for (const int channel : {1, 2}) {
+            const QString resource = QStringLiteral("/ORDAL/System/Video/inputs/channels/%1/overlays").arg(channel);
+            QTest::newRow(qPrintable(QStringLiteral("overlays of channel %1, a line holding U+0001").arg(channel)))
+                << kRecorder << resource << overlays << TaskFactory([channel](const DeviceInfo &recorder, int) {
+                       OsdTaskInfo row = TaskFleet::templateRow<OsdTaskInfo>(recorder);
+                       row.configOsd = 1;
+                       row.channel = channel;
+                       row.line[0] = QStringLiteral("No\x01rth");
+                       auto task = std::make_unique<OsdConfigTask>();
+                       task->setTaskInfo(row);
+                       return std::unique_ptr<DeviceTask>(std::move(task));
+                   })
+                << TaskRows{itemRow(ItemOsd, channel, CodeBodyNotMade)} << "PUT " + resource + ": " + control << 0;
+        }
+        QTest::newRow("platform access, a server address holding U+0001")
+            << kCamera << kParlo
+            << QByteArray("<Parlo version=\"2.0\" xmlns=\"urn:corvex:ordal:ver20\">\n<enabled>false</enabled>\n"
+                          "<ipAddress>0.0.0.0</ipAddress>\n</Parlo>\n")
+            << TaskFactory([](const DeviceInfo &camera, int) {
+                   ParloTaskInfo row = TaskFleet::templateRow<ParloTaskInfo>(camera);
+                   row.serverAddress = QStringLiteral("127.0.0.\x01");
+                   auto task = std::make_unique<ParloParaCfgTask>();
+                   task->setTaskInfo(row);
+                   return std::unique_ptr<DeviceTask>(std::move(task));
+               })
+            << TaskRows{itemRow(ItemWholeDevice, -1, CodeBodyNotMade)} << "PUT " + QString(kParlo) + ": " + control
+            << 0;
+    }
+    void unsentBodiesSayWhy()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, document);
+        QFETCH(TaskFactory, make);
+        QFETCH(TaskRows, rows);
+        QFETCH(QString, detail);
+        QFETCH(int, writes);
+        const QByteArray host = address.toLatin1();
+        setDocument(host, path.toStdString(), document);
+        const std::unique_ptr<DeviceTask> task = make(device(host), m_simulator.device(host.toStdString())->httpPort());
+        const DeviceInfo named = task->deviceInfo();
+        const int colon = detail.indexOf(QStringLiteral(": "));
+        const QString outcome = detail.startsWith(QLatin1String("GET "))
+            ? QStringLiteral("refused as read, not written")
+            : QStringLiteral("refused, not sent");
+        QTest::ignoreMessage(QtDebugMsg,
+                             qPrintable(QStringLiteral("%1:%2 %3 %4 (%5): %6")
+                                            .arg(named.ip)
+                                            .arg(named.port)
+                                            .arg(detail.left(colon), outcome)
+                                            .arg(rows.first().code)
+                                            .arg(detail.mid(colon + 2))));
+        QStringList details;
+        QCOMPARE(run(*task, details), rows);
+        QCOMPARE(details, QStringList{detail});
+        QCOMPARE(counter(host, devsim::OrdalService::kWritesReceived), writes);
+        // Only the ONVIF switch is written before the user's body is refused.
+        if (writes == 0)
+            QCOMPARE(this->document(host, path.toStdString()), document);
     }
 
     // The HTTP configuration after an Integrate reply it cannot read: the document is not written over (one bad-reply

@@ -786,7 +786,7 @@
         <translation>Upgrade canceled</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+61"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -978,7 +978,7 @@
         <translation>The package server&apos;s certificate is not trusted</translation>
     </message>
     <message>
-        <location line="-216"/>
+        <location line="-218"/>
         <source>The device still runs its old firmware after the reboot</source>
         <translation>The device still runs its old firmware after the reboot</translation>
     </message>
@@ -2005,12 +2005,12 @@
     </message>
     <message>
         <location line="+54"/>
-        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+260"/>
+        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+262"/>
         <source>Error Id : %1</source>
         <translation>Error Id : %1</translation>
     </message>
     <message>
-        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="-253"/>
+        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="-255"/>
         <source>Device Busy.</source>
         <translation>Device Busy.</translation>
     </message>
@@ -2085,7 +2085,17 @@
         <translation>The device&apos;s document could not be kept as the device wrote it; nothing was written.</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+2"/>
+        <source>The program could not make the document to send; nothing was sent.</source>
+        <translation>The program could not make the document to send; nothing was sent.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The device&apos;s reply could not be read; the request may have been carried out.</source>
+        <translation>The device&apos;s reply could not be read; the request may have been carried out.</translation>
+    </message>
+    <message>
+        <location line="+213"/>
         <source>Device not support onvif.</source>
         <translation>Device not support onvif.</translation>
     </message>
@@ -2100,7 +2110,7 @@
         <translation>Incorrect user name or password.</translation>
     </message>
     <message>
-        <location line="-226"/>
+        <location line="-228"/>
         <source>No newer package for this device on the package server.</source>
         <translation>No newer package for this device on the package server.</translation>
     </message>

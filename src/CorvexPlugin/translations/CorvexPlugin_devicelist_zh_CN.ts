@@ -786,7 +786,7 @@
         <translation>升级已取消</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+61"/>
         <source>ID</source>
         <translation>序号</translation>
     </message>
@@ -978,7 +978,7 @@
         <translation>升级服务器的证书不受信任</translation>
     </message>
     <message>
-        <location line="-216"/>
+        <location line="-218"/>
         <source>The device still runs its old firmware after the reboot</source>
         <translation>设备重启后仍在运行旧固件</translation>
     </message>
@@ -2005,12 +2005,12 @@
     </message>
     <message>
         <location line="+54"/>
-        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+260"/>
+        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+262"/>
         <source>Error Id : %1</source>
         <translation>错误码：%1</translation>
     </message>
     <message>
-        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="-253"/>
+        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="-255"/>
         <source>Device Busy.</source>
         <translation>设备忙。</translation>
     </message>
@@ -2085,7 +2085,17 @@
         <translation>无法按设备写入的原样保留设备的文档，未写入。</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+2"/>
+        <source>The program could not make the document to send; nothing was sent.</source>
+        <translation>程序无法生成要发送的文档，未发送。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The device&apos;s reply could not be read; the request may have been carried out.</source>
+        <translation>无法解析设备的回复，请求可能已执行。</translation>
+    </message>
+    <message>
+        <location line="+213"/>
         <source>Device not support onvif.</source>
         <translation>设备不支持 ONVIF。</translation>
     </message>
@@ -2100,7 +2110,7 @@
         <translation>用户名或密码错误。</translation>
     </message>
     <message>
-        <location line="-226"/>
+        <location line="-228"/>
         <source>No newer package for this device on the package server.</source>
         <translation>升级服务器上没有此设备的更新升级包。</translation>
     </message>

@@ -215,6 +215,27 @@ bool writtenAsRead(const Json::Value &value, const char *document, std::string &
     }
 }
 
+// Whether every number of `value` has a digit in `document`, the text it was read from: one without ("-", which the
+// parser reads as 0) no JSON reader takes.
+bool digitsInEveryNumber(const Json::Value &value, const char *document)
+{
+    switch (value.type()) {
+    case Json::intValue:
+    case Json::uintValue:
+    case Json::realValue:
+        return std::any_of(document + value.getOffsetStart(), document + value.getOffsetLimit(), isDigit);
+    case Json::arrayValue:
+    case Json::objectValue:
+        for (const Json::Value &member : value) {
+            if (!digitsInEveryNumber(member, document))
+                return false;
+        }
+        return true;
+    default:
+        return true;
+    }
+}
+
 // The numbers of `value` in the order the writer writes them: members in name order (the order getMemberNames
 // gives, the object's own), items by index. NaN is left out: the writer spells it null.
 void collectNumbers(const Json::Value &value, std::vector<const Json::Value *> &numbers)
@@ -399,9 +420,12 @@ int BoundedJson::depth(const char *begin, const char *end, int limit, bool first
     return deepest;
 }
 
-bool BoundedJson::parse(const char *begin, const char *end, Json::Value &root, std::string *error, const Limits &limits)
+bool BoundedJson::parse(const char *begin, const char *end, Json::Value &root, std::string *error, const Limits &limits,
+                        bool *notWrittenBack)
 {
     root = Json::Value();
+    if (notWrittenBack)
+        *notWrittenBack = false;
     const size_t size = size_t(end - begin);
     if (size > limits.maxBytes) {
         setError(error, "larger than " + std::to_string(limits.maxBytes) + " bytes");
@@ -421,15 +445,27 @@ bool BoundedJson::parse(const char *begin, const char *end, Json::Value &root, s
     builder["skipBom"] = false;
     const char *const document = pastByteOrderMark(begin, end);
     std::string reason;
+    bool readsAsJson = false;
     try {
         const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
         if (reader->parse(document, end, &root, &reason)) {
-            if (limits.wholeDocument && !endsAfterValue(document + root.getOffsetLimit(), end))
+            if (limits.wholeDocument && !endsAfterValue(document + root.getOffsetLimit(), end)) {
                 reason = "text after the document";
-            else if (!limits.exact || (writtenAsRead(root, document, reason) && surrogatesPaired(document, end)))
+            } else if (!limits.exact || (writtenAsRead(root, document, reason) && surrogatesPaired(document, end))) {
                 return true;
-            else if (reason.empty())
-                reason = "half a surrogate pair";
+            } else {
+                readsAsJson = digitsInEveryNumber(root, document);
+                if (reason.empty())
+                    reason = "half a surrogate pair";
+            }
+        } else if (limits.exact && notWrittenBack) {
+            // A key twice is refused by the parser itself: without that check the text may read.
+            builder["rejectDupKeys"] = false;
+            const std::unique_ptr<Json::CharReader> loose(builder.newCharReader());
+            Json::Value read;
+            readsAsJson = loose->parse(document, end, &read, nullptr)
+                && (!limits.wholeDocument || endsAfterValue(document + read.getOffsetLimit(), end))
+                && digitsInEveryNumber(read, document);
         }
     } catch (const Json::Exception &exception) {
         reason = exception.what();
@@ -437,6 +473,8 @@ bool BoundedJson::parse(const char *begin, const char *end, Json::Value &root, s
         reason = "out of memory";
     }
     root = Json::Value();
+    if (notWrittenBack)
+        *notWrittenBack = readsAsJson;
     setError(error, reason.empty() ? std::string("not JSON") : reason);
     return false;
 }

@@ -37,7 +37,10 @@ public:
     // With the default limits.
     static bool parse(const char *begin, const char *end, Json::Value &root, std::string *error = nullptr);
     static bool parse(const std::string &text, Json::Value &root, std::string *error = nullptr);
-    static bool parse(const char *begin, const char *end, Json::Value &root, std::string *error, const Limits &limits);
+    // `notWrittenBack` (when given) is set for a text that `exact` alone refuses: one that reads as JSON (a key twice,
+    // a text that is not UTF-8, half a surrogate pair), but that `write` would not give back as read.
+    static bool parse(const char *begin, const char *end, Json::Value &root, std::string *error, const Limits &limits,
+                      bool *notWrittenBack = nullptr);
     static bool parse(const std::string &text, Json::Value &root, std::string *error, const Limits &limits);
 
     // The document as text, with the writer's `indentation`. [sourceBegin, sourceEnd) is the text the document

@@ -51,10 +51,16 @@ ResourceReply OrdalService::dispatch(DeviceState &device, const std::string &met
         reply.body = responseStatus(request.path, status, texts[status - 1], status == 1 ? "ok" : "injected");
         return reply;
     }
-    if (const ResourceSpec *spec = ResourceRegistry::ordal().match(method, request.path, request.captures))
-        return spec->handler(device, request);
-
     ResourceReply reply;
+    if (const ResourceSpec *spec = ResourceRegistry::ordal().match(method, request.path, request.captures)) {
+        reply = spec->handler(device, request);
+        // Carried out, then answered with another text.
+        std::string body;
+        if (reply.status == 200 && reply.sdkError == 0 && TaskFaults::ordalReply(device, method, request.path, body))
+            reply.body = body;
+        return reply;
+    }
+
     if (method == "GET") {
         if (const std::string *document = device.document(request.path)) {
             reply.body = *document;

@@ -6,6 +6,7 @@
 #include "BoundedXmlReader.h"
 
 #include <QDebug>
+#include <QTextCodec>
 
 namespace CorvexPlugin {
 
@@ -27,6 +28,17 @@ QString sizesOverLimit(const kalui::GenericDS &tree, qint64 limit)
         .arg(limit);
 }
 
+// For bytes the lenient reader took: a character XML does not allow that they hold raw (a reference to one is
+// refused by the reader), which no write gives back, as a reason; empty for none.
+QString forbiddenCharacter(const QByteArray &reply)
+{
+    const int forbidden = BoundedXmlReader::firstForbidden(BoundedXmlReader::codecOf(reply)->toUnicode(reply));
+    if (forbidden < 0)
+        return QString();
+    return QStringLiteral("holds %1, a character XML does not allow")
+        .arg(BoundedXmlReader::codePointName(uint(forbidden)));
+}
+
 } // namespace
 
 int DeviceDocument::readXml(const QByteArray &reply, kalui::GenericDS &tree, bool writtenBack, QString *refusal)
@@ -44,6 +56,8 @@ int DeviceDocument::readXml(const QByteArray &reply, kalui::GenericDS &tree, boo
     } else if (writtenBack) {
         // It reads, so it is not unreadable: it only cannot go back as the device wrote it.
         reason = read.bytesNotWrittenBack(reply);
+        if (reason.isEmpty())
+            reason = forbiddenCharacter(reply);
         code = CodeDocumentNotKept;
     }
     if (!reason.isEmpty()) {
@@ -71,7 +85,7 @@ int DeviceDocument::writeXml(const kalui::GenericDS &tree, QByteArray &body, qin
         *refusal = reason;
     else
         qDebug().noquote() << "device document not written:" << reason;
-    return over.isEmpty() ? CodeBadReply : CodeRequestTooLarge;
+    return over.isEmpty() ? CodeBodyNotMade : CodeRequestTooLarge;
 }
 
 int DeviceDocument::readJson(const QByteArray &reply, Json::Value &document, bool writtenBack, QString *refusal)
@@ -84,7 +98,9 @@ int DeviceDocument::readJson(const QByteArray &reply, Json::Value &document, boo
     limits.exact = writtenBack;
     Json::Value read;
     std::string reason;
-    if (!BoundedJson::parse(reply.constData(), reply.constData() + reply.size(), read, &reason, limits))
+    bool notWrittenBack = false;
+    if (!BoundedJson::parse(reply.constData(), reply.constData() + reply.size(), read, &reason, limits,
+                            &notWrittenBack))
         reason = reason.empty() ? "not JSON" : reason;
     else if (!(read.isObject() || read.isArray()))
         reason = "neither an object nor a list";
@@ -96,7 +112,8 @@ int DeviceDocument::readJson(const QByteArray &reply, Json::Value &document, boo
             *refusal = cut;
         else if (writtenBack)
             qDebug().noquote() << "device document refused:" << cut;
-        return CodeBadReply;
+        // As for XML: a document that reads but would not go back as the device wrote it is not unreadable.
+        return notWrittenBack ? CodeDocumentNotKept : CodeBadReply;
     }
     document.swap(read);
     return CodeSuccess;

@@ -77,14 +77,16 @@ enum ProgramErrorCode {
     CodeOpenFileFailed = 8007,
     CodeDatabaseFailed = 8008,       // the device database refused a store; the row is not shown as stored
     CodeRequestTooLarge = 8010,      // a device-API body over the request's limit; nothing was sent
-    CodeBadReply = 8011,             // a device document that could not be read or patched; nothing was written
+    CodeBadReply = 8011,             // a device reply that could not be read or patched; nothing was written
     CodeNoNewerPackage = 8012,       // the package server knows no newer firmware for the device
     CodePackageNotChecked = 8013,    // the device could not be checked for a package, the check telling no cause
     CodeNoPackageServer = 8014,      // no package server is configured
     CodePackageServerRefused = 8015, // the package server's certificate was refused; no newer firmware was asked
     CodeFirmwareCodeUnread = 8016,   // the device's firmware code could not be read; no package was asked for
     CodeExportNamesTaken = 8017,     // an export's file name and every numbered one were taken; nothing was written
-    CodeDocumentNotKept = 8018       // a device document that reads but would not go back as the device wrote it
+    CodeDocumentNotKept = 8018,      // a device document that reads but would not go back as the device wrote it
+    CodeBodyNotMade = 8019,          // the program could not make the body it was to send; nothing was sent
+    CodeSentReplyUnread = 8020       // a request was sent but its reply could not be read; it may have been carried out
 };
 
 // Codes of kind-5 rows (a file or download stage).

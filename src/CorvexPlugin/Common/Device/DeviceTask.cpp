@@ -45,8 +45,14 @@ void DeviceTask::reportItemOrRefusal(int item, int error, const DocumentRefusal 
         reportItem(item, error, channel);
         return;
     }
-    qDebug().noquote() << refusal.logLine(deviceName(), error);
+    logRefusal(refusal, error);
     reportItemWithDetail(item, error, refusal.request(), refusal.reason(), channel);
+}
+
+void DeviceTask::logRefusal(const DocumentRefusal &refusal, int code) const
+{
+    if (!refusal.isEmpty())
+        qDebug().noquote() << refusal.logLine(deviceName(), code);
 }
 
 QString DeviceTask::deviceName() const

@@ -56,6 +56,9 @@ protected:
     void reportItemOrRefusal(int item, int error, const DocumentRefusal &refusal, int channel = WholeDeviceChannel);
     // The device as log lines name it: "address:port", an IPv6 address in brackets.
     QString deviceName() const;
+    // Logs a refusal with code `code` and the device's name; nothing for an empty one (a read that only looks, with
+    // no row of its own).
+    void logRefusal(const DocumentRefusal &refusal, int code) const;
     // A row with a percentage (seven-argument form).
     void reportProgress(int kind, int item, int channel, int percent, int error);
     // After a login: re-reads the device's facts (model, serial number, version text, firmware code) into the

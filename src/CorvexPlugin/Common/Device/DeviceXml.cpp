@@ -88,7 +88,7 @@ QDomElement DeviceXml::appendText(QDomElement parent, const QString &name, const
     return element;
 }
 
-QByteArray DeviceXml::toLines(const QDomDocument &document, const QByteArray &lineEnd)
+QByteArray DeviceXml::toLines(const QDomDocument &document, const QByteArray &lineEnd, QString *reason)
 {
     QStringList lines;
     const QDomElement root = document.documentElement();
@@ -98,8 +98,12 @@ QByteArray DeviceXml::toLines(const QDomDocument &document, const QByteArray &li
     // Such a character has no form a device may read, raw or as a reference.
     const int forbidden = BoundedXmlReader::firstForbidden(text);
     if (forbidden >= 0) {
-        qDebug().noquote() << "device document not written: holds"
-                           << BoundedXmlReader::codePointName(uint(forbidden)) + ", a character XML does not allow";
+        const QString why = QStringLiteral("holds %1, a character XML does not allow")
+                                .arg(BoundedXmlReader::codePointName(uint(forbidden)));
+        if (reason)
+            *reason = why;
+        else
+            qDebug().noquote() << "device document not written:" << why;
         return QByteArray();
     }
     return text.toUtf8();
@@ -112,12 +116,12 @@ QString DeviceXml::escape(const QString &text)
     return escaped;
 }
 
-int DeviceXml::responseStatusError(const QByteArray &reply)
+int DeviceXml::responseStatusError(const QByteArray &reply, QString *reason)
 {
     QDomDocument document;
-    const BoundedXmlReader::Result read = BoundedXmlReader::read(reply, document);
+    const BoundedXmlReader::Result read = BoundedXmlReader::read(reply, document, reason);
     if (BoundedXmlReader::refused(read))
-        return CodeBadReply;
+        return CodeSentReplyUnread;
     if (read != BoundedXmlReader::Result::Ok)
         return 0;
     const QDomElement root = document.documentElement();

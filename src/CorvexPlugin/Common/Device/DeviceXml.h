@@ -21,16 +21,16 @@ public:
 
     // The document as UTF-8 text without declaration or indentation: the root's start and end tags and those of
     // every element with child elements on lines of their own, any other element on one line, attributes in name order,
-    // lines separated by lineEnd and none after the last. Empty, the reason logged, for a document that holds a
-    // character XML does not allow (a C0 control other than tab, line feed and carriage return, U+FFFE, U+FFFF, half
-    // of a surrogate pair): nothing is to be sent then.
-    static QByteArray toLines(const QDomDocument &document, const QByteArray &lineEnd);
+    // lines separated by lineEnd and none after the last. Empty for a document that holds a character XML does not
+    // allow (a C0 control other than tab, line feed and carriage return, U+FFFE, U+FFFF, half of a surrogate pair):
+    // nothing is to be sent then; the reason, naming the character, goes to `reason` (logged when none is given).
+    static QByteArray toLines(const QDomDocument &document, const QByteArray &lineEnd, QString *reason = nullptr);
     static QString escape(const QString &text);
 
     // The error of a write's reply: 0 unless it is a ResponseStatus document whose status is not 1, then
-    // 30000 + the status (30000 when the status cannot be read); CodeBadReply for a reply the bounded
-    // reader refuses.
-    static int responseStatusError(const QByteArray &reply);
+    // 30000 + the status (30000 when the status cannot be read); CodeSentReplyUnread for a reply the bounded
+    // reader refuses (the write went out and may have been carried out), the reader's reason to `reason` when given.
+    static int responseStatusError(const QByteArray &reply, QString *reason = nullptr);
 };
 
 } // namespace CorvexPlugin

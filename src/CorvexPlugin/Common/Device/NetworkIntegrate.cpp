@@ -5,9 +5,11 @@
 #include "Common/Device/DeviceResult.h"
 #include "Common/Device/DeviceXml.h"
 
+#include "BoundedXmlReader.h"
 #include "kalui/GenericDS.h"
 
 #include <cstring>
+#include <utility>
 
 namespace CorvexPlugin {
 
@@ -22,22 +24,42 @@ QString text(const QByteArray &utf8)
     return QString::fromUtf8(utf8.constData(), utf8.size());
 }
 
-// Options of a write: no reply buffer of its own, an 8192-byte status buffer, refusals as errors.
-DeviceApiOptions writeOptions()
-{
-    DeviceApiOptions options;
-    options.replyBufferSize = NetworkIntegrate::BufferSize;
-    options.statusBufferSize = NetworkIntegrate::BufferSize;
-    options.checkReply = DeviceXml::responseStatusError;
-    return options;
-}
-
-const QString kNotXml = QStringLiteral("a text holds a character XML does not allow");
-
 // `code`, with the refusal of `request` when one is asked for.
 int refused(DocumentRefusal *refusal, const QString &request, const QString &reason, int code)
 {
     return refusal ? refusal->refuse(request, reason, code, false) : code;
+}
+
+// A write with an 8192-byte reply and status buffer: 0, the SDK's error, 30000 + the status of a refusing
+// ResponseStatus reply, or CodeSentReplyUnread for a reply the bounded reader refuses (the request went out).
+int sendWrite(int userId, const QByteArray &requestLine, const QByteArray &body, DocumentRefusal *refusal)
+{
+    DeviceApiOptions options;
+    options.replyBufferSize = NetworkIntegrate::BufferSize;
+    options.statusBufferSize = NetworkIntegrate::BufferSize;
+    const DeviceApiReply reply = DeviceApiRequest::send(userId, requestLine, body, options);
+    if (!reply.ok())
+        return reply.error;
+    QString reason;
+    const int error = DeviceXml::responseStatusError(reply.document, &reason);
+    if (error == CodeSentReplyUnread && refusal)
+        return refusal->refuseReply(QString::fromUtf8(requestLine), reason, error);
+    return error;
+}
+
+// The first text of the record that holds a character XML does not allow, named, as a reason; empty for none.
+QString forbiddenText(const NetworkIntegrateInfo &info)
+{
+    const std::pair<const char *, const QByteArray *> texts[] = {{"CGI enable", &info.cgiEnable},
+                                                                 {"CGI certificateType", &info.certificateType},
+                                                                 {"ONVIF enable", &info.onvifEnable}};
+    for (const auto &text : texts) {
+        const int forbidden = BoundedXmlReader::firstForbidden(QString::fromUtf8(*text.second));
+        if (forbidden >= 0)
+            return QStringLiteral("%1 holds %2, a character XML does not allow")
+                .arg(QLatin1String(text.first), BoundedXmlReader::codePointName(uint(forbidden)));
+    }
+    return QString();
 }
 
 } // namespace
@@ -56,10 +78,20 @@ int NetworkIntegrate::read(int userId, NetworkIntegrateInfo &info, DocumentRefus
 int NetworkIntegrate::write(int userId, const NetworkIntegrateInfo &info, DocumentRefusal *refusal)
 {
     const QByteArray request = QByteArray("PUT ") + kIntegrate;
-    const QByteArray body = build(info);
+    QString reason;
+    const QByteArray body = build(info, &reason);
     if (body.isEmpty())
-        return refused(refusal, QString::fromUtf8(request), kNotXml, CodeBadReply);
+        return refused(refusal, QString::fromUtf8(request), reason, CodeBodyNotMade);
     return sendPadded(userId, request, body, refusal);
+}
+
+int NetworkIntegrate::keptAsRead(const NetworkIntegrateInfo &info, DocumentRefusal *refusal)
+{
+    const QString reason = forbiddenText(info);
+    if (reason.isEmpty())
+        return CodeSuccess;
+    return refusal ? refusal->refuseRead(QString::fromLatin1(kIntegrate), reason, CodeDocumentNotKept)
+                   : int(CodeDocumentNotKept);
 }
 
 int NetworkIntegrate::sendPadded(int userId, const QByteArray &requestLine, const QByteArray &body,
@@ -73,16 +105,17 @@ int NetworkIntegrate::sendPadded(int userId, const QByteArray &requestLine, cons
                        CodeRequestTooLarge);
     QByteArray buffer(BufferSize, '\0');
     memcpy(buffer.data(), body.constData(), size_t(body.size()));
-    return DeviceApiRequest::send(userId, requestLine, buffer, writeOptions()).error;
+    return sendWrite(userId, requestLine, buffer, refusal);
 }
 
 int NetworkIntegrate::addOnvifUser(int userId, const OnvifUserInfo &user, DocumentRefusal *refusal)
 {
     const char *const request = "POST /ORDAL/Security/ONVIF/users";
-    const QByteArray body = buildOnvifUser(user);
+    QString reason;
+    const QByteArray body = buildOnvifUser(user, &reason);
     if (body.isEmpty())
-        return refused(refusal, QString::fromLatin1(request), kNotXml, CodeBadReply);
-    return DeviceApiRequest::send(userId, request, body, writeOptions()).error;
+        return refused(refusal, QString::fromLatin1(request), reason, CodeBodyNotMade);
+    return sendWrite(userId, request, body, refusal);
 }
 
 int NetworkIntegrate::setCgi(int userId, bool enable, int authentication, DocumentRefusal *refusal)
@@ -97,6 +130,8 @@ int NetworkIntegrate::setCgi(int userId, bool enable, int authentication, Docume
         info.certificateType = "digest";
     else if (authentication == 1)
         info.certificateType = "digest/basic";
+    if (const int bad = keptAsRead(info, refusal))
+        return bad;
     return write(userId, info, refusal);
 }
 
@@ -109,6 +144,8 @@ int NetworkIntegrate::setOnvif(int userId, bool enable, const OnvifUserInfo *use
     if (!info.onvifPresent)
         return CodeNotSupported;
     info.onvifEnable = enable ? "true" : "false";
+    if (const int bad = keptAsRead(info, refusal))
+        return bad;
     if (const int error = write(userId, info, refusal))
         return error;
     if (!user)
@@ -141,7 +178,7 @@ int NetworkIntegrate::parse(const QByteArray &reply, NetworkIntegrateInfo &info,
     return CodeSuccess;
 }
 
-QByteArray NetworkIntegrate::build(const NetworkIntegrateInfo &info)
+QByteArray NetworkIntegrate::build(const NetworkIntegrateInfo &info, QString *reason)
 {
     QDomDocument document;
     QDomElement root = DeviceXml::createApiRoot(document, QStringLiteral("Integrate"));
@@ -156,10 +193,10 @@ QByteArray NetworkIntegrate::build(const NetworkIntegrateInfo &info)
         root.appendChild(onvif);
         DeviceXml::appendText(onvif, QStringLiteral("enable"), text(info.onvifEnable));
     }
-    return DeviceXml::toLines(document, kLineEnd);
+    return DeviceXml::toLines(document, kLineEnd, reason);
 }
 
-QByteArray NetworkIntegrate::buildOnvifUser(const OnvifUserInfo &user)
+QByteArray NetworkIntegrate::buildOnvifUser(const OnvifUserInfo &user, QString *reason)
 {
     static const char *const kUserTypes[] = {"mediaUser", "operator", "administrator"};
     QDomDocument document;
@@ -169,7 +206,7 @@ QByteArray NetworkIntegrate::buildOnvifUser(const OnvifUserInfo &user)
     DeviceXml::appendText(root, QStringLiteral("password"), text(user.password));
     if (user.level >= 0 && user.level <= 2)
         DeviceXml::appendText(root, QStringLiteral("userType"), QString::fromLatin1(kUserTypes[user.level]));
-    return DeviceXml::toLines(document, kLineEnd);
+    return DeviceXml::toLines(document, kLineEnd, reason);
 }
 
 } // namespace CorvexPlugin

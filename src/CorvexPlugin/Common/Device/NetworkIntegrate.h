@@ -27,10 +27,12 @@ struct OnvifUserInfo
 
 // Reading and writing the Integrate document and adding an ONVIF user, over an open SDK login. The request
 // operations give 0 or the error: the SDK's, 30000 + the status of a refusing ResponseStatus reply, 8010 for
-// a body too long for the request buffer (nothing is sent then), or CodeBadReply for a read whose reply holds
-// something that is not XML (nothing is written after it) and for a document that holds a character XML does not
-// allow (nothing is sent). Each of those three says why in `refusal` when one is given (the shared reader logs a
-// refused read otherwise), for the task to log with its device and show on its row.
+// a body too long for the request buffer (nothing is sent then), CodeBadReply for a read whose reply holds
+// something that is not XML (nothing is written after it), CodeDocumentNotKept for a document read whose own texts
+// the write would keep hold a character XML does not allow, CodeBodyNotMade for a body the program cannot make (a
+// user's name or password holding such a character; nothing is sent), and CodeSentReplyUnread for a write whose reply
+// the bounded reader refuses (it went out). Each of those says why in `refusal` when one is given (the shared reader
+// logs a refused read otherwise), for the task to log with its device and show on its row.
 class NetworkIntegrate
 {
 public:
@@ -38,6 +40,9 @@ public:
 
     static int read(int userId, NetworkIntegrateInfo &info, DocumentRefusal *refusal = nullptr);
     static int write(int userId, const NetworkIntegrateInfo &info, DocumentRefusal *refusal = nullptr);
+    // Before a write of a record read from the device: CodeDocumentNotKept, refused as read, when a text of it holds a
+    // character XML does not allow (the device's own, which no write gives back), else 0.
+    static int keptAsRead(const NetworkIntegrateInfo &info, DocumentRefusal *refusal = nullptr);
     static int addOnvifUser(int userId, const OnvifUserInfo &user, DocumentRefusal *refusal = nullptr);
     // A request whose body goes in a zero-filled buffer of BufferSize bytes, the whole buffer sent, as devices
     // expect for these writes; a body that does not fit with its terminating zero is refused.
@@ -56,9 +61,9 @@ public:
     // `info` (an empty reply gives the empty record), or CodeBadReply, `info` empty, for a reply that is not XML.
     static int parse(const QByteArray &reply, NetworkIntegrateInfo &info, DocumentRefusal *refusal = nullptr);
     // The document as written: CR LF between lines, none after the last, every text escaped; empty for a text that
-    // holds a character XML does not allow.
-    static QByteArray build(const NetworkIntegrateInfo &info);
-    static QByteArray buildOnvifUser(const OnvifUserInfo &user);
+    // holds a character XML does not allow, the reason naming it to `reason` (logged when none is given).
+    static QByteArray build(const NetworkIntegrateInfo &info, QString *reason = nullptr);
+    static QByteArray buildOnvifUser(const OnvifUserInfo &user, QString *reason = nullptr);
 };
 
 } // namespace CorvexPlugin

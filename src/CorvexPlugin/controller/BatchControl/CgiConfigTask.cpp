@@ -23,8 +23,13 @@ void CgiConfigTask::execute()
 bool CgiConfigTask::isCgiEnabled() const
 {
     const DeviceLoginGuard login(m_device);
+    if (!login)
+        return false;
     NetworkIntegrateInfo info;
-    return login && NetworkIntegrate::read(login.userId(), info) == 0 && info.cgiPresent && info.cgiEnable == "true";
+    DocumentRefusal refusal;
+    const int error = NetworkIntegrate::read(login.userId(), info, &refusal);
+    logRefusal(refusal, error);
+    return error == 0 && info.cgiPresent && info.cgiEnable == "true";
 }
 
 } // namespace CorvexPlugin

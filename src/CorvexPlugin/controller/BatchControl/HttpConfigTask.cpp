@@ -78,7 +78,9 @@ void HttpConfigTask::configure(HttpClient &client)
     // The user request overwrites nothing: it goes out whatever became of the switches.
     if (m_info.addOnvifUser) {
         DocumentRefusal refusal;
-        if (const int error = send(client, kUsers, HttpClient::Post, buildOnvifUserListXml(), refusal))
+        QString unmade;
+        const QByteArray users = buildOnvifUserListXml(&unmade);
+        if (const int error = send(client, kUsers, HttpClient::Post, users, unmade, refusal))
             reportFailure(error, refusal);
     }
 }
@@ -93,6 +95,16 @@ void HttpConfigTask::writeIntegrate(HttpClient &client, const QByteArray &reply)
         reportFailure(bad, refusal);
         return;
     }
+    // What the row does not set goes back as the device holds it.
+    NetworkIntegrateInfo kept = info;
+    if (m_info.configOnvif)
+        kept.onvifEnable.clear();
+    if (m_info.configCgi)
+        kept.cgiEnable = kept.certificateType = QByteArray();
+    if (const int bad = NetworkIntegrate::keptAsRead(kept, &refusal)) {
+        reportFailure(bad, refusal);
+        return;
+    }
     if (m_info.configOnvif && !info.onvifPresent)
         reportFailure(CodeOnvifNotSupported);
     if (m_info.configCgi && !info.cgiPresent)
@@ -103,25 +115,30 @@ void HttpConfigTask::writeIntegrate(HttpClient &client, const QByteArray &reply)
         info.cgiEnable = m_info.enableCgi ? "true" : "false";
         info.certificateType = m_info.cgiType.toUtf8();
     }
-    if (const int error = send(client, kIntegrate, HttpClient::Put, NetworkIntegrate::build(info), refusal))
+    QString unmade;
+    const QByteArray body = NetworkIntegrate::build(info, &unmade);
+    if (const int error = send(client, kIntegrate, HttpClient::Put, body, unmade, refusal))
         reportFailure(error, refusal);
 }
 
 int HttpConfigTask::send(HttpClient &client, const char *path, int method, const QByteArray &body,
-                         DocumentRefusal &refusal) const
+                         const QString &unmade, DocumentRefusal &refusal) const
 {
+    const QString request = QLatin1String(method == HttpClient::Post ? "POST " : "PUT ") + QLatin1String(path);
     // Every body sent here is a document: an empty one could not be written (a text XML does not allow).
     if (body.isEmpty())
-        return refusal.refuse(QLatin1String(method == HttpClient::Post ? "POST " : "PUT ") + QLatin1String(path),
-                              QStringLiteral("a text holds a character XML does not allow"), CodeBadReply, false);
+        return refusal.refuse(request, unmade, CodeBodyNotMade, false);
     QByteArray reply;
     uint32_t httpStatus = 0;
     if (!client.setBody(body) || !client.exchange(url(path), HttpClient::Method(method), reply, httpStatus))
         return HttpClient::lastError();
-    return HttpReplyStatus::refusal(httpStatus, reply, CodeNotSupported);
+    QString reason;
+    const int refused = HttpReplyStatus::refusal(httpStatus, reply, CodeNotSupported, &reason);
+    // The body went out: a reply that cannot be read does not tell whether it was taken.
+    return refused == CodeBadReply ? refusal.refuseReply(request, reason, CodeSentReplyUnread) : refused;
 }
 
-QByteArray HttpConfigTask::buildOnvifUserListXml() const
+QByteArray HttpConfigTask::buildOnvifUserListXml(QString *reason) const
 {
     QDomDocument document;
     QDomElement list = DeviceXml::createApiRoot(document, QStringLiteral("UserList"));
@@ -142,7 +159,7 @@ QByteArray HttpConfigTask::buildOnvifUserListXml() const
         userType = QStringLiteral("operator");
     if (!userType.isEmpty())
         DeviceXml::appendText(user, QStringLiteral("userType"), userType);
-    return DeviceXml::toLines(document, "\r\n");
+    return DeviceXml::toLines(document, "\r\n", reason);
 }
 
 } // namespace CorvexPlugin

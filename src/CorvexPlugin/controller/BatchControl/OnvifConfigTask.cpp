@@ -36,9 +36,13 @@ void OnvifConfigTask::configure(int userId)
 bool OnvifConfigTask::isOnvifEnabled() const
 {
     const DeviceLoginGuard login(m_device);
+    if (!login)
+        return false;
     NetworkIntegrateInfo info;
-    return login && NetworkIntegrate::read(login.userId(), info) == 0 && info.onvifPresent
-        && info.onvifEnable == "true";
+    DocumentRefusal refusal;
+    const int error = NetworkIntegrate::read(login.userId(), info, &refusal);
+    logRefusal(refusal, error);
+    return error == 0 && info.onvifPresent && info.onvifEnable == "true";
 }
 
 } // namespace CorvexPlugin

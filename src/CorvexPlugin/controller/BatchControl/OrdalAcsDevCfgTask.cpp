@@ -57,13 +57,16 @@ void OrdalAcsDevCfgTask::execute()
         == 0;
 
     int doorError = 0;
-    const int doors = getDoorCount(user, doorError);
+    DocumentRefusal doorRefusal;
+    const int doors = getDoorCount(user, doorError, doorRefusal);
     if (doors == 0 && anyDoorFlag()) {
         // Door settings asked for on a device that names no door, or whose capability cannot be read, were not
         // applied: said in a row of their own. Without door settings nothing was lost; the capability is never
         // written back.
         allOk = false;
-        reportItem(ItemAcsDoor, doorError ? doorError : int(CodeNotSupported));
+        reportItemOrRefusal(ItemAcsDoor, doorError ? doorError : int(CodeNotSupported), doorRefusal);
+    } else {
+        logRefusal(doorRefusal, doorError);
     }
     // A door that could not be set is named (its number as the channel) instead of only withholding the last row.
     for (int door = 1; door <= doors; ++door) {
@@ -127,12 +130,13 @@ void OrdalAcsDevCfgTask::patchM1CardEncryptCfg(kalui::GenericDS &root) const
     setChildText(root, "sectionID", m_config.sectionIDFlag, QString::number(m_config.sectionID));
 }
 
-int OrdalAcsDevCfgTask::parseDoorCount(const QByteArray &reply, int *error)
+int OrdalAcsDevCfgTask::parseDoorCount(const QByteArray &reply, int *error, QString *reason)
 {
     if (error)
         *error = CodeSuccess;
     Json::Value root;
-    if (DeviceDocument::readJson(reply, root) == CodeSuccess) {
+    QString notJson;
+    if (DeviceDocument::readJson(reply, root, false, &notJson) == CodeSuccess) {
         if (!root.isObject())
             return 0;
         for (const std::string &name : root.getMemberNames()) {
@@ -143,9 +147,12 @@ int OrdalAcsDevCfgTask::parseDoorCount(const QByteArray &reply, int *error)
         return 0;
     }
     kalui::GenericDS tree;
-    const int bad = DeviceDocument::readXml(reply, tree);
+    QString notXml;
+    const int bad = DeviceDocument::readXml(reply, tree, false, &notXml);
     if (error)
         *error = bad;
+    if (bad && reason)
+        *reason = QStringLiteral("neither JSON (%1) nor XML (%2)").arg(notJson, notXml);
     const kalui::GenericDS doors = tree.findChild("doorNo");
     if (bad || doors.isEmpty())
         return 0;
@@ -154,13 +161,17 @@ int OrdalAcsDevCfgTask::parseDoorCount(const QByteArray &reply, int *error)
     return number ? boundedDoors(max) : 0;
 }
 
-int OrdalAcsDevCfgTask::getDoorCount(int userId, int &error) const
+int OrdalAcsDevCfgTask::getDoorCount(int userId, int &error, DocumentRefusal &refusal) const
 {
-    const DeviceApiReply reply = request(userId, "GET /ORDAL/AccessControl/Door/param/1/capabilities?format=json");
+    const QString resource = QStringLiteral("/ORDAL/AccessControl/Door/param/1/capabilities?format=json");
+    const DeviceApiReply reply = request(userId, "GET " + resource.toUtf8());
     // Without an answer the first door is still configured.
     if (!reply.ok())
         return 1;
-    const int count = parseDoorCount(reply.document, &error);
+    QString reason;
+    const int count = parseDoorCount(reply.document, &error, &reason);
+    if (error)
+        refusal.refuseRead(resource, reason, error);
     return error || count == 0 ? 0 : qMax(1, count);
 }
 

@@ -26,8 +26,9 @@ public:
 
     // The highest door number of a door capability document (JSON "doorNo" "@max", or XML doorNo max="N"); 0
     // when it names none. A named highest door below 1 counts as door 1; bounded to MaxDoors. `error` (when
-    // given) is CodeBadReply for a reply that holds something that reads neither as JSON nor as XML.
-    static int parseDoorCount(const QByteArray &reply, int *error = nullptr);
+    // given) is CodeBadReply for a reply that holds something that reads neither as JSON nor as XML, both readers'
+    // reasons then in `reason` (when given).
+    static int parseDoorCount(const QByteArray &reply, int *error = nullptr, QString *reason = nullptr);
     // Puts the flagged door values into a door record read from the device.
     static void patchDoor(const struAcsDevCfgInfo &config, OVRIN_DOOR_CFG &door);
 
@@ -38,8 +39,8 @@ private:
     bool patchRfCardCfg(Json::Value &root) const;
     void patchM1CardEncryptCfg(kalui::GenericDS &root) const;
     // The doors to set: 1 when the device does not answer, 0 when it names no door. A reply that cannot be read
-    // sets no door and leaves CodeBadReply in `error`.
-    int getDoorCount(int userId, int &error) const;
+    // sets no door and leaves CodeBadReply in `error`, why in `refusal`.
+    int getDoorCount(int userId, int &error, DocumentRefusal &refusal) const;
     // 0 when the door record was read and written, else the SDK's error.
     int setDoorParam(int userId, int door) const;
     bool anyDoorFlag() const;

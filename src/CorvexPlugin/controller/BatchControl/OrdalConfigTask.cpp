@@ -30,30 +30,39 @@ DeviceApiReply OrdalConfigTask::request(int userId, const QByteArray &requestLin
     return DeviceApiRequest::send(userId, requestLine, body, m_options);
 }
 
-int OrdalConfigTask::outcome(const DeviceApiReply &reply)
+int OrdalConfigTask::outcome(const DeviceApiReply &reply, QString *reason)
 {
     // A device may answer with a status document instead of carrying the request out.
-    return reply.error ? reply.error : DeviceXml::responseStatusError(reply.document);
+    return reply.error ? reply.error : DeviceXml::responseStatusError(reply.document, reason);
 }
 
 int OrdalConfigTask::rewrite(int userId, const QString &path, int item, const Patch &patch)
 {
-    const QByteArray resource = "/ORDAL/" + path.toUtf8();
+    const QString resource = QStringLiteral("/ORDAL/") + path;
+    const QByteArray target = resource.toUtf8();
     // A refused read would be patched and written over the device's document.
-    const DeviceApiReply read = request(userId, "GET " + resource);
-    int code = outcome(read);
+    const DeviceApiReply read = request(userId, "GET " + target);
+    QString reason;
+    int code = outcome(read, &reason);
     QByteArray body;
     DocumentRefusal refused;
-    if (code == 0)
-        code = patch(read.document, QString::fromUtf8(resource), body, refused);
+    // The GET worked; its reply is one the reader turns away before it is looked at as a document.
+    if (code == CodeSentReplyUnread)
+        code = refused.refuseRead(resource, reason, CodeBadReply);
+    else if (code == 0)
+        code = patch(read.document, resource, body, refused);
     if (code == 0) {
-        const DeviceApiReply written = request(userId, "PUT " + resource, body);
-        code = outcome(written);
-        qDebug().noquote() << deviceName() << "PUT" << resource << (code == 0 ? "true" : "false");
+        const DeviceApiReply written = request(userId, "PUT " + target, body);
+        code = outcome(written, &reason);
+        if (code == CodeSentReplyUnread)
+            refused.refuseReply(QStringLiteral("PUT ") + resource, reason, code);
+        else
+            qDebug().noquote() << deviceName() << "PUT" << resource << (code == 0 ? "true" : "false");
     } else if (refused.isEmpty()) {
         qDebug().noquote() << deviceName() << "GET" << resource << "failed, not written:" << code;
     }
-    // A document the GET gave but that was not written: the row says why, as the log does.
+    // A document the GET gave but that was not written, or a write whose reply could not be read: the row says why,
+    // as the log does.
     reportItemOrRefusal(item, code, refused);
     return code;
 }

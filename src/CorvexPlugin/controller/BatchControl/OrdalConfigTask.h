@@ -38,16 +38,19 @@ protected:
 
     // One device-API request; a body over the limit is refused with CodeRequestTooLarge and not sent.
     DeviceApiReply request(int userId, const QByteArray &requestLine, const QByteArray &body = QByteArray()) const;
-    // The request's error; for a reply that is a ResponseStatus other than OK, 30000 + its status.
-    static int outcome(const DeviceApiReply &reply);
+    // The request's error; for a reply that is a ResponseStatus other than OK, 30000 + its status; for one the
+    // bounded reader refuses, CodeSentReplyUnread, the reader's reason to `reason` when given.
+    static int outcome(const DeviceApiReply &reply, QString *reason = nullptr);
 
     // Reads "GET /ORDAL/<path>", patches and writes "PUT /ORDAL/<path>"; reports `item` once. Returns the code.
     // Any XML root is patched and written back in the encoding it was read in, laid out where that fits in the
     // request limit, else on one line; one that holds bytes that would not go back as read (bytes its encoding does
     // not decode, or decodes but writes as others) is CodeDocumentNotKept, one that does not read or cannot be
-    // written CodeBadReply, one that even on one line is over the limit CodeRequestTooLarge, and nothing is sent;
-    // the log (naming the device) and the row's detail (signalResultDetail) say why, and whether the document was
-    // refused as it was read or as it was to be written. A JSON document is patched when it is an object.
+    // written CodeBadReply (a reply the bounded reader turns away among them), one the task's values cannot be
+    // written into CodeBodyNotMade, one that even on one line is over the limit CodeRequestTooLarge, and nothing is
+    // sent; a write whose reply the bounded reader turns away is CodeSentReplyUnread. The log (naming the device)
+    // and the row's detail (signalResultDetail) say why, and whether the document was refused as it was read, as it
+    // was to be written, or by its write's reply. A JSON document is patched when it is an object.
     int rewriteXml(int userId, const QString &path, int item, const XmlPatch &patch);
     int rewriteJson(int userId, const QString &path, int item, const JsonPatch &patch);
 

@@ -17,9 +17,14 @@ void OrdalTask::execute()
     // The body may carry passwords or keys: only its length is logged.
     qDebug().noquote() << "device-API request" << m_requestLine << "body bytes:" << body.size();
     const DeviceApiReply reply = request(login.userId(), m_requestLine.toUtf8(), body);
-    const int code = outcome(reply);
-    qDebug().noquote() << "device-API request" << (code == 0 ? "true" : "false");
-    reportItem(ItemOrdal, code);
+    QString reason;
+    const int code = outcome(reply, &reason);
+    DocumentRefusal refusal;
+    if (code == CodeSentReplyUnread)
+        refusal.refuseReply(m_requestLine.trimmed(), reason, code);
+    else
+        qDebug().noquote() << "device-API request" << (code == 0 ? "true" : "false");
+    reportItemOrRefusal(ItemOrdal, code, refusal);
 }
 
 } // namespace CorvexPlugin

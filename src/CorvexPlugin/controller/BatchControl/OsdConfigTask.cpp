@@ -122,7 +122,8 @@ uint8_t OsdConfigTask::fontCode(const QString &font)
     return 255;
 }
 
-QByteArray OsdConfigTask::buildTextOverlayList(const QString &encoding, const OverlayListSplice::ListName &name) const
+QByteArray OsdConfigTask::buildTextOverlayList(const QString &encoding, const OverlayListSplice::ListName &name,
+                                               QString *reason) const
 {
     // A document of its own in the encoding given, so that what it cannot hold becomes references. Under a prefix,
     // the lines take it too: they stand in the list's namespace.
@@ -130,8 +131,11 @@ QByteArray OsdConfigTask::buildTextOverlayList(const QString &encoding, const Ov
     const QString prefix = colon < 0 ? QString() : name.qualifiedName.left(colon + 1);
     kalui::GenericDS list;
     if (!list.loadXmlString(QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?><%2%3/>")
-                                .arg(encoding, name.qualifiedName, name.declarations)))
+                                .arg(encoding, name.qualifiedName, name.declarations))) {
+        if (reason)
+            *reason = QStringLiteral("no list can be written in the encoding %1").arg(encoding);
         return QByteArray();
+    }
     for (int line = 1; line <= OsdTaskInfo::LineCount; ++line) {
         const QString &text = m_info.line[line - 1];
         kalui::GenericDS overlay = list.AddChild(prefix + QStringLiteral("TextOverlay"));
@@ -143,9 +147,12 @@ QByteArray OsdConfigTask::buildTextOverlayList(const QString &encoding, const Ov
         overlay.AddChild(prefix + QStringLiteral("displayText"), text);
     }
     QByteArray document;
-    const int start = DeviceDocument::writeXml(list, document)
+    QString unwritten;
+    const int start = DeviceDocument::writeXml(list, document, -1, &unwritten)
         ? -1
         : int(document.indexOf("<" + name.qualifiedName.toUtf8()));
+    if (start < 0 && reason)
+        *reason = unwritten.isEmpty() ? QStringLiteral("the new list is not in the document written") : unwritten;
     return start < 0 ? QByteArray() : document.mid(start).trimmed();
 }
 
@@ -165,30 +172,38 @@ int OsdConfigTask::setOverlays(int userId, int channel, DocumentRefusal &refusal
     const QString encoding = document.encodingName();
     QByteArray changed;
     QVector<QByteArray> lists;
-    bool unbuilt = false;
+    QString unbuilt;
     const int spliced = OverlayListSplice::replace(
         reply.document, encoding,
         [this, &encoding, &unbuilt](const OverlayListSplice::ListName &name) {
-            const QByteArray list = buildTextOverlayList(encoding, name);
-            unbuilt = list.isEmpty();
-            return list;
+            return buildTextOverlayList(encoding, name, &unbuilt);
         },
         changed, lists, &reason);
-    if (spliced == CodeBadReply)
-        return unbuilt ? refusal.refuseWrite(resource, reason, spliced) : refusal.refuseRead(resource, reason, spliced);
+    // A list that cannot be written is the task's own body (a line holding a character XML does not allow): its
+    // reason, not the splice's.
+    if (spliced == CodeBodyNotMade)
+        return refusal.refuseWrite(resource, unbuilt, spliced);
+    if (spliced == CodeBadReply || spliced == CodeDocumentNotKept)
+        return refusal.refuseRead(resource, reason, spliced);
     if (spliced)
         return spliced; // 8000 when the document holds no list: nothing is sent
     if (changed.size() > DeviceApiOptions::DefaultBufferSize)
-        return CodeUploadFailed;
+        return refusal.refuseWrite(resource,
+                                   QStringLiteral("%1 bytes, over the request buffer of %2 bytes")
+                                       .arg(changed.size())
+                                       .arg(DeviceApiOptions::DefaultBufferSize),
+                                   CodeRequestTooLarge);
     if (!OverlayListSplice::holdsOnlyTheLists(changed, reply.document, lists, encoding))
         return refusal.refuseWrite(
             resource, QStringLiteral("the changed document is not the device's with the new lists"), CodeBadReply);
     // The device takes the whole zero-padded request buffer.
     QByteArray body(DeviceApiOptions::DefaultBufferSize, '\0');
     memcpy(body.data(), changed.constData(), size_t(changed.size()));
-    DeviceApiOptions options;
-    options.checkReply = DeviceXml::responseStatusError;
-    return DeviceApiRequest::send(userId, overlaysRequest("PUT", channel), body, options).error;
+    const DeviceApiReply written = DeviceApiRequest::send(userId, overlaysRequest("PUT", channel), body);
+    if (!written.ok())
+        return written.error;
+    const int error = DeviceXml::responseStatusError(written.document, &reason);
+    return error == CodeSentReplyUnread ? refusal.refuseReply(QStringLiteral("PUT ") + resource, reason, error) : error;
 }
 
 } // namespace CorvexPlugin

@@ -22,10 +22,12 @@ public:
     void execute() override;
 
     // A TextOverlayList element as sent (no declaration) in place of one so named, in the encoding named,
-    // characters it cannot hold as references; empty for an encoding that is no superset of ASCII.
+    // characters it cannot hold as references; empty for an encoding that is no superset of ASCII or for a line that
+    // holds a character XML does not allow, the reason (naming the character) to `reason` when given.
     QByteArray buildTextOverlayList(const QString &encoding = QStringLiteral("UTF-8"),
                                     const OverlayListSplice::ListName &name = {QStringLiteral("TextOverlayList"),
-                                                                               QString()}) const;
+                                                                               QString()},
+                                    QString *reason = nullptr) const;
     // Font size code of a font text such as "32*32"; 255 for a size the device does not know.
     static uint8_t fontCode(const QString &font);
     // Puts the name, its show flag, the font code and the OSD flag into the record.

@@ -51,8 +51,10 @@ QString declarationsOf(const QXmlStreamNamespaceDeclarations &declarations)
 }
 
 // Every TextOverlayList element of the document, outermost only; false, with the reason, for one inside another,
-// one that does not stand in the document's own text, or a document the reader refuses.
-bool findLists(const QByteArray &document, const QString &encoding, QVector<Found> &found, QString &reason)
+// one that does not stand in the document's own text, or a document the reader refuses. `unkept` tells a document
+// that holds a character XML does not allow, which reads but goes back nowhere.
+bool findLists(const QByteArray &document, const QString &encoding, QVector<Found> &found, QString &reason,
+               bool &unkept)
 {
     QTextCodec *codec = QTextCodec::codecForName(encoding.toLatin1());
     if (!codec) {
@@ -65,6 +67,7 @@ bool findLists(const QByteArray &document, const QString &encoding, QVector<Foun
     if (forbidden >= 0) {
         reason = QStringLiteral("holds %1, a character XML does not allow")
                      .arg(BoundedXmlReader::codePointName(uint(forbidden)));
+        unkept = true;
         return false;
     }
     // The stream reader takes XML 1.0 alone; the declaration says nothing the decoded text needs.
@@ -117,13 +120,13 @@ bool findLists(const QByteArray &document, const QString &encoding, QVector<Foun
 }
 
 // `code`, the reason given or logged.
-int refused(const QString &why, QString *reason)
+int refused(const QString &why, QString *reason, int code = CodeBadReply)
 {
     if (reason)
         *reason = why;
     else
         qDebug().noquote() << "overlay document not written:" << why;
-    return CodeBadReply;
+    return code;
 }
 
 // Comments and instructions hold no setting.
@@ -183,8 +186,9 @@ int OverlayListSplice::replace(const QByteArray &document, const QString &encodi
         return CodeNotSupported;
     QVector<Found> found;
     QString why;
-    if (!findLists(document, encoding, found, why))
-        return refused(why, reason);
+    bool unkept = false;
+    if (!findLists(document, encoding, found, why, unkept))
+        return refused(why, reason, unkept ? CodeDocumentNotKept : CodeBadReply);
     if (found.isEmpty())
         return CodeNotSupported;
     // Lists in two namespaces are not the same setting: which the device means cannot be told.
@@ -198,7 +202,7 @@ int OverlayListSplice::replace(const QByteArray &document, const QString &encodi
     for (const Found &list : found) {
         const QByteArray built = build(list.name);
         if (built.isEmpty())
-            return refused(QStringLiteral("the new %1 could not be written").arg(kListName), reason);
+            return refused(QStringLiteral("the new %1 could not be written").arg(kListName), reason, CodeBodyNotMade);
         changed += document.mid(copied, list.begin - copied) + built;
         lists.append(built);
         copied = list.end;

@@ -25,10 +25,10 @@ public:
     using Builder = std::function<QByteArray(const ListName &)>;
 
     // 0 with `changed` and the new lists in document order; CodeNotSupported when the document is empty or holds no
-    // list;
-    // CodeBadReply when it does not read, when it holds a character XML does not allow (which goes back nowhere),
-    // when a list stands inside a list or comes from an entity, when the lists stand in more than one namespace, or
-    // when a list cannot be built; the reason then goes to `reason` (logged when none is given).
+    // list; CodeDocumentNotKept when it holds a character XML does not allow (which goes back nowhere); CodeBadReply
+    // when it does not read, when a list stands inside a list or comes from an entity, or when the lists stand in more
+    // than one namespace; CodeBodyNotMade when a list cannot be built. The reason then goes to `reason` (logged when
+    // none is given).
     static int replace(const QByteArray &document, const QString &encoding, const Builder &build, QByteArray &changed,
                        QVector<QByteArray> &lists, QString *reason = nullptr);
     // Whether the changed document reads, and is the device's reply with its TextOverlayList elements replaced, in

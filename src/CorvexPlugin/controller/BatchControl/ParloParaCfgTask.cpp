@@ -71,7 +71,7 @@ void ParloParaCfgTask::execute()
         if (unwritable)
             status = unwritable;
         else
-            setParloConfig(client, status, body);
+            setParloConfig(client, status, body, refusal);
     }
     reportItemOrRefusal(ItemWholeDevice, status, refusal);
 }
@@ -89,16 +89,16 @@ kalui::GenericDS ParloParaCfgTask::getParloConfig(HttpClient &client, int &statu
         status = HttpClient::lastError();
         return kalui::GenericDS();
     }
-    // A refused read is never followed by a write of a made-up document.
-    if (const int refused = HttpReplyStatus::refusal(httpStatus, reply, CodeNotSupported)) {
-        status = refused;
+    // A refused read is never followed by a write of a made-up document; one the bounded reader turns away says why.
+    QString reason;
+    if (const int refused = HttpReplyStatus::refusal(httpStatus, reply, CodeNotSupported, &reason)) {
+        status = refused == CodeBadReply ? refusal.refuseRead(kResource, reason, refused) : refused;
         return kalui::GenericDS();
     }
     // Only an empty reply leads to a new document. Any other reply that is neither the platform document nor a
     // status document (a text the cut leaves empty included) is no reason to replace the device's settings.
     const QByteArray text = cutReply(reply);
     kalui::GenericDS tree;
-    QString reason;
     if (text.isEmpty() && !untilZero(reply).isEmpty())
         status = refusal.refuseRead(kResource, QStringLiteral("no element in the reply"), CodeBadReply);
     else if (const int bad = DeviceDocument::readXml(text, tree, true, &reason))
@@ -156,7 +156,8 @@ kalui::GenericDS ParloParaCfgTask::patched(kalui::GenericDS document) const
     return created;
 }
 
-void ParloParaCfgTask::setParloConfig(HttpClient &client, int &status, const QByteArray &document) const
+void ParloParaCfgTask::setParloConfig(HttpClient &client, int &status, const QByteArray &document,
+                                      DocumentRefusal &refusal) const
 {
     QByteArray reply;
     uint32_t httpStatus = 0;
@@ -165,8 +166,12 @@ void ParloParaCfgTask::setParloConfig(HttpClient &client, int &status, const QBy
         return;
     }
     const QByteArray text = cutReply(reply);
-    if (const int refused = HttpReplyStatus::refusal(httpStatus, text, -1)) {
-        status = refused;
+    QString reason;
+    if (const int refused = HttpReplyStatus::refusal(httpStatus, text, -1, &reason)) {
+        // The document went out: a reply that cannot be read does not tell whether it was taken.
+        status = refused == CodeBadReply
+            ? refusal.refuseReply(QStringLiteral("PUT ") + kResource, reason, CodeSentReplyUnread)
+            : refused;
         return;
     }
     // A write counts only when the device confirms it.

@@ -25,7 +25,7 @@ public:
     void execute() override;
 
     // The document to write: the device's document (edited in place: copies share it) with the row's set values,
-    // or a new Parlo document when the tree is empty, written in the encoding it was read in. 0, or CodeBadReply
+    // or a new Parlo document when the tree is empty, written in the encoding it was read in. 0, or CodeBodyNotMade
     // with `body` empty for a document that cannot be written back so, the reason in `refusal` when one is given.
     int updateParloConfig(kalui::GenericDS document, QByteArray &body, DocumentRefusal *refusal = nullptr) const;
 
@@ -35,7 +35,8 @@ private:
     // The device's document, or an empty tree with the status saying why there is none (0 for an empty reply);
     // `refusal` says why a reply the device gave is not its document.
     kalui::GenericDS getParloConfig(HttpClient &client, int &status, DocumentRefusal &refusal) const;
-    void setParloConfig(HttpClient &client, int &status, const QByteArray &document) const;
+    // Writes the document; `refusal` says why a reply to it could not be read.
+    void setParloConfig(HttpClient &client, int &status, const QByteArray &document, DocumentRefusal &refusal) const;
     QByteArray url() const;
 
     ParloTaskInfo m_info;

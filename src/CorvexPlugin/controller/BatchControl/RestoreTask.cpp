@@ -37,7 +37,7 @@ int RestoreTask::simpleRestore(int userId) const
     DeviceApiOptions options;
     options.replyBufferSize = kBufferSize;
     options.statusBufferSize = kBufferSize;
-    options.checkReply = DeviceXml::responseStatusError;
+    options.checkReply = [](const QByteArray &reply) { return DeviceXml::responseStatusError(reply); };
     return DeviceApiRequest::send(userId, "PUT /ORDAL/System/factoryReset?mode=basic", simpleRestoreBody(), options)
         .error;
 }

@@ -226,6 +226,8 @@ const char *const kProgramCodes[] = {
     QT_TRANSLATE_NOOP("QObject", "Not written: this minute's file name and \"-2\" to \"-100\" were all taken."),
     QT_TRANSLATE_NOOP("QObject",
                       "The device's document could not be kept as the device wrote it; nothing was written."),
+    QT_TRANSLATE_NOOP("QObject", "The program could not make the document to send; nothing was sent."),
+    QT_TRANSLATE_NOOP("QObject", "The device's reply could not be read; the request may have been carried out."),
 };
 constexpr int kFirstProgramCode = 8000;
 

@@ -36,6 +36,21 @@ bool isStatusMap(const Json::Value &value, std::string &error)
     return true;
 }
 
+bool isReplyMap(const Json::Value &value, std::string &error)
+{
+    if (!value.isObject()) {
+        error = "must be an object of \"METHOD /path\" and reply texts";
+        return false;
+    }
+    for (const std::string &name : value.getMemberNames()) {
+        if (!value[name].isString()) {
+            error = "must give a reply text for \"" + name + "\"";
+            return false;
+        }
+    }
+    return true;
+}
+
 bool isUploadScript(const Json::Value &value, std::string &error)
 {
     error = "must be a list of [state, progress] pairs with progress 0 to 100";
@@ -51,6 +66,7 @@ bool isUploadScript(const Json::Value &value, std::string &error)
 
 DEVSIM_REGISTER_FAULT("failCalls", isErrorMap);
 DEVSIM_REGISTER_FAULT("ordalStatus", isStatusMap);
+DEVSIM_REGISTER_FAULT("ordalReplies", isReplyMap);
 DEVSIM_REGISTER_FAULT("uploadScript", isUploadScript);
 
 void step(const Json::Value &script, int index, int &state, int &progress)
@@ -76,6 +92,16 @@ int ordalStatus(const DeviceState &device, const std::string &method, const std:
     const Json::Value &statuses = device.faults().areaFault("ordalStatus");
     const std::string key = method + " " + path;
     return statuses.isObject() && statuses.isMember(key) ? statuses[key].asInt() : 0;
+}
+
+bool ordalReply(const DeviceState &device, const std::string &method, const std::string &path, std::string &body)
+{
+    const Json::Value &replies = device.faults().areaFault("ordalReplies");
+    const std::string key = method + " " + path;
+    if (!replies.isObject() || !replies.isMember(key) || !replies[key].isString())
+        return false;
+    body = replies[key].asString();
+    return true;
 }
 
 bool startUpload(DeviceState &device, std::string &id, int &state, int &progress)

@@ -10,6 +10,8 @@
 //                   "ordal:<METHOD> <path>" for a device-API request; the call fails with that SDK error.
 //   "ordalStatus":  {"PUT /ORDAL/System/Network/Integrate": 7, ...}: the request is answered with HTTP 200 and a
 //                   ResponseStatus of that status (1 to 7) instead of being carried out.
+//   "ordalReplies": {"PUT /ORDAL/Image/channels/1/WDR": "<text>", ...}: the request is carried out as ever, and a
+//                   reply it gets with HTTP 200 gets that text for its body instead.
 //   "uploadScript": [[2, 0], [2, 40], [1, 100]]: the (state, progress) an upload reports at its start and at each
 //                   later state query; the last step repeats.
 
@@ -25,6 +27,8 @@ namespace TaskFaults {
 int callError(const DeviceState &device, const std::string &call);
 // The ResponseStatus a device-API request is answered with, 0 when none.
 int ordalStatus(const DeviceState &device, const std::string &method, const std::string &path);
+// The body a carried-out device-API request is answered with instead of its own: false when none.
+bool ordalReply(const DeviceState &device, const std::string &method, const std::string &path, std::string &body);
 // Starts a scripted upload: its id and first step; false when the device has no script.
 bool startUpload(DeviceState &device, std::string &id, int &state, int &progress);
 // The next step of a scripted upload; false for an unknown id.
