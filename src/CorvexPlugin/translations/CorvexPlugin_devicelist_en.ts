@@ -299,12 +299,12 @@
     <name>CorvexPlugin::ErrorMessageWidget</name>
     <message>
         <location filename="../ui/MainWidget/ErrorMessageWidget/ErrorMessageWidget.cpp" line="+57"/>
-        <location line="+86"/>
+        <location line="+85"/>
         <source>Don&apos;t automatically pop up error message.</source>
         <translation>Don&apos;t automatically pop up error message.</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-74"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
@@ -314,7 +314,7 @@
         <translation>Error Message(%1)</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>Automatically pop up error message.</source>
         <translation>Automatically pop up error message.</translation>
     </message>
@@ -322,7 +322,7 @@
 <context>
     <name>CorvexPlugin::ErrorModel</name>
     <message>
-        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+32"/>
+        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+29"/>
         <source>Camera Parameters</source>
         <translation>Camera Parameters</translation>
     </message>
@@ -826,13 +826,13 @@
         <translation>IP And Port</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+37"/>
         <source>%1 — %2: %3</source>
         <extracomment>The Details of an error row: the code&apos;s text, then the request it concerns and why it failed.</extracomment>
         <translation>%1 — %2: %3</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>N/A</source>
         <translation>N/A</translation>
     </message>
@@ -978,7 +978,7 @@
         <translation>The package server&apos;s certificate is not trusted</translation>
     </message>
     <message>
-        <location line="-216"/>
+        <location line="-201"/>
         <source>The device still runs its old firmware after the reboot</source>
         <translation>The device still runs its old firmware after the reboot</translation>
     </message>
@@ -2005,12 +2005,12 @@
     </message>
     <message>
         <location line="+54"/>
-        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+260"/>
+        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+245"/>
         <source>Error Id : %1</source>
         <translation>Error Id : %1</translation>
     </message>
     <message>
-        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="-253"/>
+        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="-238"/>
         <source>Device Busy.</source>
         <translation>Device Busy.</translation>
     </message>
@@ -2085,7 +2085,7 @@
         <translation>The device&apos;s document could not be kept as the device wrote it; nothing was written.</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+199"/>
         <source>Device not support onvif.</source>
         <translation>Device not support onvif.</translation>
     </message>
@@ -2100,7 +2100,7 @@
         <translation>Incorrect user name or password.</translation>
     </message>
     <message>
-        <location line="-226"/>
+        <location line="-211"/>
         <source>No newer package for this device on the package server.</source>
         <translation>No newer package for this device on the package server.</translation>
     </message>

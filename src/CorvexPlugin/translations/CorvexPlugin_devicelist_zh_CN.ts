@@ -299,12 +299,12 @@
     <name>CorvexPlugin::ErrorMessageWidget</name>
     <message>
         <location filename="../ui/MainWidget/ErrorMessageWidget/ErrorMessageWidget.cpp" line="+57"/>
-        <location line="+86"/>
+        <location line="+85"/>
         <source>Don&apos;t automatically pop up error message.</source>
         <translation>不自动弹出错误信息。</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-74"/>
         <source>Filter</source>
         <translation>筛选</translation>
     </message>
@@ -314,7 +314,7 @@
         <translation>错误信息(%1)</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>Automatically pop up error message.</source>
         <translation>自动弹出错误信息。</translation>
     </message>
@@ -322,7 +322,7 @@
 <context>
     <name>CorvexPlugin::ErrorModel</name>
     <message>
-        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+32"/>
+        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+29"/>
         <source>Camera Parameters</source>
         <translation>摄像机参数</translation>
     </message>
@@ -826,13 +826,13 @@
         <translation>IP 和端口</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+37"/>
         <source>%1 — %2: %3</source>
         <extracomment>The Details of an error row: the code&apos;s text, then the request it concerns and why it failed.</extracomment>
         <translation>%1原因（%2）：%3</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>N/A</source>
         <translation>无</translation>
     </message>
@@ -978,7 +978,7 @@
         <translation>升级服务器的证书不受信任</translation>
     </message>
     <message>
-        <location line="-216"/>
+        <location line="-201"/>
         <source>The device still runs its old firmware after the reboot</source>
         <translation>设备重启后仍在运行旧固件</translation>
     </message>
@@ -2005,12 +2005,12 @@
     </message>
     <message>
         <location line="+54"/>
-        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+260"/>
+        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+245"/>
         <source>Error Id : %1</source>
         <translation>错误码：%1</translation>
     </message>
     <message>
-        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="-253"/>
+        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="-238"/>
         <source>Device Busy.</source>
         <translation>设备忙。</translation>
     </message>
@@ -2085,7 +2085,7 @@
         <translation>无法按设备写入的原样保留设备的文档，未写入。</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+199"/>
         <source>Device not support onvif.</source>
         <translation>设备不支持 ONVIF。</translation>
     </message>
@@ -2100,7 +2100,7 @@
         <translation>用户名或密码错误。</translation>
     </message>
     <message>
-        <location line="-226"/>
+        <location line="-211"/>
         <source>No newer package for this device on the package server.</source>
         <translation>升级服务器上没有此设备的更新升级包。</translation>
     </message>

@@ -46,7 +46,7 @@ protected:
     // request limit, else on one line; one that holds bytes that would not go back as read (bytes its encoding does
     // not decode, or decodes but writes as others) is CodeDocumentNotKept, one that does not read or cannot be
     // written CodeBadReply, one that even on one line is over the limit CodeRequestTooLarge, and nothing is sent;
-    // the log (naming the device) and the row's detail (signalResultDetail) say why, and whether the document was
+    // the log (naming the device) and the row's reason (signalResultRow) say why, and whether the document was
     // refused as it was read or as it was to be written. A JSON document is patched when it is an object.
     int rewriteXml(int userId, const QString &path, int item, const XmlPatch &patch);
     int rewriteJson(int userId, const QString &path, int item, const JsonPatch &patch);
