@@ -172,8 +172,7 @@ void CorvexWidget::initConnection()
         connect(m_ipcImporter, &IpcImporter::signalChannelControlResult, this, &CorvexWidget::onShowError));
     CORVEX_CHECK_CONNECT(
         connect(m_ipcImporter, &IpcImporter::signalDevicesAddFinished, this, &CorvexWidget::onRefresh));
-    CORVEX_CHECK_CONNECT(connect(m_batchControlManager, &BatchControlManager::signalChannelControlResult, this,
-                                 &CorvexWidget::onChannelControlResult));
+    // Each row with its reason; the manager's six-argument signalChannelControlResult carries the same rows.
     CORVEX_CHECK_CONNECT(
         connect(m_batchControlManager, &BatchControlManager::signalResultRow, this, &CorvexWidget::onResultRow));
     CORVEX_CHECK_CONNECT(connect(m_batchControlManager, &BatchControlManager::signalChannelConfigProgressResult, this,

@@ -242,10 +242,10 @@ public slots:
     // Results.
     void onDeviceAdded(const CorvexPlugin::DeviceInfo &deviceInfo, int error);
     void onAddDevice_OSD(const CorvexPlugin::DeviceInfo &info);
-    // A batch task's row: the device row's state. The error row comes with the same row's onResultRow.
+    // A batch task's row: the device row's state, and an error row for a failure.
     void onChannelControlResult(QString ip, int port, int kind, int item, int channel, int code);
-    // A batch task's row with its reason: a failure is shown.
-    void onResultRow(const CorvexPlugin::ResultRow &row);
+    // The same for a row that may say why it failed; the batch manager's rows come this way.
+    void onResultRow(const CorvexPlugin::ResultRow &result);
     // A row of the page's other runs, shown when it is given.
     void onShowError(QString ip, int port, int kind, int item, int channel, int code);
     void onTemplateConfigResult(QString ip, int port, int kind, int item, int channel, int percent, int code);

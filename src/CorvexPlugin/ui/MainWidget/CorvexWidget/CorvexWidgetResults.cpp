@@ -114,23 +114,21 @@ void CorvexWidget::onShowError(QString ip, int port, int kind, int item, int cha
     showResult({ip, port, kind, item, channel, code, QString(), QString()});
 }
 
-void CorvexWidget::onResultRow(const ResultRow &row)
-{
-    if (row.code != 0)
-        showResult(row);
-}
-
 void CorvexWidget::onChannelControlResult(QString ip, int port, int kind, int item, int channel, int code)
 {
-    Q_UNUSED(kind)
-    Q_UNUSED(item)
-    Q_UNUSED(channel)
-    const int row = findDeviceRow(ip, port);
+    onResultRow({ip, port, kind, item, channel, code, QString(), QString()});
+}
+
+void CorvexWidget::onResultRow(const ResultRow &result)
+{
+    const int row = findDeviceRow(result.ip, result.port);
+    if (result.code != 0)
+        showResult(result);
     if (row == -1)
         return;
     // A device that failed once in this run stays failed, whatever it reports after.
-    const QString key = rowKey(ip, port);
-    if (code != 0)
+    const QString key = rowKey(result.ip, result.port);
+    if (result.code != 0)
         m_failedInRun.insert(key);
     setRowState(row, m_failedInRun.contains(key) ? StateFailed : StateSucceeded);
 }
