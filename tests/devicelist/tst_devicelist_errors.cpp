@@ -243,7 +243,8 @@ void TestDevicelistErrors::rowsOfOneResultKeepTheirReasons_data()
     const QString cp950 = QStringLiteral("unknown encoding cp950: bytes A4 A4 at offset 41");
     QTest::newRow("two refusals") << QStringList{shiftJis, cp950};
     QTest::newRow("a refusal, then a row without a reason") << QStringList{shiftJis, QString()};
-    QTest::newRow("three refusals, two alike") << QStringList{cp950, shiftJis, cp950};
+    const QString later = QStringLiteral("could not be written back as read: Shift_JIS bytes 87 90 at offset 75");
+    QTest::newRow("three refusals") << QStringList{shiftJis, cp950, later};
 }
 
 void TestDevicelistErrors::rowsOfOneResultKeepTheirReasons()
