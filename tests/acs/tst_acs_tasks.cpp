@@ -197,11 +197,13 @@ private:
         QSignalSpy spy(&task, &DeviceTask::signalChannelControlResult);
         QStringList said;
         const QMetaObject::Connection detail = QObject::connect(
-            &task, &DeviceTask::signalResultDetail,
-            [&](QString, int, int kind, int item, int channel, int code, QString resource, QString reason) {
-                const bool follows = !spy.isEmpty() && spy.last().mid(2) == QList<QVariant>{kind, item, channel, code};
-                said
-                    << QStringLiteral("%1%2: %3").arg(QString(follows ? "" : "(not after its row) "), resource, reason);
+            &task, &DeviceTask::signalResultRow, [&](const ResultRow &row) {
+                if (!row.hasReason())
+                    return;
+                const bool follows = !spy.isEmpty()
+                    && spy.last().mid(2) == QList<QVariant>{row.kind, row.item, row.channel, row.code};
+                said << QStringLiteral("%1%2: %3")
+                            .arg(QString(follows ? "" : "(not after its row) "), row.request, row.reason);
             });
         task.execute();
         QObject::disconnect(detail);

@@ -24,6 +24,8 @@ private slots:
     void ownBodyAndSentReplyRows_data();
     void ownBodyAndSentReplyRows();
     void reasonGoesToItsOwnRow();
+    void rowsOfOneResultKeepTheirReasons_data();
+    void rowsOfOneResultKeepTheirReasons();
     void sdkTextsAgree();
     void upgradeErrorTexts();
     void compositeItems();
@@ -241,57 +243,87 @@ void TestDevicelistErrors::refusedRowsSayWhy()
     QFETCH(int, code);
     QFETCH(QString, details);
     ErrorModel model;
-    bool added = false;
     {
         const ProgramLanguage texts(language);
         QVERIFY(texts.loaded());
-        model.addErrorRow(QStringLiteral("127.0.0.5"), 8000, KindItemFinished, ItemAcsWdr, -1, code);
-        added = model.addErrorDetail(QStringLiteral("127.0.0.5"), 8000, KindItemFinished, ItemAcsWdr, -1, code,
-                                     QStringLiteral("GET /ORDAL/Image/channels/1/WDR"),
-                                     QStringLiteral("unknown encoding cp950: bytes A4 A4 at offset 60"));
+        model.addResultRow({QStringLiteral("127.0.0.5"), 8000, KindItemFinished, ItemAcsWdr, -1, code,
+                            QStringLiteral("GET /ORDAL/Image/channels/1/WDR"),
+                            QStringLiteral("unknown encoding cp950: bytes A4 A4 at offset 60")});
     }
-    QVERIFY(added);
     const QModelIndex cell = model.index(0, ErrorModel::DetailsColumn);
     QCOMPARE(cell.data().toString(), details);
     QCOMPARE(cell.data(Qt::ToolTipRole).toString(), details);
 }
 
-// With many devices refused at once, a reason lands on the row of its own result: same device, step, channel and
-// code, the newest such row not yet given one; a reason no listed row is waiting for changes nothing.
+// With many devices refused at once, each row shows the reason it came with, and a row that came without one the
+// code's text alone, whatever rows of another port, channel, step or code are listed beside it.
 void TestDevicelistErrors::reasonGoesToItsOwnRow()
 {
     ErrorModel model;
     const QString first = QStringLiteral("127.0.0.5");
     const QString second = QStringLiteral("127.0.0.6");
     const QString resource = QStringLiteral("GET /ORDAL/x");
-    model.addErrorRow(first, 8000, KindItemFinished, ItemAcsWdr, -1, CodeBadReply);
+    model.addResultRow(
+        {first, 8000, KindItemFinished, ItemAcsWdr, -1, CodeBadReply, resource, QStringLiteral("reason one")});
     model.addErrorRow(second, 8000, KindItemFinished, ItemAcsWdr, -1, CodeBadReply);
-    model.addErrorRow(first, 8000, KindItemFinished, ItemAcsSupplementLight, -1, CodeBadReply);
+    model.addResultRow({first, 8000, KindItemFinished, ItemAcsSupplementLight, -1, CodeBadReply, resource,
+                        QStringLiteral("another step")});
     model.addErrorRow(first, 8000, KindItemFinished, ItemAcsWdr, -1, CodeRequestTooLarge);
-    // Newest on top: rows 0..3 are the last added first.
+    model.addResultRow(
+        {first, 8001, KindItemFinished, ItemAcsWdr, -1, CodeBadReply, resource, QStringLiteral("another port")});
+    model.addResultRow(
+        {first, 8000, KindItemFinished, ItemAcsWdr, 1, CodeBadReply, resource, QStringLiteral("another channel")});
+    model.addErrorRow(first, 8000, KindItemFinished, ItemAcsWdr, -1, CodeBadReply);
+    // Newest on top: row 0 is the last added.
     const auto details = [&model](int row) { return model.index(row, ErrorModel::DetailsColumn).data().toString(); };
-    const QStringList before = {details(0), details(1), details(2), details(3)};
-    // Another port or channel is another result: its row is not this one.
-    QVERIFY(!model.addErrorDetail(first, 8001, KindItemFinished, ItemAcsWdr, -1, CodeBadReply, resource,
-                                  QStringLiteral("another port")));
-    QVERIFY(!model.addErrorDetail(first, 8000, KindItemFinished, ItemAcsWdr, 1, CodeBadReply, resource,
-                                  QStringLiteral("another channel")));
-    QVERIFY(model.addErrorDetail(first, 8000, KindItemFinished, ItemAcsWdr, -1, CodeBadReply, resource,
-                                 QStringLiteral("reason one")));
-    QCOMPARE(details(3), before.at(3) + QStringLiteral(" \u2014 GET /ORDAL/x: reason one"));
-    QCOMPARE(details(0), before.at(0));
-    QCOMPARE(details(1), before.at(1));
-    QCOMPARE(details(2), before.at(2));
-    // That row has its reason: a second one for the same result finds no row waiting.
-    QVERIFY(!model.addErrorDetail(first, 8000, KindItemFinished, ItemAcsWdr, -1, CodeBadReply, resource,
-                                  QStringLiteral("reason two")));
-    QCOMPARE(details(3), before.at(3) + QStringLiteral(" \u2014 GET /ORDAL/x: reason one"));
-    QCOMPARE(details(2), before.at(2));
-    QVERIFY(model.addErrorDetail(second, 8000, KindItemFinished, ItemAcsWdr, -1, CodeBadReply, resource,
-                                 QStringLiteral("reason three")));
-    QCOMPARE(details(2), before.at(2) + QStringLiteral(" \u2014 GET /ORDAL/x: reason three"));
-    QCOMPARE(details(0), before.at(0));
-    QCOMPARE(details(1), before.at(1));
+    const QString unreadable = model.detailText(KindItemFinished, ItemAcsWdr, CodeBadReply);
+    const QString tooLarge = model.detailText(KindItemFinished, ItemAcsWdr, CodeRequestTooLarge);
+    const QString said = QStringLiteral(" \u2014 GET /ORDAL/x: ");
+    QCOMPARE(model.rowCount(), 7);
+    QCOMPARE(details(0), unreadable);
+    QCOMPARE(details(1), unreadable + said + QStringLiteral("another channel"));
+    QCOMPARE(details(2), unreadable + said + QStringLiteral("another port"));
+    QCOMPARE(details(3), tooLarge);
+    QCOMPARE(details(4), unreadable + said + QStringLiteral("another step"));
+    QCOMPARE(details(5), unreadable);
+    QCOMPARE(details(6), unreadable + said + QStringLiteral("reason one"));
+    for (int row = 0; row < model.rowCount(); ++row)
+        QCOMPARE(model.index(row, ErrorModel::DetailsColumn).data(Qt::ToolTipRole).toString(), details(row));
+}
+
+// Two tasks on one device report the same step and code at once: their rows come in one after the other, each with
+// its own reason (or none), and each row keeps what it came with, however the results of the others fall between.
+void TestDevicelistErrors::rowsOfOneResultKeepTheirReasons_data()
+{
+    QTest::addColumn<QStringList>("reasons"); // in the order the rows come; empty: a row without one
+    const QString shiftJis = QStringLiteral("could not be written back as read: Shift_JIS bytes 87 90 at offset 60");
+    const QString cp950 = QStringLiteral("unknown encoding cp950: bytes A4 A4 at offset 41");
+    QTest::newRow("two refusals") << QStringList{shiftJis, cp950};
+    QTest::newRow("a refusal, then a row without a reason") << QStringList{shiftJis, QString()};
+    const QString later = QStringLiteral("could not be written back as read: Shift_JIS bytes 87 90 at offset 75");
+    QTest::newRow("three refusals") << QStringList{shiftJis, cp950, later};
+}
+
+void TestDevicelistErrors::rowsOfOneResultKeepTheirReasons()
+{
+    QFETCH(QStringList, reasons);
+    const QString request = QStringLiteral("GET /ORDAL/Image/channels/1/WDR");
+    ErrorModel model;
+    for (const QString &reason : reasons) {
+        model.addResultRow({QStringLiteral("127.0.0.5"), 8000, KindItemFinished, ItemAcsWdr, -1, CodeDocumentNotKept,
+                            reason.isEmpty() ? QString() : request, reason});
+    }
+    QCOMPARE(model.rowCount(), reasons.size());
+    const QString code = model.detailText(KindItemFinished, ItemAcsWdr, CodeDocumentNotKept);
+    // Newest on top: the row numbered n is the nth that came.
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const int number = model.index(row, ErrorModel::IdColumn).data().toString().toInt();
+        QVERIFY(number >= 1 && number <= reasons.size());
+        const QString reason = reasons.at(number - 1);
+        const QString expected = reason.isEmpty() ? code : code + QStringLiteral(" \u2014 ") + request + ": " + reason;
+        QCOMPARE(model.index(row, ErrorModel::DetailsColumn).data().toString(), expected);
+        QCOMPARE(model.index(row, ErrorModel::DetailsColumn).data(Qt::ToolTipRole).toString(), expected);
+    }
 }
 
 void TestDevicelistErrors::sdkTextsAgree()

@@ -57,6 +57,7 @@ constexpr LoopbackBlocks kLoopbackBlocks[] = {
     {"tst_mainwindow_outcomes", 187, 1, nullptr},
     {"tst_mainwindow_params", 172, 1, nullptr},
     {"tst_mainwindow_platform", 170, 1, nullptr},
+    {"tst_mainwindow_reasons", 207, 1, nullptr},
     {"tst_mainwindow_refusals", 200, 1, nullptr},
     {"tst_mainwindow_rowbuttons", 175, 1, nullptr},
     {"tst_mainwindow_secrets", 173, 1, nullptr},

@@ -80,7 +80,7 @@ public:
     }
 
     // Runs the task on this thread and collects its rows in order.
-    // The rows of a run; in `details` each row's detail (signalResultDetail) as "<request>: <reason>", marked when it
+    // The rows of a run; in `details` each row's reason (signalResultRow) as "<request>: <reason>", marked when it
     // does not follow the row it is about.
     static TaskRows run(CorvexPlugin::DeviceTask &task, QStringList &details)
     {
@@ -91,12 +91,13 @@ public:
                 sent.append({ip, port, kind, item, channel, code});
             });
         const QMetaObject::Connection detail = QObject::connect(
-            &task, &CorvexPlugin::DeviceTask::signalResultDetail,
-            [&](QString ip, int port, int kind, int item, int channel, int code, QString request, QString reason) {
+            &task, &CorvexPlugin::DeviceTask::signalResultRow, [&](const CorvexPlugin::ResultRow &said) {
+                if (!said.hasReason())
+                    return;
                 const bool follows = !sent.isEmpty()
-                    && sent.last() == QVariantList{ip, port, kind, item, channel, code};
-                details
-                    << QStringLiteral("%1%2: %3").arg(QString(follows ? "" : "(not after its row) "), request, reason);
+                    && sent.last() == QVariantList{said.ip, said.port, said.kind, said.item, said.channel, said.code};
+                details << QStringLiteral("%1%2: %3")
+                               .arg(QString(follows ? "" : "(not after its row) "), said.request, said.reason);
             });
         const TaskRows rows = run(task);
         QObject::disconnect(row);

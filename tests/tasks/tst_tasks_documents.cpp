@@ -650,10 +650,10 @@ private slots:
         device.port = 8000;
         task.setDeviceInfo(device);
         QStringList details;
-        connect(&task, &DeviceTask::signalResultDetail,
-                [&details](QString, int, int, int, int, int, QString request, QString reason) {
-                    details << request + QStringLiteral(": ") + reason;
-                });
+        connect(&task, &DeviceTask::signalResultRow, [&details](const ResultRow &row) {
+            if (row.hasReason())
+                details << row.request + QStringLiteral(": ") + row.reason;
+        });
         QTest::ignoreMessage(QtDebugMsg, qPrintable(line));
         task.execute();
         QCOMPARE(details, QStringList{detail});

@@ -278,7 +278,7 @@
         <translation>The url must be a method and a path under /ORDAL/, for example &quot;GET /ORDAL/System/time&quot;.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>The file is not correct.</source>
         <translation>The file is not correct.</translation>
     </message>

@@ -278,7 +278,7 @@
         <translation>URL必须由方法和/ORDAL/下的路径组成，例如&quot;GET /ORDAL/System/time&quot;。</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>The file is not correct.</source>
         <translation>文件内容不正确。</translation>
     </message>

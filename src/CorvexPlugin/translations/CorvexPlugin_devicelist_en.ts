@@ -299,12 +299,12 @@
     <name>CorvexPlugin::ErrorMessageWidget</name>
     <message>
         <location filename="../ui/MainWidget/ErrorMessageWidget/ErrorMessageWidget.cpp" line="+57"/>
-        <location line="+86"/>
+        <location line="+85"/>
         <source>Don&apos;t automatically pop up error message.</source>
         <translation>Don&apos;t automatically pop up error message.</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-74"/>
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
@@ -314,7 +314,7 @@
         <translation>Error Message(%1)</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>Automatically pop up error message.</source>
         <translation>Automatically pop up error message.</translation>
     </message>
@@ -322,7 +322,7 @@
 <context>
     <name>CorvexPlugin::ErrorModel</name>
     <message>
-        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+32"/>
+        <location filename="../ui/Common/ErrorList/ErrorModel.cpp" line="+29"/>
         <source>Camera Parameters</source>
         <translation>Camera Parameters</translation>
     </message>
@@ -826,13 +826,13 @@
         <translation>IP And Port</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+37"/>
         <source>%1 — %2: %3</source>
         <extracomment>The Details of an error row: the code&apos;s text, then the request it concerns and why it failed.</extracomment>
         <translation>%1 — %2: %3</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>N/A</source>
         <translation>N/A</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CorvexPlugin::FixUpdateDialog</name>
     <message>
-        <location filename="../ui/BaseWidget/FixUpdateDialog/FixUpdateDialog.cpp" line="+79"/>
+        <location filename="../ui/BaseWidget/FixUpdateDialog/FixUpdateDialog.cpp" line="+93"/>
         <source>Fix Update</source>
         <translation>Fix Update</translation>
     </message>
@@ -19,7 +19,7 @@
         <translation>Settings</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+140"/>
         <source>Failed to stop.</source>
         <translation>Failed to stop.</translation>
     </message>
@@ -82,7 +82,7 @@
 <context>
     <name>CorvexPlugin::RepairModel</name>
     <message>
-        <location filename="../ui/BaseWidget/FixUpdateDialog/RepairModel.cpp" line="+31"/>
+        <location filename="../ui/BaseWidget/FixUpdateDialog/RepairModel.cpp" line="+34"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -137,7 +137,7 @@
         <translation>File Path</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>Yes, double click here</source>
         <translation>Yes, double click here</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CorvexPlugin::FixUpdateDialog</name>
     <message>
-        <location filename="../ui/BaseWidget/FixUpdateDialog/FixUpdateDialog.cpp" line="+79"/>
+        <location filename="../ui/BaseWidget/FixUpdateDialog/FixUpdateDialog.cpp" line="+93"/>
         <source>Fix Update</source>
         <translation>修复升级</translation>
     </message>
@@ -19,7 +19,7 @@
         <translation>设置</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+140"/>
         <source>Failed to stop.</source>
         <translation>停止失败。</translation>
     </message>
@@ -82,7 +82,7 @@
 <context>
     <name>CorvexPlugin::RepairModel</name>
     <message>
-        <location filename="../ui/BaseWidget/FixUpdateDialog/RepairModel.cpp" line="+31"/>
+        <location filename="../ui/BaseWidget/FixUpdateDialog/RepairModel.cpp" line="+34"/>
         <source>ID</source>
         <translation>序号</translation>
     </message>
@@ -137,7 +137,7 @@
         <translation>文件路径</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>Yes, double click here</source>
         <translation>是，双击此处</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CorvexPlugin::HttpConfigTask</name>
     <message>
-        <location filename="../controller/BatchControl/HttpConfigTask.cpp" line="+127"/>
+        <location filename="../controller/BatchControl/HttpConfigTask.cpp" line="+137"/>
         <source>Media</source>
         <translation>媒体用户</translation>
     </message>

@@ -9,6 +9,7 @@ namespace CorvexPlugin {
 DeviceTask::DeviceTask()
 {
     registerDeviceInfoMetaType();
+    registerResultRowMetaType();
 }
 
 DeviceTask::~DeviceTask() = default;
@@ -25,7 +26,13 @@ void DeviceTask::stop()
 
 void DeviceTask::reportResult(int kind, int item, int channel, int error)
 {
-    emit signalChannelControlResult(m_device.ip, m_device.port, kind, item, channel, error);
+    sendRow({m_device.ip, m_device.port, kind, item, channel, error, QString(), QString()});
+}
+
+void DeviceTask::sendRow(const ResultRow &row)
+{
+    emit signalChannelControlResult(row.ip, row.port, row.kind, row.item, row.channel, row.code);
+    emit signalResultRow(row);
 }
 
 void DeviceTask::reportItem(int item, int error, int channel)
@@ -35,8 +42,7 @@ void DeviceTask::reportItem(int item, int error, int channel)
 
 void DeviceTask::reportItemWithDetail(int item, int error, const QString &resource, const QString &reason, int channel)
 {
-    reportItem(item, error, channel);
-    emit signalResultDetail(m_device.ip, m_device.port, KindItemFinished, item, channel, error, resource, reason);
+    sendRow({m_device.ip, m_device.port, KindItemFinished, item, channel, error, resource, reason});
 }
 
 void DeviceTask::reportItemOrRefusal(int item, int error, const DocumentRefusal &refusal, int channel)

@@ -4,6 +4,7 @@
 #include "Common/Device/DeviceLoginGuard.h"
 #include "Common/Device/DeviceResult.h"
 #include "Common/Device/DocumentRefusal.h"
+#include "Common/Device/ResultRow.h"
 
 #include <Vornith/Task.h>
 
@@ -38,21 +39,20 @@ signals:
                                            int error);
     // The device record refreshed after the login (tasks that take their device from a template row).
     void signalDeviceAdded_OSD(const DeviceInfo &device);
-    // Why the result row just sent failed: the request it concerns ("GET /ORDAL/...") and the reason, as the
-    // program wrote it. Follows its row, which carries the same address, port, kind, item, channel and code.
-    void signalResultDetail(QString ip, int port, int kind, int item, int channel, int error, QString resource,
-                            QString reason);
+    // The same row as signalChannelControlResult, sent right after it, with the request and the reason when a
+    // device document was refused: what the error list shows. Every row of the six-argument form comes this way too.
+    void signalResultRow(const CorvexPlugin::ResultRow &row);
 
 protected:
     // A row about this device.
     void reportResult(int kind, int item, int channel, int error);
     // A kind-4 row of one finished item.
     void reportItem(int item, int error, int channel = WholeDeviceChannel);
-    // A kind-4 row followed by its detail (signalResultDetail).
+    // A kind-4 row that says why it failed: the request it concerns and the reason (signalResultRow).
     void reportItemWithDetail(int item, int error, const QString &resource, const QString &reason,
                               int channel = WholeDeviceChannel);
     // A kind-4 row of an item whose device document may have been refused: a failed row with a refusal is logged
-    // with the device's name and followed by its detail; any other is a plain row.
+    // with the device's name and carries the request and the reason; any other is a plain row.
     void reportItemOrRefusal(int item, int error, const DocumentRefusal &refusal, int channel = WholeDeviceChannel);
     // The device as log lines name it: "address:port", an IPv6 address in brackets.
     QString deviceName() const;
@@ -74,6 +74,7 @@ protected:
     DeviceInfo m_device;
 
 private:
+    void sendRow(const ResultRow &row);
     DeviceLoginGuard keptUnlessStopped(DeviceLoginGuard login, int failureKind, int failureItem);
 
     std::atomic_bool m_stopped{false};

@@ -18,6 +18,7 @@ BatchControlManager::BatchControlManager(QObject *parent)
     , m_pool(std::make_unique<Yselt::TasksManage>())
 {
     registerDeviceInfoMetaType();
+    registerResultRowMetaType();
     CORVEX_CHECK_CONNECT(
         connect(m_pool.get(), &Yselt::TasksManage::siganlTaskFinished, this, &BatchControlManager::onFinishTask));
 }
@@ -95,7 +96,7 @@ void BatchControlManager::addTask(DeviceTask *task, int relays)
         return;
     if (relays & RelayResult) {
         relay(task, &DeviceTask::signalChannelControlResult, &BatchControlManager::signalChannelControlResult, true);
-        relay(task, &DeviceTask::signalResultDetail, &BatchControlManager::signalResultDetail, false);
+        relay(task, &DeviceTask::signalResultRow, &BatchControlManager::signalResultRow, false);
     }
     if (relays & RelayProgress)
         relay(task, &DeviceTask::signalChannelConfigProgressResult,

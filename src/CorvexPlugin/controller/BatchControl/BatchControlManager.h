@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/Device/DeviceInfo.h"
+#include "Common/Device/ResultRow.h"
 #include "controller/BatchControl/BatchTaskInfo.h"
 #include "controller/BatchControl/AcsSettingsRecords.h"
 #include "controller/BatchControl/InterComSettingsRecords.h"
@@ -143,9 +144,8 @@ signals:
     void signalChannelConfigProgressResult(QString ip, int port, int kind, int item, int channel, int percent,
                                            int error);
     void signalDeviceAdded_OSD(const DeviceInfo &device);
-    // Why the result row just relayed failed (DeviceTask::signalResultDetail), relayed with the rows.
-    void signalResultDetail(QString ip, int port, int kind, int item, int channel, int error, QString resource,
-                            QString reason);
+    // Each row of signalChannelControlResult again, with its reason when it has one (DeviceTask::signalResultRow).
+    void signalResultRow(const CorvexPlugin::ResultRow &row);
     // A device whose task onStop() kept from doing anything (SDK port as in the result rows).
     void signalDeviceCancelled(QString ip, int port);
 

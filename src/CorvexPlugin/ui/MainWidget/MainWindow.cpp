@@ -190,10 +190,9 @@ void MainWindow::initConnection()
         connect(m_errorWidget, &ErrorMessageWidget::signalSpreadChanged, this, &MainWindow::onErrorPageSpread));
     CORVEX_CHECK_CONNECT(
         connect(&m_errorAnimation, &QPropertyAnimation::finished, this, &MainWindow::onAnimationFinished));
+    // The page's rows come with their reasons; its six-argument signalShowError carries the same rows.
     CORVEX_CHECK_CONNECT(
-        connect(m_corvexWidget, &CorvexWidget::signalShowError, m_errorWidget, &ErrorMessageWidget::onError));
-    CORVEX_CHECK_CONNECT(connect(m_corvexWidget, &CorvexWidget::signalShowErrorDetail, m_errorWidget,
-                                 &ErrorMessageWidget::onErrorDetail));
+        connect(m_corvexWidget, &CorvexWidget::signalShowResultRow, m_errorWidget, &ErrorMessageWidget::onResultRow));
     CORVEX_CHECK_CONNECT(connect(m_corvexWidget, &CorvexWidget::signalDeviceAdded, this, &MainWindow::onDeviceAdded));
 
     // Side panels: closing slides out, confirming goes to the panel's own slot.

@@ -11,6 +11,7 @@ namespace CorvexPlugin {
 ParaConfigManager::ParaConfigManager()
     : m_pool(new Yselt::TasksManage)
 {
+    registerResultRowMetaType();
     m_pool->initThreads(kThreadCount);
     CORVEX_CHECK_CONNECT(
         connect(m_pool, &Yselt::TasksManage::siganlTaskFinished, this, &ParaConfigManager::onFinishTask));
@@ -48,7 +49,7 @@ bool ParaConfigManager::addDevice(const QVector<DeviceInfo> &devices)
         CORVEX_CHECK_CONNECT(
             connect(task, &ParaConfigTask::signalChannelControlResult, this, &ParaConfigManager::signalShowError));
         CORVEX_CHECK_CONNECT(
-            connect(task, &ParaConfigTask::signalResultDetail, this, &ParaConfigManager::signalShowErrorDetail));
+            connect(task, &ParaConfigTask::signalResultRow, this, &ParaConfigManager::signalResultRow));
         m_tasks.append(task);
         queue.append(task);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/Device/ResultRow.h"
 #include "controller/BatchControl/FastConfigTask/FastConfigSettings.h"
 
 #include <QObject>
@@ -39,9 +40,8 @@ public:
 signals:
     // One result row: address, port, kind, item, channel, code.
     void signalShowError(QString ip, int port, int kind, int item, int channel, int error);
-    // Why the row just shown failed: the request it concerns and the reason (DeviceTask::signalResultDetail).
-    void signalShowErrorDetail(QString ip, int port, int kind, int item, int channel, int error, QString resource,
-                               QString reason);
+    // Each row of signalShowError again, with its reason when it has one (DeviceTask::signalResultRow).
+    void signalResultRow(const CorvexPlugin::ResultRow &row);
     void signalFastConfigFinished(QString ip, int port, bool ok);
     void signalAllTaskFinished();
 

@@ -22,7 +22,7 @@ signals:
 
 private:
     void fail(int item, int error, int channel = WholeDeviceChannel);
-    // The same, the row followed by why its device document was refused, when it was.
+    // The same, the row carrying why its device document was refused, when it was.
     void fail(int item, int error, const DocumentRefusal &refusal, int channel = WholeDeviceChannel);
     void sendOrdalRequest(int userId);
     void setVideoPara(int userId, const QVector<int> &channels);

@@ -15,9 +15,6 @@ namespace CorvexPlugin {
 namespace {
 
 constexpr int kFullAddressRole = 3266;
-// On the Details cell: which result the row shows, and whether its reason has been added.
-constexpr int kResultKeyRole = 3267;
-constexpr int kHasReasonRole = 3268;
 constexpr int kHttpLoginStep = 10;
 
 QString fromTable(const char *const *table, int size, int index, const char *context)
@@ -278,33 +275,18 @@ void ErrorModel::insertRowCells(const QString &ip, int port, const QString &chan
 
 void ErrorModel::addErrorRow(const QString &ip, int port, int type, int step, int channel, int code)
 {
-    insertRowCells(ip, port, channel == -1 ? QStringLiteral("N/A") : QString::number(channel),
-                   operationText(type, step), detailText(type, step, code));
-    item(0, DetailsColumn)->setData(resultKey(ip, port, type, step, channel, code), kResultKeyRole);
+    addResultRow({ip, port, type, step, channel, code, QString(), QString()});
 }
 
-QString ErrorModel::resultKey(const QString &ip, int port, int type, int step, int channel, int code)
+void ErrorModel::addResultRow(const ResultRow &row)
 {
-    return QStringLiteral("%1 %2 %3 %4 %5 %6").arg(ip.trimmed()).arg(port).arg(type).arg(step).arg(channel).arg(code);
-}
-
-bool ErrorModel::addErrorDetail(const QString &ip, int port, int type, int step, int channel, int code,
-                                const QString &resource, const QString &reason)
-{
-    const QString key = resultKey(ip, port, type, step, channel, code);
-    // Newest on top: the first match is the row its result has just added.
-    for (int row = 0; row < rowCount(); ++row) {
-        QStandardItem *details = item(row, DetailsColumn);
-        if (!details || details->data(kResultKeyRole).toString() != key || details->data(kHasReasonRole).toBool())
-            continue;
+    QString details = detailText(row.kind, row.item, row.code);
+    if (row.hasReason()) {
         //: The Details of an error row: the code's text, then the request it concerns and why it failed.
-        const QString text = tr("%1 — %2: %3").arg(details->text(), resource, reason);
-        details->setText(text);
-        details->setToolTip(text);
-        details->setData(true, kHasReasonRole);
-        return true;
+        details = tr("%1 — %2: %3").arg(details, row.request, row.reason);
     }
-    return false;
+    insertRowCells(row.ip, row.port, row.channel == -1 ? QStringLiteral("N/A") : QString::number(row.channel),
+                   operationText(row.kind, row.item), details);
 }
 
 void ErrorModel::addQuarnErrorRow(const QString &ip, int port, int kind, int spare, int code)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Common/Device/ResultRow.h"
+
 #include <QStandardItemModel>
 
 namespace CorvexPlugin {
@@ -26,11 +28,9 @@ public:
     explicit ErrorModel(QObject *parent = nullptr);
 
     void addErrorRow(const QString &ip, int port, int type, int step, int channel, int code);
-    // Adds why a result failed to the newest row of that result (same address, port, kind, step, channel and code)
-    // that has no reason yet: its Details, and the tooltip, keep the code's text and go on with the request and the
-    // reason. False when no such row is listed.
-    bool addErrorDetail(const QString &ip, int port, int type, int step, int channel, int code, const QString &resource,
-                        const QString &reason);
+    // The same row with its reason, when it has one: its Details, and the tooltip, keep the code's text and go on
+    // with the request and the reason.
+    void addResultRow(const ResultRow &row);
     void addQuarnErrorRow(const QString &ip, int port, int kind, int spare, int code);
 
     static QString sdkErrorText(int code);
@@ -60,7 +60,6 @@ private:
     void insertRowCells(const QString &ip, int port, const QString &channel, const QString &status,
                         const QString &details);
     static QString upgradeResultText(int code);
-    static QString resultKey(const QString &ip, int port, int type, int step, int channel, int code);
 };
 
 } // namespace CorvexPlugin

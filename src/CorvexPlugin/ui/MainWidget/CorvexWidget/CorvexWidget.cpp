@@ -165,17 +165,16 @@ void CorvexWidget::initConnection()
                                      if (fastConfigFlag())
                                          m_upgradeRun->setPackageCheckCause(ip, port, code);
                                      else
-                                         emit signalShowError(ip, port, KindFileStage, ItemWholeDevice,
-                                                              WholeDeviceChannel, code);
+                                         onShowError(ip, port, KindFileStage, ItemWholeDevice, WholeDeviceChannel,
+                                                     code);
                                  }));
     CORVEX_CHECK_CONNECT(
-        connect(m_ipcImporter, &IpcImporter::signalChannelControlResult, this, &CorvexWidget::signalShowError));
+        connect(m_ipcImporter, &IpcImporter::signalChannelControlResult, this, &CorvexWidget::onShowError));
     CORVEX_CHECK_CONNECT(
         connect(m_ipcImporter, &IpcImporter::signalDevicesAddFinished, this, &CorvexWidget::onRefresh));
-    CORVEX_CHECK_CONNECT(connect(m_batchControlManager, &BatchControlManager::signalChannelControlResult, this,
-                                 &CorvexWidget::onChannelControlResult));
-    CORVEX_CHECK_CONNECT(connect(m_batchControlManager, &BatchControlManager::signalResultDetail, this,
-                                 &CorvexWidget::signalShowErrorDetail));
+    // Each row with its reason; the manager's six-argument signalChannelControlResult carries the same rows.
+    CORVEX_CHECK_CONNECT(
+        connect(m_batchControlManager, &BatchControlManager::signalResultRow, this, &CorvexWidget::onResultRow));
     CORVEX_CHECK_CONNECT(connect(m_batchControlManager, &BatchControlManager::signalChannelConfigProgressResult, this,
                                  &CorvexWidget::onTemplateConfigResult));
     CORVEX_CHECK_CONNECT(connect(m_batchControlManager, &BatchControlManager::signalDeviceAdded_OSD, this,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/Device/DeviceInfo.h"
+#include "Common/Device/ResultRow.h"
 #include "ui/MainWidget/CorvexWidget/DeviceTableStore.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
 #include "ui/MainWidget/CommandTable.h"
@@ -104,6 +105,7 @@ public:
     int deviceThreadCount() const { return m_deviceThreads; }
     int batchRunNumber() const { return m_batchRunNumber; }
     DeviceListModel *deviceModel() const { return m_model; }
+    BatchControlManager *batchControlManager() const { return m_batchControlManager; }
     DeviceMultiPageTableView *tableView() const { return m_tableView; }
     DeviceFilterProxyModel *searchProxy() const { return m_searchProxy; }
 
@@ -209,9 +211,9 @@ signals:
     void signalNeedCover();
     void signalDisCover();
     void signalShowError(QString ip, int port, int mainType, int subType, int channelNumber, int error);
-    // Why the row just shown failed: the request it concerns and the reason.
-    void signalShowErrorDetail(QString ip, int port, int kind, int item, int channel, int error, QString resource,
-                               QString reason);
+    // The same row as signalShowError, sent right after it, with the request and the reason when it has them: what
+    // the error list shows.
+    void signalShowResultRow(const CorvexPlugin::ResultRow &row);
     void signalOperateBtnClickedShowDlg(CorvexPlugin::ToolBarOperateType code);
     void signalShowHideProgressWidget(bool show);
     void signalBatchProgressResult(int kind, int percent, int total, int succeeded, int failed);
@@ -240,7 +242,12 @@ public slots:
     // Results.
     void onDeviceAdded(const CorvexPlugin::DeviceInfo &deviceInfo, int error);
     void onAddDevice_OSD(const CorvexPlugin::DeviceInfo &info);
+    // A batch task's row: the device row's state, and an error row for a failure.
     void onChannelControlResult(QString ip, int port, int kind, int item, int channel, int code);
+    // The same for a row that may say why it failed; the batch manager's rows come this way.
+    void onResultRow(const CorvexPlugin::ResultRow &result);
+    // A row of the page's other runs, shown when it is given.
+    void onShowError(QString ip, int port, int kind, int item, int channel, int code);
     void onTemplateConfigResult(QString ip, int port, int kind, int item, int channel, int percent, int code);
     void onDeviceCancelled(const QString &ip, int port);
     // Row buttons.
@@ -275,6 +282,8 @@ private:
     DeviceInfo withRowFacts(const DeviceInfo &reread) const;
     // A record the database did not take: logged and an error row.
     void reportStoreFailure(const DeviceInfo &device);
+    // A row for the error list: signalShowError, then signalShowResultRow.
+    void showResult(const ResultRow &row);
     void setRowState(int row, int state);
     void setStepFlag(int row, bool ok);
     static QString rowKey(const QString &ip, int port);

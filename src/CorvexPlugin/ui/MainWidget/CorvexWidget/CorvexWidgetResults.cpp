@@ -34,7 +34,7 @@ void CorvexWidget::onDeviceAdded(const DeviceInfo &deviceInfo, int error)
             offline.online = false;
             m_model->updateDevice(offline);
         }
-        emit signalShowError(deviceInfo.ip, deviceInfo.port, KindLoginFailed, ItemWholeDevice, 1, error);
+        onShowError(deviceInfo.ip, deviceInfo.port, KindLoginFailed, ItemWholeDevice, 1, error);
         return;
     }
     // The login just succeeded: the row shows the device on line (the task's record does not say so).
@@ -71,8 +71,7 @@ void CorvexWidget::reportStoreFailure(const DeviceInfo &device)
                                  .arg(device.ip)
                                  .arg(device.port)
                                  .arg(DatabaseHandler::instance()->lastError()));
-    emit signalShowError(device.ip, device.port, KindLoginFailed, ItemWholeDevice, WholeDeviceChannel,
-                         CodeDatabaseFailed);
+    onShowError(device.ip, device.port, KindLoginFailed, ItemWholeDevice, WholeDeviceChannel, CodeDatabaseFailed);
 }
 
 void CorvexWidget::onAddDevice_OSD(const DeviceInfo &info)
@@ -104,16 +103,32 @@ DeviceInfo CorvexWidget::withRowFacts(const DeviceInfo &reread) const
     return merged;
 }
 
+void CorvexWidget::showResult(const ResultRow &row)
+{
+    emit signalShowError(row.ip, row.port, row.kind, row.item, row.channel, row.code);
+    emit signalShowResultRow(row);
+}
+
+void CorvexWidget::onShowError(QString ip, int port, int kind, int item, int channel, int code)
+{
+    showResult({ip, port, kind, item, channel, code, QString(), QString()});
+}
+
 void CorvexWidget::onChannelControlResult(QString ip, int port, int kind, int item, int channel, int code)
 {
-    const int row = findDeviceRow(ip, port);
-    if (code != 0)
-        emit signalShowError(ip, port, kind, item, channel, code);
+    onResultRow({ip, port, kind, item, channel, code, QString(), QString()});
+}
+
+void CorvexWidget::onResultRow(const ResultRow &result)
+{
+    const int row = findDeviceRow(result.ip, result.port);
+    if (result.code != 0)
+        showResult(result);
     if (row == -1)
         return;
     // A device that failed once in this run stays failed, whatever it reports after.
-    const QString key = rowKey(ip, port);
-    if (code != 0)
+    const QString key = rowKey(result.ip, result.port);
+    if (result.code != 0)
         m_failedInRun.insert(key);
     setRowState(row, m_failedInRun.contains(key) ? StateFailed : StateSucceeded);
 }
@@ -130,7 +145,7 @@ void CorvexWidget::onTemplateConfigResult(QString ip, int port, int kind, int it
             setStepFlag(row, false);
             setRowState(row, percent);
         }
-        emit signalShowError(ip, port, kind, item, channel, code);
+        onShowError(ip, port, kind, item, channel, code);
     }
     if (percent == 100) {
         const bool ok =

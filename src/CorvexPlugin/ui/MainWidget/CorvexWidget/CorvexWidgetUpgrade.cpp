@@ -42,7 +42,7 @@ void CorvexWidget::initUpgradeRun(const QString &packageServer)
     CORVEX_CHECK_CONNECT(connect(run, &PageUpgradeRun::signalIsUpgrade, this, &CorvexWidget::signalIsUpgrade));
     CORVEX_CHECK_CONNECT(connect(run, &PageUpgradeRun::signalSetContinueUpgradeBtnVisible, this,
                                  &CorvexWidget::signalSetContinueUpgradeBtnVisible));
-    CORVEX_CHECK_CONNECT(connect(run, &PageUpgradeRun::signalShowError, this, &CorvexWidget::signalShowError));
+    CORVEX_CHECK_CONNECT(connect(run, &PageUpgradeRun::signalShowError, this, &CorvexWidget::onShowError));
     CORVEX_CHECK_CONNECT(
         connect(run, &PageUpgradeRun::signalFastConfigFinished, this, &CorvexWidget::signalFastConfigFinished));
 }

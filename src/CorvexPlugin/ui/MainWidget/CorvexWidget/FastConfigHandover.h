@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/Device/DeviceInfo.h"
+#include "Common/Device/ResultRow.h"
 #include "controller/BatchControl/FastConfigTask/FastConfigSettings.h"
 
 #include <QObject>
@@ -33,10 +34,8 @@ public:
     void handOver(const QVector<DeviceInfo> &added);
 
 signals:
-    void signalShowError(QString ip, int port, int kind, int item, int channel, int error);
-    // Why the row just shown failed: the request it concerns and the reason (DeviceTask::signalResultDetail).
-    void signalShowErrorDetail(QString ip, int port, int kind, int item, int channel, int error, QString resource,
-                               QString reason);
+    // A result row of the run, with its reason when it has one.
+    void signalShowResult(const CorvexPlugin::ResultRow &row);
     void signalRowState(int row, int state);
     // One device of the run has finished its after-add steps.
     void signalDeviceFinished(QString ip, int port, bool ok);

@@ -103,15 +103,14 @@ void ErrorMessageWidget::updateTitle()
 
 void ErrorMessageWidget::onError(QString ip, int port, int type, int step, int channel, int code)
 {
-    m_ui->searchEdit->setText(QString());
-    m_errorModel->addErrorRow(ip, port, type, step, channel, code);
-    updateTitle();
+    onResultRow({ip, port, type, step, channel, code, QString(), QString()});
 }
 
-void ErrorMessageWidget::onErrorDetail(QString ip, int port, int type, int step, int channel, int code,
-                                       QString resource, QString reason)
+void ErrorMessageWidget::onResultRow(const ResultRow &row)
 {
-    m_errorModel->addErrorDetail(ip, port, type, step, channel, code, resource, reason);
+    m_ui->searchEdit->setText(QString());
+    m_errorModel->addResultRow(row);
+    updateTitle();
 }
 
 void ErrorMessageWidget::onQuarnError(QString ip, int port, int kind, int spare, int code)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/Device/ResultRow.h"
 #include "ui/MainWidget/ErrorMessageWidget/SpreadSection.h"
 
 #include "kalui/Widget.h"
@@ -40,9 +41,8 @@ public slots:
     void onSpread();
     void onQuarnError(QString ip, int port, int kind, int spare, int code);
     void onError(QString ip, int port, int type, int step, int channel, int code);
-    // The reason of the row onError just added for the same result.
-    void onErrorDetail(QString ip, int port, int type, int step, int channel, int code, QString resource,
-                       QString reason);
+    // The same as onError for a row that may say why it failed.
+    void onResultRow(const CorvexPlugin::ResultRow &row);
     void onStickBtnClicked();
     void onClearBtnClicked();
     void onSignalSpread();
