@@ -19,6 +19,7 @@
 #include "ui/MainWidget/MainWindow.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.h"
+#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncView.h"
 #include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnToolBar.h"
 #include "ui/Common/Buttons/BaseConfigButon.h"
 #include "ui/Tips/TipDialogWithButtom.h"
@@ -378,6 +379,12 @@ void TestMainwindowDiscoveryPanels::hiddenTicksAreNamedBeforeARun()
 
     // Every tick in sight: no question.
     page()->toolBar()->setSearchText(QString());
+    {
+        QAbstractItemView *v = page()->view();
+        qWarning() << "DBG vp" << v->viewport()->rect() << v->viewport()->mapTo(m_window.get(), QPoint()) << m_window->size() << v->model()->rowCount();
+        for (int r = 0; r < v->model()->rowCount(); ++r) qWarning() << "DBG row" << r << v->visualRect(v->model()->index(r, 0)) << v->model()->index(r, 0).data(Qt::CheckStateRole);
+        for (QObject *o : m_window->children()) if (auto *w = qobject_cast<QWidget*>(o)) if (w->isVisible()) qWarning() << "DBG child" << w->metaObject()->className() << w->geometry();
+    }
     QCOMPARE(page()->hiddenCheckedCount(), 0);
     m_tips.clear();
     modify->click();

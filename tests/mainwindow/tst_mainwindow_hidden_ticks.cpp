@@ -5,20 +5,25 @@
 #include "WindowControls.h"
 #include "WindowFleet.h"
 #include "LoopbackSubnets.h"
+#include "PaintedText.h"
 
+#include "ui/Common/DeviceList/TicksOutOfSight.h"
 #include "ui/MainWidget/CorvexWidget/DeviceTableStore.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/CorvexToolBar.h"
 #include "ui/MainWidget/DeviceMultiPageTableView.h"
+#include "ui/MainWidget/ErrorMessageWidget/ErrorMessageWidget.h"
 #include "ui/MainWidget/MainWindow.h"
 
 #include "Ovrin.h"
 #include "kalui/HeaderView.h"
 #include "kalui/TableView.h"
 
+#include <QDir>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace CorvexPlugin;
@@ -38,6 +43,7 @@ private:
     int m_answer = 1;
     QList<int> m_nextAnswers; // taken before m_answer, one a question
     QStringList m_addresses;
+    QSize m_windowSize;
 
     DeviceMultiPageTableView *table() const { return page()->tableView(); }
     kalui::HeaderView *header() const { return table()->GetTableView()->headerView(); }
@@ -68,15 +74,74 @@ private:
         addresses.sort();
         return addresses;
     }
-    // Rows the table's area shows, even in part, counted from the rows at its top and bottom edges.
+    // Rows the table's area shows whole, from their top to their bottom.
     int shownRows() const
     {
         const kalui::TableView *view = table()->GetTableView();
-        const int top = view->rowAt(0);
-        int bottom = view->rowAt(view->viewport()->height() - 1);
-        if (bottom < 0)
-            bottom = view->model()->rowCount() - 1;
-        return top < 0 ? 0 : bottom - top + 1;
+        int shown = 0;
+        for (int row = 0; row < view->model()->rowCount(); ++row)
+            shown += view->viewport()->rect().contains(view->visualRect(view->model()->index(row, 0))) ? 1 : 0;
+        return shown;
+    }
+    // Whether TicksOutOfSight counts a row of the table as out of sight.
+    bool countedOutOfSight(int row) const
+    {
+        const kalui::TableView *view = table()->GetTableView();
+        return TicksOutOfSight::count(view, {view->model()->index(row, DeviceListModel::CheckColumn)}) == 1;
+    }
+    // Which rows of the table the user can read, from what the window paints: a row's address painted whole inside
+    // the table's area and on screen as the table painted it, the window's pixels over its text the table's own.
+    QList<bool> readableRows(const QString &screenshot) const
+    {
+        kalui::TableView *view = table()->GetTableView();
+        QWidget *viewport = view->viewport();
+        const QVector<PaintedText::Run> runs = PaintedText::of(viewport);
+        const QImage own = viewport->grab().toImage();
+        const QImage shown = m_window->grab().toImage();
+        const QString dir = qEnvironmentVariable("CORVEX_SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            shown.save(QDir(dir).filePath(screenshot + QStringLiteral(".png")));
+        QList<bool> readable;
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            const QString address = view->model()->index(row, DeviceListModel::IpColumn).data().toString();
+            QRect box;
+            for (const PaintedText::Run &run : runs) {
+                if (run.text == address)
+                    box = run.box.toAlignedRect();
+            }
+            const QRect onScreen(viewport->mapTo(m_window.get(), box.topLeft()), box.size());
+            readable << (!box.isNull() && viewport->rect().contains(box) && shown.copy(onScreen) == own.copy(box));
+        }
+        return readable;
+    }
+    // Checks that every row counted in sight is one the user reads, from what the window paints (saved as the
+    // screenshot's name under CORVEX_SCREENSHOT_DIR when set); gives how many rows are counted in sight.
+    int inSightAndRead(const QString &screenshot) const
+    {
+        const QList<bool> readable = readableRows(screenshot);
+        int inSight = 0;
+        for (int row = 0; row < readable.size(); ++row) {
+            if (countedOutOfSight(row))
+                continue;
+            ++inSight;
+            if (!readable[row]) {
+                qWarning("row %d is counted in sight, but it cannot be read", row);
+                return -1;
+            }
+        }
+        return inSight;
+    }
+    // Raises or lowers the error list with a click on its bar, as the user does, and waits for its slide to end.
+    void spreadErrorList(bool spread)
+    {
+        ErrorMessageWidget *errors = m_window->errorWidget();
+        if (errors->isSpread() == spread)
+            return;
+        auto *bar = errors->findChild<QToolButton *>(QStringLiteral("preadToolBtn"));
+        QVERIFY(bar);
+        QTest::mouseClick(bar, Qt::LeftButton);
+        const int top = m_window->height() - (spread ? MainWindow::kErrorPanelHeight : MainWindow::kErrorPanelLowered);
+        QTRY_COMPARE(errors->pos(), QPoint(0, top));
     }
     QStringList tickedAddresses() const
     {
@@ -182,11 +247,14 @@ private slots:
         QCOMPARE(model()->rowCount(), kDevices);
         table()->SetPageSize(kPageRows);
         QCOMPARE(table()->pageCount(), 3);
+        m_windowSize = m_window->size();
     }
     void cleanupTestCase() { stopWindow(); }
     void init()
     {
         m_nextAnswers.clear();
+        spreadErrorList(false);
+        m_window->resize(m_windowSize);
         untickAll();
         page()->setDeviceModelFilter({});
         table()->GetTableView()->setMinimumSize(0, 0);
@@ -194,6 +262,8 @@ private slots:
         table()->GetTableView()->horizontalScrollBar()->setValue(0);
         table()->SetPageSize(kPageRows);
         table()->SetCurrentPage(0);
+        // The table laid out again at the window's height: the page's rows are shown whole.
+        QTRY_COMPARE(shownRows(), kPageRows);
         for (const QString &address : m_addresses) {
             const QByteArray latin = address.toLatin1();
             read(latin.constData(), [](devsim::DeviceState &d) {
@@ -291,6 +361,62 @@ private slots:
 
         checkDeclined(kDevices, hidden);
         checkAgreed(ticked);
+    }
+
+    void rowsAtTheTableEdge_data()
+    {
+        // The table's area ends at a row: its last pixel row that much past the row's bottom (negative) or, given
+        // as shown, that many of the row's own pixel rows past its top.
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("past");
+        QTest::addColumn<bool>("fromTop");
+        QTest::addColumn<int>("inSight");
+        QTest::newRow("fourth row ends at the edge") << 3 << 0 << false << 4;
+        QTest::newRow("fourth row one pixel past the edge") << 3 << -1 << false << 3;
+        QTest::newRow("fifth row's top pixel shown") << 4 << 1 << true << 4;
+        QTest::newRow("a sliver of the fifth row") << 4 << 8 << true << 4;
+    }
+    // All rows on one page, ticked, the table's area ending at or just past a row's edge: a row counts as in sight
+    // only when shown whole, and every row counted in sight reads its address in the window.
+    void rowsAtTheTableEdge()
+    {
+        QFETCH(int, row);
+        QFETCH(int, past);
+        QFETCH(bool, fromTop);
+        QFETCH(int, inSight);
+        table()->SetPageSize(50);
+        kalui::TableView *view = table()->GetTableView();
+        const QRect edgeRow = view->visualRect(view->model()->index(row, DeviceListModel::CheckColumn));
+        const int height = fromTop ? edgeRow.top() + past : edgeRow.bottom() + 1 + past;
+        view->setFixedHeight(view->height() - view->viewport()->height() + height);
+        QTRY_COMPARE(view->viewport()->height(), height);
+        QCOMPARE(view->verticalScrollBar()->value(), 0);
+        clickHeaderBox();
+        QCOMPARE(page()->checkedCount(), kDevices);
+
+        QCOMPARE(page()->hiddenCheckedCount(), kDevices - inSight);
+        QCOMPARE(inSightAndRead(QStringLiteral("edge-row%1-%2%3").arg(row).arg(fromTop ? "top" : "bottom").arg(past)),
+                 inSight);
+    }
+
+    // At 1280 by 800, all rows on one page and ticked, the error list raised over the table's lower part: the row
+    // its top edge crosses and those under it are named, the rows above are not; the question says so.
+    void rowsUnderTheRaisedErrorListAreNamed()
+    {
+        m_window->resize(1280, 766);
+        table()->SetPageSize(50);
+        clickHeaderBox();
+        QCOMPARE(page()->checkedCount(), kDevices);
+        spreadErrorList(true);
+        kalui::TableView *view = table()->GetTableView();
+        const int edge = view->viewport()->mapFrom(m_window.get(), m_window->errorWidget()->pos()).y();
+        const int crossed = view->rowAt(edge);
+        QVERIFY2(crossed > 0 && view->rowAt(edge - 1) == crossed, "the list's edge crosses no row of the table");
+        QVERIFY(edge < view->viewport()->height());
+
+        QCOMPARE(inSightAndRead(QStringLiteral("raised-error-list")), crossed);
+        QCOMPARE(page()->hiddenCheckedCount(), kDevices - crossed);
+        checkDeclined(kDevices, kDevices - crossed);
     }
 
     // Delete with ticks on another page asks about them before its own question; No to either deletes nothing.

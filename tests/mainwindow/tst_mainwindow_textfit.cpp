@@ -1,5 +1,6 @@
 // At 1280 by 800, in English and in Chinese, the window cuts no text: the device table's headers, and every label,
-// header and the confirm button of the inspection panel on each of its pages; every serial and MAC of the device
+// header and the confirm button of the inspection panel on each of its pages; at 1280 by 800 and 1920 by 1080 the
+// panel's confirm button paints its whole text after a report export; every serial and MAC of the device
 // table and the discovery page reads whole on one line. At 1280 by 800 and 1920 by 1080 the error list's row of a
 // request refused for too many answers reads what happened and what to do in the lines it shows.
 #include "HeaderDrag.h"
@@ -21,6 +22,7 @@
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.h"
 
 #include "kalui/HeaderView.h"
+#include "kalui/PathComboBox.h"
 #include "kalui/PushButton.h"
 #include "kalui/Skin.h"
 #include "kalui/TableView.h"
@@ -28,6 +30,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstring>
@@ -129,6 +133,34 @@ QStringList cutInSight(QAbstractItemView *view, int column, int *seen)
             cut << lines.join(QStringLiteral(" / "));
     }
     return cut;
+}
+
+// The room a push button's look leaves its label, to which the label is clipped.
+QRect labelRoom(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+}
+
+// How wide the ink of a painted button's text is: from the first to the last column holding a pixel other than its
+// background (the colour at the middle of its top edge), over its height less its rounded corners.
+int inkWidth(const QImage &button)
+{
+    const QRgb background = button.pixel(button.width() / 2, 1);
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < button.width(); ++x) {
+        for (int y = 3; y < button.height() - 3; ++y) {
+            if (button.pixel(x, y) != background) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+        }
+    }
+    return first < 0 ? 0 : last - first + 1;
 }
 
 } // namespace
@@ -273,6 +305,88 @@ private slots:
                      qPrintable(cell.lines.join(QStringLiteral(" / "))));
         }
         QVERIFY(cut >= 4);
+    }
+
+    void reportButtonWholeAfterExport_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+            const QByteArray name = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height());
+            QTest::newRow("english " + name) << "en" << size;
+            QTest::newRow("chinese " + name) << "zh_CN" << size;
+        }
+    }
+    // A report exported from the inspection panel, with the program's look: the result line takes room in the bottom
+    // bar, and the confirm button still paints its whole text, inside the button, clear of its edges. With
+    // CORVEX_SCREENSHOT_DIR set the bottom bar is also saved there.
+    void reportButtonWholeAfterExport()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        loadLanguage(language);
+        QVERIFY(kalui::LoadSkin());
+        MainWindow window;
+        QVERIFY(open(window, size));
+        CorvexWidget *page = window.corvexWidget();
+        DeviceInfo device = PageFixture::device(QStringLiteral("127.0.95.1"), 8000);
+        device.offlineAdd = true;
+        page->importDevice({device});
+        QTRY_COMPARE(page->deviceModel()->rowCount(), 1);
+        PageFixture::tickAll(page->deviceModel());
+        window.onOperateBtnClickedShowDlg(DeviceCheck);
+        auto *inspection = window.findChild<DeviceCheckWidget *>();
+        QVERIFY(inspection && inspection->isVisible());
+        QTest::mouseClick(inspection->findChild<QPushButton *>(QStringLiteral("reoprtBtn")), Qt::LeftButton);
+        QTemporaryDir folder;
+        auto *folders = inspection->findChild<kalui::PathComboBox *>(QStringLiteral("reportPathComboBox"));
+        QVERIFY(folder.isValid() && folders);
+        folders->addItem(folder.path());
+        folders->setCurrentIndex(folders->count() - 1);
+
+        QPushButton *confirm = inspection->confirmButton();
+        QTest::mouseClick(confirm, Qt::LeftButton);
+        QTRY_VERIFY(QFile::exists(folder.filePath(QStringLiteral("report.csv"))));
+        const auto *result = inspection->findChild<QLabel *>(QStringLiteral("textLabel"));
+        QCOMPARE(result->text(),
+                 QCoreApplication::translate("CorvexPlugin::DeviceCheckWidget", "Export Report Complete"));
+        QVERIFY(result->isVisible());
+        const QString text = QCoreApplication::translate("CorvexPlugin::DeviceCheckWidget", "Export Report");
+        QCOMPARE(confirm->text(), text);
+        // The layout settles on a later turn of the event loop.
+        QTRY_VERIFY2(confirm->width() >= confirm->sizeHint().width(),
+                     qPrintable(QStringLiteral("%1 < %2").arg(confirm->width()).arg(confirm->sizeHint().width())));
+        QVERIFY(confirm->width() >= confirm->fontMetrics().horizontalAdvance(text));
+        // Never narrower than the frame's buttons are.
+        QVERIFY2(confirm->width() >= 96, qPrintable(QString::number(confirm->width())));
+        QTRY_VERIFY2(cutTexts(inspection).isEmpty(), qPrintable(cutTexts(inspection).join(QStringLiteral("; "))));
+        const QString dir = qEnvironmentVariable("CORVEX_SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            QVERIFY(confirm->parentWidget()->grab().save(
+                QDir(dir).filePath(QStringLiteral("report-button-%1-%2.png").arg(language).arg(size.width()))));
+
+        // As painted: the whole text on one line, inside the room the button's look leaves its label (the label is
+        // clipped to it).
+        const QVector<PaintedText::Run> runs = PaintedText::of(confirm);
+        const QRectF room = labelRoom(confirm);
+        QCOMPARE(PaintedText::linesIn(runs, confirm->rect()), QStringList{text});
+        QVERIFY2(room.contains(PaintedText::boundsIn(runs, confirm->rect())),
+                 qPrintable(QStringLiteral("text over %1 px, room %2 px")
+                                .arg(PaintedText::boundsIn(runs, confirm->rect()).width())
+                                .arg(room.width())));
+        // And in its pixels: the ink spans the text's own width, not the clip's.
+        const int ink = inkWidth(confirm->grab().toImage());
+        const int whole = confirm->fontMetrics().boundingRect(text).width();
+        QVERIFY2(ink >= whole - 2, qPrintable(QStringLiteral("ink %1 px of %2").arg(ink).arg(whole)));
+
+        // A look with a larger font after the text was set: the button widens with it.
+        const int pixels = QFontInfo(confirm->font()).pixelSize();
+        confirm->setStyleSheet(confirm->styleSheet()
+                               + QStringLiteral("QPushButton#confirmButton{font-size:%1px;}").arg(pixels * 3 / 2));
+        QVERIFY(confirm->fontMetrics().horizontalAdvance(text) > whole);
+        QTRY_VERIFY2(confirm->width() >= confirm->sizeHint().width(),
+                     qPrintable(QStringLiteral("%1 < %2").arg(confirm->width()).arg(confirm->sizeHint().width())));
+        QVERIFY(labelRoom(confirm).width() >= confirm->fontMetrics().horizontalAdvance(text));
     }
 
     void crowdedRowSaysWhatToDo_data()

@@ -12,6 +12,10 @@
 
 namespace CorvexPlugin {
 
+namespace {
+constexpr int kButtonMinimumWidth = 96;
+} // namespace
+
 BaseWidget::BaseWidget(QWidget *parent)
     : kalui::Widget(parent)
     , ui(new Ui::BaseWidget)
@@ -28,6 +32,9 @@ BaseWidget::BaseWidget(QWidget *parent)
         connect(ui->refreshToolButton, &QToolButton::clicked, this, &BaseWidget::siganlRefreshButtonClicked));
     // The confirm button's loss of keyboard focus is relayed as a signal of the frame.
     ui->confirmButton->installEventFilter(this);
+    // The bottom bar lays its buttons out again after a text, font or look of theirs changed: they keep room for it.
+    ui->widget->installEventFilter(this);
+    fitButtonsToText();
 
     ui->refreshToolButton->hide();
     ui->deviceInfoFrame->hide();
@@ -90,6 +97,16 @@ QString BaseWidget::title() const
 void BaseWidget::setConfirmButtonText(const QString &text)
 {
     ui->confirmButton->setText(text);
+    // Also while the bar is hidden, when it may be laid out on its next show without a request first.
+    fitButtonsToText();
+}
+
+void BaseWidget::fitButtonsToText()
+{
+    // A minimum below the text's width would let the bar's expanding spacer share its shortage with the button
+    // whenever the result line takes room, and the text would be cut at both ends.
+    for (kalui::PushButton *button : {ui->confirmButton, ui->cancelButton})
+        button->setMinimumWidth(qMax(kButtonMinimumWidth, button->sizeHint().width()));
 }
 
 void BaseWidget::setConfirmButtonEnabled(bool enabled)
@@ -217,6 +234,9 @@ bool BaseWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->confirmButton && event->type() == QEvent::FocusOut)
         emit signalConfirmBtnFocusOut();
+    // Before the bar's layout takes the request.
+    if (watched == ui->widget && event->type() == QEvent::LayoutRequest)
+        fitButtonsToText();
     return kalui::Widget::eventFilter(watched, event);
 }
 

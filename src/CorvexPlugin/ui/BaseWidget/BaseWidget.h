@@ -70,6 +70,8 @@ protected:
 private:
     void setContentWidget(QWidget *widget);
     static void clearLayout(QLayout *layout);
+    // Each bottom button at least the frame's button width, and wide enough for its text in its font.
+    void fitButtonsToText();
 
     Ui::BaseWidget *ui;
     QWidget *m_contentWidget = nullptr;
