@@ -221,15 +221,12 @@ void TestDevicelistErrors::ownBodyAndSentReplyRows()
     QFETCH(QString, reason);
     QFETCH(QString, details);
     ErrorModel model;
-    bool added = false;
     {
         const ProgramLanguage texts(language);
         QVERIFY(texts.loaded());
-        model.addErrorRow(QStringLiteral("127.0.0.5"), 8000, KindItemFinished, ItemAcsWdr, -1, code);
-        added = model.addErrorDetail(QStringLiteral("127.0.0.5"), 8000, KindItemFinished, ItemAcsWdr, -1, code,
-                                     resource, reason);
+        model.addResultRow({QStringLiteral("127.0.0.5"), 8000, KindItemFinished, ItemAcsWdr, -1, code, resource, reason});
     }
-    QVERIFY(added);
+    QCOMPARE(model.rowCount(), 1);
     const QModelIndex cell = model.index(0, ErrorModel::DetailsColumn);
     QCOMPARE(cell.data().toString(), details);
     QCOMPARE(cell.data(Qt::ToolTipRole).toString(), details);

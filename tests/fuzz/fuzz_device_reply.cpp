@@ -100,7 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     Json::Value json;
     const int read = DeviceDocument::readJson(buffer, json, true);
-    FUZZ_CHECK(read == CodeSuccess || read == CodeBadReply);
+    // A document that reads but would not go back as the device wrote it is kept apart from an unreadable one.
+    FUZZ_CHECK(read == CodeSuccess || read == CodeBadReply || read == CodeDocumentNotKept);
     FUZZ_CHECK(read == CodeSuccess ? buffer.isEmpty() || json.isObject() || json.isArray() : json.isNull());
     if (read == CodeSuccess && !buffer.isEmpty()) {
         Json::Value again;

@@ -354,7 +354,8 @@ void writeBackAsRead(const QByteArray &bytes)
 
 // A device document is taken to be written back exactly where Qt decodes its bytes, in the encoding the reader reads
 // them in, to a text that holds no half of a surrogate pair (which is written as U+FFFD) and writes that text again,
-// after the byte order mark the bytes begin with, as the same bytes: one holding bytes its encoding does not decode
+// after the byte order mark the bytes begin with, as the same bytes, and holds no raw character XML does not allow
+// (refused as read, not left to the write): one holding bytes its encoding does not decode
 // would go back with U+FFFD in their place, and one of bytes it decodes but writes as others would go back so. Where
 // the declaration names an encoding Qt does not know and the reader takes the bytes for UTF-8, a guess, each must be
 // ASCII. Qt's UTF-32 writer leaves what a character outside the basic plane does not use of its room unset: such
@@ -380,7 +381,7 @@ void writtenBackAsTheDeviceWroteIt(const QByteArray &bytes)
     const QByteArray content = bytes.mid(mark);
     const bool guessed = !unknown.isEmpty() && mib == 106;
     const bool asRead = in.invalidChars == 0 && in.remainingChars == 0 && outState.invalidChars == 0
-        && !holdsHalfPair(text) && again == content
+        && !holdsHalfPair(text) && !holdsForbidden(text) && again == content
         && (!guessed || std::all_of(content.cbegin(), content.cend(), [](char c) { return uchar(c) < 0x80; }));
     FUZZ_CHECK((DeviceDocument::readXml(bytes, tree, true) == CodeSuccess) == asRead);
 }
@@ -415,7 +416,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QDomDocument document;
     const bool refused = BoundedXmlReader::refused(BoundedXmlReader::read(bytes, document));
     const int status = DeviceXml::responseStatusError(bytes);
-    FUZZ_CHECK(refused == (status == CodeBadReply));
+    // A write's reply the reader turns away is unread, not a device error: the request may have been carried out.
+    FUZZ_CHECK(refused == (status == CodeSentReplyUnread));
     if (refused) {
         FUZZ_CHECK(HttpReplyStatus::refusal(200, bytes, -1) == CodeBadReply);
         FUZZ_CHECK(!HttpReplyStatus::confirmsOk(bytes));
