@@ -224,7 +224,8 @@ void TestDevicelistErrors::ownBodyAndSentReplyRows()
     {
         const ProgramLanguage texts(language);
         QVERIFY(texts.loaded());
-        model.addResultRow({QStringLiteral("127.0.0.5"), 8000, KindItemFinished, ItemAcsWdr, -1, code, resource, reason});
+        model.addResultRow(
+            {QStringLiteral("127.0.0.5"), 8000, KindItemFinished, ItemAcsWdr, -1, code, resource, reason});
     }
     QCOMPARE(model.rowCount(), 1);
     const QModelIndex cell = model.index(0, ErrorModel::DetailsColumn);

@@ -381,9 +381,15 @@ void TestMainwindowDiscoveryPanels::hiddenTicksAreNamedBeforeARun()
     page()->toolBar()->setSearchText(QString());
     {
         QAbstractItemView *v = page()->view();
-        qWarning() << "DBG vp" << v->viewport()->rect() << v->viewport()->mapTo(m_window.get(), QPoint()) << m_window->size() << v->model()->rowCount();
-        for (int r = 0; r < v->model()->rowCount(); ++r) qWarning() << "DBG row" << r << v->visualRect(v->model()->index(r, 0)) << v->model()->index(r, 0).data(Qt::CheckStateRole);
-        for (QObject *o : m_window->children()) if (auto *w = qobject_cast<QWidget*>(o)) if (w->isVisible()) qWarning() << "DBG child" << w->metaObject()->className() << w->geometry();
+        qWarning() << "DBG vp" << v->viewport()->rect() << v->viewport()->mapTo(m_window.get(), QPoint())
+                   << m_window->size() << v->model()->rowCount();
+        for (int r = 0; r < v->model()->rowCount(); ++r)
+            qWarning() << "DBG row" << r << v->visualRect(v->model()->index(r, 0))
+                       << v->model()->index(r, 0).data(Qt::CheckStateRole);
+        for (QObject *o : m_window->children())
+            if (auto *w = qobject_cast<QWidget *>(o))
+                if (w->isVisible())
+                    qWarning() << "DBG child" << w->metaObject()->className() << w->geometry();
     }
     QCOMPARE(page()->hiddenCheckedCount(), 0);
     m_tips.clear();
