@@ -173,6 +173,8 @@ void TestDeviceDevsimRequestParsing::xmlDepthBound_data()
     QTest::newRow("DOCTYPE subset holding '>'") << "<!DOCTYPE r [<!ENTITY e \">\">]><r>" + deep + "</r>" << true;
     QTest::newRow("instruction holding a quote") << "<?p \"?><r>" + deep + "</r>" << true;
     QTest::newRow("comment holding a quote") << "<r><!-- \" --><a>" + deep + "</a></r>" << true;
+    QTest::newRow("CDATA holding \"]>\" and a quote") << "<r><![CDATA[]><a b=\"]]>" + deep + "\"/></r>" << true;
+    QTest::newRow("comment holding \"->\" and a quote") << "<r><!-- -><a b=\"-->" + deep + "\"/></r>" << true;
 
     QTest::newRow("tag that never ends") << QByteArray(R"(<r><a b="x")") << true;
     QTest::newRow("value that never ends, then deep") << "<r><a b=\"" + deep << true;
