@@ -63,6 +63,8 @@ private slots:
     void parse_data();
     void parse();
     void refusedHeaderEndsReading();
+    void partsPastTheParserAreErrors_data();
+    void partsPastTheParserAreErrors();
     void xmlDepthBound_data();
     void xmlDepthBound();
     void xmlDepthBoundAfterAnyMarkup_data();
@@ -139,6 +141,40 @@ void TestDeviceDevsimRequestParsing::refusedHeaderEndsReading()
     QCOMPARE(int(parsed.requests.size()), 1);
     QVERIFY(parsed.requests[0].admission.refused);
     QVERIFY(parsed.requests[0].request.body().empty());
+}
+
+// Given more at once than a connection holds, a part longer than the parser's containers take is an error of the
+// request, never an exception out of the read.
+void TestDeviceDevsimRequestParsing::partsPastTheParserAreErrors_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray chunked = "PUT /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n";
+    QTest::newRow("trailer field of 65,534 bytes") << chunked + "X-Pad: " + QByteArray(65534, 'a') + "\r\n\r\n";
+    QTest::newRow("trailer field name of 65,536 bytes") << chunked + QByteArray(65536, 'n') + ": a\r\n\r\n";
+}
+
+void TestDeviceDevsimRequestParsing::partsPastTheParserAreErrors()
+{
+    QFETCH(QByteArray, bytes);
+    auto parser = makeRequestParser();
+    parser->body_limit(1024);
+    parser->eager(true);
+    beast::error_code error;
+    size_t offset = 0;
+    try {
+        // As a connection feeds it: again after each part it takes, until it stops.
+        while (!error && !parser->is_done() && offset < size_t(bytes.size())) {
+            const size_t used = putRequestBytes(
+                *parser, asio::buffer(bytes.constData() + offset, size_t(bytes.size()) - offset), error);
+            offset += used;
+            if (used == 0)
+                break;
+        }
+    } catch (const std::exception &thrown) {
+        QFAIL(thrown.what());
+    }
+    QVERIFY2(error && error != http::error::need_more, error.message().c_str());
+    QVERIFY(!parser->is_done());
 }
 
 // A body the parser would nest past the limit is refused, whatever it holds before the deep part; so is one with

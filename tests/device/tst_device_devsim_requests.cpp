@@ -1,10 +1,10 @@
 // How the simulator's HTTP ports take a request: credentials before the body, a body over the endpoint's limit
 // refused from its announced length, a malformed request answered 400 before closing, a body nested too deep for
 // its parser answered 400 while the fleet goes on answering, every input of the request fuzz corpus outlived, a
-// header that trickles in cut off, a trailer past the header's limit refused on every HTTP port, a parsed document
-// past its size bound refused, an I/O thread that outlives a throwing handler; a document written under another
-// spelling of its path stored as that path's or refused; and fleet files with a member of the wrong type or nested
-// too deep refused at start-up, naming the problem (inputs from the shared fuzz cases).
+// header that trickles in cut off, a trailer or chunk size line past the header's limit refused on every HTTP port,
+// a parsed document past its size bound refused, an I/O thread that outlives a throwing handler; a document written
+// under another spelling of its path stored as that path's or refused; and fleet files with a member of the wrong
+// type or nested too deep refused at start-up, naming the problem (inputs from the shared fuzz cases).
 
 #include "LoopbackHttpsServer.h"
 #include "LoopbackSubnets.h"
@@ -634,14 +634,15 @@ private slots:
         QCOMPARE(documentCount(device), documents + (before.status != 200 && after.status == 200 ? 1 : 0));
     }
 
-    // A chunked request's trailer is held to the header's limit on every port that reads HTTP: one field longer
-    // than the parser's field container takes (it would throw out of the read) or short fields without end (each
-    // kept until the trailer ends) are answered 413, the connection is cut, memory stays bounded, and the port,
-    // the device and another one go on answering.
+    // A chunked request's trailer and chunk size lines are held to the header's limit on every port that reads
+    // HTTP: one field longer than the parser's field container takes (it would throw out of the read), short fields
+    // without end (each kept until the trailer ends) or a size line without end are answered 413, the connection is
+    // cut, memory stays bounded, and the port, the device and another one go on answering.
     void trailerPastTheHeaderLimit_data()
     {
         QTest::addColumn<int>("port");
-        QTest::addColumn<bool>("endless");
+        QTest::addColumn<QByteArray>("start"); // after the header
+        QTest::addColumn<QByteArray>("piece"); // sent again and again after start; none: start only
         const struct
         {
             Port port;
@@ -653,19 +654,26 @@ private slots:
                      {Port::Resolve, "resolve server"},
                      {Port::Package, "package server over TLS"}};
         for (const auto &port : ports) {
-            QTest::addRow("%s, one field of 65,534 bytes", port.name) << int(port.port) << false;
-            QTest::addRow("%s, short fields without end", port.name) << int(port.port) << true;
+            QTest::addRow("%s, one field of 65,534 bytes", port.name)
+                << int(port.port) << "0\r\nX-Pad: " + QByteArray(65534, 'a') + "\r\n\r\n"
+                << QByteArray();
+            QTest::addRow("%s, short fields without end", port.name)
+                << int(port.port) << QByteArray("0\r\n") << QByteArray("X-Pad: a\r\n").repeated(6554);
+            // A chunk's size line is kept whole until it ends, as a trailer is.
+            QTest::addRow("%s, chunk size line without end", port.name)
+                << int(port.port) << QByteArray("3;") << QByteArray(65536, 'e');
         }
     }
 
     void trailerPastTheHeaderLimit()
     {
         QFETCH(int, port);
-        QFETCH(bool, endless);
+        QFETCH(QByteArray, start);
+        QFETCH(QByteArray, piece);
         const Port which = Port(port);
-        const QByteArray chunked = "Host: x\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n";
         const QByteArray head = requestLine(which, "POST")
-            + (which == Port::DeviceApi ? basicAuthorization("Pass-word1") : QByteArray()) + chunked;
+            + (which == Port::DeviceApi ? basicAuthorization("Pass-word1") : QByteArray())
+            + "Host: x\r\nTransfer-Encoding: chunked\r\n\r\n";
         const bool tls = which == Port::Package;
         const bool measured = PeakMemory::resetPeak();
         const qint64 base = PeakMemory::peakKib();
@@ -673,11 +681,7 @@ private slots:
         {
             const std::unique_ptr<QTcpSocket> socket = connectTo(addressOf(which), portOf(which), tls);
             QVERIFY(socket);
-            if (endless)
-                cut = sendUntilCut(*socket, tls, head, QByteArray("X-Pad: a\r\n").repeated(6554), 64 << 20);
-            else
-                cut = sendUntilCut(*socket, tls, head + "X-Pad: " + QByteArray(65534, 'a') + "\r\n\r\n", QByteArray(),
-                                   0);
+            cut = sendUntilCut(*socket, tls, head + start, piece, 64 << 20);
         }
         QVERIFY2(cut.reply.startsWith("HTTP/1.1 413"),
                  qPrintable(QStringLiteral("after %1 bytes: %2").arg(cut.sent).arg(QString(cut.reply.left(200)))));

@@ -898,6 +898,13 @@ void TestDiscoveryQuarnProtocol::networkChangesOnlyWhatTheDeviceCarriesOut()
     QCOMPARE(listed["httpPort"].asInt(), int(httpNow));
     if (!held.isEmpty())
         QVERIFY(holder.isListening());
+    // A place the device gave up answers no more.
+    for (const quint16 old : {oldSdk, oldHttp}) {
+        if (now != address || (old != sdkNow && old != httpNow))
+            QVERIFY2(statusAt(address, old, "/") == 0, qPrintable(QStringLiteral("%1:%2").arg(address).arg(old)));
+    }
+    // Another device answers as before.
+    QCOMPARE(statusAt(QString::fromStdString(addressOf(0)), device(0)->httpPort(), "/"), 200);
     // Its discovery endpoint goes with it: the device still answers requests, once the library has heard it there.
     QVERIFY(waitFor([&] {
         for (const Report &r : reports())
