@@ -3,13 +3,15 @@
 // The controls of the device page's tool bar as a user reaches them: each button and menu entry carries the command
 // codes it raises, a route leads from a tool-bar button through its menus to the entry, and a click follows the
 // route with the mouse (a menu runs its own event loop, so the entries are clicked from inside it). The buttons of a
-// table row are clicked where the table paints them.
+// table row are clicked where the table paints them; the error list is raised or lowered with a click on its bar.
 #include "ui/MainWidget/CorvexWidget/ToolBar/CommandTag.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/CorvexToolBar.h"
 #include "ui/Common/DeviceList/DeviceFilterProxyModel.h"
 #include "ui/MainWidget/CorvexWidget/CorvexWidget.h"
 #include "ui/MainWidget/DeviceListModel.h"
 #include "ui/MainWidget/DeviceMultiPageTableView.h"
+#include "ui/MainWidget/ErrorMessageWidget/ErrorMessageWidget.h"
+#include "ui/MainWidget/MainWindow.h"
 
 #include "kalui/TableDelegate.h"
 #include "kalui/TableView.h"
@@ -112,6 +114,22 @@ public:
         }
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, button.center());
         return true;
+    }
+
+    // Raises or lowers the window's error list with a click on its bar, as the user does; true once its slide has
+    // ended there.
+    static bool spreadErrorList(CorvexPlugin::MainWindow *window, bool spread)
+    {
+        CorvexPlugin::ErrorMessageWidget *errors = window->errorWidget();
+        if (errors->isSpread() != spread) {
+            auto *bar = errors->findChild<QToolButton *>(QStringLiteral("preadToolBtn"));
+            if (!bar)
+                return false;
+            QTest::mouseClick(bar, Qt::LeftButton);
+        }
+        const int height = spread ? CorvexPlugin::MainWindow::kErrorPanelHeight
+                                  : CorvexPlugin::MainWindow::kErrorPanelLowered;
+        return QTest::qWaitFor([&] { return errors->pos() == QPoint(0, window->height() - height); });
     }
 
 private:

@@ -4,6 +4,8 @@
 // refuses end by naming how many succeeded and failed, the failure in the error list.
 #include "FleetFixture.h"
 #include "LoopbackSubnets.h"
+#include "ReadableRows.h"
+#include "WindowControls.h"
 #include "areas/discovery/DiscoveryArea.h"
 #include "areas/discovery/DiscoveryResponder.h"
 #include "areas/discovery/DiscoveryStation.h"
@@ -14,6 +16,7 @@
 #include "ui/BaseWidget/ModifyNetParamDialog/ModifyNetParamDialog.h"
 #include "ui/BaseWidget/ResetPasswordDialog/ResetPasswordDialog.h"
 #include "ui/BaseWidget/RestorePasswordDialog/RestorePasswordDialog.h"
+#include "ui/Common/DeviceList/TicksOutOfSight.h"
 #include "ui/Common/ErrorList/ErrorModel.h"
 #include "ui/MainWidget/ErrorMessageWidget/ErrorMessageWidget.h"
 #include "ui/MainWidget/MainWindow.h"
@@ -141,6 +144,8 @@ private slots:
     void passwordResetByTypedKey();
     void restoreWithWrongCodeNamesTheReason();
     void hiddenTicksAreNamedBeforeARun();
+    void cutAndCoveredTicksAreNamed_data();
+    void cutAndCoveredTicksAreNamed();
     void activationCountsTheRefusingDevice();
     void networkChangeCountsTheRefusingDevice();
 };
@@ -379,18 +384,6 @@ void TestMainwindowDiscoveryPanels::hiddenTicksAreNamedBeforeARun()
 
     // Every tick in sight: no question.
     page()->toolBar()->setSearchText(QString());
-    {
-        QAbstractItemView *v = page()->view();
-        qWarning() << "DBG vp" << v->viewport()->rect() << v->viewport()->mapTo(m_window.get(), QPoint())
-                   << m_window->size() << v->model()->rowCount();
-        for (int r = 0; r < v->model()->rowCount(); ++r)
-            qWarning() << "DBG row" << r << v->visualRect(v->model()->index(r, 0))
-                       << v->model()->index(r, 0).data(Qt::CheckStateRole);
-        for (QObject *o : m_window->children())
-            if (auto *w = qobject_cast<QWidget *>(o))
-                if (w->isVisible())
-                    qWarning() << "DBG child" << w->metaObject()->className() << w->geometry();
-    }
     QCOMPARE(page()->hiddenCheckedCount(), 0);
     m_tips.clear();
     modify->click();
@@ -398,6 +391,62 @@ void TestMainwindowDiscoveryPanels::hiddenTicksAreNamedBeforeARun()
     QCOMPARE(openPanel(), panel);
     m_window->onCancelButtonClicked();
     QTRY_VERIFY(settled() && !openPanel());
+}
+
+void TestMainwindowDiscoveryPanels::cutAndCoveredTicksAreNamed_data()
+{
+    // The window's size, whether the error list is raised over the page, and how many of the six rows cannot be read.
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("spread");
+    QTest::addColumn<int>("named");
+    QTest::newRow("1400x900: the sixth row cut by the table's edge") << QSize(1400, 900) << false << 1;
+    QTest::newRow("1280x800: the fifth row cut by the table's edge") << QSize(1280, 800) << false << 2;
+    QTest::newRow("1280x800: the raised list over the whole table") << QSize(1280, 800) << true << 6;
+}
+
+// Every device ticked, the rows shown whole above the table's edge and the raised error list are in sight; a row cut
+// by either, and those under them, are named before a run, and each row counted in sight reads its address in the
+// window.
+void TestMainwindowDiscoveryPanels::cutAndCoveredTicksAreNamed()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, spread);
+    QFETCH(int, named);
+    const QSize before = m_window->size();
+    m_window->resize(size);
+    QVERIFY(WindowControls::spreadErrorList(m_window.get(), spread));
+    QuarnFuncView *view = page()->view();
+    // The page laid out again at the window's size.
+    QTRY_VERIFY(view->viewport()->mapTo(m_window.get(), QPoint(0, view->viewport()->height())).y() <= size.height());
+    tickOnly({"QP930001", "QP930002", "QP930003", "QP930004", "QP930005", "QP930006"});
+    const int edge = view->viewport()->mapFrom(m_window.get(), m_window->errorWidget()->pos()).y();
+    int above = 0;
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        const QRect cell = view->visualRect(view->model()->index(row, QuarnFuncModel::CheckColumn));
+        above += view->viewport()->rect().contains(cell) && cell.bottom() < edge ? 1 : 0;
+    }
+    QCOMPARE(int(std::size(kFleet)) - above, named);
+    const QList<bool> readable = ReadableRows::of(
+        view, QuarnFuncModel::IpColumn, m_window.get(),
+        QStringLiteral("discovery-%1x%2").arg(size.width()).arg(size.height()));
+    QCOMPARE(ReadableRows::inSightAndRead(
+                 readable,
+                 [view](int row) {
+                     return TicksOutOfSight::count(view, {view->model()->index(row, QuarnFuncModel::CheckColumn)}) == 1;
+                 }),
+             above);
+    QCOMPARE(page()->hiddenCheckedCount(), named);
+
+    m_tips.clear();
+    m_answer = 0;
+    page()->toolBar()->button(QuarnOperateType::ModifyNetwork)->click();
+    m_answer = 1;
+    QCOMPARE(m_tips.size(), 1);
+    QVERIFY2(m_tips.first().contains(QStringLiteral("6 devices are ticked, %1 of them out of sight.").arg(named)),
+             qPrintable(m_tips.first()));
+    QVERIFY(!openPanel());
+    QVERIFY(WindowControls::spreadErrorList(m_window.get(), false));
+    m_window->resize(before);
 }
 
 // Activation of two devices, one of which refuses, from the tool bar's button and the panel's confirm: the run

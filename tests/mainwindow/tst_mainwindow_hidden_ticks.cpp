@@ -5,7 +5,7 @@
 #include "WindowControls.h"
 #include "WindowFleet.h"
 #include "LoopbackSubnets.h"
-#include "PaintedText.h"
+#include "ReadableRows.h"
 
 #include "ui/Common/DeviceList/TicksOutOfSight.h"
 #include "ui/MainWidget/CorvexWidget/DeviceTableStore.h"
@@ -18,12 +18,10 @@
 #include "kalui/HeaderView.h"
 #include "kalui/TableView.h"
 
-#include <QDir>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
-#include <QToolButton>
 #include <QtTest>
 
 using namespace CorvexPlugin;
@@ -89,59 +87,13 @@ private:
         const kalui::TableView *view = table()->GetTableView();
         return TicksOutOfSight::count(view, {view->model()->index(row, DeviceListModel::CheckColumn)}) == 1;
     }
-    // Which rows of the table the user can read, from what the window paints: a row's address painted whole inside
-    // the table's area and on screen as the table painted it, the window's pixels over its text the table's own.
-    QList<bool> readableRows(const QString &screenshot) const
-    {
-        kalui::TableView *view = table()->GetTableView();
-        QWidget *viewport = view->viewport();
-        const QVector<PaintedText::Run> runs = PaintedText::of(viewport);
-        const QImage own = viewport->grab().toImage();
-        const QImage shown = m_window->grab().toImage();
-        const QString dir = qEnvironmentVariable("CORVEX_SCREENSHOT_DIR");
-        if (!dir.isEmpty())
-            shown.save(QDir(dir).filePath(screenshot + QStringLiteral(".png")));
-        QList<bool> readable;
-        for (int row = 0; row < view->model()->rowCount(); ++row) {
-            const QString address = view->model()->index(row, DeviceListModel::IpColumn).data().toString();
-            QRect box;
-            for (const PaintedText::Run &run : runs) {
-                if (run.text == address)
-                    box = run.box.toAlignedRect();
-            }
-            const QRect onScreen(viewport->mapTo(m_window.get(), box.topLeft()), box.size());
-            readable << (!box.isNull() && viewport->rect().contains(box) && shown.copy(onScreen) == own.copy(box));
-        }
-        return readable;
-    }
     // Checks that every row counted in sight is one the user reads, from what the window paints (saved as the
     // screenshot's name under CORVEX_SCREENSHOT_DIR when set); gives how many rows are counted in sight.
     int inSightAndRead(const QString &screenshot) const
     {
-        const QList<bool> readable = readableRows(screenshot);
-        int inSight = 0;
-        for (int row = 0; row < readable.size(); ++row) {
-            if (countedOutOfSight(row))
-                continue;
-            ++inSight;
-            if (!readable[row]) {
-                qWarning("row %d is counted in sight, but it cannot be read", row);
-                return -1;
-            }
-        }
-        return inSight;
-    }
-    // Raises or lowers the error list with a click on its bar, as the user does, and waits for its slide to end.
-    void spreadErrorList(bool spread)
-    {
-        ErrorMessageWidget *errors = m_window->errorWidget();
-        if (errors->isSpread() == spread)
-            return;
-        auto *bar = errors->findChild<QToolButton *>(QStringLiteral("preadToolBtn"));
-        QVERIFY(bar);
-        QTest::mouseClick(bar, Qt::LeftButton);
-        const int top = m_window->height() - (spread ? MainWindow::kErrorPanelHeight : MainWindow::kErrorPanelLowered);
-        QTRY_COMPARE(errors->pos(), QPoint(0, top));
+        return ReadableRows::inSightAndRead(
+            ReadableRows::of(table()->GetTableView(), DeviceListModel::IpColumn, m_window.get(), screenshot),
+            [this](int row) { return countedOutOfSight(row); });
     }
     QStringList tickedAddresses() const
     {
@@ -253,7 +205,7 @@ private slots:
     void init()
     {
         m_nextAnswers.clear();
-        spreadErrorList(false);
+        QVERIFY(WindowControls::spreadErrorList(m_window.get(), false));
         m_window->resize(m_windowSize);
         untickAll();
         page()->setDeviceModelFilter({});
@@ -399,24 +351,39 @@ private slots:
                  inSight);
     }
 
-    // At 1280 by 800, all rows on one page and ticked, the error list raised over the table's lower part: the row
-    // its top edge crosses and those under it are named, the rows above are not; the question says so.
+    void rowsUnderTheRaisedErrorListAreNamed_data()
+    {
+        // The window's size, and how many of the ten rows cannot be read (the table's rows are 36 px high here).
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("named");
+        QTest::newRow("1280x800: the list's edge at the table's, the tenth row a sliver") << QSize(1280, 800) << 1;
+        QTest::newRow("1280x766: the ninth row under the list's edge, the tenth a sliver") << QSize(1280, 766) << 2;
+        QTest::newRow("1280x700: the seventh row under the list, whole in the table's area") << QSize(1280, 700) << 4;
+    }
+    // All rows on one page and ticked, the error list raised over the table's lower part: the rows shown whole above
+    // its top edge are in sight; the row the edge crosses, those under it and those past the table's area are named,
+    // and the question says so.
     void rowsUnderTheRaisedErrorListAreNamed()
     {
-        m_window->resize(1280, 766);
+        QFETCH(QSize, size);
+        QFETCH(int, named);
+        m_window->resize(size);
         table()->SetPageSize(50);
         clickHeaderBox();
         QCOMPARE(page()->checkedCount(), kDevices);
-        spreadErrorList(true);
+        QVERIFY(WindowControls::spreadErrorList(m_window.get(), true));
         kalui::TableView *view = table()->GetTableView();
         const int edge = view->viewport()->mapFrom(m_window.get(), m_window->errorWidget()->pos()).y();
-        const int crossed = view->rowAt(edge);
-        QVERIFY2(crossed > 0 && view->rowAt(edge - 1) == crossed, "the list's edge crosses no row of the table");
-        QVERIFY(edge < view->viewport()->height());
+        int above = 0;
+        for (int row = 0; row < kDevices; ++row) {
+            const QRect cell = view->visualRect(view->model()->index(row, DeviceListModel::CheckColumn));
+            above += view->viewport()->rect().contains(cell) && cell.bottom() < edge ? 1 : 0;
+        }
+        QCOMPARE(kDevices - above, named);
 
-        QCOMPARE(inSightAndRead(QStringLiteral("raised-error-list")), crossed);
-        QCOMPARE(page()->hiddenCheckedCount(), kDevices - crossed);
-        checkDeclined(kDevices, kDevices - crossed);
+        QCOMPARE(inSightAndRead(QStringLiteral("raised-error-list-%1x%2").arg(size.width()).arg(size.height())), above);
+        QCOMPARE(page()->hiddenCheckedCount(), named);
+        checkDeclined(kDevices, named);
     }
 
     // Delete with ticks on another page asks about them before its own question; No to either deletes nothing.

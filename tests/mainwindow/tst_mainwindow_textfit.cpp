@@ -163,6 +163,29 @@ int inkWidth(const QImage &button)
     return first < 0 ? 0 : last - first + 1;
 }
 
+// Whether a button paints its whole text on one line inside the room its look leaves its label (the label is clipped
+// to it), and in its pixels the ink spans the text's own width rather than the clip's; if not, why.
+bool paintsWholeText(QPushButton *button, QString *why)
+{
+    const QString text = button->text();
+    const QVector<PaintedText::Run> runs = PaintedText::of(button);
+    const QStringList lines = PaintedText::linesIn(runs, button->rect());
+    const QRectF bounds = PaintedText::boundsIn(runs, button->rect());
+    const QRectF room = labelRoom(button);
+    const int ink = inkWidth(button->grab().toImage());
+    const int whole = button->fontMetrics().boundingRect(text).width();
+    if (lines != QStringList{text})
+        *why = QStringLiteral("painted \"%1\"").arg(lines.join(QStringLiteral("\" \"")));
+    else if (!room.contains(bounds))
+        *why = QStringLiteral("text over %1 px, room %2 px").arg(bounds.width()).arg(room.width());
+    else if (ink < whole - 2)
+        *why = QStringLiteral("ink %1 px of %2").arg(ink).arg(whole);
+    else
+        return true;
+    *why += QStringLiteral(", button %1 px").arg(button->width());
+    return false;
+}
+
 } // namespace
 
 class TestMainwindowTextfit : public QObject
@@ -353,10 +376,11 @@ private slots:
         QVERIFY(result->isVisible());
         const QString text = QCoreApplication::translate("CorvexPlugin::DeviceCheckWidget", "Export Report");
         QCOMPARE(confirm->text(), text);
-        // The layout settles on a later turn of the event loop.
-        QTRY_VERIFY2(confirm->width() >= confirm->sizeHint().width(),
-                     qPrintable(QStringLiteral("%1 < %2").arg(confirm->width()).arg(confirm->sizeHint().width())));
-        QVERIFY(confirm->width() >= confirm->fontMetrics().horizontalAdvance(text));
+        // As painted, once the layout has settled on a later turn of the event loop.
+        QString why;
+        QTRY_VERIFY2(paintsWholeText(confirm, &why), qPrintable(why));
+        QVERIFY2(confirm->width() >= confirm->sizeHint().width(),
+                 qPrintable(QStringLiteral("%1 < %2").arg(confirm->width()).arg(confirm->sizeHint().width())));
         // Never narrower than the frame's buttons are.
         QVERIFY2(confirm->width() >= 96, qPrintable(QString::number(confirm->width())));
         QTRY_VERIFY2(cutTexts(inspection).isEmpty(), qPrintable(cutTexts(inspection).join(QStringLiteral("; "))));
@@ -365,27 +389,13 @@ private slots:
             QVERIFY(confirm->parentWidget()->grab().save(
                 QDir(dir).filePath(QStringLiteral("report-button-%1-%2.png").arg(language).arg(size.width()))));
 
-        // As painted: the whole text on one line, inside the room the button's look leaves its label (the label is
-        // clipped to it).
-        const QVector<PaintedText::Run> runs = PaintedText::of(confirm);
-        const QRectF room = labelRoom(confirm);
-        QCOMPARE(PaintedText::linesIn(runs, confirm->rect()), QStringList{text});
-        QVERIFY2(room.contains(PaintedText::boundsIn(runs, confirm->rect())),
-                 qPrintable(QStringLiteral("text over %1 px, room %2 px")
-                                .arg(PaintedText::boundsIn(runs, confirm->rect()).width())
-                                .arg(room.width())));
-        // And in its pixels: the ink spans the text's own width, not the clip's.
-        const int ink = inkWidth(confirm->grab().toImage());
-        const int whole = confirm->fontMetrics().boundingRect(text).width();
-        QVERIFY2(ink >= whole - 2, qPrintable(QStringLiteral("ink %1 px of %2").arg(ink).arg(whole)));
-
         // A look with a larger font after the text was set: the button widens with it.
+        const int whole = confirm->fontMetrics().horizontalAdvance(text);
         const int pixels = QFontInfo(confirm->font()).pixelSize();
         confirm->setStyleSheet(confirm->styleSheet()
                                + QStringLiteral("QPushButton#confirmButton{font-size:%1px;}").arg(pixels * 3 / 2));
         QVERIFY(confirm->fontMetrics().horizontalAdvance(text) > whole);
-        QTRY_VERIFY2(confirm->width() >= confirm->sizeHint().width(),
-                     qPrintable(QStringLiteral("%1 < %2").arg(confirm->width()).arg(confirm->sizeHint().width())));
+        QTRY_VERIFY2(paintsWholeText(confirm, &why), qPrintable(why));
         QVERIFY(labelRoom(confirm).width() >= confirm->fontMetrics().horizontalAdvance(text));
     }
 
