@@ -340,6 +340,13 @@ void TestMainwindowDiscoveryPanels::restoreWithWrongCodeNamesTheReason()
 // Ticks the search hides are named before a run that changes devices; declined, nothing opens.
 void TestMainwindowDiscoveryPanels::hiddenTicksAreNamedBeforeARun()
 {
+    // Tall enough that all six rows show whole, wherever discovery placed the ticked ones: only the filter hides them.
+    const QSize before = m_window->size();
+    const QSize tall(1400, 1200);
+    m_window->resize(tall);
+    QuarnFuncView *view = page()->view();
+    QTRY_VERIFY(view->viewport()->mapTo(m_window.get(), QPoint(0, view->viewport()->height())).y() <= tall.height());
+    QTRY_VERIFY(view->viewport()->height() >= int(std::size(kFleet) + 1) * view->rowHeight(0));
     // One ticked device, hidden: named in the singular.
     tickOnly({"QP930004"});
     page()->toolBar()->setSearchText(QStringLiteral("QP930003"));
@@ -391,6 +398,7 @@ void TestMainwindowDiscoveryPanels::hiddenTicksAreNamedBeforeARun()
     QCOMPARE(openPanel(), panel);
     m_window->onCancelButtonClicked();
     QTRY_VERIFY(settled() && !openPanel());
+    m_window->resize(before);
 }
 
 void TestMainwindowDiscoveryPanels::cutAndCoveredTicksAreNamed_data()
