@@ -612,6 +612,21 @@ private slots:
             << "127.0.0.5" << percent << int(CodeBodyNotMade)
             << "127.0.0.5:8000 PUT /ORDAL/a%2Fb?c=%1 refused, not sent (8019): holds %3 and %L1"
             << "PUT /ORDAL/a%2Fb?c=%1: holds %3 and %L1";
+        DocumentRefusal percentRead;
+        percentRead.refuseRead(QStringLiteral("/ORDAL/AccessControl%2FAcsCfg?format=json"),
+                               QStringLiteral("declares entities"), CodeBadReply);
+        QTest::newRow("a read's request holding %2F")
+            << "127.0.0.5" << percentRead << int(CodeBadReply)
+            << "127.0.0.5:8000 GET /ORDAL/AccessControl%2FAcsCfg?format=json refused as read, not written (8011): "
+               "declares entities"
+            << "GET /ORDAL/AccessControl%2FAcsCfg?format=json: declares entities";
+        DocumentRefusal percentReply;
+        percentReply.refuseReply(QStringLiteral("PUT /ORDAL/a%2Fb?c=%1"),
+                                 QStringLiteral("nested deeper than 256 levels"), CodeSentReplyUnread);
+        QTest::newRow("a sent request holding %2F and %1")
+            << "127.0.0.5" << percentReply << int(CodeSentReplyUnread)
+            << "127.0.0.5:8000 PUT /ORDAL/a%2Fb?c=%1 sent, its reply refused (8020): nested deeper than 256 levels"
+            << "PUT /ORDAL/a%2Fb?c=%1: nested deeper than 256 levels";
         DocumentRefusal forged;
         forged.refuseRead(QStringLiteral("/ORDAL/x"),
                           QStringLiteral("unknown encoding x\n127.0.161.9:8000 PUT /ORDAL/x true \u202Eyb\\: bytes A4"),

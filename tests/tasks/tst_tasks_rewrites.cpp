@@ -17,6 +17,8 @@
 #include "OrdalService.h"
 #include "TaskFleet.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 #include <functional>
@@ -385,6 +387,90 @@ private slots:
         // Only the ONVIF switch is written before the user's body is refused.
         if (writes == 0)
             QCOMPARE(this->document(host, path.toStdString()), document);
+    }
+
+    // A write that went out and whose reply the bounded reader turns away may have been carried out: its row says
+    // the reply could not be read (not that nothing was written), naming the request that was sent, by its own
+    // method and resource, and the reader's reason; the log line names the device and says the same.
+    void unreadWriteRepliesSayWhy_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("request"); // the request whose reply the device replaces
+        QTest::addColumn<TaskFactory>("make");
+        QTest::addColumn<TaskRows>("rows");
+        QTest::addColumn<int>("writes"); // device-API requests other than GET the device received
+        const QString users = QStringLiteral("POST /ORDAL/Security/ONVIF/users");
+        const QString integrate = "PUT " + QString(kIntegrate);
+        QTest::newRow("platform access") << kCamera << "PUT " + QString(kParlo)
+                                         << TaskFactory([](const DeviceInfo &camera, int) {
+                                                ParloTaskInfo row = TaskFleet::templateRow<ParloTaskInfo>(camera);
+                                                row.enable = 1;
+                                                row.serverAddress = QStringLiteral("127.0.0.9");
+                                                auto task = std::make_unique<ParloParaCfgTask>();
+                                                task->setTaskInfo(row);
+                                                return std::unique_ptr<DeviceTask>(std::move(task));
+                                            })
+                                         << TaskRows{itemRow(ItemWholeDevice, -1, CodeSentReplyUnread)} << 1;
+        QTest::newRow("HTTP configuration, the switches")
+            << kCamera << integrate << TaskFactory([](const DeviceInfo &camera, int httpPort) {
+                   return httpConfiguration(camera, httpPort, false);
+               })
+            << TaskRows{itemRow(ItemHttpConfig, 0, CodeSentReplyUnread)} << 1;
+        QTest::newRow("HTTP configuration, the ONVIF user")
+            << kCamera << users << TaskFactory([](const DeviceInfo &camera, int httpPort) {
+                   return httpConfiguration(camera, httpPort, true);
+               })
+            << TaskRows{itemRow(ItemHttpConfig, 0, CodeSentReplyUnread)} << 2;
+        QTest::newRow("CGI") << kCamera << integrate << TaskFactory([](const DeviceInfo &camera, int) {
+            auto task = std::make_unique<CgiConfigTask>();
+            task->setDeviceInfo(camera);
+            task->setCgiSetting(true, 0);
+            return std::unique_ptr<DeviceTask>(std::move(task));
+        }) << TaskRows{itemRow(ItemCgi, -1, CodeSentReplyUnread)}
+                             << 1;
+        QTest::newRow("ONVIF user") << kCamera << users << TaskFactory([](const DeviceInfo &camera, int) {
+            auto task = std::make_unique<OnvifConfigTask>();
+            task->setDeviceInfo(camera);
+            task->setOnvifSetting(true, 3, true, 0, QStringLiteral("viewer"), QStringLiteral("Viewer-Pass1"));
+            return std::unique_ptr<DeviceTask>(std::move(task));
+        }) << TaskRows{itemRow(ItemOnvifUser, -1, CodeSentReplyUnread)}
+                                    << 2;
+        QTest::newRow("overlays of channel 2") << kRecorder << "PUT /ORDAL/System/Video/inputs/channels/2/overlays"
+                                               << TaskFactory([](const DeviceInfo &recorder, int) {
+                                                      OsdTaskInfo row = TaskFleet::templateRow<OsdTaskInfo>(recorder);
+                                                      row.configOsd = 1;
+                                                      row.channel = 2;
+                                                      row.line[0] = QStringLiteral("North");
+                                                      auto task = std::make_unique<OsdConfigTask>();
+                                                      task->setTaskInfo(row);
+                                                      return std::unique_ptr<DeviceTask>(std::move(task));
+                                                  })
+                                               << TaskRows{itemRow(ItemOsd, 2, CodeSentReplyUnread)} << 1;
+    }
+    void unreadWriteRepliesSayWhy()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, request);
+        QFETCH(TaskFactory, make);
+        QFETCH(TaskRows, rows);
+        QFETCH(int, writes);
+        const QByteArray host = address.toLatin1();
+        const QString reason = QStringLiteral("nested deeper than 256 levels");
+        const QJsonObject replies{{request, QString::fromLatin1(nestedXml("ResponseStatus", 300))}};
+        setFaults(host, QJsonDocument(QJsonObject{{"ordalReplies", replies}}).toJson().constData());
+        const std::unique_ptr<DeviceTask> task = make(device(host), m_simulator.device(host.toStdString())->httpPort());
+        const DeviceInfo named = task->deviceInfo();
+        QTest::ignoreMessage(QtDebugMsg,
+                             qPrintable(QStringLiteral("%1:%2 %3 sent, its reply refused (%4): %5")
+                                            .arg(named.ip)
+                                            .arg(named.port)
+                                            .arg(request)
+                                            .arg(int(CodeSentReplyUnread))
+                                            .arg(reason)));
+        QStringList details;
+        QCOMPARE(run(*task, details), rows);
+        QCOMPARE(details, QStringList{request + ": " + reason});
+        QCOMPARE(counter(host, devsim::OrdalService::kWritesReceived), writes);
     }
 
     // The HTTP configuration after an Integrate reply it cannot read: the document is not written over (one bad-reply
