@@ -1452,6 +1452,72 @@ private slots:
         QCOMPARE(read(kIntercom, QStringLiteral("AccessControl/CardReaderCfg/1?format=json")), reply);
     }
 
+    // A JSON document goes back within the task's request limit (the intercom's 5,120 bytes) as an XML one does:
+    // laid out where that fits, else on one line; one over it even so is not sent, its row and log line giving both
+    // sizes and the limit, and the device keeps its document.
+    void jsonDocumentsWithinTheRequestLimit_data()
+    {
+        QTest::addColumn<QByteArray>("text"); // of a member the task does not edit
+        QTest::addColumn<int>("code");
+        QTest::newRow("one line within the limit, laid out over it") << QByteArray(3800, 'x') << 0;
+        // Each euro sign goes back as a six-byte escape: the reply fits, what would be written does not.
+        QTest::newRow("over the limit on one line too")
+            << QByteArray("\xe2\x82\xac").repeated(1300) << int(CodeRequestTooLarge);
+    }
+    void jsonDocumentsWithinTheRequestLimit()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, code);
+        const int limit = 5120;
+        // Many members: laid out, each takes a line and its indentation.
+        QByteArray members;
+        for (int i = 0; i < 100; ++i)
+            members += QByteArray(",\"m") + QByteArray::number(i) + "\":" + QByteArray::number(i);
+        const QByteArray reply = "{\"CardReaderCfg\":{\"livingBodyDetect\":false,\"pad\":\"" + text + "\"" + members
+            + "}}";
+        QVERIFY(reply.size() < limit);
+        SimulatorFixture::withDevice(m_simulator, kIntercom, [&reply](devsim::DeviceState &state) {
+            state.setDocument("/ORDAL/AccessControl/CardReaderCfg/1", reply.toStdString());
+            return 0;
+        });
+        const DeviceInfo target = device(kIntercom);
+        const QString put = QStringLiteral("PUT /ORDAL/AccessControl/CardReaderCfg/1\\?format=json");
+        const QString sizes =
+            QStringLiteral("\\d+ bytes laid out and \\d+ on one line, over the request limit of %1 bytes").arg(limit);
+        if (code)
+            QTest::ignoreMessage(
+                QtDebugMsg,
+                QRegularExpression(
+                    QStringLiteral("^%1 %2 refused, not sent \\(%3\\): %4$")
+                        .arg(QRegularExpression::escape(target.ip + ':' + QString::number(target.port)), put)
+                        .arg(code)
+                        .arg(sizes)));
+        struInterComIntellCfg intell;
+        intell.livingBodyDetect = true;
+        intell.livingBodyDetectFlag = true;
+        const std::unique_ptr<OrdalConfigTask> task = factory(target, intell,
+                                                              &OrdalInterComInterllCfgTask::setInterComIntellCfg)();
+        QStringList details;
+        QCOMPARE(run(*task, nullptr, &details), (QList<Row>{{35, code}, {36, 0}, {37, 0}}));
+        const QByteArray held = read(kIntercom, QStringLiteral("AccessControl/CardReaderCfg/1?format=json"));
+        if (code) {
+            QCOMPARE(details.size(), 1);
+            QVERIFY2(QRegularExpression("^" + put + ": " + sizes + "$").match(details.first()).hasMatch(),
+                     qPrintable(details.first()));
+            QCOMPARE(held, reply);
+            return;
+        }
+        QVERIFY(details.isEmpty());
+        QVERIFY2(held.size() <= limit && !held.contains('\n'), held.left(200).constData());
+        QByteArray expected = reply;
+        expected.replace("\"livingBodyDetect\":false", "\"livingBodyDetect\":true");
+        Json::Value written;
+        Json::Value wanted;
+        QVERIFY(Json::Reader().parse(held.toStdString(), written));
+        QVERIFY(Json::Reader().parse(expected.toStdString(), wanted));
+        QVERIFY(written == wanted);
+    }
+
     // The mode set replaces all of its text: a reference to an entity the device's document type may declare, text
     // around one, a text section; references elsewhere stay as they were.
     void wholeValueReplaced_data()

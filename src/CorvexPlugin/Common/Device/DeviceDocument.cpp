@@ -12,6 +12,15 @@ namespace CorvexPlugin {
 
 namespace {
 
+// Why a document is not sent: its sizes laid out and on one line against the request limit.
+QString overLimit(qint64 laidOut, qint64 oneLine, qint64 limit)
+{
+    return QStringLiteral("%1 bytes laid out and %2 on one line, over the request limit of %3 bytes")
+        .arg(laidOut)
+        .arg(oneLine)
+        .arg(limit);
+}
+
 // For a tree toBytes did not write within a request's limit but writes within a reply's: its sizes laid out and on
 // one line against the limit; empty otherwise.
 QString sizesOverLimit(const kalui::GenericDS &tree, qint64 limit)
@@ -22,10 +31,7 @@ QString sizesOverLimit(const kalui::GenericDS &tree, qint64 limit)
     QByteArray oneLine;
     if (!tree.toBytes(oneLine, laidOut.size() - 1))
         oneLine = laidOut;
-    return QStringLiteral("%1 bytes laid out and %2 on one line, over the request limit of %3 bytes")
-        .arg(laidOut.size())
-        .arg(oneLine.size())
-        .arg(limit);
+    return overLimit(laidOut.size(), oneLine.size(), limit);
 }
 
 // For bytes the lenient reader took: a character XML does not allow that they hold raw (a reference to one is
@@ -123,6 +129,27 @@ QByteArray DeviceDocument::writeJson(const Json::Value &document, const QByteArr
 {
     return QByteArray::fromStdString(
         BoundedJson::write(document, "   ", reply.constData(), reply.constData() + reply.size()));
+}
+
+int DeviceDocument::writeJson(const Json::Value &document, const QByteArray &reply, qint64 maxBytes, QByteArray &body,
+                              QString *refusal)
+{
+    body = writeJson(document, reply);
+    if (body.size() <= maxBytes)
+        return CodeSuccess;
+    const QByteArray oneLine = QByteArray::fromStdString(
+        BoundedJson::write(document, "", reply.constData(), reply.constData() + reply.size()));
+    if (oneLine.size() <= maxBytes) {
+        body = oneLine;
+        return CodeSuccess;
+    }
+    const QString reason = overLimit(body.size(), oneLine.size(), maxBytes);
+    body.clear();
+    if (refusal)
+        *refusal = reason;
+    else
+        qDebug().noquote() << "device document not written:" << reason;
+    return CodeRequestTooLarge;
 }
 
 bool DeviceDocument::isRoot(const kalui::GenericDS &tree, const QString &root)

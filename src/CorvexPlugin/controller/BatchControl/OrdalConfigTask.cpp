@@ -88,9 +88,10 @@ int OrdalConfigTask::rewriteXml(int userId, const QString &path, int item, const
 
 int OrdalConfigTask::rewriteJson(int userId, const QString &path, int item, const JsonPatch &patch)
 {
+    const qint64 limit = requestLimit();
     return rewrite(
         userId, path, item,
-        [&patch](const QByteArray &read, const QString &resource, QByteArray &write, DocumentRefusal &refused) {
+        [&patch, limit](const QByteArray &read, const QString &resource, QByteArray &write, DocumentRefusal &refused) {
             if (read.isEmpty())
                 return refused.refuseRead(resource, QStringLiteral("an empty reply"), CodeBadReply);
             Json::Value document;
@@ -101,7 +102,8 @@ int OrdalConfigTask::rewriteJson(int userId, const QString &path, int item, cons
                 return refused.refuseRead(resource, QStringLiteral("not an object"), CodeBadReply);
             if (!patch(document))
                 return refused.refuseRead(resource, QStringLiteral("not of the shape the task patches"), CodeBadReply);
-            write = DeviceDocument::writeJson(document, read);
+            if (const int bad = DeviceDocument::writeJson(document, read, limit, write, &reason))
+                return refused.refuseWrite(resource, reason, bad);
             return int(CodeSuccess);
         });
 }
