@@ -190,6 +190,28 @@ private:
         QVERIFY2(SimulatorFixture::setFaults(m_simulator, address, json, error), error.c_str());
     }
 
+    // The rows of the intercom's card-reader task (living-body detection set) over `reply`, its document; where
+    // `logged` (a pattern) is given, the refusal's log line is to read "<device> <logged>".
+    QList<Row> runCardReaderOver(const QByteArray &reply, const QString &logged, QStringList &details)
+    {
+        SimulatorFixture::withDevice(m_simulator, kIntercom, [&reply](devsim::DeviceState &state) {
+            state.setDocument("/ORDAL/AccessControl/CardReaderCfg/1", reply.toStdString());
+            return 0;
+        });
+        const DeviceInfo target = device(kIntercom);
+        if (!logged.isEmpty())
+            QTest::ignoreMessage(
+                QtDebugMsg,
+                QRegularExpression('^' + QRegularExpression::escape(target.ip + ':' + QString::number(target.port))
+                                   + ' ' + logged + '$'));
+        struInterComIntellCfg intell;
+        intell.livingBodyDetect = true;
+        intell.livingBodyDetectFlag = true;
+        const std::unique_ptr<OrdalConfigTask> task = factory(target, intell,
+                                                              &OrdalInterComInterllCfgTask::setInterComIntellCfg)();
+        return run(*task, nullptr, &details);
+    }
+
     // The rows of a run; in `details` each row's detail as "<request>: <reason>", marked when it does not follow
     // the row it is about.
     static QList<Row> run(OrdalConfigTask &task, QList<int> *kinds = nullptr, QStringList *details = nullptr)
@@ -1427,25 +1449,13 @@ private slots:
         QFETCH(QString, reason);
         QFETCH(int, code);
         QVERIFY(reply.size() < DeviceApiOptions::DefaultBufferSize);
-        SimulatorFixture::withDevice(m_simulator, kIntercom, [&reply](devsim::DeviceState &state) {
-            state.setDocument("/ORDAL/AccessControl/CardReaderCfg/1", reply.toStdString());
-            return 0;
-        });
-        const DeviceInfo target = device(kIntercom);
         const QString get = QStringLiteral("GET /ORDAL/AccessControl/CardReaderCfg/1\\?format=json");
-        QTest::ignoreMessage(
-            QtDebugMsg,
-            QRegularExpression(QStringLiteral("^%1 %2 refused as read, not written \\(%3\\): %4$")
-                                   .arg(QRegularExpression::escape(target.ip + ':' + QString::number(target.port)), get)
-                                   .arg(code)
-                                   .arg(reason)));
-        struInterComIntellCfg intell;
-        intell.livingBodyDetect = true;
-        intell.livingBodyDetectFlag = true;
-        const std::unique_ptr<OrdalConfigTask> task = factory(target, intell,
-                                                              &OrdalInterComInterllCfgTask::setInterComIntellCfg)();
         QStringList details;
-        QCOMPARE(run(*task, nullptr, &details), (QList<Row>{{35, code}, {36, 0}, {37, 0}}));
+        QCOMPARE(runCardReaderOver(
+                     reply,
+                     QStringLiteral("%1 refused as read, not written \\(%2\\): %3").arg(get).arg(code).arg(reason),
+                     details),
+                 (QList<Row>{{35, code}, {36, 0}, {37, 0}}));
         QCOMPARE(details.size(), 1);
         QVERIFY2(QRegularExpression("^" + get + ": " + reason + "$").match(details.first()).hasMatch(),
                  qPrintable(details.first()));
@@ -1476,29 +1486,13 @@ private slots:
         const QByteArray reply = "{\"CardReaderCfg\":{\"livingBodyDetect\":false,\"pad\":\"" + text + "\"" + members
             + "}}";
         QVERIFY(reply.size() < limit);
-        SimulatorFixture::withDevice(m_simulator, kIntercom, [&reply](devsim::DeviceState &state) {
-            state.setDocument("/ORDAL/AccessControl/CardReaderCfg/1", reply.toStdString());
-            return 0;
-        });
-        const DeviceInfo target = device(kIntercom);
         const QString put = QStringLiteral("PUT /ORDAL/AccessControl/CardReaderCfg/1\\?format=json");
         const QString sizes =
             QStringLiteral("\\d+ bytes laid out and \\d+ on one line, over the request limit of %1 bytes").arg(limit);
-        if (code)
-            QTest::ignoreMessage(
-                QtDebugMsg,
-                QRegularExpression(
-                    QStringLiteral("^%1 %2 refused, not sent \\(%3\\): %4$")
-                        .arg(QRegularExpression::escape(target.ip + ':' + QString::number(target.port)), put)
-                        .arg(code)
-                        .arg(sizes)));
-        struInterComIntellCfg intell;
-        intell.livingBodyDetect = true;
-        intell.livingBodyDetectFlag = true;
-        const std::unique_ptr<OrdalConfigTask> task = factory(target, intell,
-                                                              &OrdalInterComInterllCfgTask::setInterComIntellCfg)();
+        const QString logged = code ? QStringLiteral("%1 refused, not sent \\(%2\\): %3").arg(put).arg(code).arg(sizes)
+                                    : QString();
         QStringList details;
-        QCOMPARE(run(*task, nullptr, &details), (QList<Row>{{35, code}, {36, 0}, {37, 0}}));
+        QCOMPARE(runCardReaderOver(reply, logged, details), (QList<Row>{{35, code}, {36, 0}, {37, 0}}));
         const QByteArray held = read(kIntercom, QStringLiteral("AccessControl/CardReaderCfg/1?format=json"));
         if (code) {
             QCOMPARE(details.size(), 1);
