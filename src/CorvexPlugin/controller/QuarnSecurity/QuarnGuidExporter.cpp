@@ -52,7 +52,7 @@ void QuarnGuidExporter::run(const QVector<QUARN_DEVICE_INFO_V40> &devices, const
             continue;
         }
         if (!folderUsable || !passwordFits) {
-            fail(result, ip, device.port, folderUsable ? QUARN_ERROR_PARAMETER : CodeOpenFileFailed);
+            fail(result, ip, device.port, folderUsable ? int(QUARN_ERROR_PARAMETER) : int(CodeOpenFileFailed));
             continue;
         }
         const QByteArray serial = quarnSerial(device);
