@@ -173,6 +173,17 @@ QString BoundedXmlReader::codePointName(uint code)
     return QStringLiteral("U+") + QString::number(code, 16).toUpper().rightJustified(4, QLatin1Char('0'));
 }
 
+QString BoundedXmlReader::forbiddenReason(uint code)
+{
+    return QStringLiteral("holds %1, a character XML does not allow").arg(codePointName(code));
+}
+
+QString BoundedXmlReader::forbiddenReason(const QString &text)
+{
+    const int forbidden = firstForbidden(text);
+    return forbidden < 0 ? QString() : forbiddenReason(uint(forbidden));
+}
+
 // The parser's own input decodes the bytes, a block at a time: no second copy of the text. It gives the parser the
 // end of the document at the first empty block, and at either character that marks the end of its data.
 QT_WARNING_PUSH

@@ -70,6 +70,11 @@ public:
     static int firstForbidden(const QString &text);
     // The code point as errors name it: "U+001F", "U+10FFFF".
     static QString codePointName(uint code);
+    // Why a text holding `code` (a character XML does not allow) is refused: "holds U+0001, a character XML does not
+    // allow".
+    static QString forbiddenReason(uint code);
+    // That reason for the text's first such character; empty for a text without one.
+    static QString forbiddenReason(const QString &text);
 
     // The encoding read() decodes bytes in: the one their declaration names, where Qt knows an encoding of that name,
     // else the one their byte order mark, else their first "<" (UTF-16 or UTF-32 of either order), gives, else UTF-8.

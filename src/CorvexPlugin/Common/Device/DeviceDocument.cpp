@@ -38,11 +38,7 @@ QString sizesOverLimit(const kalui::GenericDS &tree, qint64 limit)
 // refused by the reader), which no write gives back, as a reason; empty for none.
 QString forbiddenCharacter(const QByteArray &reply)
 {
-    const int forbidden = BoundedXmlReader::firstForbidden(BoundedXmlReader::codecOf(reply)->toUnicode(reply));
-    if (forbidden < 0)
-        return QString();
-    return QStringLiteral("holds %1, a character XML does not allow")
-        .arg(BoundedXmlReader::codePointName(uint(forbidden)));
+    return BoundedXmlReader::forbiddenReason(BoundedXmlReader::codecOf(reply)->toUnicode(reply));
 }
 
 } // namespace

@@ -96,10 +96,8 @@ QByteArray DeviceXml::toLines(const QDomDocument &document, const QByteArray &li
         appendLines(root, lines);
     const QString text = lines.join(QString::fromUtf8(lineEnd));
     // Such a character has no form a device may read, raw or as a reference.
-    const int forbidden = BoundedXmlReader::firstForbidden(text);
-    if (forbidden >= 0) {
-        const QString why = QStringLiteral("holds %1, a character XML does not allow")
-                                .arg(BoundedXmlReader::codePointName(uint(forbidden)));
+    const QString why = BoundedXmlReader::forbiddenReason(text);
+    if (!why.isEmpty()) {
         if (reason)
             *reason = why;
         else

@@ -54,10 +54,9 @@ QString forbiddenText(const NetworkIntegrateInfo &info)
                                                                  {"CGI certificateType", &info.certificateType},
                                                                  {"ONVIF enable", &info.onvifEnable}};
     for (const auto &text : texts) {
-        const int forbidden = BoundedXmlReader::firstForbidden(QString::fromUtf8(*text.second));
-        if (forbidden >= 0)
-            return QStringLiteral("%1 holds %2, a character XML does not allow")
-                .arg(QLatin1String(text.first), BoundedXmlReader::codePointName(uint(forbidden)));
+        const QString reason = BoundedXmlReader::forbiddenReason(QString::fromUtf8(*text.second));
+        if (!reason.isEmpty())
+            return QLatin1String(text.first) + QLatin1Char(' ') + reason;
     }
     return QString();
 }

@@ -63,10 +63,8 @@ bool findLists(const QByteArray &document, const QString &encoding, QVector<Foun
     }
     const QString text = codec->toUnicode(document);
     // Every byte but the lists goes back as it came: a lenient read's raw control character would go back too.
-    const int forbidden = BoundedXmlReader::firstForbidden(text);
-    if (forbidden >= 0) {
-        reason = QStringLiteral("holds %1, a character XML does not allow")
-                     .arg(BoundedXmlReader::codePointName(uint(forbidden)));
+    reason = BoundedXmlReader::forbiddenReason(text);
+    if (!reason.isEmpty()) {
         unkept = true;
         return false;
     }

@@ -281,8 +281,7 @@ bool GenericDS::toBytes(QByteArray &bytes, qint64 maxBytes, QString *reason) con
         int forbidden = -1;
         if (!XmlTreeWriter::write(m_document, indent, codec, maxBytes - mark.size(), text, &forbidden)) {
             if (forbidden >= 0)
-                return fail(QStringLiteral("holds %1, a character XML does not allow")
-                                .arg(BoundedXmlReader::codePointName(uint(forbidden))));
+                return fail(BoundedXmlReader::forbiddenReason(uint(forbidden)));
             continue;
         }
         int invalid = 0;
