@@ -132,4 +132,13 @@ int DeviceXml::responseStatusError(const QByteArray &reply, QString *reason)
     return ApiStatusBase + (ok && status > 0 ? status : 0);
 }
 
+int DeviceXml::writeOutcome(const DeviceApiReply &reply, const QString &request, DocumentRefusal &refusal)
+{
+    if (!reply.ok())
+        return reply.error;
+    QString reason;
+    const int error = responseStatusError(reply.document, &reason);
+    return error == CodeSentReplyUnread ? refusal.refuseReply(request, reason, error) : error;
+}
+
 } // namespace CorvexPlugin

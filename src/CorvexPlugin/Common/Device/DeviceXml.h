@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Common/Device/DeviceApiRequest.h"
+#include "Common/Device/DocumentRefusal.h"
+
 #include <QByteArray>
 #include <QDomDocument>
 #include <QDomElement>
@@ -31,6 +34,9 @@ public:
     // 30000 + the status (30000 when the status cannot be read); CodeSentReplyUnread for a reply the bounded
     // reader refuses (the write went out and may have been carried out), the reader's reason to `reason` when given.
     static int responseStatusError(const QByteArray &reply, QString *reason = nullptr);
+    // The outcome of a sent write: its error, else responseStatusError of its reply; a reply the bounded reader
+    // refuses is CodeSentReplyUnread and sets `refusal` as the reply to `request` ("PUT /ORDAL/...").
+    static int writeOutcome(const DeviceApiReply &reply, const QString &request, DocumentRefusal &refusal);
 };
 
 } // namespace CorvexPlugin

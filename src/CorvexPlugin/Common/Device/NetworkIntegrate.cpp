@@ -38,13 +38,8 @@ int sendWrite(int userId, const QByteArray &requestLine, const QByteArray &body,
     options.replyBufferSize = NetworkIntegrate::BufferSize;
     options.statusBufferSize = NetworkIntegrate::BufferSize;
     const DeviceApiReply reply = DeviceApiRequest::send(userId, requestLine, body, options);
-    if (!reply.ok())
-        return reply.error;
-    QString reason;
-    const int error = DeviceXml::responseStatusError(reply.document, &reason);
-    if (error == CodeSentReplyUnread && refusal)
-        return refusal->refuseReply(QString::fromUtf8(requestLine), reason, error);
-    return error;
+    DocumentRefusal unread;
+    return DeviceXml::writeOutcome(reply, QString::fromUtf8(requestLine), refusal ? *refusal : unread);
 }
 
 // The first text of the record that holds a character XML does not allow, named, as a reason; empty for none.

@@ -52,11 +52,9 @@ int OrdalConfigTask::rewrite(int userId, const QString &path, int item, const Pa
     else if (code == 0)
         code = patch(read.document, resource, body, refused);
     if (code == 0) {
-        const DeviceApiReply written = request(userId, "PUT " + target, body);
-        code = outcome(written, &reason);
-        if (code == CodeSentReplyUnread)
-            refused.refuseReply(QStringLiteral("PUT ") + resource, reason, code);
-        else
+        code = DeviceXml::writeOutcome(request(userId, "PUT " + target, body), QStringLiteral("PUT ") + resource,
+                                       refused);
+        if (refused.isEmpty())
             qDebug().noquote() << deviceName() << "PUT" << resource << (code == 0 ? "true" : "false");
     } else if (refused.isEmpty()) {
         qDebug().noquote() << deviceName() << "GET" << resource << "failed, not written:" << code;

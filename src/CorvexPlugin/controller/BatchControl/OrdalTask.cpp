@@ -1,5 +1,7 @@
 #include "controller/BatchControl/OrdalTask.h"
 
+#include "Common/Device/DeviceXml.h"
+
 #include <QDebug>
 
 namespace CorvexPlugin {
@@ -17,12 +19,9 @@ void OrdalTask::execute()
     // The body may carry passwords or keys: only its length is logged.
     qDebug().noquote() << "device-API request" << m_requestLine << "body bytes:" << body.size();
     const DeviceApiReply reply = request(login.userId(), m_requestLine.toUtf8(), body);
-    QString reason;
-    const int code = outcome(reply, &reason);
     DocumentRefusal refusal;
-    if (code == CodeSentReplyUnread)
-        refusal.refuseReply(m_requestLine.trimmed(), reason, code);
-    else
+    const int code = DeviceXml::writeOutcome(reply, m_requestLine.trimmed(), refusal);
+    if (refusal.isEmpty())
         qDebug().noquote() << "device-API request" << (code == 0 ? "true" : "false");
     reportItemOrRefusal(ItemOrdal, code, refusal);
 }

@@ -199,11 +199,8 @@ int OsdConfigTask::setOverlays(int userId, int channel, DocumentRefusal &refusal
     // The device takes the whole zero-padded request buffer.
     QByteArray body(DeviceApiOptions::DefaultBufferSize, '\0');
     memcpy(body.data(), changed.constData(), size_t(changed.size()));
-    const DeviceApiReply written = DeviceApiRequest::send(userId, overlaysRequest("PUT", channel), body);
-    if (!written.ok())
-        return written.error;
-    const int error = DeviceXml::responseStatusError(written.document, &reason);
-    return error == CodeSentReplyUnread ? refusal.refuseReply(QStringLiteral("PUT ") + resource, reason, error) : error;
+    return DeviceXml::writeOutcome(DeviceApiRequest::send(userId, overlaysRequest("PUT", channel), body),
+                                   QStringLiteral("PUT ") + resource, refusal);
 }
 
 } // namespace CorvexPlugin
