@@ -31,6 +31,14 @@ int HttpReplyStatus::refusal(uint32_t httpStatus, const QByteArray &reply, int f
     return status > 0 && status != ApiStatusOk ? ApiStatusBase + status : fallback;
 }
 
+int HttpReplyStatus::writeRefusal(uint32_t httpStatus, const QByteArray &reply, int fallback, const QString &request,
+                                  DocumentRefusal &refused)
+{
+    QString reason;
+    const int code = refusal(httpStatus, reply, fallback, &reason);
+    return code == CodeBadReply ? refused.refuseReply(request, reason, CodeSentReplyUnread) : code;
+}
+
 bool HttpReplyStatus::confirmsOk(const QByteArray &reply)
 {
     QDomDocument document;

@@ -132,10 +132,7 @@ int HttpConfigTask::send(HttpClient &client, const char *path, int method, const
     uint32_t httpStatus = 0;
     if (!client.setBody(body) || !client.exchange(url(path), HttpClient::Method(method), reply, httpStatus))
         return HttpClient::lastError();
-    QString reason;
-    const int refused = HttpReplyStatus::refusal(httpStatus, reply, CodeNotSupported, &reason);
-    // The body went out: a reply that cannot be read does not tell whether it was taken.
-    return refused == CodeBadReply ? refusal.refuseReply(request, reason, CodeSentReplyUnread) : refused;
+    return HttpReplyStatus::writeRefusal(httpStatus, reply, CodeNotSupported, request, refusal);
 }
 
 QByteArray HttpConfigTask::buildOnvifUserListXml(QString *reason) const

@@ -166,14 +166,9 @@ void ParloParaCfgTask::setParloConfig(HttpClient &client, int &status, const QBy
         return;
     }
     const QByteArray text = cutReply(reply);
-    QString reason;
-    if (const int refused = HttpReplyStatus::refusal(httpStatus, text, -1, &reason)) {
-        // The document went out: a reply that cannot be read does not tell whether it was taken.
-        status = refused == CodeBadReply
-            ? refusal.refuseReply(QStringLiteral("PUT ") + kResource, reason, CodeSentReplyUnread)
-            : refused;
+    status = HttpReplyStatus::writeRefusal(httpStatus, text, -1, QStringLiteral("PUT ") + kResource, refusal);
+    if (status)
         return;
-    }
     // A write counts only when the device confirms it.
     status = HttpReplyStatus::confirmsOk(text) ? 0 : -1;
 }
