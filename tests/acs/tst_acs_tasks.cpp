@@ -1467,42 +1467,56 @@ private slots:
     // sizes and the limit, and the device keeps its document.
     void jsonDocumentsWithinTheRequestLimit_data()
     {
-        QTest::addColumn<QByteArray>("text"); // of a member the task does not edit
+        QTest::addColumn<QByteArray>("text");    // of a member the task does not edit
+        QTest::addColumn<QByteArray>("comment"); // the device's, after that member
         QTest::addColumn<int>("code");
-        QTest::newRow("one line within the limit, laid out over it") << QByteArray(3800, 'x') << 0;
+        QTest::addColumn<QString>("reason"); // a pattern, of a refusal
+        const QByteArray pad(3800, 'x');
+        const int tooLarge = CodeRequestTooLarge;
+        const QString sizes = QStringLiteral("\\d+ bytes laid out and \\d+ on one line, over the request limit of 5120 "
+                                             "bytes");
+        QTest::newRow("one line within the limit, laid out over it") << pad << QByteArray() << 0 << QString();
+        QTest::newRow("a block comment, kept on one line")
+            << pad << QByteArray("/* set on site, see http://127.0.0.1/ */") << 0 << QString();
+        // On one line, a line comment would take in every member after it.
+        QTest::newRow("a line comment, not put on one line")
+            << pad << QByteArray("// set on site\n") << tooLarge
+            << QStringLiteral("\\d+ bytes laid out, over the request limit of 5120 bytes; on one line, a // comment it "
+                              "holds would take in what follows it");
         // Each euro sign goes back as a six-byte escape: the reply fits, what would be written does not.
         QTest::newRow("over the limit on one line too")
-            << QByteArray("\xe2\x82\xac").repeated(1300) << int(CodeRequestTooLarge);
+            << QByteArray("\xe2\x82\xac").repeated(1300) << QByteArray() << tooLarge << sizes;
     }
     void jsonDocumentsWithinTheRequestLimit()
     {
         QFETCH(QByteArray, text);
+        QFETCH(QByteArray, comment);
         QFETCH(int, code);
+        QFETCH(QString, reason);
         const int limit = 5120;
         // Many members: laid out, each takes a line and its indentation.
         QByteArray members;
         for (int i = 0; i < 100; ++i)
             members += QByteArray(",\"m") + QByteArray::number(i) + "\":" + QByteArray::number(i);
-        const QByteArray reply = "{\"CardReaderCfg\":{\"livingBodyDetect\":false,\"pad\":\"" + text + "\"" + members
-            + "}}";
+        const QByteArray reply = "{\"CardReaderCfg\":{\"livingBodyDetect\":false,\"pad\":\"" + text + "\"," + comment
+            + members.mid(1) + "}}";
         QVERIFY(reply.size() < limit);
         const QString put = QStringLiteral("PUT /ORDAL/AccessControl/CardReaderCfg/1\\?format=json");
-        const QString sizes =
-            QStringLiteral("\\d+ bytes laid out and \\d+ on one line, over the request limit of %1 bytes").arg(limit);
-        const QString logged = code ? QStringLiteral("%1 refused, not sent \\(%2\\): %3").arg(put).arg(code).arg(sizes)
+        const QString logged = code ? QStringLiteral("%1 refused, not sent \\(%2\\): %3").arg(put).arg(code).arg(reason)
                                     : QString();
         QStringList details;
         QCOMPARE(runCardReaderOver(reply, logged, details), (QList<Row>{{35, code}, {36, 0}, {37, 0}}));
         const QByteArray held = read(kIntercom, QStringLiteral("AccessControl/CardReaderCfg/1?format=json"));
         if (code) {
             QCOMPARE(details.size(), 1);
-            QVERIFY2(QRegularExpression("^" + put + ": " + sizes + "$").match(details.first()).hasMatch(),
+            QVERIFY2(QRegularExpression("^" + put + ": " + reason + "$").match(details.first()).hasMatch(),
                      qPrintable(details.first()));
             QCOMPARE(held, reply);
             return;
         }
         QVERIFY(details.isEmpty());
         QVERIFY2(held.size() <= limit && !held.contains('\n'), held.left(200).constData());
+        QVERIFY2(held.contains(comment), held.left(200).constData());
         QByteArray expected = reply;
         expected.replace("\"livingBodyDetect\":false", "\"livingBodyDetect\":true");
         Json::Value written;

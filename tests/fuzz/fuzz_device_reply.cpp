@@ -150,6 +150,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                     std::string(body.constData() + added.getOffsetStart(), body.constData() + added.getOffsetLimit())
                     == "0.1");
             }
+            // Held to a request limit the laid-out body is over: on one line the same document, spelled as read and
+            // keeping its comments' meaning, or refused with nothing to send.
+            QByteArray oneLine;
+            QString over;
+            if (DeviceDocument::writeJson(*document, buffer, body.size() - 1, oneLine, &over) == CodeSuccess) {
+                FUZZ_CHECK(oneLine.size() < body.size());
+                FUZZ_CHECK(DeviceDocument::readJson(oneLine, again, true) == CodeSuccess);
+                FUZZ_CHECK(again == *document);
+                FUZZ_CHECK(spelledAsRead(*document, text, again, oneLine.constData()));
+            } else {
+                FUZZ_CHECK(oneLine.isEmpty() && !over.isEmpty());
+            }
         }
     }
     return 0;

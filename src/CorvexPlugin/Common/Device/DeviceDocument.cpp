@@ -21,6 +21,41 @@ QString overLimit(qint64 laidOut, qint64 oneLine, qint64 limit)
         .arg(limit);
 }
 
+// Whether comment text (one or more comments as the reader kept them) holds a line comment; a "//" inside a block
+// comment is not one.
+bool isLineComment(const std::string &comments)
+{
+    for (size_t at = comments.find('/'); at != std::string::npos && at + 1 < comments.size();
+         at = comments.find('/', at + 1)) {
+        if (comments[at + 1] == '/')
+            return true;
+        if (comments[at + 1] == '*') {
+            at = comments.find("*/", at + 2);
+            if (at == std::string::npos)
+                return false;
+            ++at;
+        }
+    }
+    return false;
+}
+
+// Whether a comment the document keeps is a line comment: written on one line, it would take in what follows it.
+bool holdsLineComment(const Json::Value &value)
+{
+    for (const Json::CommentPlacement placement :
+         {Json::commentBefore, Json::commentAfterOnSameLine, Json::commentAfter}) {
+        if (value.hasComment(placement) && isLineComment(value.getComment(placement)))
+            return true;
+    }
+    if (value.isArray() || value.isObject()) {
+        for (const Json::Value &member : value) {
+            if (holdsLineComment(member))
+                return true;
+        }
+    }
+    return false;
+}
+
 // For a tree toBytes did not write within a request's limit but writes within a reply's: its sizes laid out and on
 // one line against the limit; empty otherwise.
 QString sizesOverLimit(const kalui::GenericDS &tree, qint64 limit)
@@ -133,13 +168,21 @@ int DeviceDocument::writeJson(const Json::Value &document, const QByteArray &rep
     body = writeJson(document, reply);
     if (body.size() <= maxBytes)
         return CodeSuccess;
-    const QByteArray oneLine = QByteArray::fromStdString(
-        BoundedJson::write(document, "", reply.constData(), reply.constData() + reply.size()));
-    if (oneLine.size() <= maxBytes) {
-        body = oneLine;
-        return CodeSuccess;
+    QString reason;
+    if (holdsLineComment(document)) {
+        reason = QStringLiteral("%1 bytes laid out, over the request limit of %2 bytes; on one line, a // comment it "
+                                "holds would take in what follows it")
+                     .arg(body.size())
+                     .arg(maxBytes);
+    } else {
+        const QByteArray oneLine = QByteArray::fromStdString(
+            BoundedJson::write(document, "", reply.constData(), reply.constData() + reply.size()));
+        if (oneLine.size() <= maxBytes) {
+            body = oneLine;
+            return CodeSuccess;
+        }
+        reason = overLimit(body.size(), oneLine.size(), maxBytes);
     }
-    const QString reason = overLimit(body.size(), oneLine.size(), maxBytes);
     body.clear();
     if (refusal)
         *refusal = reason;

@@ -44,8 +44,9 @@ public:
     // The body that writes a document read from `reply` with `writtenBack` back: every number the task did not
     // set goes back as the reply spelled it, byte for byte; a value the task set is written in our own form.
     static QByteArray writeJson(const Json::Value &document, const QByteArray &reply);
-    // The same, laid out where that fits in maxBytes, else on one line; one over it even so is CodeRequestTooLarge,
-    // both sizes in `refusal`, and `body` is left empty.
+    // The same, laid out where that fits in maxBytes, else on one line unless it keeps a // comment (which would take
+    // in the rest of the line); one over it even so is CodeRequestTooLarge, why in `refusal`, and `body` is left
+    // empty.
     static int writeJson(const Json::Value &document, const QByteArray &reply, qint64 maxBytes, QByteArray &body,
                          QString *refusal);
 
