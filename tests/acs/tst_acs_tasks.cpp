@@ -1526,6 +1526,37 @@ private slots:
         QVERIFY(written == wanted);
     }
 
+    // A comment the device wrote beside a member the task sets stays with it, laid out or on one line.
+    void commentsOfASetMemberStay_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QByteArray>("comment");
+        const QByteArray rest = "\"pad\":\"" + QByteArray(4000, 'x') + "\"}}";
+        QTest::newRow("before it") << QByteArray(
+            "{\"CardReaderCfg\":{/* on site */\"livingBodyDetect\":false,\"x\":1}}")
+                                   << QByteArray("/* on site */");
+        QTest::newRow("after its value") << QByteArray(
+            "{\"CardReaderCfg\":{\"livingBodyDetect\":false, // on site\n\"x\":1}}")
+                                         << QByteArray("// on site");
+        QTest::newRow("after its value, on one line")
+            << QByteArray("{\"CardReaderCfg\":{\"livingBodyDetect\":false, /* on site */\"m\":["
+                          + QByteArray("0,").repeated(300) + "0]," + rest)
+            << QByteArray("/* on site */");
+    }
+    void commentsOfASetMemberStay()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QByteArray, comment);
+        QStringList details;
+        QCOMPARE(runCardReaderOver(reply, QString(), details), (QList<Row>{{35, 0}, {36, 0}, {37, 0}}));
+        const QByteArray held = read(kIntercom, QStringLiteral("AccessControl/CardReaderCfg/1?format=json"));
+        QVERIFY2(held.contains(comment), held.left(300).constData());
+        // Values compared without the comment, which the flattened leaf would carry.
+        QMap<QString, QString> expected = flatten(QByteArray(reply).replace(comment, ""));
+        expected["/CardReaderCfg/livingBodyDetect"] = QStringLiteral("true");
+        QCOMPARE(flatten(QByteArray(held).replace(comment, "")), expected);
+    }
+
     // The mode set replaces all of its text: a reference to an entity the device's document type may declare, text
     // around one, a text section; references elsewhere stay as they were.
     void wholeValueReplaced_data()

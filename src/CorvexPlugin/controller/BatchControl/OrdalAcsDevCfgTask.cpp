@@ -117,9 +117,9 @@ bool OrdalAcsDevCfgTask::patchRfCardCfg(Json::Value &root) const
             continue;
         const std::string type = cardType.asString();
         if (type == "EMCard" && m_config.emCardEnabledFlag)
-            card["enabled"] = m_config.emCardEnabled;
+            setValue(card["enabled"], m_config.emCardEnabled);
         else if (type == "M1Card" && m_config.m1CardEnabledFlag)
-            card["enabled"] = m_config.m1CardEnabled;
+            setValue(card["enabled"], m_config.m1CardEnabled);
     }
     return true;
 }

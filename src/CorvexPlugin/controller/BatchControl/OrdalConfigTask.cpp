@@ -124,7 +124,13 @@ void OrdalConfigTask::setLeafText(kalui::GenericDS &root, const QString &parent,
 void OrdalConfigTask::setMember(Json::Value &object, const char *name, bool flag, const Json::Value &value)
 {
     if (flag && object.isObject() && object.isMember(name) && !object[name].isNull())
-        object[name] = value;
+        setValue(object[name], value);
+}
+
+void OrdalConfigTask::setValue(Json::Value &slot, const Json::Value &value)
+{
+    Json::Value next = value;
+    slot.swapPayload(next);
 }
 
 Json::Value *OrdalConfigTask::objectMember(Json::Value &root, const char *name)

@@ -61,6 +61,9 @@ protected:
                             const QString &value);
     static QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
     static void setMember(Json::Value &object, const char *name, bool flag, const Json::Value &value);
+    // Gives `slot` the value in place: the comments the device wrote beside it stay. The writer spells a number as
+    // the device did only where the device's text at its place reads as the new value.
+    static void setValue(Json::Value &slot, const Json::Value &value);
     // The object member `name` of `root`, or null when either is not an object.
     static Json::Value *objectMember(Json::Value &root, const char *name);
     static Json::Value utf8(const QString &text);
