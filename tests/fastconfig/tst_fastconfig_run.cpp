@@ -2,6 +2,7 @@
 // re-addressing, adding, the after-add steps, the failure rows and the progress strip.
 #include "PageFixture.h"
 #include "LoopbackSubnets.h"
+#include "NewDeviceFleet.h"
 #include "WindowFixture.h"
 
 #include "controller/BatchControl/FastConfigTask/FastConfigManager.h"
@@ -18,7 +19,6 @@
 #include <QAbstractItemView>
 #include <QProgressBar>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QtTest>
 
 #include <cstring>
@@ -44,13 +44,6 @@ QString newAddress(int index)
     return LoopbackSubnet::address(index + 1, 1);
 }
 
-// A port nobody listens on at any address, for the devices to move to.
-int freePort()
-{
-    QTcpServer server;
-    return server.listen(QHostAddress::Any, 0) ? server.serverPort() : 0;
-}
-
 } // namespace
 
 class TestFastconfigRun : public QObject
@@ -71,6 +64,8 @@ private:
     bool storedRecord(int index, uint32_t command, int channel, void *into, size_t size);
     FastConfigSettings settings() const;
     int errorRowsNaming(const QString &address) const;
+    // Every row of the error list, a line each.
+    QString errorRowsText() const;
 
     TestProgramFolder m_home;
     devsim::Simulator m_simulator;
@@ -106,13 +101,11 @@ bool TestFastconfigRun::storedRecord(int index, uint32_t command, int channel, v
 
 void TestFastconfigRun::initTestCase()
 {
-    qputenv("CORVEX_OVRIN_TIMEOUT_MS", "1500");
-    qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "500");
-    qputenv("CORVEX_QUARN_TIMEOUT_MS", "1500");
+    NewDeviceFleet::shortTimeouts();
     QVERIFY(PageFixture::prepareHome(m_home));
     PageFixture::answerDialogs(1, &m_asked);
-    m_port = freePort();
-    m_httpPort = freePort();
+    m_port = NewDeviceFleet::freePort();
+    m_httpPort = NewDeviceFleet::freePort();
     QVERIFY(m_port > 0 && m_httpPort > 0 && m_port != m_httpPort);
 
     std::vector<devsim::FleetEntry> fleet;
@@ -185,6 +178,22 @@ int TestFastconfigRun::errorRowsNaming(const QString &address) const
     return named;
 }
 
+QString TestFastconfigRun::errorRowsText() const
+{
+    auto *view = m_window->errorWidget()->findChild<QAbstractItemView *>(QStringLiteral("errorView"));
+    if (!view)
+        return QStringLiteral("no error list");
+    const QAbstractItemModel *rows = view->model();
+    QStringList lines;
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < rows->columnCount(); ++column)
+            cells << rows->index(row, column).data().toString();
+        lines << cells.join(QStringLiteral(" | "));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 void TestFastconfigRun::noPasswordIsToldAndNothingRuns()
 {
     FastConfigSettings blank = settings();
@@ -224,7 +233,8 @@ void TestFastconfigRun::oneKeyRunBringsNewDevicesIntoService()
         QVERIFY(value[0].toInt() <= 100);
     const FastConfigProgress &counts = m_window->fastConfigProgress();
     QCOMPARE(counts.total(), kFleet);
-    QCOMPARE(counts.succeeded(), kReady);
+    // A device that did not end configured says why in the error list.
+    QVERIFY2(counts.succeeded() == kReady, qPrintable(errorRowsText()));
     QCOMPARE(counts.failed(), kFleet - kReady);
 
     CorvexWidget *page = m_window->corvexWidget();

@@ -2,6 +2,7 @@
 // LAN discovery; the simulator's command log shows exactly what reached each device.
 #include "SimulatorFixture.h"
 #include "LoopbackSubnets.h"
+#include "NewDeviceFleet.h"
 #include "TestTime.h"
 #include "areas/discovery/DiscoveryArea.h"
 
@@ -13,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QThread>
-#include <QTcpServer>
 #include <QtTest>
 
 #include <cstring>
@@ -27,12 +27,6 @@ const char *const kPassword = "Stage-Key12";
 QString address(int index)
 {
     return LoopbackSubnet::address(index + 1);
-}
-
-int freePort()
-{
-    QTcpServer server;
-    return server.listen(QHostAddress::Any, 0) ? server.serverPort() : 0;
 }
 
 // The manager's reports in the order they arrived.
@@ -138,7 +132,7 @@ void TestFastconfigStage::initTestCase()
     QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
     qputenv("CORVEX_QUARN_TARGETS",
             ("127.0.0.1:" + std::to_string(devsim::DiscoveryArea::groupPort(m_simulator))).c_str());
-    m_port = freePort();
+    m_port = NewDeviceFleet::freePort();
     QVERIFY(m_port > 0);
 }
 
