@@ -183,8 +183,8 @@ Shown TestDialogsDeviceTexts::show(Place place, const QString &text)
         const QString file = QuarnExportFile::name(text.toUtf8(), QDateTime::currentDateTime());
         auto tip = std::make_unique<TipMessageItem>();
         tip->setNotice(true);
-        tip->setText(QCoreApplication::translate("CorvexPlugin::ResetPasswordDialog", "Key request exported as %1.")
-                         .arg(file));
+        tip->setText(
+            QCoreApplication::translate("CorvexPlugin::ResetPasswordDialog", "Key request exported as %1.").arg(file));
         tip->resize(900, 80);
         tip->show();
         Shown shown = label(tip.get(), "textLabel");
