@@ -8,6 +8,7 @@
 #include "QuarnLoopbackLan.h"
 #include "QuarnSealedAnswer.h"
 #include "SimulatorFixture.h"
+#include "ShownToolTip.h"
 #include "TestTime.h"
 #include "areas/discovery/DiscoveryArea.h"
 #include "areas/discovery/ResetKey.h"
@@ -457,7 +458,8 @@ void TestDiscoverySerialBytes::anotherDeviceAnswersReadsSo()
     errors.addQuarnErrorRow(failure.at(0).toString(), failure.at(1).toInt(), failure.at(2).toInt(),
                             failure.at(3).toInt(), failure.at(4).toInt());
     QCOMPARE(errors.index(0, ErrorModel::DetailsColumn).data().toString(), text);
-    QCOMPARE(errors.index(0, ErrorModel::DetailsColumn).data(Qt::ToolTipRole).toString(), text); // cut when narrow
+    QCOMPARE(ShownToolTip::text(errors.index(0, ErrorModel::DetailsColumn).data(Qt::ToolTipRole).toString()),
+             text); // cut when narrow
 
     RestorePasswordDialog restore;
     restore.setDeviceSerial(quarnSerial(m_refused));

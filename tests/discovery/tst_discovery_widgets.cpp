@@ -10,6 +10,7 @@
 
 #include "HeaderDrag.h"
 #include "PaintedText.h"
+#include "ShownToolTip.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -37,26 +38,6 @@ QUARN_DEVICE_INFO_V40 announced(const QByteArray &serial, const QByteArray &mac)
     std::memcpy(record.macAddress, mac.constData(), qMin(size_t(mac.size()), sizeof(record.macAddress)));
     std::strcpy(record.ipv4Address, "10.0.0.9");
     return record;
-}
-
-// The text a tool tip shows: rich text as its document reads, anything else as it stands.
-QString tipShows(const QString &tip)
-{
-    if (!Qt::mightBeRichText(tip))
-        return tip;
-    QTextDocument document;
-    document.setHtml(tip);
-    return document.toPlainText();
-}
-
-// The label the tool tip shows.
-const QLabel *toolTipLabel()
-{
-    for (const QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->objectName() == QLatin1String("qtooltip_label"))
-            return qobject_cast<const QLabel *>(widget);
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -238,8 +219,8 @@ private slots:
             QHelpEvent help(QEvent::ToolTip, area.center(), view->viewport()->mapToGlobal(area.center()));
             QCoreApplication::sendEvent(view->viewport(), &help);
             QTRY_VERIFY(QToolTip::isVisible());
-            QCOMPARE(tipShows(QToolTip::text()), shown);
-            const QLabel *tip = toolTipLabel();
+            QCOMPARE(ShownToolTip::text(QToolTip::text()), shown);
+            const QLabel *tip = ShownToolTip::label();
             QVERIFY(tip);
             QVERIFY2(tip->height() < 2 * tip->fontMetrics().lineSpacing(), "the tool tip breaks the text");
             QToolTip::hideText();

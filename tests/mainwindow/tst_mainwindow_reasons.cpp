@@ -5,6 +5,7 @@
 #include "LoopbackSubnets.h"
 #include "PaintedText.h"
 #include "ProgramLanguage.h"
+#include "ShownToolTip.h"
 #include "WindowFleet.h"
 
 #include "Common/Device/DeviceResult.h"
@@ -276,7 +277,7 @@ private:
     // reason (wrapped over the row's lines or cut at the cell's edge, but inside the cell).
     bool shownAsSaid(ErrorView *view, const QModelIndex &cell, const QString &said)
     {
-        if (cell.data().toString() != said || cell.data(Qt::ToolTipRole).toString() != said) {
+        if (cell.data().toString() != said || ShownToolTip::text(cell.data(Qt::ToolTipRole).toString()) != said) {
             qWarning().noquote() << "the cell says" << cell.data().toString() << "not" << said;
             return false;
         }

@@ -6,6 +6,7 @@
 #include "LoopbackSubnets.h"
 #include "PaintedText.h"
 #include "ProgramLanguage.h"
+#include "ShownToolTip.h"
 
 #include "controller/BatchControl/AcsSettingsRecords.h"
 #include "ui/Common/ErrorList/ErrorModel.h"
@@ -193,7 +194,7 @@ private:
         QCOMPARE(view->model()->rowCount(), 1);
         const QModelIndex cell = view->model()->index(0, ErrorModel::DetailsColumn);
         QCOMPARE(cell.data().toString(), details);
-        QCOMPARE(cell.data(Qt::ToolTipRole).toString(), details);
+        QCOMPARE(ShownToolTip::text(cell.data(Qt::ToolTipRole).toString()), details);
         QVERIFY(view->model()->index(0, ErrorModel::IpColumn).data().toString().contains(controller()));
 
         // What the list paints, raised: the reason is on the screen, not only in the model.

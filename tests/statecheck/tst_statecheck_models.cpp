@@ -1,5 +1,6 @@
 // The check tables: disks, resource use, channels, ping and port rows, and the tiles' figures.
 #include "StateRecords.h"
+#include "ShownToolTip.h"
 
 #include "Public/DeviceStateManage/PortChecker.h"
 #include "ui/CorvexFunctions/CheckTableItems.h"
@@ -180,7 +181,7 @@ void TestStatecheckModels::channelsEndAtMarkerAndReadClientsWithinFields()
     OVRIN_CHANNELSTATE_V40 &second = channel(*record, 1, 2);
     second.recordState = 2; // no text, no count
     second.signalState = 3;
-    std::strcpy(second.clients[0].address, "10.0.0.5");
+    std::strcpy(second.clients[0].address, "<b>10.0.0.5</b>"); // shown as the device wrote it
     std::strcpy(second.clients[2].address, "10.0.0.7");
     std::memset(second.clients[3].address, 'A', sizeof second.clients[3].address); // no end in its field
     second.clients[4].address[0] = '\0';                                           // empty: a client
@@ -205,8 +206,8 @@ void TestStatecheckModels::channelsEndAtMarkerAndReadClientsWithinFields()
     QCOMPARE(rows.at(1).recordState, QString());
     QCOMPARE(rows.at(1).signalState, QString());
     QCOMPARE(rows.at(1).clientCount, 4);
-    const QString tip = model.item(1, 7)->toolTip();
-    QCOMPARE(tip.split(QLatin1Char('\n')).mid(0, 2), QStringList({"10.0.0.5", "10.0.0.7"}));
+    const QString tip = ShownToolTip::text(model.item(1, 7)->toolTip());
+    QCOMPARE(tip.split(QLatin1Char('\n')).mid(0, 2), QStringList({"<b>10.0.0.5</b>", "10.0.0.7"}));
     QCOMPARE(tip.split(QLatin1Char('\n')).at(2), QString(144, QLatin1Char('A')));
     QCOMPARE(rows.at(2).channelNo, 33);
     QCOMPARE(rows.at(2).recordState, QStringLiteral("No Recording"));

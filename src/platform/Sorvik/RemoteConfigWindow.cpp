@@ -18,6 +18,9 @@ RemoteConfigWindow::RemoteConfigWindow(const QVector<SettingGroup> &groups, cons
     , m_ui(new Ui::RemoteConfigWindow)
 {
     m_ui->setupUi(this);
+    // The heading and every value hold the device's own words: shown as written, never read as markup.
+    m_ui->titleLabel->setTextFormat(Qt::PlainText);
+    m_ui->userLabel->setTextFormat(Qt::PlainText);
     const QString deviceName = groups.isEmpty() || groups.first().lines.isEmpty() ? QString()
                                                                                   : groups.first().lines.first().value;
     m_ui->titleLabel->setText(deviceName.isEmpty() ? tr("Remote Configuration")
@@ -53,6 +56,7 @@ void RemoteConfigWindow::addGroup(const SettingGroup &group)
     for (const SettingLine &line : group.lines) {
         auto *value = new QLabel(line.value, box);
         value->setObjectName(QStringLiteral("valueLabel"));
+        value->setTextFormat(Qt::PlainText);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         form->addRow(line.label, value);
     }

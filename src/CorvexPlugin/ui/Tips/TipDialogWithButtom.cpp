@@ -53,6 +53,8 @@ void TipDialogWithButtom::commonSetup()
     shadow->setDistance(4.0);
     shadow->setColor(QColor(0, 0, 0, 20));
     setGraphicsEffect(shadow);
+    // Its messages carry reasons, file names and device texts: shown as written, never read as markup.
+    ui->textLabel->setTextFormat(Qt::PlainText);
     CORVEX_CHECK_CONNECT(connect(ui->okBtn, &QPushButton::clicked, this, &QDialog::accept));
     CORVEX_CHECK_CONNECT(connect(ui->cancelBtn, &QPushButton::clicked, this, &QDialog::reject));
     CORVEX_CHECK_CONNECT(connect(ui->closeBtn, &QPushButton::clicked, this, &TipDialogWithButtom::onTimeout));

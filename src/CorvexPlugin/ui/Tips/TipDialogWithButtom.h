@@ -9,7 +9,7 @@ class TipDialogWithButtom;
 
 namespace CorvexPlugin {
 
-// The plug-in's small frameless message box: icon, wrapped text, OK and optionally Cancel.
+// The plug-in's small frameless message box: icon, wrapped plain text, OK and optionally Cancel.
 // Modal through the static helpers; also serves as a self-closing light tip.
 class TipDialogWithButtom : public QDialog
 {

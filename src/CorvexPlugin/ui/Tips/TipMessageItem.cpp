@@ -17,6 +17,8 @@ TipMessageItem::TipMessageItem(QWidget *parent)
     , ui(new Ui::TipMessageItem)
 {
     ui->setupUi(this);
+    // Its texts carry file names and device texts: shown as written, never read as markup.
+    ui->textLabel->setTextFormat(Qt::PlainText);
     ui->iconLabel->setPixmap(QPixmap(QStringLiteral(":/CorvexFunc/Public/Image/Public/ic_abnormal.png")));
 }
 

@@ -8,8 +8,8 @@ class TipMessageItem;
 
 namespace CorvexPlugin {
 
-// One-line inline hint under an input field: an icon and a red, word-wrapped text; or, as a notice, a check mark and
-// the text in its usual colour (what was just done). The embedding page decides when it is shown.
+// One-line inline hint under an input field: an icon and a red, word-wrapped plain text; or, as a notice, a check mark
+// and the text in its usual colour (what was just done). The embedding page decides when it is shown.
 class TipMessageItem : public QFrame
 {
     Q_OBJECT

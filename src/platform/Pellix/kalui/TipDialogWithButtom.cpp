@@ -34,6 +34,8 @@ TipDialogWithButtom::TipDialogWithButtom(QWidget *parent)
     m_textLabel = new QLabel(frame);
     m_textLabel->setObjectName(QStringLiteral("kaluiTipDialog_Text"));
     m_textLabel->setWordWrap(true);
+    // Its messages carry reasons and file names: shown as written, never read as markup.
+    m_textLabel->setTextFormat(Qt::PlainText);
     row->addWidget(m_iconLabel, 0, Qt::AlignTop);
     row->addWidget(m_textLabel, 1);
     layout->addLayout(row, 1);

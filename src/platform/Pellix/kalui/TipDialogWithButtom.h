@@ -9,7 +9,7 @@ class QPushButton;
 
 namespace kalui {
 
-// The toolkit's modal message box: an icon, a wrapped text, OK and (for questions) Cancel.
+// The toolkit's modal message box: an icon, a wrapped plain text, OK and (for questions) Cancel.
 class PELLIX_EXPORT TipDialogWithButtom : public QDialog
 {
     Q_OBJECT

@@ -36,6 +36,9 @@ CorvexDialog::CorvexDialog(QWidget *parent)
     setTitle(tr("Corvex"));
     buildGroupBoxes();
     m_ui->numberLabel->hide();
+    // The template device's own words, shown as written.
+    m_ui->deviceSerialLabel->setTextFormat(Qt::PlainText);
+    m_ui->deviceTypeLabel->setTextFormat(Qt::PlainText);
     m_ui->iconLabel->setPixmap(QPixmap(QStringLiteral(":/CorvexFunc/Public/Image/Public/ic_abnormal.png")));
     QFile style(QStringLiteral(":/PluginSkin/Qss/CorvexPlugin/CorvexFun.qss"));
     if (style.open(QIODevice::ReadOnly))

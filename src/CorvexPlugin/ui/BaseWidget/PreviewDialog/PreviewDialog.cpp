@@ -23,6 +23,8 @@ PreviewDialog::PreviewDialog(QWidget *parent)
 {
     qRegisterMetaType<CorvexPlugin::PreviewChannelInfo>("CorvexPlugin::PreviewChannelInfo");
     m_ui->setupUi(contentWidget());
+    // A recorder's camera address is the recorder's own text: shown as written.
+    m_ui->ipAdressLabel->setTextFormat(Qt::PlainText);
     hideCloseButton();
     showBackButton();
     hideBottomBar();

@@ -3,6 +3,7 @@
 #include "Common/Device/DeviceResult.h"
 #include "Configure/ConfigureManager.h"
 #include "ui/Common/ErrorList/ErrorMessage.h"
+#include "ui/Common/PlainToolTip.h"
 
 #include "kalui/IpStandardItem.h"
 #include "kalui/IpTools.h"
@@ -268,8 +269,8 @@ void ErrorModel::insertRowCells(const QString &ip, int port, const QString &chan
     cells[ChannelColumn]->setText(channel);
     cells[StatusColumn]->setText(status);
     cells[DetailsColumn]->setText(details);
-    // A long reason is cut where the window is narrow: the pointer shows it whole.
-    cells[DetailsColumn]->setToolTip(details);
+    // A long reason is cut where the window is narrow: the pointer shows it whole, as the device wrote it.
+    cells[DetailsColumn]->setData(PlainToolTip::wrapping(details), Qt::ToolTipRole);
     emit signalSpread();
 }
 

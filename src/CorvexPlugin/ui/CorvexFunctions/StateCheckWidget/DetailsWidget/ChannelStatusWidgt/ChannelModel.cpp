@@ -1,6 +1,7 @@
 #include "ui/CorvexFunctions/StateCheckWidget/DetailsWidget/ChannelStatusWidgt/ChannelModel.h"
 
 #include "Common/Device/DeviceInfo.h"
+#include "ui/Common/PlainToolTip.h"
 #include "ui/CorvexFunctions/CheckTableItems.h"
 
 #include <QStandardItem>
@@ -92,7 +93,8 @@ void ChannelModel::addChannel(const DeviceInfo &device, const OVRIN_CHANNELSTATE
     info.clientCount = clients.size();
     QStandardItem *clientItem = CheckTableItems::plainItem(QString::number(info.clientCount));
     clientItem->setData(info.clientCount, CheckTableItems::ClientCountRole);
-    clientItem->setData(clients.join(QLatin1Char('\n')), Qt::ToolTipRole);
+    // The addresses as the device wrote them, one a line.
+    clientItem->setData(PlainToolTip::of(clients.join(QLatin1Char('\n'))), Qt::ToolTipRole);
     row << clientItem;
 
     info.ipcLinkCount = channel.ipcLinkCount;
