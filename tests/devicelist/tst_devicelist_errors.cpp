@@ -3,6 +3,7 @@
 #include "ui/Common/ErrorList/ErrorModel.h"
 
 #include "ProgramLanguage.h"
+#include "ShownToolTip.h"
 
 #include <QtTest>
 
@@ -230,7 +231,7 @@ void TestDevicelistErrors::ownBodyAndSentReplyRows()
     QCOMPARE(model.rowCount(), 1);
     const QModelIndex cell = model.index(0, ErrorModel::DetailsColumn);
     QCOMPARE(cell.data().toString(), details);
-    QCOMPARE(cell.data(Qt::ToolTipRole).toString(), details);
+    QCOMPARE(ShownToolTip::text(cell.data(Qt::ToolTipRole).toString()), details);
 }
 
 // A refused document's row keeps the code's text first, then names the request and the reason, in the Details
@@ -250,7 +251,7 @@ void TestDevicelistErrors::refusedRowsSayWhy()
     }
     const QModelIndex cell = model.index(0, ErrorModel::DetailsColumn);
     QCOMPARE(cell.data().toString(), details);
-    QCOMPARE(cell.data(Qt::ToolTipRole).toString(), details);
+    QCOMPARE(ShownToolTip::text(cell.data(Qt::ToolTipRole).toString()), details);
 }
 
 // With many devices refused at once, each row shows the reason it came with, and a row that came without one the
@@ -286,7 +287,8 @@ void TestDevicelistErrors::reasonGoesToItsOwnRow()
     QCOMPARE(details(5), unreadable);
     QCOMPARE(details(6), unreadable + said + QStringLiteral("reason one"));
     for (int row = 0; row < model.rowCount(); ++row)
-        QCOMPARE(model.index(row, ErrorModel::DetailsColumn).data(Qt::ToolTipRole).toString(), details(row));
+        QCOMPARE(ShownToolTip::text(model.index(row, ErrorModel::DetailsColumn).data(Qt::ToolTipRole).toString()),
+                 details(row));
 }
 
 // Two tasks on one device report the same step and code at once: their rows come in one after the other, each with
@@ -320,7 +322,8 @@ void TestDevicelistErrors::rowsOfOneResultKeepTheirReasons()
         const QString reason = reasons.at(number - 1);
         const QString expected = reason.isEmpty() ? code : code + QStringLiteral(" \u2014 ") + request + ": " + reason;
         QCOMPARE(model.index(row, ErrorModel::DetailsColumn).data().toString(), expected);
-        QCOMPARE(model.index(row, ErrorModel::DetailsColumn).data(Qt::ToolTipRole).toString(), expected);
+        QCOMPARE(ShownToolTip::text(model.index(row, ErrorModel::DetailsColumn).data(Qt::ToolTipRole).toString()),
+                 expected);
     }
 }
 
