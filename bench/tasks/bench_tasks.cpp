@@ -98,9 +98,9 @@ double runBatch(const char *name, int code, int workers, const QVector<DeviceInf
     int rows = 0;
     int failed = 0;
     CORVEX_CHECK_CONNECT(QObject::connect(&manager, &BatchControlManager::signalChannelControlResult,
-                                          [&](QString, int, int, int, int, int error) {
+                                          [&](const ResultRow &row) {
                                               ++rows;
-                                              failed += error != 0;
+                                              failed += row.code != 0;
                                           }));
     QEventLoop loop;
     CORVEX_CHECK_CONNECT(QObject::connect(&manager, &BatchControlManager::signalFinished, &loop, &QEventLoop::quit));
