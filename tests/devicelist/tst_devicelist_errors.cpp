@@ -265,15 +265,14 @@ void TestDevicelistErrors::rowsKeepTheirOwnReasons_data()
                         const QString &reason) {
         return ResultRow{ip, port, KindItemFinished, ItemAcsWdr, channel, code, request, reason};
     };
-    QTest::newRow("many devices, steps, channels and codes")
-        << QVector<ResultRow>{wdr(first, 8000, -1, CodeBadReply, x, QStringLiteral("reason one")),
-                              wdr(second, 8000, -1, CodeBadReply, {}, {}),
-                              {first, 8000, KindItemFinished, ItemAcsSupplementLight, -1, CodeBadReply, x,
-                               QStringLiteral("another step")},
-                              wdr(first, 8000, -1, CodeRequestTooLarge, {}, {}),
-                              wdr(first, 8001, -1, CodeBadReply, x, QStringLiteral("another port")),
-                              wdr(first, 8000, 1, CodeBadReply, x, QStringLiteral("another channel")),
-                              wdr(first, 8000, -1, CodeBadReply, {}, {})};
+    QTest::newRow("many devices, steps, channels and codes") << QVector<ResultRow>{
+        wdr(first, 8000, -1, CodeBadReply, x, QStringLiteral("reason one")),
+        wdr(second, 8000, -1, CodeBadReply, {}, {}),
+        {first, 8000, KindItemFinished, ItemAcsSupplementLight, -1, CodeBadReply, x, QStringLiteral("another step")},
+        wdr(first, 8000, -1, CodeRequestTooLarge, {}, {}),
+        wdr(first, 8001, -1, CodeBadReply, x, QStringLiteral("another port")),
+        wdr(first, 8000, 1, CodeBadReply, x, QStringLiteral("another channel")),
+        wdr(first, 8000, -1, CodeBadReply, {}, {})};
 
     const QString request = QStringLiteral("GET /ORDAL/Image/channels/1/WDR");
     const QString shiftJis = QStringLiteral("could not be written back as read: Shift_JIS bytes 87 90 at offset 60");

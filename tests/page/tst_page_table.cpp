@@ -173,8 +173,9 @@ private slots:
         // No row: a success is no error row, a failure is one with its values and its reason unchanged.
         sendRow(page.get(), {QStringLiteral("127.9.9.9"), 8000, 4, 2, -1, 0, {}, {}});
         QCOMPARE(errors.count(), 0);
-        sendRow(page.get(), {QStringLiteral("127.9.9.9"), 8000, 4, 2, -1, 23, QStringLiteral("GET /ORDAL/x"),
-                             QStringLiteral("why")});
+        sendRow(
+            page.get(),
+            {QStringLiteral("127.9.9.9"), 8000, 4, 2, -1, 23, QStringLiteral("GET /ORDAL/x"), QStringLiteral("why")});
         QCOMPARE(errors.count(), 1);
         QCOMPARE(errors.rows().first().request, QStringLiteral("GET /ORDAL/x"));
         QCOMPARE(errors.rows().first().reason, QStringLiteral("why"));

@@ -301,11 +301,10 @@ private slots:
     {
         QVector<int> codes;
         bool onOwnThread = true;
-        connect(m_manager.get(), &BatchControlManager::signalChannelControlResult, this,
-                [&](const ResultRow &row) {
-                    codes.append(row.code);
-                    onOwnThread = onOwnThread && QThread::currentThread() == thread();
-                });
+        connect(m_manager.get(), &BatchControlManager::signalChannelControlResult, this, [&](const ResultRow &row) {
+            codes.append(row.code);
+            onOwnThread = onOwnThread && QThread::currentThread() == thread();
+        });
         QSignalSpy finished(m_manager.get(), &BatchControlManager::signalFinished);
         queue(1, 200);
         m_manager->startThreads();
