@@ -97,11 +97,11 @@ double runBatch(const char *name, int code, int workers, const QVector<DeviceInf
     manager.setThreadsRunNumber(workers);
     int rows = 0;
     int failed = 0;
-    CORVEX_CHECK_CONNECT(QObject::connect(&manager, &BatchControlManager::signalChannelControlResult,
-                                          [&](QString, int, int, int, int, int error) {
-                                              ++rows;
-                                              failed += error != 0;
-                                          }));
+    CORVEX_CHECK_CONNECT(
+        QObject::connect(&manager, &BatchControlManager::signalChannelControlResult, [&](const ResultRow &row) {
+            ++rows;
+            failed += row.code != 0;
+        }));
     QEventLoop loop;
     CORVEX_CHECK_CONNECT(QObject::connect(&manager, &BatchControlManager::signalFinished, &loop, &QEventLoop::quit));
     QElapsedTimer timer;

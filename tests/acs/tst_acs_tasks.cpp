@@ -21,6 +21,7 @@
 #include "JsonNumbers.h"
 #include "Ovrin.h"
 #include "OvrinAcsRecords.h"
+#include "RowSpy.h"
 #include "SimulatedDeviceRecord.h"
 #include "SimulatorFixture.h"
 
@@ -212,25 +213,18 @@ private:
         return run(*task, nullptr, &details);
     }
 
-    // The rows of a run; in `details` each row's detail as "<request>: <reason>", marked when it does not follow
-    // the row it is about.
+    // The rows of a run; in `details` the detail of each row that has one, as "<request>: <reason>".
     static QList<Row> run(OrdalConfigTask &task, QList<int> *kinds = nullptr, QStringList *details = nullptr)
     {
-        QSignalSpy spy(&task, &DeviceTask::signalChannelControlResult);
-        QStringList said;
-        const QMetaObject::Connection detail = QObject::connect(
-            &task, &DeviceTask::signalResultRow, [&](const ResultRow &row) {
-                if (!row.hasReason())
-                    return;
-                const bool follows = !spy.isEmpty()
-                    && spy.last().mid(2) == QList<QVariant>{row.kind, row.item, row.channel, row.code};
-                said << QStringLiteral("%1%2: %3")
-                            .arg(QString(follows ? "" : "(not after its row) "), row.request, row.reason);
-            });
+        RowSpy spy(&task, &DeviceTask::signalChannelControlResult);
         task.execute();
-        QObject::disconnect(detail);
-        if (details)
-            *details = said;
+        if (details) {
+            details->clear();
+            for (const ResultRow &row : spy.rows()) {
+                if (row.hasReason())
+                    *details << QStringLiteral("%1: %2").arg(row.request, row.reason);
+            }
+        }
         QList<Row> rows;
         for (const QList<QVariant> &row : spy) {
             rows << Row(row.at(3).toInt(), row.at(5).toInt());
@@ -625,7 +619,7 @@ private slots:
         QFETCH(TaskFactory, make);
         QFETCH(bool, duringLogin);
         const std::unique_ptr<OrdalConfigTask> task = make();
-        QSignalSpy rows(task.get(), &DeviceTask::signalChannelControlResult);
+        RowSpy rows(task.get(), &DeviceTask::signalChannelControlResult);
         const int writesBefore = writes(kIntercom);
         if (duringLogin) {
             // Every reply held back: the login reaches the device (its session opens) long before its answer.
@@ -1727,12 +1721,11 @@ private slots:
         manager.initThreads(4);
         QSignalSpy finished(&manager, &BatchControlManager::signalFinished);
         QList<int> rows;
-        connect(&manager, &BatchControlManager::signalChannelControlResult, this,
-                [&](QString, int, int kind, int item, int, int error) {
-                    rows << item;
-                    QCOMPARE(kind, int(KindItemFinished));
-                    QCOMPARE(error, 0);
-                });
+        connect(&manager, &BatchControlManager::signalChannelControlResult, this, [&](const ResultRow &row) {
+            rows << row.item;
+            QCOMPARE(row.kind, int(KindItemFinished));
+            QCOMPARE(row.code, 0);
+        });
         const QVector<DeviceInfo> controller{device(kController)};
         const QVector<DeviceInfo> unit{device(kIntercom)};
         switch (builder) {

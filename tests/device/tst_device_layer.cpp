@@ -9,6 +9,7 @@
 
 #include "Ovrin.h"
 #include "OvrinIpChannelRecords.h"
+#include "RowSpy.h"
 #include "SimulatedDeviceRecord.h"
 #include "SimulatorFixture.h"
 
@@ -209,7 +210,7 @@ private slots:
         task.failureItem = item;
         const DeviceInfo camera = device(kCamera, "nope");
         task.setDeviceInfo(camera);
-        QSignalSpy rows(&task, &DeviceTask::signalChannelControlResult);
+        RowSpy rows(&task, &DeviceTask::signalChannelControlResult);
         task.execute();
         QCOMPARE(rows.count(), 1);
         QCOMPARE(rows.at(0),

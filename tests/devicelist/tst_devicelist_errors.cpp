@@ -24,9 +24,8 @@ private slots:
     void refusedRowsSayWhy();
     void ownBodyAndSentReplyRows_data();
     void ownBodyAndSentReplyRows();
-    void reasonGoesToItsOwnRow();
-    void rowsOfOneResultKeepTheirReasons_data();
-    void rowsOfOneResultKeepTheirReasons();
+    void rowsKeepTheirOwnReasons_data();
+    void rowsKeepTheirOwnReasons();
     void sdkTextsAgree();
     void upgradeErrorTexts();
     void compositeItems();
@@ -254,76 +253,65 @@ void TestDevicelistErrors::refusedRowsSayWhy()
     QCOMPARE(ShownToolTip::text(cell.data(Qt::ToolTipRole).toString()), details);
 }
 
-// With many devices refused at once, each row shows the reason it came with, and a row that came without one the
-// code's text alone, whatever rows of another port, channel, step or code are listed beside it.
-void TestDevicelistErrors::reasonGoesToItsOwnRow()
+// Each row shows the reason it came with, and a row that came without one (the six-argument form) the code's text
+// alone: with many devices refused at once, whatever rows of another port, channel, step or code are listed beside
+// it, and when two tasks on one device report the same step and code one right after the other.
+void TestDevicelistErrors::rowsKeepTheirOwnReasons_data()
 {
-    ErrorModel model;
+    QTest::addColumn<QVector<ResultRow>>("rows"); // in the order they come
     const QString first = QStringLiteral("127.0.0.5");
     const QString second = QStringLiteral("127.0.0.6");
-    const QString resource = QStringLiteral("GET /ORDAL/x");
-    model.addResultRow(
-        {first, 8000, KindItemFinished, ItemAcsWdr, -1, CodeBadReply, resource, QStringLiteral("reason one")});
-    model.addErrorRow(second, 8000, KindItemFinished, ItemAcsWdr, -1, CodeBadReply);
-    model.addResultRow({first, 8000, KindItemFinished, ItemAcsSupplementLight, -1, CodeBadReply, resource,
-                        QStringLiteral("another step")});
-    model.addErrorRow(first, 8000, KindItemFinished, ItemAcsWdr, -1, CodeRequestTooLarge);
-    model.addResultRow(
-        {first, 8001, KindItemFinished, ItemAcsWdr, -1, CodeBadReply, resource, QStringLiteral("another port")});
-    model.addResultRow(
-        {first, 8000, KindItemFinished, ItemAcsWdr, 1, CodeBadReply, resource, QStringLiteral("another channel")});
-    model.addErrorRow(first, 8000, KindItemFinished, ItemAcsWdr, -1, CodeBadReply);
-    // Newest on top: row 0 is the last added.
-    const auto details = [&model](int row) { return model.index(row, ErrorModel::DetailsColumn).data().toString(); };
-    const QString unreadable = model.detailText(KindItemFinished, ItemAcsWdr, CodeBadReply);
-    const QString tooLarge = model.detailText(KindItemFinished, ItemAcsWdr, CodeRequestTooLarge);
-    const QString said = QStringLiteral(" \u2014 GET /ORDAL/x: ");
-    QCOMPARE(model.rowCount(), 7);
-    QCOMPARE(details(0), unreadable);
-    QCOMPARE(details(1), unreadable + said + QStringLiteral("another channel"));
-    QCOMPARE(details(2), unreadable + said + QStringLiteral("another port"));
-    QCOMPARE(details(3), tooLarge);
-    QCOMPARE(details(4), unreadable + said + QStringLiteral("another step"));
-    QCOMPARE(details(5), unreadable);
-    QCOMPARE(details(6), unreadable + said + QStringLiteral("reason one"));
-    for (int row = 0; row < model.rowCount(); ++row)
-        QCOMPARE(ShownToolTip::text(model.index(row, ErrorModel::DetailsColumn).data(Qt::ToolTipRole).toString()),
-                 details(row));
-}
+    const QString x = QStringLiteral("GET /ORDAL/x");
+    const auto wdr = [](const QString &ip, int port, int channel, int code, const QString &request,
+                        const QString &reason) {
+        return ResultRow{ip, port, KindItemFinished, ItemAcsWdr, channel, code, request, reason};
+    };
+    QTest::newRow("many devices, steps, channels and codes") << QVector<ResultRow>{
+        wdr(first, 8000, -1, CodeBadReply, x, QStringLiteral("reason one")),
+        wdr(second, 8000, -1, CodeBadReply, {}, {}),
+        {first, 8000, KindItemFinished, ItemAcsSupplementLight, -1, CodeBadReply, x, QStringLiteral("another step")},
+        wdr(first, 8000, -1, CodeRequestTooLarge, {}, {}),
+        wdr(first, 8001, -1, CodeBadReply, x, QStringLiteral("another port")),
+        wdr(first, 8000, 1, CodeBadReply, x, QStringLiteral("another channel")),
+        wdr(first, 8000, -1, CodeBadReply, {}, {})};
 
-// Two tasks on one device report the same step and code at once: their rows come in one after the other, each with
-// its own reason (or none), and each row keeps what it came with, however the results of the others fall between.
-void TestDevicelistErrors::rowsOfOneResultKeepTheirReasons_data()
-{
-    QTest::addColumn<QStringList>("reasons"); // in the order the rows come; empty: a row without one
+    const QString request = QStringLiteral("GET /ORDAL/Image/channels/1/WDR");
     const QString shiftJis = QStringLiteral("could not be written back as read: Shift_JIS bytes 87 90 at offset 60");
     const QString cp950 = QStringLiteral("unknown encoding cp950: bytes A4 A4 at offset 41");
-    QTest::newRow("two refusals") << QStringList{shiftJis, cp950};
-    QTest::newRow("a refusal, then a row without a reason") << QStringList{shiftJis, QString()};
     const QString later = QStringLiteral("could not be written back as read: Shift_JIS bytes 87 90 at offset 75");
-    QTest::newRow("three refusals") << QStringList{shiftJis, cp950, later};
+    const auto kept = [&](const QString &reason) {
+        return wdr(first, 8000, -1, CodeDocumentNotKept, reason.isEmpty() ? QString() : request, reason);
+    };
+    QTest::newRow("one device and step, two refusals") << QVector<ResultRow>{kept(shiftJis), kept(cp950)};
+    QTest::newRow("one device and step, a refusal, then a row without a reason")
+        << QVector<ResultRow>{kept(shiftJis), kept(QString())};
+    QTest::newRow("one device and step, three refusals")
+        << QVector<ResultRow>{kept(shiftJis), kept(cp950), kept(later)};
 }
 
-void TestDevicelistErrors::rowsOfOneResultKeepTheirReasons()
+void TestDevicelistErrors::rowsKeepTheirOwnReasons()
 {
-    QFETCH(QStringList, reasons);
-    const QString request = QStringLiteral("GET /ORDAL/Image/channels/1/WDR");
+    QFETCH(QVector<ResultRow>, rows);
     ErrorModel model;
-    for (const QString &reason : reasons) {
-        model.addResultRow({QStringLiteral("127.0.0.5"), 8000, KindItemFinished, ItemAcsWdr, -1, CodeDocumentNotKept,
-                            reason.isEmpty() ? QString() : request, reason});
+    for (const ResultRow &row : rows) {
+        if (row.hasReason())
+            model.addResultRow(row);
+        else
+            model.addErrorRow(row.ip, row.port, row.kind, row.item, row.channel, row.code);
     }
-    QCOMPARE(model.rowCount(), reasons.size());
-    const QString code = model.detailText(KindItemFinished, ItemAcsWdr, CodeDocumentNotKept);
+    QCOMPARE(model.rowCount(), rows.size());
     // Newest on top: the row numbered n is the nth that came.
-    for (int row = 0; row < model.rowCount(); ++row) {
-        const int number = model.index(row, ErrorModel::IdColumn).data().toString().toInt();
-        QVERIFY(number >= 1 && number <= reasons.size());
-        const QString reason = reasons.at(number - 1);
-        const QString expected = reason.isEmpty() ? code : code + QStringLiteral(" \u2014 ") + request + ": " + reason;
-        QCOMPARE(model.index(row, ErrorModel::DetailsColumn).data().toString(), expected);
-        QCOMPARE(ShownToolTip::text(model.index(row, ErrorModel::DetailsColumn).data(Qt::ToolTipRole).toString()),
-                 expected);
+    for (int shown = 0; shown < model.rowCount(); ++shown) {
+        const int number = model.index(shown, ErrorModel::IdColumn).data().toString().toInt();
+        QCOMPARE(number, rows.size() - shown);
+        const ResultRow &came = rows.at(number - 1);
+        QString expected = model.detailText(came.kind, came.item, came.code);
+        if (came.hasReason())
+            expected += QStringLiteral(" \u2014 ") + came.request + QStringLiteral(": ") + came.reason;
+        const QModelIndex details = model.index(shown, ErrorModel::DetailsColumn);
+        QCOMPARE(details.data().toString(), expected);
+        QCOMPARE(ShownToolTip::text(details.data(Qt::ToolTipRole).toString()), expected);
+        QCOMPARE(model.index(shown, ErrorModel::IpColumn).data().toString().trimmed(), came.ip);
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "Ovrin.h"
 #include "OvrinNetworkRecords.h"
+#include "RowSpy.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -129,10 +130,9 @@ TestFastconfigParaconfig::Outcome TestFastconfigParaconfig::run(const char *addr
     task.setFastConfigSettings(settings);
     task.setDeviceInfo(target);
     Outcome outcome;
-    connect(&task, &ParaConfigTask::signalChannelControlResult, this,
-            [&outcome](QString, int, int kind, int item, int channel, int code) {
-                outcome.rows.append({kind, item, channel, code});
-            });
+    connect(&task, &ParaConfigTask::signalChannelControlResult, this, [&outcome](const ResultRow &row) {
+        outcome.rows.append({row.kind, row.item, row.channel, row.code});
+    });
     connect(&task, &ParaConfigTask::signalFastConfigFinished, this,
             [&outcome](QString, int, bool ok) { outcome.finished.append(ok); });
     task.execute();
@@ -298,7 +298,7 @@ void TestFastconfigParaconfig::managerRunsEveryDeviceOnce()
     }
     devices[2].password = QStringLiteral("Wrong-Key12");
     QSignalSpy finished(&manager, &ParaConfigManager::signalFastConfigFinished);
-    QSignalSpy rows(&manager, &ParaConfigManager::signalShowError);
+    RowSpy rows(&manager, &ParaConfigManager::signalShowError);
     QSignalSpy end(&manager, &ParaConfigManager::signalAllTaskFinished);
     QVERIFY(manager.addDevice(devices));
     QVERIFY(manager.start());

@@ -10,6 +10,7 @@
 
 #include "Ovrin.h"
 #include "Ovrix.h"
+#include "RowSpy.h"
 #include "SimulatorFixture.h"
 #include "TestProgramFolder.h"
 
@@ -33,7 +34,7 @@ devsim::FleetEntry entry(const std::string &address, const std::string &kind)
 }
 
 // One result row of the IP-channel adding: "ip port code".
-QStringList rows(const QSignalSpy &spy)
+QStringList rows(const QList<QVariantList> &spy)
 {
     QStringList list;
     for (const QList<QVariant> &row : spy) {
@@ -502,7 +503,7 @@ void TestImportDevices::importerStop()
 void TestImportDevices::ipChannelSlots()
 {
     IpcImporter importer;
-    QSignalSpy results(&importer, &IpcImporter::signalChannelControlResult);
+    RowSpy results(&importer, &IpcImporter::signalChannelControlResult);
     QSignalSpy finished(&importer, &IpcImporter::signalDevicesAddFinished);
     QVector<DeviceInfo> cameras;
     for (int i = 1; i <= 3; ++i) {
@@ -546,7 +547,7 @@ void TestImportDevices::ipChannelSlots()
 void TestImportDevices::ipChannelFullRecorder()
 {
     IpcImporter importer;
-    QSignalSpy results(&importer, &IpcImporter::signalChannelControlResult);
+    RowSpy results(&importer, &IpcImporter::signalChannelControlResult);
     QSignalSpy finished(&importer, &IpcImporter::signalDevicesAddFinished);
     QVector<DeviceInfo> cameras;
     for (int i = 1; i <= 3; ++i) {
@@ -565,7 +566,7 @@ void TestImportDevices::ipChannelRefusedCameras()
     // The device refuses a camera without an address; a password longer than its field is refused here. Neither
     // keeps a slot, so the cameras after them take the first free slots.
     IpcImporter importer;
-    QSignalSpy results(&importer, &IpcImporter::signalChannelControlResult);
+    RowSpy results(&importer, &IpcImporter::signalChannelControlResult);
     QSignalSpy finished(&importer, &IpcImporter::signalDevicesAddFinished);
     DeviceInfo noAddress;
     noAddress.port = 7001;
@@ -596,7 +597,7 @@ void TestImportDevices::ipChannelRefusedCameras()
 void TestImportDevices::ipChannelLoginFailure()
 {
     IpcImporter importer;
-    QSignalSpy results(&importer, &IpcImporter::signalChannelControlResult);
+    RowSpy results(&importer, &IpcImporter::signalChannelControlResult);
     QSignalSpy finished(&importer, &IpcImporter::signalDevicesAddFinished);
     const DeviceInfo recorder = record("127.0.92.5", "Bad-Pass");
     DeviceInfo camera;

@@ -16,6 +16,7 @@
 
 #include "Ovrin.h"
 #include "OvrinCopyRecords.h"
+#include "RowSpy.h"
 #include "SimulatorFixture.h"
 #include "kalui/CheckBox.h"
 #include "kalui/PathComboBox.h"
@@ -160,7 +161,7 @@ private slots:
             m_home.writeFile(QStringLiteral("osd.csv"), templateText(templateRows));
         }
 
-        QSignalSpy errors(page(), &CorvexWidget::signalShowError);
+        RowSpy errors(page(), &CorvexWidget::signalShowError);
         // The tool bar's command, through the page to the window.
         page()->onOperateBtnClickedShowDlg(ToolBarOperateType(run.code));
         QWidget *panel = openPanel();
@@ -241,7 +242,7 @@ private slots:
         ntp.replace(8, 10, "127.0.0.77");
         setRecord(templateAddress.constData(), OVRIN_GET_NTPCFG, 0, ntp);
 
-        QSignalSpy errors(page(), &CorvexWidget::signalShowError);
+        RowSpy errors(page(), &CorvexWidget::signalShowError);
         page()->onOperateBtnClickedShowDlg(ParamConfig);
         auto *panel = qobject_cast<CorvexDialog *>(openPanel());
         QVERIFY(panel);

@@ -172,8 +172,7 @@ private slots:
     }
 
     // Two CGI tasks on one device, the second reading the device only once the first has refused it, and their
-    // results coming in interleaved: the first task's row, the second's, then what each said. Each row keeps its
-    // own reason.
+    // rows coming in one right after the other. Each row keeps its own reason.
     void interleavedRowsOfOneDeviceKeepTheirReasons_data()
     {
         QTest::addColumn<QString>("language");
@@ -194,7 +193,7 @@ private slots:
         m_window->errorWidget()->onClearBtnClicked();
 
         // 1: the first task's row is sent and the device holds the second document; 2: the second task's row is
-        // sent; 3: the first task's row has gone with what it says.
+        // sent.
         auto steps = std::make_shared<Steps>();
         auto *early = new CgiConfigTask;
         auto *late = new HeldCgiTask(steps, 1);
@@ -216,14 +215,7 @@ private slots:
             },
             Qt::DirectConnection));
         QVERIFY(connect(
-            early, &DeviceTask::signalResultRow, early, [steps] { steps->reach(3); }, Qt::DirectConnection));
-        QVERIFY(connect(
-            late, &DeviceTask::signalChannelControlResult, late,
-            [steps] {
-                steps->reach(2);
-                steps->waitFor(3);
-            },
-            Qt::DirectConnection));
+            late, &DeviceTask::signalChannelControlResult, late, [steps] { steps->reach(2); }, Qt::DirectConnection));
         QSignalSpy finished(manager, &BatchControlManager::signalFinished);
         manager->queueBatch();
         QVERIFY(manager->startThreads());

@@ -5,6 +5,7 @@
 #include "WindowFleet.h"
 #include "LoopbackSubnets.h"
 #include "TestTime.h"
+#include "RowSpy.h"
 
 #include "ui/MainWidget/CorvexWidget/ToolBar/ToolBarOperateType.h"
 
@@ -112,7 +113,7 @@ private slots:
     {
         PageFixture::tickAll(model());
         QCoreApplication::processEvents();
-        QSignalSpy errors(page(), &CorvexWidget::signalShowError);
+        RowSpy errors(page(), &CorvexWidget::signalShowError);
         QString inFlight; // the slow device whose reboot was on its way when Stop was clicked
         QElapsedTimer sinceStop;
         kalui::SetModalAnswerFunction([&](QDialog *dialog) {

@@ -6,6 +6,7 @@
 #include "Common/Device/DeviceResult.h"
 
 #include "Ovrin.h"
+#include "RowSpy.h"
 #include "SimulatorFixture.h"
 #include "areas/upgrade/FirmwareImage.h"
 
@@ -93,7 +94,7 @@ private slots:
     void methodWithoutUpgradeEndsEveryDevice()
     {
         QSignalSpy finished(m_page.get(), &CorvexWidget::signalFastConfigFinished);
-        QSignalSpy errors(m_page.get(), &CorvexWidget::signalShowError);
+        RowSpy errors(m_page.get(), &CorvexWidget::signalShowError);
         m_page->setFastConfigParam(upgradeSettings(4));
         m_page->importDevice(m_devices);
         QTRY_COMPARE(finished.count(), kDevices);
@@ -108,7 +109,7 @@ private slots:
     void onlineStepWithoutPackageServerSaysWhy()
     {
         QSignalSpy finished(m_page.get(), &CorvexWidget::signalFastConfigFinished);
-        QSignalSpy errors(m_page.get(), &CorvexWidget::signalShowError);
+        RowSpy errors(m_page.get(), &CorvexWidget::signalShowError);
         m_page->setFastConfigParam(upgradeSettings(0));
         m_page->setCheckOnlineUpgrade(true);
         m_page->importDevice(m_devices);
@@ -147,7 +148,7 @@ private slots:
                                      + "</OverseasServer></ConfigTool>"));
 
         QSignalSpy finished(m_page.get(), &CorvexWidget::signalFastConfigFinished);
-        QSignalSpy errors(m_page.get(), &CorvexWidget::signalShowError);
+        RowSpy errors(m_page.get(), &CorvexWidget::signalShowError);
         m_page->setFastConfigParam(upgradeSettings(4));
         m_page->setCheckOnlineUpgrade(true);
         m_page->importDevice(m_devices);
@@ -178,7 +179,7 @@ private slots:
     void fileUpgradeUpgradesTheAddedDevices()
     {
         QSignalSpy finished(m_page.get(), &CorvexWidget::signalFastConfigFinished);
-        QSignalSpy errors(m_page.get(), &CorvexWidget::signalShowError);
+        RowSpy errors(m_page.get(), &CorvexWidget::signalShowError);
         m_page->setFastConfigParam(upgradeSettings(1));
         m_page->importDevice(m_devices);
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), kDevices, 30000);

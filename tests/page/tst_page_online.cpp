@@ -12,6 +12,7 @@
 #include "ui/MainWidget/DeviceMultiPageTableView.h"
 
 #include "Ovrin.h"
+#include "RowSpy.h"
 #include "SimulatorFixture.h"
 
 #include "kalui/TableView.h"
@@ -117,7 +118,7 @@ private slots:
 
     void addedDevicesShowOnLine()
     {
-        QSignalSpy errors(m_page.get(), &CorvexWidget::signalShowError);
+        RowSpy errors(m_page.get(), &CorvexWidget::signalShowError);
         m_page->importDevice(m_devices);
         QCOMPARE(errors.count(), 0);
         QCOMPARE(model()->rowCount(), kDevices);
@@ -132,7 +133,7 @@ private slots:
         const DeviceInfo &silent = m_devices.at(1);
         QVERIFY(SimulatorFixture::setFaults(m_simulator, silent.ip.toStdString(), R"({"offline": true})", error));
         PageFixture::tickAll(model());
-        QSignalSpy errors(m_page.get(), &CorvexWidget::signalShowError);
+        RowSpy errors(m_page.get(), &CorvexWidget::signalShowError);
         m_page->refresh();
         QCOMPARE(errors.count(), 1);
         for (const DeviceInfo &device : qAsConst(m_devices))
@@ -157,7 +158,7 @@ private slots:
                                  "<ConfigTool><UpgradeThread>16</UpgradeThread><Server>" + host
                                      + "</Server><OverseasServer>" + host + "</OverseasServer></ConfigTool>"));
         m_page->setCheckOnlineUpgrade(true);
-        QSignalSpy errors(m_page.get(), &CorvexWidget::signalShowError);
+        RowSpy errors(m_page.get(), &CorvexWidget::signalShowError);
         m_page->importDevice(m_devices.mid(0, 2));
         m_page->setCheckOnlineUpgrade(false);
         QVERIFY(PageFixture::prepareHome(m_home));

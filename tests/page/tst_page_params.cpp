@@ -10,6 +10,7 @@
 #include "ui/Common/DeviceList/DeviceRowInfo.h"
 
 #include "Ovrin.h"
+#include "RowSpy.h"
 #include "SimulatorFixture.h"
 
 #include <QElapsedTimer>
@@ -85,7 +86,7 @@ private slots:
     void osdTextsGoToTheTemplatesDevices()
     {
         tickOnly({rowOf(kNamed), rowOf(kTicked)});
-        QSignalSpy errors(m_page.get(), &CorvexWidget::signalShowError);
+        RowSpy errors(m_page.get(), &CorvexWidget::signalShowError);
         m_page->osdConfig({osdRow(kNamed), osdRow(kNewcomer)});
         QCOMPARE(PageFixture::state(model(), rowOf(kNamed)), int(CorvexWidget::StateSucceeded));
         QCOMPARE(PageFixture::state(model(), rowOf(kTicked)), int(CorvexWidget::StateIdle));

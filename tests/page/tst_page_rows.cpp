@@ -3,6 +3,7 @@
 #include "PageFixture.h"
 
 #include "Common/Device/DeviceResult.h"
+#include "controller/BatchControl/BatchControlManager.h"
 #include "ui/MainWidget/CorvexWidget/FastConfigHandover.h"
 #include "ui/MainWidget/CorvexWidget/SliceRunner.h"
 #include "ui/Common/DeviceList/DeviceFilterProxyModel.h"
@@ -48,7 +49,8 @@ private:
     {
         DeviceListModel *model = page->deviceModel();
         if (path == QLatin1String("batch")) {
-            page->onChannelControlResult(ip, port, KindItemFinished, ItemReboot, -1, 0);
+            emit page->batchControlManager()->signalChannelControlResult(
+                {ip, port, KindItemFinished, ItemReboot, -1, 0, QString(), QString()});
         } else if (path == QLatin1String("template")) {
             model->setData(model->index(row, DeviceListModel::DeviceStatusColumn), true, DeviceListModel::CopyRunRole);
             page->onTemplateConfigResult(ip, port, KindItemFinished, ItemWiper, 1, 100, 0);

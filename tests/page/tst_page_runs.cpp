@@ -7,6 +7,7 @@
 #include "Common/Device/DeviceResult.h"
 
 #include "Ovrin.h"
+#include "RowSpy.h"
 #include "SimulatorFixture.h"
 
 #include <QElapsedTimer>
@@ -47,7 +48,7 @@ private:
     void tickOnly(const QVector<DeviceInfo> &devices) { PageFixture::tickOnly(m_page.get(), devices); }
     // After a whole run: every device's row ended in success or failure, and the failed rows are exactly the
     // devices of the error rows. Returns the failed addresses.
-    QSet<QString> checkOutcome(const QVector<DeviceInfo> &devices, const QSignalSpy &errors)
+    QSet<QString> checkOutcome(const QVector<DeviceInfo> &devices, const QList<QVariantList> &errors)
     {
         QSet<QString> failedRows;
         DeviceListModel *model = m_page->deviceModel();
@@ -114,7 +115,7 @@ private slots:
 
     void addLogsInAndStores()
     {
-        QSignalSpy errors(m_page.get(), &CorvexWidget::signalShowError);
+        RowSpy errors(m_page.get(), &CorvexWidget::signalShowError);
         QSignalSpy added(m_page.get(), &CorvexWidget::signalDeviceAdded);
         m_page->importDevice(m_small);
         QCOMPARE(added.count(), m_small.size());
@@ -144,7 +145,7 @@ private slots:
         QFETCH(QString, operation);
         QFETCH(bool, succeeds);
         tickOnly(m_small);
-        QSignalSpy errors(m_page.get(), &CorvexWidget::signalShowError);
+        RowSpy errors(m_page.get(), &CorvexWidget::signalShowError);
         QSignalSpy cover(m_page.get(), &CorvexWidget::signalNeedCover);
         QSignalSpy uncover(m_page.get(), &CorvexWidget::signalDisCover);
         if (operation == QLatin1String("reboot"))
@@ -188,7 +189,7 @@ private slots:
         std::string error;
         QVERIFY(SimulatorFixture::setFaults(m_simulator, m_small[1].ip.toStdString(), "{\"offline\": true}", error));
         tickOnly(m_small.mid(0, 2));
-        QSignalSpy errors(m_page.get(), &CorvexWidget::signalShowError);
+        RowSpy errors(m_page.get(), &CorvexWidget::signalShowError);
         m_page->refresh();
         QVERIFY(SimulatorFixture::setFaults(m_simulator, m_small[1].ip.toStdString(), "{\"offline\": false}", error));
         QCOMPARE(errors.count(), 1);
@@ -211,7 +212,7 @@ private slots:
         QCOMPARE(m_page->deviceModel()->rowCount(), FleetSize + m_small.size());
 
         tickOnly(m_fleet);
-        QSignalSpy errors(m_page.get(), &CorvexWidget::signalShowError);
+        RowSpy errors(m_page.get(), &CorvexWidget::signalShowError);
         m_page->schoolTime();
         QTest::qWait(20);
         const QSet<QString> failed = checkOutcome(m_fleet, errors);
@@ -282,7 +283,7 @@ private slots:
     {
         const QVector<DeviceInfo> stalled = holdBackReplies(100);
         const QVector<int> loginsBefore = loginsTaken(stalled);
-        QSignalSpy errors(m_page.get(), &CorvexWidget::signalShowError);
+        RowSpy errors(m_page.get(), &CorvexWidget::signalShowError);
         int liveTicks = 0; // timer ticks after the click while the stopped calls were still in flight
         bool clicked = false;
         QTimer ticker;

@@ -2,9 +2,11 @@
 // database (below and above the bulk bound, every model change on the GUI thread), selection, search, sort,
 // filters, row lookup, export bytes, the command dispatch and the status looks.
 #include "PageFixture.h"
+#include "RowSpy.h"
 
 #include "Cipher/DESetupKeyManager.h"
 #include "Common/Device/DeviceResult.h"
+#include "controller/BatchControl/BatchControlManager.h"
 #include "ui/MainWidget/CorvexWidget/CorvexDelegate.h"
 #include "ui/MainWidget/CorvexWidget/ToolBar/CorvexToolBar.h"
 #include "ui/Common/DeviceList/DeviceFilterProxyModel.h"
@@ -31,6 +33,12 @@ class TestPageTable : public QObject
 private:
     TestProgramFolder m_home;
     QStringList m_asked;
+
+    // A batch task's row as the page gets it: from its batch manager.
+    static void sendRow(CorvexWidget *page, const ResultRow &row)
+    {
+        emit page->batchControlManager()->signalChannelControlResult(row);
+    }
 
     // A loaded page over `devices` stored offline.
     std::unique_ptr<CorvexWidget> newPage(const QVector<DeviceInfo> &devices = {})
@@ -139,11 +147,11 @@ private slots:
         DeviceListModel *model = page->deviceModel();
         PageFixture::tick(model, 1);
         page->resetCheckedRowStates();
-        QSignalSpy errors(page.get(), &CorvexWidget::signalShowError);
+        RowSpy errors(page.get(), &CorvexWidget::signalShowError);
         const QString ip = PageFixture::text(model, 1, DeviceListModel::IpColumn);
         for (const QString &step : script.split(QLatin1Char(' '))) {
             if (step.startsWith(QLatin1Char('c'))) {
-                page->onChannelControlResult(ip, 8000, KindItemFinished, ItemReboot, -1, step.mid(1).toInt());
+                sendRow(page.get(), {ip, 8000, KindItemFinished, ItemReboot, -1, step.mid(1).toInt(), {}, {}});
             } else if (step.startsWith(QLatin1Char('t'))) {
                 const QStringList parts = step.mid(1).split(QLatin1Char(':'));
                 page->onTemplateConfigResult(ip, 8000, KindItemFinished, ItemWiper, 1, parts[0].toInt(),
@@ -161,12 +169,16 @@ private slots:
     {
         auto page = newPage(offlineDevices(2));
         DeviceListModel *model = page->deviceModel();
-        QSignalSpy errors(page.get(), &CorvexWidget::signalShowError);
-        // No row: a success is no error row, a failure is one with its values unchanged.
-        page->onChannelControlResult(QStringLiteral("127.9.9.9"), 8000, 4, 2, -1, 0);
+        RowSpy errors(page.get(), &CorvexWidget::signalShowError);
+        // No row: a success is no error row, a failure is one with its values and its reason unchanged.
+        sendRow(page.get(), {QStringLiteral("127.9.9.9"), 8000, 4, 2, -1, 0, {}, {}});
         QCOMPARE(errors.count(), 0);
-        page->onChannelControlResult(QStringLiteral("127.9.9.9"), 8000, 4, 2, -1, 23);
+        sendRow(
+            page.get(),
+            {QStringLiteral("127.9.9.9"), 8000, 4, 2, -1, 23, QStringLiteral("GET /ORDAL/x"), QStringLiteral("why")});
         QCOMPARE(errors.count(), 1);
+        QCOMPARE(errors.rows().first().request, QStringLiteral("GET /ORDAL/x"));
+        QCOMPARE(errors.rows().first().reason, QStringLiteral("why"));
         QCOMPARE(errors.takeFirst(), (QVariantList{QStringLiteral("127.9.9.9"), 8000, 4, 2, -1, 23}));
         page->onTemplateConfigResult(QStringLiteral("127.9.9.9"), 8000, 2, 3, 1, 100, 5);
         QCOMPARE(errors.count(), 0);
@@ -177,7 +189,7 @@ private slots:
         const QString ip = PageFixture::text(model, 1, DeviceListModel::IpColumn);
         QCOMPARE(page->findDeviceRow(ip, 8000), 1);
         QCOMPARE(page->findDeviceRow(ip, 8001), -1);
-        page->onChannelControlResult(ip, 8000, 4, 2, -1, 0);
+        sendRow(page.get(), {ip, 8000, 4, 2, -1, 0, {}, {}});
         QCOMPARE(PageFixture::state(model, 1), 101);
         QCOMPARE(PageFixture::state(model, 0), -4);
     }

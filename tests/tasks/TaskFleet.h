@@ -80,27 +80,15 @@ public:
     }
 
     // Runs the task on this thread and collects its rows in order.
-    // The rows of a run; in `details` each row's reason (signalResultRow) as "<request>: <reason>", marked when it
-    // does not follow the row it is about.
+    // The rows of a run; in `details` the reason of each row that has one, as "<request>: <reason>".
     static TaskRows run(CorvexPlugin::DeviceTask &task, QStringList &details)
     {
-        QVector<QVariantList> sent;
-        const QMetaObject::Connection row = QObject::connect(
-            &task, &CorvexPlugin::DeviceTask::signalChannelControlResult,
-            [&sent](QString ip, int port, int kind, int item, int channel, int code) {
-                sent.append({ip, port, kind, item, channel, code});
-            });
         const QMetaObject::Connection detail = QObject::connect(
-            &task, &CorvexPlugin::DeviceTask::signalResultRow, [&](const CorvexPlugin::ResultRow &said) {
-                if (!said.hasReason())
-                    return;
-                const bool follows = !sent.isEmpty()
-                    && sent.last() == QVariantList{said.ip, said.port, said.kind, said.item, said.channel, said.code};
-                details << QStringLiteral("%1%2: %3")
-                               .arg(QString(follows ? "" : "(not after its row) "), said.request, said.reason);
+            &task, &CorvexPlugin::DeviceTask::signalChannelControlResult, [&](const CorvexPlugin::ResultRow &said) {
+                if (said.hasReason())
+                    details << QStringLiteral("%1: %2").arg(said.request, said.reason);
             });
         const TaskRows rows = run(task);
-        QObject::disconnect(row);
         QObject::disconnect(detail);
         return rows;
     }
@@ -109,8 +97,8 @@ public:
     {
         TaskRows rows;
         QObject::connect(&task, &CorvexPlugin::DeviceTask::signalChannelControlResult,
-                         [&rows](QString, int, int kind, int item, int channel, int code) {
-                             rows.append({kind, item, channel, -1, code});
+                         [&rows](const CorvexPlugin::ResultRow &row) {
+                             rows.append({row.kind, row.item, row.channel, -1, row.code});
                          });
         QObject::connect(&task, &CorvexPlugin::DeviceTask::signalChannelConfigProgressResult,
                          [&rows](QString, int, int kind, int item, int channel, int percent, int code) {

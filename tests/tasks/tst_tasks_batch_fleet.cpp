@@ -4,6 +4,7 @@
 #include "controller/BatchControl/BatchControlManager.h"
 
 #include "Ovrin.h"
+#include "RowSpy.h"
 #include "SimulatorFixture.h"
 
 #include <QSignalSpy>
@@ -82,11 +83,10 @@ private slots:
         QSignalSpy finished(&manager, &BatchControlManager::signalFinished);
         QMap<QString, int> rows;
         int failures = 0;
-        connect(&manager, &BatchControlManager::signalChannelControlResult, this,
-                [&](QString ip, int, int kind, int item, int, int error) {
-                    ++rows[ip];
-                    failures += kind != KindItemFinished || item != code || error != 0;
-                });
+        connect(&manager, &BatchControlManager::signalChannelControlResult, this, [&](const ResultRow &row) {
+            ++rows[row.ip];
+            failures += row.kind != KindItemFinished || row.item != code || row.code != 0;
+        });
         manager.addOperateDevice(m_devices, code);
         QVERIFY(manager.startThreads());
         QVERIFY(finished.wait(30000));
@@ -109,7 +109,7 @@ private slots:
         manager.initThreads(64);
         manager.setThreadsRunNumber(16);
         QSignalSpy finished(&manager, &BatchControlManager::signalFinished);
-        QSignalSpy rows(&manager, &BatchControlManager::signalChannelControlResult);
+        RowSpy rows(&manager, &BatchControlManager::signalChannelControlResult);
         QSignalSpy cancelled(&manager, &BatchControlManager::signalDeviceCancelled);
         manager.addOperateDevice(m_devices, ItemTimeCorrection);
         QVERIFY(manager.startThreads());
@@ -123,7 +123,8 @@ private slots:
         QCOMPARE(openSessions(), 0);
         QTest::qWait(200);
         QMap<QString, int> endings;
-        for (const QSignalSpy *spy : {&rows, &cancelled}) {
+        const QList<QVariantList> *spies[] = {&rows, &cancelled};
+        for (const QList<QVariantList> *spy : spies) {
             for (const QList<QVariant> &ending : *spy)
                 ++endings[ending.at(0).toString()];
         }

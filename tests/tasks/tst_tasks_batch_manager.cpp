@@ -7,6 +7,7 @@
 #include "TestProgramFolder.h"
 
 #include "Ovrin.h"
+#include "RowSpy.h"
 
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -123,7 +124,7 @@ private slots:
     void batchFinishesOnceAfterItsLastTask()
     {
         QSignalSpy finished(m_manager.get(), &BatchControlManager::signalFinished);
-        QSignalSpy rows(m_manager.get(), &BatchControlManager::signalChannelControlResult);
+        RowSpy rows(m_manager.get(), &BatchControlManager::signalChannelControlResult);
         queue(3);
         QVERIFY(m_manager->startThreads());
         QVERIFY(finished.wait(5000));
@@ -175,7 +176,7 @@ private slots:
     void stopEndsTheBatchOnceAndTheNextBatchCountsItsOwnTasks()
     {
         QSignalSpy finished(m_manager.get(), &BatchControlManager::signalFinished);
-        QSignalSpy rows(m_manager.get(), &BatchControlManager::signalChannelControlResult);
+        RowSpy rows(m_manager.get(), &BatchControlManager::signalChannelControlResult);
         QSignalSpy cancelled(m_manager.get(), &BatchControlManager::signalDeviceCancelled);
         queue(5, 1, UntilStopped);
         QVERIFY(m_manager->startThreads());
@@ -212,7 +213,7 @@ private slots:
     void stopDoesNotWaitForTasksInADeviceCall()
     {
         QSignalSpy finished(m_manager.get(), &BatchControlManager::signalFinished);
-        QSignalSpy rows(m_manager.get(), &BatchControlManager::signalChannelControlResult);
+        RowSpy rows(m_manager.get(), &BatchControlManager::signalChannelControlResult);
         QSignalSpy cancelled(m_manager.get(), &BatchControlManager::signalDeviceCancelled);
         queue(5, 1, UntilReleased);
         QVERIFY(m_manager->startThreads());
@@ -265,7 +266,7 @@ private slots:
         QFETCH(int, ownRows);
         QFETCH(int, cancels);
         QSignalSpy finished(m_manager.get(), &BatchControlManager::signalFinished);
-        QSignalSpy rows(m_manager.get(), &BatchControlManager::signalChannelControlResult);
+        RowSpy rows(m_manager.get(), &BatchControlManager::signalChannelControlResult);
         QSignalSpy cancelled(m_manager.get(), &BatchControlManager::signalDeviceCancelled);
         queue(1, 0, Block(block));
         QVERIFY(m_manager->startThreads());
@@ -300,11 +301,10 @@ private slots:
     {
         QVector<int> codes;
         bool onOwnThread = true;
-        connect(m_manager.get(), &BatchControlManager::signalChannelControlResult, this,
-                [&](QString, int, int, int, int, int code) {
-                    codes.append(code);
-                    onOwnThread = onOwnThread && QThread::currentThread() == thread();
-                });
+        connect(m_manager.get(), &BatchControlManager::signalChannelControlResult, this, [&](const ResultRow &row) {
+            codes.append(row.code);
+            onOwnThread = onOwnThread && QThread::currentThread() == thread();
+        });
         QSignalSpy finished(m_manager.get(), &BatchControlManager::signalFinished);
         queue(1, 200);
         m_manager->startThreads();

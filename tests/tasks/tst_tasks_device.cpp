@@ -22,6 +22,7 @@
 #include "controller/BatchControl/WiperTask.h"
 
 #include "HostileXml.h"
+#include "RowSpy.h"
 #include "TaskFleet.h"
 
 #include <QSignalSpy>
@@ -795,7 +796,7 @@ private slots:
         manager.initThreads(4);
         manager.setThreadsRunNumber(4);
         QSignalSpy finished(&manager, &BatchControlManager::signalFinished);
-        QSignalSpy rows(&manager, &BatchControlManager::signalChannelControlResult);
+        RowSpy rows(&manager, &BatchControlManager::signalChannelControlResult);
         manager.addOperateDevice({device(kCamera), device(kRecorder), device(kOffline)}, ItemTimeCorrection);
         QVERIFY(manager.startThreads());
         QVERIFY(finished.wait(10000));

@@ -665,7 +665,7 @@ private slots:
         device.port = 8000;
         task.setDeviceInfo(device);
         QStringList details;
-        connect(&task, &DeviceTask::signalResultRow, [&details](const ResultRow &row) {
+        connect(&task, &DeviceTask::signalChannelControlResult, [&details](const ResultRow &row) {
             if (row.hasReason())
                 details << row.request + QStringLiteral(": ") + row.reason;
         });

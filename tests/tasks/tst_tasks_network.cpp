@@ -20,6 +20,7 @@
 #include "Ovrix.h"
 #include "OvrinCopyRecords.h"
 #include "OvrinNetworkRecords.h"
+#include "RowSpy.h"
 #include "TaskFleet.h"
 
 #include <QDomDocument>
@@ -172,10 +173,9 @@ private:
     {
         QVector<Row> rows;
         m_facts.clear();
-        connect(&task, &DeviceTask::signalChannelControlResult,
-                [&rows](QString, int, int kind, int item, int channel, int code) {
-                    rows.append({kind, item, channel, code});
-                });
+        connect(&task, &DeviceTask::signalChannelControlResult, [&rows](const ResultRow &row) {
+            rows.append({row.kind, row.item, row.channel, row.code});
+        });
         connect(&task, &DeviceTask::signalDeviceAdded_OSD, [this](const DeviceInfo &info) { m_facts.append(info); });
         task.execute();
         return rows;
@@ -442,9 +442,9 @@ private slots:
         IpConfigTask task;
         task.setTaskInfo(row);
         QString recordedAtSuccess;
-        connect(&task, &DeviceTask::signalChannelControlResult, [&](QString ip, int, int, int, int, int code) {
-            if (code == 0)
-                recordedAtSuccess = IPModifyRecord::instance()->getRecord(ip);
+        connect(&task, &DeviceTask::signalChannelControlResult, [&](const ResultRow &row) {
+            if (row.code == 0)
+                recordedAtSuccess = IPModifyRecord::instance()->getRecord(row.ip);
         });
         QCOMPARE(run(task), QVector<Row>{(Row{KindItemFinished, ItemWholeDevice, -1, 0})});
         QCOMPARE(recordedAtSuccess, QStringLiteral("127.0.82.99"));
@@ -1276,7 +1276,7 @@ private slots:
         manager.initThreads(4);
         manager.setThreadsRunNumber(4);
         QSignalSpy finished(&manager, &BatchControlManager::signalFinished);
-        QSignalSpy rows(&manager, &BatchControlManager::signalChannelControlResult);
+        RowSpy rows(&manager, &BatchControlManager::signalChannelControlResult);
         QSignalSpy facts(&manager, &BatchControlManager::signalDeviceAdded_OSD);
         GB28181TaskInfo camera = templateRow<GB28181TaskInfo>(kCamera);
         GB28181TaskInfo offline = templateRow<GB28181TaskInfo>(kOffline);

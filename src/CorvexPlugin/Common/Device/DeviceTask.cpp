@@ -31,8 +31,7 @@ void DeviceTask::reportResult(int kind, int item, int channel, int error)
 
 void DeviceTask::sendRow(const ResultRow &row)
 {
-    emit signalChannelControlResult(row.ip, row.port, row.kind, row.item, row.channel, row.code);
-    emit signalResultRow(row);
+    emit signalChannelControlResult(row);
 }
 
 void DeviceTask::reportItem(int item, int error, int channel)

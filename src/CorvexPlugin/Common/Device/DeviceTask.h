@@ -32,23 +32,21 @@ public:
     bool isStopped() const { return m_stopped.load(); }
 
 signals:
-    // One result row: device address and SDK port, kind, item, channel, code (0 success).
-    void signalChannelControlResult(QString ip, int port, int kind, int item, int channel, int error);
+    // One result row: device address and SDK port, kind, item, channel, code (0 success), and for a refused
+    // device document the request and the reason. Each row is sent once, on this signal.
+    void signalChannelControlResult(const CorvexPlugin::ResultRow &row);
     // The same row with the percentage of the item done so far before the code.
     void signalChannelConfigProgressResult(QString ip, int port, int kind, int item, int channel, int percent,
                                            int error);
     // The device record refreshed after the login (tasks that take their device from a template row).
     void signalDeviceAdded_OSD(const DeviceInfo &device);
-    // The same row as signalChannelControlResult, sent right after it, with the request and the reason when a
-    // device document was refused: what the error list shows. Every row of the six-argument form comes this way too.
-    void signalResultRow(const CorvexPlugin::ResultRow &row);
 
 protected:
     // A row about this device.
     void reportResult(int kind, int item, int channel, int error);
     // A kind-4 row of one finished item.
     void reportItem(int item, int error, int channel = WholeDeviceChannel);
-    // A kind-4 row that says why it failed: the request it concerns and the reason (signalResultRow).
+    // A kind-4 row that says why it failed: the request it concerns and the reason.
     void reportItemWithDetail(int item, int error, const QString &resource, const QString &reason,
                               int channel = WholeDeviceChannel);
     // A kind-4 row of an item whose device document may have been refused: a failed row with a refusal is logged

@@ -7,9 +7,9 @@
 
 namespace CorvexPlugin {
 
-// One result row as the error list shows it: the device (address and SDK port), kind, item, channel and code of
-// the six-argument row, and, when a device document was refused, the request it concerns ("GET /ORDAL/...") and
-// why. The reason travels in the row itself, so that rows of one device that arrive together each keep their own.
+// One result row as the error list shows it: the device (address and SDK port), kind, item, channel and code, and,
+// when a device document was refused, the request it concerns ("GET /ORDAL/...") and why. The reason travels in
+// the row itself, so that rows of one device that arrive together each keep their own.
 struct ResultRow
 {
     QString ip;

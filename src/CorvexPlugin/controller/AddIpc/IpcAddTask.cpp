@@ -29,8 +29,8 @@ void IpcAddTask::setData(const DeviceInfo &recorder, const QVector<DeviceInfo> &
 
 void IpcAddTask::reportCamera(const DeviceInfo &camera, int code)
 {
-    emit signalChannelControlResult(camera.ip, camera.port, KindAddIpChannel, ItemWholeDevice, WholeDeviceChannel,
-                                    code);
+    emit signalChannelControlResult(
+        {camera.ip, camera.port, KindAddIpChannel, ItemWholeDevice, WholeDeviceChannel, code, QString(), QString()});
 }
 
 bool IpcAddTask::fillSlot(OVRIN_IPPARACFG &block, int slot, const DeviceInfo &camera)

@@ -33,8 +33,8 @@ void IpcAddThread::addDevice(const QVector<DeviceInfo> &recorders, const QVector
     for (const DeviceInfo &recorder : recorders) {
         auto *task = new IpcAddTask;
         task->setData(recorder, cameras, mode);
-        CORVEX_CHECK_CONNECT(connect(task, SIGNAL(signalChannelControlResult(QString, int, int, int, int, int)), this,
-                                     SIGNAL(signalChannelControlResult(QString, int, int, int, int, int))));
+        CORVEX_CHECK_CONNECT(
+            connect(task, &IpcAddTask::signalChannelControlResult, this, &IpcAddThread::signalChannelControlResult));
         m_tasks.append(task);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Common/Device/ResultRow.h"
+
 #include <QThread>
 #include <QVector>
 
@@ -28,7 +30,7 @@ public:
 
 signals:
     void signalDevicesAddFinished();
-    void signalChannelControlResult(QString ip, int port, int kind, int item, int channel, int code);
+    void signalChannelControlResult(const CorvexPlugin::ResultRow &row);
 
 protected:
     void run() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Common/Device/ResultRow.h"
+
 #include <QObject>
 #include <QVector>
 
@@ -25,7 +27,7 @@ public slots:
 
 signals:
     void signalDevicesAddFinished();
-    void signalChannelControlResult(QString ip, int port, int kind, int item, int channel, int code);
+    void signalChannelControlResult(const CorvexPlugin::ResultRow &row);
 
 private:
     IpcAddThread *m_thread;

@@ -94,10 +94,8 @@ void BatchControlManager::addTask(DeviceTask *task, int relays)
 {
     if (!task)
         return;
-    if (relays & RelayResult) {
+    if (relays & RelayResult)
         relay(task, &DeviceTask::signalChannelControlResult, &BatchControlManager::signalChannelControlResult, true);
-        relay(task, &DeviceTask::signalResultRow, &BatchControlManager::signalResultRow, false);
-    }
     if (relays & RelayProgress)
         relay(task, &DeviceTask::signalChannelConfigProgressResult,
               &BatchControlManager::signalChannelConfigProgressResult, true);

@@ -140,12 +140,11 @@ public:
 
 signals:
     void signalFinished();
-    void signalChannelControlResult(QString ip, int port, int kind, int item, int channel, int error);
+    // Each result row of the tasks, with its reason when it has one (DeviceTask::signalChannelControlResult).
+    void signalChannelControlResult(const CorvexPlugin::ResultRow &row);
     void signalChannelConfigProgressResult(QString ip, int port, int kind, int item, int channel, int percent,
                                            int error);
     void signalDeviceAdded_OSD(const DeviceInfo &device);
-    // Each row of signalChannelControlResult again, with its reason when it has one (DeviceTask::signalResultRow).
-    void signalResultRow(const CorvexPlugin::ResultRow &row);
     // A device whose task onStop() kept from doing anything (SDK port as in the result rows).
     void signalDeviceCancelled(QString ip, int port);
 

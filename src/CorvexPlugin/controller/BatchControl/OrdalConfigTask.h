@@ -49,7 +49,7 @@ protected:
     // written CodeBadReply (a reply the bounded reader turns away among them), one the task's values cannot be
     // written into CodeBodyNotMade, one that even on one line is over the limit CodeRequestTooLarge, and nothing is
     // sent; a write whose reply the bounded reader turns away is CodeSentReplyUnread. The log (naming the device)
-    // and the row's detail (signalResultRow) say why, and whether the document was refused as it was read, as it
+    // and the row's request and reason say why, and whether the document was refused as it was read, as it
     // was to be written, or by its write's reply. A JSON document is patched when it is an object and goes within
     // the limit the same way.
     int rewriteXml(int userId, const QString &path, int item, const XmlPatch &patch);

@@ -190,9 +190,9 @@ void MainWindow::initConnection()
         connect(m_errorWidget, &ErrorMessageWidget::signalSpreadChanged, this, &MainWindow::onErrorPageSpread));
     CORVEX_CHECK_CONNECT(
         connect(&m_errorAnimation, &QPropertyAnimation::finished, this, &MainWindow::onAnimationFinished));
-    // The page's rows come with their reasons; its six-argument signalShowError carries the same rows.
+    // The page's rows come with their reasons.
     CORVEX_CHECK_CONNECT(
-        connect(m_corvexWidget, &CorvexWidget::signalShowResultRow, m_errorWidget, &ErrorMessageWidget::onResultRow));
+        connect(m_corvexWidget, &CorvexWidget::signalShowError, m_errorWidget, &ErrorMessageWidget::onResultRow));
     CORVEX_CHECK_CONNECT(connect(m_corvexWidget, &CorvexWidget::signalDeviceAdded, this, &MainWindow::onDeviceAdded));
 
     // Side panels: closing slides out, confirming goes to the panel's own slot.

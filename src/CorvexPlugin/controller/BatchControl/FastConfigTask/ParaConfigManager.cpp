@@ -48,8 +48,6 @@ bool ParaConfigManager::addDevice(const QVector<DeviceInfo> &devices)
                                      &ParaConfigManager::signalFastConfigFinished));
         CORVEX_CHECK_CONNECT(
             connect(task, &ParaConfigTask::signalChannelControlResult, this, &ParaConfigManager::signalShowError));
-        CORVEX_CHECK_CONNECT(
-            connect(task, &ParaConfigTask::signalResultRow, this, &ParaConfigManager::signalResultRow));
         m_tasks.append(task);
         queue.append(task);
     }

@@ -38,10 +38,8 @@ public:
     bool start();
 
 signals:
-    // One result row: address, port, kind, item, channel, code.
-    void signalShowError(QString ip, int port, int kind, int item, int channel, int error);
-    // Each row of signalShowError again, with its reason when it has one (DeviceTask::signalResultRow).
-    void signalResultRow(const CorvexPlugin::ResultRow &row);
+    // Each result row of the tasks, with its reason when it has one (DeviceTask::signalChannelControlResult).
+    void signalShowError(const CorvexPlugin::ResultRow &row);
     void signalFastConfigFinished(QString ip, int port, bool ok);
     void signalAllTaskFinished();
 

@@ -169,12 +169,11 @@ void CorvexWidget::initConnection()
                                                      code);
                                  }));
     CORVEX_CHECK_CONNECT(
-        connect(m_ipcImporter, &IpcImporter::signalChannelControlResult, this, &CorvexWidget::onShowError));
+        connect(m_ipcImporter, &IpcImporter::signalChannelControlResult, this, &CorvexWidget::signalShowError));
     CORVEX_CHECK_CONNECT(
         connect(m_ipcImporter, &IpcImporter::signalDevicesAddFinished, this, &CorvexWidget::onRefresh));
-    // Each row with its reason; the manager's six-argument signalChannelControlResult carries the same rows.
-    CORVEX_CHECK_CONNECT(
-        connect(m_batchControlManager, &BatchControlManager::signalResultRow, this, &CorvexWidget::onResultRow));
+    CORVEX_CHECK_CONNECT(connect(m_batchControlManager, &BatchControlManager::signalChannelControlResult, this,
+                                 &CorvexWidget::onChannelControlResult));
     CORVEX_CHECK_CONNECT(connect(m_batchControlManager, &BatchControlManager::signalChannelConfigProgressResult, this,
                                  &CorvexWidget::onTemplateConfigResult));
     CORVEX_CHECK_CONNECT(connect(m_batchControlManager, &BatchControlManager::signalDeviceAdded_OSD, this,

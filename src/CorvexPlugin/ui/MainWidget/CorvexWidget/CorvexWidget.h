@@ -210,10 +210,8 @@ public:
 signals:
     void signalNeedCover();
     void signalDisCover();
-    void signalShowError(QString ip, int port, int mainType, int subType, int channelNumber, int error);
-    // The same row as signalShowError, sent right after it, with the request and the reason when it has them: what
-    // the error list shows.
-    void signalShowResultRow(const CorvexPlugin::ResultRow &row);
+    // One row for the error list, with the request and the reason when it has them.
+    void signalShowError(const CorvexPlugin::ResultRow &row);
     void signalOperateBtnClickedShowDlg(CorvexPlugin::ToolBarOperateType code);
     void signalShowHideProgressWidget(bool show);
     void signalBatchProgressResult(int kind, int percent, int total, int succeeded, int failed);
@@ -242,10 +240,8 @@ public slots:
     // Results.
     void onDeviceAdded(const CorvexPlugin::DeviceInfo &deviceInfo, int error);
     void onAddDevice_OSD(const CorvexPlugin::DeviceInfo &info);
-    // A batch task's row: the device row's state, and an error row for a failure.
-    void onChannelControlResult(QString ip, int port, int kind, int item, int channel, int code);
-    // The same for a row that may say why it failed; the batch manager's rows come this way.
-    void onResultRow(const CorvexPlugin::ResultRow &result);
+    // A batch task's row: the device row's state, and an error row (with its reason) for a failure.
+    void onChannelControlResult(const CorvexPlugin::ResultRow &result);
     // A row of the page's other runs, shown when it is given.
     void onShowError(QString ip, int port, int kind, int item, int channel, int code);
     void onTemplateConfigResult(QString ip, int port, int kind, int item, int channel, int percent, int code);
@@ -282,8 +278,6 @@ private:
     DeviceInfo withRowFacts(const DeviceInfo &reread) const;
     // A record the database did not take: logged and an error row.
     void reportStoreFailure(const DeviceInfo &device);
-    // A row for the error list: signalShowError, then signalShowResultRow.
-    void showResult(const ResultRow &row);
     void setRowState(int row, int state);
     void setStepFlag(int row, bool ok);
     static QString rowKey(const QString &ip, int port);

@@ -17,7 +17,8 @@ void CorvexWidget::initFastConfig()
         if (m_adding)
             m_fastConfig->handOver(m_addedDevices);
     }));
-    CORVEX_CHECK_CONNECT(connect(m_fastConfig, &FastConfigHandover::signalShowResult, this, &CorvexWidget::showResult));
+    CORVEX_CHECK_CONNECT(
+        connect(m_fastConfig, &FastConfigHandover::signalShowError, this, &CorvexWidget::signalShowError));
     CORVEX_CHECK_CONNECT(connect(m_fastConfig, &FastConfigHandover::signalRowState, this, &CorvexWidget::setRowState));
     CORVEX_CHECK_CONNECT(connect(m_fastConfig, &FastConfigHandover::signalDeviceFinished, this,
                                  &CorvexWidget::signalFastConfigFinished));

@@ -103,27 +103,16 @@ DeviceInfo CorvexWidget::withRowFacts(const DeviceInfo &reread) const
     return merged;
 }
 
-void CorvexWidget::showResult(const ResultRow &row)
-{
-    emit signalShowError(row.ip, row.port, row.kind, row.item, row.channel, row.code);
-    emit signalShowResultRow(row);
-}
-
 void CorvexWidget::onShowError(QString ip, int port, int kind, int item, int channel, int code)
 {
-    showResult({ip, port, kind, item, channel, code, QString(), QString()});
+    emit signalShowError({ip, port, kind, item, channel, code, QString(), QString()});
 }
 
-void CorvexWidget::onChannelControlResult(QString ip, int port, int kind, int item, int channel, int code)
-{
-    onResultRow({ip, port, kind, item, channel, code, QString(), QString()});
-}
-
-void CorvexWidget::onResultRow(const ResultRow &result)
+void CorvexWidget::onChannelControlResult(const ResultRow &result)
 {
     const int row = findDeviceRow(result.ip, result.port);
     if (result.code != 0)
-        showResult(result);
+        emit signalShowError(result);
     if (row == -1)
         return;
     // A device that failed once in this run stays failed, whatever it reports after.

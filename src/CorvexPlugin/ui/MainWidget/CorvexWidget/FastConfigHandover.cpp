@@ -16,7 +16,7 @@ FastConfigHandover::FastConfigHandover(CorvexWidget *page, DeviceTableStore *sto
     , m_manager(new ParaConfigManager)
 {
     CORVEX_CHECK_CONNECT(
-        connect(m_manager, &ParaConfigManager::signalResultRow, this, &FastConfigHandover::signalShowResult));
+        connect(m_manager, &ParaConfigManager::signalShowError, this, &FastConfigHandover::signalShowError));
     CORVEX_CHECK_CONNECT(connect(m_manager, &ParaConfigManager::signalFastConfigFinished, this,
                                  &FastConfigHandover::onFastConfigFinished));
     CORVEX_CHECK_CONNECT(
@@ -72,7 +72,7 @@ void FastConfigHandover::startUpgradeStep(const QVector<DeviceInfo> &devices)
                                        upgrade.moduleNumber, m_settings.deleteDevice))
         return;
     for (const DeviceInfo &device : devices) {
-        emit signalShowResult(
+        emit signalShowError(
             {device.ip, device.port, KindUpgradeStep, 0, WholeDeviceChannel, CodeNotSupported, QString(), QString()});
         onFastConfigFinished(device.ip, device.port, false);
     }

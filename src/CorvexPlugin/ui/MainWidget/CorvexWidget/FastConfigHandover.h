@@ -35,7 +35,7 @@ public:
 
 signals:
     // A result row of the run, with its reason when it has one.
-    void signalShowResult(const CorvexPlugin::ResultRow &row);
+    void signalShowError(const CorvexPlugin::ResultRow &row);
     void signalRowState(int row, int state);
     // One device of the run has finished its after-add steps.
     void signalDeviceFinished(QString ip, int port, bool ok);
