@@ -3,6 +3,7 @@
 // Factory-new simulated devices for the one-key tests: found by discovery on loopback, not activated, with their
 // stored documents and records readable for the checks.
 
+#include "RequestLimits.h"
 #include "SimulatorFixture.h"
 #include "areas/discovery/DiscoveryArea.h"
 
@@ -24,14 +25,6 @@ public:
     {
         QTcpServer server;
         return server.listen(QHostAddress::Any, 0) ? server.serverPort() : 0;
-    }
-
-    // Short time-outs for the device and discovery libraries; call before the window exists.
-    static void shortTimeouts()
-    {
-        qputenv("CORVEX_OVRIN_TIMEOUT_MS", "1500");
-        qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "500");
-        qputenv("CORVEX_QUARN_TIMEOUT_MS", "1500");
     }
 
     // `count` cameras at `address(i)`, serials `serialPrefix` + number, MACs 02:<macByte>:00:00:00:i; `adjust` may

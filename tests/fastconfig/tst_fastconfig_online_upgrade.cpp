@@ -107,7 +107,7 @@ private:
 
 void TestFastconfigOnlineUpgrade::initTestCase()
 {
-    NewDeviceFleet::shortTimeouts();
+    RequestLimits::roomy();
     qputenv("CORVEX_ROLVANE_POLL_MS", "50");
     qputenv("CORVEX_ROLVANE_RETRY_MS", "100");
     qputenv("CORVEX_ROLVANE_REBOOT_WAIT_MS", "3000");

@@ -3,11 +3,14 @@
 #include "PageFixture.h"
 #include "LoopbackSubnets.h"
 #include "NewDeviceFleet.h"
+#include "RequestLimits.h"
 #include "WindowFixture.h"
 
 #include "controller/BatchControl/FastConfigTask/FastConfigManager.h"
 #include "ui/MainWidget/ErrorMessageWidget/ErrorMessageWidget.h"
 #include "ui/MainWidget/MainWindow.h"
+#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncModel.h"
+#include "ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.h"
 #include "ui/MainWidget/SheduleStateBar/SheduleStateBar.h"
 
 #include "SimulatorFixture.h"
@@ -31,7 +34,8 @@ namespace {
 const char *const kPassword = "Fresh-Key12";
 constexpr int kReady = 10;    // devices that end configured
 constexpr int kRefusing = 10; // refuses its activation
-constexpr int kSilent = 11;   // never answers
+constexpr int kRun = 11;      // the devices of the main run: the ready ones and the refusing one
+constexpr int kSilent = 11;   // never answers: in a run of its own, under a short limit
 constexpr int kFleet = 12;
 
 QString oldAddress(int index)
@@ -55,6 +59,7 @@ private slots:
     void cleanupTestCase();
     void noPasswordIsToldAndNothingRuns();
     void oneKeyRunBringsNewDevicesIntoService();
+    void silentDeviceTimesOutAndKeepsItsAddress();
 
 private:
     devsim::DiscoveryResponder &responder(int index);
@@ -62,6 +67,8 @@ private:
     QByteArray document(int index, const std::string &path);
     // A record as the device stores it (device-wide records under channel 0); false when never written.
     bool storedRecord(int index, uint32_t command, int channel, void *into, size_t size);
+    // The fleet's discovery records from..to-1, factory-new as the discovery page lists them.
+    QVector<QUARN_DEVICE_INFO> records(int from, int to);
     FastConfigSettings settings() const;
     int errorRowsNaming(const QString &address) const;
     // Every row of the error list, a line each.
@@ -101,7 +108,7 @@ bool TestFastconfigRun::storedRecord(int index, uint32_t command, int channel, v
 
 void TestFastconfigRun::initTestCase()
 {
-    NewDeviceFleet::shortTimeouts();
+    RequestLimits::roomy();
     QVERIFY(PageFixture::prepareHome(m_home));
     PageFixture::answerDialogs(1, &m_asked);
     m_port = NewDeviceFleet::freePort();
@@ -126,12 +133,29 @@ void TestFastconfigRun::initTestCase()
 
     QVERIFY(WindowFixture::show(m_window));
     m_window->corvexWidget()->onInitModel();
+    // A user starts a run from the devices the discovery page lists; before its first inquiry has been answered, a
+    // request would wait for it first.
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->quarnFuncWidget()->model()->rowCount(), kFleet, 10000);
 }
 
 void TestFastconfigRun::cleanupTestCase()
 {
     WindowFixture::close(m_window);
     m_simulator.stop();
+}
+
+QVector<QUARN_DEVICE_INFO> TestFastconfigRun::records(int from, int to)
+{
+    QVector<QUARN_DEVICE_INFO> records;
+    for (int i = from; i < to; ++i) {
+        const QUARN_DEVICE_INFO_V40 full = responder(i).record();
+        if (full.notActivated != 1)
+            return {};
+        QUARN_DEVICE_INFO record;
+        std::memcpy(&record, &full, sizeof record);
+        records.append(record);
+    }
+    return records;
 }
 
 FastConfigSettings TestFastconfigRun::settings() const
@@ -208,23 +232,17 @@ void TestFastconfigRun::noPasswordIsToldAndNothingRuns()
 
 void TestFastconfigRun::oneKeyRunBringsNewDevicesIntoService()
 {
-    QVector<QUARN_DEVICE_INFO> records;
-    for (int i = 0; i < kFleet; ++i) {
-        const QUARN_DEVICE_INFO_V40 full = responder(i).record();
-        QCOMPARE(int(full.notActivated), 1);
-        QUARN_DEVICE_INFO record;
-        std::memcpy(&record, &full, sizeof record);
-        records.append(record);
-    }
+    const QVector<QUARN_DEVICE_INFO> run = records(0, kRun);
+    QCOMPARE(run.size(), kRun);
     auto *bar = m_window->sheduleStateBar()->findChild<QProgressBar *>(QStringLiteral("valueProgressBar"));
     QVERIFY(bar);
     QSignalSpy progress(bar, &QProgressBar::valueChanged);
 
-    QVERIFY(m_window->startFastConfig(settings(), records));
+    QVERIFY(m_window->startFastConfig(settings(), run));
     // A second run while this one runs is refused, and the user is told.
     m_asked.clear();
     QVERIFY(m_window->isFastConfigRunning());
-    QVERIFY(!m_window->startFastConfig(settings(), records));
+    QVERIFY(!m_window->startFastConfig(settings(), run));
     QCOMPARE(m_asked, QStringList{QStringLiteral("CorvexPlugin::TipDialogWithButtom")});
 
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->isFastConfigRunning(), 40000);
@@ -232,10 +250,10 @@ void TestFastconfigRun::oneKeyRunBringsNewDevicesIntoService()
     for (const QList<QVariant> &value : progress)
         QVERIFY(value[0].toInt() <= 100);
     const FastConfigProgress &counts = m_window->fastConfigProgress();
-    QCOMPARE(counts.total(), kFleet);
+    QCOMPARE(counts.total(), kRun);
     // A device that did not end configured says why in the error list.
     QVERIFY2(counts.succeeded() == kReady, qPrintable(errorRowsText()));
-    QCOMPARE(counts.failed(), kFleet - kReady);
+    QCOMPARE(counts.failed(), kRun - kReady);
 
     CorvexWidget *page = m_window->corvexWidget();
     DeviceListModel *model = page->deviceModel();
@@ -263,14 +281,35 @@ void TestFastconfigRun::oneKeyRunBringsNewDevicesIntoService()
         QCOMPARE(int(video.videoBitrate), 23);
         QCOMPARE(int(nat.upnpEnabled), 1);
     }
-    // The failed devices keep their address; their places in the sequence go to nobody.
-    for (int i : {kRefusing, kSilent}) {
-        QCOMPARE(int(responder(i).record().notActivated), 1);
-        QCOMPARE(errorRowsNaming(oldAddress(i)), 1);
-        QCOMPARE(page->findDeviceRow(newAddress(i), m_port), -1);
-    }
+    // The refused device keeps its address; its place in the sequence goes to nobody.
+    QCOMPARE(int(responder(kRefusing).record().notActivated), 1);
+    QCOMPARE(errorRowsNaming(oldAddress(kRefusing)), 1);
+    QCOMPARE(page->findDeviceRow(newAddress(kRefusing), m_port), -1);
     QCOMPARE(errorRowsNaming(newAddress(0)), 0);
     QVERIFY(!page->fastConfigFlag());
+}
+
+void TestFastconfigRun::silentDeviceTimesOutAndKeepsItsAddress()
+{
+    // The time-out is what this run waits for: the short limit, read at each request, for this run alone.
+    const QByteArray roomy = qgetenv("CORVEX_QUARN_TIMEOUT_MS");
+    qputenv("CORVEX_QUARN_TIMEOUT_MS", RequestLimits::kShortMs);
+    FastConfigSettings run = settings();
+    run.network.startIp = newAddress(kSilent);
+    const bool started = m_window->startFastConfig(run, records(kSilent, kFleet));
+    if (started)
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->isFastConfigRunning(), 20000);
+    qputenv("CORVEX_QUARN_TIMEOUT_MS", roomy);
+    QVERIFY(started);
+
+    const FastConfigProgress &counts = m_window->fastConfigProgress();
+    QCOMPARE(counts.total(), 1);
+    QCOMPARE(counts.failed(), 1);
+    QCOMPARE(int(responder(kSilent).record().notActivated), 1);
+    QCOMPARE(errorRowsNaming(oldAddress(kSilent)), 1);
+    QVERIFY2(errorRowsText().contains(QLatin1String("Time out.")), qPrintable(errorRowsText()));
+    QCOMPARE(m_window->corvexWidget()->findDeviceRow(newAddress(kSilent), m_port), -1);
+    QVERIFY(!m_window->corvexWidget()->fastConfigFlag());
 }
 
 QTEST_MAIN(TestFastconfigRun)

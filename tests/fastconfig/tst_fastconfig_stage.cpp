@@ -3,6 +3,7 @@
 #include "SimulatorFixture.h"
 #include "LoopbackSubnets.h"
 #include "NewDeviceFleet.h"
+#include "RequestLimits.h"
 #include "TestTime.h"
 #include "areas/discovery/DiscoveryArea.h"
 
@@ -113,7 +114,9 @@ private:
 
 void TestFastconfigStage::initTestCase()
 {
-    qputenv("CORVEX_QUARN_TIMEOUT_MS", "1500");
+    // Without discovery running, each request first locates its device and listens a quarter of the limit for
+    // others answering for it: a short limit keeps that short. The late device's reply leaves it room.
+    qputenv("CORVEX_QUARN_TIMEOUT_MS", RequestLimits::kShortMs);
     std::vector<devsim::FleetEntry> fleet;
     for (int i = 0; i < 10; ++i) {
         devsim::FleetEntry entry = SimulatorFixture::entry(address(i).toStdString(), "camera", {{"admin", kPassword}});
@@ -126,7 +129,7 @@ void TestFastconfigStage::initTestCase()
         fleet[size_t(inactive)].users.clear();
     }
     fleet[1].areaMembers["discovery"]["deny"] = true;
-    fleet[8].areaMembers["discovery"]["lateMs"] = 1000;
+    fleet[8].areaMembers["discovery"]["lateMs"] = 300;
     devsim::DiscoveryArea::setGroup(m_simulator, "127.0.0.1", 0);
     std::string error;
     QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());

@@ -158,7 +158,6 @@ void TestMainwindowDiscoveryPanels::initTestCase()
     options.rows = FleetOptions::Rows::None;
     options.discovery = true;
     options.answerDialogs = false;
-    options.environment = {{"CORVEX_QUARN_TIMEOUT_MS", "1500"}};
     options.adjust = [](std::vector<devsim::FleetEntry> &fleet) {
         for (size_t i = 0; i < fleet.size(); ++i) {
             devsim::FleetEntry &entry = fleet[i];

@@ -187,7 +187,6 @@ void TestMainwindowSecrets::initTestCase()
     options.discovery = true;
     options.home = m_home.get();
     options.asked = &m_asked;
-    options.environment = {{"CORVEX_QUARN_TIMEOUT_MS", "1500"}};
     QStringList addresses{QLatin1String(kCameras[0]), QLatin1String(kCameras[1]), QLatin1String(kController),
                           QLatin1String(kResetCamera)};
     for (const char *serial : kNewSerials)

@@ -70,13 +70,12 @@ private:
 private slots:
     void initTestCase()
     {
-        // Long enough for replies held back on purpose (1.2 s) to arrive.
+        // The fleet's roomy limits let replies held back on purpose (1.2 s) arrive.
         FleetOptions options;
         options.host = FleetOptions::Host::Page;
         options.rows = FleetOptions::Rows::None;
         options.upgradeThreads = 64;
         options.asked = &m_asked;
-        options.environment = {{"CORVEX_OVRIN_TIMEOUT_MS", "4000"}};
         options.adjust = [](std::vector<devsim::FleetEntry> &fleet) {
             for (int i = 0; i < FleetSize; ++i) {
                 devsim::Faults &faults = fleet[size_t(i)].faults;

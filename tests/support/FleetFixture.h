@@ -5,6 +5,7 @@
 // link CorvexPluginUi and DevsimObjects. A test class derives from QObject first, then from this (or WindowFleet).
 #include "DiscoverySimulatorFixture.h"
 #include "PageFixture.h"
+#include "RequestLimits.h"
 #include "SimulatorFixture.h"
 #include "WindowFixture.h"
 
@@ -39,7 +40,8 @@ struct FleetOptions
     bool answerDialogs = true; // message boxes answer 1, recorded into `asked`
     QStringList *asked = nullptr;
     TestProgramFolder *home = nullptr; // instead of m_home, for a test that makes its own later
-    // Set before anything starts, after the device library's short time-outs (which they may replace).
+    // Set before anything starts, after the roomy request limits (RequestLimits.h), which a case about a device that
+    // never answers replaces with short ones.
     std::vector<std::pair<const char *, QByteArray>> environment;
     std::function<void(std::vector<devsim::FleetEntry> &)> adjust; // the entries before the start
     std::function<void()> beforeHost;                              // runs with the fleet up, before the window
@@ -90,8 +92,7 @@ protected:
     bool startFleet(const QStringList &addresses, const QString &password, const FleetOptions &options = {})
     {
         m_fleetError.clear();
-        qputenv("CORVEX_OVRIN_TIMEOUT_MS", "1500");
-        qputenv("CORVEX_OVRIN_CONNECT_TIMEOUT_MS", "500");
+        RequestLimits::roomy();
         for (const auto &variable : options.environment)
             qputenv(variable.first, variable.second);
         TestProgramFolder &home = options.home ? *options.home : m_home;
