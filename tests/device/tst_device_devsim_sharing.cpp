@@ -108,17 +108,23 @@ private slots:
     void networkChangeMovesSharedServicesOrNothing_data()
     {
         QTest::addColumn<QByteArray>("address"); // where the change takes device A; empty: where it is
-        QTest::addColumn<bool>("newHttpPort");   // its HTTP port to a port no listener holds; else onto its SDK port
+        QTest::addColumn<QByteArray>("http");    // its HTTP port: "new" (one no listener holds), "sdk" (its own
+                                                 // SDK port) or empty (kept)
         QTest::addColumn<bool>("carriedOut");
-        QTest::newRow("HTTP port to a new port") << QByteArray() << true << true;
-        QTest::newRow("to the address of another device") << QByteArray("127.0.95.3") << false << false;
-        QTest::newRow("HTTP port on its own SDK port") << QByteArray() << false << false;
+        QTest::newRow("HTTP port to a new port, and back") << QByteArray() << QByteArray("new") << true;
+        QTest::newRow("to the address of another device") << QByteArray("127.0.95.3") << QByteArray() << false;
+        QTest::newRow("HTTP port on its own SDK port") << QByteArray() << QByteArray("sdk") << false;
+        // The new HTTP port is free, the RTSP place after it another device's.
+        QTest::newRow("to another device's address, HTTP port to a new port")
+            << QByteArray("127.0.95.3") << QByteArray("new") << false;
     }
 
+    // A refused change leaves nothing open (no listener of the device's own nor a shared one at the new port); a
+    // carried-out one closes the shared listener it leaves without a device.
     void networkChangeMovesSharedServicesOrNothing()
     {
         QFETCH(QByteArray, address);
-        QFETCH(bool, newHttpPort);
+        QFETCH(QByteArray, http);
         QFETCH(bool, carriedOut);
         std::vector<devsim::FleetEntry> fleet;
         for (int i = 1; i <= 3; ++i)
@@ -131,22 +137,24 @@ private slots:
         devsim::Device *a = simulator.device("127.0.95.1");
         const uint16_t sharedHttp = a->httpPort();
         const uint16_t sdk = a->sdkPort();
-        uint16_t http = sdk;
-        if (newHttpPort) {
+        const size_t listeners = simulator.sharedListenerCount();
+        uint16_t newPort = 0;
+        {
             QTcpServer probe;
             QVERIFY(probe.listen(QHostAddress::Any, 0));
-            http = probe.serverPort();
+            newPort = probe.serverPort();
         }
+        const uint16_t asked = http == "new" ? newPort : http == "sdk" ? sdk : 0;
         const std::string target = address.isEmpty() ? "127.0.95.1" : address.toStdString();
         bool moved = false;
         {
             std::lock_guard<std::mutex> lock(a->state().mutex());
-            moved = a->move(target, 0, address.isEmpty() ? http : 0, error);
+            moved = a->move(target, 0, asked, error);
         }
         QCOMPARE(moved, carriedOut);
         QCOMPARE(error.empty(), carriedOut);
         const char *at = carriedOut ? target.c_str() : "127.0.95.1";
-        const uint16_t httpNow = carriedOut && newHttpPort ? http : sharedHttp;
+        const uint16_t httpNow = carriedOut && asked ? asked : sharedHttp;
         QCOMPARE(a->address(), std::string(at));
         QCOMPARE(a->httpPort(), httpNow);
         QCOMPARE(a->sdkPort(), sdk);
@@ -158,6 +166,29 @@ private slots:
             QVERIFY(exchange(at, sharedHttp, get, refused).isEmpty());
         QVERIFY(exchange("127.0.95.2", sharedHttp, get, refused).startsWith("HTTP/1.1 200"));
         QVERIFY(exchange("127.0.95.3", sharedHttp, get, refused).isEmpty());
+        if (!carriedOut) {
+            // Nothing the change opened is left: the new port refuses on every address, the SDK port at the target.
+            QCOMPARE(simulator.sharedListenerCount(), listeners);
+            if (asked == newPort) {
+                QVERIFY(exchange("127.0.95.1", newPort, get, refused).isEmpty());
+                QVERIFY(refused);
+            }
+            if (target != at) {
+                QVERIFY(exchange(target.c_str(), sdk, get, refused).isEmpty());
+                QVERIFY(refused);
+            }
+        } else if (asked == newPort) {
+            // One listener more while A serves there; none once it has gone back.
+            QCOMPARE(simulator.sharedListenerCount(), listeners + 1);
+            {
+                std::lock_guard<std::mutex> lock(a->state().mutex());
+                QVERIFY2(a->move(at, 0, sharedHttp, error), error.c_str());
+            }
+            QCOMPARE(simulator.sharedListenerCount(), listeners);
+            QVERIFY(exchange(at, newPort, get, refused).isEmpty());
+            QVERIFY(refused);
+            QVERIFY(exchange(at, sharedHttp, get, refused).startsWith("HTTP/1.1 200"));
+        }
         simulator.stop();
     }
 };

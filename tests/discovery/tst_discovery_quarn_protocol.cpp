@@ -180,7 +180,11 @@ private:
     // an answer waiting.
     bool noAnswerWaiting();
 
+    // Whether an inquiry sent to address:port is answered within ms.
+    static bool answersInquiry(const QString &address, quint16 port, int ms);
+
     static constexpr int kFleet = 300;
+    static constexpr int kLacking = 58;
     devsim::Simulator m_simulator;
     std::vector<std::string> m_addresses;
 };
@@ -252,9 +256,21 @@ void TestDiscoveryQuarnProtocol::initTestCase()
         fleet.push_back(entry);
         m_addresses.push_back(entry.address);
     }
+    // One device lacks its HTTP and port-23 listeners: their ports are held while it starts.
+    QTcpServer heldHttp, heldTelnet;
+    const QHostAddress lacking(QString::fromStdString(addressOf(kLacking)));
+    QVERIFY(heldHttp.listen(lacking, 0) && heldTelnet.listen(lacking, 0));
+    fleet[kLacking].httpPort = heldHttp.serverPort();
+    fleet[kLacking].telnetPort = heldTelnet.serverPort();
     devsim::DiscoveryArea::setGroup(m_simulator, "127.0.0.1", 0);
     std::string error;
-    QVERIFY2(SimulatorFixture::start(m_simulator, fleet, 0, error), error.c_str());
+    if (!SimulatorFixture::start(m_simulator, fleet, 0, error)) {
+        QCOMPARE(int(m_simulator.portFailures().size()), 2);
+        for (const std::string &failure : m_simulator.portFailures())
+            QVERIFY2(failure.find(addressOf(kLacking) + ":") != std::string::npos, failure.c_str());
+    }
+    QCOMPARE(device(kLacking)->httpPort(), quint16(0));
+    QCOMPARE(device(kLacking)->telnetPort(), quint16(0));
     const std::string targets = "127.0.0.1:" + std::to_string(devsim::DiscoveryArea::groupPort(m_simulator));
     qputenv("CORVEX_QUARN_TARGETS", targets.c_str());
     qputenv("CORVEX_QUARN_BIND", "127.0.0.1");
@@ -795,38 +811,63 @@ bool TestDiscoveryQuarnProtocol::noAnswerWaiting()
         && marker.waitForReadyRead(TestTime::bound(5000)) && waitFor([this] { return mostPendingAnswers() == 0; });
 }
 
+bool TestDiscoveryQuarnProtocol::answersInquiry(const QString &address, quint16 port, int ms)
+{
+    QuarnWire::Message message;
+    message.type = QuarnWire::MessageType::Inquiry;
+    const QByteArray inquiry = QByteArray::fromStdString(message.encode());
+    QUdpSocket asker;
+    return asker.bind(QHostAddress(QHostAddress::LocalHost), 0)
+        && asker.writeDatagram(inquiry, QHostAddress(address), port) == inquiry.size() && asker.waitForReadyRead(ms);
+}
+
 void TestDiscoveryQuarnProtocol::networkChangesOnlyWhatTheDeviceCarriesOut_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<NetPort>("sdk");
     QTest::addColumn<NetPort>("http");
-    QTest::addColumn<bool>("moves");      // to an address of the test's own block
-    QTest::addColumn<QByteArray>("held"); // a socket of the test holds the port the change gives this one
-    QTest::addColumn<int>("error");       // 0: carried out
-    QTest::addColumn<int>("lateMs");      // the reply leaves this long after the request was carried out
+    QTest::addColumn<bool>("moves");        // to an address of the test's own block
+    QTest::addColumn<QByteArray>("held");   // a socket of the test holds the port the change gives this one
+    QTest::addColumn<int>("error");         // 0: carried out
+    QTest::addColumn<int>("lateMs");        // the reply leaves this long after the request was carried out
+    QTest::addColumn<bool>("second");       // a second change, to another address, while the reply waits
+    QTest::addColumn<QByteArray>("reason"); // what the refusal's log entry says
     const int refused = QUARN_ERROR_PARAMETER;
+    const QByteArray none;
     QTest::newRow("SDK and HTTP port the same")
-        << 40 << NetPort::FreeA << NetPort::FreeA << false << QByteArray() << refused << 0;
+        << 40 << NetPort::FreeA << NetPort::FreeA << false << none << refused << 0 << false << QByteArray("both be");
     QTest::newRow("HTTP port held by another socket")
-        << 41 << NetPort::Keep << NetPort::FreeA << false << QByteArray("http") << refused << 0;
+        << 41 << NetPort::Keep << NetPort::FreeA << false << QByteArray("http") << refused << 0 << false
+        << QByteArray("HTTP port");
     QTest::newRow("SDK port held by another socket")
-        << 43 << NetPort::FreeA << NetPort::Keep << false << QByteArray("sdk") << refused << 0;
+        << 43 << NetPort::FreeA << NetPort::Keep << false << QByteArray("sdk") << refused << 0 << false
+        << QByteArray("SDK port");
     QTest::newRow("new address whose SDK port is held")
-        << 44 << NetPort::Keep << NetPort::Keep << true << QByteArray("sdk") << refused << 0;
+        << 44 << NetPort::Keep << NetPort::Keep << true << QByteArray("sdk") << refused << 0 << false
+        << QByteArray("SDK port");
     QTest::newRow("new address and ports, the HTTP port held")
-        << 46 << NetPort::FreeA << NetPort::FreeB << true << QByteArray("http") << refused << 0;
+        << 46 << NetPort::FreeA << NetPort::FreeB << true << QByteArray("http") << refused << 0 << false
+        << QByteArray("HTTP port");
     QTest::newRow("HTTP port on the device's own SDK port")
-        << 47 << NetPort::Keep << NetPort::OwnSdk << false << QByteArray() << refused << 0;
+        << 47 << NetPort::Keep << NetPort::OwnSdk << false << none << refused << 0 << false << QByteArray("both be");
     QTest::newRow("SDK port on the device's own RTSP port")
-        << 49 << NetPort::OwnRtsp << NetPort::Keep << false << QByteArray() << refused << 0;
+        << 49 << NetPort::OwnRtsp << NetPort::Keep << false << none << refused << 0 << false << QByteArray("both be");
+    QTest::newRow("HTTP port the device lacks") << kLacking << NetPort::Keep << NetPort::FreeA << false << none
+                                                << refused << 0 << false << QByteArray("has no HTTP port");
+    QTest::newRow("SDK port of a device that lacks two others")
+        << kLacking << NetPort::FreeA << NetPort::Keep << false << none << 0 << 0 << false << none;
     QTest::newRow("SDK and HTTP ports traded")
-        << 50 << NetPort::OwnHttp << NetPort::OwnSdk << false << QByteArray() << 0 << 0;
+        << 50 << NetPort::OwnHttp << NetPort::OwnSdk << false << none << 0 << 0 << false << none;
     QTest::newRow("new address and ports, the reply late")
-        << 55 << NetPort::FreeA << NetPort::FreeB << true << QByteArray() << 0 << 300;
+        << 55 << NetPort::FreeA << NetPort::FreeB << true << none << 0 << 300 << false << none;
+    // The second is refused: the first new place is the one the device keeps.
+    QTest::newRow("a second change while the first waits for its reply")
+        << 56 << NetPort::FreeA << NetPort::FreeB << true << none << 0 << 1000 << true << QByteArray("under way");
 }
 
-// A change the device cannot carry out is refused and leaves it where it was; one it can is carried out. Either
-// way the device answers where the control interface says it listens.
+// A change the device cannot carry out is refused and leaves it where it was, with nothing open at the place it
+// asked for; one it can is carried out, also once a port it was refused is free, and leaves nothing at the old
+// place. Either way the device answers where the control interface says it listens.
 void TestDiscoveryQuarnProtocol::networkChangesOnlyWhatTheDeviceCarriesOut()
 {
     QFETCH(int, index);
@@ -836,14 +877,19 @@ void TestDiscoveryQuarnProtocol::networkChangesOnlyWhatTheDeviceCarriesOut()
     QFETCH(QByteArray, held);
     QFETCH(int, error);
     QFETCH(int, lateMs);
+    QFETCH(bool, second);
+    QFETCH(QByteArray, reason);
     devsim::Device *changing = device(index);
+    const std::string serial = "QS" + std::to_string(100000 + index);
     const QString address = QString::fromStdString(addressOf(index));
     const QString target = moves ? LoopbackSubnet::address(index) : address;
+    const QString secondTarget = LoopbackSubnet::address(index + 100);
     const quint16 oldSdk = changing->sdkPort();
     const quint16 oldHttp = changing->httpPort();
+    const quint16 discovery = devsim::DiscoveryArea::station(*changing)->port();
+    const std::set<quint16> owned = {oldSdk, oldHttp, changing->rtspPort(), changing->telnetPort()};
     QCOMPARE(statusAt(address, oldSdk, "/ovrin/v1/status"), 403);
-    QCOMPARE(statusAt(address, oldHttp, "/"), 200);
-    devsim::DiscoveryArea::station(*changing)->responder().clearCommandLog();
+    QCOMPARE(statusAt(address, oldHttp, "/"), oldHttp ? 200 : 0);
     if (lateMs)
         QVERIFY(control(index, ("{\"lateMs\": " + std::to_string(lateMs) + "}").c_str()));
     quint16 free[2] = {};
@@ -871,54 +917,105 @@ void TestDiscoveryQuarnProtocol::networkChangesOnlyWhatTheDeviceCarriesOut()
         return 0;
     };
     QuarnNetParam param{};
-    std::strcpy(param.ipv4Address, target.toLatin1().constData());
     std::strcpy(param.ipv4SubnetMask, "255.0.0.0");
     std::strcpy(param.ipv4Gateway, "127.0.0.1");
     param.port = portFor(sdk);
     param.httpPort = portFor(http);
     const quint16 sdkAfter = param.port ? param.port : oldSdk;
     const quint16 httpAfter = param.httpPort ? param.httpPort : oldHttp;
+    const auto change = [&](const QString &to) {
+        std::strcpy(param.ipv4Address, to.toLatin1().constData());
+        char reply[128] = {};
+        const int result = QUARN_ModifyDeviceNetParam_V40(macOf(index).c_str(), "Start12345", &param, reply, 128);
+        return result == 1 ? 0 : QUARN_GetLastError();
+    };
     QTcpServer holder;
     if (!held.isEmpty())
         QVERIFY(holder.listen(QHostAddress(target), held == "sdk" ? sdkAfter : httpAfter));
-    char reply[128] = {};
-    const int result = QUARN_ModifyDeviceNetParam_V40(macOf(index).c_str(), "Start12345", &param, reply, 128);
-    QCOMPARE(QUARN_GetLastError(), error);
-    QCOMPARE(result, error ? -1 : 1);
+    // Nothing but what the control interface shows answers at the target: none of its ports and no discovery.
+    const auto nothingAtTarget = [&] {
+        for (const quint16 port : {sdkAfter, httpAfter}) {
+            if (port && holder.serverPort() != port && (target != address || !owned.count(port)))
+                QVERIFY2(statusAt(target, port, "/") == 0, qPrintable(QStringLiteral("%1:%2").arg(target).arg(port)));
+        }
+        if (target != address)
+            QVERIFY(!answersInquiry(target, discovery, 300));
+    };
 
-    const QString now = error ? address : target;
-    const quint16 sdkNow = error ? oldSdk : sdkAfter;
-    const quint16 httpNow = error ? oldHttp : httpAfter;
-    QCOMPARE(m_simulator.device(now.toStdString()), changing);
-    QCOMPARE(statusAt(now, sdkNow, "/ovrin/v1/status"), 403);
-    QCOMPARE(statusAt(now, httpNow, "/"), 200);
-    const Json::Value listed = controlled(now);
-    QCOMPARE(QString::fromStdString(listed["address"].asString()), now);
-    QCOMPARE(listed["sdkPort"].asInt(), int(sdkNow));
-    QCOMPARE(listed["httpPort"].asInt(), int(httpNow));
-    if (!held.isEmpty())
-        QVERIFY(holder.isListening());
-    // A place the device gave up answers no more.
-    for (const quint16 old : {oldSdk, oldHttp}) {
-        if (now != address || (old != sdkNow && old != httpNow))
-            QVERIFY2(statusAt(address, old, "/") == 0, qPrintable(QStringLiteral("%1:%2").arg(address).arg(old)));
+    const int attempts = held.isEmpty() ? 1 : 2;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        // Once the held port is free, the same change is carried out.
+        const int expected = attempt == 0 ? error : 0;
+        if (attempt == 1)
+            holder.close();
+        devsim::DiscoveryArea::station(*changing)->responder().clearCommandLog();
+        int firstError = -1;
+        int secondError = -1;
+        if (second) {
+            std::thread first([&] { firstError = change(target); });
+            const auto station = devsim::DiscoveryArea::station(*changing);
+            const bool carriedOut = waitFor([&] { return station->responder().commandLog().size() == 1; });
+            if (carriedOut)
+                secondError = change(secondTarget);
+            first.join();
+            QVERIFY(carriedOut);
+        } else {
+            firstError = change(target);
+        }
+        QCOMPARE(firstError, expected);
+
+        const QString now = expected ? address : target;
+        const quint16 sdkNow = expected ? oldSdk : sdkAfter;
+        const quint16 httpNow = expected ? oldHttp : httpAfter;
+        QCOMPARE(m_simulator.device(now.toStdString()), changing);
+        QCOMPARE(statusAt(now, sdkNow, "/ovrin/v1/status"), 403);
+        QCOMPARE(statusAt(now, httpNow, "/"), httpNow ? 200 : 0);
+        const Json::Value listed = controlled(now);
+        QCOMPARE(QString::fromStdString(listed["address"].asString()), now);
+        QCOMPARE(listed["sdkPort"].asInt(), int(sdkNow));
+        QCOMPARE(listed["httpPort"].asInt(), int(httpNow));
+        if (expected) {
+            QVERIFY(holder.isListening() || held.isEmpty());
+            nothingAtTarget();
+        }
+        // A place the device gave up answers no more.
+        for (const quint16 old : {oldSdk, oldHttp}) {
+            if (old && (now != address || (old != sdkNow && old != httpNow)))
+                QVERIFY2(statusAt(address, old, "/") == 0, qPrintable(QStringLiteral("%1:%2").arg(address).arg(old)));
+        }
+        // Another device answers as before.
+        QCOMPARE(statusAt(QString::fromStdString(addressOf(0)), device(0)->httpPort(), "/"), 200);
+        // Its discovery endpoint goes with it (the device announces itself from the new place once the old one is
+        // closed): the device still answers requests and inquiries there, and none where it was.
+        QVERIFY(waitFor([&] {
+            for (const Report &r : reports())
+                if (r.mac == macOf(index) && r.address == now.toStdString())
+                    return true;
+            return now == address;
+        }));
+        QVERIFY(answersInquiry(now, discovery, TestTime::bound(2000)));
+        // The old endpoint closes once its last late reply has left (a request the library sent again included).
+        if (now != address)
+            QVERIFY(waitFor([&] { return !answersInquiry(address, discovery, 300); }, 5000));
+        if (second) {
+            QVERIFY(!answersInquiry(secondTarget, discovery, 300));
+            for (const quint16 port : {sdkAfter, httpAfter})
+                QCOMPARE(statusAt(secondTarget, port, "/"), 0);
+        }
+        QCOMPARE(QUARN_GetDeviceConfig(serial.c_str(), 99999, nullptr, 0, nullptr, 0), -1);
+        QCOMPARE(QUARN_GetLastError(), static_cast<int>(QUARN_ERROR_NOT_SUPPORTED));
+        const Json::Value log = controlled(now, "/discovery/log");
+        QCOMPARE(log.size(), second ? 3u : 2u);
+        QCOMPARE(QString::fromStdString(log[0]["operation"].asString()), QStringLiteral("modifyNetParam"));
+        QCOMPARE(log[0]["error"].asInt(), expected);
+        QCOMPARE(log[0].isMember("refused"), expected != 0);
+        const Json::Value &refusal = second ? log[1] : log[0];
+        if (second)
+            QCOMPARE(secondError, static_cast<int>(QUARN_ERROR_PARAMETER));
+        if (expected || second)
+            QVERIFY2(refusal["refused"].asString().find(reason.toStdString()) != std::string::npos,
+                     refusal["refused"].asCString());
     }
-    // Another device answers as before.
-    QCOMPARE(statusAt(QString::fromStdString(addressOf(0)), device(0)->httpPort(), "/"), 200);
-    // Its discovery endpoint goes with it: the device still answers requests, once the library has heard it there.
-    QVERIFY(waitFor([&] {
-        for (const Report &r : reports())
-            if (r.mac == macOf(index) && r.address == now.toStdString())
-                return true;
-        return now == address;
-    }));
-    QCOMPARE(QUARN_GetDeviceConfig(("QS" + std::to_string(100000 + index)).c_str(), 99999, nullptr, 0, nullptr, 0), -1);
-    QCOMPARE(QUARN_GetLastError(), static_cast<int>(QUARN_ERROR_NOT_SUPPORTED));
-    const Json::Value log = controlled(now, "/discovery/log");
-    QCOMPARE(log.size(), 2u);
-    QCOMPARE(QString::fromStdString(log[0]["operation"].asString()), QStringLiteral("modifyNetParam"));
-    QCOMPARE(log[0]["error"].asInt(), error);
-    QCOMPARE(log[0].isMember("refused"), error != 0);
 }
 
 // Inquiries with a spread from one asker, faster than the answers leave: each device keeps one answer waiting for

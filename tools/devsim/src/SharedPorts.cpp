@@ -69,13 +69,23 @@ bool SharedPorts::move(const std::vector<Move> &moves, std::string &error)
         return std::any_of(moves.begin(), moves.end(),
                            [&](const Move &move) { return move.from == address && move.fromPort == port; });
     };
+    // Every route is checked before a listener opens: a refused change opens nothing.
     for (const Move &move : moves) {
         if (m_routes.count({move.to, move.toPort}) != 0 && !leaving(move.to, move.toPort)) {
             error = move.kind + move.to + ":" + std::to_string(move.toPort) + ": another device's";
             return false;
         }
-        if (!listenerFor(move.toPort, move.kind, error))
+    }
+    std::vector<uint16_t> opened;
+    for (const Move &move : moves) {
+        const bool known = m_listeners.count(move.toPort) != 0;
+        if (!listenerFor(move.toPort, move.kind, error)) {
+            for (const uint16_t port : opened)
+                closeListener(port);
             return false;
+        }
+        if (!known)
+            opened.push_back(move.toPort);
     }
     std::vector<std::pair<std::pair<std::string, uint16_t>, Route>> moved;
     for (const Move &move : moves) {
@@ -87,7 +97,33 @@ bool SharedPorts::move(const std::vector<Move> &moves, std::string &error)
     }
     for (auto &route : moved)
         m_routes[route.first] = std::move(route.second);
+    // A port the move left without a device closes, unless it is the one all devices of a kind share.
+    for (const Move &move : moves) {
+        if (!routed(move.fromPort) && !isFreePort(move.fromPort))
+            closeListener(move.fromPort);
+    }
     return true;
+}
+
+bool SharedPorts::routed(uint16_t port) const
+{
+    return std::any_of(m_routes.begin(), m_routes.end(),
+                       [port](const auto &route) { return route.first.second == port; });
+}
+
+bool SharedPorts::isFreePort(uint16_t port) const
+{
+    return std::any_of(m_freePorts.begin(), m_freePorts.end(),
+                       [port](const auto &free) { return free.second == port; });
+}
+
+void SharedPorts::closeListener(uint16_t port)
+{
+    const auto found = m_listeners.find(port);
+    if (found == m_listeners.end())
+        return;
+    found->second->close();
+    m_listeners.erase(found);
 }
 
 size_t SharedPorts::listenerCount() const

@@ -39,8 +39,9 @@ public:
         uint16_t toPort = 0;
         std::string kind;
     };
-    // Moves the services together (they may trade places); false with a message, nothing moved, when a new place
-    // is another device's or its port cannot be opened.
+    // Moves the services together (they may trade places); false with a message, nothing moved and nothing
+    // opened, when a new place is another device's or its port cannot be opened. A port the move leaves without
+    // a device closes (the free ports the kinds share stay).
     bool move(const std::vector<Move> &moves, std::string &error);
     // Listeners that are open.
     size_t listenerCount() const;
@@ -51,6 +52,10 @@ private:
         Gate gate;
     };
     std::shared_ptr<Listener> listenerFor(uint16_t port, const std::string &kind, std::string &error);
+    // The three below with m_mutex held.
+    bool routed(uint16_t port) const;
+    bool isFreePort(uint16_t port) const;
+    void closeListener(uint16_t port);
     void dispatch(uint16_t port, tcp::socket socket);
 
     asio::io_context &m_io;

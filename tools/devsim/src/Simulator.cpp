@@ -261,6 +261,11 @@ void Simulator::stop()
     m_running = false;
 }
 
+size_t Simulator::sharedListenerCount() const
+{
+    return m_sharedPorts ? m_sharedPorts->listenerCount() : 0;
+}
+
 std::shared_ptr<UdpEndpoint> Simulator::openUdp(const std::string &address, uint16_t port, UdpEndpoint::Receive receive,
                                                 std::string &error)
 {

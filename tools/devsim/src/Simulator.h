@@ -76,6 +76,8 @@ public:
     enum class PortSharing { Auto, Off, On };
     void setPortSharing(PortSharing sharing) { m_portSharing = sharing; }
     bool portsShared() const { return m_sharedPorts != nullptr; }
+    // The shared listeners open (0 without shared ports).
+    size_t sharedListenerCount() const;
 
 private:
     HttpOutcome onControlRequest(HttpRequest &request);

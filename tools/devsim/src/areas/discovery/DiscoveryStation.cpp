@@ -65,6 +65,12 @@ uint16_t DiscoveryStation::port() const
     return current ? current->port() : 0;
 }
 
+bool DiscoveryStation::moving() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_moving;
+}
+
 std::shared_ptr<UdpEndpoint> DiscoveryStation::endpoint() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -111,11 +117,19 @@ void DiscoveryStation::send(std::vector<DiscoveryResponder::Outgoing> &out, std:
         if (item.delayMs == latest)
             then.swap(afterReply);
         std::weak_ptr<UdpEndpoint> weak = current;
+        std::weak_ptr<DiscoveryStation> station = shared_from_this();
         auto datagram = std::make_shared<std::string>(std::move(item.datagram));
         const udp::endpoint to = item.to;
-        m_device.timers().schedule(std::chrono::milliseconds(item.delayMs), [weak, datagram, to, then] {
-            if (auto endpoint = weak.lock())
+        const UdpEndpoint *from = current.get();
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            ++m_lateReplies[from];
+        }
+        m_device.timers().schedule(std::chrono::milliseconds(item.delayMs), [station, weak, from, datagram, to, then] {
+            if (const auto endpoint = weak.lock())
                 endpoint->sendTo(to, *datagram);
+            if (const auto self = station.lock())
+                self->lateReplyLeft(from);
             if (then)
                 then();
         });
@@ -182,6 +196,12 @@ void DiscoveryStation::sendAnswer(const std::shared_ptr<UdpEndpoint> &current, D
 bool DiscoveryStation::prepareMove(const std::string &address, uint16_t sdkPort, uint16_t httpPort,
                                    std::function<void()> &complete, std::string &error)
 {
+    // One change at a time: a second one while the first waits for its reply would take the same old endpoint
+    // and leave the first new one open at a place the device gave up.
+    if (moving()) {
+        error = "a network change is still under way";
+        return false;
+    }
     // Everything opens at the new place before anything closes at the old one.
     const auto old = endpoint();
     std::shared_ptr<UdpEndpoint> next;
@@ -197,6 +217,10 @@ bool DiscoveryStation::prepareMove(const std::string &address, uint16_t sdkPort,
             next->close();
         return false;
     }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_moving = true;
+    }
     std::weak_ptr<DiscoveryStation> station = shared_from_this();
     complete = [station, old, next] {
         if (const auto self = station.lock())
@@ -205,17 +229,44 @@ bool DiscoveryStation::prepareMove(const std::string &address, uint16_t sdkPort,
     return true;
 }
 
+void DiscoveryStation::lateReplyLeft(const UdpEndpoint *from)
+{
+    std::shared_ptr<UdpEndpoint> done;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto found = m_lateReplies.find(from);
+        if (found == m_lateReplies.end() || --found->second > 0)
+            return;
+        m_lateReplies.erase(found);
+        const auto leaving = std::find_if(m_leaving.begin(), m_leaving.end(),
+                                          [from](const auto &endpoint) { return endpoint.lock().get() == from; });
+        if (leaving == m_leaving.end())
+            return;
+        done = leaving->lock();
+        m_leaving.erase(leaving);
+    }
+    if (done)
+        done->close();
+}
+
 void DiscoveryStation::completeMove(const std::shared_ptr<UdpEndpoint> &old, const std::shared_ptr<UdpEndpoint> &next)
 {
     // The reply has left from the old address; from now on the device lives at the new one and says so there.
-    if (next) {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
+    // The old endpoint closes once the last late reply to a request that came in there has left too.
+    bool closeOld = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (next)
             m_endpoint = next;
+        m_moving = false;
+        if (next && old) {
+            closeOld = m_lateReplies.count(old.get()) == 0;
+            if (!closeOld)
+                m_leaving.push_back(old);
         }
-        if (old)
-            old->close();
     }
+    if (closeOld)
+        old->close();
     std::vector<DiscoveryResponder::Outgoing> out;
     m_responder.announce(out);
     send(out, nullptr);

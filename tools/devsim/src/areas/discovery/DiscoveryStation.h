@@ -55,17 +55,27 @@ private:
     bool prepareMove(const std::string &address, uint16_t sdkPort, uint16_t httpPort, std::function<void()> &complete,
                      std::string &error);
     void completeMove(const std::shared_ptr<UdpEndpoint> &old, const std::shared_ptr<UdpEndpoint> &next);
+    // A late reply has left from (or was dropped with) this endpoint; a given-up one closes after its last.
+    void lateReplyLeft(const UdpEndpoint *from);
     std::shared_ptr<UdpEndpoint> openAt(const std::string &address, uint16_t port, std::string &error);
     std::shared_ptr<UdpEndpoint> endpoint() const;
+    // Between a network change carried out and its reply gone; another change is refused then.
+    bool moving() const;
     bool openIfWaiting();
 
     Device &m_device;
     DiscoveryResponder m_responder;
-    // Guards m_endpoint and m_pendingAnswers; taken after the device state's mutex, never before it.
+    // Guards m_endpoint, m_moving, m_lateReplies, m_leaving and m_pendingAnswers; taken after the device state's mutex,
+    // never before it.
     mutable std::mutex m_mutex;
     // The device owns its endpoints and the endpoint owns the station (through its receive function), so the
     // station goes with the device's roles and never outlives the I/O it was opened on.
     std::weak_ptr<UdpEndpoint> m_endpoint;
+    bool m_moving = false;
+    // Late replies waiting to leave, by the endpoint they leave from.
+    std::map<const UdpEndpoint *, int> m_lateReplies;
+    // Endpoints a network change gave up that still have late replies to send.
+    std::vector<std::weak_ptr<UdpEndpoint>> m_leaving;
     bool m_waitingToOpen = false;
     uint16_t m_waitingPort = 0;
     std::map<udp::endpoint, PendingAnswer> m_pendingAnswers;
