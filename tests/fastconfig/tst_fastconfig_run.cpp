@@ -73,6 +73,8 @@ private:
     int errorRowsNaming(const QString &address) const;
     // Every row of the error list, a line each.
     QString errorRowsText() const;
+    // What each device of the main run logged of the discovery requests it took, a line each.
+    QString commandLogs();
 
     TestProgramFolder m_home;
     devsim::Simulator m_simulator;
@@ -202,6 +204,16 @@ int TestFastconfigRun::errorRowsNaming(const QString &address) const
     return named;
 }
 
+QString TestFastconfigRun::commandLogs()
+{
+    Json::StreamWriterBuilder oneLine;
+    oneLine["indentation"] = "";
+    QStringList lines;
+    for (int i = 0; i < kRun; ++i)
+        lines << oldAddress(i) + ": " + QString::fromStdString(Json::writeString(oneLine, responder(i).commandLog()));
+    return lines.join(QLatin1Char('\n'));
+}
+
 QString TestFastconfigRun::errorRowsText() const
 {
     auto *view = m_window->errorWidget()->findChild<QAbstractItemView *>(QStringLiteral("errorView"));
@@ -252,7 +264,7 @@ void TestFastconfigRun::oneKeyRunBringsNewDevicesIntoService()
     const FastConfigProgress &counts = m_window->fastConfigProgress();
     QCOMPARE(counts.total(), kRun);
     // A device that did not end configured says why in the error list.
-    QVERIFY2(counts.succeeded() == kReady, qPrintable(errorRowsText()));
+    QVERIFY2(counts.succeeded() == kReady, qPrintable(errorRowsText() + QLatin1Char('\n') + commandLogs()));
     QCOMPARE(counts.failed(), kRun - kReady);
 
     CorvexWidget *page = m_window->corvexWidget();
