@@ -24,7 +24,15 @@
 #include <memory>
 #include <stdexcept>
 
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+
+#include <arpa/inet.h>
+#include <csignal>
+#include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
 
 namespace {
 
@@ -202,6 +210,106 @@ Cut sendUntilCut(QTcpSocket &socket, bool tls, const QByteArray &start, const QB
     return cut;
 }
 
+// How a TLS connection ended, as OpenSSL tells it: the peer's close notice, or an end without one.
+struct TlsEnd
+{
+    QByteArray reply;
+    bool closeNotice = false;
+    QByteArray why; // how it ended otherwise
+};
+
+// Sends the bytes over TLS to the loopback port (not checking the peer), then reads until the connection ends or
+// 10 s have passed; while sending, more goes out in pieces (a body that never ends) until the server stops reading.
+TlsEnd tlsEnd(uint16_t port, const QByteArray &bytes, bool sending)
+{
+    TlsEnd end;
+    std::signal(SIGPIPE, SIG_IGN); // a write after the server closed must fail, not end the test
+    SSL_CTX *context = SSL_CTX_new(TLS_client_method());
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const timeval wait{0, 100 * 1000};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+    SSL *ssl = SSL_new(context);
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0 || !SSL_set_fd(ssl, fd)
+        || SSL_connect(ssl) != 1) {
+        end.why = "no TLS connection";
+    } else if (SSL_write(ssl, bytes.constData(), bytes.size()) != bytes.size()) {
+        end.why = "request not sent";
+    } else {
+        const QByteArray piece(1024, 'b');
+        QElapsedTimer timer;
+        timer.start();
+        char buffer[4096];
+        while (end.why.isEmpty() && !end.closeNotice && timer.elapsed() < 10000) {
+            ERR_clear_error();
+            const int got = SSL_read(ssl, buffer, sizeof buffer);
+            if (got > 0) {
+                end.reply += QByteArray(buffer, got);
+                continue;
+            }
+            const int error = SSL_get_error(ssl, got);
+            if (error == SSL_ERROR_ZERO_RETURN)
+                end.closeNotice = true;
+            else if (error != SSL_ERROR_WANT_READ)
+                end.why = "ended without close notice (SSL error " + QByteArray::number(error) + ")";
+            else if (sending && SSL_write(ssl, piece.constData(), piece.size()) <= 0)
+                sending = false; // the server no longer reads; what it still sends is read on
+        }
+        if (end.why.isEmpty() && !end.closeNotice)
+            end.why = "still open";
+    }
+    SSL_free(ssl);
+    ::close(fd);
+    SSL_CTX_free(context);
+    return end;
+}
+
+// The routes that take a number from a path, a query or a header; each row spells the number another way.
+enum class NumberRoute {
+    Overlays,      // PUT of a channel's text overlays (device API)
+    PlateList,     // PUT of a channel's licence-plate list (device API)
+    Picture,       // GET of a channel's live picture (device API)
+    CardReader,    // PUT of a card reader's document (device API)
+    SdkChannel,    // PUT of a channel record (SDK, query "channel")
+    SdkCommand,    // PUT of a channel record (SDK, query "command")
+    SdkBufferSize, // GET of a channel record (SDK, header X-Ovrin-Buffer-Size)
+    RecordChannel, // PUT of a record (control interface, query "channel")
+    RecordCommand, // PUT of a record (control interface, query "command")
+    UpgradeModule, // POST of a firmware image (SDK, query "module")
+};
+
+// Spellings of n that name nothing: trailing text, a sign, a fraction, a leading zero, hexadecimal, values that
+// wrap to n in 32 bits; in a query or a header also a blank (percent-encoded in a query) and none at all (a path
+// drops an empty segment, and takes no percent escape, before any number is read).
+QList<QByteArray> otherSpellings(qint64 n, bool inPath)
+{
+    const QByteArray digits = QByteArray::number(n);
+    QList<QByteArray> spellings{digits + "x",
+                                "+" + digits,
+                                digits + ".9",
+                                "0" + digits,
+                                "0x" + QByteArray::number(n, 16),
+                                QByteArray::number(n + (qint64(1) << 32)),
+                                QByteArray::number(n - (qint64(1) << 32))};
+    if (!inPath)
+        spellings << "%20" + digits << QByteArray();
+    if (n == 0)
+        spellings << "-0";
+    return spellings;
+}
+
+// A compression record (116 bytes, its size word first) that carries the marker.
+QByteArray compressionRecord(const QByteArray &marker)
+{
+    QByteArray record(116, '\0');
+    record[0] = char(116);
+    record.replace(40, marker.size(), marker);
+    return record;
+}
 } // namespace
 
 class TestDeviceDevsimRequests : public QObject
@@ -212,6 +320,7 @@ class TestDeviceDevsimRequests : public QObject
     devsim::Device *m_device = nullptr;
     std::string m_session;
     std::map<std::string, std::string> m_sessions; // by device address, for deviceApi()
+    int m_marks = 0;                               // tells one row's write from another's
 
     const char *addressOf(Port port) const
     {
@@ -277,6 +386,123 @@ class TestDeviceDevsimRequests : public QObject
                                           5000, address);
             QVERIFY2(got.reply.startsWith("HTTP/1.1 200"),
                      (QByteArray(address) + ": " + got.reply.left(300)).constData());
+        }
+    }
+
+    // A call on the SDK port inside a session of the device.
+    ApiAnswer sdkCall(const char *address, const QByteArray &method, const QByteArray &target,
+                      const QByteArray &headers = QByteArray(), const QByteArray &body = QByteArray())
+    {
+        devsim::Device *device = m_simulator.device(address);
+        return apiAnswerOf(exchange(device->sdkPort(),
+                                    method + " " + target + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n"
+                                        + "X-Ovrin-Session: " + QByteArray(sessionOf(address).c_str()) + "\r\n"
+                                        + headers + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n"
+                                        + body,
+                                    5000, address)
+                               .reply);
+    }
+
+    ApiAnswer control(const QByteArray &method, const QByteArray &target, const QByteArray &body = QByteArray())
+    {
+        return apiAnswerOf(exchange(m_simulator.controlPort(),
+                                    method + " " + target + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n"
+                                        + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body,
+                                    5000, "127.0.0.1")
+                               .reply);
+    }
+
+    int counterOf(const char *address, const char *counter)
+    {
+        devsim::DeviceState &state = m_simulator.device(address)->state();
+        std::lock_guard<std::mutex> lock(state.mutex());
+        const auto it = state.counters.find(counter);
+        return it == state.counters.end() ? 0 : it->second;
+    }
+
+    // The route's request with the number spelled so; marker tells its write apart.
+    ApiAnswer numberRequest(NumberRoute route, const QByteArray &number, const QByteArray &marker)
+    {
+        const QByteArray records = "/devices/" + QByteArray(kFresh) + "/records?";
+        const QByteArray hex = "{\"hex\": \"" + compressionRecord(marker).toHex() + "\"}";
+        switch (route) {
+        case NumberRoute::Overlays:
+            return deviceApi(kFresh, false, "PUT", "/ORDAL/System/Video/inputs/channels/" + number + "/overlays",
+                             "<VideoOverlay><TextOverlayList><TextOverlay><id>1</id><enabled>true</enabled>"
+                             "<displayText>"
+                                 + marker + "</displayText></TextOverlay></TextOverlayList></VideoOverlay>");
+        case NumberRoute::PlateList: {
+            const ApiAnswer issued = deviceApi(kFresh, false, "GET", "/ORDAL/Security/token?format=json");
+            const QByteArray token = QJsonDocument::fromJson(issued.body)
+                                         .object()
+                                         .value("Token")
+                                         .toObject()
+                                         .value("value")
+                                         .toString()
+                                         .toLatin1();
+            return deviceApi(kFresh, false, "PUT",
+                             "/ORDAL/Traffic/channels/" + number + "/licensePlateAuditData?token=" + token,
+                             "plates " + marker);
+        }
+        case NumberRoute::Picture:
+            return deviceApi(kFresh, false, "GET", "/ORDAL/Streaming/channels/" + number + "/picture");
+        case NumberRoute::CardReader:
+            return deviceApi(kController, false, "PUT", "/ORDAL/AccessControl/CardReaderCfg/" + number,
+                             "{\"CardReaderCfg\":{\"cardReaderNo\":1,\"row\":\"" + marker + "\"}}");
+        case NumberRoute::SdkChannel:
+            return sdkCall(kFresh, "PUT", "/ovrin/v1/config?command=1041&channel=" + number, QByteArray(),
+                           compressionRecord(marker));
+        case NumberRoute::SdkCommand:
+            return sdkCall(kFresh, "PUT", "/ovrin/v1/config?command=" + number + "&channel=1", QByteArray(),
+                           compressionRecord(marker));
+        case NumberRoute::SdkBufferSize:
+            return sdkCall(kFresh, "GET", "/ovrin/v1/config?command=1040&channel=1",
+                           "X-Ovrin-Buffer-Size: " + number + "\r\n");
+        case NumberRoute::RecordChannel:
+            return control("PUT", records + "command=1040&channel=" + number, hex);
+        case NumberRoute::RecordCommand:
+            return control("PUT", records + "command=" + number + "&channel=1", hex);
+        case NumberRoute::UpgradeModule:
+            return sdkCall(kFresh, "POST", "/ovrin/v1/upgrade?module=" + number + "&number=0", QByteArray(),
+                           "no image " + marker);
+        }
+        return ApiAnswer();
+    }
+
+    // What the number's own spelling names, as the device shows it: channel 1's document or record, card reader 1's
+    // document, the pictures or images the device took.
+    QByteArray namedState(NumberRoute route)
+    {
+        switch (route) {
+        case NumberRoute::Overlays:
+            return deviceApi(kFresh, false, "GET", "/ORDAL/System/Video/inputs/channels/1/overlays").body;
+        case NumberRoute::PlateList:
+            return deviceApi(kFresh, false, "GET", "/ORDAL/Traffic/channels/1/licensePlateAuditData").body;
+        case NumberRoute::Picture:
+            return QByteArray::number(counterOf(kFresh, "preview-frame"));
+        case NumberRoute::CardReader:
+            return deviceApi(kController, false, "GET", "/ORDAL/AccessControl/CardReaderCfg/1").body;
+        case NumberRoute::SdkChannel:
+        case NumberRoute::SdkCommand:
+        case NumberRoute::SdkBufferSize:
+        case NumberRoute::RecordChannel:
+        case NumberRoute::RecordCommand:
+            return control("GET", "/devices/" + QByteArray(kFresh) + "/records?command=1040&channel=1").body;
+        case NumberRoute::UpgradeModule: {
+            devsim::DeviceState &state = m_simulator.device(kFresh)->state();
+            std::lock_guard<std::mutex> lock(state.mutex());
+            return QByteArray::number(qulonglong(state.uploads.size()));
+        }
+        }
+        return QByteArray();
+    }
+
+    // The device that took a request and another one still answer a request of their device API.
+    void deviceAndAnotherAnswer(const char *address)
+    {
+        for (const char *each : {address, address == kAddress ? kController : kAddress}) {
+            const ApiAnswer got = deviceApi(each, false, "GET", kIntegratePath);
+            QVERIFY2(got.status == 200, (QByteArray(each) + ": " + got.body.left(300)).constData());
         }
     }
 
@@ -496,6 +722,17 @@ private slots:
         QVERIFY2(elsewhere.reply.startsWith("HTTP/1.1 200"), elsewhere.reply.left(300).constData());
     }
 
+    const std::string &sessionOf(const char *address)
+    {
+        std::string &session = m_sessions[address];
+        if (session.empty()) {
+            devsim::DeviceState &state = m_simulator.device(address)->state();
+            std::lock_guard<std::mutex> lock(state.mutex());
+            session = state.openSession("admin", devsim::DeviceState::Clock::now());
+        }
+        return session;
+    }
+
     // A device-API request as the program sends it: over the HTTP port with credentials, or over the SDK port
     // inside a session.
     ApiAnswer deviceApi(const char *address, bool sdkPort, const QByteArray &method, const QByteArray &target,
@@ -510,11 +747,7 @@ private slots:
                                         5000, address)
                                    .reply);
         }
-        std::string &session = m_sessions[address];
-        if (session.empty()) {
-            std::lock_guard<std::mutex> lock(device->state().mutex());
-            session = device->state().openSession("admin", devsim::DeviceState::Clock::now());
-        }
+        const std::string &session = sessionOf(address);
         const QByteArray call = method + " " + target + "\r\n" + body;
         return apiAnswerOf(exchange(device->sdkPort(),
                                     "POST /ovrin/v1/ordal HTTP/1.1\r\nHost: x\r\nConnection: close\r\nX-Ovrin-Session: "
@@ -632,6 +865,100 @@ private slots:
             QCOMPARE(spelledRead.body, after.body);
         // At most the documented path's own document is new.
         QCOMPARE(documentCount(device), documents + (before.status != 200 && after.status == 200 ? 1 : 0));
+    }
+
+    // A number has one spelling on every route that takes one: any other names nothing and is refused (4xx), so what
+    // the number names keeps what it had, and the device and another one go on answering; the one spelling is
+    // carried out, as a read of it then shows.
+    void numberSpelledOtherwiseNamesNothing_data()
+    {
+        QTest::addColumn<int>("route");
+        QTest::addColumn<QByteArray>("number");
+        QTest::addColumn<bool>("names");
+        const struct
+        {
+            const char *name;
+            NumberRoute route;
+            qint64 number;
+        } routes[] = {
+            {"overlays channel", NumberRoute::Overlays, 1},       {"plate list channel", NumberRoute::PlateList, 1},
+            {"picture channel", NumberRoute::Picture, 1},         {"card reader", NumberRoute::CardReader, 1},
+            {"sdk channel", NumberRoute::SdkChannel, 1},          {"sdk command", NumberRoute::SdkCommand, 1041},
+            {"sdk buffer size", NumberRoute::SdkBufferSize, 116}, {"record channel", NumberRoute::RecordChannel, 1},
+            {"record command", NumberRoute::RecordCommand, 1040}, {"upgrade module", NumberRoute::UpgradeModule, 0}};
+        for (const auto &route : routes) {
+            const bool inPath = route.route == NumberRoute::Overlays || route.route == NumberRoute::PlateList
+                || route.route == NumberRoute::Picture || route.route == NumberRoute::CardReader;
+            for (const QByteArray &spelling : otherSpellings(route.number, inPath)) {
+                // An SDK call with no channel or command names nothing, whether that reads as no number or as 0.
+                if (spelling.isEmpty()
+                    && (route.route == NumberRoute::SdkChannel || route.route == NumberRoute::SdkCommand))
+                    continue;
+                QTest::addRow("%s \"%s\"", route.name, spelling.constData()) << int(route.route) << spelling << false;
+            }
+            QTest::addRow("%s %lld", route.name, route.number)
+                << int(route.route) << QByteArray::number(route.number) << true;
+        }
+    }
+
+    void numberSpelledOtherwiseNamesNothing()
+    {
+        QFETCH(int, route);
+        QFETCH(QByteArray, number);
+        QFETCH(bool, names);
+        const NumberRoute which = NumberRoute(route);
+        const QByteArray marker = "mark" + QByteArray::number(++m_marks);
+        const QByteArray before = namedState(which);
+        const ApiAnswer answer = numberRequest(which, number, marker);
+        const QByteArray after = namedState(which);
+        if (names) {
+            QVERIFY2(answer.status == 200, answer.body.left(300).constData());
+            switch (which) {
+            case NumberRoute::Picture:
+                QCOMPARE(after.toInt(), before.toInt() + 1);
+                break;
+            case NumberRoute::UpgradeModule:
+                QCOMPARE(after.toInt(), before.toInt() + 1);
+                break;
+            case NumberRoute::SdkBufferSize:
+                QCOMPARE(answer.body.size(), 116);
+                break;
+            case NumberRoute::SdkChannel:
+            case NumberRoute::SdkCommand:
+            case NumberRoute::RecordChannel:
+            case NumberRoute::RecordCommand:
+                QVERIFY2(after.contains(marker.toHex()), after.constData());
+                break;
+            default:
+                QVERIFY2(after.contains(marker), after.constData());
+            }
+        } else {
+            QVERIFY2(answer.status >= 400 && answer.status < 500,
+                     (QByteArray::number(answer.status) + " " + answer.body.left(300)).constData());
+            QCOMPARE(after, before);
+        }
+        deviceAndAnotherAnswer(which == NumberRoute::CardReader ? kController : kFresh);
+    }
+
+    // The package server's refusal over TLS ends with its close notice after the drain, so the client knows the
+    // answer is complete: whether the client goes on sending its body or waits.
+    void tlsRefusalEndsWithCloseNotice_data()
+    {
+        QTest::addColumn<bool>("sending");
+        QTest::newRow("client waiting") << false;
+        QTest::newRow("client still sending") << true;
+    }
+
+    void tlsRefusalEndsWithCloseNotice()
+    {
+        QFETCH(bool, sending);
+        const TlsEnd end = tlsEnd(m_simulator.packageServerPort(),
+                                  "POST /v3/packages/CODE1/1 HTTP/1.1\r\nHost: x\r\nContent-Length: 1000000000\r\n\r\n",
+                                  sending);
+        QVERIFY2(end.reply.startsWith("HTTP/1.1 413"), (end.why + ": " + end.reply.left(200)).constData());
+        QVERIFY2(end.closeNotice, end.why.constData());
+        QVERIFY(
+            !ask(Port::Package, requestLine(Port::Package, "GET") + "Host: x\r\nConnection: close\r\n\r\n").isEmpty());
     }
 
     // A chunked request's trailer and chunk size lines are held to the header's limit on every port that reads

@@ -1,6 +1,8 @@
 // The simulator's request handling: bytes read into requests as a connection reads them, then each answered
-// by a fresh device's SDK and web services, whose query, path and credential parsing it reaches; and the XML
-// depth count held against the parser's own reading of the bytes and of each body.
+// by a fresh device's SDK and web services, whose query, path, number and credential parsing it reaches (a call
+// naming the session "fuzz" gets one of the device's, so the calls behind the session check are reached too); no
+// handler throws a logic error (a number read with std::stoi, a position past a text's end); and the XML depth
+// count held against the parser's own reading of the bytes and of each body.
 #include "FuzzCheck.h"
 
 #include "BoundedXml.h"
@@ -15,7 +17,9 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <mutex>
 #include <sstream>
+#include <stdexcept>
 #include <string_view>
 
 using namespace devsim;
@@ -83,13 +87,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 continue;
             try {
                 FUZZ_CHECK(handle(request).delayMs >= 0);
+            } catch (const std::logic_error &error) {
+                std::fprintf(stderr, "handler threw: %s\n", error.what());
+                FUZZ_CHECK(!"a handler threw a logic error");
             } catch (const std::exception &) {
                 // A connection answers a throwing handler with 500; that is no fault of parsing.
             }
         }
     };
-    serve([&](const HttpRequest &head) { return SdkService::admit(device, head); },
-          [&](ParsedRequest &request) { return SdkService::handle(device, request.request); });
+    std::string session;
+    {
+        std::lock_guard<std::mutex> lock(device.mutex());
+        session = device.openSession("admin", DeviceState::Clock::now());
+    }
+    const auto withSession = [&session](HttpRequest request) {
+        const auto named = request.find("X-Ovrin-Session");
+        if (named != request.end() && named->value() == "fuzz")
+            request.set("X-Ovrin-Session", session);
+        return request;
+    };
+    serve([&](const HttpRequest &head) { return SdkService::admit(device, withSession(head)); },
+          [&](ParsedRequest &request) {
+              request.request = withSession(std::move(request.request));
+              return SdkService::handle(device, request.request);
+          });
     serve([&](const HttpRequest &head) { return WebService::admit(device, head); },
           [&](ParsedRequest &request) { return WebService::handle(device, request.request, request.admission); });
     return 0;

@@ -306,32 +306,57 @@ void BasicHttpConnection<Stream>::onWrite(beast::error_code error, bool closeAft
 }
 
 // Closing with unread bytes would reset the connection and could destroy the answer before the client reads it:
-// stop sending, then take what the client still sends for a moment. Over TLS the close notice comes after the
-// drain, since it cannot be sent without waiting for the peer's, which a peer still sending never gives.
+// stop sending, then take what the client still sends for a moment. Over TLS the close notice is the end of
+// sending: the shutdown sends it at once, then waits for the peer's; a peer still sending makes it fail (OpenSSL
+// takes no data after its own notice), and the rest is then taken from the socket unread. The drain's own timer
+// ends it all (the stream's deadline would close the socket under the shutdown), and then the socket is closed.
 template <class Stream>
 void BasicHttpConnection<Stream>::drainAndClose()
 {
-    if constexpr (!isTls<Stream>()) {
+    beast::get_lowest_layer(m_stream).expires_never();
+    m_draining = true;
+    m_timer.expires_after(kDrainTimeout); // one time limit for the whole drain
+    auto self = this->shared_from_this();
+    m_timer.async_wait([self](beast::error_code error) {
+        if (error || !self->m_draining)
+            return;
+        self->m_draining = false;
+        beast::get_lowest_layer(self->m_stream).cancel();
+    });
+    m_sink = std::make_unique<std::array<char, 16384>>();
+    if constexpr (isTls<Stream>()) {
+        m_stream.async_shutdown([self](beast::error_code error) {
+            if (error && self->m_draining)
+                self->drain();
+            else
+                self->endDrain();
+        });
+    } else {
         beast::error_code ignored;
         beast::get_lowest_layer(m_stream).socket().shutdown(tcp::socket::shutdown_send, ignored);
+        drain();
     }
-    beast::get_lowest_layer(m_stream).expires_after(kDrainTimeout); // one deadline for the whole drain
-    m_sink = std::make_unique<std::array<char, 16384>>();
-    drain();
 }
 
 template <class Stream>
 void BasicHttpConnection<Stream>::drain()
 {
     auto self = this->shared_from_this();
-    m_stream.async_read_some(asio::buffer(*m_sink), [self](beast::error_code error, std::size_t) {
-        if (!error)
-            self->drain();
-        else if constexpr (isTls<Stream>())
-            self->close();
-        else
-            self->closeSocket();
-    });
+    beast::get_lowest_layer(m_stream).async_read_some(asio::buffer(*m_sink),
+                                                      [self](beast::error_code error, std::size_t) {
+                                                          if (!error && self->m_draining)
+                                                              self->drain();
+                                                          else
+                                                              self->endDrain();
+                                                      });
+}
+
+template <class Stream>
+void BasicHttpConnection<Stream>::endDrain()
+{
+    m_draining = false;
+    m_timer.cancel();
+    closeSocket();
 }
 
 template <class Stream>

@@ -48,6 +48,7 @@ private:
     void close();
     void drainAndClose();
     void drain();
+    void endDrain();
     void closeSocket();
 
     Stream m_stream;
@@ -60,6 +61,7 @@ private:
     asio::steady_timer m_timer;
     HttpOutcome m_outcome;
     bool m_unreadBody = false;
+    bool m_draining = false;
     std::unique_ptr<std::array<char, 16384>> m_sink;
 };
 

@@ -37,4 +37,28 @@ Query parseQuery(const std::string &query)
     return values;
 }
 
+std::optional<long long> readNumber(std::string_view text, long long low, long long high)
+{
+    const bool negative = low < 0 && !text.empty() && text.front() == '-';
+    if (negative)
+        text.remove_prefix(1);
+    if (text.empty() || (text.front() == '0' && (text.size() > 1 || negative)))
+        return std::nullopt;
+    const unsigned long long most = negative ? 0ull - static_cast<unsigned long long>(low)
+                                             : static_cast<unsigned long long>(high < 0 ? 0 : high);
+    unsigned long long value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        const unsigned digit = static_cast<unsigned>(c - '0');
+        if (digit > most || value > (most - digit) / 10)
+            return std::nullopt;
+        value = value * 10 + digit;
+    }
+    const long long number = negative ? -static_cast<long long>(value - 1) - 1 : static_cast<long long>(value);
+    if (number < low || number > high)
+        return std::nullopt;
+    return number;
+}
+
 } // namespace devsim

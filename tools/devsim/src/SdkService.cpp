@@ -11,7 +11,6 @@
 
 #include <OvrinErrors.h>
 
-#include <cstdlib>
 #include <map>
 
 namespace devsim {
@@ -47,22 +46,20 @@ std::string sessionOf(const HttpRequest &request)
 bool queryNumber(const Query &query, const char *name, long long &value, long long low, long long high)
 {
     const auto it = query.find(name);
-    if (it == query.end() || it->second.empty())
-        return false;
-    char *end = nullptr;
-    value = std::strtoll(it->second.c_str(), &end, 10);
-    return *end == '\0' && value >= low && value <= high;
+    const std::optional<long long> number = it == query.end() ? std::nullopt : readNumber(it->second, low, high);
+    value = number.value_or(0);
+    return number.has_value();
 }
 
-long long headerNumber(const HttpRequest &request, const char *name, long long fallback)
+// A size the caller names in a header, fallback when it sends none; false for one that does not read.
+bool headerSize(const HttpRequest &request, const char *name, long long fallback, long long &value)
 {
     const auto it = request.find(name);
-    if (it == request.end())
-        return fallback;
-    const std::string text(it->value().data(), it->value().size());
-    char *end = nullptr;
-    const long long value = std::strtoll(text.c_str(), &end, 10);
-    return text.empty() || *end != '\0' || value < 0 ? fallback : value;
+    const std::optional<long long> number = it == request.end()
+        ? fallback
+        : readNumber(std::string_view(it->value().data(), it->value().size()), 0, 0xFFFFFFFFLL);
+    value = number.value_or(0);
+    return number.has_value();
 }
 
 HttpOutcome ok(const HttpRequest &request, std::string body = std::string())
@@ -117,12 +114,10 @@ HttpOutcome login(DeviceState &device, const HttpRequest &request)
         return fail(request, OVRIN_ERROR_MAX_USERS, http::status::service_unavailable);
     // Kept so a test can see how a client logged in; a missing or odd header counts as mode 0.
     const auto mode = request.find("X-Ovrin-Login-Mode");
-    device.lastLoginMode = 0;
-    if (mode != request.end()) {
-        const std::string text(mode->value().data(), mode->value().size());
-        if (text.size() <= 3 && !text.empty() && text.find_first_not_of("0123456789") == std::string::npos)
-            device.lastLoginMode = std::stoi(text);
-    }
+    device.lastLoginMode = mode == request.end()
+        ? 0
+        : static_cast<int>(
+            readNumber(std::string_view(mode->value().data(), mode->value().size()), 0, 255).value_or(0));
     const OVRIN_DEVICEINFO_V40 info = DeviceRecords::loginInfo(device.entry(), device.loginsLeft());
     HttpOutcome outcome = ok(request, DeviceRecords::bytes(info));
     outcome.response.set("X-Ovrin-Session", token);
@@ -165,7 +160,8 @@ HttpOutcome getConfig(DeviceState &device, const HttpRequest &request, const Que
     HttpOutcome failure;
     if (!resolveCommand(device, request, query, false, spec, key, failure))
         return failure;
-    if (headerNumber(request, "X-Ovrin-Buffer-Size", spec->size) < spec->size)
+    long long bufferSize = 0;
+    if (!headerSize(request, "X-Ovrin-Buffer-Size", spec->size, bufferSize) || bufferSize < spec->size)
         return fail(request, OVRIN_ERROR_PARAMETER);
     if (!device.record(spec->getCommand, key))
         device.setRecord(spec->getCommand, key, spec->build(device, key));
@@ -199,12 +195,14 @@ HttpOutcome setConfig(DeviceState &device, HttpRequest &request, const Query &qu
 template <typename Call>
 bool readConfigBody(const HttpRequest &request, Call &call)
 {
-    const long long conditionSize = headerNumber(request, "X-Ovrin-Condition-Size", 0);
-    if (static_cast<size_t>(conditionSize) > request.body().size())
+    long long conditionSize = 0, outSize = 0;
+    if (!headerSize(request, "X-Ovrin-Condition-Size", 0, conditionSize)
+        || !headerSize(request, "X-Ovrin-Buffer-Size", 0, outSize)
+        || static_cast<size_t>(conditionSize) > request.body().size())
         return false;
     call.condition = request.body().substr(0, static_cast<size_t>(conditionSize));
     call.input = request.body().substr(static_cast<size_t>(conditionSize));
-    call.outSize = static_cast<uint32_t>(headerNumber(request, "X-Ovrin-Buffer-Size", 0));
+    call.outSize = static_cast<uint32_t>(outSize);
     return true;
 }
 
@@ -286,8 +284,9 @@ HttpOutcome upload(DeviceState &device, HttpRequest &request, const Query &query
     if (!queryNumber(query, "type", type, 0, 0xFFFFFFFFLL))
         return fail(request, OVRIN_ERROR_PARAMETER);
     const auto name = query.find("name");
-    const long long recordSize = headerNumber(request, "X-Ovrin-Record-Size", 0);
-    if (name == query.end() || static_cast<size_t>(recordSize) > request.body().size())
+    long long recordSize = 0;
+    if (name == query.end() || !headerSize(request, "X-Ovrin-Record-Size", 0, recordSize)
+        || static_cast<size_t>(recordSize) > request.body().size())
         return fail(request, OVRIN_ERROR_PARAMETER);
     if (type != OVRIN_UPLOAD_CONFIG_FILE && type != OVRIN_UPLOAD_CONFIG_FILE_WITH_KEY
         && type != OVRIN_UPLOAD_APP_PACKAGE)

@@ -414,8 +414,16 @@ HttpOutcome Simulator::onControlRequest(HttpRequest &request)
         const auto channel = query.find("channel");
         if (command == query.end())
             return errorOutcome(request, http::status::bad_request, "command missing");
-        const uint32_t number = static_cast<uint32_t>(std::strtoul(command->second.c_str(), nullptr, 10));
-        const int key = channel == query.end() ? 0 : std::atoi(channel->second.c_str());
+        const std::optional<long long> commandNumber = readNumber(command->second, 0, 0xFFFFFFFFLL);
+        if (!commandNumber)
+            return errorOutcome(request, http::status::bad_request, "command must be a number from 0 to 4294967295");
+        const std::optional<long long> channelNumber = channel == query.end()
+            ? 0
+            : readNumber(channel->second, 0, kMaxChannel);
+        if (!channelNumber)
+            return errorOutcome(request, http::status::bad_request, "channel must be a number from 0 to 65535");
+        const uint32_t number = static_cast<uint32_t>(*commandNumber);
+        const int key = static_cast<int>(*channelNumber);
         std::lock_guard<std::mutex> lock(state.mutex());
         if (method == http::verb::get) {
             const std::string *record = state.record(number, key);

@@ -4,11 +4,12 @@
 
 #include "AcsDocument.h"
 #include "DeviceState.h"
+#include "QueryString.h"
 
 #include <boost/property_tree/ptree.hpp>
 #include <json/value.h>
 
-#include <regex>
+#include <limits>
 
 namespace {
 
@@ -182,13 +183,18 @@ DEVSIM_REGISTER_ACS_DOCUMENT(
     },
     acs::isAcsOrIntercom);
 
+// The card reader a path segment names: 0 when it is no reader number.
+int cardReaderOf(const std::string &segment)
+{
+    return static_cast<int>(devsim::readNumber(segment, 1, std::numeric_limits<int>::max()).value_or(0));
+}
+
 // Card reader n exists from the reported first reader (at least 1) to the last; intercom units have reader 1.
 bool hasCardReader(const DeviceState &device, const std::string &segment)
 {
-    static const std::regex number("[1-9][0-9]{0,9}");
-    if (!std::regex_match(segment, number))
+    const int reader = cardReaderOf(segment);
+    if (!reader)
         return false;
-    const long long reader = std::stoll(segment);
     if (devsim::acs::isIntercom(device))
         return reader == 1;
     return reader >= std::max(1, acs::cardReaderMin(device)) && reader <= acs::cardReaderMax(device);
@@ -199,7 +205,7 @@ const bool cardReaders = [] {
         "/ORDAL/AccessControl/CardReaderCfg/*", true,
         [](const DeviceState &device, const ResourceRequest &request) {
             Json::Value cfg;
-            cfg["cardReaderNo"] = std::stoi(request.captures.at(0));
+            cfg["cardReaderNo"] = cardReaderOf(request.captures.at(0));
             cfg["enable"] = true;
             cfg["livingBodyDetect"] = false;
             cfg["liveDetLevelSet"] = "middle";

@@ -5,6 +5,7 @@
 
 #include "DeviceState.h"
 #include "OvrinErrors.h"
+#include "QueryString.h"
 #include "Registry.h"
 
 #include <algorithm>
@@ -79,10 +80,9 @@ std::string twoDigits(int value)
 ResourceReply picture(DeviceState &device, const ResourceRequest &request)
 {
     ResourceReply reply;
-    int channel = 0;
     const std::string &number = request.captures.empty() ? std::string() : request.captures.front();
-    if (number.empty() || number.size() > 5 || number.find_first_not_of("0123456789") != std::string::npos
-        || !device.hasChannel(channel = std::stoi(number))) {
+    const std::optional<long long> channel = readNumber(number, 1, kMaxChannel);
+    if (!channel || !device.hasChannel(static_cast<int>(*channel))) {
         reply.status = 404;
         reply.body = responseStatus("/ORDAL/Streaming/channels/" + number.substr(0, 8) + "/picture", 4,
                                     "Invalid Operation", "invalidChannel");
@@ -91,7 +91,7 @@ ResourceReply picture(DeviceState &device, const ResourceRequest &request)
     }
     const unsigned frame = static_cast<unsigned>(++device.counters["preview-frame"]);
     reply.contentType = "image/x-portable-pixmap";
-    reply.body = previewPicture(channel, device.entry().address, previewClock(), frame);
+    reply.body = previewPicture(static_cast<int>(*channel), device.entry().address, previewClock(), frame);
     return reply;
 }
 

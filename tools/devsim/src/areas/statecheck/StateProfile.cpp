@@ -1,9 +1,9 @@
 #include "StateProfile.h"
 
 #include "DeviceState.h"
+#include "QueryString.h"
 #include "OvrinStateRecords.h"
 
-#include <cstdlib>
 #include <map>
 
 namespace devsim {
@@ -116,7 +116,8 @@ bool readPerChannel(const Json::Value &value, const char *name, StateProfile &pr
         return false;
     }
     for (const std::string &key : map.getMemberNames()) {
-        ChannelProfile *channel = findChannel(profile, static_cast<uint32_t>(std::strtoul(key.c_str(), nullptr, 10)));
+        const std::optional<long long> number = readNumber(key, 1, kMaxChannel);
+        ChannelProfile *channel = number ? findChannel(profile, static_cast<uint32_t>(*number)) : nullptr;
         if (!channel || !apply(map[key], *channel)) {
             error = std::string("stateCheck: \"") + name + "\" names channel " + key
                 + ", which the device lacks or gives a bad value";

@@ -2,6 +2,7 @@
 // certificate, the text overlays of each channel, the security token and the licence-plate list.
 
 #include "DeviceState.h"
+#include "QueryString.h"
 #include "Registry.h"
 #include "areas/tasks/TaskReplies.h"
 
@@ -101,11 +102,12 @@ std::string overlaysPath(int channel)
     return "/ORDAL/System/Video/inputs/channels/" + std::to_string(channel) + "/overlays";
 }
 
-// The channel a request names; 0 when the device has no such channel.
+// The channel a request names; 0 when the segment is no channel number or the device has no such channel.
 int channelOf(const DeviceState &device, const ResourceRequest &request)
 {
-    const int channel = request.captures.empty() ? 0 : std::atoi(request.captures[0].c_str());
-    return channel > 0 && device.hasChannel(channel) ? channel : 0;
+    const std::optional<long long> channel = request.captures.empty() ? std::nullopt
+                                                                      : readNumber(request.captures[0], 1, kMaxChannel);
+    return channel && device.hasChannel(static_cast<int>(*channel)) ? static_cast<int>(*channel) : 0;
 }
 
 DEVSIM_REGISTER_ORDAL("GET", "/ORDAL/System/Video/inputs/channels/*/overlays",
@@ -165,9 +167,10 @@ DEVSIM_REGISTER_ORDAL("PUT", "/ORDAL/Traffic/channels/*/licensePlateAuditData",
                           if (!token || token->empty() || request.query != "token=" + *token)
                               return statusReply(request.path, 403, 4, "Invalid Operation", "invalidToken");
                           const int channel = channelOf(device, request);
-                          if (!channel || request.body.empty())
+                          if (!channel)
+                              return statusReply(request.path, 404, 4, "Invalid Operation", "invalidChannel");
+                          if (request.body.empty())
                               return statusReply(request.path, 400, 6, "Invalid Content", "badParameters");
-                          // Kept as the channel's list, however its number was written ("01" is channel 1).
                           device.setDocument("/ORDAL/Traffic/channels/" + std::to_string(channel)
                                                  + "/licensePlateAuditData",
                                              request.body);

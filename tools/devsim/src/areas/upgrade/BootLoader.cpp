@@ -5,6 +5,7 @@
 #include "DeviceRecords.h"
 #include "FirmwareImage.h"
 #include "FirmwareUpgrade.h"
+#include "QueryString.h"
 
 #include <cstdio>
 #include <cstring>
@@ -47,10 +48,10 @@ bool BootLoader::start(Device &device, std::string &error)
     if (to.empty())
         return true;
     const size_t colon = to.rfind(':');
+    const std::optional<long long> port = colon == std::string::npos ? std::nullopt
+                                                                     : readNumber(to.substr(colon + 1), 1, 65535);
     udp::endpoint target;
-    if (colon == std::string::npos
-        || !UdpEndpoint::loopbackEndpoint(to.substr(0, colon), static_cast<uint16_t>(std::atoi(to.c_str() + colon + 1)),
-                                          target)) {
+    if (!port || !UdpEndpoint::loopbackEndpoint(to.substr(0, colon), static_cast<uint16_t>(*port), target)) {
         error = "bootLoaderTo must be a loopback address:port";
         return false;
     }

@@ -7,7 +7,6 @@
 #include <OvrinErrors.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <set>
 
 namespace devsim {
@@ -143,12 +142,12 @@ FirmwareUpgrade::Answer FirmwareUpgrade::start(DeviceState &device, const Query 
     Answer answer;
     const auto module = query.find("module");
     const auto number = query.find("number");
-    if (module == query.end() || number == query.end()) {
-        answer.error = OVRIN_ERROR_PARAMETER;
-        return answer;
-    }
-    const long moduleType = std::strtol(module->second.c_str(), nullptr, 10);
-    if (moduleType < 0 || moduleType > OVRIN_MODULE_APP_PACKAGE) {
+    const std::optional<long long> moduleType = module == query.end()
+        ? std::nullopt
+        : readNumber(module->second, 0, OVRIN_MODULE_APP_PACKAGE);
+    const std::optional<long long> moduleNumber = number == query.end() ? std::nullopt
+                                                                        : readNumber(number->second, 0, 0xFFFFFFFFLL);
+    if (!moduleType || !moduleNumber) {
         answer.error = OVRIN_ERROR_PARAMETER;
         return answer;
     }
@@ -159,7 +158,7 @@ FirmwareUpgrade::Answer FirmwareUpgrade::start(DeviceState &device, const Query 
     }
     OVRIN_FIRMWARE_HEADER header;
     answer.state = FirmwareImage::check(image, DeviceRecords::firmwareCode(device.entry()),
-                                        static_cast<uint32_t>(moduleType), header);
+                                        static_cast<uint32_t>(*moduleType), header);
     if (answer.state == OVRIN_UPGRADE_RUNNING && upgradeFault(device) == "refuseImage")
         answer.state = OVRIN_UPGRADE_FAILED;
     device.uploads.emplace_back("upgrade", image.size());
@@ -169,8 +168,8 @@ FirmwareUpgrade::Answer FirmwareUpgrade::start(DeviceState &device, const Query 
     job.writing = true;
     job.started = now;
     job.durationMs = static_cast<double>(image.size()) * 1000.0 / (flashKBps(device) * 1024.0);
-    job.moduleType = static_cast<uint32_t>(moduleType);
-    job.moduleNumber = static_cast<uint32_t>(std::strtoul(number->second.c_str(), nullptr, 10));
+    job.moduleType = static_cast<uint32_t>(*moduleType);
+    job.moduleNumber = static_cast<uint32_t>(*moduleNumber);
     job.versionWord = header.versionWord;
     return answer;
 }
