@@ -1487,8 +1487,8 @@ private slots:
         QTest::newRow("status 4, its text in GBK")
             << QByteArray(status).replace("%1", "4").replace(">x<", ">\xd6\xd0\xce\xc4<") << 30004;
         QTest::newRow("empty") << QByteArray() << 0;
-        // The write went out: a reply the reader turns away does not tell whether it was carried out.
-        const int unread = CodeSentReplyUnread;
+        // A reply the reader turns away is unreadable: whether a write went out before it is the caller's to say.
+        const int unread = CodeBadReply;
         QTest::newRow("nested 25,000 deep") << nestedXml("ResponseStatus", 25000) << unread;
         QTest::newRow("50 KB entity used 2,000 times") << entityXml("ResponseStatus", 50 * 1024, 2000) << unread;
         const auto okWithAttributes = [](int count) {
@@ -1505,7 +1505,7 @@ private slots:
         // The reader's reason comes with a reply it turns away.
         QString reason;
         QCOMPARE(DeviceXml::responseStatusError(reply, &reason), error);
-        if (error == CodeSentReplyUnread)
+        if (error == CodeBadReply)
             QVERIFY2(QRegularExpression(QStringLiteral("^(nested deeper than|declares entities|holds an element with)"))
                          .match(reason)
                          .hasMatch(),
