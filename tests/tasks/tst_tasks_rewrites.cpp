@@ -10,8 +10,10 @@
 #include "controller/BatchControl/FastConfigTask/ParaConfigTask.h"
 #include "controller/BatchControl/HttpConfigTask.h"
 #include "controller/BatchControl/OnvifConfigTask.h"
+#include "controller/BatchControl/OrdalTask.h"
 #include "controller/BatchControl/OsdConfigTask.h"
 #include "controller/BatchControl/ParloParaCfgTask.h"
+#include "controller/BatchControl/RestoreTask.h"
 
 #include "HostileXml.h"
 #include "OrdalService.h"
@@ -391,7 +393,8 @@ private slots:
 
     // A write that went out and whose reply the bounded reader turns away may have been carried out: its row says
     // the reply could not be read (not that nothing was written), naming the request that was sent, by its own
-    // method and resource, and the reader's reason; the log line names the device and says the same.
+    // method and resource, and the reader's reason; the log line names the device and says the same. A read's reply
+    // turned away is an unreadable reply: the GET changed nothing.
     void unreadWriteRepliesSayWhy_data()
     {
         QTest::addColumn<QString>("address");
@@ -446,6 +449,30 @@ private slots:
                                                       return std::unique_ptr<DeviceTask>(std::move(task));
                                                   })
                                                << TaskRows{itemRow(ItemOsd, 2, CodeSentReplyUnread)} << 1;
+        QTest::newRow("simple restore") << kCamera << "PUT /ORDAL/System/factoryReset?mode=basic"
+                                        << TaskFactory([](const DeviceInfo &camera, int) {
+                                               auto task = std::make_unique<RestoreTask>();
+                                               task->setRestoreInfo(camera, RestoreTask::SimpleRestore, true);
+                                               return std::unique_ptr<DeviceTask>(std::move(task));
+                                           })
+                                        << TaskRows{itemRow(ItemRestore, -1, CodeSentReplyUnread)} << 1;
+        // The device-API request task by its method: a GET is a read.
+        const auto freeForm = [](const QString &line) {
+            return TaskFactory([line](const DeviceInfo &camera, int) {
+                auto task = std::make_unique<OrdalTask>();
+                task->setDeviceInfo(camera);
+                task->setRequestLine(line);
+                if (line.startsWith(QLatin1String("PUT")))
+                    task->setRequestBody(QString::fromLatin1(kIntegrateReplies.cutShort + "</Integrate>\r\n"));
+                return std::unique_ptr<DeviceTask>(std::move(task));
+            });
+        };
+        QTest::newRow("device-API request, PUT")
+            << kCamera << integrate << freeForm(integrate) << TaskRows{itemRow(ItemOrdal, -1, CodeSentReplyUnread)}
+            << 1;
+        const QString get = "GET " + QString(kIntegrate);
+        QTest::newRow("device-API request, GET")
+            << kCamera << get << freeForm(get) << TaskRows{itemRow(ItemOrdal, -1, CodeBadReply)} << 0;
     }
     void unreadWriteRepliesSayWhy()
     {
@@ -456,16 +483,21 @@ private slots:
         QFETCH(int, writes);
         const QByteArray host = address.toLatin1();
         const QString reason = QStringLiteral("nested deeper than 256 levels");
-        const QJsonObject replies{{request, QString::fromLatin1(nestedXml("ResponseStatus", 300))}};
+        // The device replaces the reply of the request by its method and path.
+        const QJsonObject replies{{request.section(QLatin1Char('?'), 0, 0),
+                                   QString::fromLatin1(nestedXml("ResponseStatus", 300))}};
         setFaults(host, QJsonDocument(QJsonObject{{"ordalReplies", replies}}).toJson().constData());
         const std::unique_ptr<DeviceTask> task = make(device(host), m_simulator.device(host.toStdString())->httpPort());
         const DeviceInfo named = task->deviceInfo();
+        const int code = rows.last().code;
         QTest::ignoreMessage(QtDebugMsg,
-                             qPrintable(QStringLiteral("%1:%2 %3 sent, its reply refused (%4): %5")
+                             qPrintable(QStringLiteral("%1:%2 %3 %4 (%5): %6")
                                             .arg(named.ip)
                                             .arg(named.port)
-                                            .arg(request)
-                                            .arg(int(CodeSentReplyUnread))
+                                            .arg(request,
+                                                 code == CodeBadReply ? QStringLiteral("refused as read, not written")
+                                                                      : QStringLiteral("sent, its reply refused"))
+                                            .arg(code)
                                             .arg(reason)));
         QStringList details;
         QCOMPARE(run(*task, details), rows);
