@@ -1441,6 +1441,15 @@ private slots:
         QTest::newRow("half a surrogate pair")
             << QByteArray(R"({"CardReaderCfg":{"livingBodyDetect":false,"name":"\ud800\u0041"}})")
             << "half a surrogate pair" << notKept;
+        // JSON allows none raw; written back, it would reach the device escaped.
+        QTest::newRow("U+0001 unescaped in a text")
+            << QByteArray("{\"CardReaderCfg\":{\"livingBodyDetect\":false,\"name\":\"a\x01z\"}}")
+            << "a text holding U\\+0001 unescaped, which JSON does not allow" << notKept;
+        // The device's line break shows as in an XML reader's reason, the parser's own layout on one line.
+        const QByteArray forged = "\"x\n127.0.161.9:8000 PUT /ORDAL/x true\":1";
+        QTest::newRow("a key twice holding a line break and a log line")
+            << "{\"CardReaderCfg\":{\"livingBodyDetect\":false," + forged + "," + forged + "}}"
+            << "Line \\d+, Column \\d+: Duplicate key: 'x\\\\x0A127\\.0\\.161\\.9:8000 PUT /ORDAL/x true'" << notKept;
         QTest::newRow("nested too deep") << nestedJson("CardReaderCfg") << "nested deeper than 64 levels" << bad;
     }
     void jsonDocumentsNotWrittenSayWhy()

@@ -358,7 +358,6 @@ private slots:
         QTest::newRow("NULs after it") << document + QByteArray(64, '\0') << 0;
         QTest::newRow("NULs and white space after it") << document + "\r\n" + nul + nul + " " + nul << 0;
         QTest::newRow("a comment after it") << document + " // served\n" << 0;
-        QTest::newRow("a NUL in a text") << QByteArray("{\"a\":\"x") + nul + "y\"}" << 0;
         const QByteArray mark = "\xEF\xBB\xBF";
         QTest::newRow("a byte-order mark before it") << mark + document << 0;
         QTest::newRow("a byte-order mark before a list, white space after it") << mark + "[1,2]\r\n" << 0;
@@ -436,6 +435,11 @@ private slots:
             << text("\xed\x9f\xbf\xee\x80\x80\xf4\x8f\xbf\xbf") << 0;
         QTest::newRow("a surrogate pair escape, control and end-of-data escapes")
             << text("\\ud83d\\ude00 \\u0000\\u001f\\uffff") << 0;
+        // JSON allows no control character in a text unescaped; the writer would give one back escaped.
+        QTest::newRow("U+0001 unescaped in a text") << text("a\x01z") << notKept;
+        QTest::newRow("a NUL unescaped in a text") << text(QByteArray("x\0y", 3)) << notKept;
+        QTest::newRow("a tab unescaped in a key") << QByteArray("{\"a\tb\":1}") << notKept;
+        QTest::newRow("U+001F unescaped after an escaped quote") << text("\\\"\x1f") << notKept;
         QTest::newRow("the largest 64-bit integer") << number("18446744073709551615") << 0;
         QTest::newRow("the least 64-bit integer") << number("-9223372036854775808") << 0;
         QTest::newRow("numbers with a fraction or an exponent")
@@ -443,6 +447,7 @@ private slots:
         // Comments are written back as they are, whatever they hold.
         QTest::newRow("a lone surrogate escape in a block comment")
             << QByteArray("{\"AcsCfg\":{\"id\":1 /* \\ud800 */,\"on\":true}}") << 0;
+        QTest::newRow("U+0001 in a block comment") << QByteArray("{\"AcsCfg\":{\"id\":1 /* \x01 */,\"on\":true}}") << 0;
         QTest::newRow("a lone surrogate escape in a line comment")
             << QByteArray("{\"AcsCfg\":{\"id\":1, // \\ud800 \"\n\"on\":true}}") << 0;
         QTest::newRow("a high surrogate escape before another escape after a comment")
@@ -550,6 +555,9 @@ private slots:
             << QByteArray("\"name\": \"\\udc00\"") << "a text that is not UTF-8" << notKept << end;
         QTest::newRow("half a surrogate pair")
             << QByteArray("\"name\": \"\\ud800\\u0041\"") << "half a surrogate pair" << notKept << end;
+        QTest::newRow("U+0001 unescaped") << QByteArray("\"name\": \"a\x01z\"")
+                                          << "a text holding U+0001 unescaped, which JSON does not allow" << notKept
+                                          << end;
         QTest::newRow("a key twice") << QByteArray("\"on\": false") << "Duplicate key: 'on'" << notKept << end;
         QTest::newRow("a key twice, cut short")
             << QByteArray("\"on\": false") << "Duplicate key: 'on'" << bad << QByteArray();
