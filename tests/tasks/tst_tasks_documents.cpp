@@ -537,6 +537,61 @@ private slots:
         QVERIFY2(body.contains("\"0\" : null"), body.constData());
     }
 
+    // A JSON document goes back laid out while that is within the request limit, at exactly the limit too; else on
+    // one line while that is, again at exactly the limit; else not at all, both sizes and the limit said. One that
+    // keeps a // comment is never put on one line, which the comment would take in.
+    void jsonWithinTheRequestLimit_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("laidOutLimit"); // the limit is the laid-out size (else the one-line size)...
+        QTest::addColumn<int>("lacking");       // ...less this
+        QTest::addColumn<int>("sent");          // 0 nothing, 1 laid out, 2 on one line
+        const QByteArray plain = R"({"AcsCfg":{"on":true,"ids":[1,2,3]}})";
+        const QByteArray lineComment = "{\"AcsCfg\":{\"on\":true, // set on site\n\"ids\":[1,2,3]}}";
+        QTest::newRow("laid out, at the limit") << plain << true << 0 << 1;
+        QTest::newRow("laid out, one past the limit") << plain << true << 1 << 2;
+        QTest::newRow("on one line, at the limit") << plain << false << 0 << 2;
+        QTest::newRow("on one line, one past the limit") << plain << false << 1 << 0;
+        QTest::newRow("a line comment, laid out at the limit") << lineComment << true << 0 << 1;
+        QTest::newRow("a line comment, one past the limit") << lineComment << true << 1 << 0;
+    }
+    void jsonWithinTheRequestLimit()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, laidOutLimit);
+        QFETCH(int, lacking);
+        QFETCH(int, sent);
+        Json::Value document;
+        QCOMPARE(DeviceDocument::readJson(reply, document, true), 0);
+        const QByteArray laidOut = DeviceDocument::writeJson(document, reply);
+        const QByteArray oneLine = QByteArray::fromStdString(
+            BoundedJson::write(document, "", reply.constData(), reply.constData() + reply.size()));
+        QVERIFY2(laidOut.contains('\n') && oneLine.size() < laidOut.size(), oneLine.constData());
+        const int limit = (laidOutLimit ? laidOut.size() : oneLine.size()) - lacking;
+        QByteArray body = "before";
+        QString reason;
+        const int code = DeviceDocument::writeJson(document, reply, limit, body, &reason);
+        if (sent != 0) {
+            QCOMPARE(code, 0);
+            QCOMPARE(body, sent == 1 ? laidOut : oneLine);
+            QCOMPARE(reason, QString());
+            return;
+        }
+        QCOMPARE(code, int(CodeRequestTooLarge));
+        QVERIFY(body.isEmpty());
+        const QString expected = reply.contains("//")
+            ? QStringLiteral(
+                  "%1 bytes laid out, over the request limit of %2 bytes; on one line, a // comment it holds "
+                  "would take in what follows it")
+                  .arg(laidOut.size())
+                  .arg(limit)
+            : QStringLiteral("%1 bytes laid out and %2 on one line, over the request limit of %3 bytes")
+                  .arg(laidOut.size())
+                  .arg(oneLine.size())
+                  .arg(limit);
+        QCOMPARE(reason, expected);
+    }
+
     // A write-back read refuses what would change a field the task never edits, and what is past the bounds; the
     // reason reaches the log. What reads as JSON, but would not go back as the device wrote it, is not kept; what does
     // not read (a key twice in a text cut short or followed by another, a number without digits) is a bad reply.
@@ -555,9 +610,9 @@ private slots:
             << QByteArray("\"name\": \"\\udc00\"") << "a text that is not UTF-8" << notKept << end;
         QTest::newRow("half a surrogate pair")
             << QByteArray("\"name\": \"\\ud800\\u0041\"") << "half a surrogate pair" << notKept << end;
-        QTest::newRow("U+0001 unescaped") << QByteArray("\"name\": \"a\x01z\"")
-                                          << "a text holding U+0001 unescaped, which JSON does not allow" << notKept
-                                          << end;
+        QTest::newRow("U+0001 unescaped")
+            << QByteArray("\"name\": \"a\x01z\"") << "a text holding U+0001 unescaped, which JSON does not allow"
+            << notKept << end;
         QTest::newRow("a key twice") << QByteArray("\"on\": false") << "Duplicate key: 'on'" << notKept << end;
         QTest::newRow("a key twice, cut short")
             << QByteArray("\"on\": false") << "Duplicate key: 'on'" << bad << QByteArray();

@@ -44,8 +44,8 @@ int OrdalConfigTask::rewrite(int userId, const QString &path, int item, const Pa
     if (code == 0)
         code = patch(read.document, resource, body, refused);
     if (code == 0) {
-        code = DeviceXml::replyOutcome(request(userId, "PUT " + target, body), QStringLiteral("PUT ") + resource,
-                                       true, refused);
+        code = DeviceXml::replyOutcome(request(userId, "PUT " + target, body), QStringLiteral("PUT ") + resource, true,
+                                       refused);
         if (refused.isEmpty())
             qDebug().noquote() << deviceName() << "PUT" << resource << (code == 0 ? "true" : "false");
     } else if (refused.isEmpty()) {
