@@ -1435,6 +1435,15 @@ private slots:
         QTest::newRow("half a surrogate pair")
             << QByteArray(R"({"CardReaderCfg":{"livingBodyDetect":false,"name":"\ud800\u0041"}})")
             << "half a surrogate pair" << notKept;
+        // JSON allows none raw; written back, it would reach the device escaped.
+        QTest::newRow("U+0001 unescaped in a text")
+            << QByteArray("{\"CardReaderCfg\":{\"livingBodyDetect\":false,\"name\":\"a\x01z\"}}")
+            << "a text holding U\\+0001 unescaped, which JSON does not allow" << notKept;
+        // The device's line break shows as in an XML reader's reason, the parser's own layout on one line.
+        const QByteArray forged = "\"x\n127.0.161.9:8000 PUT /ORDAL/x true\":1";
+        QTest::newRow("a key twice holding a line break and a log line")
+            << "{\"CardReaderCfg\":{\"livingBodyDetect\":false," + forged + "," + forged + "}}"
+            << "Line \\d+, Column \\d+: Duplicate key: 'x\\\\x0A127\\.0\\.161\\.9:8000 PUT /ORDAL/x true'" << notKept;
         QTest::newRow("nested too deep") << nestedJson("CardReaderCfg") << "nested deeper than 64 levels" << bad;
     }
     void jsonDocumentsNotWrittenSayWhy()
@@ -1571,6 +1580,47 @@ private slots:
         QVERIFY2(written.contains("<mode>open</mode>"), written.constData());
         QVERIFY2(written.contains("<name>caf&eacute;</name>"), written.constData());
         QVERIFY2(written.contains("<WDRLevel>50</WDRLevel>"), written.constData());
+    }
+
+    // A card switch the task sets keeps the comment the device wrote beside it, the EM card's and the M1 card's alike.
+    void cardSwitchesKeepTheirComments_data()
+    {
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<QByteArray>("member"); // the switch and the comment beside it
+        QTest::addColumn<QByteArray>("comment");
+        const QByteArray before = "/* on site */";
+        const QByteArray after = "// on site";
+        for (const QByteArray &type : {QByteArray("EMCard"), QByteArray("M1Card")}) {
+            QTest::newRow(type + ", a comment before it") << type << before + "\"enabled\":false" << before;
+            QTest::newRow(type + ", a comment after its value") << type << "\"enabled\":false, " + after + "\n"
+                                                                << after;
+        }
+    }
+    void cardSwitchesKeepTheirComments()
+    {
+        QFETCH(QByteArray, type);
+        QFETCH(QByteArray, member);
+        QFETCH(QByteArray, comment);
+        const QString cards = QStringLiteral("AccessControl/Configuration/RFCardCfg");
+        QByteArray entry = "{\"cardType\":\"" + type + "\"," + member;
+        entry += member.endsWith('\n') ? "\"readerNo\":1}" : ",\"readerNo\":1}";
+        const QByteArray reply = "{\"RFCardCfg\":[" + entry + "]}";
+        SimulatorFixture::withDevice(m_simulator, kController, [&](devsim::DeviceState &state) {
+            state.setDocument("/ORDAL/" + cards.toStdString(), reply.toStdString());
+            return 0;
+        });
+        struAcsDevCfgInfo cfg;
+        cfg.emCardEnabled = cfg.emCardEnabledFlag = true;
+        cfg.m1CardEnabled = cfg.m1CardEnabledFlag = true;
+        OrdalAcsDevCfgTask task;
+        task.setDeviceInfo(device(kController));
+        task.setAcsDevCfgInfo(cfg);
+        QCOMPARE(run(task), (QList<Row>{{18, 0}, {19, 0}, {20, 0}, {21, 0}, {22, 0}, {18, 0}}));
+        const QByteArray written = read(kController, cards + "?format=json");
+        QVERIFY2(written.contains(comment), written.constData());
+        QMap<QString, QString> expected = flatten(QByteArray(reply).replace(comment, ""));
+        expected["/RFCardCfg/0/enabled"] = QStringLiteral("true");
+        QCOMPARE(flatten(QByteArray(written).replace(comment, "")), expected);
     }
 
     // A card entry without a type names no card the task sets: it goes back as the device gave it, whatever is

@@ -237,7 +237,7 @@ private slots:
         QVERIFY(task.isStopped());
     }
 
-    // Buffer sizes, reply checks and bad options, all errors as values.
+    // Buffer sizes and bad options, all errors as values.
     void requestOutcomes()
     {
         const DeviceLoginGuard login(device(kCamera));
@@ -259,12 +259,6 @@ private slots:
         const DeviceApiReply tooSmall = DeviceApiRequest::send(login.userId(), line, {}, small);
         QCOMPARE(tooSmall.error, int(OVRIN_ERROR_BUFFER_TOO_SMALL));
         QVERIFY(tooSmall.document.isEmpty());
-
-        DeviceApiOptions checked;
-        checked.checkReply = [](const QByteArray &document) {
-            return document.contains("FirmwareCodeList") ? int(CodeNotSupported) : 0;
-        };
-        QCOMPARE(DeviceApiRequest::send(login.userId(), line, {}, checked).error, int(CodeNotSupported));
 
         DeviceApiOptions bad;
         bad.replyBufferSize = 0;

@@ -70,16 +70,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     quietDebugLog();
     const QByteArray buffer(reinterpret_cast<const char *>(data), int(size));
-    DeviceApiOptions options;
-    options.checkReply = [](const QByteArray &document) { return document.isEmpty() ? 1 : 0; };
     for (const uint32_t returned : {uint32_t(size), uint32_t(size / 2), uint32_t(0xFFFFFFFFu)}) {
-        const DeviceApiReply reply = DeviceApiRequest::takeReply(buffer, returned, options);
+        const DeviceApiReply reply = DeviceApiRequest::takeReply(buffer, returned);
         FUZZ_CHECK(uint32_t(reply.document.size()) <= std::min<uint32_t>(returned, uint32_t(size)));
         FUZZ_CHECK(!reply.document.contains('\0'));
-        FUZZ_CHECK(reply.ok() == !reply.document.isEmpty());
+        FUZZ_CHECK(reply.ok());
     }
 
-    const QByteArray document = DeviceApiRequest::takeReply(buffer, uint32_t(size), DeviceApiOptions()).document;
+    const QByteArray document = DeviceApiRequest::takeReply(buffer, uint32_t(size)).document;
     QString code;
     if (DeviceAddTask::parseFirmwareCode(document, code))
         FUZZ_CHECK(code.size() <= document.size());

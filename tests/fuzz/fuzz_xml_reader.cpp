@@ -416,8 +416,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QDomDocument document;
     const bool refused = BoundedXmlReader::refused(BoundedXmlReader::read(bytes, document));
     const int status = DeviceXml::responseStatusError(bytes);
-    // A write's reply the reader turns away is unread, not a device error: the request may have been carried out.
-    FUZZ_CHECK(refused == (status == CodeSentReplyUnread));
+    // A reply the reader turns away is unreadable, not a device error, as over HTTP.
+    FUZZ_CHECK(refused == (status == CodeBadReply));
     if (refused) {
         FUZZ_CHECK(HttpReplyStatus::refusal(200, bytes, -1) == CodeBadReply);
         FUZZ_CHECK(!HttpReplyStatus::confirmsOk(bytes));

@@ -358,7 +358,6 @@ private slots:
         QTest::newRow("NULs after it") << document + QByteArray(64, '\0') << 0;
         QTest::newRow("NULs and white space after it") << document + "\r\n" + nul + nul + " " + nul << 0;
         QTest::newRow("a comment after it") << document + " // served\n" << 0;
-        QTest::newRow("a NUL in a text") << QByteArray("{\"a\":\"x") + nul + "y\"}" << 0;
         const QByteArray mark = "\xEF\xBB\xBF";
         QTest::newRow("a byte-order mark before it") << mark + document << 0;
         QTest::newRow("a byte-order mark before a list, white space after it") << mark + "[1,2]\r\n" << 0;
@@ -436,6 +435,11 @@ private slots:
             << text("\xed\x9f\xbf\xee\x80\x80\xf4\x8f\xbf\xbf") << 0;
         QTest::newRow("a surrogate pair escape, control and end-of-data escapes")
             << text("\\ud83d\\ude00 \\u0000\\u001f\\uffff") << 0;
+        // JSON allows no control character in a text unescaped; the writer would give one back escaped.
+        QTest::newRow("U+0001 unescaped in a text") << text("a\x01z") << notKept;
+        QTest::newRow("a NUL unescaped in a text") << text(QByteArray("x\0y", 3)) << notKept;
+        QTest::newRow("a tab unescaped in a key") << QByteArray("{\"a\tb\":1}") << notKept;
+        QTest::newRow("U+001F unescaped after an escaped quote") << text("\\\"\x1f") << notKept;
         QTest::newRow("the largest 64-bit integer") << number("18446744073709551615") << 0;
         QTest::newRow("the least 64-bit integer") << number("-9223372036854775808") << 0;
         QTest::newRow("numbers with a fraction or an exponent")
@@ -443,6 +447,7 @@ private slots:
         // Comments are written back as they are, whatever they hold.
         QTest::newRow("a lone surrogate escape in a block comment")
             << QByteArray("{\"AcsCfg\":{\"id\":1 /* \\ud800 */,\"on\":true}}") << 0;
+        QTest::newRow("U+0001 in a block comment") << QByteArray("{\"AcsCfg\":{\"id\":1 /* \x01 */,\"on\":true}}") << 0;
         QTest::newRow("a lone surrogate escape in a line comment")
             << QByteArray("{\"AcsCfg\":{\"id\":1, // \\ud800 \"\n\"on\":true}}") << 0;
         QTest::newRow("a high surrogate escape before another escape after a comment")
@@ -532,6 +537,61 @@ private slots:
         QVERIFY2(body.contains("\"0\" : null"), body.constData());
     }
 
+    // A JSON document goes back laid out while that is within the request limit, at exactly the limit too; else on
+    // one line while that is, again at exactly the limit; else not at all, both sizes and the limit said. One that
+    // keeps a // comment is never put on one line, which the comment would take in.
+    void jsonWithinTheRequestLimit_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("laidOutLimit"); // the limit is the laid-out size (else the one-line size)...
+        QTest::addColumn<int>("lacking");       // ...less this
+        QTest::addColumn<int>("sent");          // 0 nothing, 1 laid out, 2 on one line
+        const QByteArray plain = R"({"AcsCfg":{"on":true,"ids":[1,2,3]}})";
+        const QByteArray lineComment = "{\"AcsCfg\":{\"on\":true, // set on site\n\"ids\":[1,2,3]}}";
+        QTest::newRow("laid out, at the limit") << plain << true << 0 << 1;
+        QTest::newRow("laid out, one past the limit") << plain << true << 1 << 2;
+        QTest::newRow("on one line, at the limit") << plain << false << 0 << 2;
+        QTest::newRow("on one line, one past the limit") << plain << false << 1 << 0;
+        QTest::newRow("a line comment, laid out at the limit") << lineComment << true << 0 << 1;
+        QTest::newRow("a line comment, one past the limit") << lineComment << true << 1 << 0;
+    }
+    void jsonWithinTheRequestLimit()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, laidOutLimit);
+        QFETCH(int, lacking);
+        QFETCH(int, sent);
+        Json::Value document;
+        QCOMPARE(DeviceDocument::readJson(reply, document, true), 0);
+        const QByteArray laidOut = DeviceDocument::writeJson(document, reply);
+        const QByteArray oneLine = QByteArray::fromStdString(
+            BoundedJson::write(document, "", reply.constData(), reply.constData() + reply.size()));
+        QVERIFY2(laidOut.contains('\n') && oneLine.size() < laidOut.size(), oneLine.constData());
+        const int limit = (laidOutLimit ? laidOut.size() : oneLine.size()) - lacking;
+        QByteArray body = "before";
+        QString reason;
+        const int code = DeviceDocument::writeJson(document, reply, limit, body, &reason);
+        if (sent != 0) {
+            QCOMPARE(code, 0);
+            QCOMPARE(body, sent == 1 ? laidOut : oneLine);
+            QCOMPARE(reason, QString());
+            return;
+        }
+        QCOMPARE(code, int(CodeRequestTooLarge));
+        QVERIFY(body.isEmpty());
+        const QString expected = reply.contains("//")
+            ? QStringLiteral(
+                  "%1 bytes laid out, over the request limit of %2 bytes; on one line, a // comment it holds "
+                  "would take in what follows it")
+                  .arg(laidOut.size())
+                  .arg(limit)
+            : QStringLiteral("%1 bytes laid out and %2 on one line, over the request limit of %3 bytes")
+                  .arg(laidOut.size())
+                  .arg(oneLine.size())
+                  .arg(limit);
+        QCOMPARE(reason, expected);
+    }
+
     // A write-back read refuses what would change a field the task never edits, and what is past the bounds; the
     // reason reaches the log. What reads as JSON, but would not go back as the device wrote it, is not kept; what does
     // not read (a key twice in a text cut short or followed by another, a number without digits) is a bad reply.
@@ -550,6 +610,9 @@ private slots:
             << QByteArray("\"name\": \"\\udc00\"") << "a text that is not UTF-8" << notKept << end;
         QTest::newRow("half a surrogate pair")
             << QByteArray("\"name\": \"\\ud800\\u0041\"") << "half a surrogate pair" << notKept << end;
+        QTest::newRow("U+0001 unescaped")
+            << QByteArray("\"name\": \"a\x01z\"") << "a text holding U+0001 unescaped, which JSON does not allow"
+            << notKept << end;
         QTest::newRow("a key twice") << QByteArray("\"on\": false") << "Duplicate key: 'on'" << notKept << end;
         QTest::newRow("a key twice, cut short")
             << QByteArray("\"on\": false") << "Duplicate key: 'on'" << bad << QByteArray();
@@ -1487,8 +1550,8 @@ private slots:
         QTest::newRow("status 4, its text in GBK")
             << QByteArray(status).replace("%1", "4").replace(">x<", ">\xd6\xd0\xce\xc4<") << 30004;
         QTest::newRow("empty") << QByteArray() << 0;
-        // The write went out: a reply the reader turns away does not tell whether it was carried out.
-        const int unread = CodeSentReplyUnread;
+        // A reply the reader turns away is unreadable: whether a write went out before it is the caller's to say.
+        const int unread = CodeBadReply;
         QTest::newRow("nested 25,000 deep") << nestedXml("ResponseStatus", 25000) << unread;
         QTest::newRow("50 KB entity used 2,000 times") << entityXml("ResponseStatus", 50 * 1024, 2000) << unread;
         const auto okWithAttributes = [](int count) {
@@ -1505,7 +1568,7 @@ private slots:
         // The reader's reason comes with a reply it turns away.
         QString reason;
         QCOMPARE(DeviceXml::responseStatusError(reply, &reason), error);
-        if (error == CodeSentReplyUnread)
+        if (error == CodeBadReply)
             QVERIFY2(QRegularExpression(QStringLiteral("^(nested deeper than|declares entities|holds an element with)"))
                          .match(reason)
                          .hasMatch(),

@@ -6,12 +6,15 @@
 // document there is a bad reply too. So is a document that would not go back as read where the task edits nothing.
 #include "Common/Device/DeviceResult.h"
 #include "Common/Device/DeviceTask.h"
+#include "Common/Device/NetworkIntegrate.h"
 #include "controller/BatchControl/CgiConfigTask.h"
 #include "controller/BatchControl/FastConfigTask/ParaConfigTask.h"
 #include "controller/BatchControl/HttpConfigTask.h"
 #include "controller/BatchControl/OnvifConfigTask.h"
+#include "controller/BatchControl/OrdalTask.h"
 #include "controller/BatchControl/OsdConfigTask.h"
 #include "controller/BatchControl/ParloParaCfgTask.h"
+#include "controller/BatchControl/RestoreTask.h"
 
 #include "HostileXml.h"
 #include "OrdalService.h"
@@ -49,17 +52,18 @@ const Replies kIntegrateReplies{
     "<Integrate version=\"2.0\" xmlns=\"urn:corvex:ordal:ver20\">\r\n<CGI>\r\n<enable>false</enable>\r\n"
     "<certificateType>digest</certificateType>\r\n</CGI>\r\n<ONVIF>\r\n<enable>false</enable>\r\n</ONVIF>\r\n"};
 
-// The HTTP configuration of both switches, with an ONVIF user when asked for.
-std::unique_ptr<DeviceTask> httpConfiguration(const DeviceInfo &camera, int httpPort, bool addUser)
+// The HTTP configuration of the switches asked for (both by default), with an ONVIF user when asked for.
+std::unique_ptr<DeviceTask> httpConfiguration(const DeviceInfo &camera, int httpPort, bool addUser, bool cgi = true,
+                                              bool onvif = true)
 {
     HttpTaskInfo row;
     row.ip = camera.ip;
     row.port = httpPort;
     row.userName = camera.userName;
     row.password = camera.password;
-    row.configCgi = row.enableCgi = true;
+    row.configCgi = row.enableCgi = cgi;
     row.cgiType = QStringLiteral("digest");
-    row.configOnvif = row.enableOnvif = true;
+    row.configOnvif = row.enableOnvif = onvif;
     row.addOnvifUser = addUser;
     row.onvifUserType = QStringLiteral("Media");
     row.onvifUserName = QStringLiteral("viewer");
@@ -324,6 +328,42 @@ private slots:
                    return std::unique_ptr<DeviceTask>(std::move(task));
                })
             << TaskRows{itemRow(ItemOnvifSwitch, -1, CodeDocumentNotKept)} << deviceType << 0;
+        // The ONVIF switch the CGI steps keep as the device wrote it.
+        const QByteArray cgiOff = "<CGI>\r\n<enable>false</enable>\r\n<certificateType>digest</certificateType>\r\n"
+                                  "</CGI>\r\n";
+        const QByteArray controlOnvif = "<ONVIF>\r\n<enable>fal\x01se</enable>\r\n</ONVIF>\r\n";
+        const QString deviceOnvif = "GET " + QString(kIntegrate) + ": ONVIF enable " + control;
+        QTest::newRow("CGI, the device's ONVIF switch holding U+0001")
+            << kCamera << kIntegrate << head + cgiOff + controlOnvif + "</Integrate>"
+            << TaskFactory([](const DeviceInfo &camera, int) {
+                   auto task = std::make_unique<CgiConfigTask>();
+                   task->setDeviceInfo(camera);
+                   task->setCgiSetting(true, 0);
+                   return std::unique_ptr<DeviceTask>(std::move(task));
+               })
+            << TaskRows{itemRow(ItemCgi, -1, CodeDocumentNotKept)} << deviceOnvif << 0;
+        QTest::newRow("HTTP configuration of CGI, the device's ONVIF switch holding U+0001")
+            << kCamera << kIntegrate << head + cgiOff + controlOnvif + "</Integrate>"
+            << TaskFactory([](const DeviceInfo &camera, int httpPort) {
+                   return httpConfiguration(camera, httpPort, false, true, false);
+               })
+            << TaskRows{itemRow(ItemHttpConfig, 0, CodeDocumentNotKept)} << deviceOnvif << 0;
+        // The device's overlay document, not the task's lines, holds one: refused as read.
+        QTest::newRow("overlays, the device's document holding U+0001")
+            << kCamera << kOverlays
+            << QByteArray("<VideoOverlay version=\"2.0\" xmlns=\"urn:corvex:ordal:ver20\">\n<TextOverlayList "
+                          "size=\"8\">\n<TextOverlay>\n<id>1</id>\n</TextOverlay>\n</TextOverlayList>\n<name>a\x01"
+                          "b</name>\n</VideoOverlay>\n")
+            << TaskFactory([](const DeviceInfo &camera, int) {
+                   OsdTaskInfo row = TaskFleet::templateRow<OsdTaskInfo>(camera);
+                   row.configOsd = 1;
+                   row.channel = 1;
+                   row.line[0] = QStringLiteral("North");
+                   auto task = std::make_unique<OsdConfigTask>();
+                   task->setTaskInfo(row);
+                   return std::unique_ptr<DeviceTask>(std::move(task));
+               })
+            << TaskRows{itemRow(ItemOsd, 1, CodeDocumentNotKept)} << "GET " + QString(kOverlays) + ": " + control << 0;
 
         const QByteArray overlays = "<VideoOverlay version=\"2.0\" xmlns=\"urn:corvex:ordal:ver20\">\n<TextOverlayList "
                                     "size=\"8\">\n<TextOverlay>\n<id>1</id>\n</TextOverlay>\n</TextOverlayList>\n"
@@ -389,9 +429,47 @@ private slots:
             QCOMPARE(this->document(host, path.toStdString()), document);
     }
 
+    // A device text the HTTP configuration replaces is not kept, so a character XML does not allow in it refuses
+    // nothing: the switches the row sets are written over it.
+    void httpConfigurationReplacesWhatItSets_data()
+    {
+        QTest::addColumn<QByteArray>("cgi");   // the device's CGI block
+        QTest::addColumn<QByteArray>("onvif"); // and its ONVIF block
+        QTest::addColumn<bool>("setCgi");
+        QTest::addColumn<bool>("setOnvif");
+        const QByteArray cgi = "<CGI>\r\n<enable>false</enable>\r\n<certificateType>digest</certificateType>\r\n"
+                               "</CGI>\r\n";
+        const QByteArray onvif = "<ONVIF>\r\n<enable>false</enable>\r\n</ONVIF>\r\n";
+        QTest::newRow("the ONVIF switch") << cgi << QByteArray(onvif).replace("false", "fal\x01se") << false << true;
+        QTest::newRow("the CGI switch") << QByteArray(cgi).replace("false", "fal\x01se") << onvif << true << false;
+        QTest::newRow("the CGI certificate type")
+            << QByteArray(cgi).replace("digest", "dig\x01est") << onvif << true << false;
+    }
+    void httpConfigurationReplacesWhatItSets()
+    {
+        QFETCH(QByteArray, cgi);
+        QFETCH(QByteArray, onvif);
+        QFETCH(bool, setCgi);
+        QFETCH(bool, setOnvif);
+        setDocument(kCamera, kIntegrate,
+                    "<Integrate version=\"2.0\" xmlns=\"urn:corvex:ordal:ver20\">\r\n" + cgi + onvif + "</Integrate>");
+        const std::unique_ptr<DeviceTask> task = httpConfiguration(
+            device(kCamera), m_simulator.device(kCamera)->httpPort(), false, setCgi, setOnvif);
+        QStringList details;
+        QCOMPARE(run(*task, details), TaskRows());
+        QCOMPARE(details, QStringList());
+        QCOMPARE(counter(kCamera, "integrateWrites"), 1);
+        NetworkIntegrateInfo written;
+        QCOMPARE(NetworkIntegrate::parse(document(kCamera, kIntegrate), written), 0);
+        QCOMPARE(written.cgiEnable, QByteArray(setCgi ? "true" : "false"));
+        QCOMPARE(written.certificateType, QByteArray("digest"));
+        QCOMPARE(written.onvifEnable, QByteArray(setOnvif ? "true" : "false"));
+    }
+
     // A write that went out and whose reply the bounded reader turns away may have been carried out: its row says
     // the reply could not be read (not that nothing was written), naming the request that was sent, by its own
-    // method and resource, and the reader's reason; the log line names the device and says the same.
+    // method and resource, and the reader's reason; the log line names the device and says the same. A read's reply
+    // turned away is an unreadable reply: the GET changed nothing.
     void unreadWriteRepliesSayWhy_data()
     {
         QTest::addColumn<QString>("address");
@@ -446,6 +524,29 @@ private slots:
                                                       return std::unique_ptr<DeviceTask>(std::move(task));
                                                   })
                                                << TaskRows{itemRow(ItemOsd, 2, CodeSentReplyUnread)} << 1;
+        QTest::newRow("simple restore") << kCamera << "PUT /ORDAL/System/factoryReset?mode=basic"
+                                        << TaskFactory([](const DeviceInfo &camera, int) {
+                                               auto task = std::make_unique<RestoreTask>();
+                                               task->setRestoreInfo(camera, RestoreTask::SimpleRestore, true);
+                                               return std::unique_ptr<DeviceTask>(std::move(task));
+                                           })
+                                        << TaskRows{itemRow(ItemRestore, -1, CodeSentReplyUnread)} << 1;
+        // The device-API request task by its method: a GET is a read.
+        const auto freeForm = [](const QString &line) {
+            return TaskFactory([line](const DeviceInfo &camera, int) {
+                auto task = std::make_unique<OrdalTask>();
+                task->setDeviceInfo(camera);
+                task->setRequestLine(line);
+                if (line.startsWith(QLatin1String("PUT")))
+                    task->setRequestBody(QString::fromLatin1(kIntegrateReplies.cutShort + "</Integrate>\r\n"));
+                return std::unique_ptr<DeviceTask>(std::move(task));
+            });
+        };
+        QTest::newRow("device-API request, PUT") << kCamera << integrate << freeForm(integrate)
+                                                 << TaskRows{itemRow(ItemOrdal, -1, CodeSentReplyUnread)} << 1;
+        const QString get = "GET " + QString(kIntegrate);
+        QTest::newRow("device-API request, GET")
+            << kCamera << get << freeForm(get) << TaskRows{itemRow(ItemOrdal, -1, CodeBadReply)} << 0;
     }
     void unreadWriteRepliesSayWhy()
     {
@@ -456,16 +557,21 @@ private slots:
         QFETCH(int, writes);
         const QByteArray host = address.toLatin1();
         const QString reason = QStringLiteral("nested deeper than 256 levels");
-        const QJsonObject replies{{request, QString::fromLatin1(nestedXml("ResponseStatus", 300))}};
+        // The device replaces the reply of the request by its method and path.
+        const QJsonObject replies{
+            {request.section(QLatin1Char('?'), 0, 0), QString::fromLatin1(nestedXml("ResponseStatus", 300))}};
         setFaults(host, QJsonDocument(QJsonObject{{"ordalReplies", replies}}).toJson().constData());
         const std::unique_ptr<DeviceTask> task = make(device(host), m_simulator.device(host.toStdString())->httpPort());
         const DeviceInfo named = task->deviceInfo();
+        const int code = rows.last().code;
         QTest::ignoreMessage(QtDebugMsg,
-                             qPrintable(QStringLiteral("%1:%2 %3 sent, its reply refused (%4): %5")
+                             qPrintable(QStringLiteral("%1:%2 %3 %4 (%5): %6")
                                             .arg(named.ip)
                                             .arg(named.port)
-                                            .arg(request)
-                                            .arg(int(CodeSentReplyUnread))
+                                            .arg(request,
+                                                 code == CodeBadReply ? QStringLiteral("refused as read, not written")
+                                                                      : QStringLiteral("sent, its reply refused"))
+                                            .arg(code)
                                             .arg(reason)));
         QStringList details;
         QCOMPARE(run(*task, details), rows);

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <new>
+#include <regex>
 #include <string_view>
 #include <vector>
 
@@ -169,6 +171,24 @@ bool surrogatesPaired(const char *at, const char *end)
     return true;
 }
 
+// The first control character (U+0000 to U+001F) a string in [at, end) holds unescaped, or -1. The parser takes one,
+// yet JSON allows none, and the writer gives it back escaped: not as the device wrote it.
+int rawControl(const char *at, const char *end)
+{
+    while (at != end) {
+        if (*at == '"') {
+            const char *const close = pastString(at, end);
+            const char *const control = std::find_if(at + 1, close, [](char c) { return (unsigned char)c < 0x20; });
+            if (control != close)
+                return (unsigned char)*control;
+            at = close;
+        } else {
+            at = *at == '/' ? skipComment(at + 1, end) : at + 1;
+        }
+    }
+    return -1;
+}
+
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -213,6 +233,25 @@ bool writtenAsRead(const Json::Value &value, const char *document, std::string &
     default:
         return true;
     }
+}
+
+// Whether `write` gives back the document [document, end) that was read as `root` as it was read; otherwise
+// `refused` says why.
+bool writtenBackAsRead(const Json::Value &root, const char *document, const char *end, std::string &refused)
+{
+    if (!writtenAsRead(root, document, refused))
+        return false;
+    if (!surrogatesPaired(document, end)) {
+        refused = "half a surrogate pair";
+        return false;
+    }
+    const int control = rawControl(document, end);
+    if (control < 0)
+        return true;
+    char code[8];
+    std::snprintf(code, sizeof code, "U+%04X", unsigned(control));
+    refused = std::string("a text holding ") + code + " unescaped, which JSON does not allow";
+    return false;
 }
 
 // Whether every number of `value` has a digit in `document`, the text it was read from: one without ("-", which the
@@ -375,6 +414,41 @@ std::string withNumbers(const std::string &written, const std::vector<const Json
     return text;
 }
 
+// The parser's errors ("* Line 1, Column 9\n  Duplicate key: 'on'\n" each, maybe with "See Line 1, Column 3 for
+// detail.\n") on one line: "Line 1, Column 9: Duplicate key: 'on'", errors apart by "; ". Only a duplicate key
+// quotes the document, and no later message ends in a quote: its name runs to the last quote before a line end and
+// keeps the line breaks it holds, for the caller to show escaped as any other text of the device.
+std::string oneLineErrors(const std::string &errors)
+{
+    static const std::regex location(R"(\* (Line \d+, Column \d+)\n  )");
+    static const std::regex detail(R"(See (Line \d+, Column \d+) for detail\.\n)");
+    static const std::string duplicate = "Duplicate key: '";
+    std::string text;
+    size_t at = 0;
+    while (at < errors.size()) {
+        std::smatch match;
+        const auto from = errors.begin() + std::ptrdiff_t(at);
+        if (std::regex_search(from, errors.end(), match, location, std::regex_constants::match_continuous)) {
+            text += (text.empty() ? "" : "; ") + match[1].str() + ": ";
+            at += size_t(match.length(0));
+            const size_t quoted = errors.compare(at, duplicate.size(), duplicate) == 0 ? errors.rfind("'\n")
+                                                                                       : std::string::npos;
+            size_t end = quoted != std::string::npos && quoted >= at + duplicate.size() ? quoted + 1
+                                                                                        : errors.find('\n', at);
+            end = std::min(end, errors.size());
+            text.append(errors, at, end - at);
+            at = end + 1;
+        } else if (std::regex_search(from, errors.end(), match, detail, std::regex_constants::match_continuous)) {
+            text += " (see " + match[1].str() + ")";
+            at += size_t(match.length(0));
+        } else {
+            text.append(errors, at, std::string::npos); // not the parser's layout: as it is
+            break;
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 std::string BoundedJson::write(const Json::Value &root, const std::string &indentation, const char *sourceBegin,
@@ -448,15 +522,15 @@ bool BoundedJson::parse(const char *begin, const char *end, Json::Value &root, s
     bool readsAsJson = false;
     try {
         const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-        if (reader->parse(document, end, &root, &reason)) {
+        const bool parsed = reader->parse(document, end, &root, &reason);
+        reason = oneLineErrors(reason);
+        if (parsed) {
             if (limits.wholeDocument && !endsAfterValue(document + root.getOffsetLimit(), end)) {
                 reason = "text after the document";
-            } else if (!limits.exact || (writtenAsRead(root, document, reason) && surrogatesPaired(document, end))) {
+            } else if (!limits.exact || writtenBackAsRead(root, document, end, reason)) {
                 return true;
             } else {
                 readsAsJson = digitsInEveryNumber(root, document);
-                if (reason.empty())
-                    reason = "half a surrogate pair";
             }
         } else if (limits.exact && notWrittenBack) {
             // A key twice is refused by the parser itself: without that check the text may read.

@@ -26,8 +26,9 @@ public:
         // follows it is left unread; the nesting is then counted in that value alone.
         bool wholeDocument = true;
         // For a document that is written back: refuses one that `write` would not give back as read, a key twice
-        // in an object (the parser keeps the last) or a text that is not UTF-8 (a byte of another encoding, or a lone
-        // surrogate escape: the writer puts U+FFFD in its place, or the character it makes with the next escape).
+        // in an object (the parser keeps the last), a text that is not UTF-8 (a byte of another encoding, or a lone
+        // surrogate escape: the writer puts U+FFFD in its place, or the character it makes with the next escape), or
+        // one that holds a control character unescaped (JSON allows none; the writer escapes it).
         // A number is taken however it is spelled ("+1", "01", "1."), since `write` gives it back as its text, but
         // not a token without a digit ("-", which the parser reads as 0): no JSON reader takes that. The error says
         // what was refused.
@@ -38,7 +39,8 @@ public:
     static bool parse(const char *begin, const char *end, Json::Value &root, std::string *error = nullptr);
     static bool parse(const std::string &text, Json::Value &root, std::string *error = nullptr);
     // `notWrittenBack` (when given) is set for a text that `exact` alone refuses: one that reads as JSON (a key twice,
-    // a text that is not UTF-8, half a surrogate pair), but that `write` would not give back as read.
+    // a text that is not UTF-8, half a surrogate pair, a raw control character), but that `write` would not give back
+    // as read.
     static bool parse(const char *begin, const char *end, Json::Value &root, std::string *error, const Limits &limits,
                       bool *notWrittenBack = nullptr);
     static bool parse(const std::string &text, Json::Value &root, std::string *error, const Limits &limits);

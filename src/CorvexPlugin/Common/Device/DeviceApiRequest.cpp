@@ -58,15 +58,13 @@ DeviceApiReply DeviceApiRequest::send(int userId, const QByteArray &requestLine,
         result.status = documentOf(status, uint32_t(status.size()));
         return result;
     }
-    return takeReply(reply, out.returnedXmlSize, options);
+    return takeReply(reply, out.returnedXmlSize);
 }
 
-DeviceApiReply DeviceApiRequest::takeReply(const QByteArray &buffer, uint32_t returned, const DeviceApiOptions &options)
+DeviceApiReply DeviceApiRequest::takeReply(const QByteArray &buffer, uint32_t returned)
 {
     DeviceApiReply result;
     result.document = documentOf(buffer, returned);
-    if (options.checkReply)
-        result.error = options.checkReply(result.document);
     return result;
 }
 

@@ -3,7 +3,6 @@
 #include <QByteArray>
 
 #include <cstdint>
-#include <functional>
 
 namespace CorvexPlugin {
 
@@ -18,8 +17,6 @@ struct DeviceApiOptions
     int statusBufferSize = DefaultBufferSize;
     // Receive time-out in milliseconds; 0 leaves the SDK's own bounded time-out.
     int receiveTimeoutMs = 0;
-    // Optional check of a received reply document: 0 accepts it, any other value becomes the request's error.
-    std::function<int(const QByteArray &document)> checkReply;
 };
 
 // Outcome of one device-API request: error 0 and the reply document, or the error and whatever status
@@ -38,12 +35,12 @@ class DeviceApiRequest
 {
 public:
     // Sends the request line (method, blank, URL; "\r\n" is added when missing) and the optional body.
-    // Errors are the SDK's last error of the call, or the value of the options' reply check.
+    // Errors are the SDK's last error of the call; what the reply says is the caller's to read.
     static DeviceApiReply send(int userId, const QByteArray &requestLine, const QByteArray &body = QByteArray(),
                                const DeviceApiOptions &options = DeviceApiOptions());
     // What send() makes of a reply buffer the SDK filled with `returned` bytes (the device's count, which may
-    // exceed the buffer): the document up to its first zero byte, then the options' check.
-    static DeviceApiReply takeReply(const QByteArray &buffer, uint32_t returned, const DeviceApiOptions &options);
+    // exceed the buffer): the document up to its first zero byte.
+    static DeviceApiReply takeReply(const QByteArray &buffer, uint32_t returned);
 };
 
 } // namespace CorvexPlugin

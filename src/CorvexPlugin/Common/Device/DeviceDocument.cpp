@@ -1,6 +1,7 @@
 #include "Common/Device/DeviceDocument.h"
 
 #include "Common/Device/DeviceResult.h"
+#include "Common/Device/DocumentRefusal.h"
 
 #include "BoundedJson.h"
 #include "BoundedXmlReader.h"
@@ -101,7 +102,7 @@ int DeviceDocument::readXml(const QByteArray &reply, kalui::GenericDS &tree, boo
         if (refusal)
             *refusal = reason;
         else
-            qDebug().noquote() << "device document refused:" << reason;
+            qDebug().noquote() << "device document refused:" << DocumentRefusal::shown(reason);
         return code;
     }
     tree = read;
@@ -143,12 +144,13 @@ int DeviceDocument::readJson(const QByteArray &reply, Json::Value &document, boo
         reason = "neither an object nor a list";
     if (!reason.empty()) {
         // A plain read may try another format next; a refused write-back is the task's bad reply. The parser's
-        // reason may quote a whole token of the reply: cut.
-        const QString cut = QString::fromStdString(reason.substr(0, 200)).simplified();
+        // reason may quote a whole token of the reply: cut. What the device wrote in it is escaped where it is shown,
+        // as in an XML reader's reason.
+        const QString cut = QString::fromStdString(reason.substr(0, 200));
         if (refusal)
             *refusal = cut;
         else if (writtenBack)
-            qDebug().noquote() << "device document refused:" << cut;
+            qDebug().noquote() << "device document refused:" << DocumentRefusal::shown(cut);
         // As for XML: a document that reads but would not go back as the device wrote it is not unreadable.
         return notWrittenBack ? CodeDocumentNotKept : CodeBadReply;
     }

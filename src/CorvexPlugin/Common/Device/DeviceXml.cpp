@@ -119,7 +119,7 @@ int DeviceXml::responseStatusError(const QByteArray &reply, QString *reason)
     QDomDocument document;
     const BoundedXmlReader::Result read = BoundedXmlReader::read(reply, document, reason);
     if (BoundedXmlReader::refused(read))
-        return CodeSentReplyUnread;
+        return CodeBadReply;
     if (read != BoundedXmlReader::Result::Ok)
         return 0;
     const QDomElement root = document.documentElement();
@@ -132,13 +132,14 @@ int DeviceXml::responseStatusError(const QByteArray &reply, QString *reason)
     return ApiStatusBase + (ok && status > 0 ? status : 0);
 }
 
-int DeviceXml::writeOutcome(const DeviceApiReply &reply, const QString &request, DocumentRefusal &refusal)
+int DeviceXml::replyOutcome(const DeviceApiReply &reply, const QString &request, bool sentWrite,
+                            DocumentRefusal &refusal)
 {
     if (!reply.ok())
         return reply.error;
     QString reason;
     const int error = responseStatusError(reply.document, &reason);
-    return error == CodeSentReplyUnread ? refusal.refuseReply(request, reason, error) : error;
+    return error == CodeBadReply ? refusal.refuseUnreadReply(request, reason, sentWrite) : error;
 }
 
 } // namespace CorvexPlugin

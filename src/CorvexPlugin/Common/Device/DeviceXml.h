@@ -30,13 +30,15 @@ public:
     static QByteArray toLines(const QDomDocument &document, const QByteArray &lineEnd, QString *reason = nullptr);
     static QString escape(const QString &text);
 
-    // The error of a write's reply: 0 unless it is a ResponseStatus document whose status is not 1, then
-    // 30000 + the status (30000 when the status cannot be read); CodeSentReplyUnread for a reply the bounded
-    // reader refuses (the write went out and may have been carried out), the reader's reason to `reason` when given.
+    // The error a request's reply gives: 0 unless it is a ResponseStatus document whose status is not 1, then
+    // 30000 + the status (30000 when the status cannot be read); CodeBadReply for a reply the bounded reader
+    // refuses, the reader's reason to `reason` when given.
     static int responseStatusError(const QByteArray &reply, QString *reason = nullptr);
-    // The outcome of a sent write: its error, else responseStatusError of its reply; a reply the bounded reader
-    // refuses is CodeSentReplyUnread and sets `refusal` as the reply to `request` ("PUT /ORDAL/...").
-    static int writeOutcome(const DeviceApiReply &reply, const QString &request, DocumentRefusal &refusal);
+    // The outcome of a request (`request`, "PUT /ORDAL/..."): its error, else responseStatusError of its reply; a reply
+    // the bounded reader refuses sets `refusal` and is CodeBadReply for a read, CodeSentReplyUnread for a write that
+    // went out (`sentWrite`).
+    static int replyOutcome(const DeviceApiReply &reply, const QString &request, bool sentWrite,
+                            DocumentRefusal &refusal);
 };
 
 } // namespace CorvexPlugin

@@ -1,5 +1,7 @@
 #include "Common/Device/DocumentRefusal.h"
 
+#include "Common/Device/DeviceResult.h"
+
 #include "ShownText.h"
 
 namespace CorvexPlugin {
@@ -24,13 +26,23 @@ int DocumentRefusal::refuseReply(const QString &request, const QString &reason, 
     return set(request, reason, code, Stage::Reply);
 }
 
+int DocumentRefusal::refuseUnreadReply(const QString &request, const QString &reason, bool sentWrite)
+{
+    return sentWrite ? set(request, reason, CodeSentReplyUnread, Stage::Reply)
+                     : set(request, reason, CodeBadReply, Stage::Read);
+}
+
+QString DocumentRefusal::shown(const QString &reason)
+{
+    return QString::fromStdString(shownText(reason.toStdString()));
+}
+
 int DocumentRefusal::set(const QString &request, const QString &reason, int code, Stage stage)
 {
     m_request = request;
     // A refusal is shown by its reason: one without any would read as no refusal at all. The reason may quote the
     // device's own text: shown as serials are, our own wording stays as it is.
-    m_reason = reason.isEmpty() ? QStringLiteral("no reason given")
-                                : QString::fromStdString(shownText(reason.toStdString()));
+    m_reason = reason.isEmpty() ? QStringLiteral("no reason given") : shown(reason);
     m_stage = stage;
     return code;
 }

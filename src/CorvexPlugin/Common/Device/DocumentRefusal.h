@@ -24,6 +24,13 @@ public:
     // Sets the refusal of the reply to a request that was sent ("PUT /ORDAL/..."): the device may have carried it
     // out. Gives back `code`.
     int refuseReply(const QString &request, const QString &reason, int code);
+    // Sets the refusal of a request whose reply the bounded reader turned away, for `reason`, and gives back its code:
+    // CodeBadReply for a read, which changed nothing ("GET ..." refused as read), CodeSentReplyUnread for a write
+    // that went out, which may have been carried out.
+    int refuseUnreadReply(const QString &request, const QString &reason, bool sentWrite);
+
+    // A reason as refusals keep it: printable ASCII, what the device wrote in it escaped as shownText shows serials.
+    static QString shown(const QString &reason);
 
     // The log line of a refusal with code `code`: "<device> <request> refused[ as read], not <written|sent> (code):
     // reason", or "<device> <request> sent, its reply refused (code): reason".

@@ -31,12 +31,12 @@ int HttpReplyStatus::refusal(uint32_t httpStatus, const QByteArray &reply, int f
     return status > 0 && status != ApiStatusOk ? ApiStatusBase + status : fallback;
 }
 
-int HttpReplyStatus::writeRefusal(uint32_t httpStatus, const QByteArray &reply, int fallback, const QString &request,
-                                  DocumentRefusal &refused)
+int HttpReplyStatus::replyOutcome(uint32_t httpStatus, const QByteArray &reply, int fallback, const QString &request,
+                                  bool sentWrite, DocumentRefusal &refused)
 {
     QString reason;
     const int code = refusal(httpStatus, reply, fallback, &reason);
-    return code == CodeBadReply ? refused.refuseReply(request, reason, CodeSentReplyUnread) : code;
+    return code == CodeBadReply ? refused.refuseUnreadReply(request, reason, sentWrite) : code;
 }
 
 bool HttpReplyStatus::confirmsOk(const QByteArray &reply)

@@ -17,10 +17,10 @@ public:
     // 8003 for 401, CodeBadReply for a reply the bounded XML reader refuses, 30000 + the status of a ResponseStatus
     // document, or `fallback`. The reader's reason for a refused reply goes to `reason` when given.
     static int refusal(uint32_t httpStatus, const QByteArray &reply, int fallback, QString *reason = nullptr);
-    // The same for the reply to a write that went out (`request`, "PUT /ORDAL/..."): one the bounded reader refuses
-    // does not tell whether the write was taken, so it is CodeSentReplyUnread and sets `refused` as its reply.
-    static int writeRefusal(uint32_t httpStatus, const QByteArray &reply, int fallback, const QString &request,
-                            DocumentRefusal &refused);
+    // The same for the reply to `request` ("PUT /ORDAL/..."): one the bounded reader refuses sets `refused` and is
+    // CodeBadReply for a read, CodeSentReplyUnread for a write that went out (`sentWrite`), as DeviceXml::replyOutcome.
+    static int replyOutcome(uint32_t httpStatus, const QByteArray &reply, int fallback, const QString &request,
+                            bool sentWrite, DocumentRefusal &refused);
     // Whether the reply confirms the request: a ResponseStatus with status 1 or a statusString (its text or its
     // Value child) of "OK" in any letter case, or a plain reply reading "OK"; never a reply the bounded reader refuses.
     static bool confirmsOk(const QByteArray &reply);

@@ -39,7 +39,7 @@ int sendWrite(int userId, const QByteArray &requestLine, const QByteArray &body,
     options.statusBufferSize = NetworkIntegrate::BufferSize;
     const DeviceApiReply reply = DeviceApiRequest::send(userId, requestLine, body, options);
     DocumentRefusal unread;
-    return DeviceXml::writeOutcome(reply, QString::fromUtf8(requestLine), refusal ? *refusal : unread);
+    return DeviceXml::replyOutcome(reply, QString::fromUtf8(requestLine), true, refusal ? *refusal : unread);
 }
 
 // The first text of the record that holds a character XML does not allow, named, as a reason; empty for none.

@@ -132,7 +132,7 @@ int HttpConfigTask::send(HttpClient &client, const char *path, int method, const
     uint32_t httpStatus = 0;
     if (!client.setBody(body) || !client.exchange(url(path), HttpClient::Method(method), reply, httpStatus))
         return HttpClient::lastError();
-    return HttpReplyStatus::writeRefusal(httpStatus, reply, CodeNotSupported, request, refusal);
+    return HttpReplyStatus::replyOutcome(httpStatus, reply, CodeNotSupported, request, true, refusal);
 }
 
 QByteArray HttpConfigTask::buildOnvifUserListXml(QString *reason) const

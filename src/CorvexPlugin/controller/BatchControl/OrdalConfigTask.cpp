@@ -30,29 +30,21 @@ DeviceApiReply OrdalConfigTask::request(int userId, const QByteArray &requestLin
     return DeviceApiRequest::send(userId, requestLine, body, m_options);
 }
 
-int OrdalConfigTask::outcome(const DeviceApiReply &reply, QString *reason)
-{
-    // A device may answer with a status document instead of carrying the request out.
-    return reply.error ? reply.error : DeviceXml::responseStatusError(reply.document, reason);
-}
-
 int OrdalConfigTask::rewrite(int userId, const QString &path, int item, const Patch &patch)
 {
     const QString resource = QStringLiteral("/ORDAL/") + path;
     const QByteArray target = resource.toUtf8();
     // A refused read would be patched and written over the device's document.
     const DeviceApiReply read = request(userId, "GET " + target);
-    QString reason;
-    int code = outcome(read, &reason);
     QByteArray body;
     DocumentRefusal refused;
-    // The GET worked; its reply is one the reader turns away before it is looked at as a document.
-    if (code == CodeSentReplyUnread)
-        code = refused.refuseRead(resource, reason, CodeBadReply);
-    else if (code == 0)
+    // A device may answer with a status document instead of its own; one the reader turns away is refused as read
+    // before it is looked at as a document.
+    int code = DeviceXml::replyOutcome(read, QStringLiteral("GET ") + resource, false, refused);
+    if (code == 0)
         code = patch(read.document, resource, body, refused);
     if (code == 0) {
-        code = DeviceXml::writeOutcome(request(userId, "PUT " + target, body), QStringLiteral("PUT ") + resource,
+        code = DeviceXml::replyOutcome(request(userId, "PUT " + target, body), QStringLiteral("PUT ") + resource, true,
                                        refused);
         if (refused.isEmpty())
             qDebug().noquote() << deviceName() << "PUT" << resource << (code == 0 ? "true" : "false");

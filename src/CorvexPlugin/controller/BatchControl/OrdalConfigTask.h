@@ -38,9 +38,6 @@ protected:
 
     // One device-API request; a body over the limit is refused with CodeRequestTooLarge and not sent.
     DeviceApiReply request(int userId, const QByteArray &requestLine, const QByteArray &body = QByteArray()) const;
-    // The request's error; for a reply that is a ResponseStatus other than OK, 30000 + its status; for one the
-    // bounded reader refuses, CodeSentReplyUnread, the reader's reason to `reason` when given.
-    static int outcome(const DeviceApiReply &reply, QString *reason = nullptr);
 
     // Reads "GET /ORDAL/<path>", patches and writes "PUT /ORDAL/<path>"; reports `item` once. Returns the code.
     // Any XML root is patched and written back in the encoding it was read in, laid out where that fits in the

@@ -199,8 +199,8 @@ int OsdConfigTask::setOverlays(int userId, int channel, DocumentRefusal &refusal
     // The device takes the whole zero-padded request buffer.
     QByteArray body(DeviceApiOptions::DefaultBufferSize, '\0');
     memcpy(body.data(), changed.constData(), size_t(changed.size()));
-    return DeviceXml::writeOutcome(DeviceApiRequest::send(userId, overlaysRequest("PUT", channel), body),
-                                   QStringLiteral("PUT ") + resource, refusal);
+    return DeviceXml::replyOutcome(DeviceApiRequest::send(userId, overlaysRequest("PUT", channel), body),
+                                   QStringLiteral("PUT ") + resource, true, refusal);
 }
 
 } // namespace CorvexPlugin

@@ -166,7 +166,7 @@ void ParloParaCfgTask::setParloConfig(HttpClient &client, int &status, const QBy
         return;
     }
     const QByteArray text = cutReply(reply);
-    status = HttpReplyStatus::writeRefusal(httpStatus, text, -1, QStringLiteral("PUT ") + kResource, refusal);
+    status = HttpReplyStatus::replyOutcome(httpStatus, text, -1, QStringLiteral("PUT ") + kResource, true, refusal);
     if (status)
         return;
     // A write counts only when the device confirms it.

@@ -32,14 +32,14 @@ QByteArray RestoreTask::simpleRestoreBody()
     return DeviceXml::toLines(document, "\n");
 }
 
-int RestoreTask::simpleRestore(int userId) const
+int RestoreTask::simpleRestore(int userId, DocumentRefusal &refusal) const
 {
     DeviceApiOptions options;
     options.replyBufferSize = kBufferSize;
     options.statusBufferSize = kBufferSize;
-    options.checkReply = [](const QByteArray &reply) { return DeviceXml::responseStatusError(reply); };
-    return DeviceApiRequest::send(userId, "PUT /ORDAL/System/factoryReset?mode=basic", simpleRestoreBody(), options)
-        .error;
+    const char *const request = "PUT /ORDAL/System/factoryReset?mode=basic";
+    return DeviceXml::replyOutcome(DeviceApiRequest::send(userId, request, simpleRestoreBody(), options),
+                                   QString::fromLatin1(request), true, refusal);
 }
 
 int RestoreTask::completeRestore(int userId)
@@ -57,16 +57,19 @@ void RestoreTask::execute()
     const DeviceLoginGuard login = loginOrReport(KindItemFinished, ItemRestore);
     if (!login)
         return;
-    int error = m_restoreType == SimpleRestore ? simpleRestore(login.userId()) : completeRestore(login.userId());
+    DocumentRefusal refusal;
+    int error = m_restoreType == SimpleRestore ? simpleRestore(login.userId(), refusal)
+                                               : completeRestore(login.userId());
     if (error != 0) {
-        qDebug() << "restore failed, error" << error;
+        if (refusal.isEmpty())
+            qDebug().noquote() << deviceName() << "restore failed, error" << error;
         // A device busy restoring may not answer in time: that counts as done.
-        reportItem(ItemRestore, error == OVRIN_ERROR_TIMEOUT ? 0 : error);
+        reportItemOrRefusal(ItemRestore, error == OVRIN_ERROR_TIMEOUT ? 0 : error, refusal);
         return;
     }
     if (m_restoreType == SimpleRestore && m_rebootAfterRestore && !OVRIN_RebootDVR(login.userId())) {
         error = OVRIN_GetLastError();
-        qDebug() << "reboot after restore failed, error" << error;
+        qDebug().noquote() << deviceName() << "reboot after restore failed, error" << error;
     }
     reportItem(ItemRestore, error);
 }

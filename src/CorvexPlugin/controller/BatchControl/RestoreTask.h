@@ -22,7 +22,8 @@ public:
     static int completeRestore(int userId);
 
 private:
-    int simpleRestore(int userId) const;
+    // The simple restore: 0 or its error; a reply the bounded reader refuses sets `refusal` (CodeSentReplyUnread).
+    int simpleRestore(int userId, DocumentRefusal &refusal) const;
 
     int m_restoreType = SimpleRestore;
     bool m_rebootAfterRestore = false;
