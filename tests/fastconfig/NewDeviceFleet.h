@@ -3,6 +3,7 @@
 // Factory-new simulated devices for the one-key tests: found by discovery on loopback, not activated, with their
 // stored documents and records readable for the checks.
 
+#include "LoopbackSubnets.h"
 #include "RequestLimits.h"
 #include "SimulatorFixture.h"
 #include "areas/discovery/DiscoveryArea.h"
@@ -20,11 +21,12 @@
 class NewDeviceFleet
 {
 public:
-    // A port nobody listens on at any address, for the devices to move to.
-    static int freePort()
+    // The test's own port `which` for the devices to move to, or 0 when something listens on it.
+    static int movePort(int which)
     {
+        const quint16 port = LoopbackSubnet::port(which);
         QTcpServer server;
-        return server.listen(QHostAddress::Any, 0) ? server.serverPort() : 0;
+        return server.listen(QHostAddress::Any, port) ? port : 0;
     }
 
     // `count` cameras at `address(i)`, serials `serialPrefix` + number, MACs 02:<macByte>:00:00:00:i; `adjust` may

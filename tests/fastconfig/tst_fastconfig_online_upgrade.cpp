@@ -114,7 +114,7 @@ void TestFastconfigOnlineUpgrade::initTestCase()
     qputenv("CORVEX_OVRIX_CA_FILE", LoopbackHttpsServer::certificatePath().toLocal8Bit());
     QVERIFY(PageFixture::prepareHome(m_home));
     PageFixture::answerDialogs(1); // One Key Operate's question is answered OK
-    m_port = NewDeviceFleet::freePort();
+    m_port = NewDeviceFleet::movePort(0);
     QVERIFY(m_port > 0);
     m_fleet.simulator.setPackageServer("127.0.0.1", 0, LoopbackHttpsServer::certificatePath().toStdString(),
                                        LoopbackHttpsServer::keyPath().toStdString());

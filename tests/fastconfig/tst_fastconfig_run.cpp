@@ -113,8 +113,8 @@ void TestFastconfigRun::initTestCase()
     RequestLimits::roomy();
     QVERIFY(PageFixture::prepareHome(m_home));
     PageFixture::answerDialogs(1, &m_asked);
-    m_port = NewDeviceFleet::freePort();
-    m_httpPort = NewDeviceFleet::freePort();
+    m_port = NewDeviceFleet::movePort(0);
+    m_httpPort = NewDeviceFleet::movePort(1);
     QVERIFY(m_port > 0 && m_httpPort > 0 && m_port != m_httpPort);
 
     std::vector<devsim::FleetEntry> fleet;

@@ -135,7 +135,7 @@ void TestFastconfigStage::initTestCase()
     QVERIFY2(SimulatorFixture::start(m_simulator, fleet, -1, error), error.c_str());
     qputenv("CORVEX_QUARN_TARGETS",
             ("127.0.0.1:" + std::to_string(devsim::DiscoveryArea::groupPort(m_simulator))).c_str());
-    m_port = NewDeviceFleet::freePort();
+    m_port = NewDeviceFleet::movePort(0);
     QVERIFY(m_port > 0);
 }
 

@@ -84,8 +84,8 @@ void TestFastconfigWizardRun::initTestCase()
     // requests (a connection attempt cut before a lost SYN is sent again).
     QVERIFY(PageFixture::prepareHome(m_home));
     PageFixture::answerDialogs(1); // One Key Operate's question is answered OK
-    m_port = NewDeviceFleet::freePort();
-    m_httpPort = NewDeviceFleet::freePort();
+    m_port = NewDeviceFleet::movePort(0);
+    m_httpPort = NewDeviceFleet::movePort(1);
     QVERIFY(m_port > 0 && m_httpPort > 0 && m_port != m_httpPort);
     std::string error;
     QVERIFY2(m_fleet.start(kFleet, oldAddress, QStringLiteral("WZ"), 0x62, error), error.c_str());

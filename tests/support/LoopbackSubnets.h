@@ -92,6 +92,14 @@ public:
     {
         return QStringLiteral("127.0.%1.%2").arg(blockNumber(block)).arg(host);
     }
+    // A port of the test's own (`which` 0 to 3), for devices to move to. It lies below the range the kernel hands out
+    // for port 0, so no device, peer or probe that asks for a free port can take it between choosing and moving.
+    static quint16 port(int which)
+    {
+        if (which < 0 || which > 3)
+            qFatal("a test has 4 ports of its own, not %d", which + 1);
+        return quint16(20000 + 4 * blockNumber(0) + which);
+    }
     // "127.0.<block>." of the test's `block`th block.
     static QString prefix(int block = 0) { return QStringLiteral("127.0.%1.").arg(blockNumber(block)); }
     // The same for a constant that wants plain text; it lives as long as the program.
