@@ -1,7 +1,7 @@
 #pragma once
 
-// The result rows a signal sends: each as the list of its six values (address, port, kind, item, channel, code),
-// as QSignalSpy holds a six-argument row, and whole, with its request and reason, in rows(). Like QSignalSpy, a row
+// The result rows a signal sends: each as the list of its six values (address, port, kind, item, channel, code), as
+// the tests compare them, and whole, with its request and reason, in rows(). Like QSignalSpy, a row
 // is recorded in the thread that sends it. Header only: for tests that link the plug-in's core.
 #include "Common/Device/ResultRow.h"
 
