@@ -20,6 +20,9 @@ public:
         CorvexPlugin::registerResultRowMetaType();
         m_valid = bool(QObject::connect(
             sender, signal, this, [this](const CorvexPlugin::ResultRow &row) { record(row); }, Qt::DirectConnection));
+        // A spy that hears nothing would let a test that expects no row pass whatever is sent.
+        if (!m_valid)
+            QTest::qFail("RowSpy: the signal could not be connected", __FILE__, __LINE__);
     }
 
     bool isValid() const { return m_valid; }
