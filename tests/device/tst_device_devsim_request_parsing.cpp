@@ -1,6 +1,7 @@
-// The simulator reads requests from bytes as its connections read them from sockets, and counts how deep an XML
-// body nests before its recursive parser reads it.
+// The simulator reads requests from bytes as its connections read them from sockets, counts how deep an XML body
+// nests before its recursive parser reads it, and reads the numbers a request carries in one spelling.
 #include "BoundedXml.h"
+#include "QueryString.h"
 #include "RequestParsing.h"
 
 #include <QtTest>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -69,6 +71,8 @@ private slots:
     void xmlDepthBound();
     void xmlDepthBoundAfterAnyMarkup_data();
     void xmlDepthBoundAfterAnyMarkup();
+    void numbersHaveOneSpelling_data();
+    void numbersHaveOneSpelling();
 };
 
 void TestDeviceDevsimRequestParsing::parse_data()
@@ -290,6 +294,57 @@ void TestDeviceDevsimRequestParsing::xmlDepthBoundAfterAnyMarkup()
         }
     }
     QVERIFY2(letThrough.isEmpty(), qPrintable(letThrough.join(QStringLiteral("; "))));
+}
+
+// Every number of a path, query or header is read by one reader: decimal digits alone, "-" only where the range
+// goes below zero, no leading zero, within the range, and nothing for any other text, however large.
+void TestDeviceDevsimRequestParsing::numbersHaveOneSpelling_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<qint64>("low");
+    QTest::addColumn<qint64>("high");
+    QTest::addColumn<bool>("reads");
+    QTest::addColumn<qint64>("value");
+    const qint64 most = std::numeric_limits<qint64>::max();
+    const qint64 least = std::numeric_limits<qint64>::min();
+    const qint64 word = 0xFFFFFFFFLL;
+    QTest::newRow("zero") << QByteArray("0") << qint64(0) << qint64(10) << true << qint64(0);
+    QTest::newRow("the highest") << QByteArray("10") << qint64(0) << qint64(10) << true << qint64(10);
+    QTest::newRow("one past the highest") << QByteArray("11") << qint64(0) << qint64(10) << false << qint64(0);
+    QTest::newRow("below the lowest") << QByteArray("0") << qint64(1) << qint64(10) << false << qint64(0);
+    QTest::newRow("a 32-bit word") << QByteArray("4294967295") << qint64(0) << word << true << word;
+    QTest::newRow("one past a 32-bit word") << QByteArray("4294967296") << qint64(0) << word << false << qint64(0);
+    QTest::newRow("the largest there is") << QByteArray("9223372036854775807") << qint64(0) << most << true << most;
+    QTest::newRow("one past the largest")
+        << QByteArray("9223372036854775808") << qint64(0) << most << false << qint64(0);
+    QTest::newRow("2 to the 64th plus one, which wraps to 1")
+        << QByteArray("18446744073709551617") << qint64(0) << most << false << qint64(0);
+    QTest::newRow("minus one where allowed") << QByteArray("-1") << qint64(-1) << qint64(10) << true << qint64(-1);
+    QTest::newRow("minus two below it") << QByteArray("-2") << qint64(-1) << qint64(10) << false << qint64(0);
+    QTest::newRow("minus one where not allowed") << QByteArray("-1") << qint64(0) << qint64(10) << false << qint64(0);
+    QTest::newRow("the least there is") << QByteArray("-9223372036854775808") << least << qint64(0) << true << least;
+    QTest::newRow("a range below zero") << QByteArray("-5") << qint64(-9) << qint64(-3) << true << qint64(-5);
+    QTest::newRow("a positive number in a range below zero")
+        << QByteArray("5") << qint64(-9) << qint64(-3) << false << qint64(0);
+    // Nothing, a sign alone, leading zeros, blanks, fractions, other bases and another script's one (U+0661).
+    for (const char *other : {"", "-", "-0", "00", "01", "+1", " 1", "1 ", "1x", "1.9", "0x1", "1e3", "\xd9\xa1"}) {
+        QTest::addRow("\"%s\"", other) << QByteArray(other) << qint64(-1) << most << false << qint64(0);
+    }
+    QTest::newRow("a byte 0 after the digits") << QByteArray("1\0", 2) << qint64(0) << qint64(10) << false << qint64(0);
+}
+
+void TestDeviceDevsimRequestParsing::numbersHaveOneSpelling()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(qint64, low);
+    QFETCH(qint64, high);
+    QFETCH(bool, reads);
+    QFETCH(qint64, value);
+    const std::optional<long long> number = readNumber(std::string_view(text.constData(), size_t(text.size())), low,
+                                                       high);
+    QCOMPARE(number.has_value(), reads);
+    if (reads)
+        QCOMPARE(qint64(*number), value);
 }
 
 QTEST_GUILESS_MAIN(TestDeviceDevsimRequestParsing)

@@ -4,9 +4,11 @@
 #include "ShownToolTip.h"
 
 #include "RemoteConfigWindow.h"
+#include "OvrinStateRecords.h"
 #include "controller/QuarnCommon/QuarnExportFile.h"
 #include "ui/BaseWidget/CorvexDialog/CorvexDialog.h"
 #include "ui/Common/ErrorList/ErrorModel.h"
+#include "ui/CorvexFunctions/StateCheckWidget/DetailsWidget/ChannelStatusWidgt/ChannelModel.h"
 #include "ui/MainWidget/ErrorMessageWidget/ErrorMessageWidget.h"
 #include "ui/MainWidget/ErrorMessageWidget/ErrorView.h"
 #include "ui/Tips/TipDialogWithButtom.h"
@@ -17,9 +19,11 @@
 
 #include <QDateTime>
 #include <QLabel>
+#include <QTableView>
 #include <QTcpServer>
 #include <QtTest>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -29,6 +33,7 @@ namespace {
 
 enum Place {
     ErrorDetailsTip,
+    ChannelClientsTip,
     KeyRequestNotice,
     RemoteHeading,
     RemoteValue,
@@ -101,6 +106,7 @@ void TestDialogsDeviceTexts::deviceTextsPaintAsWritten_data()
     };
     const QList<QPair<const char *, Place>> places = {
         {"error list's Details tool tip", ErrorDetailsTip},
+        {"channel state's clients tool tip", ChannelClientsTip},
         {"reset panel's key request notice", KeyRequestNotice},
         {"remote configuration heading", RemoteHeading},
         {"remote configuration value", RemoteValue},
@@ -177,6 +183,33 @@ Shown TestDialogsDeviceTexts::show(Place place, const QString &text)
         if (!tip)
             return {{QStringLiteral("no tool tip")}, QString(), QString()};
         return {paintedLines(tip), cell.data().toString(), QString()};
+    }
+    case ChannelClientsTip: {
+        // A channel with one client, at the address the device wrote.
+        auto state = std::make_unique<OVRIN_WORKSTATE_V40>();
+        std::memset(state.get(), 0, sizeof *state);
+        OVRIN_CHANNELSTATE_V40 &channel = state->channels[0];
+        channel.channelNo = 1;
+        for (OVRIN_CHANNEL_CLIENT &client : channel.clients)
+            std::strcpy(client.address, "0.0.0.0");
+        const QByteArray address = text.toUtf8().left(int(sizeof channel.clients[0].address) - 1);
+        std::memcpy(channel.clients[0].address, address.constData(), size_t(address.size()) + 1);
+        auto model = std::make_unique<ChannelModel>();
+        DeviceInfo device;
+        device.ip = QStringLiteral("127.0.1.10");
+        device.port = 8000;
+        model->onAddChannelInformation(device, *state);
+        auto view = std::make_unique<QTableView>();
+        view->setModel(model.get());
+        view->resize(1280, 400);
+        view->show();
+        const int clientsColumn = 7; // the client count, its tool tip the addresses
+        QWidget *tip = ShownToolTip::showFor(view.get(), model->index(0, clientsColumn));
+        view->setModel(nullptr);
+        m_shown.push_back(std::move(view));
+        if (!tip)
+            return {{QStringLiteral("no tool tip")}, QString(), QString()};
+        return {paintedLines(tip), QString::fromUtf8(address), QString()};
     }
     case KeyRequestNotice: {
         // The panel's own sentence, with the name it gives the file of a device with this serial.

@@ -1,7 +1,7 @@
 #pragma once
 
-// The result rows a signal sends: each as the list of its six values (address, port, kind, item, channel, code),
-// as QSignalSpy holds a six-argument row, and whole, with its request and reason, in rows(). Like QSignalSpy, a row
+// The result rows a signal sends: each as the list of its six values (address, port, kind, item, channel, code), as
+// the tests compare them, and whole, with its request and reason, in rows(). Like QSignalSpy, a row
 // is recorded in the thread that sends it. Header only: for tests that link the plug-in's core.
 #include "Common/Device/ResultRow.h"
 
@@ -20,6 +20,9 @@ public:
         CorvexPlugin::registerResultRowMetaType();
         m_valid = bool(QObject::connect(
             sender, signal, this, [this](const CorvexPlugin::ResultRow &row) { record(row); }, Qt::DirectConnection));
+        // A spy that hears nothing would let a test that expects no row pass whatever is sent.
+        if (!m_valid)
+            QTest::qFail("RowSpy: the signal could not be connected", __FILE__, __LINE__);
     }
 
     bool isValid() const { return m_valid; }

@@ -22,7 +22,7 @@
 constexpr const char *kUser = "admin";
 constexpr const char *kPassword = "Good-Pass1";
 
-// One result row in either form; percent is -1 for the six-argument form.
+// One result row, or a progress row with its percentage; percent is -1 for a result row.
 struct TaskRow
 {
     int kind, item, channel, percent, code;
@@ -73,7 +73,7 @@ public:
         return row;
     }
 
-    // A finished item (kind 4) in the six-argument form.
+    // The result row of a finished item (kind 4).
     static TaskRow itemRow(int item, int channel, int code)
     {
         return {CorvexPlugin::KindItemFinished, item, channel, -1, code};

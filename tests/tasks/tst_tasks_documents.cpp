@@ -684,8 +684,8 @@ private slots:
                "declares entities"
             << "GET /ORDAL/AccessControl%2FAcsCfg?format=json: declares entities";
         DocumentRefusal percentReply;
-        percentReply.refuseReply(QStringLiteral("PUT /ORDAL/a%2Fb?c=%1"),
-                                 QStringLiteral("nested deeper than 256 levels"), CodeSentReplyUnread);
+        percentReply.refuseUnreadReply(QStringLiteral("PUT /ORDAL/a%2Fb?c=%1"),
+                                       QStringLiteral("nested deeper than 256 levels"), true);
         QTest::newRow("a sent request holding %2F and %1")
             << "127.0.0.5" << percentReply << int(CodeSentReplyUnread)
             << "127.0.0.5:8000 PUT /ORDAL/a%2Fb?c=%1 sent, its reply refused (8020): nested deeper than 256 levels"
@@ -700,8 +700,8 @@ private slots:
                "x\\x0A127.0.161.9:8000 PUT /ORDAL/x true \\u202Eyb\\\\: bytes A4"
             << "GET /ORDAL/x: unknown encoding x\\x0A127.0.161.9:8000 PUT /ORDAL/x true \\u202Eyb\\\\: bytes A4";
         DocumentRefusal reply;
-        reply.refuseReply(QStringLiteral("POST /ORDAL/Security/ONVIF/users"),
-                          QStringLiteral("nested deeper than 256 levels"), CodeSentReplyUnread);
+        reply.refuseUnreadReply(QStringLiteral("POST /ORDAL/Security/ONVIF/users"),
+                                QStringLiteral("nested deeper than 256 levels"), true);
         QTest::newRow("a reply refused")
             << "::1" << reply << int(CodeSentReplyUnread)
             << "[::1]:8000 POST /ORDAL/Security/ONVIF/users sent, its reply refused (8020): "

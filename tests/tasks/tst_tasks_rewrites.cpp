@@ -73,6 +73,42 @@ std::unique_ptr<DeviceTask> httpConfiguration(const DeviceInfo &camera, int http
     return task;
 }
 
+// The CGI task that switches CGI on with this authentication.
+TaskFactory cgiTask(int authentication)
+{
+    return [authentication](const DeviceInfo &camera, int) -> std::unique_ptr<DeviceTask> {
+        auto task = std::make_unique<CgiConfigTask>();
+        task->setDeviceInfo(camera);
+        task->setCgiSetting(true, authentication);
+        return task;
+    };
+}
+
+// The ONVIF task that switches ONVIF on and, when a user name is given, adds that user.
+TaskFactory onvifTask(const QString &userName = QString(), const QString &password = QString())
+{
+    return [userName, password](const DeviceInfo &camera, int) -> std::unique_ptr<DeviceTask> {
+        auto task = std::make_unique<OnvifConfigTask>();
+        task->setDeviceInfo(camera);
+        task->setOnvifSetting(true, 3, !userName.isEmpty(), 0, userName, password);
+        return task;
+    };
+}
+
+// The overlay task that writes `line` as the first text overlay of `channel`.
+TaskFactory overlayTask(int channel, const QString &line)
+{
+    return [channel, line](const DeviceInfo &device, int) -> std::unique_ptr<DeviceTask> {
+        OsdTaskInfo row = TaskFleet::templateRow<OsdTaskInfo>(device);
+        row.configOsd = 1;
+        row.channel = channel;
+        row.line[0] = line;
+        auto task = std::make_unique<OsdConfigTask>();
+        task->setTaskInfo(row);
+        return task;
+    };
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(TaskFactory)
@@ -134,26 +170,11 @@ private slots:
             itemRow(ItemHttpConfig, 0, CodeBadReply), 1,
             {itemRow(ItemHttpConfig, 0, CodeOnvifNotSupported), itemRow(ItemHttpConfig, 0, CodeCgiNotSupported)}, 2);
 
-        addTask(
-            "CGI", kIntegrate,
-            [](const DeviceInfo &camera, int) {
-                auto task = std::make_unique<CgiConfigTask>();
-                task->setDeviceInfo(camera);
-                task->setCgiSetting(true, 0);
-                return std::unique_ptr<DeviceTask>(std::move(task));
-            },
-            integrate, itemRow(ItemCgi, -1, CodeBadReply), 0, {itemRow(ItemCgi, -1, CodeNotSupported)}, 0);
+        addTask("CGI", kIntegrate, cgiTask(0), integrate, itemRow(ItemCgi, -1, CodeBadReply), 0,
+                {itemRow(ItemCgi, -1, CodeNotSupported)}, 0);
 
-        addTask(
-            "ONVIF", kIntegrate,
-            [](const DeviceInfo &camera, int) {
-                auto task = std::make_unique<OnvifConfigTask>();
-                task->setDeviceInfo(camera);
-                task->setOnvifSetting(true, 3, true, 0, QStringLiteral("viewer"), QStringLiteral("Viewer-Pass1"));
-                return std::unique_ptr<DeviceTask>(std::move(task));
-            },
-            integrate, itemRow(ItemOnvifSwitch, -1, CodeBadReply), 0, {itemRow(ItemOnvifSwitch, -1, CodeNotSupported)},
-            0);
+        addTask("ONVIF", kIntegrate, onvifTask(QStringLiteral("viewer"), QStringLiteral("Viewer-Pass1")), integrate,
+                itemRow(ItemOnvifSwitch, -1, CodeBadReply), 0, {itemRow(ItemOnvifSwitch, -1, CodeNotSupported)}, 0);
 
         addTask(
             "one-key CGI step", kIntegrate,
@@ -227,16 +248,7 @@ private slots:
 
         // The overlay list is swapped in as text: cut short after the list, the rest would be lost.
         addTask(
-            "OSD overlays", kOverlays,
-            [](const DeviceInfo &camera, int) {
-                OsdTaskInfo row = TaskFleet::templateRow<OsdTaskInfo>(camera);
-                row.configOsd = 1;
-                row.channel = 1;
-                row.line[0] = QStringLiteral("North");
-                auto task = std::make_unique<OsdConfigTask>();
-                task->setTaskInfo(row);
-                return std::unique_ptr<DeviceTask>(std::move(task));
-            },
+            "OSD overlays", kOverlays, overlayTask(1, QStringLiteral("North")),
             Replies{R"({"VideoOverlay":{"TextOverlayList":[{"id":1,"enabled":true,"displayText":"Camera 1"}]}})",
                     "<VideoOverlay version=\"2.0\" xmlns=\"urn:corvex:ordal:ver20\">\n<TextOverlayList size=\"8\">\n"
                     "<TextOverlay>\n<id>1</id>\n<enabled>true</enabled>\n<displayText>Camera 1</displayText>\n"
@@ -302,31 +314,14 @@ private slots:
 
         QTest::newRow("ONVIF user, a password holding U+0001")
             << kCamera << kIntegrate << head + onvifOff + "</Integrate>"
-            << TaskFactory([](const DeviceInfo &camera, int) {
-                   auto task = std::make_unique<OnvifConfigTask>();
-                   task->setDeviceInfo(camera);
-                   task->setOnvifSetting(true, 3, true, 0, QStringLiteral("viewer"), QStringLiteral("Viewer\x01Pass"));
-                   return std::unique_ptr<DeviceTask>(std::move(task));
-               })
+            << onvifTask(QStringLiteral("viewer"), QStringLiteral("Viewer\x01Pass"))
             << TaskRows{itemRow(ItemOnvifUser, -1, CodeBodyNotMade)} << "POST /ORDAL/Security/ONVIF/users: " + control
             << 1;
         QTest::newRow("CGI, the device's certificate type holding U+0001")
-            << kCamera << kIntegrate << head + controlType + "</Integrate>"
-            << TaskFactory([](const DeviceInfo &camera, int) {
-                   auto task = std::make_unique<CgiConfigTask>();
-                   task->setDeviceInfo(camera);
-                   task->setCgiSetting(true, 2);
-                   return std::unique_ptr<DeviceTask>(std::move(task));
-               })
+            << kCamera << kIntegrate << head + controlType + "</Integrate>" << cgiTask(2)
             << TaskRows{itemRow(ItemCgi, -1, CodeDocumentNotKept)} << deviceType << 0;
         QTest::newRow("ONVIF, the device's certificate type holding U+0001")
-            << kCamera << kIntegrate << head + controlType + onvifOff + "</Integrate>"
-            << TaskFactory([](const DeviceInfo &camera, int) {
-                   auto task = std::make_unique<OnvifConfigTask>();
-                   task->setDeviceInfo(camera);
-                   task->setOnvifSetting(true, 3, false, 0, QString(), QString());
-                   return std::unique_ptr<DeviceTask>(std::move(task));
-               })
+            << kCamera << kIntegrate << head + controlType + onvifOff + "</Integrate>" << onvifTask()
             << TaskRows{itemRow(ItemOnvifSwitch, -1, CodeDocumentNotKept)} << deviceType << 0;
         // The ONVIF switch the CGI steps keep as the device wrote it.
         const QByteArray cgiOff = "<CGI>\r\n<enable>false</enable>\r\n<certificateType>digest</certificateType>\r\n"
@@ -334,13 +329,7 @@ private slots:
         const QByteArray controlOnvif = "<ONVIF>\r\n<enable>fal\x01se</enable>\r\n</ONVIF>\r\n";
         const QString deviceOnvif = "GET " + QString(kIntegrate) + ": ONVIF enable " + control;
         QTest::newRow("CGI, the device's ONVIF switch holding U+0001")
-            << kCamera << kIntegrate << head + cgiOff + controlOnvif + "</Integrate>"
-            << TaskFactory([](const DeviceInfo &camera, int) {
-                   auto task = std::make_unique<CgiConfigTask>();
-                   task->setDeviceInfo(camera);
-                   task->setCgiSetting(true, 0);
-                   return std::unique_ptr<DeviceTask>(std::move(task));
-               })
+            << kCamera << kIntegrate << head + cgiOff + controlOnvif + "</Integrate>" << cgiTask(0)
             << TaskRows{itemRow(ItemCgi, -1, CodeDocumentNotKept)} << deviceOnvif << 0;
         QTest::newRow("HTTP configuration of CGI, the device's ONVIF switch holding U+0001")
             << kCamera << kIntegrate << head + cgiOff + controlOnvif + "</Integrate>"
@@ -354,16 +343,8 @@ private slots:
             << QByteArray("<VideoOverlay version=\"2.0\" xmlns=\"urn:corvex:ordal:ver20\">\n<TextOverlayList "
                           "size=\"8\">\n<TextOverlay>\n<id>1</id>\n</TextOverlay>\n</TextOverlayList>\n<name>a\x01"
                           "b</name>\n</VideoOverlay>\n")
-            << TaskFactory([](const DeviceInfo &camera, int) {
-                   OsdTaskInfo row = TaskFleet::templateRow<OsdTaskInfo>(camera);
-                   row.configOsd = 1;
-                   row.channel = 1;
-                   row.line[0] = QStringLiteral("North");
-                   auto task = std::make_unique<OsdConfigTask>();
-                   task->setTaskInfo(row);
-                   return std::unique_ptr<DeviceTask>(std::move(task));
-               })
-            << TaskRows{itemRow(ItemOsd, 1, CodeDocumentNotKept)} << "GET " + QString(kOverlays) + ": " + control << 0;
+            << overlayTask(1, QStringLiteral("North")) << TaskRows{itemRow(ItemOsd, 1, CodeDocumentNotKept)}
+            << "GET " + QString(kOverlays) + ": " + control << 0;
 
         const QByteArray overlays = "<VideoOverlay version=\"2.0\" xmlns=\"urn:corvex:ordal:ver20\">\n<TextOverlayList "
                                     "size=\"8\">\n<TextOverlay>\n<id>1</id>\n</TextOverlay>\n</TextOverlayList>\n"
@@ -371,15 +352,7 @@ private slots:
         for (const int channel : {1, 2}) {
             const QString resource = QStringLiteral("/ORDAL/System/Video/inputs/channels/%1/overlays").arg(channel);
             QTest::newRow(qPrintable(QStringLiteral("overlays of channel %1, a line holding U+0001").arg(channel)))
-                << kRecorder << resource << overlays << TaskFactory([channel](const DeviceInfo &recorder, int) {
-                       OsdTaskInfo row = TaskFleet::templateRow<OsdTaskInfo>(recorder);
-                       row.configOsd = 1;
-                       row.channel = channel;
-                       row.line[0] = QStringLiteral("No\x01rth");
-                       auto task = std::make_unique<OsdConfigTask>();
-                       task->setTaskInfo(row);
-                       return std::unique_ptr<DeviceTask>(std::move(task));
-                   })
+                << kRecorder << resource << overlays << overlayTask(channel, QStringLiteral("No\x01rth"))
                 << TaskRows{itemRow(ItemOsd, channel, CodeBodyNotMade)} << "PUT " + resource + ": " + control << 0;
         }
         QTest::newRow("platform access, a server address holding U+0001")
@@ -499,31 +472,14 @@ private slots:
                    return httpConfiguration(camera, httpPort, true);
                })
             << TaskRows{itemRow(ItemHttpConfig, 0, CodeSentReplyUnread)} << 2;
-        QTest::newRow("CGI") << kCamera << integrate << TaskFactory([](const DeviceInfo &camera, int) {
-            auto task = std::make_unique<CgiConfigTask>();
-            task->setDeviceInfo(camera);
-            task->setCgiSetting(true, 0);
-            return std::unique_ptr<DeviceTask>(std::move(task));
-        }) << TaskRows{itemRow(ItemCgi, -1, CodeSentReplyUnread)}
-                             << 1;
-        QTest::newRow("ONVIF user") << kCamera << users << TaskFactory([](const DeviceInfo &camera, int) {
-            auto task = std::make_unique<OnvifConfigTask>();
-            task->setDeviceInfo(camera);
-            task->setOnvifSetting(true, 3, true, 0, QStringLiteral("viewer"), QStringLiteral("Viewer-Pass1"));
-            return std::unique_ptr<DeviceTask>(std::move(task));
-        }) << TaskRows{itemRow(ItemOnvifUser, -1, CodeSentReplyUnread)}
-                                    << 2;
-        QTest::newRow("overlays of channel 2") << kRecorder << "PUT /ORDAL/System/Video/inputs/channels/2/overlays"
-                                               << TaskFactory([](const DeviceInfo &recorder, int) {
-                                                      OsdTaskInfo row = TaskFleet::templateRow<OsdTaskInfo>(recorder);
-                                                      row.configOsd = 1;
-                                                      row.channel = 2;
-                                                      row.line[0] = QStringLiteral("North");
-                                                      auto task = std::make_unique<OsdConfigTask>();
-                                                      task->setTaskInfo(row);
-                                                      return std::unique_ptr<DeviceTask>(std::move(task));
-                                                  })
-                                               << TaskRows{itemRow(ItemOsd, 2, CodeSentReplyUnread)} << 1;
+        QTest::newRow("CGI") << kCamera << integrate << cgiTask(0)
+                             << TaskRows{itemRow(ItemCgi, -1, CodeSentReplyUnread)} << 1;
+        QTest::newRow("ONVIF user") << kCamera << users
+                                    << onvifTask(QStringLiteral("viewer"), QStringLiteral("Viewer-Pass1"))
+                                    << TaskRows{itemRow(ItemOnvifUser, -1, CodeSentReplyUnread)} << 2;
+        QTest::newRow("overlays of channel 2")
+            << kRecorder << "PUT /ORDAL/System/Video/inputs/channels/2/overlays"
+            << overlayTask(2, QStringLiteral("North")) << TaskRows{itemRow(ItemOsd, 2, CodeSentReplyUnread)} << 1;
         QTest::newRow("simple restore") << kCamera << "PUT /ORDAL/System/factoryReset?mode=basic"
                                         << TaskFactory([](const DeviceInfo &camera, int) {
                                                auto task = std::make_unique<RestoreTask>();

@@ -21,11 +21,6 @@ int DocumentRefusal::refuse(const QString &request, const QString &reason, int c
     return set(request, reason, code, asRead ? Stage::Read : Stage::Write);
 }
 
-int DocumentRefusal::refuseReply(const QString &request, const QString &reason, int code)
-{
-    return set(request, reason, code, Stage::Reply);
-}
-
 int DocumentRefusal::refuseUnreadReply(const QString &request, const QString &reason, bool sentWrite)
 {
     return sentWrite ? set(request, reason, CodeSentReplyUnread, Stage::Reply)

@@ -21,9 +21,6 @@ public:
     int refuseWrite(const QString &resource, const QString &reason, int code);
     // Sets the refusal of a whole request line ("POST /ORDAL/...") and gives back `code`.
     int refuse(const QString &request, const QString &reason, int code, bool asRead);
-    // Sets the refusal of the reply to a request that was sent ("PUT /ORDAL/..."): the device may have carried it
-    // out. Gives back `code`.
-    int refuseReply(const QString &request, const QString &reason, int code);
     // Sets the refusal of a request whose reply the bounded reader turned away, for `reason`, and gives back its code:
     // CodeBadReply for a read, which changed nothing ("GET ..." refused as read), CodeSentReplyUnread for a write
     // that went out, which may have been carried out.

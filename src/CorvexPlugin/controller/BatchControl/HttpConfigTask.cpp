@@ -62,19 +62,17 @@ void HttpConfigTask::configure(HttpClient &client)
         return;
     }
     // A refused read ends the task; a reply that cannot be read only keeps its document from being written over.
-    QString reason;
-    const int refused = HttpReplyStatus::refusal(httpStatus, reply, CodeNotSupported, &reason);
-    if (refused != 0 && refused != CodeBadReply) {
+    DocumentRefusal unread;
+    const int refused = HttpReplyStatus::replyOutcome(
+        httpStatus, reply, CodeNotSupported, QStringLiteral("GET ") + QLatin1String(kIntegrate), false, unread);
+    if (refused != 0 && unread.isEmpty()) {
         reportFailure(refused);
         return;
     }
-    if (refused == CodeBadReply) {
-        DocumentRefusal refusal;
-        refusal.refuseRead(QString::fromLatin1(kIntegrate), reason, refused);
-        reportFailure(refused, refusal);
-    } else {
+    if (refused != 0)
+        reportFailure(refused, unread);
+    else
         writeIntegrate(client, reply);
-    }
     // The user request overwrites nothing: it goes out whatever became of the switches.
     if (m_info.addOnvifUser) {
         DocumentRefusal refusal;

@@ -90,15 +90,16 @@ kalui::GenericDS ParloParaCfgTask::getParloConfig(HttpClient &client, int &statu
         return kalui::GenericDS();
     }
     // A refused read is never followed by a write of a made-up document; one the bounded reader turns away says why.
-    QString reason;
-    if (const int refused = HttpReplyStatus::refusal(httpStatus, reply, CodeNotSupported, &reason)) {
-        status = refused == CodeBadReply ? refusal.refuseRead(kResource, reason, refused) : refused;
+    if (const int refused = HttpReplyStatus::replyOutcome(httpStatus, reply, CodeNotSupported,
+                                                          QStringLiteral("GET ") + kResource, false, refusal)) {
+        status = refused;
         return kalui::GenericDS();
     }
     // Only an empty reply leads to a new document. Any other reply that is neither the platform document nor a
     // status document (a text the cut leaves empty included) is no reason to replace the device's settings.
     const QByteArray text = cutReply(reply);
     kalui::GenericDS tree;
+    QString reason;
     if (text.isEmpty() && !untilZero(reply).isEmpty())
         status = refusal.refuseRead(kResource, QStringLiteral("no element in the reply"), CodeBadReply);
     else if (const int bad = DeviceDocument::readXml(text, tree, true, &reason))
