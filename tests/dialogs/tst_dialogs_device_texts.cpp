@@ -19,6 +19,7 @@
 
 #include <QDateTime>
 #include <QLabel>
+#include <QPointer>
 #include <QTableView>
 #include <QTcpServer>
 #include <QtTest>
@@ -79,10 +80,13 @@ private slots:
     void initTestCase();
     void deviceTextsPaintAsWritten_data();
     void deviceTextsPaintAsWritten();
+    void errorTipsWrapOnlyLongReasons_data();
+    void errorTipsWrapOnlyLongReasons();
 
 private:
     Shown show(Place place, const QString &text);
     std::vector<std::unique_ptr<QWidget>> m_shown;
+    QPointer<QWidget> m_tip; // the tool tip show() last brought up
 };
 
 void TestDialogsDeviceTexts::initTestCase()
@@ -154,6 +158,38 @@ void TestDialogsDeviceTexts::deviceTextsPaintAsWritten()
     m_shown.clear();
 }
 
+void TestDialogsDeviceTexts::errorTipsWrapOnlyLongReasons_data()
+{
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("wraps");
+    QTest::newRow("a short reason") << QStringLiteral("duplicate key 'k'") << false;
+    QTest::newRow("a short reason and a line break") << QStringLiteral("duplicate key 'k'\nat line 2") << false;
+    QString words;
+    while (words.size() < 600)
+        words += QStringLiteral("could not be written back as read ");
+    QTest::newRow("a long reason") << words.trimmed() << true;
+}
+
+// A reason that fits keeps its lines whole (a rich-text tool tip would break it into a near-square box of its
+// own); a longer one wraps within a bounded width instead of running off the screen.
+void TestDialogsDeviceTexts::errorTipsWrapOnlyLongReasons()
+{
+    QFETCH(QString, reason);
+    QFETCH(bool, wraps);
+    const Shown shown = show(ErrorDetailsTip, reason);
+    QVERIFY2(m_tip, qPrintable(shown.lines.join(QStringLiteral(" / "))));
+    const int bound = QFontMetrics(QToolTip::font()).horizontalAdvance(QLatin1Char('x')) * 80 + 40;
+    const int lines = reason.count(QLatin1Char('\n')) + 1;
+    if (wraps) {
+        QVERIFY2(shown.lines.size() > lines, qPrintable(shown.lines.join(QStringLiteral(" / "))));
+        QVERIFY2(m_tip->width() <= bound, qPrintable(QString::number(m_tip->width())));
+    } else {
+        QCOMPARE(shown.lines.size(), lines);
+    }
+    QToolTip::hideText();
+    m_shown.clear();
+}
+
 Shown TestDialogsDeviceTexts::show(Place place, const QString &text)
 {
     const auto label = [](QWidget *window, const char *name) -> Shown {
@@ -179,6 +215,7 @@ Shown TestDialogsDeviceTexts::show(Place place, const QString &text)
         auto *view = panel->findChild<ErrorView *>(QStringLiteral("errorView"));
         const QModelIndex cell = view->model()->index(0, ErrorModel::DetailsColumn);
         QWidget *tip = ShownToolTip::showFor(view, cell);
+        m_tip = tip;
         m_shown.push_back(std::move(panel));
         if (!tip)
             return {{QStringLiteral("no tool tip")}, QString(), QString()};

@@ -19,7 +19,12 @@ inline QString text(const QString &tip)
         return tip;
     QTextDocument document;
     document.setHtml(tip);
-    return document.toPlainText();
+    QString text = document.toPlainText();
+    // A table (a long text wrapped at a fixed width) reads with a line break before and after it.
+    if (tip.startsWith(QLatin1String("<table")) && text.startsWith(QLatin1Char('\n'))
+        && text.endsWith(QLatin1Char('\n')))
+        text = text.mid(1, text.size() - 2);
+    return text;
 }
 
 // The label the tool tip shows, while it is shown.

@@ -12,7 +12,7 @@ namespace PlainToolTip {
 // The tool-tip value of a cell that shows this text, on one line (a serial, a MAC); none for an empty text.
 QVariant of(const QString &text);
 
-// The same for a text that may run long (a reason): its lines wrap at the tool tip's width.
+// The same for a text that may run long (a reason): lines that fit stay whole, a longer text wraps at a fixed width.
 QVariant wrapping(const QString &text);
 
 } // namespace PlainToolTip
