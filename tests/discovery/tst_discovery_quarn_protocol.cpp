@@ -182,6 +182,11 @@ private:
 
     // Whether an inquiry sent to address:port is answered within ms.
     static bool answersInquiry(const QString &address, quint16 port, int ms);
+    // Sends from asker to the device at address:port a request sealed for the key it answers an inquiry with (a
+    // configuration it lacks, so it changes nothing); its transaction ID, 0 when it could not be sent.
+    static quint32 sendRequest(QUdpSocket &asker, const QString &address, quint16 port, const std::string &serial);
+    // Whether the reply to that request arrives at asker from address:port within ms; what else arrives is dropped.
+    static bool repliedFrom(QUdpSocket &asker, quint32 transaction, const QString &address, quint16 port, int ms);
 
     static constexpr int kFleet = 300;
     static constexpr int kLacking = 58;
@@ -821,6 +826,63 @@ bool TestDiscoveryQuarnProtocol::answersInquiry(const QString &address, quint16 
         && asker.writeDatagram(inquiry, QHostAddress(address), port) == inquiry.size() && asker.waitForReadyRead(ms);
 }
 
+quint32 TestDiscoveryQuarnProtocol::sendRequest(QUdpSocket &asker, const QString &address, quint16 port,
+                                                const std::string &serial)
+{
+    QuarnWire::Message inquiry;
+    inquiry.type = QuarnWire::MessageType::Inquiry;
+    const QByteArray asking = QByteArray::fromStdString(inquiry.encode());
+    QUdpSocket keyAsker;
+    if (!keyAsker.bind(QHostAddress(QHostAddress::LocalHost), 0)
+        || keyAsker.writeDatagram(asking, QHostAddress(address), port) != asking.size()
+        || !keyAsker.waitForReadyRead(TestTime::bound(2000)))
+        return 0;
+    const QByteArray answer = keyAsker.receiveDatagram().data();
+    QuarnWire::Message answered;
+    if (!QuarnWire::Message::decode(reinterpret_cast<const uint8_t *>(answer.constData()), size_t(answer.size()),
+                                    answered)
+        || !answered.find(QuarnWire::TagDeviceKey))
+        return 0;
+    const std::string deviceKey = *answered.find(QuarnWire::TagDeviceKey);
+    QuarnWire::KeyPair ephemeral;
+    std::string shared;
+    QuarnWire::SessionKeys keys;
+    if (!ephemeral.generate() || !ephemeral.agree(deviceKey, shared)
+        || !QuarnWire::deriveSessionKeys(shared, ephemeral.publicKey(), deviceKey, keys))
+        return 0;
+    QuarnWire::Message request;
+    request.type = QuarnWire::MessageType::Request;
+    request.transactionId = 0x5a5a0001;
+    request.add(QuarnWire::TagTargetSerial, serial);
+    const uint16_t operation = static_cast<uint16_t>(QuarnWire::Operation::GetConfig);
+    request.add(QuarnWire::TagOperation, &operation, sizeof(operation));
+    request.add(QuarnWire::TagClientKey, ephemeral.publicKey());
+    if (!QuarnWire::seal(request, keys.request,
+                         QuarnWire::encodeFields({QuarnWire::u32Field(QuarnWire::TagConfigNumber, 99999)})))
+        return 0;
+    const QByteArray datagram = QByteArray::fromStdString(request.encode());
+    return asker.writeDatagram(datagram, QHostAddress(address), port) == datagram.size() ? request.transactionId : 0;
+}
+
+bool TestDiscoveryQuarnProtocol::repliedFrom(QUdpSocket &asker, quint32 transaction, const QString &address,
+                                             quint16 port, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        while (asker.hasPendingDatagrams()) {
+            const QNetworkDatagram datagram = asker.receiveDatagram();
+            QuarnWire::Message message;
+            if (datagram.senderAddress() == QHostAddress(address) && datagram.senderPort() == port
+                && QuarnWire::Message::decode(reinterpret_cast<const uint8_t *>(datagram.data().constData()),
+                                              size_t(datagram.data().size()), message)
+                && message.type == QuarnWire::MessageType::Reply && message.transactionId == transaction)
+                return true;
+        }
+    } while (asker.waitForReadyRead(std::max(0, ms - int(timer.elapsed()))) || asker.hasPendingDatagrams());
+    return false;
+}
+
 void TestDiscoveryQuarnProtocol::networkChangesOnlyWhatTheDeviceCarriesOut_data()
 {
     QTest::addColumn<int>("index");
@@ -832,37 +894,44 @@ void TestDiscoveryQuarnProtocol::networkChangesOnlyWhatTheDeviceCarriesOut_data(
     QTest::addColumn<int>("lateMs");        // the reply leaves this long after the request was carried out
     QTest::addColumn<bool>("second");       // a second change, to another address, while the reply waits
     QTest::addColumn<QByteArray>("reason"); // what the refusal's log entry says
+    // A request of the test's own to the old discovery port just before the change, its reply this late: the old
+    // endpoint still waits for it once the move is complete.
+    QTest::addColumn<int>("askLateMs");
     const int refused = QUARN_ERROR_PARAMETER;
     const QByteArray none;
-    QTest::newRow("SDK and HTTP port the same")
-        << 40 << NetPort::FreeA << NetPort::FreeA << false << none << refused << 0 << false << QByteArray("both be");
+    QTest::newRow("SDK and HTTP port the same") << 40 << NetPort::FreeA << NetPort::FreeA << false << none << refused
+                                                << 0 << false << QByteArray("both be") << 0;
     QTest::newRow("HTTP port held by another socket")
         << 41 << NetPort::Keep << NetPort::FreeA << false << QByteArray("http") << refused << 0 << false
-        << QByteArray("HTTP port");
+        << QByteArray("HTTP port") << 0;
     QTest::newRow("SDK port held by another socket")
         << 43 << NetPort::FreeA << NetPort::Keep << false << QByteArray("sdk") << refused << 0 << false
-        << QByteArray("SDK port");
+        << QByteArray("SDK port") << 0;
     QTest::newRow("new address whose SDK port is held")
         << 44 << NetPort::Keep << NetPort::Keep << true << QByteArray("sdk") << refused << 0 << false
-        << QByteArray("SDK port");
+        << QByteArray("SDK port") << 0;
     QTest::newRow("new address and ports, the HTTP port held")
         << 46 << NetPort::FreeA << NetPort::FreeB << true << QByteArray("http") << refused << 0 << false
-        << QByteArray("HTTP port");
-    QTest::newRow("HTTP port on the device's own SDK port")
-        << 47 << NetPort::Keep << NetPort::OwnSdk << false << none << refused << 0 << false << QByteArray("both be");
-    QTest::newRow("SDK port on the device's own RTSP port")
-        << 49 << NetPort::OwnRtsp << NetPort::Keep << false << none << refused << 0 << false << QByteArray("both be");
+        << QByteArray("HTTP port") << 0;
+    QTest::newRow("HTTP port on the device's own SDK port") << 47 << NetPort::Keep << NetPort::OwnSdk << false << none
+                                                            << refused << 0 << false << QByteArray("both be") << 0;
+    QTest::newRow("SDK port on the device's own RTSP port") << 49 << NetPort::OwnRtsp << NetPort::Keep << false << none
+                                                            << refused << 0 << false << QByteArray("both be") << 0;
     QTest::newRow("HTTP port the device lacks") << kLacking << NetPort::Keep << NetPort::FreeA << false << none
-                                                << refused << 0 << false << QByteArray("has no HTTP port");
+                                                << refused << 0 << false << QByteArray("has no HTTP port") << 0;
     QTest::newRow("SDK port of a device that lacks two others")
-        << kLacking << NetPort::FreeA << NetPort::Keep << false << none << 0 << 0 << false << none;
+        << kLacking << NetPort::FreeA << NetPort::Keep << false << none << 0 << 0 << false << none << 0;
     QTest::newRow("SDK and HTTP ports traded")
-        << 50 << NetPort::OwnHttp << NetPort::OwnSdk << false << none << 0 << 0 << false << none;
+        << 50 << NetPort::OwnHttp << NetPort::OwnSdk << false << none << 0 << 0 << false << none << 0;
     QTest::newRow("new address and ports, the reply late")
-        << 55 << NetPort::FreeA << NetPort::FreeB << true << none << 0 << 300 << false << none;
+        << 55 << NetPort::FreeA << NetPort::FreeB << true << none << 0 << 300 << false << none << 0;
     // The second is refused: the first new place is the one the device keeps.
     QTest::newRow("a second change while the first waits for its reply")
-        << 56 << NetPort::FreeA << NetPort::FreeB << true << none << 0 << 1000 << true << QByteArray("under way");
+        << 56 << NetPort::FreeA << NetPort::FreeB << true << none << 0 << 1000 << true << QByteArray("under way") << 0;
+    // A request to the old place while the change waits for its reply: past the move, until that reply has left,
+    // the old place takes nothing new.
+    QTest::newRow("a request at the old place, its reply after the move")
+        << 59 << NetPort::FreeA << NetPort::FreeB << true << none << 0 << 1000 << false << none << 8000;
 }
 
 // A change the device cannot carry out is refused and leaves it where it was, with nothing open at the place it
@@ -879,6 +948,7 @@ void TestDiscoveryQuarnProtocol::networkChangesOnlyWhatTheDeviceCarriesOut()
     QFETCH(int, lateMs);
     QFETCH(bool, second);
     QFETCH(QByteArray, reason);
+    QFETCH(int, askLateMs);
     devsim::Device *changing = device(index);
     const std::string serial = "QS" + std::to_string(100000 + index);
     const QString address = QString::fromStdString(addressOf(index));
@@ -951,6 +1021,19 @@ void TestDiscoveryQuarnProtocol::networkChangesOnlyWhatTheDeviceCarriesOut()
         devsim::DiscoveryArea::station(*changing)->responder().clearCommandLog();
         int firstError = -1;
         int secondError = -1;
+        QUdpSocket asker;
+        quint32 asked = 0;
+        if (askLateMs) {
+            // Carried out before the change is, so its reply is scheduled to leave from the old place.
+            const auto station = devsim::DiscoveryArea::station(*changing);
+            QVERIFY(control(index, ("{\"lateMs\": " + std::to_string(askLateMs) + "}").c_str()));
+            QVERIFY(asker.bind(QHostAddress(QHostAddress::LocalHost), 0));
+            asked = sendRequest(asker, address, discovery, serial);
+            QVERIFY(asked);
+            QVERIFY(waitFor([&] { return station->responder().commandLog().size() == 1; }));
+            station->responder().clearCommandLog();
+            QVERIFY(control(index, ("{\"lateMs\": " + std::to_string(lateMs) + "}").c_str()));
+        }
         if (second) {
             std::thread first([&] { firstError = change(target); });
             const auto station = devsim::DiscoveryArea::station(*changing);
@@ -963,6 +1046,13 @@ void TestDiscoveryQuarnProtocol::networkChangesOnlyWhatTheDeviceCarriesOut()
             firstError = change(target);
         }
         QCOMPARE(firstError, expected);
+        if (asked) {
+            // The move is complete and the old place still waits for that reply: an inquiry there goes unanswered,
+            // and the reply still leaves from there afterwards.
+            QVERIFY(!answersInquiry(address, discovery, TestTime::bound(1000)));
+            QVERIFY2(!repliedFrom(asker, asked, address, discovery, 0), "the reply left before the inquiry was asked");
+            QVERIFY(repliedFrom(asker, asked, address, discovery, TestTime::bound(askLateMs + 5000)));
+        }
 
         const QString now = expected ? address : target;
         const quint16 sdkNow = expected ? oldSdk : sdkAfter;
@@ -995,8 +1085,16 @@ void TestDiscoveryQuarnProtocol::networkChangesOnlyWhatTheDeviceCarriesOut()
         }));
         QVERIFY(answersInquiry(now, discovery, TestTime::bound(2000)));
         // The old endpoint closes once its last late reply has left (a request the library sent again included).
-        if (now != address)
+        if (now != address) {
             QVERIFY(waitFor([&] { return !answersInquiry(address, discovery, 300); }, 5000));
+            // Closed, not only silent: its port is free again.
+            QVERIFY(waitFor(
+                [&] {
+                    QUdpSocket probe;
+                    return probe.bind(QHostAddress(address), discovery, QUdpSocket::DontShareAddress);
+                },
+                5000));
+        }
         if (second) {
             QVERIFY(!answersInquiry(secondTarget, discovery, 300));
             for (const quint16 port : {sdkAfter, httpAfter})

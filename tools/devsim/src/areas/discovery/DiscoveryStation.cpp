@@ -31,7 +31,7 @@ std::shared_ptr<UdpEndpoint> DiscoveryStation::openAt(const std::string &address
     std::shared_ptr<DiscoveryStation> self = shared_from_this();
     return m_device.openUdp(
         address, port,
-        [self](UdpEndpoint &, const udp::endpoint &from, const std::string &data) { self->deliver(data, from); },
+        [self](UdpEndpoint &at, const udp::endpoint &from, const std::string &data) { self->deliver(data, from, &at); },
         error);
 }
 
@@ -71,6 +71,15 @@ bool DiscoveryStation::moving() const
     return m_moving;
 }
 
+bool DiscoveryStation::leaving(const UdpEndpoint *at) const
+{
+    if (!at)
+        return false;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return std::any_of(m_leaving.begin(), m_leaving.end(),
+                       [at](const auto &endpoint) { return endpoint.lock().get() == at; });
+}
+
 std::shared_ptr<UdpEndpoint> DiscoveryStation::endpoint() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -83,8 +92,10 @@ size_t DiscoveryStation::pendingAnswers() const
     return m_pendingAnswers.size();
 }
 
-void DiscoveryStation::deliver(const std::string &datagram, const udp::endpoint &from)
+void DiscoveryStation::deliver(const std::string &datagram, const udp::endpoint &from, const UdpEndpoint *at)
 {
+    if (leaving(at))
+        return;
     if (!openIfWaiting())
         return;
     std::vector<DiscoveryResponder::Outgoing> out;

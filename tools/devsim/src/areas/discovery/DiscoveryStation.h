@@ -33,8 +33,10 @@ public:
     uint16_t port() const;
     DiscoveryResponder &responder() { return m_responder; }
 
-    // A datagram for the device, arrived at its own endpoint or at the group; answered from the device's address.
-    void deliver(const std::string &datagram, const udp::endpoint &from);
+    // A datagram for the device, arrived at its own endpoint (at) or at the group (null); answered from the device's
+    // address. One that reaches an endpoint a network change gave up is dropped: only the late replies scheduled
+    // before still leave from there.
+    void deliver(const std::string &datagram, const udp::endpoint &from, const UdpEndpoint *at = nullptr);
     // Answers to inquiries waiting for their time: at most one for each asker.
     size_t pendingAnswers() const;
 
@@ -59,6 +61,8 @@ private:
     void lateReplyLeft(const UdpEndpoint *from);
     std::shared_ptr<UdpEndpoint> openAt(const std::string &address, uint16_t port, std::string &error);
     std::shared_ptr<UdpEndpoint> endpoint() const;
+    // Whether this is an endpoint a network change gave up (waiting for its last late reply to leave).
+    bool leaving(const UdpEndpoint *at) const;
     // Between a network change carried out and its reply gone; another change is refused then.
     bool moving() const;
     bool openIfWaiting();
