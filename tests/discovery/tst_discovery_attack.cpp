@@ -1261,6 +1261,12 @@ void TestDiscoveryAttack::memoryStaysBoundedUnderAFlood()
     QVERIFY2(second < 4096, qPrintable(QStringLiteral("%1 KiB more").arg(second)));
 
     std::this_thread::sleep_for(std::chrono::milliseconds(2 * kOfflineMs));
+    // The device also answers the request's own inquiry: on a busy machine its announce may have aged past the short
+    // offline time before the request asks, and the check is about memory, not about that time.
+    Host::Targeted own;
+    own.record = deviceRecord(serial, mac);
+    own.key = RealKey;
+    real.answerTargeted(own);
     QCOMPARE(QUARN_Clearup(), 1);
     QVERIFY(real.announce(deviceRecord(serial, mac), RealKey));
     QVERIFY(settled());
