@@ -1047,8 +1047,10 @@ void TestDiscoveryQuarnProtocol::networkChangesOnlyWhatTheDeviceCarriesOut()
         }
         QCOMPARE(firstError, expected);
         if (asked) {
-            // The move is complete and the old place still waits for that reply: an inquiry there goes unanswered,
-            // and the reply still leaves from there afterwards.
+            // Once the move is complete (the change's reply leaves just before it does) the old place still waits
+            // for that reply: an inquiry there goes unanswered, and the reply still leaves from there afterwards.
+            const auto station = devsim::DiscoveryArea::station(*changing);
+            QVERIFY(waitFor([&] { return !station->moving(); }));
             QVERIFY(!answersInquiry(address, discovery, TestTime::bound(1000)));
             QVERIFY2(!repliedFrom(asker, asked, address, discovery, 0), "the reply left before the inquiry was asked");
             QVERIFY(repliedFrom(asker, asked, address, discovery, TestTime::bound(askLateMs + 5000)));

@@ -39,6 +39,9 @@ public:
     void deliver(const std::string &datagram, const udp::endpoint &from, const UdpEndpoint *at = nullptr);
     // Answers to inquiries waiting for their time: at most one for each asker.
     size_t pendingAnswers() const;
+    // Between a network change carried out and the move done, just after its reply left; another change is refused
+    // then.
+    bool moving() const;
 
     // Askers one device keeps an answer waiting for; an inquiry past them is answered at once.
     static constexpr size_t kMaxPendingAnswers = 256;
@@ -63,8 +66,6 @@ private:
     std::shared_ptr<UdpEndpoint> endpoint() const;
     // Whether this is an endpoint a network change gave up (waiting for its last late reply to leave).
     bool leaving(const UdpEndpoint *at) const;
-    // Between a network change carried out and its reply gone; another change is refused then.
-    bool moving() const;
     bool openIfWaiting();
 
     Device &m_device;
