@@ -6,6 +6,8 @@
 #include "RemoteConfigWindow.h"
 #include "OvrinStateRecords.h"
 #include "controller/QuarnCommon/QuarnExportFile.h"
+#include "controller/QuarnCommon/QuarnRecordMapping.h"
+#include "ui/BaseWidget/PreviewDialog/PreviewDialog.h"
 #include "ui/BaseWidget/CorvexDialog/CorvexDialog.h"
 #include "ui/Common/ErrorList/ErrorModel.h"
 #include "ui/CorvexFunctions/StateCheckWidget/DetailsWidget/ChannelStatusWidgt/ChannelModel.h"
@@ -36,6 +38,7 @@ enum Place {
     ErrorDetailsTip,
     ChannelClientsTip,
     KeyRequestNotice,
+    PreviewAddress,
     RemoteHeading,
     RemoteValue,
     TemplateDeviceType,
@@ -112,6 +115,7 @@ void TestDialogsDeviceTexts::deviceTextsPaintAsWritten_data()
         {"error list's Details tool tip", ErrorDetailsTip},
         {"channel state's clients tool tip", ChannelClientsTip},
         {"reset panel's key request notice", KeyRequestNotice},
+        {"preview's camera address", PreviewAddress},
         {"remote configuration heading", RemoteHeading},
         {"remote configuration value", RemoteValue},
         {"template panel's device type", TemplateDeviceType},
@@ -154,6 +158,9 @@ void TestDialogsDeviceTexts::deviceTextsPaintAsWritten()
                              [&](const QString &line) { return line.trimmed().startsWith(next); }),
                  qPrintable(shown.lines.join(QStringLiteral(" / "))));
     }
+    // Each client address is one line of the tip: none is read as two clients.
+    if (place == ChannelClientsTip)
+        QCOMPARE(shown.lines.size(), 2);
     QToolTip::hideText();
     m_shown.clear();
 }
@@ -222,7 +229,8 @@ Shown TestDialogsDeviceTexts::show(Place place, const QString &text)
         return {paintedLines(tip), cell.data().toString(), QString()};
     }
     case ChannelClientsTip: {
-        // A channel with one client, at the address the device wrote.
+        // A channel with two clients: the first at the address the device wrote, shown as serials are (a line
+        // break in it an escape), then an ordinary one.
         auto state = std::make_unique<OVRIN_WORKSTATE_V40>();
         std::memset(state.get(), 0, sizeof *state);
         OVRIN_CHANNELSTATE_V40 &channel = state->channels[0];
@@ -231,6 +239,7 @@ Shown TestDialogsDeviceTexts::show(Place place, const QString &text)
             std::strcpy(client.address, "0.0.0.0");
         const QByteArray address = text.toUtf8().left(int(sizeof channel.clients[0].address) - 1);
         std::memcpy(channel.clients[0].address, address.constData(), size_t(address.size()) + 1);
+        std::strcpy(channel.clients[1].address, "127.0.0.2");
         auto model = std::make_unique<ChannelModel>();
         DeviceInfo device;
         device.ip = QStringLiteral("127.0.1.10");
@@ -246,7 +255,8 @@ Shown TestDialogsDeviceTexts::show(Place place, const QString &text)
         m_shown.push_back(std::move(view));
         if (!tip)
             return {{QStringLiteral("no tool tip")}, QString(), QString()};
-        return {paintedLines(tip), QString::fromUtf8(address), QString()};
+        const QString shownAddress = quarnShown(address);
+        return {paintedLines(tip), shownAddress + QStringLiteral("\n127.0.0.2"), shownAddress};
     }
     case KeyRequestNotice: {
         // The panel's own sentence, with the name it gives the file of a device with this serial.
@@ -260,6 +270,21 @@ Shown TestDialogsDeviceTexts::show(Place place, const QString &text)
         Shown shown = label(tip.get(), "textLabel");
         shown.part = file;
         m_shown.push_back(std::move(tip));
+        return shown;
+    }
+    case PreviewAddress: {
+        // The address line names the device opened; a login without a port is refused before any call.
+        ModalRecorder modal(1);
+        auto preview = std::make_unique<PreviewDialog>();
+        preview->resize(1280, 900);
+        preview->show();
+        DeviceInfo device;
+        device.ip = text;
+        device.port = 0;
+        device.userName = QStringLiteral("admin");
+        preview->setDeviceInfo(device);
+        Shown shown = label(preview.get(), "ipAdressLabel");
+        m_shown.push_back(std::move(preview));
         return shown;
     }
     case RemoteHeading:

@@ -42,6 +42,7 @@ class TestPageRuns : public QObject, public FleetFixture
 private:
     QVector<DeviceInfo> m_fleet; // the 300 of the mixed-fault runs
     QVector<DeviceInfo> m_small; // eight healthy devices for the families
+    DeviceInfo m_recorder;       // one free IP-channel slot
     QStringList m_asked;
 
     int openSessions() { return SimulatorFixture::openSessions(m_simulator); }
@@ -106,9 +107,24 @@ private slots:
             addresses << (i < 250 ? LoopbackSubnet::address(i + 1) : LoopbackSubnet::address(i - 249, 1));
         for (int i = 0; i < 8; ++i)
             addresses << LoopbackSubnet::address(i + 1, 2);
+        const QString recorder = LoopbackSubnet::address(9, 2);
+        addresses << recorder;
+        options.kinds.assign(size_t(addresses.size()), "camera");
+        options.kinds.back() = "recorder";
+        const auto adjustFleet = options.adjust;
+        options.adjust = [adjustFleet](std::vector<devsim::FleetEntry> &fleet) {
+            adjustFleet(fleet);
+            fleet.back().ipChannels = 64;
+            fleet.back().ipChannelsUsed = 63;
+        };
         QVERIFY2(startFleet(addresses, QLatin1String(kPassword), options), qPrintable(m_fleetError));
-        for (const DeviceInfo &device : logins(QLatin1String(kPassword)))
-            (m_fleet.size() < FleetSize ? m_fleet : m_small).append(device);
+        for (const DeviceInfo &device : logins(QLatin1String(kPassword))) {
+            if (device.ip == recorder)
+                m_recorder = device;
+            else
+                (m_fleet.size() < FleetSize ? m_fleet : m_small).append(device);
+        }
+        QCOMPARE(m_small.size(), 8);
     }
     void cleanupTestCase() { stopFleet(); }
 
@@ -167,6 +183,31 @@ private slots:
         const QSet<QString> failed = checkOutcome(m_small, errors);
         QCOMPARE(failed.size(), succeeds ? 0 : m_small.size());
         QCOMPARE(openSessions(), 0);
+    }
+
+    // Cameras added to a recorder: the ones it refuses (no address, no free slot) reach the page's error list, each
+    // by the camera's own address and port, the one it takes none.
+    void ipCamerasARecorderRefusesReachTheErrorList()
+    {
+        m_page->importDevice({m_recorder});
+        QVERIFY(m_page->findDeviceRow(m_recorder.ip, m_recorder.port) >= 0);
+        tickOnly({m_recorder});
+        QVector<DeviceInfo> cameras(3);
+        cameras[0].port = 7001;
+        cameras[1].ip = LoopbackSubnet::address(10, 2);
+        cameras[2].ip = LoopbackSubnet::address(11, 2);
+        RowSpy errors(m_page.get(), &CorvexWidget::signalShowError);
+        m_page->addIpc(cameras, 0);
+        QCOMPARE(errors.count(), 2);
+        QCOMPARE(errors.at(0),
+                 (QVariantList{QString(), 7001, int(KindAddIpChannel), -1, -1, int(OVRIN_ERROR_PARAMETER)}));
+        QCOMPARE(errors.at(1),
+                 (QVariantList{cameras[2].ip, 8000, int(KindAddIpChannel), -1, -1, int(CodeNoFreeIpChannel)}));
+        QCOMPARE(openSessions(), 0);
+        // The recorder leaves the table to the runs that follow.
+        tickOnly({m_recorder});
+        m_page->deleteDevice();
+        QCOMPARE(m_page->findDeviceRow(m_recorder.ip, m_recorder.port), -1);
     }
 
     void enableStateFollowsTheDevices()

@@ -1068,8 +1068,9 @@ private slots:
         QCOMPARE(run(refused), QVector<Row>{(Row{KindItemFinished, ItemCertificate, -1, OVRIN_ERROR_NOT_SUPPORTED})});
     }
 
-    // Licence-plate list: a missing file sends nothing; an accepted upload lands whole; a device that gives no
-    // token refuses the upload, and its "invalidToken" text is not taken for an "ok".
+    // Licence-plate list: a missing file sends nothing; an accepted upload lands whole; a reply that does not confirm
+    // it fails the row; a device that gives no token refuses the upload, and its "invalidToken" text is not taken for
+    // an "ok".
     void plateList()
     {
         TrafiicPlateListCfgTask missing;
@@ -1090,12 +1091,23 @@ private slots:
         QCOMPARE(document(kCamera, "/ORDAL/Traffic/channels/1/licensePlateAuditData"), workbook);
         QCOMPARE(counter(kCamera, "plateListUploads"), 1);
 
+        // Carried out, but answered with a text that reads and does not say "OK": a bare failure, no reason.
+        setFaults(kCamera,
+                  R"({"ordalReplies": {"PUT /ORDAL/Traffic/channels/1/licensePlateAuditData": "Device busy"}})");
+        TrafiicPlateListCfgTask unconfirmed;
+        unconfirmed.setDeviceInfo(camera);
+        unconfirmed.setFilePath(m_folder->filePath("plates.xls"));
+        QStringList details;
+        QCOMPARE(TaskFleet::run(unconfirmed, details), TaskRows{itemRow(ItemWholeDevice, 0, CodeUploadFailed)});
+        QCOMPARE(details, QStringList());
+        QCOMPARE(counter(kCamera, "plateListUploads"), 2);
+
         setFaults(kCamera, R"({"refuseResources": ["/ORDAL/Security/token"]})");
         TrafiicPlateListCfgTask noToken;
         noToken.setDeviceInfo(camera);
         noToken.setFilePath(m_folder->filePath("plates.xls"));
         QCOMPARE(run(noToken), QVector<Row>{(Row{KindItemFinished, ItemWholeDevice, 0, CodeUploadFailed})});
-        QCOMPARE(counter(kCamera, "plateListUploads"), 1);
+        QCOMPARE(counter(kCamera, "plateListUploads"), 2);
     }
 
     // HTTP configuration: failures only, item 10, channel 0.

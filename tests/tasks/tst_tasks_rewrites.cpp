@@ -15,6 +15,7 @@
 #include "controller/BatchControl/OsdConfigTask.h"
 #include "controller/BatchControl/ParloParaCfgTask.h"
 #include "controller/BatchControl/RestoreTask.h"
+#include "controller/BatchControl/TrafiicPlateListCfgTask.h"
 
 #include "HostileXml.h"
 #include "OrdalService.h"
@@ -487,6 +488,18 @@ private slots:
                                                return std::unique_ptr<DeviceTask>(std::move(task));
                                            })
                                         << TaskRows{itemRow(ItemRestore, -1, CodeSentReplyUnread)} << 1;
+        // Named without its token; the address text holds the HTTP port the upload goes to.
+        const QString plates = writeFile(QStringLiteral("plates.xls"), QByteArray("\xd0\xcf\x11\xe0 plates", 11));
+        QTest::newRow("licence-plate upload") << kCamera << "PUT /ORDAL/Traffic/channels/1/licensePlateAuditData"
+                                              << TaskFactory([plates](const DeviceInfo &camera, int httpPort) {
+                                                     DeviceInfo withPort = camera;
+                                                     withPort.ip += QStringLiteral(":%1").arg(httpPort);
+                                                     auto task = std::make_unique<TrafiicPlateListCfgTask>();
+                                                     task->setDeviceInfo(withPort);
+                                                     task->setFilePath(plates);
+                                                     return std::unique_ptr<DeviceTask>(std::move(task));
+                                                 })
+                                              << TaskRows{itemRow(ItemWholeDevice, 0, CodeSentReplyUnread)} << 1;
         // The device-API request task by its method: a GET is a read.
         const auto freeForm = [](const QString &line) {
             return TaskFactory([line](const DeviceInfo &camera, int) {
@@ -503,6 +516,10 @@ private slots:
         const QString get = "GET " + QString(kIntegrate);
         QTest::newRow("device-API request, GET")
             << kCamera << get << freeForm(get) << TaskRows{itemRow(ItemOrdal, -1, CodeBadReply)} << 0;
+        // The method in any letter case: the device serves it as a GET, and counts it by its spelling.
+        const QString lowerGet = "get " + QString(kIntegrate);
+        QTest::newRow("device-API request, lower-case get")
+            << kCamera << lowerGet << freeForm(lowerGet) << TaskRows{itemRow(ItemOrdal, -1, CodeBadReply)} << 1;
     }
     void unreadWriteRepliesSayWhy()
     {
@@ -520,9 +537,11 @@ private slots:
         const std::unique_ptr<DeviceTask> task = make(device(host), m_simulator.device(host.toStdString())->httpPort());
         const DeviceInfo named = task->deviceInfo();
         const int code = rows.last().code;
+        // An address text holding a port is named in brackets.
+        const QString logged = named.ip.contains(QLatin1Char(':')) ? "[" + named.ip + "]" : named.ip;
         QTest::ignoreMessage(QtDebugMsg,
                              qPrintable(QStringLiteral("%1:%2 %3 %4 (%5): %6")
-                                            .arg(named.ip)
+                                            .arg(logged)
                                             .arg(named.port)
                                             .arg(request,
                                                  code == CodeBadReply ? QStringLiteral("refused as read, not written")

@@ -38,7 +38,9 @@ void TrafiicPlateListCfgTask::execute()
     client.setCredentials(m_device.userName, m_device.password);
     // A device that gives no token still receives the upload, with an empty one.
     const QString token = getToken(client);
-    reportItem(ItemWholeDevice, uploadPlateList(client, 1, bytes, token), ChannelOfRows);
+    DocumentRefusal refusal;
+    const int code = uploadPlateList(client, 1, bytes, token, refusal);
+    reportItemOrRefusal(ItemWholeDevice, code, refusal, ChannelOfRows);
 }
 
 QString TrafiicPlateListCfgTask::getToken(HttpClient &client) const
@@ -62,26 +64,27 @@ QString TrafiicPlateListCfgTask::getToken(HttpClient &client) const
 }
 
 int TrafiicPlateListCfgTask::uploadPlateList(HttpClient &client, int channel, const QByteArray &bytes,
-                                             const QString &token) const
+                                             const QString &token, DocumentRefusal &refusal) const
 {
     client.addHeader("Accept", "*/*");
     client.addHeader("Content-Type", "application/vnd.ms-excel");
     client.addHeader("Connection", "keep-alive");
     if (!client.setBody(bytes))
         return HttpClient::lastError();
-    const QByteArray url = QStringLiteral("http://%1/ORDAL/Traffic/channels/%2/licensePlateAuditData?token=")
-                               .arg(m_device.ip)
-                               .arg(channel)
-                               .toUtf8()
+    const QString resource = QStringLiteral("/ORDAL/Traffic/channels/%1/licensePlateAuditData").arg(channel);
+    const QByteArray url = QStringLiteral("http://%1%2?token=").arg(m_device.ip, resource).toUtf8()
         + QUrl::toPercentEncoding(token);
     QByteArray reply;
     uint32_t httpStatus = 0;
     if (!client.exchange(url, HttpClient::Put, reply, httpStatus))
         return HttpClient::lastError();
+    // The request is named without its token. A reply the reader turns away leaves the upload unknown: it went out.
+    const int outcome = HttpReplyStatus::replyOutcome(httpStatus, reply, CodeUploadFailed,
+                                                      QStringLiteral("PUT ") + resource, true, refusal);
+    if (!refusal.isEmpty())
+        return outcome;
     // Only a reply that confirms the upload counts; a mere "ok" inside an error text does not.
-    const bool accepted = HttpReplyStatus::refusal(httpStatus, reply, CodeUploadFailed) == 0
-        && HttpReplyStatus::confirmsOk(reply);
-    return accepted ? 0 : CodeUploadFailed;
+    return outcome == 0 && HttpReplyStatus::confirmsOk(reply) ? 0 : CodeUploadFailed;
 }
 
 } // namespace CorvexPlugin

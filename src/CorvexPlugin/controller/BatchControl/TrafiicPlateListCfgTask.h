@@ -23,7 +23,10 @@ public:
 
 private:
     QString getToken(HttpClient &client) const;
-    int uploadPlateList(HttpClient &client, int channel, const QByteArray &bytes, const QString &token) const;
+    // 0, CodeUploadFailed for a reply that does not confirm the upload, or the outcome of a reply the reader turns
+    // away (with `refusal` set).
+    int uploadPlateList(HttpClient &client, int channel, const QByteArray &bytes, const QString &token,
+                        DocumentRefusal &refusal) const;
 
     QString m_filePath;
 };

@@ -1,6 +1,7 @@
 #include "ui/CorvexFunctions/StateCheckWidget/DetailsWidget/ChannelStatusWidgt/ChannelModel.h"
 
 #include "Common/Device/DeviceInfo.h"
+#include "controller/QuarnCommon/QuarnRecordMapping.h"
 #include "ui/Common/PlainToolTip.h"
 #include "ui/CorvexFunctions/CheckTableItems.h"
 
@@ -83,17 +84,18 @@ void ChannelModel::addChannel(const DeviceInfo &device, const OVRIN_CHANNELSTATE
     info.bitRate = formatBitRate(channel.bitRate);
     row << CheckTableItems::textItem(info.bitRate);
 
-    // Each client address is read within its own field, whether or not the device ended it.
+    // Each client address is read within its own field, whether or not the device ended it, and shown as serials
+    // are: a line break or markup in one stays within its own line.
     QStringList clients;
     for (const OVRIN_CHANNEL_CLIENT &client : channel.clients) {
-        const QByteArray address(client.address, static_cast<int>(qstrnlen(client.address, sizeof client.address)));
+        const QByteArray address = quarnBytes(client.address);
         if (address != kUnusedClient)
-            clients << QString::fromLocal8Bit(address);
+            clients << quarnShown(address);
     }
     info.clientCount = clients.size();
     QStandardItem *clientItem = CheckTableItems::plainItem(QString::number(info.clientCount));
     clientItem->setData(info.clientCount, CheckTableItems::ClientCountRole);
-    // The addresses as the device wrote them, one a line.
+    // The addresses, one a line.
     clientItem->setData(PlainToolTip::of(clients.join(QLatin1Char('\n'))), Qt::ToolTipRole);
     row << clientItem;
 
