@@ -402,16 +402,85 @@ private slots:
         QTest::newRow("off line above used") << QByteArray("{\"devices\": [{\"address\": \"a\", \"ipChannels\": 4, "
                                                            "\"ipChannelsUsed\": 1, \"ipChannelsOffline\": 2}]}")
                                              << false;
+        const auto one = [](const char *members) {
+            return QByteArray("{\"devices\": [{\"address\": \"a\", ") + members + "}]}";
+        };
+        QTest::newRow("word as hex text") << one("\"versionWord\": \"0x05040005\"") << true;
+        QTest::newRow("word in octal") << one("\"versionWord\": \"010\"") << false;
+        QTest::newRow("word hex without digits") << one("\"buildWord\": \"0x\"") << false;
+        QTest::newRow("word past 32 bits") << one("\"platformWord\": \"4294967296\"") << false;
+        QTest::newRow("word with blank") << one("\"platformWord\": \" 5\"") << false;
+        QTest::newRow("version part past 32 bits") << one("\"firmwareVersion\": \"V4294967301.4.5\"") << false;
+        QTest::newRow("version part with leading zero") << one("\"firmwareVersion\": \"V5.04.5\"") << false;
+        QTest::newRow("build with signs") << one("\"firmwareBuild\": \"+1+1+1\"") << false;
+        // Members the device itself must be able to carry out: checked before the simulator opens anything.
+        QTest::newRow("state of the camera's channel")
+            << one("\"stateCheck\": {\"signalLost\": [1], \"bitRates\": {\"1\": 512}}") << true;
+        QTest::newRow("state of a channel the camera lacks") << one("\"stateCheck\": {\"signalLost\": [2]}") << false;
+        QTest::newRow("bit rate of a channel the camera lacks")
+            << one("\"stateCheck\": {\"bitRates\": {\"33\": 512}}") << false;
+        QTest::newRow("state channel key with leading zero")
+            << one("\"stateCheck\": {\"bitRates\": {\"01\": 512}}") << false;
+        QTest::newRow("state channel key past 32 bits")
+            << one("\"stateCheck\": {\"clients\": {\"4294967297\": []}}") << false;
+        QTest::newRow("state of a recorder's IP channel")
+            << one("\"kind\": \"recorder\", \"ipChannelsUsed\": 2, \"stateCheck\": {\"notRecording\": [34]}") << true;
+        QTest::newRow("state of an IP slot not used")
+            << one("\"kind\": \"recorder\", \"ipChannelsUsed\": 2, \"stateCheck\": {\"notRecording\": [35]}") << false;
+        QTest::newRow("closed ports the device has") << one("\"closedPorts\": [8000, \"http\", 23]") << true;
+        QTest::newRow("closed port the device lacks") << one("\"closedPorts\": [8001]") << false;
+        QTest::newRow("closed port number of a free port") << one("\"sdkPort\": 0, \"closedPorts\": [554]") << false;
+        QTest::newRow("boot loader") << one("\"bootLoaderTo\": \"127.0.0.1:9110\"") << true;
+        QTest::newRow("boot loader port with leading zero") << one("\"bootLoaderTo\": \"127.0.0.1:025499\"") << false;
+        QTest::newRow("boot loader port past 65535") << one("\"bootLoaderTo\": \"127.0.0.1:65537\"") << false;
+        QTest::newRow("boot loader port 0") << one("\"bootLoaderTo\": \"127.0.0.1:0\"") << false;
+        QTest::newRow("boot loader without port") << one("\"bootLoaderTo\": \"127.0.0.1\"") << false;
+        QTest::newRow("boot loader beyond loopback") << one("\"bootLoaderTo\": \"192.0.2.1:9110\"") << false;
     }
 
+    // Read, then checked as the simulator checks every device before it opens anything.
     void fleetFile()
     {
         QFETCH(QByteArray, json);
         QFETCH(bool, valid);
         std::vector<devsim::FleetEntry> devices;
         std::string error;
-        QCOMPARE(devsim::parseFleet(json.toStdString(), devices, error), valid);
+        bool accepted = devsim::parseFleet(json.toStdString(), devices, error);
+        for (const devsim::FleetEntry &device : devices)
+            accepted = accepted && devsim::checkAreaMembers(device, error);
+        QVERIFY2(accepted == valid, error.c_str());
         QCOMPARE(error.empty(), valid);
+    }
+
+    // One member a device cannot carry out refuses the whole fleet, naming device and member, and opens nothing;
+    // with the slip put right the same simulator starts.
+    void slipRefusesFleet()
+    {
+        devsim::Simulator simulator;
+        devsim::FleetEntry slip = entry("127.0.79.5", "camera");
+        slip.areaMembers["stateCheck"]["signalLost"].append(2);
+        slip.areaMembers["closedPorts"].append("http");
+        simulator.addDevices({entry("127.0.79.4", "camera"), slip});
+        simulator.setControlEndpoint("127.0.0.1", 0);
+        std::string error;
+        QVERIFY(!simulator.start(1, error));
+        QVERIFY2(error.find("device 1 (127.0.79.5): stateCheck") == 0, error.c_str());
+        QVERIFY(simulator.portFailures().empty());
+        QCOMPARE(simulator.controlPort(), uint16_t(0));
+        for (const auto &device : simulator.devices()) {
+            QCOMPARE(device->sdkPort(), uint16_t(0));
+            QCOMPARE(device->httpPort(), uint16_t(0));
+        }
+        simulator.device("127.0.79.5")->state().entry().areaMembers.removeMember("stateCheck");
+        QVERIFY2(simulator.start(1, error), error.c_str());
+        QVERIFY(simulator.portFailures().empty());
+        devsim::Device *fixed = simulator.device("127.0.79.5");
+        const int userId = OVRIN_Login_V30("127.0.79.5", fixed->sdkPort(), kUser, kPassword, nullptr);
+        QVERIFY(userId >= 0);
+        QVERIFY(OVRIN_Logout(userId));
+        QVERIFY(fixed->httpPort() != 0);
+        QVERIFY(!connects("127.0.79.5", fixed->httpPort()));
+        simulator.stop();
     }
 
     void shippedFleets()

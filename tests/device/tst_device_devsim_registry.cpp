@@ -1,5 +1,5 @@
-// A second registration of a command number, resource, fleet member or fault is refused; the simulator then
-// refuses to start, naming both places.
+// A second registration of a command number, resource, fleet member, fault or device check is refused; the simulator
+// then refuses to start, naming both places.
 
 #include "AreaRegistry.h"
 #include "Registry.h"
@@ -46,6 +46,9 @@ DEVSIM_REGISTER_FLEET_MEMBER("registryTestMember", devsim::jsonIsBool()); // twi
 DEVSIM_REGISTER_FLEET_MEMBER("kind", devsim::jsonIsText());               // the simulator's own
 DEVSIM_REGISTER_FAULT("registryTestFault", devsim::jsonIsBool());
 DEVSIM_REGISTER_FAULT("registryTestFault", devsim::jsonIsBool()); // twice
+DEVSIM_REGISTER_DEVICE_CHECK("registryTestCheck", [](const devsim::FleetEntry &, std::string &) { return true; });
+DEVSIM_REGISTER_DEVICE_CHECK("registryTestCheck",
+                             [](const devsim::FleetEntry &, std::string &) { return true; }); // twice
 
 QStringList conflicts()
 {
@@ -82,6 +85,7 @@ private slots:
         QTest::newRow("fleet member") << "fleet member \"registryTestMember\": ";
         QTest::newRow("simulator's member") << "fleet member \"kind\": ";
         QTest::newRow("fault") << "fault \"registryTestFault\": ";
+        QTest::newRow("device check") << "device check \"registryTestCheck\": ";
     }
 
     void secondRegistrationIsRefused()

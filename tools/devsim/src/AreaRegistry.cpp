@@ -42,6 +42,11 @@ bool AreaRegistry::addFault(const std::string &name, JsonCheck check, SourcePlac
     return claim(m_faults, "fault", name, std::move(check), where);
 }
 
+bool AreaRegistry::addDeviceCheck(const std::string &name, DeviceCheck check, SourcePlace where)
+{
+    return claim(m_deviceChecks, "device check", name, std::move(check), where);
+}
+
 bool AreaRegistry::addDeviceStart(const std::string &name, DeviceStart start, SourcePlace where)
 {
     return claim(m_deviceStarts, "device start", name, std::move(start), where);
@@ -82,6 +87,14 @@ const JsonCheck *AreaRegistry::fault(const std::string &name) const
             return &item.second.value;
     }
     return nullptr;
+}
+
+std::vector<std::pair<std::string, DeviceCheck>> AreaRegistry::deviceChecks() const
+{
+    std::vector<std::pair<std::string, DeviceCheck>> checks;
+    for (const auto &item : m_deviceChecks)
+        checks.emplace_back(item.first, item.second.value);
+    return checks;
 }
 
 std::vector<std::pair<std::string, DeviceStart>> AreaRegistry::deviceStarts() const

@@ -18,9 +18,14 @@ namespace devsim {
 
 class Device;
 class Simulator;
+struct FleetEntry;
 
 // Checks one member's value; false with what the value must be ("must be a list of texts").
 using JsonCheck = std::function<bool(const Json::Value &value, std::string &error)>;
+// Checks what an area's members ask of the device they are given for (a channel it has, one of its ports), which
+// the members' own checks cannot know; false with a message naming the member. Runs for every device before the
+// simulator opens anything, so a fleet with one member that cannot be carried out starts nothing.
+using DeviceCheck = std::function<bool(const FleetEntry &entry, std::string &error)>;
 // Runs when a device has opened its listeners, on the caller's thread before the I/O threads run.
 using DeviceStart = std::function<bool(Device &device, std::string &error)>;
 // Runs once when the simulator starts, after the devices (shared sockets, fleet-wide traffic).
@@ -38,12 +43,14 @@ public:
     // Each refuses (and notes the conflict of) a name taken already, also by the simulator's own members.
     bool addFleetMember(const std::string &name, JsonCheck check, SourcePlace where = SourcePlace());
     bool addFault(const std::string &name, JsonCheck check, SourcePlace where = SourcePlace());
+    bool addDeviceCheck(const std::string &name, DeviceCheck check, SourcePlace where = SourcePlace());
     bool addDeviceStart(const std::string &name, DeviceStart start, SourcePlace where = SourcePlace());
     bool addSimulatorStart(const std::string &name, SimulatorStart start, SourcePlace where = SourcePlace());
     bool addDeviceControl(const std::string &name, DeviceControl control, SourcePlace where = SourcePlace());
 
     const JsonCheck *fleetMember(const std::string &name) const;
     const JsonCheck *fault(const std::string &name) const;
+    std::vector<std::pair<std::string, DeviceCheck>> deviceChecks() const;
     std::vector<std::pair<std::string, DeviceStart>> deviceStarts() const;
     std::vector<std::pair<std::string, SimulatorStart>> simulatorStarts() const;
     const DeviceControl *deviceControl(const std::string &name) const;
@@ -60,6 +67,7 @@ private:
 
     std::vector<std::pair<std::string, Entry<JsonCheck>>> m_members;
     std::vector<std::pair<std::string, Entry<JsonCheck>>> m_faults;
+    std::vector<std::pair<std::string, Entry<DeviceCheck>>> m_deviceChecks;
     std::vector<std::pair<std::string, Entry<DeviceStart>>> m_deviceStarts;
     std::vector<std::pair<std::string, Entry<SimulatorStart>>> m_simulatorStarts;
     std::vector<std::pair<std::string, Entry<DeviceControl>>> m_deviceControls;
@@ -81,6 +89,10 @@ JsonCheck jsonIsTextList();
 // DEVSIM_REGISTER_FAULT("bootLoaderSilent", devsim::jsonIsBool());
 #define DEVSIM_REGISTER_FAULT(name, check) \
     static const bool DEVSIM_UNIQUE(devsimFault_) = ::devsim::AreaRegistry::instance().addFault(name, check, DEVSIM_HERE)
+// DEVSIM_REGISTER_DEVICE_CHECK("stateCheck", [](const devsim::FleetEntry &entry, std::string &error) { ... });
+#define DEVSIM_REGISTER_DEVICE_CHECK(name, check) \
+    static const bool DEVSIM_UNIQUE(devsimDeviceCheck_) = \
+        ::devsim::AreaRegistry::instance().addDeviceCheck(name, check, DEVSIM_HERE)
 // DEVSIM_REGISTER_DEVICE_START("discovery", [](devsim::Device &device, std::string &error) { ...; return true; });
 #define DEVSIM_REGISTER_DEVICE_START(name, start) \
     static const bool DEVSIM_UNIQUE(devsimDeviceStart_) = \

@@ -1,9 +1,11 @@
 #include "FleetEntry.h"
 
 #include "AreaRegistry.h"
+#include "QueryString.h"
 
 #include <BoundedJson.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -56,6 +58,26 @@ bool readInt(const Json::Value &value, const char *name, int &out, std::string &
     return true;
 }
 
+// "0x" and one to eight hex digits, or a decimal number as every number is read (readNumber).
+bool readWordText(const std::string &text, uint32_t &word)
+{
+    if (text.size() > 2 && text.size() <= 10 && text.compare(0, 2, "0x") == 0) {
+        uint32_t value = 0;
+        for (size_t i = 2; i < text.size(); ++i) {
+            const unsigned char c = static_cast<unsigned char>(text[i]);
+            if (!std::isxdigit(c))
+                return false;
+            value = (value << 4) | static_cast<uint32_t>(std::isdigit(c) ? c - '0' : std::tolower(c) - 'a' + 10);
+        }
+        word = value;
+        return true;
+    }
+    const std::optional<long long> number = readNumber(text, 0, 0xFFFFFFFFLL);
+    if (number)
+        word = static_cast<uint32_t>(*number);
+    return number.has_value();
+}
+
 bool readWord(const Json::Value &value, const char *name, uint32_t &out, std::string &error)
 {
     if (!value.isMember(name))
@@ -65,15 +87,8 @@ bool readWord(const Json::Value &value, const char *name, uint32_t &out, std::st
         out = member.asUInt();
         return true;
     }
-    if (member.isString()) {
-        const std::string text = member.asString();
-        char *end = nullptr;
-        const unsigned long word = std::strtoul(text.c_str(), &end, 0);
-        if (!text.empty() && *end == '\0' && word <= 0xFFFFFFFFul) {
-            out = static_cast<uint32_t>(word);
-            return true;
-        }
-    }
+    if (member.isString() && readWordText(member.asString(), out))
+        return true;
     error = std::string("member \"") + name + "\" must be a 32-bit word (number or \"0x...\" text)";
     return false;
 }
@@ -370,14 +385,28 @@ Json::Value FleetEntry::toJson() const
 
 bool parseVersionText(const std::string &text, uint32_t &word)
 {
-    unsigned a = 0, b = 0, c = 0;
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "V%u.%u.%u%c", &a, &b, &c, &tail) == 3 && a > 0 && a < 256 && b < 256 && c < 65536) {
-        word = (a << 24) | (b << 16) | c;
+    if (text.size() < 2 || text[0] != 'V')
+        return false;
+    std::vector<std::string_view> parts;
+    std::string_view rest = std::string_view(text).substr(1);
+    for (size_t dot = rest.find('.'); dot != std::string_view::npos; dot = rest.find('.')) {
+        parts.push_back(rest.substr(0, dot));
+        rest.remove_prefix(dot + 1);
+    }
+    parts.push_back(rest);
+    if (parts.size() == 3) {
+        const auto a = readNumber(parts[0], 1, 255), b = readNumber(parts[1], 0, 255),
+                   c = readNumber(parts[2], 0, 65535);
+        if (!a || !b || !c)
+            return false;
+        word = static_cast<uint32_t>((*a << 24) | (*b << 16) | *c);
         return true;
     }
-    if (std::sscanf(text.c_str(), "V%u.%u%c", &a, &b, &tail) == 2 && a < 65536 && b < 65536) {
-        word = (a << 16) | b;
+    if (parts.size() == 2) {
+        const auto a = readNumber(parts[0], 0, 65535), b = readNumber(parts[1], 0, 65535);
+        if (!a || !b)
+            return false;
+        word = static_cast<uint32_t>((*a << 16) | *b);
         return true;
     }
     return false;
@@ -395,9 +424,15 @@ std::string versionText(uint32_t word)
 
 bool parseBuildText(const std::string &text, uint32_t &word)
 {
-    unsigned y = 0, m = 0, d = 0;
-    if (text.size() != 6 || std::sscanf(text.c_str(), "%2u%2u%2u", &y, &m, &d) != 3 || m < 1 || m > 12 || d < 1
-        || d > 31)
+    if (text.size() != 6)
+        return false;
+    for (const char c : text) {
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            return false;
+    }
+    const auto pair = [&text](size_t at) { return unsigned(text[at] - '0') * 10 + unsigned(text[at + 1] - '0'); };
+    const unsigned y = pair(0), m = pair(2), d = pair(4);
+    if (m < 1 || m > 12 || d < 1 || d > 31)
         return false;
     word = (y << 16) | (m << 8) | d;
     return true;
@@ -522,6 +557,23 @@ bool applyMembersSafely(const Json::Value &value, FleetEntry &entry, std::string
     }
 }
 } // namespace
+
+bool checkAreaMembers(const FleetEntry &entry, std::string &error)
+{
+    try {
+        Json::Value checked;
+        if (!readAreaMembers(entry.areaMembers, coreMembers(), &AreaRegistry::fleetMember, checked, error))
+            return false;
+        for (const auto &check : AreaRegistry::instance().deviceChecks()) {
+            if (!check.second(entry, error))
+                return false;
+        }
+        return true;
+    } catch (const Json::Exception &exception) {
+        error = std::string("a member has the wrong type (") + exception.what() + ")";
+        return false;
+    }
+}
 
 bool parseFleet(const std::string &text, std::vector<FleetEntry> &devices, std::string &error)
 {

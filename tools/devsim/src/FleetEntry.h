@@ -100,6 +100,11 @@ bool parseFleetFile(const std::string &path, std::vector<FleetEntry> &devices, s
 // Applies the members of one JSON object to an entry (kind first, so explicit words win).
 bool applyFleetMembers(const Json::Value &value, FleetEntry &entry, std::string &error);
 
+// Whether the device can carry out its area members: each member's own check again (an entry made in code was not
+// read) and the areas' device checks (a channel the device has, one of its ports). False with a message naming the
+// member. The simulator runs it for every device before it opens anything.
+bool checkAreaMembers(const FleetEntry &entry, std::string &error);
+
 // Names the simulator itself reads; areas cannot register them again.
 bool isCoreFleetMember(const std::string &name);
 bool isCoreFault(const std::string &name);

@@ -171,6 +171,9 @@ bool Simulator::start(int threads, std::string &error)
             error += "; " + conflicts[i];
         return false;
     }
+    // Before anything opens: a refused fleet leaves nothing to undo.
+    if (!checkDevices(error))
+        return false;
     m_failures.clear();
     if (m_controlPort >= 0) {
         m_control = std::make_shared<Listener>(
@@ -234,6 +237,18 @@ bool Simulator::start(int threads, std::string &error)
     for (int i = 0; i < count; ++i)
         m_threads.emplace_back([this] { runIo(m_io); });
     m_running = true;
+    return true;
+}
+
+bool Simulator::checkDevices(std::string &error)
+{
+    for (size_t index = 0; index < m_devices.size(); ++index) {
+        const FleetEntry &entry = m_devices[index]->state().entry();
+        if (!checkAreaMembers(entry, error)) {
+            error = "device " + std::to_string(index) + " (" + entry.address + "): " + error;
+            return false;
+        }
+    }
     return true;
 }
 

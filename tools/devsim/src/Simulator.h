@@ -48,7 +48,8 @@ public:
     // Opens every listener, runs the areas' starts and starts the I/O threads. Ports that cannot be opened are
     // listed by portFailures(); start fails when two areas registered the same thing (naming both places), when
     // the control interface, the package server or an area's simulator start fails, or when no device listener
-    // opened at all.
+    // opened at all. A device member that cannot be carried out (checkAreaMembers) refuses the whole fleet before
+    // anything opens, naming the device and the member.
     bool start(int threads, std::string &error);
     void stop();
 
@@ -80,6 +81,8 @@ public:
     size_t sharedListenerCount() const;
 
 private:
+    // Every device can carry out its members; false naming the first device and member that cannot.
+    bool checkDevices(std::string &error);
     HttpOutcome onControlRequest(HttpRequest &request);
     // The version word of the oldest firmware among the devices that serve the code now.
     std::optional<uint32_t> oldestFirmware(const std::string &code) const;

@@ -19,7 +19,26 @@ const int kWatchMs = 500;
 const int kQuietRounds = 6;
 const char kArea[] = "bootLoader";
 
-DEVSIM_REGISTER_FLEET_MEMBER("bootLoaderTo", devsim::jsonIsText(64));
+// "127.0.0.1:PORT": a loopback address and a port from 1 to 65535 spelled the one way numbers are.
+bool targetOf(const std::string &text, udp::endpoint &target)
+{
+    const size_t colon = text.rfind(':');
+    if (colon == std::string::npos)
+        return false;
+    const std::optional<long long> port = readNumber(std::string_view(text).substr(colon + 1), 1, 65535);
+    return port && UdpEndpoint::loopbackEndpoint(text.substr(0, colon), static_cast<uint16_t>(*port), target);
+}
+
+// Empty: an ordinary device.
+bool checkTarget(const Json::Value &value, std::string &error)
+{
+    udp::endpoint target;
+    error = "must be a loopback address:port (a port from 1 to 65535)";
+    return value.isString() && value.asString().size() <= 64
+        && (value.asString().empty() || targetOf(value.asString(), target));
+}
+
+DEVSIM_REGISTER_FLEET_MEMBER("bootLoaderTo", checkTarget);
 DEVSIM_REGISTER_FLEET_MEMBER("bootLoaderMs", devsim::jsonIsInt(10, 600000));
 DEVSIM_REGISTER_DEVICE_START("bootLoader", BootLoader::start);
 
@@ -47,11 +66,8 @@ bool BootLoader::start(Device &device, std::string &error)
     }
     if (to.empty())
         return true;
-    const size_t colon = to.rfind(':');
-    const std::optional<long long> port = colon == std::string::npos ? std::nullopt
-                                                                     : readNumber(to.substr(colon + 1), 1, 65535);
     udp::endpoint target;
-    if (!port || !UdpEndpoint::loopbackEndpoint(to.substr(0, colon), static_cast<uint16_t>(*port), target)) {
+    if (!targetOf(to, target)) {
         error = "bootLoaderTo must be a loopback address:port";
         return false;
     }
