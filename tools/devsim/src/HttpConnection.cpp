@@ -303,7 +303,7 @@ void BasicHttpConnection<Stream>::write()
 {
     m_outcome.response.prepare_payload();
     const bool closeAfter = !m_outcome.response.keep_alive();
-    // A client that does not read its answer gets no close notice either: the stream's deadline closes at once.
+    // A write the client does not take is cut by the stream's deadline: no close notice could reach it either.
     stopLimit();
     beast::get_lowest_layer(m_stream).expires_after(m_limits.idle);
     auto self = this->shared_from_this();
