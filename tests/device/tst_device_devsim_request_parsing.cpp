@@ -322,6 +322,9 @@ void TestDeviceDevsimRequestParsing::numbersHaveOneSpelling_data()
     QTest::newRow("minus one where allowed") << QByteArray("-1") << qint64(-1) << qint64(10) << true << qint64(-1);
     QTest::newRow("minus two below it") << QByteArray("-2") << qint64(-1) << qint64(10) << false << qint64(0);
     QTest::newRow("minus one where not allowed") << QByteArray("-1") << qint64(0) << qint64(10) << false << qint64(0);
+    // Read as negative, it would wrap to 1 in 64 bits.
+    QTest::newRow("minus 2 to the 64th plus one where not allowed")
+        << QByteArray("-18446744073709551615") << qint64(1) << qint64(65535) << false << qint64(0);
     QTest::newRow("the least there is") << QByteArray("-9223372036854775808") << least << qint64(0) << true << least;
     QTest::newRow("a range below zero") << QByteArray("-5") << qint64(-9) << qint64(-3) << true << qint64(-5);
     QTest::newRow("a positive number in a range below zero")

@@ -3,14 +3,19 @@
 // its parser answered 400 while the fleet goes on answering, every input of the request fuzz corpus outlived, a
 // header that trickles in cut off, a trailer or chunk size line past the header's limit refused on every HTTP port,
 // a parsed document past its size bound refused, an I/O thread that outlives a throwing handler; a document written
-// under another spelling of its path stored as that path's or refused; and fleet files with a member of the wrong
-// type or nested too deep refused at start-up, naming the problem (inputs from the shared fuzz cases).
+// under another spelling of its path stored as that path's or refused; a number of a path, query or header read in
+// one spelling within its range; a refusal's drain held to its time, TLS limits ending with the close notice; and
+// fleet files with a member of the wrong type or nested too deep refused at start-up, naming the problem (inputs
+// from the shared fuzz cases).
 
+#include "DigestAuth.h"
 #include "LoopbackHttpsServer.h"
 #include "LoopbackSubnets.h"
+#include "PackageServer.h"
 #include "PeakMemory.h"
 #include "Registry.h"
 #include "SimulatorFixture.h"
+#include "TestTime.h"
 
 #include <QtTest>
 #include <QDir>
@@ -28,6 +33,7 @@
 #include <openssl/ssl.h>
 
 #include <arpa/inet.h>
+#include <cerrno>
 #include <csignal>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -127,18 +133,37 @@ QByteArray nested(const QByteArray &open, const QByteArray &close, int depth)
     return open.repeated(depth) + close.repeated(depth);
 }
 
-// A device-API answer: the HTTP status and the body.
+// A header's value in a reply's head, empty when it has none.
+QByteArray headerOf(const QByteArray &head, const QByteArray &name)
+{
+    for (const QByteArray &line : head.split('\n')) {
+        if (line.toLower().startsWith(name.toLower() + ":"))
+            return line.mid(name.size() + 1).trimmed();
+    }
+    return QByteArray();
+}
+
+// A device-API or SDK answer: the HTTP status, the body and the error number it carries (the SDK's X-Ovrin-Error,
+// or the statusCode of a device-API ResponseStatus).
 struct ApiAnswer
 {
     int status = 0;
     QByteArray body;
+    QByteArray code;
+    QByteArray head;
 };
 
 ApiAnswer apiAnswerOf(const QByteArray &reply)
 {
     const int headEnd = reply.indexOf("\r\n\r\n");
-    return {reply.startsWith("HTTP/1.1 ") ? reply.mid(9, 3).toInt() : 0,
-            headEnd < 0 ? QByteArray() : reply.mid(headEnd + 4)};
+    ApiAnswer answer{reply.startsWith("HTTP/1.1 ") ? reply.mid(9, 3).toInt() : 0,
+                     headEnd < 0 ? QByteArray() : reply.mid(headEnd + 4), QByteArray(),
+                     headEnd < 0 ? reply : reply.left(headEnd)};
+    answer.code = headerOf(answer.head, "X-Ovrin-Error");
+    const int code = answer.body.indexOf("<statusCode>");
+    if (answer.code.isEmpty() && code >= 0)
+        answer.code = answer.body.mid(code + 12, answer.body.indexOf('<', code + 12) - code - 12);
+    return answer;
 }
 
 // Document counts stay as they are only if no spelling of a path adds one.
@@ -268,6 +293,51 @@ TlsEnd tlsEnd(uint16_t port, const QByteArray &bytes, bool sending)
     return end;
 }
 
+// How long a server in clear goes on taking what the client sends after its answer: the bytes are sent, then more
+// in pieces until the server no longer takes them (the connection is reset or closed for good) or 15 s have passed.
+struct ClearEnd
+{
+    QByteArray reply;
+    bool ended = false;
+    qint64 elapsedMs = 0; // from the answer's first byte
+};
+
+ClearEnd clearEnd(const char *address, uint16_t port, const QByteArray &bytes)
+{
+    ClearEnd end;
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in target{};
+    target.sin_family = AF_INET;
+    target.sin_port = htons(port);
+    ::inet_pton(AF_INET, address, &target.sin_addr);
+    const timeval wait{0, 100 * 1000};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&target), sizeof target) != 0
+        || ::send(fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL) != bytes.size()) {
+        ::close(fd);
+        return end;
+    }
+    const QByteArray piece(16384, 'b');
+    QElapsedTimer timer;
+    timer.start();
+    QElapsedTimer sinceAnswer;
+    char buffer[4096];
+    while (!end.ended && timer.elapsed() < 15000) {
+        const ssize_t got = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (got > 0) {
+            if (end.reply.isEmpty())
+                sinceAnswer.start();
+            end.reply += QByteArray(buffer, int(got));
+        }
+        end.ended = (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+            || (::send(fd, piece.constData(), size_t(piece.size()), MSG_NOSIGNAL) < 0 && errno != EAGAIN
+                && errno != EWOULDBLOCK);
+    }
+    end.elapsedMs = sinceAnswer.isValid() ? sinceAnswer.elapsed() : -1;
+    ::close(fd);
+    return end;
+}
+
 // The routes that take a number from a path, a query or a header; each row spells the number another way.
 enum class NumberRoute {
     Overlays,      // PUT of a channel's text overlays (device API)
@@ -280,12 +350,31 @@ enum class NumberRoute {
     RecordChannel, // PUT of a record (control interface, query "channel")
     RecordCommand, // PUT of a record (control interface, query "command")
     UpgradeModule, // POST of a firmware image (SDK, query "module")
+    UpgradeNumber, // POST of a firmware image (SDK, query "number")
+    UploadRecord,  // POST of a file upload (SDK, header X-Ovrin-Record-Size)
+    LoginMode,     // POST of a login (SDK, header X-Ovrin-Login-Mode)
 };
 
+// A spelling that leaves the number out: the parameter or header is not sent at all.
+const QByteArray kLeftOut = "(left out)";
+
+// "name=number" for a query, nothing when the number is left out.
+QByteArray parameter(const char *name, const QByteArray &number)
+{
+    return number == kLeftOut ? QByteArray() : "&" + QByteArray(name) + "=" + number;
+}
+
+// "Name: number" for a header, nothing when the number is left out.
+QByteArray header(const char *name, const QByteArray &number)
+{
+    return number == kLeftOut ? QByteArray() : QByteArray(name) + ": " + number + "\r\n";
+}
+
 // Spellings of n that name nothing: trailing text, a sign, a fraction, a leading zero, hexadecimal, values that
-// wrap to n in 32 bits; in a query or a header also a blank (percent-encoded in a query) and none at all (a path
-// drops an empty segment, and takes no percent escape, before any number is read).
-QList<QByteArray> otherSpellings(qint64 n, bool inPath)
+// wrap to n in 32 bits or, behind a minus, in 64; in a query or a header also a blank (percent-encoded in a query)
+// and none at all (a path drops an empty segment, and takes no percent escape, before any number is read); in a
+// query the parameter named twice, the second time as n.
+QList<QByteArray> otherSpellings(qint64 n, bool inPath, const char *parameter)
 {
     const QByteArray digits = QByteArray::number(n);
     QList<QByteArray> spellings{digits + "x",
@@ -295,8 +384,12 @@ QList<QByteArray> otherSpellings(qint64 n, bool inPath)
                                 "0x" + QByteArray::number(n, 16),
                                 QByteArray::number(n + (qint64(1) << 32)),
                                 QByteArray::number(n - (qint64(1) << 32))};
+    if (n > 0)
+        spellings << "-" + QByteArray::number(quint64(0) - quint64(n));
     if (!inPath)
         spellings << "%20" + digits << QByteArray();
+    if (parameter)
+        spellings << digits + "x&" + parameter + "=" + digits << digits + "&" + parameter + "=" + digits;
     if (n == 0)
         spellings << "-0";
     return spellings;
@@ -319,8 +412,11 @@ class TestDeviceDevsimRequests : public QObject
     devsim::Simulator m_simulator;
     devsim::Device *m_device = nullptr;
     std::string m_session;
-    std::map<std::string, std::string> m_sessions; // by device address, for deviceApi()
-    int m_marks = 0;                               // tells one row's write from another's
+    std::map<std::string, std::string> m_sessions;        // by device address, for deviceApi()
+    int m_marks = 0;                                      // tells one row's write from another's
+    std::unique_ptr<devsim::PackageServer> m_shortLimits; // a package server with short time limits, on its I/O
+    static constexpr int kIdleLimitMs = 1500;
+    static constexpr int kHeaderLimitMs = 700;
 
     const char *addressOf(Port port) const
     {
@@ -450,23 +546,57 @@ class TestDeviceDevsimRequests : public QObject
             return deviceApi(kController, false, "PUT", "/ORDAL/AccessControl/CardReaderCfg/" + number,
                              "{\"CardReaderCfg\":{\"cardReaderNo\":1,\"row\":\"" + marker + "\"}}");
         case NumberRoute::SdkChannel:
-            return sdkCall(kFresh, "PUT", "/ovrin/v1/config?command=1041&channel=" + number, QByteArray(),
+            return sdkCall(kFresh, "PUT", "/ovrin/v1/config?command=1041" + parameter("channel", number), QByteArray(),
                            compressionRecord(marker));
         case NumberRoute::SdkCommand:
-            return sdkCall(kFresh, "PUT", "/ovrin/v1/config?command=" + number + "&channel=1", QByteArray(),
+            return sdkCall(kFresh, "PUT", "/ovrin/v1/config?channel=1" + parameter("command", number), QByteArray(),
                            compressionRecord(marker));
         case NumberRoute::SdkBufferSize:
             return sdkCall(kFresh, "GET", "/ovrin/v1/config?command=1040&channel=1",
-                           "X-Ovrin-Buffer-Size: " + number + "\r\n");
+                           header("X-Ovrin-Buffer-Size", number));
         case NumberRoute::RecordChannel:
-            return control("PUT", records + "command=1040&channel=" + number, hex);
+            return control("PUT", records + "command=1040" + parameter("channel", number), hex);
         case NumberRoute::RecordCommand:
-            return control("PUT", records + "command=" + number + "&channel=1", hex);
+            return control("PUT", records + "channel=1" + parameter("command", number), hex);
         case NumberRoute::UpgradeModule:
-            return sdkCall(kFresh, "POST", "/ovrin/v1/upgrade?module=" + number + "&number=0", QByteArray(),
+            return sdkCall(kFresh, "POST", "/ovrin/v1/upgrade?number=0" + parameter("module", number), QByteArray(),
                            "no image " + marker);
+        case NumberRoute::UpgradeNumber:
+            return sdkCall(kFresh, "POST", "/ovrin/v1/upgrade?module=0" + parameter("number", number), QByteArray(),
+                           "no image " + marker);
+        case NumberRoute::UploadRecord:
+            return sdkCall(kFresh, "POST", "/ovrin/v1/upload?type=3&name=" + marker,
+                           header("X-Ovrin-Record-Size", number), "file " + marker);
+        case NumberRoute::LoginMode:
+            return login(kFresh, header("X-Ovrin-Login-Mode", number));
         }
         return ApiAnswer();
+    }
+
+    // A login to the SDK port with the extra headers, answering the device's digest challenge.
+    ApiAnswer login(const char *address, const QByteArray &headers)
+    {
+        const uint16_t port = m_simulator.device(address)->sdkPort();
+        const QByteArray start = "POST /ovrin/v1/login HTTP/1.1\r\nHost: x\r\nConnection: close\r\n" + headers;
+        const ApiAnswer challenge = apiAnswerOf(
+            exchange(port, start + "Content-Length: 0\r\n\r\n", 5000, address).reply);
+        const QByteArray authenticate = headerOf(challenge.head, "WWW-Authenticate");
+        const int at = authenticate.indexOf("nonce=\"");
+        if (challenge.status != 401 || at < 0)
+            return challenge;
+        const std::string nonce = authenticate.mid(at + 7, authenticate.indexOf('"', at + 7) - at - 7).toStdString();
+        using devsim::DigestAuth;
+        const std::string realm = "ovrin-device", uri = "/ovrin/v1/login";
+        const std::string response = DigestAuth::md5Hex(
+            DigestAuth::md5Hex("admin:" + realm + ":" + passwordOf(address).toStdString()) + ":" + nonce
+            + ":00000001:c0ffee:auth:" + DigestAuth::md5Hex("POST:" + uri));
+        const std::string answer = "Digest username=\"admin\", realm=\"" + realm + "\", nonce=\"" + nonce + "\", uri=\""
+            + uri + "\", qop=auth, nc=00000001, cnonce=\"c0ffee\", response=\"" + response + "\"";
+        return apiAnswerOf(
+            exchange(port,
+                     start + "Authorization: " + QByteArray::fromStdString(answer) + "\r\nContent-Length: 0\r\n\r\n",
+                     5000, address)
+                .reply);
     }
 
     // What the number's own spelling names, as the device shows it: channel 1's document or record, card reader 1's
@@ -488,11 +618,16 @@ class TestDeviceDevsimRequests : public QObject
         case NumberRoute::RecordChannel:
         case NumberRoute::RecordCommand:
             return control("GET", "/devices/" + QByteArray(kFresh) + "/records?command=1040&channel=1").body;
-        case NumberRoute::UpgradeModule: {
-            devsim::DeviceState &state = m_simulator.device(kFresh)->state();
-            std::lock_guard<std::mutex> lock(state.mutex());
-            return QByteArray::number(qulonglong(state.uploads.size()));
-        }
+        case NumberRoute::UpgradeModule:
+        case NumberRoute::UpgradeNumber:
+        case NumberRoute::UploadRecord:
+            return SimulatorFixture::withDevice(m_simulator, kFresh, [](devsim::DeviceState &state) {
+                return QByteArray::number(qulonglong(state.uploads.size()));
+            });
+        case NumberRoute::LoginMode:
+            return SimulatorFixture::withDevice(m_simulator, kFresh, [](devsim::DeviceState &state) {
+                return QByteArray::number(state.lastLoginMode);
+            });
         }
         return QByteArray();
     }
@@ -867,7 +1002,8 @@ private slots:
         QCOMPARE(documentCount(device), documents + (before.status != 200 && after.status == 200 ? 1 : 0));
     }
 
-    // A number has one spelling on every route that takes one: any other names nothing and is refused (4xx), so what
+    // A number has one spelling on every route that takes one, within the route's range: any other, or a number
+    // past the range, names nothing and is refused as the route refuses (a channel the device lacks too), so what
     // the number names keeps what it had, and the device and another one go on answering; the one spelling is
     // carried out, as a read of it then shows.
     void numberSpelledOtherwiseNamesNothing_data()
@@ -875,30 +1011,70 @@ private slots:
         QTest::addColumn<int>("route");
         QTest::addColumn<QByteArray>("number");
         QTest::addColumn<bool>("names");
+        QTest::addColumn<int>("status");      // of a refusal
+        QTest::addColumn<QByteArray>("code"); // of a refusal; empty: not checked
+        enum class Where { Path, Query, Header };
+        enum class LeftOut { Refused, Names, Skipped };
+        const qint64 word = 0xFFFFFFFFLL;
         const struct
         {
             const char *name;
             NumberRoute route;
             qint64 number;
+            qint64 low, high;
+            Where where;
+            const char *parameter;
+            LeftOut leftOut;
+            int status;
+            const char *code;
         } routes[] = {
-            {"overlays channel", NumberRoute::Overlays, 1},       {"plate list channel", NumberRoute::PlateList, 1},
-            {"picture channel", NumberRoute::Picture, 1},         {"card reader", NumberRoute::CardReader, 1},
-            {"sdk channel", NumberRoute::SdkChannel, 1},          {"sdk command", NumberRoute::SdkCommand, 1041},
-            {"sdk buffer size", NumberRoute::SdkBufferSize, 116}, {"record channel", NumberRoute::RecordChannel, 1},
-            {"record command", NumberRoute::RecordCommand, 1040}, {"upgrade module", NumberRoute::UpgradeModule, 0}};
+            {"overlays channel", NumberRoute::Overlays, 1, 1, 65535, Where::Path, nullptr, LeftOut::Skipped, 404, "4"},
+            {"plate list channel", NumberRoute::PlateList, 1, 1, 65535, Where::Path, nullptr, LeftOut::Skipped, 404,
+             "4"},
+            {"picture channel", NumberRoute::Picture, 1, 1, 65535, Where::Path, nullptr, LeftOut::Skipped, 404, "4"},
+            {"card reader", NumberRoute::CardReader, 1, 1, 2147483647, Where::Path, nullptr, LeftOut::Skipped, 404, ""},
+            {"sdk channel", NumberRoute::SdkChannel, 1, -1, 65535, Where::Query, "channel", LeftOut::Refused, 400,
+             "17"},
+            {"sdk command", NumberRoute::SdkCommand, 1041, 0, word, Where::Query, "command", LeftOut::Refused, 400,
+             "17"},
+            {"sdk buffer size", NumberRoute::SdkBufferSize, 116, 0, word, Where::Header, nullptr, LeftOut::Names, 400,
+             "17"},
+            // Left out, a record's channel is 0: another record than channel 1's.
+            {"record channel", NumberRoute::RecordChannel, 1, 0, 65535, Where::Query, "channel", LeftOut::Skipped, 400,
+             ""},
+            {"record command", NumberRoute::RecordCommand, 1040, 0, word, Where::Query, "command", LeftOut::Refused,
+             400, ""},
+            {"upgrade module", NumberRoute::UpgradeModule, 0, 0, 5, Where::Query, "module", LeftOut::Refused, 400,
+             "17"},
+            {"upgrade number", NumberRoute::UpgradeNumber, 0, 0, word, Where::Query, "number", LeftOut::Refused, 400,
+             "17"},
+            {"upload record size", NumberRoute::UploadRecord, 0, 0, word, Where::Header, nullptr, LeftOut::Names, 400,
+             "17"},
+            // Left out, the mode is 0: not the mode the check reads.
+            {"login mode", NumberRoute::LoginMode, 2, 0, 255, Where::Header, nullptr, LeftOut::Skipped, 400, "17"}};
         for (const auto &route : routes) {
-            const bool inPath = route.route == NumberRoute::Overlays || route.route == NumberRoute::PlateList
-                || route.route == NumberRoute::Picture || route.route == NumberRoute::CardReader;
-            for (const QByteArray &spelling : otherSpellings(route.number, inPath)) {
-                // An SDK call with no channel or command names nothing, whether that reads as no number or as 0.
-                if (spelling.isEmpty()
-                    && (route.route == NumberRoute::SdkChannel || route.route == NumberRoute::SdkCommand))
-                    continue;
-                QTest::addRow("%s \"%s\"", route.name, spelling.constData()) << int(route.route) << spelling << false;
+            QList<QByteArray> spellings = otherSpellings(route.number, route.where == Where::Path, route.parameter);
+            // Just past the range on either side.
+            for (const qint64 outside : {route.low - 1, route.high + 1}) {
+                if (!spellings.contains(QByteArray::number(outside)))
+                    spellings << QByteArray::number(outside);
             }
+            for (const QByteArray &spelling : spellings)
+                QTest::addRow("%s \"%s\"", route.name, spelling.constData())
+                    << int(route.route) << spelling << false << route.status << QByteArray(route.code);
+            if (route.leftOut != LeftOut::Skipped)
+                QTest::addRow("%s left out", route.name)
+                    << int(route.route) << kLeftOut << (route.leftOut == LeftOut::Names) << route.status
+                    << QByteArray(route.code);
             QTest::addRow("%s %lld", route.name, route.number)
-                << int(route.route) << QByteArray::number(route.number) << true;
+                << int(route.route) << QByteArray::number(route.number) << true << 0 << QByteArray();
         }
+        // The one-channel camera has no channel 2; the SDK's channel -1 reads, and names no channel of a record.
+        for (const auto &route : {routes[0], routes[1], routes[2]})
+            QTest::addRow("%s 2, which the device lacks", route.name)
+                << int(route.route) << QByteArray("2") << false << 404 << QByteArray("4");
+        QTest::newRow("sdk channel -1, no channel of a record")
+            << int(NumberRoute::SdkChannel) << QByteArray("-1") << false << 400 << QByteArray("4");
     }
 
     void numberSpelledOtherwiseNamesNothing()
@@ -906,6 +1082,8 @@ private slots:
         QFETCH(int, route);
         QFETCH(QByteArray, number);
         QFETCH(bool, names);
+        QFETCH(int, status);
+        QFETCH(QByteArray, code);
         const NumberRoute which = NumberRoute(route);
         const QByteArray marker = "mark" + QByteArray::number(++m_marks);
         const QByteArray before = namedState(which);
@@ -915,13 +1093,16 @@ private slots:
             QVERIFY2(answer.status == 200, answer.body.left(300).constData());
             switch (which) {
             case NumberRoute::Picture:
-                QCOMPARE(after.toInt(), before.toInt() + 1);
-                break;
             case NumberRoute::UpgradeModule:
+            case NumberRoute::UpgradeNumber:
+            case NumberRoute::UploadRecord:
                 QCOMPARE(after.toInt(), before.toInt() + 1);
                 break;
             case NumberRoute::SdkBufferSize:
                 QCOMPARE(answer.body.size(), 116);
+                break;
+            case NumberRoute::LoginMode:
+                QCOMPARE(after, number);
                 break;
             case NumberRoute::SdkChannel:
             case NumberRoute::SdkCommand:
@@ -933,8 +1114,9 @@ private slots:
                 QVERIFY2(after.contains(marker), after.constData());
             }
         } else {
-            QVERIFY2(answer.status >= 400 && answer.status < 500,
-                     (QByteArray::number(answer.status) + " " + answer.body.left(300)).constData());
+            QVERIFY2(
+                answer.status == status && (code.isEmpty() || answer.code == code),
+                (QByteArray::number(answer.status) + " (" + answer.code + ") " + answer.body.left(300)).constData());
             QCOMPARE(after, before);
         }
         deviceAndAnotherAnswer(which == NumberRoute::CardReader ? kController : kFresh);
@@ -959,6 +1141,60 @@ private slots:
         QVERIFY2(end.closeNotice, end.why.constData());
         QVERIFY(
             !ask(Port::Package, requestLine(Port::Package, "GET") + "Host: x\r\nConnection: close\r\n\r\n").isEmpty());
+    }
+
+    // A refusal in clear with a body still unsent takes what the client goes on sending only for the drain's 2 s,
+    // then closes: a client that never stops is not served for ever.
+    void refusalDrainEndsWhileTheClientSends()
+    {
+        const ClearEnd end = clearEnd(kAddress, m_device->sdkPort(),
+                                      "POST /ovrin/v1/upload?type=3&name=a HTTP/1.1\r\nHost: x\r\n"
+                                      "Content-Length: 1000000000\r\n\r\n");
+        QVERIFY2(end.reply.startsWith("HTTP/1.1 403"), end.reply.left(200).constData());
+        QVERIFY2(end.ended, "still taking after 15 s");
+        QVERIFY2(end.elapsedMs >= 1900 && end.elapsedMs < TestTime::bound(5000),
+                 qPrintable(QStringLiteral("ended %1 ms after the answer").arg(end.elapsedMs)));
+        deviceAndAnotherAnswer(kAddress);
+    }
+
+    // The idle and header limits of a TLS connection end it with the close notice, as every other end does: after
+    // an answer, with a header that never ends, with a body that never comes. A server of its own takes short limits.
+    void tlsLimitEndsWithCloseNotice_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("limitMs");
+        const QByteArray line = "GET /v3/packages/CODE1/1 HTTP/1.1\r\nHost: x\r\n";
+        QTest::newRow("idle after an answer") << line + "\r\n" << QByteArray("HTTP/1.1 200") << kIdleLimitMs;
+        QTest::newRow("header that never ends") << line << QByteArray() << kHeaderLimitMs;
+        QTest::newRow("body that never comes")
+            << QByteArray("POST /v3/packages/CODE1/1 HTTP/1.1\r\nHost: x\r\nContent-Length: 10\r\n\r\nabc")
+            << QByteArray() << kIdleLimitMs;
+    }
+
+    void tlsLimitEndsWithCloseNotice()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(QByteArray, reply);
+        QFETCH(int, limitMs);
+        if (!m_shortLimits) {
+            m_shortLimits = std::make_unique<devsim::PackageServer>(m_simulator.io());
+            devsim::HttpTimeLimits limits;
+            limits.idle = std::chrono::milliseconds(kIdleLimitMs);
+            limits.header = std::chrono::milliseconds(kHeaderLimitMs);
+            m_shortLimits->setTimeLimits(limits);
+            std::string error;
+            QVERIFY2(m_shortLimits->open("127.0.0.1", 0, LoopbackHttpsServer::certificatePath().toStdString(),
+                                         LoopbackHttpsServer::keyPath().toStdString(), error),
+                     error.c_str());
+        }
+        QElapsedTimer timer;
+        timer.start();
+        const TlsEnd end = tlsEnd(m_shortLimits->port(), request, false);
+        const qint64 elapsed = timer.elapsed();
+        QVERIFY2(end.closeNotice, (end.why + " after " + QByteArray::number(elapsed) + " ms").constData());
+        QVERIFY2(reply.isEmpty() ? end.reply.isEmpty() : end.reply.startsWith(reply), end.reply.left(200).constData());
+        QVERIFY2(elapsed >= limitMs - 50, QByteArray::number(elapsed).constData());
     }
 
     // A chunked request's trailer and chunk size lines are held to the header's limit on every port that reads
@@ -1184,7 +1420,11 @@ private slots:
         QCOMPARE(QString::fromUtf8(simulator.readAllStandardError()).trimmed(), "corvex-devsim: " + expected);
     }
 
-    void cleanupTestCase() { m_simulator.stop(); }
+    void cleanupTestCase()
+    {
+        m_simulator.stop();
+        m_shortLimits.reset();
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDeviceDevsimRequests)

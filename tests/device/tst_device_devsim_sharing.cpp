@@ -1,7 +1,8 @@
 // A simulator whose devices share their HTTP, RTSP and telnet listeners (as a fleet too large for a listener of
 // each does): every connection reaches the device it was dialled at, the SDK port keeps refusing while the device
 // is offline, the shared ports reset what no device at home takes, each device costs one descriptor, and a network
-// change moves a device's shared services with it or, when it cannot, nothing.
+// change moves a device's shared services with it, leaving the other devices theirs, or, when it cannot, nothing.
+#include "LoopbackSubnets.h"
 #include "Simulator.h"
 #include "SimulatorFixture.h"
 
@@ -109,14 +110,27 @@ private slots:
     {
         QTest::addColumn<QByteArray>("address"); // where the change takes device A; empty: where it is
         QTest::addColumn<QByteArray>("http");    // its HTTP port: "new" (one no listener holds), "sdk" (its own
-                                                 // SDK port) or empty (kept)
+                                                 // SDK port), "held" (one another program listens on) or
+                                                 // empty (kept)
+        QTest::addColumn<bool>("fixed");         // the fleet shares fixed HTTP, RTSP and telnet ports, not free ones
         QTest::addColumn<bool>("carriedOut");
-        QTest::newRow("HTTP port to a new port, and back") << QByteArray() << QByteArray("new") << true;
-        QTest::newRow("to the address of another device") << QByteArray("127.0.95.3") << QByteArray() << false;
-        QTest::newRow("HTTP port on its own SDK port") << QByteArray() << QByteArray("sdk") << false;
+        QTest::addColumn<QByteArray>("error"); // how a refusal begins; empty: not checked
+        QTest::newRow("HTTP port to a new port, and back")
+            << QByteArray() << QByteArray("new") << false << true << QByteArray();
+        QTest::newRow("to the address of another device")
+            << QByteArray("127.0.95.3") << QByteArray() << false << false << QByteArray();
+        QTest::newRow("HTTP port on its own SDK port")
+            << QByteArray() << QByteArray("sdk") << false << false << QByteArray();
         // The new HTTP port is free, the RTSP place after it another device's.
         QTest::newRow("to another device's address, HTTP port to a new port")
-            << QByteArray("127.0.95.3") << QByteArray("new") << false;
+            << QByteArray("127.0.95.3") << QByteArray("new") << false << false << QByteArray();
+        QTest::newRow("HTTP port to a port another program holds")
+            << QByteArray() << QByteArray("held") << false << false << QByteArray("shared HTTP port 0.0.0.0:");
+        // The ports A leaves still serve the other devices.
+        QTest::newRow("fixed ports, to a new address")
+            << QByteArray("127.0.95.9") << QByteArray() << true << true << QByteArray();
+        QTest::newRow("fixed ports, HTTP port to a new port, and back")
+            << QByteArray() << QByteArray("new") << true << true << QByteArray();
     }
 
     // A refused change leaves nothing open (no listener of the device's own nor a shared one at the new port); a
@@ -125,16 +139,25 @@ private slots:
     {
         QFETCH(QByteArray, address);
         QFETCH(QByteArray, http);
+        QFETCH(bool, fixed);
         QFETCH(bool, carriedOut);
+        QFETCH(QByteArray, error);
         std::vector<devsim::FleetEntry> fleet;
-        for (int i = 1; i <= 3; ++i)
+        for (int i = 1; i <= 3; ++i) {
             fleet.push_back(SimulatorFixture::entry("127.0.95." + std::to_string(i), "camera", {{"admin", "Share-1"}}));
+            if (fixed) {
+                fleet.back().httpPort = LoopbackSubnet::port(0);
+                fleet.back().rtspPort = LoopbackSubnet::port(1);
+                fleet.back().telnetPort = LoopbackSubnet::port(2);
+            }
+        }
         fleet[2].faults.offline = true; // its shared ports reset: a connection it takes was handed to another
         devsim::Simulator simulator;
         simulator.setPortSharing(devsim::Simulator::PortSharing::On);
-        std::string error;
-        QVERIFY2(SimulatorFixture::start(simulator, fleet, -1, error), error.c_str());
+        std::string failure;
+        QVERIFY2(SimulatorFixture::start(simulator, fleet, -1, failure), failure.c_str());
         devsim::Device *a = simulator.device("127.0.95.1");
+        devsim::Device *b = simulator.device("127.0.95.2");
         const uint16_t sharedHttp = a->httpPort();
         const uint16_t sdk = a->sdkPort();
         const size_t listeners = simulator.sharedListenerCount();
@@ -144,15 +167,22 @@ private slots:
             QVERIFY(probe.listen(QHostAddress::Any, 0));
             newPort = probe.serverPort();
         }
-        const uint16_t asked = http == "new" ? newPort : http == "sdk" ? sdk : 0;
+        QTcpServer holder;
+        if (http == "held")
+            QVERIFY(holder.listen(QHostAddress::AnyIPv4, newPort));
+        const uint16_t asked = http == "new" || http == "held" ? newPort : http == "sdk" ? sdk : 0;
         const std::string target = address.isEmpty() ? "127.0.95.1" : address.toStdString();
         bool moved = false;
         {
             std::lock_guard<std::mutex> lock(a->state().mutex());
-            moved = a->move(target, 0, asked, error);
+            moved = a->move(target, 0, asked, failure);
         }
+        holder.close();
         QCOMPARE(moved, carriedOut);
-        QCOMPARE(error.empty(), carriedOut);
+        QCOMPARE(failure.empty(), carriedOut);
+        if (!error.isEmpty())
+            QVERIFY2(QByteArray::fromStdString(failure).startsWith(error + QByteArray::number(newPort) + ": "),
+                     failure.c_str());
         const char *at = carriedOut ? target.c_str() : "127.0.95.1";
         const uint16_t httpNow = carriedOut && asked ? asked : sharedHttp;
         QCOMPARE(a->address(), std::string(at));
@@ -166,6 +196,8 @@ private slots:
             QVERIFY(exchange(at, sharedHttp, get, refused).isEmpty());
         QVERIFY(exchange("127.0.95.2", sharedHttp, get, refused).startsWith("HTTP/1.1 200"));
         QVERIFY(exchange("127.0.95.3", sharedHttp, get, refused).isEmpty());
+        for (const char *each : {at, "127.0.95.2"})
+            QVERIFY2(exchange(each, b->rtspPort(), kOptions, refused).startsWith("RTSP/1.0 200 OK"), each);
         if (!carriedOut) {
             // Nothing the change opened is left: the new port refuses on every address, the SDK port at the target.
             QCOMPARE(simulator.sharedListenerCount(), listeners);
@@ -182,7 +214,7 @@ private slots:
             QCOMPARE(simulator.sharedListenerCount(), listeners + 1);
             {
                 std::lock_guard<std::mutex> lock(a->state().mutex());
-                QVERIFY2(a->move(at, 0, sharedHttp, error), error.c_str());
+                QVERIFY2(a->move(at, 0, sharedHttp, failure), failure.c_str());
             }
             QCOMPARE(simulator.sharedListenerCount(), listeners);
             QVERIFY(exchange(at, newPort, get, refused).isEmpty());

@@ -7,9 +7,6 @@
 namespace devsim {
 
 namespace {
-constexpr auto kIdleTimeout = std::chrono::seconds(60);
-// From a request's first byte to the end of its header: a client that trickles its header in is cut off.
-constexpr auto kHeaderTimeout = std::chrono::seconds(5);
 constexpr size_t kFirstRead = 4096;
 constexpr auto kHandshakeTimeout = std::chrono::seconds(10);
 constexpr auto kCloseNoticeTimeout = std::chrono::seconds(2);
@@ -41,11 +38,14 @@ constexpr bool isTls()
 } // namespace
 
 template <class Stream>
-BasicHttpConnection<Stream>::BasicHttpConnection(Stream stream, HttpAdmit admit, HttpAdmittedHandler handler)
+BasicHttpConnection<Stream>::BasicHttpConnection(Stream stream, HttpAdmit admit, HttpAdmittedHandler handler,
+                                                 HttpTimeLimits limits)
     : m_stream(std::move(stream))
     , m_admit(std::move(admit))
     , m_handler(std::move(handler))
     , m_timer(m_stream.get_executor())
+    , m_limits(limits)
+    , m_limitTimer(m_stream.get_executor())
 {
 }
 
@@ -75,12 +75,12 @@ void BasicHttpConnection<Stream>::read()
         readHeader(); // the next request has begun already (pipelined)
         return;
     }
-    // Waiting for a request may take the idle time; once it begins, its header has kHeaderTimeout.
-    beast::get_lowest_layer(m_stream).expires_after(kIdleTimeout);
+    // Waiting for a request may take the idle time; once it begins, its header has the header time.
+    limitReading(m_limits.idle);
     auto self = this->shared_from_this();
     m_stream.async_read_some(m_buffer.prepare(kFirstRead), [self](beast::error_code error, std::size_t size) {
         if (error) {
-            self->closeSocket();
+            self->close();
             return;
         }
         self->m_buffer.commit(size);
@@ -88,10 +88,32 @@ void BasicHttpConnection<Stream>::read()
     });
 }
 
+// A timer of its own rather than the stream's deadline, which closes the socket when it passes: a TLS connection
+// could then send no close notice. The limit cancels the read instead, whose failure closes as any other.
+template <class Stream>
+void BasicHttpConnection<Stream>::limitReading(std::chrono::milliseconds limit)
+{
+    beast::get_lowest_layer(m_stream).expires_never();
+    m_limitTimer.expires_after(limit);
+    const unsigned generation = ++m_limitGeneration;
+    auto self = this->shared_from_this();
+    m_limitTimer.async_wait([self, generation](beast::error_code error) {
+        if (!error && generation == self->m_limitGeneration)
+            beast::get_lowest_layer(self->m_stream).cancel();
+    });
+}
+
+template <class Stream>
+void BasicHttpConnection<Stream>::stopLimit()
+{
+    ++m_limitGeneration;
+    m_limitTimer.cancel();
+}
+
 template <class Stream>
 void BasicHttpConnection<Stream>::readHeader()
 {
-    beast::get_lowest_layer(m_stream).expires_after(kHeaderTimeout);
+    limitReading(m_limits.header);
     m_readingBody = false;
     m_parser->eager(false);
     parse();
@@ -123,7 +145,7 @@ void BasicHttpConnection<Stream>::onHeader(beast::error_code error)
         return;
     }
     m_parser->body_limit(m_admission.bodyLimit);
-    beast::get_lowest_layer(m_stream).expires_after(kIdleTimeout);
+    limitReading(m_limits.idle);
     if (m_parser->is_done()) {
         onRead(error);
         return;
@@ -281,7 +303,9 @@ void BasicHttpConnection<Stream>::write()
 {
     m_outcome.response.prepare_payload();
     const bool closeAfter = !m_outcome.response.keep_alive();
-    beast::get_lowest_layer(m_stream).expires_after(kIdleTimeout);
+    // A write the client does not take is cut by the stream's deadline: no close notice could reach it either.
+    stopLimit();
+    beast::get_lowest_layer(m_stream).expires_after(m_limits.idle);
     auto self = this->shared_from_this();
     http::async_write(m_stream, m_outcome.response,
                       [self, closeAfter](beast::error_code error, std::size_t) { self->onWrite(error, closeAfter); });
@@ -313,6 +337,7 @@ void BasicHttpConnection<Stream>::onWrite(beast::error_code error, bool closeAft
 template <class Stream>
 void BasicHttpConnection<Stream>::drainAndClose()
 {
+    stopLimit();
     beast::get_lowest_layer(m_stream).expires_never();
     m_draining = true;
     m_timer.expires_after(kDrainTimeout); // one time limit for the whole drain
@@ -362,6 +387,7 @@ void BasicHttpConnection<Stream>::endDrain()
 template <class Stream>
 void BasicHttpConnection<Stream>::close()
 {
+    stopLimit();
     if constexpr (isTls<Stream>()) {
         // The close notice tells the peer the reply is complete; a peer that never answers it costs seconds only.
         beast::get_lowest_layer(m_stream).expires_after(kCloseNoticeTimeout);
@@ -375,6 +401,7 @@ void BasicHttpConnection<Stream>::close()
 template <class Stream>
 void BasicHttpConnection<Stream>::closeSocket()
 {
+    stopLimit(); // its wait holds the connection
     beast::error_code ignored;
     tcp::socket &socket = beast::get_lowest_layer(m_stream).socket();
     socket.shutdown(tcp::socket::shutdown_both, ignored);
@@ -412,12 +439,14 @@ Listener::Serve serveHttp(HttpHandler handler, size_t bodyLimit)
     return serveHttp(admitWithLimit(bodyLimit), ignoringAdmission(std::move(handler)));
 }
 
-Listener::Serve serveHttps(const std::shared_ptr<ssl::context> &context, HttpHandler handler, size_t bodyLimit)
+Listener::Serve serveHttps(const std::shared_ptr<ssl::context> &context, HttpHandler handler, size_t bodyLimit,
+                           HttpTimeLimits limits)
 {
-    return [context, admit = admitWithLimit(bodyLimit),
-            handler = ignoringAdmission(std::move(handler))](tcp::socket socket) {
+    return [context, admit = admitWithLimit(bodyLimit), handler = ignoringAdmission(std::move(handler)),
+            limits](tcp::socket socket) {
         using Stream = beast::ssl_stream<beast::tcp_stream>;
-        std::make_shared<HttpsConnection>(Stream(beast::tcp_stream(std::move(socket)), *context), admit, handler)
+        std::make_shared<HttpsConnection>(Stream(beast::tcp_stream(std::move(socket)), *context), admit, handler,
+                                          limits)
             ->start();
     };
 }

@@ -21,16 +21,20 @@ namespace ssl = boost::asio::ssl;
 // connection may wait idle for its next request, but a header that trickles in is cut off after a short time-out.
 // It holds at most kUnparsedLimit of a request unparsed: a header, chunk size line or trailer that does not fit is
 // answered 413 before closing. Whatever the parser throws ends this request the same way, never the I/O thread.
-// Plain TCP or TLS; a TLS connection shakes hands first and sends its close notice before closing.
+// Plain TCP or TLS; a TLS connection shakes hands first and sends its close notice before closing, also when a time
+// limit ends it.
 template <class Stream>
 class BasicHttpConnection : public std::enable_shared_from_this<BasicHttpConnection<Stream>>
 {
 public:
-    BasicHttpConnection(Stream stream, HttpAdmit admit, HttpAdmittedHandler handler);
+    BasicHttpConnection(Stream stream, HttpAdmit admit, HttpAdmittedHandler handler, HttpTimeLimits limits = {});
     void start();
 
 private:
     void read();
+    // The time the read under way (and those that continue it) may take; the next limit or stopLimit replaces it.
+    void limitReading(std::chrono::milliseconds limit);
+    void stopLimit();
     void readHeader();
     void onHeader(beast::error_code error);
     void readBody();
@@ -59,6 +63,9 @@ private:
     HttpAdmittedHandler m_handler;
     HttpAdmission m_admission;
     asio::steady_timer m_timer;
+    HttpTimeLimits m_limits;
+    asio::steady_timer m_limitTimer;
+    unsigned m_limitGeneration = 0;
     HttpOutcome m_outcome;
     bool m_unreadBody = false;
     bool m_draining = false;
@@ -76,7 +83,8 @@ extern template class BasicHttpConnection<beast::ssl_stream<beast::tcp_stream>>;
 // same body limit.
 Listener::Serve serveHttp(HttpHandler handler, size_t bodyLimit);
 Listener::Serve serveHttp(HttpAdmit admit, HttpAdmittedHandler handler);
-Listener::Serve serveHttps(const std::shared_ptr<ssl::context> &context, HttpHandler handler, size_t bodyLimit);
+Listener::Serve serveHttps(const std::shared_ptr<ssl::context> &context, HttpHandler handler, size_t bodyLimit,
+                           HttpTimeLimits limits = {});
 
 // The admission that only sets the body limit.
 HttpAdmit admitWithLimit(size_t bodyLimit);

@@ -5,6 +5,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
+#include <chrono>
 #include <functional>
 
 namespace devsim {
@@ -35,6 +36,13 @@ struct HttpAdmission {
     HttpOutcome refusal; // answered at once when refused; the connection closes if a body follows
     std::string user;    // who authenticated here, for the handler
 };
+// How long a connection waits for its next request (or the rest of a body), and for the rest of a request's header
+// once its first byte has come. Tests shorten them.
+struct HttpTimeLimits {
+    std::chrono::milliseconds idle{60000};
+    std::chrono::milliseconds header{5000};
+};
+
 // head: the request with its header only (empty body).
 using HttpAdmit = std::function<HttpAdmission(const HttpRequest &head)>;
 using HttpAdmittedHandler = std::function<HttpOutcome(HttpRequest &request, const HttpAdmission &admission)>;

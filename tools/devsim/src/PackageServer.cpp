@@ -53,7 +53,7 @@ bool PackageServer::open(const std::string &address, uint16_t port, const std::s
     m_listener = std::make_shared<Listener>(
         m_io,
         serveHttps(
-            m_context, [this](HttpRequest &request) { return handle(request); }, kBodyLimit));
+            m_context, [this](HttpRequest &request) { return handle(request); }, kBodyLimit, m_limits));
     if (!m_listener->open(address, port, error)) {
         m_listener.reset();
         return false;

@@ -38,6 +38,8 @@ public:
     bool open(const std::string &address, uint16_t port, const std::string &certificateFile, const std::string &keyFile,
               std::string &error);
     uint16_t port() const;
+    // How long a connection may wait; set before the server opens.
+    void setTimeLimits(HttpTimeLimits limits) { m_limits = limits; }
 
     // May change while the server runs.
     void setPackages(const std::vector<FirmwarePackage> &packages);
@@ -58,6 +60,7 @@ private:
     mutable std::mutex m_mutex;
     std::vector<FirmwarePackage> m_packages;
     OldestFirmware m_oldestFirmware;
+    HttpTimeLimits m_limits;
 };
 
 } // namespace devsim

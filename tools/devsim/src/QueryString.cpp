@@ -30,8 +30,13 @@ Query parseQuery(const std::string &query)
             end = query.size();
         const std::string pair = query.substr(start, end - start);
         const size_t eq = pair.find('=');
-        if (eq != std::string::npos)
-            values[pair.substr(0, eq)] = decodePercent(pair.substr(eq + 1));
+        if (eq != std::string::npos) {
+            std::string value = decodePercent(pair.substr(eq + 1));
+            const auto [known, added] = values.emplace(pair.substr(0, eq), value);
+            // A name given twice names no one value: its copies joined, so that no number reads from them.
+            if (!added)
+                known->second += "&" + value;
+        }
         start = end + 1;
     }
     return values;

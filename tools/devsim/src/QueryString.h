@@ -13,7 +13,9 @@ using Query = std::map<std::string, std::string>;
 // Percent escapes decoded; "+" becomes a blank when plusAsBlank (query values), stays itself in paths.
 std::string decodePercent(const std::string &text, bool plusAsBlank = true);
 
-// The name=value pairs of a query (the text after "?"), values percent-decoded; at most 32 pairs are read.
+// The name=value pairs of a query (the text after "?"), values percent-decoded; at most 32 pairs are read. A name
+// given more than once holds its values joined by "&" (a single value holds one only percent-encoded), which no
+// number reads as: a parameter named twice is refused instead of read as one of its copies.
 Query parseQuery(const std::string &query);
 
 // The highest channel number a request may name.

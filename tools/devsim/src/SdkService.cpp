@@ -51,13 +51,15 @@ bool queryNumber(const Query &query, const char *name, long long &value, long lo
     return number.has_value();
 }
 
-// A size the caller names in a header, fallback when it sends none; false for one that does not read.
-bool headerSize(const HttpRequest &request, const char *name, long long fallback, long long &value)
+// A number the caller names in a header (by default a size), fallback when it sends none; false for one that does
+// not read.
+bool headerNumber(const HttpRequest &request, const char *name, long long fallback, long long &value,
+                  long long high = 0xFFFFFFFFLL)
 {
     const auto it = request.find(name);
     const std::optional<long long> number = it == request.end()
         ? fallback
-        : readNumber(std::string_view(it->value().data(), it->value().size()), 0, 0xFFFFFFFFLL);
+        : readNumber(std::string_view(it->value().data(), it->value().size()), 0, high);
     value = number.value_or(0);
     return number.has_value();
 }
@@ -77,6 +79,11 @@ HttpOutcome fail(const HttpRequest &request, int error, http::status status = ht
 
 HttpOutcome login(DeviceState &device, const HttpRequest &request)
 {
+    // Kept so a test can see how a client logged in; none counts as mode 0, one that does not read refuses the
+    // login before its password is checked.
+    long long mode = 0;
+    if (!headerNumber(request, "X-Ovrin-Login-Mode", 0, mode, 255))
+        return fail(request, OVRIN_ERROR_PARAMETER);
     const auto now = DeviceState::Clock::now();
     const auto header = request.find(http::field::authorization);
     const std::string authorization = header == request.end()
@@ -112,12 +119,7 @@ HttpOutcome login(DeviceState &device, const HttpRequest &request)
     const std::string token = device.openSession(user, now);
     if (token.empty())
         return fail(request, OVRIN_ERROR_MAX_USERS, http::status::service_unavailable);
-    // Kept so a test can see how a client logged in; a missing or odd header counts as mode 0.
-    const auto mode = request.find("X-Ovrin-Login-Mode");
-    device.lastLoginMode = mode == request.end()
-        ? 0
-        : static_cast<int>(
-            readNumber(std::string_view(mode->value().data(), mode->value().size()), 0, 255).value_or(0));
+    device.lastLoginMode = static_cast<int>(mode);
     const OVRIN_DEVICEINFO_V40 info = DeviceRecords::loginInfo(device.entry(), device.loginsLeft());
     HttpOutcome outcome = ok(request, DeviceRecords::bytes(info));
     outcome.response.set("X-Ovrin-Session", token);
@@ -161,7 +163,7 @@ HttpOutcome getConfig(DeviceState &device, const HttpRequest &request, const Que
     if (!resolveCommand(device, request, query, false, spec, key, failure))
         return failure;
     long long bufferSize = 0;
-    if (!headerSize(request, "X-Ovrin-Buffer-Size", spec->size, bufferSize) || bufferSize < spec->size)
+    if (!headerNumber(request, "X-Ovrin-Buffer-Size", spec->size, bufferSize) || bufferSize < spec->size)
         return fail(request, OVRIN_ERROR_PARAMETER);
     if (!device.record(spec->getCommand, key))
         device.setRecord(spec->getCommand, key, spec->build(device, key));
@@ -196,8 +198,8 @@ template <typename Call>
 bool readConfigBody(const HttpRequest &request, Call &call)
 {
     long long conditionSize = 0, outSize = 0;
-    if (!headerSize(request, "X-Ovrin-Condition-Size", 0, conditionSize)
-        || !headerSize(request, "X-Ovrin-Buffer-Size", 0, outSize)
+    if (!headerNumber(request, "X-Ovrin-Condition-Size", 0, conditionSize)
+        || !headerNumber(request, "X-Ovrin-Buffer-Size", 0, outSize)
         || static_cast<size_t>(conditionSize) > request.body().size())
         return false;
     call.condition = request.body().substr(0, static_cast<size_t>(conditionSize));
@@ -285,7 +287,7 @@ HttpOutcome upload(DeviceState &device, HttpRequest &request, const Query &query
         return fail(request, OVRIN_ERROR_PARAMETER);
     const auto name = query.find("name");
     long long recordSize = 0;
-    if (name == query.end() || !headerSize(request, "X-Ovrin-Record-Size", 0, recordSize)
+    if (name == query.end() || !headerNumber(request, "X-Ovrin-Record-Size", 0, recordSize)
         || static_cast<size_t>(recordSize) > request.body().size())
         return fail(request, OVRIN_ERROR_PARAMETER);
     if (type != OVRIN_UPLOAD_CONFIG_FILE && type != OVRIN_UPLOAD_CONFIG_FILE_WITH_KEY

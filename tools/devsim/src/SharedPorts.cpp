@@ -30,10 +30,8 @@ std::shared_ptr<Listener> SharedPorts::listenerFor(uint16_t port, const std::str
     auto opened = std::make_shared<uint16_t>(0);
     auto listener = std::make_shared<Listener>(
         m_io, [this, opened](tcp::socket socket) { dispatch(*opened, std::move(socket)); });
-    if (!listener->openOnLoopback(port, error)) {
-        error = "shared " + kind + " port " + error;
+    if (!listener->openOnLoopback(port, error))
         return nullptr;
-    }
     *opened = listener->port();
     if (port == 0)
         m_freePorts[kind] = listener->port();
@@ -80,6 +78,7 @@ bool SharedPorts::move(const std::vector<Move> &moves, std::string &error)
     for (const Move &move : moves) {
         const bool known = m_listeners.count(move.toPort) != 0;
         if (!listenerFor(move.toPort, move.kind, error)) {
+            error = "shared " + move.kind + error;
             for (const uint16_t port : opened)
                 closeListener(port);
             return false;
