@@ -75,7 +75,7 @@ private slots:
         std::string error;
         QVERIFY2(SimulatorFixture::start(simulator, fleet, -1, error), error.c_str());
         QVERIFY(simulator.portsShared());
-        // One SDK listener per device, three shared listeners and no discovery endpoint until an inquiry comes.
+        // One SDK listener per device, three shared listeners and one shared discovery socket.
         const int added = descriptors() - before;
         QVERIFY2(added <= 40 + 3 + 16, qPrintable(QString::number(added)));
 

@@ -41,6 +41,7 @@ constexpr LoopbackBlocks kLoopbackBlocks[] = {
     {"tst_discovery_page", 70, 7, nullptr},
     {"tst_discovery_quarn_protocol", 99, 1, nullptr},
     {"tst_discovery_silence", 178, 1, nullptr},
+    {"tst_discovery_shared_ports", 231, 1, nullptr},
     {"tst_discovery_tasks", 60, 1, nullptr},
     {"tst_fastconfig_online_upgrade", 153, 2, nullptr},
     {"tst_fastconfig_paraconfig", 145, 1, nullptr},

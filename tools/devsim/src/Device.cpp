@@ -53,7 +53,10 @@ std::shared_ptr<UdpEndpoint> Device::openUdp(const std::string &address, uint16_
         std::lock_guard<std::mutex> lock(state->mutex());
         return !state->faults().offline;
     });
-    if (!endpoint->open(address, port, error))
+    // With shared ports nothing a device opens later takes a descriptor of its own.
+    const bool opened = m_shared ? endpoint->openShared(m_shared->udp(), address, port, error)
+                                 : endpoint->open(address, port, error);
+    if (!opened)
         return nullptr;
     std::lock_guard<std::mutex> lock(m_udpMutex);
     // Endpoints left behind by network changes go.

@@ -32,7 +32,8 @@ public:
     // Later work of this device ("away for 3 s, then back"); cancelled when the simulator stops.
     DeviceTimers &timers() { return m_timers; }
     // A UDP socket on the device's own address (port 0: a free port); it neither receives nor sends while the
-    // device is offline and closes with the simulator. Null with a message when it cannot be opened.
+    // device is offline and closes with the simulator. With shared ports it is a place on the fleet's shared UDP
+    // sockets instead. Null with a message when it cannot be opened.
     std::shared_ptr<UdpEndpoint> openUdp(uint16_t port, UdpEndpoint::Receive receive, std::string &error);
     // The same on the address a network change is taking the device to.
     std::shared_ptr<UdpEndpoint> openUdp(const std::string &address, uint16_t port, UdpEndpoint::Receive receive,
@@ -54,7 +55,7 @@ public:
     // ports (a fleet larger than the descriptors allow), only the SDK port gets a listener of its own; the
     // HTTP, RTSP and telnet ports are served through the shared listeners.
     bool open(std::vector<std::string> &failures, SharedPorts *shared = nullptr);
-    // True when the device serves through shared listeners: areas then open their own endpoints only when used.
+    // True when the device serves through shared listeners (its UDP endpoints are shared too).
     bool portsShared() const { return m_shared != nullptr; }
     // Offline: listeners closed so connects are refused; online again: reopened on the same ports.
     void setOffline(bool offline);

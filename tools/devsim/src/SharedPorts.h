@@ -2,6 +2,7 @@
 #define DEVSIM_SHARED_PORTS_H
 
 #include "Listener.h"
+#include "roles/SharedUdpPorts.h"
 
 #include <functional>
 #include <map>
@@ -16,7 +17,8 @@ namespace devsim {
 // The listeners that the devices of a large fleet share, so that one simulator serves more devices than it may
 // open descriptors: one listener per port number on every loopback address (Listener::openOnLoopback). A
 // connection goes to the device it was dialled at (its local address). A device that is offline, or has closed
-// that port, resets the connection at once: a shared listener cannot refuse one address alone.
+// that port, resets the connection at once: a shared listener cannot refuse one address alone. The devices' UDP
+// endpoints share sockets the same way (udp()).
 class SharedPorts
 {
 public:
@@ -24,6 +26,7 @@ public:
 
     explicit SharedPorts(asio::io_context &io)
         : m_io(io)
+        , m_udp(SharedUdpPorts::create(io))
     {
     }
 
@@ -45,6 +48,7 @@ public:
     bool move(const std::vector<Move> &moves, std::string &error);
     // Listeners that are open.
     size_t listenerCount() const;
+    const std::shared_ptr<SharedUdpPorts> &udp() const { return m_udp; }
 
 private:
     struct Route {
@@ -63,6 +67,7 @@ private:
     std::map<uint16_t, std::shared_ptr<Listener>> m_listeners;
     std::map<std::string, uint16_t> m_freePorts;
     std::map<std::pair<std::string, uint16_t>, Route> m_routes;
+    std::shared_ptr<SharedUdpPorts> m_udp;
 };
 
 } // namespace devsim

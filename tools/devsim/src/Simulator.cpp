@@ -12,12 +12,14 @@
 
 #include <BoundedJson.h>
 
+#include <dirent.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <cctype>
 #include <exception>
 #include <iostream>
+#include <set>
 
 namespace devsim {
 
@@ -88,6 +90,55 @@ Query queryOf(const std::string &target)
     const size_t question = target.find('?');
     return question == std::string::npos ? Query() : parseQuery(target.substr(question + 1));
 }
+
+// Descriptors the process holds now.
+size_t openDescriptors()
+{
+    DIR *folder = opendir("/proc/self/fd");
+    if (!folder)
+        return 0;
+    size_t count = 0;
+    while (const dirent *item = readdir(folder)) {
+        if (item->d_name[0] != '.')
+            ++count;
+    }
+    closedir(folder);
+    return count > 0 ? count - 1 : 0; // not the folder's own
+}
+
+bool hasBootLoader(const FleetEntry &entry)
+{
+    const Json::Value &to = entry.areaMember("bootLoaderTo");
+    return to.isString() && !to.asString().empty();
+}
+
+// A device with ports of its own: four listeners, its discovery endpoint and a boot loader's request endpoint.
+size_t ownPortsAtStart(const FleetEntry &entry)
+{
+    return 4 + 1 + (hasBootLoader(entry) ? 1 : 0);
+}
+
+// The shared listeners: one per port number, port 0 one per kind; and a few shared UDP sockets (the discovery
+// port, the free ports of the endpoints that ask for one).
+size_t sharedSockets(const std::vector<std::unique_ptr<Device>> &devices)
+{
+    std::set<int> ports;
+    std::set<int> freeKinds;
+    for (const auto &device : devices) {
+        const FleetEntry &entry = device->state().entry();
+        const int kinds[] = {entry.httpPort, entry.effectiveRtspPort(), entry.effectiveTelnetPort()};
+        for (int kind = 0; kind < 3; ++kind) {
+            if (kinds[kind] == 0)
+                freeKinds.insert(kind);
+            else
+                ports.insert(kinds[kind]);
+        }
+    }
+    return ports.size() + freeKinds.size() + 4;
+}
+
+// Opened after the devices: the discovery group's endpoint, and one spare.
+constexpr size_t kSimulatorLater = 2;
 
 } // namespace
 
@@ -208,10 +259,20 @@ bool Simulator::start(int threads, std::string &error)
             return false;
         }
     }
-    const unsigned long openFiles = raiseOpenFileLimit();
-    // Four listeners and a discovery endpoint per device when each has its own.
-    const bool share = m_portSharing == PortSharing::On
-        || (m_portSharing == PortSharing::Auto && m_devices.size() * 5 > openFiles / 4 * 3);
+    const size_t limit = raiseOpenFileLimit();
+    const FileBudget own = estimate(limit, false);
+    // A limit that cannot be read (0) refuses nothing.
+    const auto fits = [limit](const FileBudget &budget) {
+        return limit == 0 || budget.needed + budget.reserve <= limit;
+    };
+    const bool share = m_portSharing == PortSharing::On || (m_portSharing == PortSharing::Auto && !fits(own));
+    m_budget = share ? estimate(limit, true) : own;
+    m_budget.sharedForLimit = share && m_portSharing == PortSharing::Auto;
+    if (!fits(m_budget)) {
+        error = refusal(m_budget, share);
+        m_io.stop();
+        return false;
+    }
     if (share)
         m_sharedPorts = std::make_unique<SharedPorts>(m_io);
     size_t opened = 0;
@@ -231,6 +292,13 @@ bool Simulator::start(int threads, std::string &error)
             m_io.stop();
             return false;
         }
+    }
+    // What is open now, counted, over the estimate.
+    m_budget.needed = openDescriptors() + laterOpens(share);
+    if (!fits(m_budget)) {
+        error = refusal(m_budget, share);
+        m_io.stop();
+        return false;
     }
     m_work = std::make_unique<asio::executor_work_guard<asio::io_context::executor_type>>(m_io.get_executor());
     const int count = std::max(1, threads);
@@ -272,8 +340,48 @@ void Simulator::stop()
     m_control.reset();
     m_packageServer.reset();
     m_resolveServer.reset();
+    if (m_sharedPorts)
+        m_sharedPorts->udp()->close();
     m_sharedPorts.reset();
     m_running = false;
+}
+
+size_t Simulator::connectionReserve(size_t limit)
+{
+    return std::max(kMinConnectionReserve, limit / 4);
+}
+
+Simulator::FileBudget Simulator::estimate(size_t limit, bool shared) const
+{
+    FileBudget budget;
+    budget.limit = limit;
+    budget.reserve = connectionReserve(limit);
+    budget.needed = openDescriptors() + kSimulatorLater + laterOpens(shared);
+    if (shared) {
+        // Each device keeps its SDK listener; everything else goes through the shared sockets.
+        budget.needed += m_devices.size() + sharedSockets(m_devices);
+        return budget;
+    }
+    for (const auto &device : m_devices)
+        budget.needed += ownPortsAtStart(device->state().entry());
+    return budget;
+}
+
+size_t Simulator::laterOpens(bool shared) const
+{
+    if (shared)
+        return 0;
+    // A boot loader opens its transfer endpoint when a server answers.
+    return static_cast<size_t>(std::count_if(
+        m_devices.begin(), m_devices.end(), [](const auto &device) { return hasBootLoader(device->state().entry()); }));
+}
+
+std::string Simulator::refusal(const FileBudget &budget, bool shared) const
+{
+    return std::to_string(m_devices.size()) + " devices need " + std::to_string(budget.needed) + " open files ("
+        + (shared ? "sharing their HTTP, RTSP, telnet and discovery ports" : "each with ports of its own") + ") and "
+        + std::to_string(budget.reserve) + " more kept for connections, but the open-file limit is "
+        + std::to_string(budget.limit) + ": raise it (ulimit -n) or start fewer devices";
 }
 
 size_t Simulator::sharedListenerCount() const

@@ -72,18 +72,39 @@ public:
     // Raises the soft limit of open files to the hard limit; returns the new soft limit.
     static unsigned long raiseOpenFileLimit();
 
-    // Whether the devices share their HTTP, RTSP and telnet listeners (SharedPorts). By default they do only
-    // when a listener of each per device would not leave a quarter of the open-file limit for connections.
+    // Whether the devices share their HTTP, RTSP and telnet listeners and their UDP endpoints (SharedPorts). By
+    // default they do only when ports of their own would not fit the open-file budget (FileBudget).
     enum class PortSharing { Auto, Off, On };
     void setPortSharing(PortSharing sharing) { m_portSharing = sharing; }
     bool portsShared() const { return m_sharedPorts != nullptr; }
     // The shared listeners open (0 without shared ports).
     size_t sharedListenerCount() const;
 
+    // The open files of the fleet as start() weighed them: what the process holds once started and what its
+    // devices may still open (with ports of their own, a boot loader's transfer endpoint; with shared ports
+    // nothing), against the limit less a reserve for connections and the clients of the control interface, the
+    // package and the resolve server. A fleet that does not fit is refused at start.
+    struct FileBudget {
+        size_t limit = 0;
+        size_t needed = 0; // without the reserve
+        size_t reserve = 0;
+        // Ports shared because ports of their own would not fit (sharing Auto).
+        bool sharedForLimit = false;
+    };
+    const FileBudget &fileBudget() const { return m_budget; }
+    // Open files kept for connections under a limit: a quarter of it, at least kMinConnectionReserve.
+    static size_t connectionReserve(size_t limit);
+    static constexpr size_t kMinConnectionReserve = 32;
+
 private:
     // Every device can carry out its members; false naming the first device and member that cannot.
     bool checkDevices(std::string &error);
     HttpOutcome onControlRequest(HttpRequest &request);
+    // The budget of the fleet before its devices open (an estimate: the shared sockets are counted roughly), and
+    // what a device with ports of its own may open after start.
+    FileBudget estimate(size_t limit, bool shared) const;
+    size_t laterOpens(bool shared) const;
+    std::string refusal(const FileBudget &budget, bool shared) const;
     // The version word of the oldest firmware among the devices that serve the code now.
     std::optional<uint32_t> oldestFirmware(const std::string &code) const;
 
@@ -113,6 +134,7 @@ private:
     std::unique_ptr<ResolveService> m_resolveServer;
     PortSharing m_portSharing = PortSharing::Auto;
     std::unique_ptr<SharedPorts> m_sharedPorts;
+    FileBudget m_budget;
     std::mutex m_udpMutex;
     std::vector<std::shared_ptr<UdpEndpoint>> m_udp;
     bool m_running = false;

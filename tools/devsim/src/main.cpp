@@ -181,7 +181,6 @@ int main(int argc, char **argv)
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
-    const unsigned long files = devsim::Simulator::raiseOpenFileLimit();
     devsim::Simulator simulator;
     simulator.addDevices(entries);
     simulator.setControlEndpoint(controlAddress, controlPort);
@@ -205,12 +204,14 @@ int main(int argc, char **argv)
         std::cerr << "corvex-devsim: ports below 1024 need the capability cap_net_bind_service "
                      "(setcap cap_net_bind_service=+ep corvex-devsim), or choose ports with --sdk-port, --http-port, "
                      "--rtsp-port and --telnet-port\n";
-    // With shared listeners each device still has its SDK listener, and each connection takes one more.
-    if (files < entries.size() + 256)
-        std::cerr << "corvex-devsim: the open-file limit " << files << " is low for " << entries.size() << " devices\n";
+    const devsim::Simulator::FileBudget &budget = simulator.fileBudget();
+    if (budget.sharedForLimit)
+        std::cerr << "corvex-devsim: the open-file limit " << budget.limit << " leaves no room for ports of each "
+                  << "device's own: the devices share their HTTP, RTSP, telnet and discovery ports and need "
+                  << budget.needed << " open files, " << budget.reserve << " more kept for connections\n";
     std::cout << "corvex-devsim: " << entries.size() << " devices";
     if (simulator.portsShared())
-        std::cout << " (HTTP, RTSP and telnet ports shared)";
+        std::cout << " (HTTP, RTSP, telnet and discovery ports shared)";
     if (simulator.controlPort())
         std::cout << ", control http://" << controlAddress << ":" << simulator.controlPort() << "/devices";
     if (simulator.packageServerPort())

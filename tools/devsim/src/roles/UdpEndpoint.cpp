@@ -1,5 +1,7 @@
 #include "UdpEndpoint.h"
 
+#include "SharedUdpPorts.h"
+
 namespace devsim {
 
 namespace {
@@ -60,6 +62,32 @@ bool UdpEndpoint::open(const std::string &address, uint16_t port, std::string &e
     return true;
 }
 
+bool UdpEndpoint::openShared(const std::shared_ptr<SharedUdpPorts> &ports, const std::string &address, uint16_t port,
+                             std::string &error)
+{
+    udp::endpoint local;
+    if (!loopbackEndpoint(address, port, local)) {
+        error = address + ": not a loopback address";
+        return false;
+    }
+    const uint16_t opened = ports->add(address, port, weak_from_this(), error);
+    if (opened == 0)
+        return false;
+    m_shared = ports;
+    m_local = udp::endpoint(local.address(), opened);
+    m_port = opened;
+    m_open = true;
+    return true;
+}
+
+void UdpEndpoint::deliver(const udp::endpoint &from, std::string data)
+{
+    asio::post(m_strand, [self = shared_from_this(), from, data = std::move(data)] {
+        if (self->m_open && self->passes() && self->m_receive)
+            self->m_receive(*self, from, data);
+    });
+}
+
 void UdpEndpoint::setGate(Gate gate)
 {
     std::lock_guard<std::mutex> lock(m_gateMutex);
@@ -74,8 +102,12 @@ bool UdpEndpoint::passes() const
 
 udp::endpoint UdpEndpoint::localEndpoint() const
 {
+    if (!m_open)
+        return udp::endpoint();
+    if (m_shared)
+        return m_local;
     beast::error_code ec;
-    return m_open ? m_socket.local_endpoint(ec) : udp::endpoint();
+    return m_socket.local_endpoint(ec);
 }
 
 void UdpEndpoint::receive()
@@ -118,6 +150,10 @@ void UdpEndpoint::sendTo(const udp::endpoint &to, std::string data)
     asio::post(m_strand, [self, to, data = std::make_shared<std::string>(std::move(data))] {
         if (!self->m_open || !self->passes())
             return;
+        if (self->m_shared) {
+            self->m_shared->send(self->m_local, to, data);
+            return;
+        }
         self->m_socket.async_send_to(asio::buffer(*data), to, [self, data](beast::error_code, std::size_t) {});
     });
 }
@@ -163,6 +199,9 @@ void UdpEndpoint::stopPeriodic()
 
 void UdpEndpoint::close()
 {
+    // A shared place is free for the next endpoint as soon as this returns, as a closed socket's port is.
+    if (m_shared && m_open.exchange(false))
+        m_shared->remove(m_local, this);
     asio::post(m_strand, [self = shared_from_this()] {
         self->m_open = false;
         ++self->m_periodicGeneration;

@@ -12,6 +12,8 @@
 
 namespace devsim {
 
+class SharedUdpPorts;
+
 using udp = boost::asio::ip::udp;
 
 // One UDP socket on a loopback address: every datagram it receives goes to the receive function (on the socket's
@@ -36,6 +38,12 @@ public:
     // Binds (port 0: a free port) and starts receiving. Loopback addresses only. False with a message naming the
     // address and port.
     bool open(const std::string &address, uint16_t port, std::string &error);
+    // The same without a socket of its own: address:port on the shared sockets of a large fleet (port 0: a free
+    // port shared with others). Behaves as open() does, the gate and order of datagrams included.
+    bool openShared(const std::shared_ptr<SharedUdpPorts> &ports, const std::string &address, uint16_t port,
+                    std::string &error);
+    // A datagram a shared socket received for this endpoint: handed to the receive function on the strand.
+    void deliver(const udp::endpoint &from, std::string data);
     void setGate(Gate gate);
     // Queues one datagram; it goes out in order on the socket's strand.
     void sendTo(const udp::endpoint &to, std::string data);
@@ -72,6 +80,9 @@ private:
     unsigned m_periodicGeneration = 0;
     std::atomic<uint16_t> m_port{0};
     std::atomic<bool> m_open{false};
+    // Set by openShared: the shared sockets and this endpoint's place there.
+    std::shared_ptr<SharedUdpPorts> m_shared;
+    udp::endpoint m_local;
 };
 
 } // namespace devsim

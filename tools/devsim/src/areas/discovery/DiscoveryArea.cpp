@@ -56,13 +56,6 @@ DEVSIM_REGISTER_DEVICE_START("discovery", [](Device &device, std::string &error)
         port = chosen.isInt() ? chosen.asInt() : (entry.sdkPort == 0 ? 0 : QuarnWire::kDiscoveryPort);
     }
     auto station = std::make_shared<DiscoveryStation>(device, profile);
-    if (device.portsShared()) {
-        station->openWhenAsked(static_cast<uint16_t>(port));
-        device.holdRole(station);
-        std::lock_guard<std::mutex> lock(g_mutex);
-        g_stations[&device] = station;
-        return true;
-    }
     const bool opened = station->open(static_cast<uint16_t>(port), error);
     std::lock_guard<std::mutex> lock(g_mutex);
     if (!opened) {

@@ -3,7 +3,6 @@
 #include "Device.h"
 
 #include <algorithm>
-#include <iostream>
 
 namespace devsim {
 
@@ -33,30 +32,6 @@ std::shared_ptr<UdpEndpoint> DiscoveryStation::openAt(const std::string &address
         address, port,
         [self](UdpEndpoint &at, const udp::endpoint &from, const std::string &data) { self->deliver(data, from, &at); },
         error);
-}
-
-void DiscoveryStation::openWhenAsked(uint16_t port)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_waitingToOpen = true;
-    m_waitingPort = port;
-}
-
-bool DiscoveryStation::openIfWaiting()
-{
-    uint16_t port = 0;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (!m_waitingToOpen)
-            return true;
-        m_waitingToOpen = false;
-        port = m_waitingPort;
-    }
-    std::string error;
-    if (open(port, error))
-        return true;
-    std::cerr << "corvex-devsim: discovery port of " << m_device.address() << ": " << error << std::endl;
-    return false;
 }
 
 uint16_t DiscoveryStation::port() const
@@ -95,8 +70,6 @@ size_t DiscoveryStation::pendingAnswers() const
 void DiscoveryStation::deliver(const std::string &datagram, const udp::endpoint &from, const UdpEndpoint *at)
 {
     if (leaving(at))
-        return;
-    if (!openIfWaiting())
         return;
     std::vector<DiscoveryResponder::Outgoing> out;
     std::function<void()> afterReply;

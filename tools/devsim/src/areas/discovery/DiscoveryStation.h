@@ -25,11 +25,9 @@ class DiscoveryStation : public std::enable_shared_from_this<DiscoveryStation>
 public:
     DiscoveryStation(Device &device, const DiscoveryProfile &profile);
 
-    // Opens the endpoint on the device's address; port 0 takes a free port.
+    // Opens the endpoint on the device's address (on the fleet's shared sockets when the device shares its ports);
+    // port 0 takes a free port.
     bool open(uint16_t port, std::string &error);
-    // Opens it when the first inquiry reaches the device through the group (a large fleet spares a descriptor
-    // for each device nobody looks for).
-    void openWhenAsked(uint16_t port);
     uint16_t port() const;
     DiscoveryResponder &responder() { return m_responder; }
 
@@ -66,7 +64,6 @@ private:
     std::shared_ptr<UdpEndpoint> endpoint() const;
     // Whether this is an endpoint a network change gave up (waiting for its last late reply to leave).
     bool leaving(const UdpEndpoint *at) const;
-    bool openIfWaiting();
 
     Device &m_device;
     DiscoveryResponder m_responder;
@@ -81,8 +78,6 @@ private:
     std::map<const UdpEndpoint *, int> m_lateReplies;
     // Endpoints a network change gave up that still have late replies to send.
     std::vector<std::weak_ptr<UdpEndpoint>> m_leaving;
-    bool m_waitingToOpen = false;
-    uint16_t m_waitingPort = 0;
     std::map<udp::endpoint, PendingAnswer> m_pendingAnswers;
     uint64_t m_nextAnswer = 0;
 };
