@@ -373,8 +373,8 @@ QByteArray header(const char *name, const QByteArray &number)
 // Spellings of n that name nothing: trailing text, a sign, a fraction, a leading zero, hexadecimal, values that
 // wrap to n in 32 bits or, behind a minus, in 64; in a query or a header also a blank (percent-encoded in a query)
 // and none at all (a path drops an empty segment, and takes no percent escape, before any number is read); in a
-// query the parameter named twice, the second time as n.
-QList<QByteArray> otherSpellings(qint64 n, bool inPath, const char *parameter)
+// query the parameter named twice, the second time as n; in a header the header given twice, the first time as n.
+QList<QByteArray> otherSpellings(qint64 n, bool inPath, const char *parameter, const char *header)
 {
     const QByteArray digits = QByteArray::number(n);
     QList<QByteArray> spellings{digits + "x",
@@ -390,6 +390,8 @@ QList<QByteArray> otherSpellings(qint64 n, bool inPath, const char *parameter)
         spellings << "%20" + digits << QByteArray();
     if (parameter)
         spellings << digits + "x&" + parameter + "=" + digits << digits + "&" + parameter + "=" + digits;
+    if (header)
+        spellings << digits + "\r\n" + header + ": " + digits + "x" << digits + "\r\n" + header + ": " + digits;
     if (n == 0)
         spellings << "-0";
     return spellings;
@@ -1023,7 +1025,7 @@ private slots:
             qint64 number;
             qint64 low, high;
             Where where;
-            const char *parameter;
+            const char *parameter; // of a query, or the header
             LeftOut leftOut;
             int status;
             const char *code;
@@ -1037,8 +1039,8 @@ private slots:
              "17"},
             {"sdk command", NumberRoute::SdkCommand, 1041, 0, word, Where::Query, "command", LeftOut::Refused, 400,
              "17"},
-            {"sdk buffer size", NumberRoute::SdkBufferSize, 116, 0, word, Where::Header, nullptr, LeftOut::Names, 400,
-             "17"},
+            {"sdk buffer size", NumberRoute::SdkBufferSize, 116, 0, word, Where::Header, "X-Ovrin-Buffer-Size",
+             LeftOut::Names, 400, "17"},
             // Left out, a record's channel is 0: another record than channel 1's.
             {"record channel", NumberRoute::RecordChannel, 1, 0, 65535, Where::Query, "channel", LeftOut::Skipped, 400,
              ""},
@@ -1048,19 +1050,22 @@ private slots:
              "17"},
             {"upgrade number", NumberRoute::UpgradeNumber, 0, 0, word, Where::Query, "number", LeftOut::Refused, 400,
              "17"},
-            {"upload record size", NumberRoute::UploadRecord, 0, 0, word, Where::Header, nullptr, LeftOut::Names, 400,
-             "17"},
+            {"upload record size", NumberRoute::UploadRecord, 0, 0, word, Where::Header, "X-Ovrin-Record-Size",
+             LeftOut::Names, 400, "17"},
             // Left out, the mode is 0: not the mode the check reads.
-            {"login mode", NumberRoute::LoginMode, 2, 0, 255, Where::Header, nullptr, LeftOut::Skipped, 400, "17"}};
+            {"login mode", NumberRoute::LoginMode, 2, 0, 255, Where::Header, "X-Ovrin-Login-Mode", LeftOut::Skipped,
+             400, "17"}};
         for (const auto &route : routes) {
-            QList<QByteArray> spellings = otherSpellings(route.number, route.where == Where::Path, route.parameter);
+            QList<QByteArray> spellings = otherSpellings(route.number, route.where == Where::Path,
+                                                         route.where == Where::Query ? route.parameter : nullptr,
+                                                         route.where == Where::Header ? route.parameter : nullptr);
             // Just past the range on either side.
             for (const qint64 outside : {route.low - 1, route.high + 1}) {
                 if (!spellings.contains(QByteArray::number(outside)))
                     spellings << QByteArray::number(outside);
             }
             for (const QByteArray &spelling : spellings)
-                QTest::addRow("%s \"%s\"", route.name, spelling.constData())
+                QTest::addRow("%s \"%s\"", route.name, QByteArray(spelling).replace("\r\n", "\\r\\n").constData())
                     << int(route.route) << spelling << false << route.status << QByteArray(route.code);
             if (route.leftOut != LeftOut::Skipped)
                 QTest::addRow("%s left out", route.name)

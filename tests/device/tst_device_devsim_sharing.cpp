@@ -2,9 +2,13 @@
 // each does): every connection reaches the device it was dialled at, the SDK port keeps refusing while the device
 // is offline, the shared ports reset what no device at home takes, each device costs one descriptor, and a network
 // change moves a device's shared services with it, leaving the other devices theirs, or, when it cannot, nothing.
+// A datagram flood at a shared UDP socket holds no more for a busy endpoint than its own receive buffer would.
 #include "LoopbackSubnets.h"
 #include "Simulator.h"
 #include "SimulatorFixture.h"
+#include "TestTime.h"
+#include "roles/SharedUdpPorts.h"
+#include "roles/UdpEndpoint.h"
 
 #include <QDir>
 #include <QTcpServer>
@@ -15,6 +19,10 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -55,6 +63,37 @@ QByteArray exchange(const char *address, uint16_t port, const QByteArray &reques
 }
 
 const QByteArray kOptions("OPTIONS * RTSP/1.0\r\nCSeq: 3\r\n\r\n");
+
+// I/O threads that stop and are joined however the test ends.
+struct IoThreads
+{
+    IoThreads(boost::asio::io_context &io, int count)
+        : io(io)
+        , work(boost::asio::make_work_guard(io))
+    {
+        for (int i = 0; i < count; ++i)
+            threads.emplace_back([&io] { io.run(); });
+    }
+    ~IoThreads()
+    {
+        work.reset();
+        io.stop();
+        for (std::thread &thread : threads)
+            thread.join();
+    }
+    boost::asio::io_context &io;
+    boost::asio::executor_work_guard<boost::asio::io_context::executor_type> work;
+    std::vector<std::thread> threads;
+};
+
+void sendDatagram(int fd, const char *address, uint16_t port, const std::string &data)
+{
+    sockaddr_in target{};
+    target.sin_family = AF_INET;
+    target.sin_port = htons(port);
+    ::inet_pton(AF_INET, address, &target.sin_addr);
+    ::sendto(fd, data.data(), data.size(), 0, reinterpret_cast<sockaddr *>(&target), sizeof target);
+}
 
 } // namespace
 
@@ -222,6 +261,63 @@ private slots:
             QVERIFY(exchange(at, sharedHttp, get, refused).startsWith("HTTP/1.1 200"));
         }
         simulator.stop();
+    }
+
+    // A flood at a shared UDP socket for an endpoint whose receive function is busy waits in memory no longer
+    // than a socket of its own would keep it: past a receive buffer's worth the datagrams are dropped, and once
+    // the receive function has caught up the endpoint takes datagrams again.
+    void sharedUdpFloodWaitsNoLongerThanABuffer()
+    {
+        boost::asio::io_context io;
+        const auto ports = devsim::SharedUdpPorts::create(io);
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        std::atomic<int> received{0};
+        std::atomic<bool> busy{false};
+        std::atomic<bool> again{false};
+        const auto slow = devsim::UdpEndpoint::create(
+            io, [&, released](devsim::UdpEndpoint &, const devsim::udp::endpoint &, const std::string &data) {
+                ++received;
+                if (data == "again")
+                    again = true;
+                if (!busy.exchange(true))
+                    released.wait_for(std::chrono::seconds(20));
+            });
+        std::atomic<bool> marked{false};
+        const auto marker = devsim::UdpEndpoint::create(
+            io,
+            [&marked](devsim::UdpEndpoint &, const devsim::udp::endpoint &, const std::string &) { marked = true; });
+        std::string error;
+        QVERIFY2(slow->openShared(ports, "127.0.95.250", 0, error), error.c_str());
+        QVERIFY2(marker->openShared(ports, "127.0.95.251", slow->port(), error), error.c_str());
+        IoThreads threads(io, 2);
+        const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+        QVERIFY(fd >= 0);
+        sendDatagram(fd, "127.0.95.250", slow->port(), "first");
+        QTRY_VERIFY_WITH_TIMEOUT(busy, TestTime::bound(2000));
+        // Paced, so that the shared socket's own buffer never fills: what is dropped is dropped past the endpoint.
+        const int flood = 4000;
+        for (int i = 0; i < flood; ++i) {
+            sendDatagram(fd, "127.0.95.250", slow->port(), std::string(200, 'f'));
+            if (i % 32 == 31)
+                std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        // Read in order: once the marker's datagram is in, the whole flood has been read.
+        sendDatagram(fd, "127.0.95.251", slow->port(), "mark");
+        const bool markSeen = QTest::qWaitFor([&marked] { return bool(marked); }, TestTime::bound(5000));
+        release.set_value();
+        QVERIFY(markSeen);
+        int seen = -1;
+        while (seen != received) {
+            seen = received;
+            QTest::qWait(200);
+        }
+        QVERIFY2(received > 100 && received < flood / 4, qPrintable(QString::number(received)));
+        sendDatagram(fd, "127.0.95.250", slow->port(), "again");
+        QTRY_VERIFY_WITH_TIMEOUT(again, TestTime::bound(2000));
+        ::close(fd);
+        slow->close();
+        marker->close();
     }
 };
 

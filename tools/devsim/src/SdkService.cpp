@@ -52,14 +52,16 @@ bool queryNumber(const Query &query, const char *name, long long &value, long lo
 }
 
 // A number the caller names in a header (by default a size), fallback when it sends none; false for one that does
-// not read.
+// not read. A header given twice names no one number, as a query parameter named twice does not.
 bool headerNumber(const HttpRequest &request, const char *name, long long fallback, long long &value,
                   long long high = 0xFFFFFFFFLL)
 {
     const auto it = request.find(name);
-    const std::optional<long long> number = it == request.end()
-        ? fallback
-        : readNumber(std::string_view(it->value().data(), it->value().size()), 0, high);
+    std::optional<long long> number = fallback;
+    if (it != request.end())
+        number = request.count(name) > 1
+            ? std::nullopt
+            : readNumber(std::string_view(it->value().data(), it->value().size()), 0, high);
     value = number.value_or(0);
     return number.has_value();
 }

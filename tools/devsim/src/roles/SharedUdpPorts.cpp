@@ -35,6 +35,19 @@ bool loopbackV4(const std::string &text, uint32_t &address)
     return true;
 }
 
+// One datagram to or from peer, with room for its IP_PKTINFO.
+msghdr messageOf(sockaddr_in &peer, iovec &data, char *control, size_t controlSize)
+{
+    msghdr message{};
+    message.msg_name = &peer;
+    message.msg_namelen = sizeof peer;
+    message.msg_iov = &data;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = controlSize;
+    return message;
+}
+
 } // namespace
 
 struct SharedUdpPorts::Socket {
@@ -205,13 +218,7 @@ void SharedUdpPorts::readWaiting(Socket &socket)
         sockaddr_in from{};
         iovec data{&buffer[0], buffer.size()};
         alignas(cmsghdr) char control[CMSG_SPACE(sizeof(in_pktinfo))];
-        msghdr message{};
-        message.msg_name = &from;
-        message.msg_namelen = sizeof from;
-        message.msg_iov = &data;
-        message.msg_iovlen = 1;
-        message.msg_control = control;
-        message.msg_controllen = sizeof control;
+        msghdr message = messageOf(from, data, control, sizeof control);
         const ssize_t size = ::recvmsg(socket.socket.native_handle(), &message, MSG_DONTWAIT);
         // An ICMP "port unreachable" from an earlier send ends no socket; anything else ends this round.
         if (size < 0 && (errno == EINTR || errno == ECONNREFUSED))
@@ -269,13 +276,7 @@ void SharedUdpPorts::flush(const std::shared_ptr<Socket> &socket)
         to.sin_addr.s_addr = htonl(item.to.address().to_v4().to_uint());
         iovec data{const_cast<char *>(item.data->data()), item.data->size()};
         alignas(cmsghdr) char control[CMSG_SPACE(sizeof(in_pktinfo))] = {};
-        msghdr message{};
-        message.msg_name = &to;
-        message.msg_namelen = sizeof to;
-        message.msg_iov = &data;
-        message.msg_iovlen = 1;
-        message.msg_control = control;
-        message.msg_controllen = sizeof control;
+        msghdr message = messageOf(to, data, control, sizeof control);
         cmsghdr *header = CMSG_FIRSTHDR(&message);
         header->cmsg_level = IPPROTO_IP;
         header->cmsg_type = IP_PKTINFO;

@@ -6,7 +6,11 @@ namespace devsim {
 
 namespace {
 constexpr size_t kMaxDatagram = 65535;
-}
+// What datagrams from a shared socket may hold while the receive function has not taken them, about a socket's
+// own receive buffer; each counts its bytes and a share for its bookkeeping.
+constexpr size_t kMaxWaitingBytes = 256 * 1024;
+constexpr size_t kWaitingOverhead = 256;
+} // namespace
 
 std::shared_ptr<UdpEndpoint> UdpEndpoint::create(asio::io_context &io, Receive receive)
 {
@@ -82,7 +86,14 @@ bool UdpEndpoint::openShared(const std::shared_ptr<SharedUdpPorts> &ports, const
 
 void UdpEndpoint::deliver(const udp::endpoint &from, std::string data)
 {
-    asio::post(m_strand, [self = shared_from_this(), from, data = std::move(data)] {
+    // Past the limit the datagram is dropped, as a full receive buffer drops it.
+    const size_t cost = data.size() + kWaitingOverhead;
+    if (m_waitingBytes.fetch_add(cost) + cost > kMaxWaitingBytes) {
+        m_waitingBytes -= cost;
+        return;
+    }
+    asio::post(m_strand, [self = shared_from_this(), from, data = std::move(data), cost] {
+        self->m_waitingBytes -= cost;
         if (self->m_open && self->passes() && self->m_receive)
             self->m_receive(*self, from, data);
     });

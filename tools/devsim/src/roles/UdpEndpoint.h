@@ -42,7 +42,8 @@ public:
     // port shared with others). Behaves as open() does, the gate and order of datagrams included.
     bool openShared(const std::shared_ptr<SharedUdpPorts> &ports, const std::string &address, uint16_t port,
                     std::string &error);
-    // A datagram a shared socket received for this endpoint: handed to the receive function on the strand.
+    // A datagram a shared socket received for this endpoint: handed to the receive function on the strand, or
+    // dropped while those waiting for it already hold a receive buffer's worth.
     void deliver(const udp::endpoint &from, std::string data);
     void setGate(Gate gate);
     // Queues one datagram; it goes out in order on the socket's strand.
@@ -83,6 +84,8 @@ private:
     // Set by openShared: the shared sockets and this endpoint's place there.
     std::shared_ptr<SharedUdpPorts> m_shared;
     udp::endpoint m_local;
+    // Bytes of the delivered datagrams the receive function has not taken yet.
+    std::atomic<size_t> m_waitingBytes{0};
 };
 
 } // namespace devsim
