@@ -83,6 +83,8 @@ private:
     // Set by openShared: the shared sockets and this endpoint's place there.
     std::shared_ptr<SharedUdpPorts> m_shared;
     udp::endpoint m_local;
+    // Whether the place is still the endpoint's: given up at once by close(), while m_open follows on the strand.
+    std::atomic<bool> m_placed{false};
 };
 
 } // namespace devsim
