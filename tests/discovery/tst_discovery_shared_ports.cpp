@@ -2,7 +2,8 @@
 // does): under a low limit, set in a child process, discovery asks every device through the group and then the
 // control interface and every device still answer over TCP, or the fleet is refused at start naming the limit.
 // In process, a device on the shared discovery sockets answers as one with its own: from its own address and
-// port, silent while offline or vanished, late answers too.
+// port, silent while offline or vanished, late answers too; after a network change at its new place and from there,
+// silent at the old one once the late reply it still owed has left from there, and where it was when refused.
 #include "FailingDisk.h"
 #include "LoopbackSubnets.h"
 #include "SimulatorFixture.h"
@@ -11,7 +12,10 @@
 #include "areas/discovery/DiscoveryStation.h"
 
 #include "QuarnMessage.h"
+#include "QuarnEnvelope.h"
+#include "QuarnErrors.h"
 #include "QuarnProtocol.h"
+#include "QuarnRecords.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -26,6 +30,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -70,52 +75,217 @@ QByteArray exchange(const std::string &address, uint16_t port, const QByteArray 
     return reply;
 }
 
+// A UDP socket of the test's own on 127.0.0.1 that sends to devices and reads what comes back.
+class Asker
+{
+public:
+    Asker()
+        : m_fd(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0))
+    {
+        const int roomy = 4 * 1024 * 1024;
+        const sockaddr_in local = socketAddress("127.0.0.1", 0);
+        if (m_fd >= 0
+            && (::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &roomy, sizeof roomy) != 0
+                || ::bind(m_fd, reinterpret_cast<const sockaddr *>(&local), sizeof local) != 0)) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~Asker()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Asker(const Asker &) = delete;
+    Asker &operator=(const Asker &) = delete;
+
+    bool send(const std::string &address, uint16_t port, const std::string &datagram)
+    {
+        const sockaddr_in target = socketAddress(address, port);
+        return m_fd >= 0
+            && ::sendto(m_fd, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr *>(&target),
+                        sizeof target)
+            == ssize_t(datagram.size());
+    }
+
+    // The next message that arrives within ms and its sender "address:port"; false when none came.
+    bool receive(int ms, QuarnWire::Message &message, std::string &sender)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        char buffer[65536];
+        pollfd wait{m_fd, POLLIN, 0};
+        while (m_fd >= 0 && ::poll(&wait, 1, int(std::max<qint64>(0, ms - timer.elapsed()))) > 0) {
+            sockaddr_in from{};
+            socklen_t length = sizeof from;
+            const ssize_t got = ::recvfrom(m_fd, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr *>(&from),
+                                           &length);
+            if (got <= 0
+                || !QuarnWire::Message::decode(reinterpret_cast<const uint8_t *>(buffer), size_t(got), message))
+                continue;
+            char text[INET_ADDRSTRLEN] = {};
+            ::inet_ntop(AF_INET, &from.sin_addr, text, sizeof text);
+            sender = std::string(text) + ":" + std::to_string(ntohs(from.sin_port));
+            return true;
+        }
+        return false;
+    }
+
+private:
+    int m_fd;
+};
+
 // An inquiry to address:port (the group or one device) from a socket of its own; the answers that come within ms
 // (fewer once `expected` different senders have answered), by sender "address:port".
 std::map<std::string, int> ask(const std::string &address, uint16_t port, int ms, size_t expected,
                                uint32_t spreadMs = 0)
 {
     std::map<std::string, int> answers;
-    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    const int roomy = 4 * 1024 * 1024;
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &roomy, sizeof roomy);
-    const sockaddr_in local = socketAddress("127.0.0.1", 0);
+    Asker asker;
     QuarnWire::Message inquiry;
     inquiry.type = QuarnWire::MessageType::Inquiry;
     if (spreadMs)
         inquiry.addU32(QuarnWire::TagSpreadMs, spreadMs);
-    const std::string datagram = inquiry.encode();
-    const sockaddr_in target = socketAddress(address, port);
-    if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr *>(&local), sizeof local) != 0
-        || ::sendto(fd, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr *>(&target), sizeof target)
-            != ssize_t(datagram.size())) {
-        if (fd >= 0)
-            ::close(fd);
+    if (!asker.send(address, port, inquiry.encode()))
         return answers;
-    }
     QElapsedTimer timer;
     timer.start();
-    char buffer[65536];
-    pollfd wait{fd, POLLIN, 0};
-    while (answers.size() < expected && timer.elapsed() < ms
-           && ::poll(&wait, 1, int(std::max<qint64>(1, ms - timer.elapsed()))) > 0) {
-        sockaddr_in from{};
-        socklen_t length = sizeof from;
-        const ssize_t got = ::recvfrom(fd, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr *>(&from), &length);
-        QuarnWire::Message answer;
-        if (got <= 0 || !QuarnWire::Message::decode(reinterpret_cast<const uint8_t *>(buffer), size_t(got), answer))
-            continue;
-        char text[INET_ADDRSTRLEN] = {};
-        ::inet_ntop(AF_INET, &from.sin_addr, text, sizeof text);
-        ++answers[std::string(text) + ":" + std::to_string(ntohs(from.sin_port))];
-    }
-    ::close(fd);
+    QuarnWire::Message answer;
+    std::string sender;
+    while (answers.size() < expected && asker.receive(int(std::max<qint64>(1, ms - timer.elapsed())), answer, sender))
+        ++answers[sender];
     return answers;
+}
+
+// A request from asker to the device at address:port, sealed for the key it answers an inquiry with; its
+// transaction ID (0 when the device gave no key) and the keys its reply is sealed with.
+uint32_t sendRequest(Asker &asker, const std::string &address, uint16_t port, const std::string &serial,
+                     QuarnWire::Operation operation, const std::vector<QuarnWire::Field> &arguments,
+                     QuarnWire::SessionKeys &keys)
+{
+    Asker keyAsker;
+    QuarnWire::Message inquiry;
+    inquiry.type = QuarnWire::MessageType::Inquiry;
+    QuarnWire::Message answer;
+    std::string sender;
+    if (!keyAsker.send(address, port, inquiry.encode()) || !keyAsker.receive(TestTime::bound(2000), answer, sender)
+        || !answer.find(QuarnWire::TagDeviceKey))
+        return 0;
+    const std::string deviceKey = *answer.find(QuarnWire::TagDeviceKey);
+    QuarnWire::KeyPair ephemeral;
+    std::string shared;
+    if (!ephemeral.generate() || !ephemeral.agree(deviceKey, shared)
+        || !QuarnWire::deriveSessionKeys(shared, ephemeral.publicKey(), deviceKey, keys))
+        return 0;
+    static uint32_t transactions = 0x5a5a0000;
+    QuarnWire::Message request;
+    request.type = QuarnWire::MessageType::Request;
+    request.transactionId = ++transactions;
+    request.add(QuarnWire::TagTargetSerial, serial);
+    const uint16_t code = static_cast<uint16_t>(operation);
+    request.add(QuarnWire::TagOperation, &code, sizeof code);
+    request.add(QuarnWire::TagClientKey, ephemeral.publicKey());
+    if (!QuarnWire::seal(request, keys.request, QuarnWire::encodeFields(arguments)))
+        return 0;
+    return asker.send(address, port, request.encode()) ? request.transactionId : 0;
+}
+
+// Whether the reply to transaction reaches asker from `from` within ms; what else arrives is dropped.
+bool awaitReply(Asker &asker, uint32_t transaction, const std::string &from, int ms, QuarnWire::Message &reply)
+{
+    QElapsedTimer timer;
+    timer.start();
+    std::string sender;
+    while (asker.receive(int(std::max<qint64>(0, ms - timer.elapsed())), reply, sender)) {
+        if (sender == from && reply.type == QuarnWire::MessageType::Reply && reply.transactionId == transaction)
+            return true;
+    }
+    return false;
 }
 
 std::string placeOf(devsim::Device &device)
 {
     return device.address() + ":" + std::to_string(devsim::DiscoveryArea::station(device)->port());
+}
+
+const char *const kPassword = "Share-1";
+
+std::string serialOf(devsim::Device &device)
+{
+    std::lock_guard<std::mutex> lock(device.state().mutex());
+    return device.state().entry().serial;
+}
+
+// A network change to the device at its discovery place, sealed as the discovery library seals one (0 keeps a
+// port): the error its reply names, 0 when carried out, -1 when no reply came from that place.
+int changeNetwork(devsim::Device &device, const std::string &address, uint16_t sdkPort, uint16_t httpPort)
+{
+    QuarnNetParam param{};
+    std::snprintf(param.ipv4Address, sizeof param.ipv4Address, "%s", address.c_str());
+    std::snprintf(param.ipv4SubnetMask, sizeof param.ipv4SubnetMask, "255.0.0.0");
+    std::snprintf(param.ipv4Gateway, sizeof param.ipv4Gateway, "127.0.0.1");
+    param.port = sdkPort;
+    param.httpPort = httpPort;
+    const std::vector<QuarnWire::Field> arguments{
+        QuarnWire::Field{QuarnWire::TagPassword, kPassword},
+        QuarnWire::Field{QuarnWire::TagNetParam, std::string(reinterpret_cast<const char *>(&param), sizeof param)}};
+    const std::string serial = serialOf(device);
+    const std::string from = placeOf(device);
+    Asker asker;
+    QuarnWire::SessionKeys keys;
+    const uint32_t transaction = sendRequest(asker, device.address(), devsim::DiscoveryArea::station(device)->port(),
+                                             serial, QuarnWire::Operation::ModifyNetParam, arguments, keys);
+    QuarnWire::Message reply;
+    std::string content;
+    std::vector<QuarnWire::Field> fields;
+    uint32_t result = 0;
+    uint32_t error = 0;
+    if (!transaction || !awaitReply(asker, transaction, from, TestTime::bound(3000), reply)
+        || !QuarnWire::open(reply, keys.reply, content)
+        || !QuarnWire::decodeFields(reinterpret_cast<const uint8_t *>(content.data()), content.size(), fields)
+        || !QuarnWire::fieldU32(fields, QuarnWire::TagResult, result)
+        || !QuarnWire::fieldU32(fields, QuarnWire::TagError, error))
+        return -1;
+    return result == 1 ? 0 : int(error);
+}
+
+// Whether address:port is free for a new endpoint: with a socket of its own no socket holds it; on shared sockets
+// no endpoint's place is there.
+bool placeFree(devsim::Device &device, const std::string &address, uint16_t port)
+{
+    if (device.portsShared()) {
+        std::string error;
+        const auto probe = device.openUdp(address, port, nullptr, error);
+        if (probe)
+            probe->close();
+        return probe != nullptr;
+    }
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in local = socketAddress(address, port);
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr *>(&local), sizeof local) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return bound;
+}
+
+bool waitFor(const std::function<bool()> &done, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > TestTime::bound(ms))
+            return false;
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+bool setDiscoveryFault(devsim::Simulator &simulator, devsim::Device &device, const char *name, int value)
+{
+    Json::Value faults;
+    faults["discovery"][name] = value;
+    std::string error;
+    return simulator.setFaults(device, faults, error);
 }
 
 const QByteArray kGet("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
@@ -125,7 +295,7 @@ std::vector<devsim::FleetEntry> fleetOf(int devices)
 {
     std::vector<devsim::FleetEntry> fleet;
     for (int i = 1; i <= devices; ++i)
-        fleet.push_back(SimulatorFixture::entry(LoopbackSubnet::text(i), "camera", {{"admin", "Share-1"}}));
+        fleet.push_back(SimulatorFixture::entry(LoopbackSubnet::text(i), "camera", {{"admin", kPassword}}));
     return fleet;
 }
 
@@ -275,6 +445,119 @@ private slots:
         QVERIFY(group.count(placeOf(beside)) == 1);
         // An address of no device gets no answer.
         QVERIFY(ask(LoopbackSubnet::text(200), port, TestTime::bound(300), 1).empty());
+        simulator.stop();
+    }
+
+    void aDeviceOnSharedPortsMovesAsItsOwn_data()
+    {
+        QTest::addColumn<bool>("shared");
+        QTest::addColumn<int>("host");          // of the address in the test's block the change asks for; 2 stays
+        QTest::addColumn<bool>("ports");        // SDK and HTTP port to ports of the test's own
+        QTest::addColumn<bool>("samePorts");    // both to one port: refused
+        QTest::addColumn<bool>("portOfItsOwn"); // the device's discovery port is one no other device uses
+        QTest::addColumn<int>("askLateMs");     // a request at the old place just before, its reply this late
+        QTest::addColumn<bool>("refused");
+        for (const bool shared : {false, true}) {
+            const char *mode = shared ? "shared: " : "own: ";
+            QTest::addRow("%sto a free address", mode) << shared << 20 << false << false << false << 0 << false;
+            QTest::addRow("%sto a free address and ports, on a discovery port of its own", mode)
+                << shared << 21 << true << false << true << 0 << false;
+            QTest::addRow("%sto other ports only", mode) << shared << 2 << true << false << false << 0 << false;
+            QTest::addRow("%sa late reply at the old place leaves from there after the move", mode)
+                << shared << 22 << false << false << false << 1500 << false;
+            QTest::addRow("%srefused: SDK and HTTP port one, at a free address", mode)
+                << shared << 23 << true << true << false << 0 << true;
+        }
+        // With sockets of its own the device could open there; on shared ones the place is the other device's.
+        QTest::newRow("shared: refused: the address of the device beside")
+            << true << 3 << false << false << false << 0 << true;
+    }
+
+    // Device 2 changes its network with a request at its discovery place. Carried out, it answers at its new place
+    // and from there, the old place is silent and then free (after the late reply it still owed, which leaves from
+    // there), and the devices beside it answer as before; refused, it answers where it was and nothing took the
+    // place asked for. Its discovery port never changes.
+    void aDeviceOnSharedPortsMovesAsItsOwn()
+    {
+        QFETCH(bool, shared);
+        QFETCH(int, host);
+        QFETCH(bool, ports);
+        QFETCH(bool, samePorts);
+        QFETCH(bool, portOfItsOwn);
+        QFETCH(int, askLateMs);
+        QFETCH(bool, refused);
+        devsim::Simulator simulator;
+        simulator.setPortSharing(shared ? devsim::Simulator::PortSharing::On : devsim::Simulator::PortSharing::Off);
+        devsim::DiscoveryArea::setGroup(simulator, "127.0.0.1", 0);
+        std::vector<devsim::FleetEntry> fleet = fleetOf(3);
+        if (portOfItsOwn)
+            fleet[1].areaMembers["discoveryPort"] = LoopbackSubnet::port(2);
+        std::string error;
+        QVERIFY2(SimulatorFixture::start(simulator, fleet, -1, error), error.c_str());
+        QCOMPARE(simulator.portsShared(), shared);
+        devsim::Device &device = *simulator.device(LoopbackSubnet::text(2));
+        devsim::Device &beside = *simulator.device(LoopbackSubnet::text(3));
+        const auto station = devsim::DiscoveryArea::station(device);
+        const std::string old = device.address();
+        const uint16_t port = station->port();
+        const std::string oldPlace = placeOf(device);
+        QCOMPARE(port == LoopbackSubnet::port(2), portOfItsOwn);
+
+        Asker asker;
+        uint32_t asked = 0;
+        if (askLateMs) {
+            // Carried out before the change is, so its reply is due to leave from the old place after the move.
+            QVERIFY(setDiscoveryFault(simulator, device, "lateMs", askLateMs));
+            QuarnWire::SessionKeys keys;
+            asked = sendRequest(asker, old, port, serialOf(device), QuarnWire::Operation::GetConfig,
+                                {QuarnWire::u32Field(QuarnWire::TagConfigNumber, 99999)}, keys);
+            QVERIFY(asked);
+            QVERIFY(waitFor([&] { return station->responder().commandLog().size() == 1; }, 5000));
+            QVERIFY(setDiscoveryFault(simulator, device, "lateMs", 0));
+        }
+        const std::string target = LoopbackSubnet::text(host);
+        const uint16_t sdkPort = ports ? LoopbackSubnet::port(0) : 0;
+        const uint16_t httpPort = ports ? LoopbackSubnet::port(samePorts ? 0 : 1) : 0;
+        QCOMPARE(changeNetwork(device, target, sdkPort, httpPort), refused ? int(QUARN_ERROR_PARAMETER) : 0);
+        QVERIFY(waitFor([&] { return !station->moving(); }, 5000));
+        const std::string now = refused ? old : target;
+        const std::string place = now + ":" + std::to_string(port);
+        QCOMPARE(device.address(), now);
+        QCOMPARE(placeOf(device), place);
+        if (!refused && ports)
+            QCOMPARE(device.sdkPort(), sdkPort);
+
+        if (asked) {
+            // The old place takes nothing new while the reply waits, which then still leaves from there.
+            QVERIFY(ask(old, port, TestTime::bound(500), 1).empty());
+            QuarnWire::Message reply;
+            QVERIFY2(!awaitReply(asker, asked, oldPlace, 0, reply), "the late reply left before the move was complete");
+            QVERIFY(awaitReply(asker, asked, oldPlace, TestTime::bound(askLateMs + 3000), reply));
+        }
+        const auto direct = ask(now, port, TestTime::bound(1000), 2);
+        QCOMPARE(direct.size(), size_t(1));
+        QCOMPARE(direct.count(place), size_t(1));
+        QCOMPARE(direct.at(place), 1);
+        if (now != old) {
+            QVERIFY(ask(old, port, TestTime::bound(300), 1).empty());
+            QVERIFY(waitFor([&] { return placeFree(device, old, port); }, 5000));
+        }
+        if (target != now) {
+            // Nothing of the device at the place it was refused: silent there, or only the device that lives there.
+            const auto there = ask(target, port, TestTime::bound(300), 2);
+            const bool besides = target == beside.address();
+            QCOMPARE(there.size(), size_t(besides ? 1 : 0));
+            if (besides)
+                QCOMPARE(there.at(placeOf(beside)), 1);
+            else
+                QVERIFY(placeFree(device, target, port));
+        }
+        const auto group = ask("127.0.0.1", devsim::DiscoveryArea::groupPort(simulator), TestTime::bound(1000), 3);
+        QCOMPARE(group.size(), size_t(3));
+        QCOMPARE(group.count(place), size_t(1));
+        QCOMPARE(group.count(placeOf(beside)), size_t(1));
+        // The device's answer to an inquiry that reached it through the group also leaves from its new place.
+        QCOMPARE(group.count(oldPlace), size_t(now == old ? 1 : 0));
         simulator.stop();
     }
 };

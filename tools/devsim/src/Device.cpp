@@ -66,21 +66,13 @@ std::shared_ptr<UdpEndpoint> Device::openUdp(const std::string &address, uint16_
     return endpoint;
 }
 
-void Device::holdRole(std::shared_ptr<void> role)
-{
-    std::lock_guard<std::mutex> lock(m_udpMutex);
-    m_heldRoles.push_back(std::move(role));
-}
-
 void Device::stopRoles()
 {
     m_timers.cancelAll();
     std::vector<std::shared_ptr<UdpEndpoint>> endpoints;
-    std::vector<std::shared_ptr<void>> held;
     {
         std::lock_guard<std::mutex> lock(m_udpMutex);
         endpoints.swap(m_udp);
-        held.swap(m_heldRoles);
     }
     for (const auto &endpoint : endpoints) {
         endpoint->setGate([] { return false; });

@@ -38,9 +38,7 @@ public:
     // The same on the address a network change is taking the device to.
     std::shared_ptr<UdpEndpoint> openUdp(const std::string &address, uint16_t port, UdpEndpoint::Receive receive,
                                          std::string &error);
-    // Keeps an area's object alive until the roles stop (e.g. a station whose endpoint opens when first used).
-    void holdRole(std::shared_ptr<void> role);
-    // Closes the UDP endpoints, drops the held roles and cancels the timers (the simulator stops).
+    // Closes the UDP endpoints and cancels the timers (the simulator stops).
     void stopRoles();
 
     DeviceState &state() { return m_state; }
@@ -100,7 +98,6 @@ private:
     DeviceTimers m_timers;
     std::mutex m_udpMutex;
     std::vector<std::shared_ptr<UdpEndpoint>> m_udp;
-    std::vector<std::shared_ptr<void>> m_heldRoles;
 };
 
 } // namespace devsim

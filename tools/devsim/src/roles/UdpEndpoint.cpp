@@ -80,6 +80,7 @@ bool UdpEndpoint::openShared(const std::shared_ptr<SharedUdpPorts> &ports, const
     m_shared = ports;
     m_local = udp::endpoint(local.address(), opened);
     m_port = opened;
+    m_placed = true;
     m_open = true;
     return true;
 }
@@ -210,8 +211,10 @@ void UdpEndpoint::stopPeriodic()
 
 void UdpEndpoint::close()
 {
-    // A shared place is free for the next endpoint as soon as this returns, as a closed socket's port is.
-    if (m_shared && m_open.exchange(false))
+    // A shared place is free for the next endpoint as soon as this returns, as a closed socket's port is; what was
+    // queued before still leaves, as it does from a socket of its own (a network change's reply, sent just before
+    // the endpoint it leaves from closes).
+    if (m_shared && m_placed.exchange(false))
         m_shared->remove(m_local, this);
     asio::post(m_strand, [self = shared_from_this()] {
         self->m_open = false;

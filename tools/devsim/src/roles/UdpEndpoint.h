@@ -86,6 +86,8 @@ private:
     udp::endpoint m_local;
     // Bytes of the delivered datagrams the receive function has not taken yet.
     std::atomic<size_t> m_waitingBytes{0};
+    // Whether the place is still the endpoint's: given up at once by close(), while m_open follows on the strand.
+    std::atomic<bool> m_placed{false};
 };
 
 } // namespace devsim
