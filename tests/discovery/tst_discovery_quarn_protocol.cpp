@@ -210,14 +210,7 @@ bool TestDiscoveryQuarnProtocol::control(int index, const char *json)
 
 bool TestDiscoveryQuarnProtocol::waitFor(const std::function<bool()> &done, int ms)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > TestTime::bound(ms))
-            return false;
-        QThread::msleep(10);
-    }
-    return true;
+    return TestTime::pollUntil(done, ms);
 }
 
 bool TestDiscoveryQuarnProtocol::answerAgain(const std::vector<int> &devices, int marker, const char *change)

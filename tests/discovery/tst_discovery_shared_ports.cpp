@@ -270,14 +270,7 @@ bool placeFree(devsim::Device &device, const std::string &address, uint16_t port
 
 bool waitFor(const std::function<bool()> &done, int ms)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > TestTime::bound(ms))
-            return false;
-        QThread::msleep(10);
-    }
-    return true;
+    return TestTime::pollUntil(done, ms);
 }
 
 bool setDiscoveryFault(devsim::Simulator &simulator, devsim::Device &device, const char *name, int value)

@@ -3,8 +3,12 @@
 // Upper bounds on how long a step may take, for machines slower or busier than a developer's: every bound is
 // multiplied by CORVEX_TEST_TIME_FACTOR (a number of at least 1; 1 when unset), read once. Lower bounds (a wait that
 // must last at least so long) are never scaled.
+#include <QElapsedTimer>
 #include <QString>
+#include <QThread>
 #include <QtGlobal>
+
+#include <functional>
 
 namespace TestTime {
 
@@ -22,6 +26,20 @@ inline double factor()
 inline qint64 bound(qint64 ms)
 {
     return qint64(double(ms) * factor());
+}
+
+// Polls done() every 10 ms, without running the event loop, until it holds or bound(ms) has passed: for state
+// that other threads change (the simulator's).
+inline bool pollUntil(const std::function<bool()> &done, qint64 ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > bound(ms))
+            return false;
+        QThread::msleep(10);
+    }
+    return true;
 }
 
 } // namespace TestTime
