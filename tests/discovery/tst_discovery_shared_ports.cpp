@@ -353,9 +353,14 @@ private slots:
         QTest::addColumn<int>("devices");
         QTest::addColumn<int>("room"); // open files past what the child holds before the simulator
         QTest::addColumn<bool>("refused");
+        QTest::addColumn<bool>("shared");
         // Ports of their own would take five open files a device: they share.
-        QTest::newRow("48 devices forced to share") << 48 << 100 << false;
-        QTest::newRow("48 devices that cannot fit even sharing") << 48 << 60 << true;
+        QTest::newRow("48 devices forced to share") << 48 << 100 << false << true;
+        QTest::newRow("48 devices that cannot fit even sharing") << 48 << 60 << true << true;
+        QTest::newRow("12 devices with room for ports of their own") << 12 << 400 << false << false;
+        // Four open files a device would fit, five do not: a budget that forgets the discovery endpoint would start
+        // them on ports of their own and then find the limit taken.
+        QTest::newRow("100 devices one open file a device short of their own") << 100 << 610 << false << true;
     }
 
     void aFleetUnderTheLimitAnswersAfterDiscovery()
@@ -363,6 +368,7 @@ private slots:
         QFETCH(int, devices);
         QFETCH(int, room);
         QFETCH(bool, refused);
+        QFETCH(bool, shared);
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("CORVEX_TEST_DEVICES"), QString::number(devices));
@@ -381,8 +387,8 @@ private slots:
         QVERIFY2(child.exitCode() == 0, output.constData());
         const QByteArray all = QByteArray::number(devices);
         for (const char *round : {"1", "2"}) {
-            const QByteArray line = "shared 1 round " + QByteArray(round) + ": answered " + all + " control 1 sdk "
-                + all + " web " + all;
+            const QByteArray line = "shared " + QByteArray(shared ? "1" : "0") + " round " + QByteArray(round)
+                + ": answered " + all + " control 1 sdk " + all + " web " + all;
             QVERIFY2(output.contains(line), output.constData());
         }
     }
