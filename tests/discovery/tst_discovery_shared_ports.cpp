@@ -284,6 +284,13 @@ bool setDiscoveryFault(devsim::Simulator &simulator, devsim::Device &device, con
 const QByteArray kGet("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
 const QByteArray kDevices("GET /devices HTTP/1.1\r\nHost: x\r\n\r\n");
 
+// The in-process tables' simulator: ports shared or each device's own, the group on a free port of 127.0.0.1.
+void prepareSimulator(devsim::Simulator &simulator, bool shared)
+{
+    simulator.setPortSharing(shared ? devsim::Simulator::PortSharing::On : devsim::Simulator::PortSharing::Off);
+    devsim::DiscoveryArea::setGroup(simulator, "127.0.0.1", 0);
+}
+
 std::vector<devsim::FleetEntry> fleetOf(int devices)
 {
     std::vector<devsim::FleetEntry> fleet;
@@ -417,8 +424,7 @@ private slots:
         QFETCH(int, spreadMs);
         QFETCH(bool, answers);
         devsim::Simulator simulator;
-        simulator.setPortSharing(shared ? devsim::Simulator::PortSharing::On : devsim::Simulator::PortSharing::Off);
-        devsim::DiscoveryArea::setGroup(simulator, "127.0.0.1", 0);
+        prepareSimulator(simulator, shared);
         std::string error;
         QVERIFY2(SimulatorFixture::start(simulator, fleetOf(3), -1, error), error.c_str());
         QCOMPARE(simulator.portsShared(), shared);
@@ -486,8 +492,7 @@ private slots:
         QFETCH(int, askLateMs);
         QFETCH(bool, refused);
         devsim::Simulator simulator;
-        simulator.setPortSharing(shared ? devsim::Simulator::PortSharing::On : devsim::Simulator::PortSharing::Off);
-        devsim::DiscoveryArea::setGroup(simulator, "127.0.0.1", 0);
+        prepareSimulator(simulator, shared);
         std::vector<devsim::FleetEntry> fleet = fleetOf(3);
         if (portOfItsOwn)
             fleet[1].areaMembers["discoveryPort"] = LoopbackSubnet::port(2);
