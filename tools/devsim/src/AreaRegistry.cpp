@@ -62,6 +62,11 @@ bool AreaRegistry::addDeviceControl(const std::string &name, DeviceControl contr
     return claim(m_deviceControls, "device control", name, std::move(control), where);
 }
 
+bool AreaRegistry::addDeviceUdpPorts(const std::string &name, DeviceUdpPorts ports, SourcePlace where)
+{
+    return claim(m_deviceUdpPorts, "device UDP ports", name, std::move(ports), where);
+}
+
 const DeviceControl *AreaRegistry::deviceControl(const std::string &name) const
 {
     for (const auto &item : m_deviceControls) {
@@ -89,28 +94,34 @@ const JsonCheck *AreaRegistry::fault(const std::string &name) const
     return nullptr;
 }
 
+template <typename Value>
+std::vector<std::pair<std::string, Value>> AreaRegistry::valuesOf(
+    const std::vector<std::pair<std::string, Entry<Value>>> &list)
+{
+    std::vector<std::pair<std::string, Value>> values;
+    for (const auto &item : list)
+        values.emplace_back(item.first, item.second.value);
+    return values;
+}
+
 std::vector<std::pair<std::string, DeviceCheck>> AreaRegistry::deviceChecks() const
 {
-    std::vector<std::pair<std::string, DeviceCheck>> checks;
-    for (const auto &item : m_deviceChecks)
-        checks.emplace_back(item.first, item.second.value);
-    return checks;
+    return valuesOf(m_deviceChecks);
 }
 
 std::vector<std::pair<std::string, DeviceStart>> AreaRegistry::deviceStarts() const
 {
-    std::vector<std::pair<std::string, DeviceStart>> starts;
-    for (const auto &item : m_deviceStarts)
-        starts.emplace_back(item.first, item.second.value);
-    return starts;
+    return valuesOf(m_deviceStarts);
 }
 
 std::vector<std::pair<std::string, SimulatorStart>> AreaRegistry::simulatorStarts() const
 {
-    std::vector<std::pair<std::string, SimulatorStart>> starts;
-    for (const auto &item : m_simulatorStarts)
-        starts.emplace_back(item.first, item.second.value);
-    return starts;
+    return valuesOf(m_simulatorStarts);
+}
+
+std::vector<std::pair<std::string, DeviceUdpPorts>> AreaRegistry::deviceUdpPorts() const
+{
+    return valuesOf(m_deviceUdpPorts);
 }
 
 JsonCheck jsonIsBool()

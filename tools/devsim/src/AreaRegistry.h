@@ -10,6 +10,7 @@
 
 #include <json/json.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,6 +31,14 @@ using DeviceCheck = std::function<bool(const FleetEntry &entry, std::string &err
 using DeviceStart = std::function<bool(Device &device, std::string &error)>;
 // Runs once when the simulator starts, after the devices (shared sockets, fleet-wide traffic).
 using SimulatorStart = std::function<bool(Simulator &simulator, std::string &error)>;
+// One UDP endpoint an area opens on a device's address, for the open-file budget: its port (0: a free one) and
+// whether it opens only later (a transfer that begins when a server answers).
+struct DeviceUdpPort {
+    uint16_t port = 0;
+    bool later = false;
+};
+// The UDP endpoints an area opens for the device of this entry.
+using DeviceUdpPorts = std::function<std::vector<DeviceUdpPort>(const FleetEntry &entry)>;
 // Answers the control interface's /devices/<address>/<name> for an area (method "GET", "PUT", "POST", "DELETE";
 // body null unless one was sent); false with a message answers 400.
 using DeviceControl = std::function<bool(Device &device, const std::string &method, const Json::Value &body,
@@ -47,12 +56,15 @@ public:
     bool addDeviceStart(const std::string &name, DeviceStart start, SourcePlace where = SourcePlace());
     bool addSimulatorStart(const std::string &name, SimulatorStart start, SourcePlace where = SourcePlace());
     bool addDeviceControl(const std::string &name, DeviceControl control, SourcePlace where = SourcePlace());
+    // Named as the refusal of a shared port names it ("discovery port").
+    bool addDeviceUdpPorts(const std::string &name, DeviceUdpPorts ports, SourcePlace where = SourcePlace());
 
     const JsonCheck *fleetMember(const std::string &name) const;
     const JsonCheck *fault(const std::string &name) const;
     std::vector<std::pair<std::string, DeviceCheck>> deviceChecks() const;
     std::vector<std::pair<std::string, DeviceStart>> deviceStarts() const;
     std::vector<std::pair<std::string, SimulatorStart>> simulatorStarts() const;
+    std::vector<std::pair<std::string, DeviceUdpPorts>> deviceUdpPorts() const;
     const DeviceControl *deviceControl(const std::string &name) const;
 
 private:
@@ -61,6 +73,9 @@ private:
         Value value;
         SourcePlace where;
     };
+    template <typename Value>
+    static std::vector<std::pair<std::string, Value>> valuesOf(
+        const std::vector<std::pair<std::string, Entry<Value>>> &list);
     template <typename Value>
     static bool claim(std::vector<std::pair<std::string, Entry<Value>>> &list, const char *kind,
                       const std::string &name, Value value, const SourcePlace &where);
@@ -71,6 +86,7 @@ private:
     std::vector<std::pair<std::string, Entry<DeviceStart>>> m_deviceStarts;
     std::vector<std::pair<std::string, Entry<SimulatorStart>>> m_simulatorStarts;
     std::vector<std::pair<std::string, Entry<DeviceControl>>> m_deviceControls;
+    std::vector<std::pair<std::string, Entry<DeviceUdpPorts>>> m_deviceUdpPorts;
 };
 
 // Ready checks for the common member types.
@@ -101,6 +117,10 @@ JsonCheck jsonIsTextList();
 #define DEVSIM_REGISTER_DEVICE_CONTROL(name, control) \
     static const bool DEVSIM_UNIQUE(devsimDeviceControl_) = \
         ::devsim::AreaRegistry::instance().addDeviceControl(name, control, DEVSIM_HERE)
+// DEVSIM_REGISTER_DEVICE_UDP_PORTS("boot loader", [](const devsim::FleetEntry &entry) { return ...; });
+#define DEVSIM_REGISTER_DEVICE_UDP_PORTS(name, ports) \
+    static const bool DEVSIM_UNIQUE(devsimDeviceUdpPorts_) = \
+        ::devsim::AreaRegistry::instance().addDeviceUdpPorts(name, ports, DEVSIM_HERE)
 #define DEVSIM_REGISTER_SIMULATOR_START(name, start) \
     static const bool DEVSIM_UNIQUE(devsimSimulatorStart_) = \
         ::devsim::AreaRegistry::instance().addSimulatorStart(name, start, DEVSIM_HERE)

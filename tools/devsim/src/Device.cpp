@@ -5,7 +5,7 @@
 #include "HttpConnection.h"
 #include "Listener.h"
 #include "RtspConnection.h"
-#include "SharedPorts.h"
+#include "roles/SharedPorts.h"
 #include "SdkService.h"
 #include "WebService.h"
 

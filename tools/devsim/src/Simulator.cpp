@@ -6,20 +6,19 @@
 #include "Listener.h"
 #include "PackageServer.h"
 #include "QueryString.h"
+#include "FileBudget.h"
 #include "Registry.h"
-#include "SharedPorts.h"
+#include "roles/SharedPorts.h"
 #include "areas/resolve/ResolveService.h"
 
 #include <BoundedJson.h>
 
-#include <dirent.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <cctype>
 #include <exception>
 #include <iostream>
-#include <set>
 
 namespace devsim {
 
@@ -89,52 +88,6 @@ Query queryOf(const std::string &target)
 {
     const size_t question = target.find('?');
     return question == std::string::npos ? Query() : parseQuery(target.substr(question + 1));
-}
-
-// Descriptors the process holds now.
-size_t openDescriptors()
-{
-    DIR *folder = opendir("/proc/self/fd");
-    if (!folder)
-        return 0;
-    size_t count = 0;
-    while (const dirent *item = readdir(folder)) {
-        if (item->d_name[0] != '.')
-            ++count;
-    }
-    closedir(folder);
-    return count > 0 ? count - 1 : 0; // not the folder's own
-}
-
-bool hasBootLoader(const FleetEntry &entry)
-{
-    const Json::Value &to = entry.areaMember("bootLoaderTo");
-    return to.isString() && !to.asString().empty();
-}
-
-// A device with ports of its own: four listeners, its discovery endpoint and a boot loader's request endpoint.
-size_t ownPortsAtStart(const FleetEntry &entry)
-{
-    return 4 + 1 + (hasBootLoader(entry) ? 1 : 0);
-}
-
-// The shared listeners: one per port number, port 0 one per kind; and a few shared UDP sockets (the discovery
-// port, the free ports of the endpoints that ask for one).
-size_t sharedSockets(const std::vector<std::unique_ptr<Device>> &devices)
-{
-    std::set<int> ports;
-    std::set<int> freeKinds;
-    for (const auto &device : devices) {
-        const FleetEntry &entry = device->state().entry();
-        const int kinds[] = {entry.httpPort, entry.effectiveRtspPort(), entry.effectiveTelnetPort()};
-        for (int kind = 0; kind < 3; ++kind) {
-            if (kinds[kind] == 0)
-                freeKinds.insert(kind);
-            else
-                ports.insert(kinds[kind]);
-        }
-    }
-    return ports.size() + freeKinds.size() + 4;
 }
 
 // Opened after the devices: the discovery group's endpoint, and one spare.
@@ -223,15 +176,20 @@ bool Simulator::start(int threads, std::string &error)
         return false;
     }
     // Before anything opens: a refused fleet leaves nothing to undo.
-    if (!checkDevices(error))
+    if (!checkDevices(error) || !weighFleet(error))
         return false;
     m_failures.clear();
+    if (m_sharedPorts && !openSharedUdp(error)) {
+        abandonStart();
+        return false;
+    }
     if (m_controlPort >= 0) {
         m_control = std::make_shared<Listener>(
             m_io, serveHttp([this](HttpRequest &request) { return onControlRequest(request); }, 1024 * 1024));
         if (!m_control->open(m_controlAddress, static_cast<uint16_t>(m_controlPort), error)) {
             error = "control interface " + error;
             m_control.reset();
+            abandonStart();
             return false;
         }
     }
@@ -244,7 +202,7 @@ bool Simulator::start(int threads, std::string &error)
                                       m_packageEndpoint.certificateFile, m_packageEndpoint.keyFile, error)) {
             error = "package server " + (error.empty() ? "port out of range" : error);
             m_packageServer.reset();
-            m_io.stop();
+            abandonStart();
             return false;
         }
     }
@@ -255,26 +213,10 @@ bool Simulator::start(int threads, std::string &error)
                                       error)) {
             error = "resolve server " + (error.empty() ? "port out of range" : error);
             m_resolveServer.reset();
-            m_io.stop();
+            abandonStart();
             return false;
         }
     }
-    const size_t limit = raiseOpenFileLimit();
-    const FileBudget own = estimate(limit, false);
-    // A limit that cannot be read (0) refuses nothing.
-    const auto fits = [limit](const FileBudget &budget) {
-        return limit == 0 || budget.needed + budget.reserve <= limit;
-    };
-    const bool share = m_portSharing == PortSharing::On || (m_portSharing == PortSharing::Auto && !fits(own));
-    m_budget = share ? estimate(limit, true) : own;
-    m_budget.sharedForLimit = share && m_portSharing == PortSharing::Auto;
-    if (!fits(m_budget)) {
-        error = refusal(m_budget, share);
-        m_io.stop();
-        return false;
-    }
-    if (share)
-        m_sharedPorts = std::make_unique<SharedPorts>(m_io);
     size_t opened = 0;
     for (const auto &device : m_devices) {
         if (device->open(m_failures, m_sharedPorts.get()))
@@ -283,21 +225,22 @@ bool Simulator::start(int threads, std::string &error)
     }
     if (!m_devices.empty() && opened == 0) {
         error = "no device could open a port (first failure: " + m_failures.front() + ")";
-        m_io.stop();
+        abandonStart();
         return false;
     }
     for (const auto &start : AreaRegistry::instance().simulatorStarts()) {
         if (!start.second(*this, error)) {
             error = start.first + ": " + error;
-            m_io.stop();
+            abandonStart();
             return false;
         }
     }
-    // What is open now, counted, over the estimate.
-    m_budget.needed = openDescriptors() + laterOpens(share);
-    if (!fits(m_budget)) {
-        error = refusal(m_budget, share);
-        m_io.stop();
+    // What is open now, counted, over the estimate; a count that fails never fits.
+    m_budget = FileBudget(m_budget.limit, FileBudget::held().value_or(m_budget.limit) + m_laterOpens);
+    m_budget.sharedForLimit = m_sharedPorts && m_portSharing == PortSharing::Auto;
+    if (!m_budget.fits()) {
+        error = m_budget.refusal(m_devices.size(), m_sharedPorts != nullptr);
+        abandonStart();
         return false;
     }
     m_work = std::make_unique<asio::executor_work_guard<asio::io_context::executor_type>>(m_io.get_executor());
@@ -346,42 +289,59 @@ void Simulator::stop()
     m_running = false;
 }
 
-size_t Simulator::connectionReserve(size_t limit)
+bool Simulator::weighFleet(std::string &error)
 {
-    return std::max(kMinConnectionReserve, limit / 4);
-}
-
-Simulator::FileBudget Simulator::estimate(size_t limit, bool shared) const
-{
-    FileBudget budget;
-    budget.limit = limit;
-    budget.reserve = connectionReserve(limit);
-    budget.needed = openDescriptors() + kSimulatorLater + laterOpens(shared);
-    if (shared) {
-        // Each device keeps its SDK listener; everything else goes through the shared sockets.
-        budget.needed += m_devices.size() + sharedSockets(m_devices);
-        return budget;
+    const size_t limit = raiseOpenFileLimit();
+    if (limit == 0) {
+        error = "the open-file limit cannot be read";
+        return false;
     }
+    std::vector<const FleetEntry *> fleet;
     for (const auto &device : m_devices)
-        budget.needed += ownPortsAtStart(device->state().entry());
-    return budget;
+        fleet.push_back(&device->state().entry());
+    const size_t held = FileBudget::held().value_or(limit);
+    const size_t servers = kSimulatorLater + (m_controlPort >= 0 ? 1 : 0) + (m_packageEndpoint.enabled ? 1 : 0)
+        + (m_resolveEndpoint.enabled ? 1 : 0);
+    const auto weigh = [&](bool shared, size_t &later) {
+        const FileBudget::Opens opens = FileBudget::devicesOpen(fleet, shared);
+        later = opens.later;
+        return FileBudget(limit, held + servers + opens.atStart + opens.later);
+    };
+    size_t later = 0;
+    const FileBudget own = weigh(false, later);
+    const bool share = m_portSharing == PortSharing::On || (m_portSharing == PortSharing::Auto && !own.fits());
+    m_budget = share ? weigh(true, later) : own;
+    m_budget.sharedForLimit = share && m_portSharing == PortSharing::Auto;
+    m_laterOpens = later;
+    if (!m_budget.fits()) {
+        error = m_budget.refusal(m_devices.size(), share);
+        return false;
+    }
+    if (share)
+        m_sharedPorts = std::make_unique<SharedPorts>(m_io);
+    return true;
 }
 
-size_t Simulator::laterOpens(bool shared) const
+bool Simulator::openSharedUdp(std::string &error)
 {
-    if (shared)
-        return 0;
-    // A boot loader opens its transfer endpoint when a server answers.
-    return static_cast<size_t>(std::count_if(
-        m_devices.begin(), m_devices.end(), [](const auto &device) { return hasBootLoader(device->state().entry()); }));
+    std::vector<const FleetEntry *> fleet;
+    for (const auto &device : m_devices)
+        fleet.push_back(&device->state().entry());
+    // Each port once for the whole fleet: one another socket holds is refused here, not once a device.
+    for (const auto &port : FileBudget::udpPorts(fleet)) {
+        if (!m_sharedPorts->udp()->open(port.first, error)) {
+            error = "shared " + port.second + " " + error;
+            return false;
+        }
+    }
+    return true;
 }
 
-std::string Simulator::refusal(const FileBudget &budget, bool shared) const
+void Simulator::abandonStart()
 {
-    return std::to_string(m_devices.size()) + " devices need " + std::to_string(budget.needed) + " open files ("
-        + (shared ? "sharing their HTTP, RTSP, telnet and discovery ports" : "each with ports of its own") + ") and "
-        + std::to_string(budget.reserve) + " more kept for connections, but the open-file limit is "
-        + std::to_string(budget.limit) + ": raise it (ulimit -n) or start fewer devices";
+    m_io.stop();
+    if (m_sharedPorts)
+        m_sharedPorts->udp()->close();
 }
 
 size_t Simulator::sharedListenerCount() const
@@ -393,7 +353,9 @@ std::shared_ptr<UdpEndpoint> Simulator::openUdp(const std::string &address, uint
                                                 std::string &error)
 {
     auto endpoint = UdpEndpoint::create(m_io, std::move(receive));
-    if (!endpoint->open(address, port, error))
+    const bool opened = m_sharedPorts ? endpoint->openShared(m_sharedPorts->udp(), address, port, error)
+                                      : endpoint->open(address, port, error);
+    if (!opened)
         return nullptr;
     std::lock_guard<std::mutex> lock(m_udpMutex);
     m_udp.push_back(endpoint);

@@ -2,6 +2,7 @@
 #define DEVSIM_SIMULATOR_H
 
 #include "Device.h"
+#include "FileBudget.h"
 #include "FleetEntry.h"
 #include "roles/UdpEndpoint.h"
 
@@ -47,9 +48,10 @@ public:
 
     // Opens every listener, runs the areas' starts and starts the I/O threads. Ports that cannot be opened are
     // listed by portFailures(); start fails when two areas registered the same thing (naming both places), when
-    // the control interface, the package server or an area's simulator start fails, or when no device listener
-    // opened at all. A device member that cannot be carried out (checkAreaMembers) refuses the whole fleet before
-    // anything opens, naming the device and the member.
+    // the control interface, the package server or an area's simulator start fails, when a shared UDP port cannot
+    // be opened (naming it: another socket holds it), or when no device listener opened at all. A fleet that does
+    // not fit the open-file limit is refused before anything opens (FileBudget). A device member that cannot be carried
+    // out (checkAreaMembers) refuses the whole fleet before anything opens, naming the device and the member.
     bool start(int threads, std::string &error);
     void stop();
 
@@ -65,7 +67,8 @@ public:
 
     asio::io_context &io() { return m_io; }
     // A UDP socket shared by the fleet (e.g. one discovery port for every device), closed when the simulator
-    // stops. Loopback addresses only; null with a message when it cannot be opened.
+    // stops; with shared ports a place on the shared sockets. Loopback addresses only; null with a message when it
+    // cannot be opened.
     std::shared_ptr<UdpEndpoint> openUdp(const std::string &address, uint16_t port, UdpEndpoint::Receive receive,
                                          std::string &error);
 
@@ -81,30 +84,20 @@ public:
     size_t sharedListenerCount() const;
 
     // The open files of the fleet as start() weighed them: what the process holds once started and what its
-    // devices may still open (with ports of their own, a boot loader's transfer endpoint; with shared ports
-    // nothing), against the limit less a reserve for connections and the clients of the control interface, the
-    // package and the resolve server. A fleet that does not fit is refused at start.
-    struct FileBudget {
-        size_t limit = 0;
-        size_t needed = 0; // without the reserve
-        size_t reserve = 0;
-        // Ports shared because ports of their own would not fit (sharing Auto).
-        bool sharedForLimit = false;
-    };
+    // devices may still open, against the limit less a reserve (FileBudget). A fleet that does not fit is refused.
     const FileBudget &fileBudget() const { return m_budget; }
-    // Open files kept for connections under a limit: a quarter of it, at least kMinConnectionReserve.
-    static size_t connectionReserve(size_t limit);
-    static constexpr size_t kMinConnectionReserve = 32;
 
 private:
     // Every device can carry out its members; false naming the first device and member that cannot.
     bool checkDevices(std::string &error);
     HttpOutcome onControlRequest(HttpRequest &request);
-    // The budget of the fleet before its devices open (an estimate: the shared sockets are counted roughly), and
-    // what a device with ports of its own may open after start.
-    FileBudget estimate(size_t limit, bool shared) const;
-    size_t laterOpens(bool shared) const;
-    std::string refusal(const FileBudget &budget, bool shared) const;
+    // Weighs the fleet against the open-file limit with ports of their own and shared, and decides the sharing;
+    // false with the refusal when it fits neither way it may.
+    bool weighFleet(std::string &error);
+    // The shared UDP sockets of every port number the fleet uses, before any device opens; false naming the port.
+    bool openSharedUdp(std::string &error);
+    // After a failed start: nothing runs, the shared sockets close.
+    void abandonStart();
     // The version word of the oldest firmware among the devices that serve the code now.
     std::optional<uint32_t> oldestFirmware(const std::string &code) const;
 
@@ -135,6 +128,8 @@ private:
     PortSharing m_portSharing = PortSharing::Auto;
     std::unique_ptr<SharedPorts> m_sharedPorts;
     FileBudget m_budget;
+    // What the devices may open after start, as weighed.
+    size_t m_laterOpens = 0;
     std::mutex m_udpMutex;
     std::vector<std::shared_ptr<UdpEndpoint>> m_udp;
     bool m_running = false;

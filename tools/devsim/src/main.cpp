@@ -204,7 +204,7 @@ int main(int argc, char **argv)
         std::cerr << "corvex-devsim: ports below 1024 need the capability cap_net_bind_service "
                      "(setcap cap_net_bind_service=+ep corvex-devsim), or choose ports with --sdk-port, --http-port, "
                      "--rtsp-port and --telnet-port\n";
-    const devsim::Simulator::FileBudget &budget = simulator.fileBudget();
+    const devsim::FileBudget &budget = simulator.fileBudget();
     if (budget.sharedForLimit)
         std::cerr << "corvex-devsim: the open-file limit " << budget.limit << " leaves no room for ports of each "
                   << "device's own: the devices share their HTTP, RTSP, telnet and discovery ports and need "

@@ -3,37 +3,24 @@
 #include "UdpEndpoint.h"
 
 #include <arpa/inet.h>
-#include <net/if.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <thread>
 
 namespace devsim {
 
 namespace {
 
 constexpr size_t kMaxDatagram = 65535;
-// Datagrams waiting while the socket's send buffer is full; past them they are dropped, as a full buffer would.
-constexpr size_t kMaxQueued = 4096;
-
-unsigned loopbackIndex()
-{
-    static const unsigned index = if_nametoindex("lo");
-    return index;
-}
-
-bool loopbackV4(const std::string &text, uint32_t &address)
-{
-    beast::error_code ec;
-    const asio::ip::address ip = asio::ip::make_address(text, ec);
-    if (ec || !ip.is_v4() || !ip.is_loopback())
-        return false;
-    address = ip.to_v4().to_uint();
-    return true;
-}
+// How often a reader that nothing woke looks whether it should stop.
+constexpr int kStopCheckMs = 200;
 
 // One datagram to or from peer, with room for its IP_PKTINFO.
 msghdr messageOf(sockaddr_in &peer, iovec &data, char *control, size_t controlSize)
@@ -48,6 +35,13 @@ msghdr messageOf(sockaddr_in &peer, iovec &data, char *control, size_t controlSi
     return message;
 }
 
+int bufferSize(int fd, int option)
+{
+    int size = 0;
+    socklen_t length = sizeof size;
+    return ::getsockopt(fd, SOL_SOCKET, option, &size, &length) == 0 ? size : 0;
+}
+
 } // namespace
 
 struct SharedUdpPorts::Socket {
@@ -57,9 +51,26 @@ struct SharedUdpPorts::Socket {
     {
     }
 
+    // Buffers for every endpoint the socket has served, as their own sockets would have had them (the kernel
+    // doubles what it is asked for, and keeps it under net.core.rmem_max and wmem_max).
+    void growBuffers()
+    {
+        ++places;
+        const int fd = socket.native_handle();
+        const int receive = static_cast<int>(std::min<size_t>(places * ownReceiveBuffer / 2, size_t(INT_MAX)));
+        const int send = static_cast<int>(std::min<size_t>(places * ownSendBuffer / 2, size_t(INT_MAX)));
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receive, sizeof receive);
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &send, sizeof send);
+    }
+
     asio::strand<asio::io_context::executor_type> strand;
     udp::socket socket;
     uint16_t port = 0;
+    size_t places = 0;
+    size_t ownReceiveBuffer = 0;
+    size_t ownSendBuffer = 0;
+    std::thread reader;
+    std::atomic<bool> stopping{false};
     // On the strand: what waits for room in the send buffer.
     std::deque<Outgoing> queue;
     bool waitingToWrite = false;
@@ -75,13 +86,28 @@ SharedUdpPorts::SharedUdpPorts(asio::io_context &io)
 {
 }
 
-SharedUdpPorts::~SharedUdpPorts() = default;
+SharedUdpPorts::~SharedUdpPorts()
+{
+    for (auto &socket : m_sockets)
+        stopReading(*socket.second);
+}
+
+bool SharedUdpPorts::open(uint16_t port, std::string &error)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_sockets.count(port) != 0)
+        return true;
+    if (openSocket(port, error))
+        return true;
+    error = "0.0.0.0:" + std::to_string(port) + " (UDP): " + error;
+    return false;
+}
 
 uint16_t SharedUdpPorts::add(const std::string &address, uint16_t port, const std::weak_ptr<UdpEndpoint> &endpoint,
                              std::string &error)
 {
-    uint32_t ip = 0;
-    if (!loopbackV4(address, ip)) {
+    Places::Place place;
+    if (!Places::placeOf(address, port, place)) {
         error = address + " (UDP): shared ports take IPv4 loopback addresses only";
         return 0;
     }
@@ -91,58 +117,42 @@ uint16_t SharedUdpPorts::add(const std::string &address, uint16_t port, const st
         return 0;
     }
     if (port == 0) {
-        port = freePortFor(ip, error);
+        port = freePortFor(place.first, error);
         if (port == 0) {
             error = address + ":0 (UDP): " + error;
             return 0;
         }
-    } else if (taken({ip, port})) {
+    } else if (m_places.taken(place)) {
         error = address + ":" + std::to_string(port) + " (UDP): Address already in use";
         return 0;
     } else if (m_sockets.count(port) == 0 && !openSocket(port, error)) {
         error = address + ":" + std::to_string(port) + " (UDP): " + error;
         return 0;
     }
-    m_routes[{ip, port}] = endpoint;
+    m_places.set({place.first, port}, endpoint);
+    m_sockets.at(port)->growBuffers();
     return port;
 }
 
 uint16_t SharedUdpPorts::freePortFor(uint32_t address, std::string &error)
 {
-    for (const uint16_t port : m_freePorts) {
-        if (!taken({address, port}))
-            return port;
-    }
+    if (const uint16_t port = m_places.freePortFor(std::string(), address))
+        return port;
     const std::shared_ptr<Socket> socket = openSocket(0, error);
     if (!socket)
         return 0;
-    m_freePorts.push_back(socket->port);
+    m_places.addFreePort(std::string(), socket->port);
     return socket->port;
-}
-
-bool SharedUdpPorts::taken(const Place &place) const
-{
-    const auto found = m_routes.find(place);
-    return found != m_routes.end() && !found->second.expired();
-}
-
-bool SharedUdpPorts::routed(uint16_t port) const
-{
-    return std::any_of(m_routes.begin(), m_routes.end(),
-                       [port](const auto &route) { return route.first.second == port && !route.second.expired(); });
 }
 
 std::shared_ptr<SharedUdpPorts::Socket> SharedUdpPorts::openSocket(uint16_t port, std::string &error)
 {
     auto socket = std::make_shared<Socket>(m_io);
     beast::error_code ec;
-    // Every loopback address at this port. Not bound to the loopback device: a socket bound to one address at the
-    // same port must stay the better match (with both bound to the device they would tie); what comes from another
-    // interface is dropped on arrival.
+    // Every loopback address at this port, and the port for this socket alone: what arrives from another
+    // interface (an address not on loopback) is dropped on arrival.
     const udp::endpoint local(asio::ip::address_v4::any(), port);
     socket->socket.open(local.protocol(), ec);
-    if (!ec)
-        socket->socket.set_option(asio::socket_base::reuse_address(true), ec);
     const int on = 1;
     if (!ec && ::setsockopt(socket->socket.native_handle(), IPPROTO_IP, IP_PKTINFO, &on, sizeof on) != 0)
         ec = beast::error_code(errno, beast::system_category());
@@ -157,15 +167,18 @@ std::shared_ptr<SharedUdpPorts::Socket> SharedUdpPorts::openSocket(uint16_t port
         return nullptr;
     }
     socket->port = socket->socket.local_endpoint(ec).port();
+    socket->ownReceiveBuffer = static_cast<size_t>(bufferSize(socket->socket.native_handle(), SO_RCVBUF));
+    socket->ownSendBuffer = static_cast<size_t>(bufferSize(socket->socket.native_handle(), SO_SNDBUF));
+    try {
+        socket->reader = std::thread([this, socket] { read(*socket); });
+    } catch (const std::system_error &failure) {
+        error = failure.what();
+        beast::error_code ignored;
+        socket->socket.close(ignored);
+        return nullptr;
+    }
     m_sockets[socket->port] = socket;
-    asio::dispatch(socket->strand, [self = shared_from_this(), socket] { self->receive(socket); });
     return socket;
-}
-
-std::shared_ptr<UdpEndpoint> SharedUdpPorts::endpointAt(const Place &place) const
-{
-    const auto found = m_routes.find(place);
-    return found == m_routes.end() ? nullptr : found->second.lock();
 }
 
 void SharedUdpPorts::remove(const udp::endpoint &local, const UdpEndpoint *endpoint)
@@ -175,46 +188,53 @@ void SharedUdpPorts::remove(const udp::endpoint &local, const UdpEndpoint *endpo
     std::shared_ptr<Socket> closing;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        const Place place{local.address().to_v4().to_uint(), local.port()};
-        const auto found = m_routes.find(place);
-        if (found == m_routes.end())
+        const Places::Place place{local.address().to_v4().to_uint(), local.port()};
+        const std::weak_ptr<UdpEndpoint> *current = m_places.find(place);
+        const auto living = current ? current->lock() : nullptr;
+        if (living && living.get() != endpoint)
             return;
-        const auto current = found->second.lock();
-        if (current && current.get() != endpoint)
-            return;
-        m_routes.erase(found);
-        const uint16_t port = local.port();
-        const bool free = std::find(m_freePorts.begin(), m_freePorts.end(), port) != m_freePorts.end();
-        const auto socket = m_sockets.find(port);
-        if (free || routed(port) || socket == m_sockets.end())
+        std::weak_ptr<UdpEndpoint> gone;
+        m_places.take(place, gone);
+        const auto socket = m_sockets.find(local.port());
+        if (m_places.inUse(local.port()) || socket == m_sockets.end())
             return;
         closing = socket->second;
         m_sockets.erase(socket);
     }
+    stopReading(*closing);
+    // What was queued before still leaves: the strand closes the socket after it.
     asio::post(closing->strand, [closing] {
         beast::error_code ignored;
         closing->socket.close(ignored);
     });
 }
 
-void SharedUdpPorts::receive(const std::shared_ptr<Socket> &socket)
+void SharedUdpPorts::stopReading(Socket &socket)
 {
-    if (!socket->socket.is_open())
+    socket.stopping = true;
+    // Wakes the reader at once (a UDP socket that is not connected says ENOTCONN, and still wakes it).
+    ::shutdown(socket.socket.native_handle(), SHUT_RD);
+    if (!socket.reader.joinable())
         return;
-    auto self = shared_from_this();
-    socket->socket.async_wait(udp::socket::wait_read, [self, socket](beast::error_code error) {
-        if (error == asio::error::operation_aborted || !socket->socket.is_open())
-            return;
-        if (!error)
-            self->readWaiting(*socket);
-        self->receive(socket);
-    });
+    if (socket.reader.get_id() == std::this_thread::get_id())
+        socket.reader.detach();
+    else
+        socket.reader.join();
 }
 
-void SharedUdpPorts::readWaiting(Socket &socket)
+void SharedUdpPorts::read(Socket &socket)
 {
-    thread_local std::string buffer(kMaxDatagram, '\0');
-    for (;;) {
+    std::string buffer(kMaxDatagram, '\0');
+    pollfd wait{socket.socket.native_handle(), POLLIN, 0};
+    while (!socket.stopping) {
+        if (::poll(&wait, 1, kStopCheckMs) > 0)
+            readWaiting(socket, buffer);
+    }
+}
+
+void SharedUdpPorts::readWaiting(Socket &socket, std::string &buffer)
+{
+    while (!socket.stopping) {
         sockaddr_in from{};
         iovec data{&buffer[0], buffer.size()};
         alignas(cmsghdr) char control[CMSG_SPACE(sizeof(in_pktinfo))];
@@ -230,37 +250,39 @@ void SharedUdpPorts::readWaiting(Socket &socket)
             if (item->cmsg_level == IPPROTO_IP && item->cmsg_type == IP_PKTINFO)
                 arrival = reinterpret_cast<const in_pktinfo *>(CMSG_DATA(item));
         }
-        if (!arrival || arrival->ipi_ifindex != static_cast<int>(loopbackIndex()) || from.sin_family != AF_INET
-            || (message.msg_flags & MSG_TRUNC))
+        // Places are loopback addresses only: a datagram to any other address finds no endpoint.
+        if (!arrival || from.sin_family != AF_INET || (message.msg_flags & MSG_TRUNC))
             continue;
         std::shared_ptr<UdpEndpoint> endpoint;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            endpoint = endpointAt({ntohl(arrival->ipi_addr.s_addr), socket.port});
+            if (const std::weak_ptr<UdpEndpoint> *found = m_places.find({ntohl(arrival->ipi_addr.s_addr), socket.port}))
+                endpoint = found->lock();
         }
         if (!endpoint)
             continue;
         const udp::endpoint sender(asio::ip::address_v4(ntohl(from.sin_addr.s_addr)), ntohs(from.sin_port));
-        endpoint->deliver(sender, buffer.substr(0, static_cast<size_t>(size)));
+        endpoint->deliver(sender, buffer.data(), static_cast<size_t>(size));
     }
 }
 
-void SharedUdpPorts::send(const udp::endpoint &from, const udp::endpoint &to, std::shared_ptr<const std::string> data)
+void SharedUdpPorts::send(const udp::endpoint &from, const udp::endpoint &to, std::shared_ptr<const std::string> data,
+                          std::function<void()> done)
 {
-    if (!from.address().is_v4() || !to.address().is_v4())
-        return;
     std::shared_ptr<Socket> socket;
-    {
+    if (from.address().is_v4() && to.address().is_v4()) {
         std::lock_guard<std::mutex> lock(m_mutex);
         const auto found = m_sockets.find(from.port());
-        if (found == m_sockets.end())
-            return;
-        socket = found->second;
+        if (found != m_sockets.end())
+            socket = found->second;
+    }
+    if (!socket) {
+        if (done)
+            done();
+        return;
     }
     auto self = shared_from_this();
-    asio::post(socket->strand, [self, socket, item = Outgoing{from, to, std::move(data)}]() mutable {
-        if (socket->queue.size() >= kMaxQueued)
-            return;
+    asio::post(socket->strand, [self, socket, item = Outgoing{from, to, std::move(data), std::move(done)}]() mutable {
         socket->queue.push_back(std::move(item));
         self->flush(socket);
     });
@@ -298,7 +320,11 @@ void SharedUdpPorts::flush(const std::shared_ptr<Socket> &socket)
                 return;
             }
         }
-        socket->queue.pop_front(); // sent, or refused for good (UDP promises no more)
+        // Sent, or refused for good (UDP promises no more).
+        const std::function<void()> done = std::move(socket->queue.front().done);
+        socket->queue.pop_front();
+        if (done)
+            done();
     }
 }
 
@@ -309,12 +335,18 @@ void SharedUdpPorts::close()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_closed = true;
         sockets.swap(m_sockets);
-        m_routes.clear();
-        m_freePorts.clear();
+        m_places.clear();
     }
     for (auto &socket : sockets) {
+        stopReading(*socket.second);
         beast::error_code ignored;
         socket.second->socket.close(ignored);
+        // What still waited to leave is dropped with the socket.
+        for (Outgoing &item : socket.second->queue) {
+            if (item.done)
+                item.done();
+        }
+        socket.second->queue.clear();
     }
 }
 

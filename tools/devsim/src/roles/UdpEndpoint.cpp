@@ -6,10 +6,23 @@ namespace devsim {
 
 namespace {
 constexpr size_t kMaxDatagram = 65535;
-// What datagrams from a shared socket may hold while the receive function has not taken them, about a socket's
-// own receive buffer; each counts its bytes and a share for its bookkeeping.
+// What datagrams from a shared socket may hold while the receive function has not taken them, and what datagrams
+// waiting to leave may hold, about a socket's own receive and send buffer; each counts its bytes and a share for
+// its bookkeeping. Past them a datagram is dropped, as a full buffer drops it.
 constexpr size_t kMaxWaitingBytes = 256 * 1024;
-constexpr size_t kWaitingOverhead = 256;
+constexpr size_t kMaxSendingBytes = 256 * 1024;
+constexpr size_t kDatagramOverhead = 256;
+// Datagrams read in one go before what waits on the strand (the answers to them) has its turn.
+constexpr int kReadBatch = 64;
+
+// Adds cost to what counter holds unless that would pass limit.
+bool take(std::atomic<size_t> &counter, size_t cost, size_t limit)
+{
+    if (counter.fetch_add(cost) + cost <= limit)
+        return true;
+    counter -= cost;
+    return false;
+}
 } // namespace
 
 std::shared_ptr<UdpEndpoint> UdpEndpoint::create(asio::io_context &io, Receive receive)
@@ -46,9 +59,9 @@ bool UdpEndpoint::open(const std::string &address, uint16_t port, std::string &e
         return false;
     }
     beast::error_code ec;
+    // No SO_REUSEADDR: with it a second simulator on the same address and port would take this one's datagrams,
+    // and a free port could be one another socket with the option holds.
     m_socket.open(local.protocol(), ec);
-    if (!ec)
-        m_socket.set_option(asio::socket_base::reuse_address(true), ec);
     if (!ec)
         m_socket.bind(local, ec);
     // Reads take what is waiting and never block the I/O thread (readWaiting).
@@ -85,15 +98,12 @@ bool UdpEndpoint::openShared(const std::shared_ptr<SharedUdpPorts> &ports, const
     return true;
 }
 
-void UdpEndpoint::deliver(const udp::endpoint &from, std::string data)
+void UdpEndpoint::deliver(const udp::endpoint &from, const char *bytes, size_t size)
 {
-    // Past the limit the datagram is dropped, as a full receive buffer drops it.
-    const size_t cost = data.size() + kWaitingOverhead;
-    if (m_waitingBytes.fetch_add(cost) + cost > kMaxWaitingBytes) {
-        m_waitingBytes -= cost;
+    const size_t cost = size + kDatagramOverhead;
+    if (!take(m_waitingBytes, cost, kMaxWaitingBytes))
         return;
-    }
-    asio::post(m_strand, [self = shared_from_this(), from, data = std::move(data), cost] {
+    asio::post(m_strand, [self = shared_from_this(), from, data = std::string(bytes, size), cost] {
         self->m_waitingBytes -= cost;
         if (self->m_open && self->passes() && self->m_receive)
             self->m_receive(*self, from, data);
@@ -140,7 +150,7 @@ void UdpEndpoint::receive()
 void UdpEndpoint::readWaiting()
 {
     thread_local std::string buffer(kMaxDatagram, '\0');
-    for (;;) {
+    for (int read = 0; read < kReadBatch; ++read) {
         beast::error_code error;
         udp::endpoint from;
         const size_t size = m_socket.receive_from(asio::buffer(&buffer[0], buffer.size()), from, 0, error);
@@ -158,15 +168,21 @@ void UdpEndpoint::readWaiting()
 
 void UdpEndpoint::sendTo(const udp::endpoint &to, std::string data)
 {
+    const size_t cost = data.size() + kDatagramOverhead;
+    if (!take(m_sendingBytes, cost, kMaxSendingBytes))
+        return;
     auto self = shared_from_this();
-    asio::post(m_strand, [self, to, data = std::make_shared<std::string>(std::move(data))] {
-        if (!self->m_open || !self->passes())
-            return;
-        if (self->m_shared) {
-            self->m_shared->send(self->m_local, to, data);
+    asio::post(m_strand, [self, to, data = std::make_shared<std::string>(std::move(data)), cost] {
+        const auto sent = [self, cost] { self->m_sendingBytes -= cost; };
+        if (!self->m_open || !self->passes()) {
+            sent();
             return;
         }
-        self->m_socket.async_send_to(asio::buffer(*data), to, [self, data](beast::error_code, std::size_t) {});
+        if (self->m_shared) {
+            self->m_shared->send(self->m_local, to, data, sent);
+            return;
+        }
+        self->m_socket.async_send_to(asio::buffer(*data), to, [data, sent](beast::error_code, std::size_t) { sent(); });
     });
 }
 

@@ -44,9 +44,10 @@ public:
                     std::string &error);
     // A datagram a shared socket received for this endpoint: handed to the receive function on the strand, or
     // dropped while those waiting for it already hold a receive buffer's worth.
-    void deliver(const udp::endpoint &from, std::string data);
+    void deliver(const udp::endpoint &from, const char *data, size_t size);
     void setGate(Gate gate);
-    // Queues one datagram; it goes out in order on the socket's strand.
+    // Queues one datagram; it goes out in order on the socket's strand, or is dropped while those waiting to leave
+    // already hold a send buffer's worth.
     void sendTo(const udp::endpoint &to, std::string data);
     // Sends compose() to `to` now and then every interval until stopPeriodic() or close(); a new call replaces
     // the running one.
@@ -84,8 +85,9 @@ private:
     // Set by openShared: the shared sockets and this endpoint's place there.
     std::shared_ptr<SharedUdpPorts> m_shared;
     udp::endpoint m_local;
-    // Bytes of the delivered datagrams the receive function has not taken yet.
+    // Bytes of the delivered datagrams the receive function has not taken yet, and of those waiting to leave.
     std::atomic<size_t> m_waitingBytes{0};
+    std::atomic<size_t> m_sendingBytes{0};
     // Whether the place is still the endpoint's: given up at once by close(), while m_open follows on the strand.
     std::atomic<bool> m_placed{false};
 };

@@ -42,9 +42,24 @@ DEVSIM_REGISTER_FLEET_MEMBER("discoveryPort", jsonIsInt(0, 65535));
 // Live changes of the record and the discovery faults, over the fleet's own members.
 DEVSIM_REGISTER_FAULT("discovery", profileCheck());
 
+// The member's port, else the protocol's; a device on a free SDK port takes a free one (tests on free ports).
+uint16_t discoveryPortOf(const FleetEntry &entry)
+{
+    const Json::Value &chosen = entry.areaMember("discoveryPort");
+    return static_cast<uint16_t>(chosen.isInt() ? chosen.asInt()
+                                                : (entry.sdkPort == 0 ? 0 : QuarnWire::kDiscoveryPort));
+}
+
+std::vector<DeviceUdpPort> discoveryEndpoints(const FleetEntry &entry)
+{
+    return {DeviceUdpPort{discoveryPortOf(entry), false}};
+}
+
+DEVSIM_REGISTER_DEVICE_UDP_PORTS("discovery port", discoveryEndpoints);
+
 DEVSIM_REGISTER_DEVICE_START("discovery", [](Device &device, std::string &error) {
     DiscoveryProfile profile;
-    int port = 0;
+    uint16_t port = 0;
     {
         std::lock_guard<std::mutex> lock(device.state().mutex());
         const FleetEntry &entry = device.state().entry();
@@ -52,11 +67,10 @@ DEVSIM_REGISTER_DEVICE_START("discovery", [](Device &device, std::string &error)
         std::string ignored;
         if (members.isObject())
             profile.merge(members, ignored); // checked when the fleet was read
-        const Json::Value &chosen = entry.areaMember("discoveryPort");
-        port = chosen.isInt() ? chosen.asInt() : (entry.sdkPort == 0 ? 0 : QuarnWire::kDiscoveryPort);
+        port = discoveryPortOf(entry);
     }
     auto station = std::make_shared<DiscoveryStation>(device, profile);
-    const bool opened = station->open(static_cast<uint16_t>(port), error);
+    const bool opened = station->open(port, error);
     std::lock_guard<std::mutex> lock(g_mutex);
     if (!opened) {
         g_stations.erase(&device);

@@ -41,6 +41,16 @@ bool checkTarget(const Json::Value &value, std::string &error)
 DEVSIM_REGISTER_FLEET_MEMBER("bootLoaderTo", checkTarget);
 DEVSIM_REGISTER_FLEET_MEMBER("bootLoaderMs", devsim::jsonIsInt(10, 600000));
 DEVSIM_REGISTER_DEVICE_START("bootLoader", BootLoader::start);
+// The request endpoint from the start, the transfer endpoint once a server answers; both on free ports.
+std::vector<DeviceUdpPort> bootLoaderEndpoints(const FleetEntry &entry)
+{
+    const Json::Value &to = entry.areaMember("bootLoaderTo");
+    if (!to.isString() || to.asString().empty())
+        return {};
+    return {DeviceUdpPort{0, false}, DeviceUdpPort{0, true}};
+}
+
+DEVSIM_REGISTER_DEVICE_UDP_PORTS("boot loader", bootLoaderEndpoints);
 
 std::string packet(unsigned opcode, unsigned number)
 {

@@ -2,7 +2,8 @@
 #define DEVSIM_SHARED_PORTS_H
 
 #include "Listener.h"
-#include "roles/SharedUdpPorts.h"
+#include "SharedPlaces.h"
+#include "SharedUdpPorts.h"
 
 #include <functional>
 #include <map>
@@ -55,18 +56,16 @@ private:
         Listener::Serve serve;
         Gate gate;
     };
-    std::shared_ptr<Listener> listenerFor(uint16_t port, const std::string &kind, std::string &error);
-    // The three below with m_mutex held.
-    bool routed(uint16_t port) const;
-    bool isFreePort(uint16_t port) const;
+    // The listener at port (0: a free port of the kind the address has no service at yet), opened if need be.
+    std::shared_ptr<Listener> listenerFor(uint32_t address, uint16_t port, const std::string &kind, std::string &error);
+    // With m_mutex held.
     void closeListener(uint16_t port);
     void dispatch(uint16_t port, tcp::socket socket);
 
     asio::io_context &m_io;
     mutable std::mutex m_mutex;
     std::map<uint16_t, std::shared_ptr<Listener>> m_listeners;
-    std::map<std::string, uint16_t> m_freePorts;
-    std::map<std::pair<std::string, uint16_t>, Route> m_routes;
+    SharedPlaces<Route> m_places;
     std::shared_ptr<SharedUdpPorts> m_udp;
 };
 

@@ -4,25 +4,32 @@
 
 namespace devsim {
 
+namespace {
+using Place = SharedPlaces<int>::Place;
+} // namespace
+
 uint16_t SharedPorts::add(const std::string &address, uint16_t port, const std::string &kind, Listener::Serve serve,
                           Gate gate, std::string &error)
 {
+    Place place;
+    if (!SharedPlaces<Route>::placeOf(address, port, place)) {
+        error = address + ": shared ports take IPv4 loopback addresses only";
+        return 0;
+    }
     std::lock_guard<std::mutex> lock(m_mutex);
-    const std::shared_ptr<Listener> listener = listenerFor(port, kind, error);
+    const std::shared_ptr<Listener> listener = listenerFor(place.first, port, kind, error);
     if (!listener)
         return 0;
     const uint16_t opened = listener->port();
-    m_routes[{address, opened}] = Route{std::move(serve), std::move(gate)};
+    m_places.set({place.first, opened}, Route{std::move(serve), std::move(gate)});
     return opened;
 }
 
-std::shared_ptr<Listener> SharedPorts::listenerFor(uint16_t port, const std::string &kind, std::string &error)
+std::shared_ptr<Listener> SharedPorts::listenerFor(uint32_t address, uint16_t port, const std::string &kind,
+                                                   std::string &error)
 {
-    if (port == 0) {
-        const auto free = m_freePorts.find(kind);
-        if (free != m_freePorts.end())
-            port = free->second;
-    }
+    if (port == 0)
+        port = m_places.freePortFor(kind, address);
     const auto found = m_listeners.find(port);
     if (port != 0 && found != m_listeners.end())
         return found->second;
@@ -34,7 +41,7 @@ std::shared_ptr<Listener> SharedPorts::listenerFor(uint16_t port, const std::str
         return nullptr;
     *opened = listener->port();
     if (port == 0)
-        m_freePorts[kind] = listener->port();
+        m_places.addFreePort(kind, listener->port());
     m_listeners[listener->port()] = listener;
     return listener;
 }
@@ -42,13 +49,12 @@ std::shared_ptr<Listener> SharedPorts::listenerFor(uint16_t port, const std::str
 void SharedPorts::dispatch(uint16_t port, tcp::socket socket)
 {
     beast::error_code ec;
-    const std::string address = socket.local_endpoint(ec).address().to_string();
+    const asio::ip::address local = socket.local_endpoint(ec).address();
     Route route;
-    {
+    if (!ec && local.is_v4()) {
         std::lock_guard<std::mutex> lock(m_mutex);
-        const auto found = m_routes.find({address, port});
-        if (!ec && found != m_routes.end())
-            route = found->second;
+        if (const Route *found = m_places.find({local.to_v4().to_uint(), port}))
+            route = *found;
     }
     if (route.serve && (!route.gate || route.gate())) {
         route.serve(std::move(socket));
@@ -62,22 +68,32 @@ void SharedPorts::dispatch(uint16_t port, tcp::socket socket)
 
 bool SharedPorts::move(const std::vector<Move> &moves, std::string &error)
 {
+    std::vector<std::pair<Place, Place>> places;
+    for (const Move &move : moves) {
+        Place from, to;
+        if (!SharedPlaces<Route>::placeOf(move.from, move.fromPort, from)
+            || !SharedPlaces<Route>::placeOf(move.to, move.toPort, to)) {
+            error = move.kind + move.to + ": shared ports take IPv4 loopback addresses only";
+            return false;
+        }
+        places.emplace_back(from, to);
+    }
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto leaving = [&moves](const std::string &address, uint16_t port) {
-        return std::any_of(moves.begin(), moves.end(),
-                           [&](const Move &move) { return move.from == address && move.fromPort == port; });
+    const auto leaving = [&places](const Place &place) {
+        return std::any_of(places.begin(), places.end(), [&](const auto &move) { return move.first == place; });
     };
     // Every route is checked before a listener opens: a refused change opens nothing.
-    for (const Move &move : moves) {
-        if (m_routes.count({move.to, move.toPort}) != 0 && !leaving(move.to, move.toPort)) {
-            error = move.kind + move.to + ":" + std::to_string(move.toPort) + ": another device's";
+    for (size_t i = 0; i < moves.size(); ++i) {
+        if (m_places.taken(places[i].second) && !leaving(places[i].second)) {
+            error = moves[i].kind + moves[i].to + ":" + std::to_string(moves[i].toPort) + ": another device's";
             return false;
         }
     }
     std::vector<uint16_t> opened;
-    for (const Move &move : moves) {
+    for (size_t i = 0; i < moves.size(); ++i) {
+        const Move &move = moves[i];
         const bool known = m_listeners.count(move.toPort) != 0;
-        if (!listenerFor(move.toPort, move.kind, error)) {
+        if (!listenerFor(places[i].second.first, move.toPort, move.kind, error)) {
             error = "shared " + move.kind + error;
             for (const uint16_t port : opened)
                 closeListener(port);
@@ -86,34 +102,20 @@ bool SharedPorts::move(const std::vector<Move> &moves, std::string &error)
         if (!known)
             opened.push_back(move.toPort);
     }
-    std::vector<std::pair<std::pair<std::string, uint16_t>, Route>> moved;
-    for (const Move &move : moves) {
-        const auto found = m_routes.find({move.from, move.fromPort});
-        if (found == m_routes.end())
-            continue;
-        moved.emplace_back(std::make_pair(move.to, move.toPort), std::move(found->second));
-        m_routes.erase(found);
+    std::vector<std::pair<Place, Route>> moved;
+    for (const auto &move : places) {
+        Route route;
+        if (m_places.take(move.first, route))
+            moved.emplace_back(move.second, std::move(route));
     }
     for (auto &route : moved)
-        m_routes[route.first] = std::move(route.second);
+        m_places.set(route.first, std::move(route.second));
     // A port the move left without a device closes, unless it is the one all devices of a kind share.
     for (const Move &move : moves) {
-        if (!routed(move.fromPort) && !isFreePort(move.fromPort))
+        if (!m_places.inUse(move.fromPort))
             closeListener(move.fromPort);
     }
     return true;
-}
-
-bool SharedPorts::routed(uint16_t port) const
-{
-    return std::any_of(m_routes.begin(), m_routes.end(),
-                       [port](const auto &route) { return route.first.second == port; });
-}
-
-bool SharedPorts::isFreePort(uint16_t port) const
-{
-    return std::any_of(m_freePorts.begin(), m_freePorts.end(),
-                       [port](const auto &free) { return free.second == port; });
 }
 
 void SharedPorts::closeListener(uint16_t port)
