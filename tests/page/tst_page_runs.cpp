@@ -10,6 +10,8 @@
 #include "RowSpy.h"
 #include "SimulatorFixture.h"
 
+#include "kalui/ItemDataRole.h"
+
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -43,6 +45,7 @@ private:
     QVector<DeviceInfo> m_fleet; // the 300 of the mixed-fault runs
     QVector<DeviceInfo> m_small; // eight healthy devices for the families
     DeviceInfo m_recorder;       // one free IP-channel slot
+    DeviceInfo m_bareRecorder;   // IP-channel slots, none of them taken
     QStringList m_asked;
 
     int openSessions() { return SimulatorFixture::openSessions(m_simulator); }
@@ -108,19 +111,24 @@ private slots:
         for (int i = 0; i < 8; ++i)
             addresses << LoopbackSubnet::address(i + 1, 2);
         const QString recorder = LoopbackSubnet::address(9, 2);
-        addresses << recorder;
+        const QString bareRecorder = LoopbackSubnet::address(12, 2);
+        addresses << recorder << bareRecorder;
         options.kinds.assign(size_t(addresses.size()), "camera");
-        options.kinds.back() = "recorder";
+        options.kinds[options.kinds.size() - 2] = options.kinds.back() = "recorder";
         const auto adjustFleet = options.adjust;
         options.adjust = [adjustFleet](std::vector<devsim::FleetEntry> &fleet) {
             adjustFleet(fleet);
-            fleet.back().ipChannels = 64;
-            fleet.back().ipChannelsUsed = 63;
+            devsim::FleetEntry &full = fleet[fleet.size() - 2];
+            full.ipChannels = 64;
+            full.ipChannelsUsed = 63;
+            fleet.back().ipChannelsUsed = 0;
         };
         QVERIFY2(startFleet(addresses, QLatin1String(kPassword), options), qPrintable(m_fleetError));
         for (const DeviceInfo &device : logins(QLatin1String(kPassword))) {
             if (device.ip == recorder)
                 m_recorder = device;
+            else if (device.ip == bareRecorder)
+                m_bareRecorder = device;
             else
                 (m_fleet.size() < FleetSize ? m_fleet : m_small).append(device);
         }
@@ -208,6 +216,52 @@ private slots:
         tickOnly({m_recorder});
         m_page->deleteDevice();
         QCOMPARE(m_page->findDeviceRow(m_recorder.ip, m_recorder.port), -1);
+    }
+
+    // A recorder's first IP camera: the page reads the recorder again, and its row offers the preview of its channels
+    // instead of Add IPC. The add's rows (one for the camera refused, a password beyond Latin-1) go to the error
+    // list only: cameras that are rows of the table keep their Device Status.
+    void ipCameraAddRereadsTheRecorder()
+    {
+        m_page->importDevice({m_bareRecorder});
+        QVector<DeviceInfo> cameras(2);
+        for (int i = 0; i < cameras.size(); ++i) {
+            cameras[i].ip = LoopbackSubnet::address(13 + i, 2);
+            cameras[i].userName = QLatin1String(kUser);
+            cameras[i].password = QLatin1String(kPassword);
+            cameras[i].offlineAdd = true;
+        }
+        cameras[1].password = QStringLiteral("Fleet-\u4E00");
+        m_page->importDevice(cameras);
+        DeviceListModel *model = m_page->deviceModel();
+        const auto channelButton = [&] {
+            const int row = m_page->findDeviceRow(m_bareRecorder.ip, m_bareRecorder.port);
+            return model->index(row, DeviceListModel::ChannelColumn).data(kalui::PixmapTextRole1).toString();
+        };
+        const auto states = [&] {
+            QVector<int> shown;
+            for (const DeviceInfo &camera : cameras)
+                shown << PageFixture::state(model, m_page->findDeviceRow(camera.ip, camera.port));
+            return shown;
+        };
+        QCOMPARE(channelButton(), QStringLiteral("Add ipc"));
+        const QVector<int> before = states();
+        tickOnly({m_bareRecorder});
+        RowSpy errors(m_page.get(), &CorvexWidget::signalShowError);
+        m_page->addIpc(cameras, 0);
+        const QString button = channelButton();
+        const QVector<int> after = states();
+        // The rows leave the table to the runs that follow, whatever the outcome.
+        tickOnly(cameras + QVector<DeviceInfo>{m_bareRecorder});
+        m_page->deleteDevice();
+        QCOMPARE(model->rowCount(), m_small.size());
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(errors.at(0),
+                 (QVariantList{cameras[1].ip, 8000, int(KindAddIpChannel), -1, -1, int(OVRIN_ERROR_PARAMETER)}));
+        QCOMPARE(button, QStringLiteral("Preview channel"));
+        for (int i = 0; i < cameras.size(); ++i)
+            QCOMPARE(after[i], before[i]);
+        QCOMPARE(openSessions(), 0);
     }
 
     void enableStateFollowsTheDevices()

@@ -182,9 +182,10 @@ void TestStatecheckModels::channelsEndAtMarkerAndReadClientsWithinFields()
     second.recordState = 2; // no text, no count
     second.signalState = 3;
     std::strcpy(second.clients[0].address, "<b>10.0.0.5</b>"); // shown as the device wrote it
+    second.clients[1].address[0] = '\0';                       // empty: a client
     std::strcpy(second.clients[2].address, "10.0.0.7");
     std::memset(second.clients[3].address, 'A', sizeof second.clients[3].address); // no end in its field
-    second.clients[4].address[0] = '\0';                                           // empty: a client
+    std::strcpy(second.clients[4].address, "10.0.0.9");                            // right after the one without an end
     OVRIN_CHANNELSTATE_V40 &third = channel(*record, 2, 33);
     third.recordState = 0;
     third.signalState = 1;
@@ -205,10 +206,10 @@ void TestStatecheckModels::channelsEndAtMarkerAndReadClientsWithinFields()
     QCOMPARE(rows.at(1).channelNo, 2);
     QCOMPARE(rows.at(1).recordState, QString());
     QCOMPARE(rows.at(1).signalState, QString());
-    QCOMPARE(rows.at(1).clientCount, 4);
+    QCOMPARE(rows.at(1).clientCount, 5);
     const QString tip = ShownToolTip::text(model.item(1, 7)->toolTip());
-    QCOMPARE(tip.split(QLatin1Char('\n')).mid(0, 2), QStringList({"<b>10.0.0.5</b>", "10.0.0.7"}));
-    QCOMPARE(tip.split(QLatin1Char('\n')).at(2), QString(144, QLatin1Char('A')));
+    QCOMPARE(tip.split(QLatin1Char('\n')),
+             QStringList({"<b>10.0.0.5</b>", QString(), "10.0.0.7", QString(144, QLatin1Char('A')), "10.0.0.9"}));
     QCOMPARE(rows.at(2).channelNo, 33);
     QCOMPARE(rows.at(2).recordState, QStringLiteral("No Recording"));
     QCOMPARE(rows.at(2).signalState, QStringLiteral("Signal Loss"));

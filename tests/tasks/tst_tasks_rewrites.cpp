@@ -19,6 +19,7 @@
 
 #include "HostileXml.h"
 #include "OrdalService.h"
+#include "Registry.h"
 #include "TaskFleet.h"
 
 #include <QJsonDocument>
@@ -38,6 +39,11 @@ const char *const kOffline = "127.0.84.3";
 const char *const kIntegrate = "/ORDAL/System/Network/Integrate";
 const char *const kParlo = "/ORDAL/System/Network/Parlo";
 const char *const kOverlays = "/ORDAL/System/Video/inputs/channels/1/overlays";
+const char *const kExtended = "/ORDAL/Test/extended";
+
+// A method of the device's own that only begins like GET, carried out like any write.
+DEVSIM_REGISTER_ORDAL("GETX", kExtended,
+                      [](devsim::DeviceState &, const devsim::ResourceRequest &) { return devsim::ResourceReply(); });
 
 using TaskFactory = std::function<std::unique_ptr<DeviceTask>(const DeviceInfo &camera, int httpPort)>;
 
@@ -520,6 +526,10 @@ private slots:
         const QString lowerGet = "get " + QString(kIntegrate);
         QTest::newRow("device-API request, lower-case get")
             << kCamera << lowerGet << freeForm(lowerGet) << TaskRows{itemRow(ItemOrdal, -1, CodeBadReply)} << 1;
+        // A method that only begins with GET is no read: the device may have carried it out.
+        const QString extended = "GETX " + QString(kExtended);
+        QTest::newRow("device-API request, a method beginning with GET")
+            << kCamera << extended << freeForm(extended) << TaskRows{itemRow(ItemOrdal, -1, CodeSentReplyUnread)} << 1;
     }
     void unreadWriteRepliesSayWhy()
     {
