@@ -2,6 +2,7 @@
 
 #include "AreaRegistry.h"
 #include "FleetEntry.h"
+#include "roles/SharedUdpPorts.h"
 
 #include <dirent.h>
 
@@ -80,7 +81,8 @@ FileBudget::Opens FileBudget::devicesOpen(const std::vector<const FleetEntry *> 
         freeAtStart = std::max(freeAtStart, address.second.first);
         freeInAll = std::max(freeInAll, address.second.second);
     }
-    opens.atStart += tcpPorts.size() + freeKinds.size() + udpPorts.size() + freeAtStart;
+    opens.atStart += tcpPorts.size() + freeKinds.size() + udpPorts.size() + freeAtStart
+        + SharedUdpPorts::kOwnDescriptors;
     opens.later += freeInAll - freeAtStart;
     return opens;
 }

@@ -35,7 +35,8 @@ struct FileBudget {
 
     // What the devices of a fleet open. With ports of their own: four listeners each and every UDP endpoint their
     // areas open. Sharing: each its SDK listener; one listener per TCP port number and one per service on free
-    // ports; one UDP socket per port number, and as many free UDP ports as one address has endpoints on them.
+    // ports; one UDP socket per port number, as many free UDP ports as one address has endpoints on them, and the
+    // reader of the UDP sockets.
     struct Opens {
         size_t atStart = 0;
         size_t later = 0;

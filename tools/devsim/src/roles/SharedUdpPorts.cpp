@@ -4,23 +4,26 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <poll.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <thread>
 
 namespace devsim {
 
 namespace {
 
 constexpr size_t kMaxDatagram = 65535;
-// How often a reader that nothing woke looks whether it should stop.
-constexpr int kStopCheckMs = 200;
+// Datagrams the reader takes from one socket before it looks at the others.
+constexpr int kReadBatch = 256;
+// The reader's wake-up in its poll set; the sockets are there by port.
+constexpr uint64_t kWakeTag = 1ULL << 32;
 
 // One datagram to or from peer, with room for its IP_PKTINFO.
 msghdr messageOf(sockaddr_in &peer, iovec &data, char *control, size_t controlSize)
@@ -69,8 +72,9 @@ struct SharedUdpPorts::Socket {
     size_t places = 0;
     size_t ownReceiveBuffer = 0;
     size_t ownSendBuffer = 0;
-    std::thread reader;
-    std::atomic<bool> stopping{false};
+    // Held by the reader while it reads: the socket closes only between reads.
+    std::mutex reading;
+    bool closed = false;
     // On the strand: what waits for room in the send buffer.
     std::deque<Outgoing> queue;
     bool waitingToWrite = false;
@@ -88,8 +92,11 @@ SharedUdpPorts::SharedUdpPorts(asio::io_context &io)
 
 SharedUdpPorts::~SharedUdpPorts()
 {
-    for (auto &socket : m_sockets)
-        stopReading(*socket.second);
+    // The reader holds this object, so it has ended (close()) or never began.
+    if (m_poll >= 0)
+        ::close(m_poll);
+    if (m_wake >= 0)
+        ::close(m_wake);
 }
 
 bool SharedUdpPorts::open(uint16_t port, std::string &error)
@@ -169,16 +176,42 @@ std::shared_ptr<SharedUdpPorts::Socket> SharedUdpPorts::openSocket(uint16_t port
     socket->port = socket->socket.local_endpoint(ec).port();
     socket->ownReceiveBuffer = static_cast<size_t>(bufferSize(socket->socket.native_handle(), SO_RCVBUF));
     socket->ownSendBuffer = static_cast<size_t>(bufferSize(socket->socket.native_handle(), SO_SNDBUF));
-    try {
-        socket->reader = std::thread([this, socket] { read(*socket); });
-    } catch (const std::system_error &failure) {
-        error = failure.what();
+    epoll_event event{};
+    event.events = EPOLLIN;
+    event.data.u64 = socket->port;
+    if (!startReader(error) || ::epoll_ctl(m_poll, EPOLL_CTL_ADD, socket->socket.native_handle(), &event) != 0) {
+        if (error.empty())
+            error = std::strerror(errno);
         beast::error_code ignored;
         socket->socket.close(ignored);
         return nullptr;
     }
     m_sockets[socket->port] = socket;
     return socket;
+}
+
+bool SharedUdpPorts::startReader(std::string &error)
+{
+    if (m_reader.joinable())
+        return true;
+    if (m_poll < 0)
+        m_poll = ::epoll_create1(EPOLL_CLOEXEC);
+    if (m_wake < 0)
+        m_wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    epoll_event event{};
+    event.events = EPOLLIN;
+    event.data.u64 = kWakeTag;
+    if (m_poll < 0 || m_wake < 0 || ::epoll_ctl(m_poll, EPOLL_CTL_ADD, m_wake, &event) != 0) {
+        error = std::string("the reader's poll set: ") + std::strerror(errno);
+        return false;
+    }
+    try {
+        m_reader = std::thread([self = shared_from_this()] { self->read(); });
+    } catch (const std::system_error &failure) {
+        error = std::string("the reader: ") + failure.what();
+        return false;
+    }
+    return true;
 }
 
 void SharedUdpPorts::remove(const udp::endpoint &local, const UdpEndpoint *endpoint)
@@ -201,40 +234,50 @@ void SharedUdpPorts::remove(const udp::endpoint &local, const UdpEndpoint *endpo
         closing = socket->second;
         m_sockets.erase(socket);
     }
-    stopReading(*closing);
     // What was queued before still leaves: the strand closes the socket after it.
-    asio::post(closing->strand, [closing] {
-        beast::error_code ignored;
-        closing->socket.close(ignored);
-    });
+    auto self = shared_from_this();
+    asio::post(closing->strand, [self, closing] { self->closeSocket(*closing); });
 }
 
-void SharedUdpPorts::stopReading(Socket &socket)
+void SharedUdpPorts::closeSocket(Socket &socket)
 {
-    socket.stopping = true;
-    // Wakes the reader at once (a UDP socket that is not connected says ENOTCONN, and still wakes it).
-    ::shutdown(socket.socket.native_handle(), SHUT_RD);
-    if (!socket.reader.joinable())
+    std::lock_guard<std::mutex> lock(socket.reading);
+    if (socket.closed)
         return;
-    if (socket.reader.get_id() == std::this_thread::get_id())
-        socket.reader.detach();
-    else
-        socket.reader.join();
+    socket.closed = true;
+    ::epoll_ctl(m_poll, EPOLL_CTL_DEL, socket.socket.native_handle(), nullptr);
+    beast::error_code ignored;
+    socket.socket.close(ignored);
 }
 
-void SharedUdpPorts::read(Socket &socket)
+void SharedUdpPorts::read()
 {
     std::string buffer(kMaxDatagram, '\0');
-    pollfd wait{socket.socket.native_handle(), POLLIN, 0};
-    while (!socket.stopping) {
-        if (::poll(&wait, 1, kStopCheckMs) > 0)
-            readWaiting(socket, buffer);
+    epoll_event events[64];
+    for (;;) {
+        const int ready = ::epoll_wait(m_poll, events, 64, -1);
+        if (ready < 0 && errno != EINTR)
+            return;
+        for (int i = 0; i < ready; ++i) {
+            if (events[i].data.u64 == kWakeTag)
+                return;
+            std::shared_ptr<Socket> socket;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                const auto found = m_sockets.find(static_cast<uint16_t>(events[i].data.u64));
+                if (found != m_sockets.end())
+                    socket = found->second;
+            }
+            if (socket)
+                readWaiting(*socket, buffer);
+        }
     }
 }
 
 void SharedUdpPorts::readWaiting(Socket &socket, std::string &buffer)
 {
-    while (!socket.stopping) {
+    std::lock_guard<std::mutex> lock(socket.reading);
+    for (int read = 0; read < kReadBatch && !socket.closed; ++read) {
         sockaddr_in from{};
         iovec data{&buffer[0], buffer.size()};
         alignas(cmsghdr) char control[CMSG_SPACE(sizeof(in_pktinfo))];
@@ -337,10 +380,15 @@ void SharedUdpPorts::close()
         sockets.swap(m_sockets);
         m_places.clear();
     }
+    if (m_reader.joinable()) {
+        const uint64_t one = 1;
+        if (::write(m_wake, &one, sizeof one) < 0) {
+            // The counter is full: the reader is woken already.
+        }
+        m_reader.join();
+    }
     for (auto &socket : sockets) {
-        stopReading(*socket.second);
-        beast::error_code ignored;
-        socket.second->socket.close(ignored);
+        closeSocket(*socket.second);
         // What still waited to leave is dropped with the socket.
         for (Outgoing &item : socket.second->queue) {
             if (item.done)

@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace devsim {
@@ -24,9 +25,9 @@ using udp = boost::asio::ip::udp;
 // IP_PKTINFO), and what an endpoint sends leaves from its own address (set with IP_PKTINFO too), so a device looks
 // the same as with a socket of its own. The socket holds its port alone (no SO_REUSEADDR): no later socket of this
 // or another process can take the port's datagrams. Each socket's buffers grow with its endpoints (up to the
-// system's maximum), and a thread of its own empties it, so a burst for many devices waits in the kernel no sooner
-// dropped than with sockets of their own and never behind their answers. IPv4 only, like the shared listeners.
-// Thread-safe.
+// system's maximum), and one reader thread empties every socket, so a burst for many devices is dropped no sooner
+// than with sockets of their own and never waits behind their answers. The reader's poll set and its wake-up take
+// two descriptors (kOwnDescriptors). IPv4 only, like the shared listeners. Thread-safe; close() ends the reader.
 class SharedUdpPorts : public std::enable_shared_from_this<SharedUdpPorts>
 {
 public:
@@ -48,9 +49,11 @@ public:
     // datagram has left or was dropped.
     void send(const udp::endpoint &from, const udp::endpoint &to, std::shared_ptr<const std::string> data,
               std::function<void()> done);
-    // Closes every socket; only once the I/O threads have stopped (the simulator stops).
+    // Closes every socket and ends the reader; only once the I/O threads have stopped (the simulator stops).
     void close();
     size_t socketCount() const;
+
+    static constexpr size_t kOwnDescriptors = 2;
 
 private:
     struct Socket;
@@ -63,14 +66,15 @@ private:
     using Places = SharedPlaces<std::weak_ptr<UdpEndpoint>>;
 
     explicit SharedUdpPorts(asio::io_context &io);
-    // The two below with m_mutex held.
+    // The three below with m_mutex held.
     std::shared_ptr<Socket> openSocket(uint16_t port, std::string &error);
     uint16_t freePortFor(uint32_t address, std::string &error);
-    // On the socket's reader thread.
-    void read(Socket &socket);
+    bool startReader(std::string &error);
+    // On the reader thread.
+    void read();
     void readWaiting(Socket &socket, std::string &buffer);
-    // Ends the reader thread (joined, unless this is it).
-    static void stopReading(Socket &socket);
+    // Takes the socket out of the reader's set and closes it, once the reader is not reading it.
+    void closeSocket(Socket &socket);
     // On the socket's strand.
     void flush(const std::shared_ptr<Socket> &socket);
 
@@ -79,6 +83,10 @@ private:
     std::map<uint16_t, std::shared_ptr<Socket>> m_sockets;
     Places m_places;
     bool m_closed = false;
+    // The reader: its poll set of every socket, what wakes it to stop, and its thread (holding this object).
+    int m_poll = -1;
+    int m_wake = -1;
+    std::thread m_reader;
 };
 
 } // namespace devsim
