@@ -22,6 +22,7 @@
 
 #include <atomic>
 #include <future>
+#include <set>
 #include <thread>
 
 namespace {
@@ -318,6 +319,71 @@ private slots:
         ::close(fd);
         slow->close();
         marker->close();
+        ports->close();
+    }
+
+    void freePortsAreNeverShared_data()
+    {
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("own sockets") << false;
+        QTest::newRow("shared sockets") << true;
+    }
+
+    // 900 endpoints asking for a free port on one address each get a port no other has: no socket option lets a
+    // free port be one that another socket holds, and a shared free port goes to an address once.
+    void freePortsAreNeverShared()
+    {
+        boost::asio::io_context io;
+        QFETCH(bool, shared);
+        const auto ports = devsim::SharedUdpPorts::create(io);
+        std::vector<std::shared_ptr<devsim::UdpEndpoint>> endpoints;
+        std::set<uint16_t> taken;
+        std::string error;
+        for (int i = 0; i < 900; ++i) {
+            endpoints.push_back(devsim::UdpEndpoint::create(io, nullptr));
+            const bool opened = shared ? endpoints.back()->openShared(ports, "127.0.95.240", 0, error)
+                                       : endpoints.back()->open("127.0.95.240", 0, error);
+            QVERIFY2(opened, error.c_str());
+            taken.insert(endpoints.back()->port());
+        }
+        QCOMPARE(taken.size(), size_t(900));
+        for (const auto &endpoint : endpoints)
+            endpoint->close();
+        ports->close();
+    }
+
+    // A shared free port stays open when its last endpoint closes: the next endpoint asking for one there sends
+    // and receives.
+    void aSharedFreePortOutlivesItsEndpoints()
+    {
+        boost::asio::io_context io;
+        const auto ports = devsim::SharedUdpPorts::create(io);
+        std::atomic<int> received{0};
+        const auto echo = [&received](devsim::UdpEndpoint &self, const devsim::udp::endpoint &from,
+                                      const std::string &data) {
+            ++received;
+            self.sendTo(from, "echo:" + data);
+        };
+        std::string error;
+        const auto first = devsim::UdpEndpoint::create(io, echo);
+        QVERIFY2(first->openShared(ports, "127.0.95.230", 0, error), error.c_str());
+        const uint16_t port = first->port();
+        first->close();
+        IoThreads threads(io, 2);
+        const auto next = devsim::UdpEndpoint::create(io, echo);
+        QVERIFY2(next->openShared(ports, "127.0.95.231", 0, error), error.c_str());
+        QCOMPARE(next->port(), port);
+        const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        QVERIFY(fd >= 0);
+        sendDatagram(fd, "127.0.95.231", port, "ping");
+        pollfd wait{fd, POLLIN, 0};
+        char reply[64] = {};
+        QVERIFY(::poll(&wait, 1, int(TestTime::bound(2000))) == 1);
+        QCOMPARE(QByteArray(reply, int(::recv(fd, reply, sizeof reply, 0))), QByteArray("echo:ping"));
+        QCOMPARE(received.load(), 1);
+        ::close(fd);
+        next->close();
+        ports->close();
     }
 };
 

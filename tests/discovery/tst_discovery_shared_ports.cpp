@@ -8,6 +8,7 @@
 #include "LoopbackSubnets.h"
 #include "SimulatorFixture.h"
 #include "TestTime.h"
+#include "FileBudget.h"
 #include "areas/discovery/DiscoveryArea.h"
 #include "areas/discovery/DiscoveryStation.h"
 
@@ -19,7 +20,12 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <arpa/inet.h>
@@ -29,10 +35,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -281,6 +290,57 @@ bool setDiscoveryFault(devsim::Simulator &simulator, devsim::Device &device, con
     return simulator.setFaults(device, faults, error);
 }
 
+// Resident memory of this process in KiB.
+long residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+// Ten devices from host `first` of the test's block, all on one fixed discovery port.
+std::vector<devsim::FleetEntry> fleetOnPort(int first, uint16_t port)
+{
+    std::vector<devsim::FleetEntry> fleet;
+    for (int host = first; host < first + 10; ++host) {
+        fleet.push_back(SimulatorFixture::entry(LoopbackSubnet::text(host), "camera", {{"admin", kPassword}}));
+        fleet.back().areaMembers["discoveryPort"] = int(port);
+    }
+    return fleet;
+}
+
+// Whether the device carries out a sealed request at its discovery place and replies from there.
+bool repliesSealed(devsim::Device &device)
+{
+    Asker asker;
+    QuarnWire::SessionKeys keys;
+    const auto station = devsim::DiscoveryArea::station(device);
+    const uint32_t transaction = station
+        ? sendRequest(asker, device.address(), station->port(), serialOf(device), QuarnWire::Operation::GetConfig,
+                      {QuarnWire::u32Field(QuarnWire::TagConfigNumber, 99999)}, keys)
+        : 0;
+    QuarnWire::Message reply;
+    return transaction && awaitReply(asker, transaction, placeOf(device), TestTime::bound(2000), reply);
+}
+
+// A bind of 0.0.0.0:port with SO_REUSEADDR, as another program's might be; whether it was let in.
+bool wildcardBindsWithReuse(uint16_t port)
+{
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const int on = 1;
+    const sockaddr_in any = socketAddress("0.0.0.0", port);
+    const bool bound = fd >= 0 && ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) == 0
+        && ::bind(fd, reinterpret_cast<const sockaddr *>(&any), sizeof any) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return bound;
+}
+
 const QByteArray kGet("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
 const QByteArray kDevices("GET /devices HTTP/1.1\r\nHost: x\r\n\r\n");
 
@@ -299,27 +359,23 @@ std::vector<devsim::FleetEntry> fleetOf(int devices)
     return fleet;
 }
 
-// The child: CORVEX_TEST_DEVICES devices under a limit of what the process holds now and CORVEX_TEST_ROOM more
-// (hard limit too, which the simulator would raise the soft one to). Each of two rounds asks the group once, then
-// the control interface and every device's SDK and HTTP port; it prints what answered. Exit 3: refused at start.
-int fleetUnderLimit()
+// Unicast inquiries to each device from one asker: how many devices answered from their own place.
+int askEach(devsim::Simulator &simulator)
 {
-    const int devices = qEnvironmentVariableIntValue("CORVEX_TEST_DEVICES");
-    rlimit limit{};
-    limit.rlim_cur = limit.rlim_max = rlim_t(descriptors() + qEnvironmentVariableIntValue("CORVEX_TEST_ROOM"));
-    if (setrlimit(RLIMIT_NOFILE, &limit) != 0) {
-        std::printf("the limit could not be set\n");
-        return 1;
+    int answered = 0;
+    for (const auto &device : simulator.devices()) {
+        const auto station = devsim::DiscoveryArea::station(*device);
+        if (!station)
+            continue;
+        const auto answers = ask(device->address(), station->port(), TestTime::bound(1000), 1);
+        answered += answers.count(placeOf(*device)) ? 1 : 0;
     }
-    devsim::Simulator simulator;
-    devsim::DiscoveryArea::setGroup(simulator, "127.0.0.1", 0);
-    simulator.setControlEndpoint("127.0.0.1", 0);
-    simulator.addDevices(fleetOf(devices));
-    std::string error;
-    if (!simulator.start(2, error)) {
-        std::printf("refused: %s\n", error.c_str());
-        return 3;
-    }
+    return answered;
+}
+
+// Each of two rounds asks the group once, then the control interface and every device's SDK and HTTP port.
+void askRounds(devsim::Simulator &simulator)
+{
     std::set<std::string> places;
     for (const auto &device : simulator.devices())
         places.insert(placeOf(*device));
@@ -343,6 +399,83 @@ int fleetUnderLimit()
         std::printf("shared %d round %d: answered %d control %d sdk %d web %d\n", simulator.portsShared(), round,
                     answered, control, sdk, web);
     }
+}
+
+// Connections to the devices' SDK ports until the process has no descriptor left (each takes one here and one in
+// the simulator); their descriptors.
+std::vector<int> fillTheTable(devsim::Simulator &simulator)
+{
+    std::vector<int> held;
+    for (size_t i = 0;; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return held;
+        held.push_back(fd);
+        const auto &device = simulator.devices()[i % simulator.devices().size()];
+        const sockaddr_in target = socketAddress(device->address(), device->sdkPort());
+        ::connect(fd, reinterpret_cast<const sockaddr *>(&target), sizeof target);
+    }
+}
+
+// The child: CORVEX_TEST_DEVICES devices under a limit of what the process holds now and CORVEX_TEST_ROOM more
+// (hard limit too, which the simulator would raise the soft one to), in the way CORVEX_TEST_CASE says:
+//   rounds: askRounds;
+//   full at first datagram: the table full when the first unicast inquiry comes, then freed; the devices asked;
+//   full at start: every descriptor taken before the start;
+//   own discovery ports: every device on a discovery port of its own, no group.
+// It prints what answered. Exit 3: refused at start (printing what the refusal left open).
+int fleetUnderLimit()
+{
+    const int devices = qEnvironmentVariableIntValue("CORVEX_TEST_DEVICES");
+    const QByteArray scenario = qgetenv("CORVEX_TEST_CASE");
+    rlimit limit{};
+    limit.rlim_cur = limit.rlim_max = rlim_t(descriptors() + qEnvironmentVariableIntValue("CORVEX_TEST_ROOM"));
+    if (setrlimit(RLIMIT_NOFILE, &limit) != 0) {
+        std::printf("the limit could not be set\n");
+        return 1;
+    }
+    devsim::Simulator simulator;
+    std::vector<devsim::FleetEntry> fleet = fleetOf(devices);
+    devsim::DiscoveryArea::setGroup(simulator, "127.0.0.1", scenario == "own discovery ports" ? -1 : 0);
+    for (size_t i = 0; scenario == "own discovery ports" && i < fleet.size(); ++i)
+        fleet[i].areaMembers["discoveryPort"] = int(40000 + i);
+    simulator.setControlEndpoint("127.0.0.1", 0);
+    simulator.addDevices(fleet);
+    const int before = descriptors();
+    std::vector<int> taken;
+    while (scenario == "full at start") {
+        const int fd = ::dup(0);
+        if (fd < 0)
+            break;
+        taken.push_back(fd);
+    }
+    std::string error;
+    const bool started = simulator.start(2, error);
+    for (const int fd : taken)
+        ::close(fd);
+    if (!started) {
+        std::printf("refused: %s\nleft open: %d\n", error.c_str(), descriptors() - before);
+        std::fflush(stdout);
+        return 3;
+    }
+    if (scenario == "full at first datagram") {
+        Asker asker;
+        const std::vector<int> held = fillTheTable(simulator);
+        devsim::Device &first = *simulator.devices().front();
+        QuarnWire::Message inquiry;
+        inquiry.type = QuarnWire::MessageType::Inquiry;
+        QuarnWire::Message answer;
+        std::string sender;
+        const bool answeredFull = asker.send(first.address(), devsim::DiscoveryArea::station(first)->port(),
+                                             inquiry.encode())
+            && asker.receive(TestTime::bound(1000), answer, sender) && sender == placeOf(first);
+        for (const int fd : held)
+            ::close(fd);
+        std::printf("held %zu, answered while full %d\n", held.size(), answeredFull);
+        std::printf("shared %d: unicast answered %d\n", simulator.portsShared(), askEach(simulator));
+    } else {
+        askRounds(simulator);
+    }
     std::fflush(stdout);
     simulator.stop();
     return 0;
@@ -359,45 +492,188 @@ private slots:
     {
         QTest::addColumn<int>("devices");
         QTest::addColumn<int>("room"); // open files past what the child holds before the simulator
-        QTest::addColumn<bool>("refused");
-        QTest::addColumn<bool>("shared");
+        QTest::addColumn<QByteArray>("scenario");
+        QTest::addColumn<QByteArrayList>("lines"); // the child prints each
+        const auto rounds = [](int devices, bool shared) {
+            QByteArrayList lines;
+            const QByteArray all = QByteArray::number(devices);
+            for (const char *round : {"1", "2"})
+                lines << "shared " + QByteArray(shared ? "1" : "0") + " round " + round + ": answered " + all
+                        + " control 1 sdk " + all + " web " + all;
+            return lines;
+        };
+        const QByteArrayList refused{"refused: ", "the open-file limit is ", "left open: 0\n"};
         // Ports of their own would take five open files a device: they share.
-        QTest::newRow("48 devices forced to share") << 48 << 100 << false << true;
-        QTest::newRow("48 devices that cannot fit even sharing") << 48 << 60 << true << true;
-        QTest::newRow("12 devices with room for ports of their own") << 12 << 400 << false << false;
+        QTest::newRow("48 devices forced to share") << 48 << 100 << QByteArray("rounds") << rounds(48, true);
+        QTest::newRow("48 devices that cannot fit even sharing")
+            << 48 << 60 << QByteArray("rounds") << (QByteArrayList(refused) << "48 devices need ");
+        QTest::newRow("12 devices with room for ports of their own")
+            << 12 << 400 << QByteArray("rounds") << rounds(12, false);
         // Four open files a device would fit, five do not: a budget that forgets the discovery endpoint would start
         // them on ports of their own and then find the limit taken.
-        QTest::newRow("100 devices one open file a device short of their own") << 100 << 610 << false << true;
+        QTest::newRow("100 devices one open file a device short of their own")
+            << 100 << 610 << QByteArray("rounds") << rounds(100, true);
+        // Nothing a shared port does on a datagram may need a descriptor: one it could not get would be a failure
+        // kept for good.
+        QTest::newRow("10 sharing devices, the table full at the first datagram")
+            << 10 << 80 << QByteArray("full at first datagram")
+            << QByteArrayList{"answered while full 1", "shared 1: unicast answered 10"};
+        // A count of the open files that fails (no descriptor left to read it with) never fits.
+        QTest::newRow("12 devices, the table full at start")
+            << 12 << 400 << QByteArray("full at start") << (QByteArrayList(refused) << "12 devices need ");
+        // Every port number is a shared socket of its own: they fit neither way, refused before anything opens.
+        QTest::newRow("100 devices each on a discovery port of its own")
+            << 100 << 150 << QByteArray("own discovery ports") << (QByteArrayList(refused) << "100 devices need ");
     }
 
     void aFleetUnderTheLimitAnswersAfterDiscovery()
     {
         QFETCH(int, devices);
         QFETCH(int, room);
-        QFETCH(bool, refused);
-        QFETCH(bool, shared);
+        QFETCH(QByteArray, scenario);
+        QFETCH(QByteArrayList, lines);
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("CORVEX_TEST_DEVICES"), QString::number(devices));
         environment.insert(QStringLiteral("CORVEX_TEST_ROOM"), QString::number(room));
+        environment.insert(QStringLiteral("CORVEX_TEST_CASE"), QString::fromLatin1(scenario));
         child.setProcessEnvironment(environment);
         FailingDisk::startChild(child, "fleet-under-limit", QDir::tempPath(), false);
         QVERIFY(child.waitForFinished(TestTime::bound(60000)));
         const QByteArray output = child.readAllStandardOutput();
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        if (refused) {
-            QVERIFY2(child.exitCode() == 3, output.constData());
-            QVERIFY2(output.contains(QByteArray::number(devices) + " devices need "), output.constData());
-            QVERIFY2(output.contains("the open-file limit is "), output.constData());
-            return;
+        const bool refused = lines.first().startsWith("refused");
+        QVERIFY2(child.exitCode() == (refused ? 3 : 0), output.constData());
+        for (const QByteArray &line : lines)
+            QVERIFY2(output.contains(line), (line + " not in:\n" + output).constData());
+    }
+
+    void theBudgetCountsEveryOpenFile_data()
+    {
+        QTest::addColumn<bool>("shared");
+        QTest::addColumn<QByteArray>("fleet");
+        QTest::addColumn<int>("atStart");
+        QTest::addColumn<int>("later");
+        // Four listeners, the discovery endpoint; a boot loader's request endpoint, and later its transfer endpoint.
+        QTest::newRow("own: a camera on free ports") << false << QByteArray("1 free") << 5 << 0;
+        QTest::newRow("own: a camera waiting in its boot loader") << false << QByteArray("1 boot loader") << 6 << 1;
+        QTest::newRow("own: three cameras on fixed ports") << false << QByteArray("3 fixed") << 15 << 0;
+        // Each device its SDK listener; the shared listeners and sockets; the UDP sockets' reader (two).
+        QTest::newRow("shared: a camera on free ports") << true << QByteArray("1 free") << 1 + 3 + 1 + 2 << 0;
+        QTest::newRow("shared: three cameras on free ports") << true << QByteArray("3 free") << 3 + 3 + 1 + 2 << 0;
+        QTest::newRow("shared: three cameras on fixed ports") << true << QByteArray("3 fixed") << 3 + 3 + 1 + 2 << 0;
+        QTest::newRow("shared: three cameras each on a discovery port of its own")
+            << true << QByteArray("3 own discovery") << 3 + 3 + 3 + 2 << 0;
+        // One address has three endpoints on free ports: its discovery endpoint and the boot loader's two.
+        QTest::newRow("shared: two cameras waiting in their boot loaders")
+            << true << QByteArray("2 boot loader") << 2 + 3 + 2 + 2 << 1;
+    }
+
+    void theBudgetCountsEveryOpenFile()
+    {
+        QFETCH(bool, shared);
+        QFETCH(QByteArray, fleet);
+        QFETCH(int, atStart);
+        QFETCH(int, later);
+        const int count = fleet.left(1).toInt();
+        std::vector<devsim::FleetEntry> entries = fleetOf(count);
+        for (int i = 0; i < count; ++i) {
+            devsim::FleetEntry &entry = entries[size_t(i)];
+            if (fleet.endsWith("fixed")) {
+                entry.sdkPort = 8000;
+                entry.httpPort = 80;
+            } else if (fleet.endsWith("own discovery")) {
+                entry.areaMembers["discoveryPort"] = 40001 + i;
+            } else if (fleet.endsWith("boot loader")) {
+                entry.areaMembers["bootLoaderTo"] = "127.0.0.1:5000";
+            }
         }
-        QVERIFY2(child.exitCode() == 0, output.constData());
-        const QByteArray all = QByteArray::number(devices);
-        for (const char *round : {"1", "2"}) {
-            const QByteArray line = "shared " + QByteArray(shared ? "1" : "0") + " round " + QByteArray(round)
-                + ": answered " + all + " control 1 sdk " + all + " web " + all;
-            QVERIFY2(output.contains(line), output.constData());
-        }
+        std::vector<const devsim::FleetEntry *> pointers;
+        for (const auto &entry : entries)
+            pointers.push_back(&entry);
+        const devsim::FileBudget::Opens opens = devsim::FileBudget::devicesOpen(pointers, shared);
+        QCOMPARE(int(opens.atStart), atStart);
+        QCOMPARE(int(opens.later), later);
+    }
+
+    void aBudgetFitsUpToItsLimit_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("needed");
+        QTest::addColumn<int>("reserve");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("a quarter of 100 is less than the least reserve") << 100 << 68 << 32 << true;
+        QTest::newRow("one past it") << 100 << 69 << 32 << false;
+        QTest::newRow("a quarter of 400, exactly") << 400 << 300 << 100 << true;
+        QTest::newRow("one past a quarter of 400") << 400 << 301 << 100 << false;
+    }
+
+    void aBudgetFitsUpToItsLimit()
+    {
+        QFETCH(int, limit);
+        QFETCH(int, needed);
+        QFETCH(int, reserve);
+        QFETCH(bool, fits);
+        const devsim::FileBudget budget{size_t(limit), size_t(needed)};
+        QCOMPARE(int(budget.reserve), reserve);
+        QCOMPARE(budget.fits(), fits);
+        const std::string expected = "7 devices need " + std::to_string(needed)
+            + " open files (each with ports of its own) and " + std::to_string(reserve)
+            + " more kept for connections, but the open-file limit is " + std::to_string(limit)
+            + ": raise it (ulimit -n) or start fewer devices";
+        QCOMPARE(budget.refusal(7, false), expected);
+    }
+
+    void theStartSaysWhenTheLimitMadeThemShare_data()
+    {
+        QTest::addColumn<int>("devices");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("48 devices under 150 open files") << 48 << 150 << true;
+        QTest::newRow("12 devices under 400 open files") << 12 << 400 << false;
+    }
+
+    // corvex-devsim under an open-file limit says at start that the devices share their ports, and why, only when
+    // the limit made them.
+    void theStartSaysWhenTheLimitMadeThemShare()
+    {
+        QFETCH(int, devices);
+        QFETCH(int, limit);
+        QFETCH(bool, shared);
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("fleet.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QJsonArray list;
+        for (int host = 1; host <= devices; ++host)
+            list.append(QJsonObject{{QStringLiteral("address"), LoopbackSubnet::address(host)}});
+        const QJsonObject defaults{{QStringLiteral("sdkPort"), 0}, {QStringLiteral("httpPort"), 0}};
+        file.write(QJsonDocument(QJsonObject{{QStringLiteral("defaults"), defaults}, {QStringLiteral("devices"), list}})
+                       .toJson());
+        file.close();
+        QProcess simulator;
+        simulator.start(QStringLiteral("sh"),
+                        {QStringLiteral("-c"), QStringLiteral("ulimit -n %1 && exec \"$0\" \"$@\"").arg(limit),
+                         qEnvironmentVariable("CORVEX_BIN_DIR") + QStringLiteral("/corvex-devsim"),
+                         QStringLiteral("--fleet"), file.fileName(), QStringLiteral("--control"), QStringLiteral("off"),
+                         QStringLiteral("--discovery-group"), QStringLiteral("off")});
+        QVERIFY(waitFor(
+            [&] {
+                simulator.waitForReadyRead(50);
+                return simulator.canReadLine() || simulator.state() == QProcess::NotRunning;
+            },
+            10000));
+        const QByteArray started = simulator.readLine();
+        simulator.terminate();
+        QVERIFY(simulator.waitForFinished(TestTime::bound(5000)));
+        const QByteArray warnings = simulator.readAllStandardError();
+        QVERIFY2(started.startsWith("corvex-devsim: " + QByteArray::number(devices) + " devices"),
+                 (started + warnings).constData());
+        QCOMPARE(started.contains("(HTTP, RTSP, telnet and discovery ports shared)"), shared);
+        const QByteArray warning = "corvex-devsim: the open-file limit " + QByteArray::number(limit)
+            + " leaves no room for ports of each device's own: the devices share their HTTP, RTSP, telnet and "
+              "discovery "
+              "ports and need ";
+        QVERIFY2(warnings.contains(warning) == shared, warnings.constData());
     }
 
     void aDeviceOnSharedPortsAnswersAsItsOwn_data()
@@ -450,6 +726,49 @@ private slots:
         QVERIFY(group.count(placeOf(beside)) == 1);
         // An address of no device gets no answer.
         QVERIFY(ask(LoopbackSubnet::text(200), port, TestTime::bound(300), 1).empty());
+        simulator.stop();
+    }
+
+    void anInquiryWhileOfflineStaysUnanswered_data()
+    {
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("own") << false;
+        QTest::newRow("shared") << true;
+    }
+
+    // Inquiries that reach a device while it is offline, each asking for an answer within 2 s: once the device is back
+    // a moment later it answers none of them (an offline device hears nothing), and answers the next inquiry.
+    void anInquiryWhileOfflineStaysUnanswered()
+    {
+        QFETCH(bool, shared);
+        devsim::Simulator simulator;
+        prepareSimulator(simulator, shared);
+        std::string error;
+        QVERIFY2(SimulatorFixture::start(simulator, fleetOf(2), -1, error), error.c_str());
+        devsim::Device &device = *simulator.device(LoopbackSubnet::text(2));
+        const uint16_t port = devsim::DiscoveryArea::station(device)->port();
+        Json::Value offline;
+        offline["offline"] = true;
+        QVERIFY2(simulator.setFaults(device, offline, error), error.c_str());
+        QuarnWire::Message inquiry;
+        inquiry.type = QuarnWire::MessageType::Inquiry;
+        inquiry.addU32(QuarnWire::TagSpreadMs, 2000);
+        std::vector<std::unique_ptr<Asker>> askers;
+        for (int i = 0; i < 5; ++i) {
+            askers.push_back(std::make_unique<Asker>());
+            QVERIFY(askers.back()->send(device.address(), port, inquiry.encode()));
+        }
+        QTest::qWait(100);
+        offline["offline"] = false;
+        QVERIFY2(simulator.setFaults(device, offline, error), error.c_str());
+        QElapsedTimer timer;
+        timer.start();
+        for (const auto &asker : askers) {
+            QuarnWire::Message answer;
+            std::string sender;
+            QVERIFY(!asker->receive(int(std::max<qint64>(0, TestTime::bound(2500) - timer.elapsed())), answer, sender));
+        }
+        QCOMPARE(ask(device.address(), port, TestTime::bound(1000), 1).count(placeOf(device)), size_t(1));
         simulator.stop();
     }
 
@@ -562,6 +881,190 @@ private slots:
         QCOMPARE(group.count(placeOf(beside)), size_t(1));
         // The device's answer to an inquiry that reached it through the group also leaves from its new place.
         QCOMPARE(group.count(oldPlace), size_t(now == old ? 1 : 0));
+        simulator.stop();
+    }
+
+    void aSharedPortIsTheFleetsAlone_data()
+    {
+        QTest::addColumn<bool>("shared");
+        QTest::addColumn<QByteArray>("other"); // "fleet", "wildcard" or "place"
+        for (const bool shared : {false, true}) {
+            const char *mode = shared ? "shared: " : "own: ";
+            QTest::addRow("%sa second fleet on the discovery port", mode) << shared << QByteArray("fleet");
+            QTest::addRow("%sa later wildcard bind with SO_REUSEADDR", mode) << shared << QByteArray("wildcard");
+            QTest::addRow("%sa socket on one device's place before start", mode) << shared << QByteArray("place");
+        }
+    }
+
+    // Ten devices on one fixed discovery port keep its datagrams. A second fleet there (at other addresses) and a
+    // later wildcard bind take none: with shared ports the second fleet is refused naming the port, and the bind
+    // fails either way. A socket that held one device's place before start takes that device's discovery only with
+    // ports of their own; shared, the start is refused once, naming the port.
+    void aSharedPortIsTheFleetsAlone()
+    {
+        QFETCH(bool, shared);
+        QFETCH(QByteArray, other);
+        const uint16_t port = LoopbackSubnet::port(3);
+        const std::string refusal = "shared discovery port 0.0.0.0:" + std::to_string(port)
+            + " (UDP): Address already in use";
+        int foreign = -1;
+        if (other == "place") {
+            foreign = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+            const sockaddr_in at = socketAddress(LoopbackSubnet::text(12), port);
+            QVERIFY(::bind(foreign, reinterpret_cast<const sockaddr *>(&at), sizeof at) == 0);
+        }
+        devsim::Simulator simulator;
+        prepareSimulator(simulator, shared);
+        simulator.setControlEndpoint("127.0.0.1", -1);
+        simulator.addDevices(fleetOnPort(10, port));
+        std::string error;
+        const bool started = simulator.start(2, error);
+        if (foreign >= 0)
+            ::close(foreign);
+        if (other == "place" && shared) {
+            QVERIFY(!started);
+            QCOMPARE(error, refusal);
+            return;
+        }
+        QVERIFY2(started, error.c_str());
+        int answering = 10;
+        if (other == "place") {
+            QCOMPARE(simulator.portFailures().size(), size_t(1));
+            const std::string &failure = simulator.portFailures().front();
+            QVERIFY2(failure.find(std::string(LoopbackSubnet::text(12)) + ":" + std::to_string(port))
+                         != std::string::npos,
+                     failure.c_str());
+            answering = 9;
+        } else {
+            QVERIFY(simulator.portFailures().empty());
+        }
+        devsim::Simulator second;
+        if (other == "fleet") {
+            prepareSimulator(second, shared);
+            second.setControlEndpoint("127.0.0.1", -1);
+            second.addDevices(fleetOnPort(30, port));
+            const bool secondStarted = second.start(2, error);
+            QCOMPARE(secondStarted, !shared);
+            if (shared)
+                QCOMPARE(error, refusal);
+            else
+                QCOMPARE(askEach(second), 10);
+        }
+        if (other == "wildcard")
+            QVERIFY(!wildcardBindsWithReuse(port));
+        QCOMPARE(askEach(simulator), answering);
+        QVERIFY(repliesSealed(*simulator.device(LoopbackSubnet::text(11))));
+        second.stop();
+        simulator.stop();
+    }
+
+    void aBurstForManySharingDevicesIsAnswered_data()
+    {
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("own") << false;
+        QTest::newRow("shared") << true;
+    }
+
+    // 20 rounds of unicast inquiries to each of 250 devices, sent back to back from one socket: the shared socket
+    // holds the burst as the devices' own would.
+    void aBurstForManySharingDevicesIsAnswered()
+    {
+        QFETCH(bool, shared);
+        devsim::Simulator simulator;
+        prepareSimulator(simulator, shared);
+        std::string error;
+        QVERIFY2(SimulatorFixture::start(simulator, fleetOf(250), -1, error), error.c_str());
+        std::vector<std::pair<std::string, uint16_t>> places;
+        for (const auto &device : simulator.devices())
+            places.emplace_back(device->address(), devsim::DiscoveryArea::station(*device)->port());
+        Asker asker;
+        std::atomic<bool> sent{false};
+        std::atomic<int> answers{0};
+        std::thread reader([&] {
+            QuarnWire::Message answer;
+            std::string sender;
+            QElapsedTimer quiet;
+            quiet.start();
+            while (!sent || quiet.elapsed() < TestTime::bound(2000)) {
+                if (asker.receive(50, answer, sender)) {
+                    ++answers;
+                    quiet.restart();
+                }
+            }
+        });
+        QuarnWire::Message inquiry;
+        inquiry.type = QuarnWire::MessageType::Inquiry;
+        const std::string datagram = inquiry.encode();
+        const int rounds = 20;
+        for (int round = 0; round < rounds; ++round) {
+            for (const auto &place : places)
+                asker.send(place.first, place.second, datagram);
+        }
+        sent = true;
+        reader.join();
+        const int asked = rounds * int(places.size());
+        QVERIFY2(answers * 100 >= asked * 99, qPrintable(QStringLiteral("%1 of %2").arg(answers.load()).arg(asked)));
+        simulator.stop();
+    }
+
+    void aFloodAtOneDeviceHoldsMemoryAndSparesItsNeighbours_data()
+    {
+        QTest::addColumn<bool>("shared");
+        QTest::addColumn<int>("size"); // of each inquiry of the flood
+        for (const bool shared : {false, true}) {
+            const char *mode = shared ? "shared: " : "own: ";
+            QTest::addRow("%s12-byte inquiries", mode) << shared << 12;
+            QTest::addRow("%s1,400-byte inquiries", mode) << shared << 1400;
+        }
+    }
+
+    // Inquiries at one device as fast as one socket sends them: what waits to be read or sent for it stays within a
+    // socket's buffers, its neighbours answer while it lasts, and it answers again once it is over.
+    void aFloodAtOneDeviceHoldsMemoryAndSparesItsNeighbours()
+    {
+        QFETCH(bool, shared);
+        QFETCH(int, size);
+        devsim::Simulator simulator;
+        prepareSimulator(simulator, shared);
+        std::string error;
+        QVERIFY2(SimulatorFixture::start(simulator, fleetOf(41), -1, error), error.c_str());
+        devsim::Device &target = *simulator.devices().front();
+        const uint16_t port = devsim::DiscoveryArea::station(target)->port();
+        QuarnWire::Message inquiry;
+        inquiry.type = QuarnWire::MessageType::Inquiry;
+        if (size > 12)
+            inquiry.add(0x7777, std::string(size_t(size - 16), 'f'));
+        const std::string datagram = inquiry.encode();
+        QCOMPARE(int(datagram.size()), size);
+        const long before = residentKb();
+        std::atomic<bool> flooding{true};
+        std::thread flood([&] {
+            Asker flooder;
+            while (flooding)
+                flooder.send(target.address(), port, datagram);
+        });
+        QElapsedTimer timer;
+        timer.start();
+        int rounds = 0, answered = 0;
+        while (timer.elapsed() < 3000) {
+            ++rounds;
+            for (size_t i = 1; i < simulator.devices().size(); ++i) {
+                devsim::Device &neighbour = *simulator.devices()[i];
+                const auto answers = ask(neighbour.address(), devsim::DiscoveryArea::station(neighbour)->port(),
+                                         TestTime::bound(1000), 1);
+                answered += answers.count(placeOf(neighbour)) ? 1 : 0;
+            }
+        }
+        const long during = residentKb();
+        flooding = false;
+        flood.join();
+        const int asked = rounds * 40;
+        qInfo("neighbours answered %d of %d during the flood; resident %ld KiB before, %ld during", answered, asked,
+              before, during);
+        // Buffers of 256 KiB each way; what the flood's thread and the answers cost besides is far below this.
+        QVERIFY2(during - before < 16 * 1024, qPrintable(QString::number(during - before)));
+        QVERIFY2(answered * 100 >= asked * 90, qPrintable(QStringLiteral("%1 of %2").arg(answered).arg(asked)));
+        QVERIFY(waitFor([&] { return ask(target.address(), port, 300, 1).count(placeOf(target)) == 1; }, 5000));
         simulator.stop();
     }
 };
