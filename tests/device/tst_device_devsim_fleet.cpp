@@ -358,84 +358,138 @@ private slots:
     {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<bool>("valid");
-        QTest::newRow("minimal") << QByteArray("{\"devices\": [{\"address\": \"127.0.9.1\"}]}") << true;
-        QTest::newRow("not json") << QByteArray("{devices") << false;
-        QTest::newRow("no address") << QByteArray("{\"devices\": [{\"kind\": \"camera\"}]}") << false;
+        // What the reader says: a refusal whole, or of a fleet it takes a text of its first device's report; empty:
+        // not looked at.
+        QTest::addColumn<QByteArray>("said");
+        QTest::newRow("minimal") << QByteArray("{\"devices\": [{\"address\": \"127.0.9.1\"}]}") << true << QByteArray();
+        QTest::newRow("not json") << QByteArray("{devices") << false << QByteArray();
+        QTest::newRow("no address") << QByteArray("{\"devices\": [{\"kind\": \"camera\"}]}") << false << QByteArray();
         QTest::newRow("unknown kind") << QByteArray("{\"devices\": [{\"address\": \"a\", \"kind\": \"toaster\"}]}")
-                                      << false;
+                                      << false << QByteArray();
         QTest::newRow("bad version") << QByteArray("{\"devices\": [{\"address\": \"a\", \"firmwareVersion\": \"5\"}]}")
-                                     << false;
+                                     << false << QByteArray();
         QTest::newRow("type name too long")
-            << QByteArray("{\"devices\": [{\"address\": \"a\", \"typeName\": \"123456789012345678901234\"}]}") << false;
-        QTest::newRow("duplicate") << QByteArray("{\"devices\": [{\"address\": \"a\"}, {\"address\": \"a\"}]}")
-                                   << false;
+            << QByteArray("{\"devices\": [{\"address\": \"a\", \"typeName\": \"123456789012345678901234\"}]}") << false
+            << QByteArray();
+        QTest::newRow("duplicate") << QByteArray("{\"devices\": [{\"address\": \"a\"}, {\"address\": \"a\"}]}") << false
+                                   << QByteArray();
         QTest::newRow("ports") << QByteArray(
             "{\"devices\": [{\"address\": \"a\", \"rtspPort\": 0, \"telnetPort\": 2323}]}")
-                               << true;
+                               << true << QByteArray();
         QTest::newRow("port out of range")
-            << QByteArray("{\"devices\": [{\"address\": \"a\", \"rtspPort\": 70000}]}") << false;
+            << QByteArray("{\"devices\": [{\"address\": \"a\", \"rtspPort\": 70000}]}") << false << QByteArray();
         const QByteArray device = "{\"devices\": [{\"address\": \"a\"}], \"packages\": ";
         QTest::newRow("package") << device
                 + "[{\"firmwareCode\": \"C1\", \"qualifier\": \"123456789\", "
                   "\"version\": \"V5.5.0\", \"packageUrl\": \"https://127.0.0.1/p.dav\"}]}"
-                                 << true;
-        QTest::newRow("packages not a list") << device + "{}}" << false;
+                                 << true << QByteArray();
+        QTest::newRow("packages not a list") << device + "{}}" << false << QByteArray();
         QTest::newRow("package without address")
-            << device + "[{\"firmwareCode\": \"C1\", \"version\": \"V1\"}]}" << false;
+            << device + "[{\"firmwareCode\": \"C1\", \"version\": \"V1.0\"}]}" << false << QByteArray();
         QTest::newRow("version with colon") << device
                 + "[{\"firmwareCode\": \"C1\", \"version\": \"V1:2\", "
                   "\"packageUrl\": \"https://h/p\"}]}"
-                                            << false;
+                                            << false << QByteArray();
         QTest::newRow("address with comma") << device
-                + "[{\"firmwareCode\": \"C1\", \"version\": \"V1\", "
+                + "[{\"firmwareCode\": \"C1\", \"version\": \"V1.0\", "
                   "\"packageUrl\": \"https://h/a,b\"}]}"
-                                            << false;
+                                            << false << QByteArray();
         QTest::newRow("package twice") << device
-                + "[{\"firmwareCode\": \"C1\", \"version\": \"V1\", \"packageUrl\": \"u\"}, "
-                  "{\"firmwareCode\": \"C1\", \"version\": \"V2\", \"packageUrl\": \"v\"}]}"
-                                       << false;
+                + "[{\"firmwareCode\": \"C1\", \"version\": \"V1.0\", \"packageUrl\": \"u\"}, "
+                  "{\"firmwareCode\": \"C1\", \"version\": \"V2.0\", \"packageUrl\": \"v\"}]}"
+                                       << false << QByteArray("package 1: firmware code and qualifier listed twice");
+        QTest::newRow("package version that does not read")
+            << device + "[{\"firmwareCode\": \"C1\", \"version\": \"5.5.0\", \"packageUrl\": \"u\"}]}" << false
+            << QByteArray("package 0: member \"version\" must read like V5.4.5 or V3.2");
         QTest::newRow("used above slots")
-            << QByteArray("{\"devices\": [{\"address\": \"a\", \"ipChannels\": 2, \"ipChannelsUsed\": 3}]}") << false;
+            << QByteArray("{\"devices\": [{\"address\": \"a\", \"ipChannels\": 2, \"ipChannelsUsed\": 3}]}") << false
+            << QByteArray();
         QTest::newRow("off line within used") << QByteArray("{\"devices\": [{\"address\": \"a\", \"ipChannels\": 4, "
                                                             "\"ipChannelsUsed\": 3, \"ipChannelsOffline\": 1}]}")
-                                              << true;
+                                              << true << QByteArray();
         QTest::newRow("off line above used") << QByteArray("{\"devices\": [{\"address\": \"a\", \"ipChannels\": 4, "
                                                            "\"ipChannelsUsed\": 1, \"ipChannelsOffline\": 2}]}")
-                                             << false;
+                                             << false << QByteArray();
         const auto one = [](const char *members) {
             return QByteArray("{\"devices\": [{\"address\": \"a\", ") + members + "}]}";
         };
-        QTest::newRow("word as hex text") << one("\"versionWord\": \"0x05040005\"") << true;
-        QTest::newRow("word in octal") << one("\"versionWord\": \"010\"") << false;
-        QTest::newRow("word hex without digits") << one("\"buildWord\": \"0x\"") << false;
-        QTest::newRow("word past 32 bits") << one("\"platformWord\": \"4294967296\"") << false;
-        QTest::newRow("word with blank") << one("\"platformWord\": \" 5\"") << false;
-        QTest::newRow("version part past 32 bits") << one("\"firmwareVersion\": \"V4294967301.4.5\"") << false;
-        QTest::newRow("version part with leading zero") << one("\"firmwareVersion\": \"V5.04.5\"") << false;
-        QTest::newRow("build with signs") << one("\"firmwareBuild\": \"+1+1+1\"") << false;
+        QTest::newRow("word as hex text") << one("\"versionWord\": \"0x05040005\"") << true << QByteArray();
+        QTest::newRow("word in octal") << one("\"versionWord\": \"010\"") << false << QByteArray();
+        QTest::newRow("word hex without digits") << one("\"buildWord\": \"0x\"") << false << QByteArray();
+        QTest::newRow("word past 32 bits") << one("\"platformWord\": \"4294967296\"") << false << QByteArray();
+        QTest::newRow("word with blank") << one("\"platformWord\": \" 5\"") << false << QByteArray();
+        QTest::newRow("version part past 32 bits")
+            << one("\"firmwareVersion\": \"V4294967301.4.5\"") << false << QByteArray();
+        QTest::newRow("version part with leading zero")
+            << one("\"firmwareVersion\": \"V5.04.5\"") << false << QByteArray();
+        QTest::newRow("build with signs") << one("\"firmwareBuild\": \"+1+1+1\"") << false << QByteArray();
+        // Versions, words and builds as the device then serves them.
+        QTest::newRow("three-part version")
+            << one("\"firmwareVersion\": \"V4.30.85\"") << true << QByteArray("\"versionWord\":\"0x041e0055\"");
+        QTest::newRow("three-part version from 0") << one("\"firmwareVersion\": \"V0.1.2\"") << false << QByteArray();
+        QTest::newRow("two-part version")
+            << one("\"firmwareVersion\": \"V255.65535\"") << true << QByteArray("\"versionWord\":\"0x00ffffff\"");
+        QTest::newRow("two-part version past 255")
+            << one("\"firmwareVersion\": \"V256.3\"") << false
+            << QByteArray("device 0 (a): member \"firmwareVersion\" must read like V5.4.5 or V3.2");
+        QTest::newRow("word in upper-case hex")
+            << one("\"buildWord\": \"0x00AbCd12\"") << true << QByteArray("\"buildWord\":\"0x00abcd12\"");
+        QTest::newRow("word of nine hex digits") << one("\"platformWord\": \"0x100a1b2c3\"") << false << QByteArray();
+        QTest::newRow("build") << one("\"firmwareBuild\": \"231231\"") << true
+                               << QByteArray("\"buildWord\":\"0x00170c1f\"");
+        QTest::newRow("build with a hex digit") << one("\"firmwareBuild\": \"0a0101\"") << false << QByteArray();
+        QTest::newRow("build of month 00") << one("\"firmwareBuild\": \"220001\"") << false << QByteArray();
         // Members the device itself must be able to carry out: checked before the simulator opens anything.
         QTest::newRow("state of the camera's channel")
-            << one("\"stateCheck\": {\"signalLost\": [1], \"bitRates\": {\"1\": 512}}") << true;
-        QTest::newRow("state of a channel the camera lacks") << one("\"stateCheck\": {\"signalLost\": [2]}") << false;
+            << one("\"stateCheck\": {\"signalLost\": [1], \"bitRates\": {\"1\": 512}}") << true << QByteArray();
+        // Every refusal of the state check in one wording, whichever check finds it.
+        QTest::newRow("state of a channel the camera lacks")
+            << one("\"stateCheck\": {\"signalLost\": [2]}") << false
+            << QByteArray("device 0 (a): stateCheck: the device has no channel 2");
         QTest::newRow("bit rate of a channel the camera lacks")
-            << one("\"stateCheck\": {\"bitRates\": {\"33\": 512}}") << false;
+            << one("\"stateCheck\": {\"bitRates\": {\"33\": 512}}") << false
+            << QByteArray("device 0 (a): stateCheck: the device has no channel 33");
         QTest::newRow("state channel key with leading zero")
-            << one("\"stateCheck\": {\"bitRates\": {\"01\": 512}}") << false;
+            << one("\"stateCheck\": {\"bitRates\": {\"01\": 512}}") << false
+            << QByteArray("device 0 (a): stateCheck: \"bitRates\" names \"01\", which is no channel number");
+        QTest::newRow("state channel key 0")
+            << one("\"stateCheck\": {\"bitRates\": {\"0\": 512}}") << false
+            << QByteArray("device 0 (a): stateCheck: \"bitRates\" names \"0\", which is no channel number");
+        QTest::newRow("state channel key -1")
+            << one("\"stateCheck\": {\"clients\": {\"-1\": []}}") << false
+            << QByteArray("device 0 (a): stateCheck: \"clients\" names \"-1\", which is no channel number");
+        QTest::newRow("bit rate that is no number")
+            << one("\"stateCheck\": {\"bitRates\": {\"1\": \"fast\"}}") << false
+            << QByteArray("device 0 (a): stateCheck: \"bitRates\" of channel 1 must be an integer (bits per second)");
+        QTest::newRow("state check that is no object")
+            << one("\"stateCheck\": []") << false << QByteArray("device 0 (a): stateCheck: must be an object");
         QTest::newRow("state channel key past 32 bits")
-            << one("\"stateCheck\": {\"clients\": {\"4294967297\": []}}") << false;
+            << one("\"stateCheck\": {\"clients\": {\"4294967297\": []}}") << false << QByteArray();
         QTest::newRow("state of a recorder's IP channel")
-            << one("\"kind\": \"recorder\", \"ipChannelsUsed\": 2, \"stateCheck\": {\"notRecording\": [34]}") << true;
+            << one("\"kind\": \"recorder\", \"ipChannelsUsed\": 2, \"stateCheck\": {\"notRecording\": [34]}") << true
+            << QByteArray();
         QTest::newRow("state of an IP slot not used")
-            << one("\"kind\": \"recorder\", \"ipChannelsUsed\": 2, \"stateCheck\": {\"notRecording\": [35]}") << false;
-        QTest::newRow("closed ports the device has") << one("\"closedPorts\": [8000, \"http\", 23]") << true;
-        QTest::newRow("closed port the device lacks") << one("\"closedPorts\": [8001]") << false;
-        QTest::newRow("closed port number of a free port") << one("\"sdkPort\": 0, \"closedPorts\": [554]") << false;
-        QTest::newRow("boot loader") << one("\"bootLoaderTo\": \"127.0.0.1:9110\"") << true;
-        QTest::newRow("boot loader port with leading zero") << one("\"bootLoaderTo\": \"127.0.0.1:025499\"") << false;
-        QTest::newRow("boot loader port past 65535") << one("\"bootLoaderTo\": \"127.0.0.1:65537\"") << false;
-        QTest::newRow("boot loader port 0") << one("\"bootLoaderTo\": \"127.0.0.1:0\"") << false;
-        QTest::newRow("boot loader without port") << one("\"bootLoaderTo\": \"127.0.0.1\"") << false;
-        QTest::newRow("boot loader beyond loopback") << one("\"bootLoaderTo\": \"192.0.2.1:9110\"") << false;
+            << one("\"kind\": \"recorder\", \"ipChannelsUsed\": 2, \"stateCheck\": {\"notRecording\": [35]}") << false
+            << QByteArray();
+        QTest::newRow("closed ports the device has")
+            << one("\"closedPorts\": [8000, \"http\", 23]") << true << QByteArray();
+        QTest::newRow("closed port the device lacks")
+            << one("\"closedPorts\": [8001]") << false
+            << QByteArray("device 0 (a): closedPorts: the device has no port 8001");
+        QTest::newRow("closed port number of a free port")
+            << one("\"sdkPort\": 0, \"closedPorts\": [554]") << false << QByteArray();
+        QTest::newRow("boot loader") << one("\"bootLoaderTo\": \"127.0.0.1:9110\"") << true << QByteArray();
+        QTest::newRow("no boot loader, as an empty text") << one("\"bootLoaderTo\": \"\"") << true << QByteArray();
+        QTest::newRow("boot loader port with leading zero")
+            << one("\"bootLoaderTo\": \"127.0.0.1:025499\"") << false << QByteArray();
+        QTest::newRow("boot loader port past 65535")
+            << one("\"bootLoaderTo\": \"127.0.0.1:65537\"") << false << QByteArray();
+        QTest::newRow("boot loader port 0") << one("\"bootLoaderTo\": \"127.0.0.1:0\"") << false << QByteArray();
+        QTest::newRow("boot loader without port") << one("\"bootLoaderTo\": \"127.0.0.1\"") << false << QByteArray();
+        QTest::newRow("boot loader beyond loopback")
+            << one("\"bootLoaderTo\": \"192.0.2.1:9110\"") << false
+            << QByteArray(
+                   "device 0 (a): member \"bootLoaderTo\" must be a loopback address:port (a port from 1 to 65535)");
     }
 
     // Read, then checked as the simulator checks every device before it opens anything.
@@ -443,13 +497,28 @@ private slots:
     {
         QFETCH(QByteArray, json);
         QFETCH(bool, valid);
+        QFETCH(QByteArray, said);
         std::vector<devsim::FleetEntry> devices;
         std::string error;
         bool accepted = devsim::parseFleet(json.toStdString(), devices, error);
-        for (const devsim::FleetEntry &device : devices)
-            accepted = accepted && devsim::checkAreaMembers(device, error);
+        for (size_t index = 0; accepted && index < devices.size(); ++index) {
+            accepted = devsim::checkAreaMembers(devices[index], error);
+            // Named as the simulator names the device it refuses.
+            if (!accepted)
+                error = "device " + std::to_string(index) + " (" + devices[index].address + "): " + error;
+        }
         QVERIFY2(accepted == valid, error.c_str());
         QCOMPARE(error.empty(), valid);
+        if (said.isEmpty())
+            return;
+        if (!accepted) {
+            QCOMPARE(QByteArray::fromStdString(error), said);
+            return;
+        }
+        Json::StreamWriterBuilder compact;
+        compact["indentation"] = "";
+        const QByteArray report = QByteArray::fromStdString(Json::writeString(compact, devices.front().toJson()));
+        QVERIFY2(report.contains(said), report.constData());
     }
 
     // One member a device cannot carry out refuses the whole fleet, naming device and member, and opens nothing;

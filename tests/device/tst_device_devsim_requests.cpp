@@ -11,6 +11,7 @@
 #include "DigestAuth.h"
 #include "LoopbackHttpsServer.h"
 #include "LoopbackSubnets.h"
+#include "OvrinStateRecords.h"
 #include "PackageServer.h"
 #include "PeakMemory.h"
 #include "Registry.h"
@@ -347,6 +348,7 @@ enum class NumberRoute {
     SdkChannel,    // PUT of a channel record (SDK, query "channel")
     SdkCommand,    // PUT of a channel record (SDK, query "command")
     SdkBufferSize, // GET of a channel record (SDK, header X-Ovrin-Buffer-Size)
+    WorkStateSize, // POST of the work state, a device configuration (SDK, header X-Ovrin-Buffer-Size)
     RecordChannel, // PUT of a record (control interface, query "channel")
     RecordCommand, // PUT of a record (control interface, query "command")
     UpgradeModule, // POST of a firmware image (SDK, query "module")
@@ -556,6 +558,16 @@ class TestDeviceDevsimRequests : public QObject
         case NumberRoute::SdkBufferSize:
             return sdkCall(kFresh, "GET", "/ovrin/v1/config?command=1040&channel=1",
                            header("X-Ovrin-Buffer-Size", number));
+        case NumberRoute::WorkStateSize: {
+            QByteArray condition(int(sizeof(OVRIN_WORKSTATE_COND)), '\0');
+            condition[0] = char(sizeof(OVRIN_WORKSTATE_COND) & 0xFF);
+            condition[1] = char(sizeof(OVRIN_WORKSTATE_COND) >> 8);
+            return sdkCall(kFresh, "POST",
+                           "/ovrin/v1/device-config?count=0&command=" + QByteArray::number(OVRIN_GET_WORKSTATE),
+                           "X-Ovrin-Condition-Size: " + QByteArray::number(condition.size()) + "\r\n"
+                               + header("X-Ovrin-Buffer-Size", number),
+                           condition);
+        }
         case NumberRoute::RecordChannel:
             return control("PUT", records + "command=1040" + parameter("channel", number), hex);
         case NumberRoute::RecordCommand:
@@ -617,6 +629,7 @@ class TestDeviceDevsimRequests : public QObject
         case NumberRoute::SdkChannel:
         case NumberRoute::SdkCommand:
         case NumberRoute::SdkBufferSize:
+        case NumberRoute::WorkStateSize:
         case NumberRoute::RecordChannel:
         case NumberRoute::RecordCommand:
             return control("GET", "/devices/" + QByteArray(kFresh) + "/records?command=1040&channel=1").body;
@@ -1041,6 +1054,9 @@ private slots:
              "17"},
             {"sdk buffer size", NumberRoute::SdkBufferSize, 116, 0, word, Where::Header, "X-Ovrin-Buffer-Size",
              LeftOut::Names, 400, "17"},
+            // Left out, the size is 0: too small for the work state, refused as such (43).
+            {"work state buffer size", NumberRoute::WorkStateSize, qint64(sizeof(OVRIN_WORKSTATE_V40)), 0, word,
+             Where::Header, "X-Ovrin-Buffer-Size", LeftOut::Skipped, 400, "17"},
             // Left out, a record's channel is 0: another record than channel 1's.
             {"record channel", NumberRoute::RecordChannel, 1, 0, 65535, Where::Query, "channel", LeftOut::Skipped, 400,
              ""},
@@ -1105,6 +1121,9 @@ private slots:
                 break;
             case NumberRoute::SdkBufferSize:
                 QCOMPARE(answer.body.size(), 116);
+                break;
+            case NumberRoute::WorkStateSize: // a status word, then the state
+                QCOMPARE(answer.body.size(), int(4 + sizeof(OVRIN_WORKSTATE_V40)));
                 break;
             case NumberRoute::LoginMode:
                 QCOMPARE(after, number);

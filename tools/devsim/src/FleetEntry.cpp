@@ -17,6 +17,8 @@ namespace devsim {
 
 namespace {
 
+const char kVersionForm[] = "must read like V5.4.5 or V3.2";
+
 struct KindDefaults {
     int classWord;
     int typeWord;
@@ -194,6 +196,12 @@ bool readPackage(const Json::Value &value, FirmwarePackage &package, std::string
         error = "member \"packageUrl\" must not hold quotes, commas, backslashes or the word version";
         return false;
     }
+    // The server compares it with the devices' firmware and builds the package's image of it.
+    uint32_t word = 0;
+    if (!parseVersionText(package.version, word)) {
+        error = std::string("member \"version\" ") + kVersionForm;
+        return false;
+    }
     return true;
 }
 
@@ -252,7 +260,9 @@ const std::set<std::string> &coreFaults()
     return names;
 }
 
-// Takes the members some area registered; the simulator's own and unknown ones are left to the caller.
+// Takes the members some area registered; the simulator's own and unknown ones are left to the caller. A check
+// says what the value must be; one that names the member itself, as a check shared with the area's device check
+// does ("stateCheck: ..."), is taken as it is, so the member's refusal reads alike whichever check finds it.
 bool readAreaMembers(const Json::Value &value, const std::set<std::string> &core,
                      const JsonCheck *(AreaRegistry::*lookup)(const std::string &) const, Json::Value &into,
                      std::string &error)
@@ -265,7 +275,8 @@ bool readAreaMembers(const Json::Value &value, const std::set<std::string> &core
             continue;
         std::string what;
         if (!(*check)(value[name], what)) {
-            error = "member \"" + name + "\" " + what;
+            const bool named = what.compare(0, name.size() + 2, name + ": ") == 0;
+            error = named ? what : "member \"" + name + "\" " + what;
             return false;
         }
         into[name] = value[name];
@@ -402,8 +413,9 @@ bool parseVersionText(const std::string &text, uint32_t &word)
         word = static_cast<uint32_t>((*a << 24) | (*b << 16) | *c);
         return true;
     }
+    // The first part must leave the top byte clear, or the word would read back as a three-part version.
     if (parts.size() == 2) {
-        const auto a = readNumber(parts[0], 0, 65535), b = readNumber(parts[1], 0, 65535);
+        const auto a = readNumber(parts[0], 0, 255), b = readNumber(parts[1], 0, 65535);
         if (!a || !b)
             return false;
         word = static_cast<uint32_t>((*a << 16) | *b);
@@ -496,7 +508,7 @@ bool applyFleetMembers(const Json::Value &value, FleetEntry &entry, std::string 
         return false;
     if (value.isMember("firmwareVersion")
         && !parseVersionText(value["firmwareVersion"].asString(), entry.versionWord)) {
-        error = "member \"firmwareVersion\" must read like V5.4.5 or V3.2";
+        error = std::string("member \"firmwareVersion\" ") + kVersionForm;
         return false;
     }
     if (value.isMember("firmwareBuild") && !parseBuildText(value["firmwareBuild"].asString(), entry.buildWord)) {

@@ -109,7 +109,8 @@ bool checkAreaMembers(const FleetEntry &entry, std::string &error);
 bool isCoreFleetMember(const std::string &name);
 bool isCoreFault(const std::string &name);
 
-// "V5.4.5" -> 0x05040005, "V3.2" -> 0x00030002; "220319" -> 0x00160313.
+// "V5.4.5" -> 0x05040005 (parts 1-255, 0-255, 0-65535), "V3.2" -> 0x00030002 (parts 0-255, 0-65535); false for
+// anything else, so that every version read comes back as itself. "220319" -> 0x00160313 (YYMMDD).
 bool parseVersionText(const std::string &text, uint32_t &word);
 // The other way: 0x05040005 -> "V5.4.5", 0x00030002 -> "V3.2".
 std::string versionText(uint32_t word);

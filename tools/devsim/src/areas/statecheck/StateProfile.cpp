@@ -105,8 +105,14 @@ bool readDisks(const Json::Value &list, StateProfile &profile, int capacityMb, s
     return true;
 }
 
-bool readPerChannel(const Json::Value &value, const char *name, StateProfile &profile, std::string &error,
-                    bool (*apply)(const Json::Value &, ChannelProfile &))
+std::string noChannel(uint32_t number)
+{
+    return "stateCheck: the device has no channel " + std::to_string(number);
+}
+
+// An object from channel number to value; what says what each value must be.
+bool readPerChannel(const Json::Value &value, const char *name, const char *what, StateProfile &profile,
+                    std::string &error, bool (*apply)(const Json::Value &, ChannelProfile &))
 {
     if (!value.isMember(name))
         return true;
@@ -117,10 +123,17 @@ bool readPerChannel(const Json::Value &value, const char *name, StateProfile &pr
     }
     for (const std::string &key : map.getMemberNames()) {
         const std::optional<long long> number = readNumber(key, 1, kMaxChannel);
-        ChannelProfile *channel = number ? findChannel(profile, static_cast<uint32_t>(*number)) : nullptr;
-        if (!channel || !apply(map[key], *channel)) {
-            error = std::string("stateCheck: \"") + name + "\" names channel " + key
-                + ", which the device lacks or gives a bad value";
+        if (!number) {
+            error = std::string("stateCheck: \"") + name + "\" names \"" + key + "\", which is no channel number";
+            return false;
+        }
+        ChannelProfile *channel = findChannel(profile, static_cast<uint32_t>(*number));
+        if (!channel) {
+            error = noChannel(static_cast<uint32_t>(*number));
+            return false;
+        }
+        if (!apply(map[key], *channel)) {
+            error = std::string("stateCheck: \"") + name + "\" of channel " + key + " must be " + what;
             return false;
         }
     }
@@ -178,7 +191,7 @@ StateProfile defaultStateProfile(const FleetEntry &entry)
 bool applyStateProfile(const Json::Value &value, StateProfile &profile, std::string &error)
 {
     if (!value.isObject()) {
-        error = "stateCheck must be an object";
+        error = "stateCheck: must be an object";
         return false;
     }
     if (value.isMember("deviceState") && !readDeviceState(value["deviceState"], profile.deviceState, error))
@@ -197,7 +210,7 @@ bool applyStateProfile(const Json::Value &value, StateProfile &profile, std::str
         for (uint32_t number : numbers) {
             ChannelProfile *channel = findChannel(profile, number);
             if (!channel) {
-                error = "stateCheck: the device has no channel " + std::to_string(number);
+                error = noChannel(number);
                 return false;
             }
             set(*channel);
@@ -213,8 +226,8 @@ bool applyStateProfile(const Json::Value &value, StateProfile &profile, std::str
         || !mark(notRecording, [](ChannelProfile &c) { c.recording = false; })
         || !mark(hardwareFault, [](ChannelProfile &c) { c.hardwareFault = true; }))
         return false;
-    return readPerChannel(value, "bitRates", profile, error, applyBitRate)
-        && readPerChannel(value, "clients", profile, error, applyClients);
+    return readPerChannel(value, "bitRates", "an integer (bits per second)", profile, error, applyBitRate)
+        && readPerChannel(value, "clients", "a list of at most 6 client addresses", profile, error, applyClients);
 }
 
 StateProfile stateProfileOf(const DeviceState &device)

@@ -41,7 +41,8 @@ StateProfile defaultStateProfile(const FleetEntry &entry);
 // Applies a "stateCheck" object, for example
 //   {"deviceState": "cpuAbnormal", "disks": ["healthy", "abnormal", "sleeping", "full"],
 //    "signalLost": [2], "notRecording": [3], "bitRates": {"1": 4194304}, "clients": {"1": ["127.0.0.1"]}}
-// False with a message on a malformed member.
+// False with a message that names the member ("stateCheck: the device has no channel 2"), the same whether the
+// member's own check or the device's finds the slip.
 bool applyStateProfile(const Json::Value &value, StateProfile &profile, std::string &error);
 
 // The fleet-file member that changes the defaults, and the one that turns service ports off.
