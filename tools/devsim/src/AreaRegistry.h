@@ -21,7 +21,8 @@ class Device;
 class Simulator;
 struct FleetEntry;
 
-// Checks one member's value; false with what the value must be ("must be a list of texts").
+// Checks one member's value; false with what the value must be ("must be a list of texts"), or with a message that
+// names the member itself ("stateCheck: the device has no channel 2"), taken as it stands.
 using JsonCheck = std::function<bool(const Json::Value &value, std::string &error)>;
 // Checks what an area's members ask of the device they are given for (a channel it has, one of its ports), which
 // the members' own checks cannot know; false with a message naming the member. Runs for every device before the
