@@ -71,6 +71,7 @@ private slots:
     void importerAlwaysEnds();
     void importerStop();
     void ipChannelSlots();
+    void ipChannelFullRecorder_data();
     void ipChannelFullRecorder();
     void ipChannelRefusedCameras();
     void ipChannelLoginFailure();
@@ -136,6 +137,9 @@ void TestImportDevices::initTestCase()
     fleet.push_back(entry("127.0.92.4", "recorder"));
     fleet.back().faults.slowMs = 300;
     fleet.push_back(entry("127.0.92.5", "recorder"));
+    fleet.push_back(entry("127.0.92.6", "recorder"));
+    fleet.back().ipChannels = 16;
+    fleet.back().ipChannelsUsed = 15;
     // Older cameras without a firmware code of their own: web variant and language probes.
     struct Legacy
     {
@@ -175,6 +179,7 @@ void TestImportDevices::initTestCase()
     OVRIN_IPPARACFG initial;
     memset(&initial, 0, sizeof initial);
     initial.size = sizeof initial;
+    initial.ipChannelCount = 64;
     for (int slot : {1, 2, 5}) {
         initial.devices[slot - 1].enable = 1;
         strcpy(initial.devices[slot - 1].ipv4Address, "127.0.250.1");
@@ -544,8 +549,20 @@ void TestImportDevices::ipChannelSlots()
     QCOMPARE(QString::fromLatin1(block("127.0.91.2").devices[2].ipv4Address), cameras.first().ip);
 }
 
+void TestImportDevices::ipChannelFullRecorder_data()
+{
+    QTest::addColumn<QString>("recorder");
+    QTest::addColumn<int>("slotCount");
+    QTest::newRow("64 slots") << "127.0.92.2" << 64;
+    // The block has 64 entries; those past the recorder's own slots are not free.
+    QTest::newRow("16 slots") << "127.0.92.6" << 16;
+}
+
 void TestImportDevices::ipChannelFullRecorder()
 {
+    QFETCH(QString, recorder);
+    QFETCH(int, slotCount);
+    const QByteArray address = recorder.toLatin1();
     IpcImporter importer;
     RowSpy results(&importer, &IpcImporter::signalChannelControlResult);
     QSignalSpy finished(&importer, &IpcImporter::signalDevicesAddFinished);
@@ -555,10 +572,11 @@ void TestImportDevices::ipChannelFullRecorder()
         camera.ip = QStringLiteral("127.0.241.%1").arg(i);
         cameras << camera;
     }
-    QVERIFY(importer.add({record("127.0.92.2")}, cameras, 0));
+    QVERIFY(importer.add({record(address.constData())}, cameras, 0));
     QVERIFY(finished.wait(10000));
     QCOMPARE(rows(results), (QStringList{"127.0.241.2 8000 8004", "127.0.241.3 8000 8004"}));
-    QCOMPARE(QString::fromLatin1(block("127.0.92.2").devices[63].ipv4Address), QStringLiteral("127.0.241.1"));
+    QCOMPARE(QString::fromLatin1(block(address.constData()).devices[slotCount - 1].ipv4Address),
+             QStringLiteral("127.0.241.1"));
 }
 
 void TestImportDevices::ipChannelRefusedCameras()

@@ -75,8 +75,9 @@ void IpcAddTask::execute()
 
 void IpcAddTask::writeCameras(int userId, OVRIN_IPPARACFG &block)
 {
+    // The block holds 64 entries whatever the recorder has: only its own slots can be free.
     QList<int> freeSlots;
-    for (int i = 0; i < OVRIN_MAX_IP_DEVICES; ++i) {
+    for (int i = 0; i < block.ipChannelCount && i < OVRIN_MAX_IP_DEVICES; ++i) {
         if (block.devices[i].enable == 0)
             freeSlots.append(i + 1);
     }
