@@ -328,6 +328,40 @@ bool repliesSealed(devsim::Device &device)
     return transaction && awaitReply(asker, transaction, placeOf(device), TestTime::bound(2000), reply);
 }
 
+// The receive buffer of the UDP socket this process holds at 0.0.0.0:port (as the kernel reports it, doubled), or -1.
+int wildcardReceiveBuffer(uint16_t port)
+{
+    for (const QString &name : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::System)) {
+        const int fd = name.toInt();
+        sockaddr_in local{};
+        socklen_t length = sizeof local;
+        int type = 0;
+        socklen_t typeLength = sizeof type;
+        if (::getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &typeLength) != 0 || type != SOCK_DGRAM
+            || ::getsockname(fd, reinterpret_cast<sockaddr *>(&local), &length) != 0 || local.sin_family != AF_INET
+            || ntohs(local.sin_port) != port || local.sin_addr.s_addr != htonl(INADDR_ANY))
+            continue;
+        int size = 0;
+        socklen_t sizeLength = sizeof size;
+        return ::getsockopt(fd, SOL_SOCKET, SO_RCVBUF, &size, &sizeLength) == 0 ? size : -1;
+    }
+    return -1;
+}
+
+// What one socket of its own gets by default and the most a socket may be given (net.core.rmem_max), doubled as
+// the kernel reports them.
+std::pair<long, long> receiveBufferRange()
+{
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    int size = 0;
+    socklen_t length = sizeof size;
+    ::getsockopt(fd, SOL_SOCKET, SO_RCVBUF, &size, &length);
+    ::close(fd);
+    QFile maximum(QStringLiteral("/proc/sys/net/core/rmem_max"));
+    const long most = maximum.open(QIODevice::ReadOnly) ? maximum.readAll().trimmed().toLong() : 0;
+    return {size, 2 * most};
+}
+
 // A bind of 0.0.0.0:port with SO_REUSEADDR, as another program's might be; whether it was let in.
 bool wildcardBindsWithReuse(uint16_t port)
 {
@@ -915,6 +949,8 @@ private slots:
         }
         devsim::Simulator simulator;
         prepareSimulator(simulator, shared);
+        // The group on the devices' port too, as corvex-devsim has it by default.
+        devsim::DiscoveryArea::setGroup(simulator, "127.0.0.1", port);
         simulator.setControlEndpoint("127.0.0.1", -1);
         simulator.addDevices(fleetOnPort(10, port));
         std::string error;
@@ -940,7 +976,7 @@ private slots:
         }
         devsim::Simulator second;
         if (other == "fleet") {
-            prepareSimulator(second, shared);
+            second.setPortSharing(shared ? devsim::Simulator::PortSharing::On : devsim::Simulator::PortSharing::Off);
             second.setControlEndpoint("127.0.0.1", -1);
             second.addDevices(fleetOnPort(30, port));
             const bool secondStarted = second.start(2, error);
@@ -953,6 +989,7 @@ private slots:
         if (other == "wildcard")
             QVERIFY(!wildcardBindsWithReuse(port));
         QCOMPARE(askEach(simulator), answering);
+        QCOMPARE(int(ask("127.0.0.1", port, TestTime::bound(1000), 10).size()), answering);
         QVERIFY(repliesSealed(*simulator.device(LoopbackSubnet::text(11))));
         second.stop();
         simulator.stop();
@@ -966,7 +1003,7 @@ private slots:
     }
 
     // 20 rounds of unicast inquiries to each of 250 devices, sent back to back from one socket: the shared socket
-    // holds the burst as the devices' own would.
+    // holds the burst as the devices' own would, its receive buffer sized for all of them.
     void aBurstForManySharingDevicesIsAnswered()
     {
         QFETCH(bool, shared);
@@ -977,6 +1014,11 @@ private slots:
         std::vector<std::pair<std::string, uint16_t>> places;
         for (const auto &device : simulator.devices())
             places.emplace_back(device->address(), devsim::DiscoveryArea::station(*device)->port());
+        if (shared) {
+            // One buffer in place of 250: as large as theirs together, up to the most the system gives one socket.
+            const auto range = receiveBufferRange();
+            QCOMPARE(long(wildcardReceiveBuffer(places.front().second)), std::min(250 * range.first, range.second));
+        }
         Asker asker;
         std::atomic<bool> sent{false};
         std::atomic<int> answers{0};
