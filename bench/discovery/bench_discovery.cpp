@@ -10,6 +10,7 @@
 // two by turns, and new devices carrying keys a spray lost).
 // Loopback only.
 #include "../page/PageBench.h"
+#include "PeakMemory.h"
 #include "QuarnFloodPeer.h"
 #include "Simulator.h"
 #include "areas/discovery/DiscoveryArea.h"
@@ -23,6 +24,8 @@
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncView.h"
 #include "ui/MainWidget/QuarnFuncWidget/QuarnFuncWidget.h"
 #include "ui/MainWidget/QuarnFuncWidget/ToolBar/QuarnToolBar.h"
+
+#include "PeakMemory.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -113,14 +116,8 @@ void benchPage(const std::vector<QUARN_DEVICE_INFO_V40> &records)
 
 double residentMb()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-    }
-    return -1;
+    const qint64 kib = PeakMemory::residentKib();
+    return kib < 0 ? -1 : kib / 1024.0;
 }
 
 // CPU seconds the calling thread has used: the window's own work, whatever else the machine runs.

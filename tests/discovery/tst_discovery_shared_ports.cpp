@@ -6,6 +6,7 @@
 // silent at the old one once the late reply it still owed has left from there, and where it was when refused.
 #include "FailingDisk.h"
 #include "LoopbackSubnets.h"
+#include "PeakMemory.h"
 #include "SimulatorFixture.h"
 #include "TestTime.h"
 #include "FileBudget.h"
@@ -288,19 +289,6 @@ bool setDiscoveryFault(devsim::Simulator &simulator, devsim::Device &device, con
     faults["discovery"][name] = value;
     std::string error;
     return simulator.setFaults(device, faults, error);
-}
-
-// Resident memory of this process in KiB.
-long residentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
 }
 
 // Ten devices from host `first` of the test's block, all on one fixed discovery port.
@@ -1078,7 +1066,7 @@ private slots:
             inquiry.add(0x7777, std::string(size_t(size - 16), 'f'));
         const std::string datagram = inquiry.encode();
         QCOMPARE(int(datagram.size()), size);
-        const long before = residentKb();
+        const qint64 before = PeakMemory::residentKib();
         std::atomic<bool> flooding{true};
         std::thread flood([&] {
             Asker flooder;
@@ -1097,11 +1085,11 @@ private slots:
                 answered += answers.count(placeOf(neighbour)) ? 1 : 0;
             }
         }
-        const long during = residentKb();
+        const qint64 during = PeakMemory::residentKib();
         flooding = false;
         flood.join();
         const int asked = rounds * 40;
-        qInfo("neighbours answered %d of %d during the flood; resident %ld KiB before, %ld during", answered, asked,
+        qInfo("neighbours answered %d of %d during the flood; resident %lld KiB before, %lld during", answered, asked,
               before, during);
         // Buffers of 256 KiB each way; what the flood's thread and the answers cost besides is far below this.
         QVERIFY2(during - before < 16 * 1024, qPrintable(QString::number(during - before)));
