@@ -102,6 +102,10 @@ SharedUdpPorts::~SharedUdpPorts()
 bool SharedUdpPorts::open(uint16_t port, std::string &error)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_closed) {
+        error = "0.0.0.0:" + std::to_string(port) + " (UDP): the simulator has stopped";
+        return false;
+    }
     if (m_sockets.count(port) != 0)
         return true;
     if (openSocket(port, error))
