@@ -543,9 +543,10 @@ private slots:
         // A count of the open files that fails (no descriptor left to read it with) never fits.
         QTest::newRow("12 devices, the table full at start")
             << 12 << 400 << QByteArray("full at start") << (QByteArrayList(refused) << "12 devices need ");
-        // Every port number is a shared socket of its own: they fit neither way, refused before anything opens.
+        // Every port number is a shared socket of its own: they fit neither way, refused before anything opens. (A
+        // few sockets for all those ports would fit, and the table would be full once they opened.)
         QTest::newRow("100 devices each on a discovery port of its own")
-            << 100 << 150 << QByteArray("own discovery ports") << (QByteArrayList(refused) << "100 devices need ");
+            << 100 << 155 << QByteArray("own discovery ports") << (QByteArrayList(refused) << "100 devices need ");
     }
 
     void aFleetUnderTheLimitAnswersAfterDiscovery()
