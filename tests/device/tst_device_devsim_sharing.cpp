@@ -322,6 +322,60 @@ private slots:
         ports->close();
     }
 
+    void anEndpointsLastDatagramLeaves_data()
+    {
+        QTest::addColumn<bool>("shared");
+        QTest::addColumn<bool>("fixed"); // a port of its own number, else a free one
+        QTest::newRow("own socket, fixed port") << false << true;
+        QTest::newRow("shared, the only endpoint at a fixed port") << true << true;
+        QTest::newRow("shared, a free port") << true << false;
+    }
+
+    // A datagram queued just before close() still leaves, 20 times over; on shared sockets the place is free at
+    // once: another address takes the fixed port right after, and the first's datagram has left all the same.
+    void anEndpointsLastDatagramLeaves()
+    {
+        QFETCH(bool, shared);
+        QFETCH(bool, fixed);
+        boost::asio::io_context io;
+        const auto ports = devsim::SharedUdpPorts::create(io);
+        IoThreads threads(io, 2);
+        const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof local;
+        QVERIFY(::bind(fd, reinterpret_cast<sockaddr *>(&local), sizeof local) == 0);
+        QVERIFY(::getsockname(fd, reinterpret_cast<sockaddr *>(&local), &length) == 0);
+        const devsim::udp::endpoint asker(boost::asio::ip::make_address("127.0.0.1"), ntohs(local.sin_port));
+        const uint16_t port = fixed ? LoopbackSubnet::port(3) : 0;
+        for (int round = 0; round < 20; ++round) {
+            std::string error;
+            const auto leaving = devsim::UdpEndpoint::create(io, nullptr);
+            // A socket of its own frees its port once its strand has closed it.
+            QVERIFY2(TestTime::pollUntil(
+                         [&] {
+                             return shared ? leaving->openShared(ports, "127.0.95.220", port, error)
+                                           : leaving->open("127.0.95.220", port, error);
+                         },
+                         2000),
+                     error.c_str());
+            leaving->sendTo(asker, "bye " + std::to_string(round));
+            leaving->close();
+            const auto next = devsim::UdpEndpoint::create(io, nullptr);
+            if (shared)
+                QVERIFY2(next->openShared(ports, "127.0.95.221", leaving->port(), error), error.c_str());
+            pollfd wait{fd, POLLIN, 0};
+            char reply[64] = {};
+            QVERIFY(::poll(&wait, 1, int(TestTime::bound(2000))) == 1);
+            QCOMPARE(QByteArray(reply, int(::recv(fd, reply, sizeof reply, 0))),
+                     QByteArray("bye ") + QByteArray::number(round));
+            next->close();
+        }
+        ::close(fd);
+        ports->close();
+    }
+
     void freePortsAreNeverShared_data()
     {
         QTest::addColumn<bool>("shared");

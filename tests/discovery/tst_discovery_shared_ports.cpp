@@ -619,6 +619,85 @@ private slots:
         QCOMPARE(int(opens.later), later);
     }
 
+    void theBudgetIsWhatOpens_data()
+    {
+        QTest::addColumn<bool>("shared");
+        QTest::addColumn<QByteArray>("fleet");
+        for (const bool shared : {false, true}) {
+            const char *mode = shared ? "shared: " : "own: ";
+            QTest::addRow("%sthree cameras on free ports", mode) << shared << QByteArray("3 free");
+            QTest::addRow("%sthree cameras each on a discovery port of its own", mode)
+                << shared << QByteArray("3 own discovery");
+            QTest::addRow("%stwo cameras waiting in their boot loaders", mode) << shared << QByteArray("2 boot loader");
+        }
+    }
+
+    // What the process holds once started, and what its devices may still open, is what was weighed before anything
+    // opened, less the spare and (where it took none) the group's endpoint: the budget never counts short.
+    void theBudgetIsWhatOpens()
+    {
+        QFETCH(bool, shared);
+        QFETCH(QByteArray, fleet);
+        const int count = fleet.left(1).toInt();
+        std::vector<devsim::FleetEntry> entries = fleetOf(count);
+        for (int i = 0; i < count; ++i) {
+            if (fleet.endsWith("own discovery"))
+                entries[size_t(i)].areaMembers["discoveryPort"] = 40001 + i;
+            else if (fleet.endsWith("boot loader"))
+                entries[size_t(i)].areaMembers["bootLoaderTo"] = "127.0.0.1:5000";
+        }
+        devsim::Simulator simulator;
+        prepareSimulator(simulator, shared);
+        std::string error;
+        QVERIFY2(SimulatorFixture::start(simulator, entries, -1, error), error.c_str());
+        std::vector<const devsim::FleetEntry *> pointers;
+        for (const auto &device : simulator.devices())
+            pointers.push_back(&device->state().entry());
+        const size_t later = devsim::FileBudget::devicesOpen(pointers, shared).later;
+        const size_t held = devsim::FileBudget::held().value_or(0) + later;
+        const size_t weighed = simulator.fileBudget().needed;
+        QVERIFY2(weighed >= held + 1 && weighed <= held + 2,
+                 qPrintable(QStringLiteral("weighed %1, held %2").arg(weighed).arg(held)));
+        simulator.stop();
+    }
+
+    void aRefusedStartLeavesNothingOpen_data()
+    {
+        QTest::addColumn<bool>("shared");
+        QTest::addColumn<QByteArray>("taken"); // "group" or "control"
+        for (const bool shared : {false, true}) {
+            const char *mode = shared ? "shared: " : "own: ";
+            QTest::addRow("%sthe group's port taken", mode) << shared << QByteArray("group");
+            QTest::addRow("%sthe control interface's port taken", mode) << shared << QByteArray("control");
+        }
+    }
+
+    // A start refused once the devices (or the shared sockets) have opened closes what it opened.
+    void aRefusedStartLeavesNothingOpen()
+    {
+        QFETCH(bool, shared);
+        QFETCH(QByteArray, taken);
+        const uint16_t port = LoopbackSubnet::port(2);
+        const int foreign = ::socket(AF_INET, (taken == "group" ? SOCK_DGRAM : SOCK_STREAM) | SOCK_CLOEXEC, 0);
+        const sockaddr_in at = socketAddress("127.0.0.1", port);
+        QVERIFY(::bind(foreign, reinterpret_cast<const sockaddr *>(&at), sizeof at) == 0);
+        if (taken == "control")
+            QVERIFY(::listen(foreign, 1) == 0);
+        devsim::Simulator simulator;
+        simulator.setPortSharing(shared ? devsim::Simulator::PortSharing::On : devsim::Simulator::PortSharing::Off);
+        devsim::DiscoveryArea::setGroup(simulator, "127.0.0.1", taken == "group" ? port : 0);
+        simulator.setControlEndpoint("127.0.0.1", taken == "control" ? port : 0);
+        std::vector<devsim::FleetEntry> fleet = fleetOf(3);
+        fleet[0].areaMembers["discoveryPort"] = int(LoopbackSubnet::port(1));
+        simulator.addDevices(fleet);
+        const size_t before = devsim::FileBudget::held().value_or(0);
+        std::string error;
+        QVERIFY(!simulator.start(2, error));
+        QVERIFY2(error.find(":" + std::to_string(port)) != std::string::npos, error.c_str());
+        QCOMPARE(devsim::FileBudget::held().value_or(0), before);
+        ::close(foreign);
+    }
+
     void aBudgetFitsUpToItsLimit_data()
     {
         QTest::addColumn<int>("limit");

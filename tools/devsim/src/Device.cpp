@@ -80,6 +80,15 @@ void Device::stopRoles()
     }
 }
 
+void Device::closeListeners()
+{
+    std::lock_guard<std::mutex> lock(m_listenerMutex);
+    for (const auto &listener : m_listeners) {
+        if (listener)
+            listener->close();
+    }
+}
+
 uint16_t Device::port(Port which) const
 {
     std::lock_guard<std::mutex> lock(m_listenerMutex);

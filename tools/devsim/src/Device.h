@@ -40,6 +40,8 @@ public:
                                          std::string &error);
     // Closes the UDP endpoints and cancels the timers (the simulator stops).
     void stopRoles();
+    // Closes every listener of the device's own (a start given up).
+    void closeListeners();
 
     DeviceState &state() { return m_state; }
     const std::string &address() const { return m_state.entry().address; }

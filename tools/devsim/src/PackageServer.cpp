@@ -30,7 +30,12 @@ PackageServer::PackageServer(asio::io_context &io)
 {
 }
 
-PackageServer::~PackageServer() = default;
+PackageServer::~PackageServer()
+{
+    // Its connections go on until they end; nothing new is taken.
+    if (m_listener)
+        m_listener->close();
+}
 
 bool PackageServer::open(const std::string &address, uint16_t port, const std::string &certificateFile,
                          const std::string &keyFile, std::string &error)

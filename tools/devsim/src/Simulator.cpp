@@ -95,7 +95,12 @@ constexpr size_t kSimulatorLater = 2;
 
 } // namespace
 
-Simulator::Simulator() = default;
+Simulator::Simulator()
+{
+    // The I/O context opens its poll set, wake-up and timer with its first timer or socket: here, so that they are
+    // the simulator's from the start and count with what the process holds when the fleet is weighed.
+    asio::steady_timer first(m_io);
+}
 
 Simulator::~Simulator()
 {
@@ -217,13 +222,13 @@ bool Simulator::start(int threads, std::string &error)
             return false;
         }
     }
-    size_t opened = 0;
+    size_t serving = 0;
     for (const auto &device : m_devices) {
         if (device->open(m_failures, m_sharedPorts.get()))
-            ++opened;
+            ++serving;
         m_index[device->address() + ":" + std::to_string(device->sdkPort())] = device.get();
     }
-    if (!m_devices.empty() && opened == 0) {
+    if (!m_devices.empty() && serving == 0) {
         error = "no device could open a port (first failure: " + m_failures.front() + ")";
         abandonStart();
         return false;
@@ -236,10 +241,9 @@ bool Simulator::start(int threads, std::string &error)
         }
     }
     // What is open now, counted, over the estimate; a count that fails never fits.
-    m_budget = FileBudget(m_budget.limit, FileBudget::held().value_or(m_budget.limit) + m_laterOpens);
-    m_budget.sharedForLimit = m_sharedPorts && m_portSharing == PortSharing::Auto;
-    if (!m_budget.fits()) {
-        error = m_budget.refusal(m_devices.size(), m_sharedPorts != nullptr);
+    const FileBudget opened(m_budget.limit, FileBudget::held().value_or(m_budget.limit) + m_laterOpens);
+    if (!opened.fits()) {
+        error = opened.refusal(m_devices.size(), m_sharedPorts != nullptr);
         abandonStart();
         return false;
     }
@@ -269,17 +273,14 @@ void Simulator::stop()
         return;
     for (const auto &device : m_devices)
         device->stopRoles();
-    {
-        std::lock_guard<std::mutex> lock(m_udpMutex);
-        for (const auto &endpoint : m_udp)
-            endpoint->close();
-        m_udp.clear();
-    }
+    closeSimulatorUdp();
     m_work.reset();
     m_io.stop();
     for (std::thread &thread : m_threads)
         thread.join();
     m_threads.clear();
+    // The closes posted above that the threads left: sockets of their own and shared ones given up.
+    runPosted();
     m_control.reset();
     m_packageServer.reset();
     m_resolveServer.reset();
@@ -339,9 +340,32 @@ bool Simulator::openSharedUdp(std::string &error)
 
 void Simulator::abandonStart()
 {
-    m_io.stop();
-    if (m_sharedPorts)
-        m_sharedPorts->udp()->close();
+    for (const auto &device : m_devices) {
+        device->stopRoles();
+        device->closeListeners();
+    }
+    closeSimulatorUdp();
+    if (m_control)
+        m_control->close();
+    m_control.reset();
+    m_packageServer.reset();
+    m_resolveServer.reset();
+    runPosted();
+    m_sharedPorts.reset();
+}
+
+void Simulator::runPosted()
+{
+    m_io.restart();
+    m_io.poll();
+}
+
+void Simulator::closeSimulatorUdp()
+{
+    std::lock_guard<std::mutex> lock(m_udpMutex);
+    for (const auto &endpoint : m_udp)
+        endpoint->close();
+    m_udp.clear();
 }
 
 size_t Simulator::sharedListenerCount() const

@@ -96,8 +96,12 @@ private:
     bool weighFleet(std::string &error);
     // The shared UDP sockets of every port number the fleet uses, before any device opens; false naming the port.
     bool openSharedUdp(std::string &error);
-    // After a failed start: nothing runs, the shared sockets close.
+    // After a failed start: nothing runs, and what the start opened closes.
     void abandonStart();
+    // The UDP endpoints opened through openUdp().
+    void closeSimulatorUdp();
+    // What waits ready in the I/O context (the closes posted to strands), on this thread; no I/O thread runs.
+    void runPosted();
     // The version word of the oldest firmware among the devices that serve the code now.
     std::optional<uint32_t> oldestFirmware(const std::string &code) const;
 
@@ -128,7 +132,7 @@ private:
     PortSharing m_portSharing = PortSharing::Auto;
     std::unique_ptr<SharedPorts> m_sharedPorts;
     FileBudget m_budget;
-    // What the devices may open after start, as weighed.
+    // What the devices may open after start, as weighed; the budget is the one weighed before anything opened.
     size_t m_laterOpens = 0;
     std::mutex m_udpMutex;
     std::vector<std::shared_ptr<UdpEndpoint>> m_udp;

@@ -8,6 +8,13 @@ namespace {
 using Place = SharedPlaces<int>::Place;
 } // namespace
 
+SharedPorts::~SharedPorts()
+{
+    for (auto &listener : m_listeners)
+        listener.second->close();
+    m_udp->close();
+}
+
 uint16_t SharedPorts::add(const std::string &address, uint16_t port, const std::string &kind, Listener::Serve serve,
                           Gate gate, std::string &error)
 {

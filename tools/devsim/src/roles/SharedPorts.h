@@ -30,8 +30,8 @@ public:
         , m_udp(SharedUdpPorts::create(io))
     {
     }
-    // The UDP sockets close with the listeners; the I/O threads have stopped.
-    ~SharedPorts() { m_udp->close(); }
+    // Closes the listeners and the UDP sockets; the I/O threads have stopped.
+    ~SharedPorts();
 
     // Serves address:port with serve while gate() holds. Port 0 takes the one free port that all devices share
     // for this kind of service. Returns the port, or 0 with a message.

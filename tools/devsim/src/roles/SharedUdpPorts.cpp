@@ -160,12 +160,16 @@ std::shared_ptr<SharedUdpPorts::Socket> SharedUdpPorts::openSocket(uint16_t port
 {
     auto socket = std::make_shared<Socket>(m_io);
     beast::error_code ec;
-    // Every loopback address at this port, and the port for this socket alone: what arrives from another
-    // interface (an address not on loopback) is dropped on arrival.
+    // Every loopback address at this port, and the port for this socket alone; on the loopback interface only, so
+    // that nothing from the network takes room in its buffer.
     const udp::endpoint local(asio::ip::address_v4::any(), port);
     socket->socket.open(local.protocol(), ec);
     const int on = 1;
-    if (!ec && ::setsockopt(socket->socket.native_handle(), IPPROTO_IP, IP_PKTINFO, &on, sizeof on) != 0)
+    static const char loopback[] = "lo";
+    if (!ec
+        && (::setsockopt(socket->socket.native_handle(), IPPROTO_IP, IP_PKTINFO, &on, sizeof on) != 0
+            || ::setsockopt(socket->socket.native_handle(), SOL_SOCKET, SO_BINDTODEVICE, loopback, sizeof loopback)
+                != 0))
         ec = beast::error_code(errno, beast::system_category());
     if (!ec)
         socket->socket.bind(local, ec);
@@ -222,36 +226,57 @@ void SharedUdpPorts::remove(const udp::endpoint &local, const UdpEndpoint *endpo
 {
     if (!local.address().is_v4())
         return;
-    std::shared_ptr<Socket> closing;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const Places::Place place{local.address().to_v4().to_uint(), local.port()};
+    const std::weak_ptr<UdpEndpoint> *current = m_places.find(place);
+    const auto living = current ? current->lock() : nullptr;
+    if (living && living.get() != endpoint)
+        return;
+    std::weak_ptr<UdpEndpoint> gone;
+    m_places.take(place, gone);
+}
+
+void SharedUdpPorts::release(uint16_t port)
+{
+    std::shared_ptr<Socket> socket;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        const Places::Place place{local.address().to_v4().to_uint(), local.port()};
-        const std::weak_ptr<UdpEndpoint> *current = m_places.find(place);
-        const auto living = current ? current->lock() : nullptr;
-        if (living && living.get() != endpoint)
+        const auto found = m_sockets.find(port);
+        if (found == m_sockets.end() || m_places.inUse(port))
             return;
-        std::weak_ptr<UdpEndpoint> gone;
-        m_places.take(place, gone);
-        const auto socket = m_sockets.find(local.port());
-        if (m_places.inUse(local.port()) || socket == m_sockets.end())
-            return;
-        closing = socket->second;
-        m_sockets.erase(socket);
+        socket = found->second;
     }
-    // What was queued before still leaves: the strand closes the socket after it.
+    // Behind what was queued on the socket before; an endpoint that took the port meanwhile keeps it open.
     auto self = shared_from_this();
-    asio::post(closing->strand, [self, closing] { self->closeSocket(*closing); });
+    asio::post(socket->strand, [self, socket] {
+        {
+            std::lock_guard<std::mutex> lock(self->m_mutex);
+            const auto found = self->m_sockets.find(socket->port);
+            if (found == self->m_sockets.end() || found->second != socket || self->m_places.inUse(socket->port))
+                return;
+            self->m_sockets.erase(found);
+        }
+        self->closeSocket(*socket);
+    });
 }
 
 void SharedUdpPorts::closeSocket(Socket &socket)
 {
-    std::lock_guard<std::mutex> lock(socket.reading);
-    if (socket.closed)
-        return;
-    socket.closed = true;
-    ::epoll_ctl(m_poll, EPOLL_CTL_DEL, socket.socket.native_handle(), nullptr);
-    beast::error_code ignored;
-    socket.socket.close(ignored);
+    {
+        std::lock_guard<std::mutex> lock(socket.reading);
+        if (socket.closed)
+            return;
+        socket.closed = true;
+        ::epoll_ctl(m_poll, EPOLL_CTL_DEL, socket.socket.native_handle(), nullptr);
+        beast::error_code ignored;
+        socket.socket.close(ignored);
+    }
+    // What still waited to leave is dropped with the socket, and no longer held against its endpoints.
+    for (Outgoing &item : socket.queue) {
+        if (item.done)
+            item.done();
+    }
+    socket.queue.clear();
 }
 
 void SharedUdpPorts::read()
@@ -391,15 +416,8 @@ void SharedUdpPorts::close()
         }
         m_reader.join();
     }
-    for (auto &socket : sockets) {
+    for (auto &socket : sockets)
         closeSocket(*socket.second);
-        // What still waited to leave is dropped with the socket.
-        for (Outgoing &item : socket.second->queue) {
-            if (item.done)
-                item.done();
-        }
-        socket.second->queue.clear();
-    }
 }
 
 size_t SharedUdpPorts::socketCount() const

@@ -24,10 +24,11 @@ using udp = boost::asio::ip::udp;
 // port number for every loopback address. A datagram goes to the endpoint at the address it was sent to (read with
 // IP_PKTINFO), and what an endpoint sends leaves from its own address (set with IP_PKTINFO too), so a device looks
 // the same as with a socket of its own. The socket holds its port alone (no SO_REUSEADDR): no later socket of this
-// or another process can take the port's datagrams. Each socket's buffers grow with its endpoints (up to the
-// system's maximum), and one reader thread empties every socket, so a burst for many devices is dropped no sooner
-// than with sockets of their own and never waits behind their answers. The reader's poll set and its wake-up take
-// two descriptors (kOwnDescriptors). IPv4 only, like the shared listeners. Thread-safe; close() ends the reader.
+// or another process can take the port's datagrams. It hears the loopback interface only (SO_BINDTODEVICE). Each
+// socket's buffers grow with its endpoints (up to the system's maximum), and one reader thread empties every socket, so
+// a burst for many devices is dropped no sooner than with sockets of their own and never waits behind their answers.
+// The reader's poll set and its wake-up take two descriptors (kOwnDescriptors). IPv4 only, like the shared listeners.
+// Thread-safe; close() ends the reader.
 class SharedUdpPorts : public std::enable_shared_from_this<SharedUdpPorts>
 {
 public:
@@ -42,9 +43,11 @@ public:
     // and port (another endpoint's place, not an IPv4 loopback address, or the socket cannot be opened).
     uint16_t add(const std::string &address, uint16_t port, const std::weak_ptr<UdpEndpoint> &endpoint,
                  std::string &error);
-    // Drops the endpoint's place (another's there stays); a port left without one closes, unless it is one of the
-    // shared free ports.
+    // Drops the endpoint's place at once (another's there stays), so the place is free for the next endpoint.
     void remove(const udp::endpoint &local, const UdpEndpoint *endpoint);
+    // Once an endpoint that left port has handed on its last datagram: the port's socket closes after what is
+    // queued there, unless an endpoint holds a place there by then or it is one of the shared free ports.
+    void release(uint16_t port);
     // Queues data to `to`, leaving from the address and port of from; datagrams leave in order. done runs once the
     // datagram has left or was dropped.
     void send(const udp::endpoint &from, const udp::endpoint &to, std::shared_ptr<const std::string> data,

@@ -230,9 +230,13 @@ void UdpEndpoint::close()
     // A shared place is free for the next endpoint as soon as this returns, as a closed socket's port is; what was
     // queued before still leaves, as it does from a socket of its own (a network change's reply, sent just before
     // the endpoint it leaves from closes).
-    if (m_shared && m_placed.exchange(false))
+    const bool placed = m_shared && m_placed.exchange(false);
+    if (placed)
         m_shared->remove(m_local, this);
-    asio::post(m_strand, [self = shared_from_this()] {
+    asio::post(m_strand, [self = shared_from_this(), placed] {
+        // Every datagram queued before has been handed to the shared socket by now.
+        if (placed)
+            self->m_shared->release(self->m_local.port());
         self->m_open = false;
         ++self->m_periodicGeneration;
         self->m_compose = nullptr;

@@ -25,7 +25,12 @@ ResolveService::ResolveService(asio::io_context &io, const std::vector<std::uniq
 {
 }
 
-ResolveService::~ResolveService() = default;
+ResolveService::~ResolveService()
+{
+    // Its connections go on until they end; nothing new is taken.
+    if (m_listener)
+        m_listener->close();
+}
 
 bool ResolveService::open(const std::string &address, uint16_t port, std::string &error)
 {
