@@ -69,12 +69,14 @@ bool parseJson(const std::string &text, Json::Value &value, std::string &error)
     return BoundedJson::parse(text, value, &error);
 }
 
-// A handler that throws loses its own work only: the thread logs it and goes on serving the fleet.
-void runIo(asio::io_context &io)
+// A handler that throws loses its own work only: the thread logs it and goes on serving the fleet. run is the I/O
+// context's run() or poll().
+template <typename Run>
+void runGuarded(Run run)
 {
     for (;;) {
         try {
-            io.run();
+            run();
             return;
         } catch (const std::exception &exception) {
             std::cerr << "corvex-devsim: an I/O handler failed: " << exception.what() << std::endl;
@@ -250,7 +252,7 @@ bool Simulator::start(int threads, std::string &error)
     m_work = std::make_unique<asio::executor_work_guard<asio::io_context::executor_type>>(m_io.get_executor());
     const int count = std::max(1, threads);
     for (int i = 0; i < count; ++i)
-        m_threads.emplace_back([this] { runIo(m_io); });
+        m_threads.emplace_back([this] { runGuarded([this] { m_io.run(); }); });
     m_running = true;
     return true;
 }
@@ -357,7 +359,7 @@ void Simulator::abandonStart()
 void Simulator::runPosted()
 {
     m_io.restart();
-    m_io.poll();
+    runGuarded([this] { m_io.poll(); });
 }
 
 void Simulator::closeSimulatorUdp()
