@@ -363,6 +363,14 @@ bool wildcardBindsWithReuse(uint16_t port)
     return bound;
 }
 
+// A table of one row with ports of their own and one sharing them.
+void ownAndShared()
+{
+    QTest::addColumn<bool>("shared");
+    QTest::newRow("own") << false;
+    QTest::newRow("shared") << true;
+}
+
 const QByteArray kGet("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
 const QByteArray kDevices("GET /devices HTTP/1.1\r\nHost: x\r\n\r\n");
 
@@ -831,12 +839,7 @@ private slots:
         simulator.stop();
     }
 
-    void anInquiryWhileOfflineStaysUnanswered_data()
-    {
-        QTest::addColumn<bool>("shared");
-        QTest::newRow("own") << false;
-        QTest::newRow("shared") << true;
-    }
+    void anInquiryWhileOfflineStaysUnanswered_data() { ownAndShared(); }
 
     // Inquiries that reach a device while it is offline, each asking for an answer within 2 s: once the device is back
     // a moment later it answers none of them (an offline device hears nothing), and answers the next inquiry.
@@ -1063,12 +1066,7 @@ private slots:
         simulator.stop();
     }
 
-    void aBurstForManySharingDevicesIsAnswered_data()
-    {
-        QTest::addColumn<bool>("shared");
-        QTest::newRow("own") << false;
-        QTest::newRow("shared") << true;
-    }
+    void aBurstForManySharingDevicesIsAnswered_data() { ownAndShared(); }
 
     // 20 rounds of unicast inquiries to each of 250 devices, sent back to back from one socket: the shared socket
     // holds the burst as the devices' own would, its receive buffer sized for all of them.
