@@ -443,26 +443,24 @@ private slots:
         QTest::newRow("state of the camera's channel")
             << one("\"stateCheck\": {\"signalLost\": [1], \"bitRates\": {\"1\": 512}}") << true << QByteArray();
         // Every refusal of the state check in one wording, whichever check finds it.
+        const auto stateRefusal = [](const char *what) { return QByteArray("device 0 (a): stateCheck: ") + what; };
         QTest::newRow("state of a channel the camera lacks")
-            << one("\"stateCheck\": {\"signalLost\": [2]}") << false
-            << QByteArray("device 0 (a): stateCheck: the device has no channel 2");
+            << one("\"stateCheck\": {\"signalLost\": [2]}") << false << stateRefusal("the device has no channel 2");
         QTest::newRow("bit rate of a channel the camera lacks")
             << one("\"stateCheck\": {\"bitRates\": {\"33\": 512}}") << false
-            << QByteArray("device 0 (a): stateCheck: the device has no channel 33");
+            << stateRefusal("the device has no channel 33");
         QTest::newRow("state channel key with leading zero")
             << one("\"stateCheck\": {\"bitRates\": {\"01\": 512}}") << false
-            << QByteArray("device 0 (a): stateCheck: \"bitRates\" names \"01\", which is no channel number");
-        QTest::newRow("state channel key 0")
-            << one("\"stateCheck\": {\"bitRates\": {\"0\": 512}}") << false
-            << QByteArray("device 0 (a): stateCheck: \"bitRates\" names \"0\", which is no channel number");
-        QTest::newRow("state channel key -1")
-            << one("\"stateCheck\": {\"clients\": {\"-1\": []}}") << false
-            << QByteArray("device 0 (a): stateCheck: \"clients\" names \"-1\", which is no channel number");
+            << stateRefusal("\"bitRates\" names \"01\", which is no channel number");
+        QTest::newRow("state channel key 0") << one("\"stateCheck\": {\"bitRates\": {\"0\": 512}}") << false
+                                             << stateRefusal("\"bitRates\" names \"0\", which is no channel number");
+        QTest::newRow("state channel key -1") << one("\"stateCheck\": {\"clients\": {\"-1\": []}}") << false
+                                              << stateRefusal("\"clients\" names \"-1\", which is no channel number");
         QTest::newRow("bit rate that is no number")
             << one("\"stateCheck\": {\"bitRates\": {\"1\": \"fast\"}}") << false
-            << QByteArray("device 0 (a): stateCheck: \"bitRates\" of channel 1 must be an integer (bits per second)");
+            << stateRefusal("\"bitRates\" of channel 1 must be an integer (bits per second)");
         QTest::newRow("state check that is no object")
-            << one("\"stateCheck\": []") << false << QByteArray("device 0 (a): stateCheck: must be an object");
+            << one("\"stateCheck\": []") << false << stateRefusal("must be an object");
         QTest::newRow("state channel key past 32 bits")
             << one("\"stateCheck\": {\"clients\": {\"4294967297\": []}}") << false << QByteArray();
         QTest::newRow("state of a recorder's IP channel")

@@ -43,6 +43,8 @@
 #include <memory>
 #include <set>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -371,6 +373,17 @@ void ownAndShared()
     QTest::newRow("shared") << true;
 }
 
+// A row of each case (its name, its value of `column`) with ports of their own, then each sharing them.
+void ownAndShared(const char *column, const std::vector<std::pair<const char *, QByteArray>> &cases)
+{
+    QTest::addColumn<bool>("shared");
+    QTest::addColumn<QByteArray>(column);
+    for (const bool shared : {false, true}) {
+        for (const auto &row : cases)
+            QTest::addRow("%s%s", shared ? "shared: " : "own: ", row.first) << shared << row.second;
+    }
+}
+
 const QByteArray kGet("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
 const QByteArray kDevices("GET /devices HTTP/1.1\r\nHost: x\r\n\r\n");
 
@@ -629,15 +642,10 @@ private slots:
 
     void theBudgetIsWhatOpens_data()
     {
-        QTest::addColumn<bool>("shared");
-        QTest::addColumn<QByteArray>("fleet");
-        for (const bool shared : {false, true}) {
-            const char *mode = shared ? "shared: " : "own: ";
-            QTest::addRow("%sthree cameras on free ports", mode) << shared << QByteArray("3 free");
-            QTest::addRow("%sthree cameras each on a discovery port of its own", mode)
-                << shared << QByteArray("3 own discovery");
-            QTest::addRow("%stwo cameras waiting in their boot loaders", mode) << shared << QByteArray("2 boot loader");
-        }
+        ownAndShared("fleet",
+                     {{"three cameras on free ports", "3 free"},
+                      {"three cameras each on a discovery port of its own", "3 own discovery"},
+                      {"two cameras waiting in their boot loaders", "2 boot loader"}});
     }
 
     // What the process holds once started, and what its devices may still open, is what was weighed before anything
@@ -671,13 +679,7 @@ private slots:
 
     void aRefusedStartLeavesNothingOpen_data()
     {
-        QTest::addColumn<bool>("shared");
-        QTest::addColumn<QByteArray>("taken"); // "group" or "control"
-        for (const bool shared : {false, true}) {
-            const char *mode = shared ? "shared: " : "own: ";
-            QTest::addRow("%sthe group's port taken", mode) << shared << QByteArray("group");
-            QTest::addRow("%sthe control interface's port taken", mode) << shared << QByteArray("control");
-        }
+        ownAndShared("taken", {{"the group's port taken", "group"}, {"the control interface's port taken", "control"}});
     }
 
     // A start refused once the devices (or the shared sockets) have opened closes what it opened.
@@ -991,14 +993,10 @@ private slots:
 
     void aSharedPortIsTheFleetsAlone_data()
     {
-        QTest::addColumn<bool>("shared");
-        QTest::addColumn<QByteArray>("other"); // "fleet", "wildcard" or "place"
-        for (const bool shared : {false, true}) {
-            const char *mode = shared ? "shared: " : "own: ";
-            QTest::addRow("%sa second fleet on the discovery port", mode) << shared << QByteArray("fleet");
-            QTest::addRow("%sa later wildcard bind with SO_REUSEADDR", mode) << shared << QByteArray("wildcard");
-            QTest::addRow("%sa socket on one device's place before start", mode) << shared << QByteArray("place");
-        }
+        ownAndShared("other",
+                     {{"a second fleet on the discovery port", "fleet"},
+                      {"a later wildcard bind with SO_REUSEADDR", "wildcard"},
+                      {"a socket on one device's place before start", "place"}});
     }
 
     // Ten devices on one fixed discovery port keep its datagrams. A second fleet there (at other addresses) and a
