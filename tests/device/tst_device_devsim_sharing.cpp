@@ -4,6 +4,7 @@
 // change moves a device's shared services with it, leaving the other devices theirs, or, when it cannot, nothing.
 // A datagram flood at a shared UDP socket holds no more for a busy endpoint than its own receive buffer would.
 #include "LoopbackSubnets.h"
+#include "LoopbackUdp.h"
 #include "Simulator.h"
 #include "SimulatorFixture.h"
 #include "TestTime.h"
@@ -340,14 +341,10 @@ private slots:
         boost::asio::io_context io;
         const auto ports = devsim::SharedUdpPorts::create(io);
         IoThreads threads(io, 2);
-        const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        sockaddr_in local{};
-        local.sin_family = AF_INET;
-        local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof local;
-        QVERIFY(::bind(fd, reinterpret_cast<sockaddr *>(&local), sizeof local) == 0);
-        QVERIFY(::getsockname(fd, reinterpret_cast<sockaddr *>(&local), &length) == 0);
-        const devsim::udp::endpoint asker(boost::asio::ip::make_address("127.0.0.1"), ntohs(local.sin_port));
+        uint16_t askerPort = 0;
+        const int fd = openLoopbackUdp(askerPort);
+        QVERIFY(fd >= 0);
+        const devsim::udp::endpoint asker(boost::asio::ip::make_address("127.0.0.1"), askerPort);
         const uint16_t port = fixed ? LoopbackSubnet::port(3) : 0;
         for (int round = 0; round < 20; ++round) {
             std::string error;
@@ -373,6 +370,80 @@ private slots:
             next->close();
         }
         ::close(fd);
+        ports->close();
+    }
+
+    // An endpoint leaves a fixed port while its receive function is busy, with a datagram queued behind it; a
+    // second endpoint at that port leaves after it and is done first. The socket stays open for the first one's
+    // datagram, which leaves, and closes once both have gone.
+    void aSharedSocketWaitsForEveryLeavingEndpoint()
+    {
+        boost::asio::io_context io;
+        const auto ports = devsim::SharedUdpPorts::create(io);
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        std::atomic<bool> busy{false};
+        const auto leaving = devsim::UdpEndpoint::create(
+            io, [&busy, released](devsim::UdpEndpoint &, const devsim::udp::endpoint &, const std::string &) {
+                busy = true;
+                released.wait_for(std::chrono::seconds(20));
+            });
+        const auto other = devsim::UdpEndpoint::create(io, nullptr);
+        const uint16_t port = LoopbackSubnet::port(2);
+        std::string error;
+        QVERIFY2(leaving->openShared(ports, "127.0.95.222", port, error), error.c_str());
+        QVERIFY2(other->openShared(ports, "127.0.95.223", port, error), error.c_str());
+        IoThreads threads(io, 2);
+        uint16_t askerPort = 0;
+        const int fd = openLoopbackUdp(askerPort);
+        QVERIFY(fd >= 0);
+        sendDatagram(fd, "127.0.95.222", port, "hold");
+        QTRY_VERIFY_WITH_TIMEOUT(busy, TestTime::bound(2000));
+        leaving->sendTo(devsim::udp::endpoint(boost::asio::ip::make_address("127.0.0.1"), askerPort), "bye");
+        leaving->close();
+        other->close();
+        // The other endpoint's leave runs on the second I/O thread meanwhile.
+        QTest::qWait(300);
+        QCOMPARE(ports->socketCount(), size_t(1));
+        release.set_value();
+        pollfd wait{fd, POLLIN, 0};
+        char reply[64] = {};
+        QVERIFY(::poll(&wait, 1, int(TestTime::bound(2000))) == 1);
+        QCOMPARE(QByteArray(reply, int(::recv(fd, reply, sizeof reply, 0))), QByteArray("bye"));
+        QTRY_COMPARE_WITH_TIMEOUT(ports->socketCount(), size_t(0), TestTime::bound(2000));
+        ::close(fd);
+        ports->close();
+    }
+
+    // The last endpoint at a fixed port leaves and its socket's close is on its way, but another endpoint takes the
+    // port before it runs: the socket stays open and the newcomer hears its datagrams.
+    void aPortTakenBeforeItsSocketClosesStaysOpen()
+    {
+        boost::asio::io_context io;
+        const auto ports = devsim::SharedUdpPorts::create(io);
+        std::atomic<bool> heard{false};
+        const auto leaving = devsim::UdpEndpoint::create(io, nullptr);
+        const auto next = devsim::UdpEndpoint::create(
+            io, [&heard](devsim::UdpEndpoint &, const devsim::udp::endpoint &, const std::string &) { heard = true; });
+        const uint16_t port = LoopbackSubnet::port(1);
+        std::string error;
+        QVERIFY2(leaving->openShared(ports, "127.0.95.224", port, error), error.c_str());
+        leaving->close();
+        // The leave, which queues the socket's close and no more.
+        QCOMPARE(io.run_one(), size_t(1));
+        QVERIFY2(next->openShared(ports, "127.0.95.225", port, error), error.c_str());
+        IoThreads threads(io, 2);
+        const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        QVERIFY(fd >= 0);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                sendDatagram(fd, "127.0.95.225", port, "ping");
+                return QTest::qWaitFor([&heard] { return bool(heard); }, 100);
+            },
+            TestTime::bound(2000)));
+        QCOMPARE(ports->socketCount(), size_t(1));
+        ::close(fd);
+        next->close();
         ports->close();
     }
 

@@ -24,7 +24,6 @@
 
 #include "Common/UpdateTimeConfig.h"
 #include "controller/AddIpc/ExcelDeal.h"
-#include "LoopbackUdp.h"
 #include "SimulatorFixture.h"
 #include "areas/upgrade/FirmwareImage.h"
 #include "kalui/ChaseImageDialog.h"
@@ -212,7 +211,7 @@ private:
 private slots:
     void initTestCase()
     {
-        const quint16 ubootPort = freeUdpPort();
+        const quint16 ubootPort = LoopbackSubnet::port(0);
         FleetOptions options;
         options.tableRows = kCameras; // the boot-loader device is not in the table
         options.environment = {{"CORVEX_ROLVANE_POLL_MS", "50"},

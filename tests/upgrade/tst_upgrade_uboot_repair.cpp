@@ -6,7 +6,7 @@
 
 #include <QHostAddress>
 #include <QNetworkInterface>
-#include "LoopbackUdp.h"
+#include "LoopbackSubnets.h"
 #include "SimulatorFixture.h"
 #include "areas/upgrade/FirmwareImage.h"
 
@@ -218,7 +218,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        g_ubootPort = freeUdpPort();
+        g_ubootPort = LoopbackSubnet::port(0);
         qputenv("CORVEX_OVRIX_UBOOT_PORT", QByteArray::number(g_ubootPort));
         qputenv("CORVEX_OVRIX_TFTP_IDLE_MS", "1500");
         qputenv("CORVEX_OVRIX_TFTP_RETRY_MS", "200");

@@ -4,7 +4,7 @@
 #include "ui/BaseWidget/FixUpdateDialog/RepairModel.h"
 
 #include "HeaderDrag.h"
-#include "LoopbackUdp.h"
+#include "LoopbackSubnets.h"
 #include "PaintedText.h"
 #include "ProgramLanguage.h"
 #include "SimulatorFixture.h"
@@ -61,7 +61,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_folder.isValid());
-        m_ubootPort = freeUdpPort();
+        m_ubootPort = LoopbackSubnet::port(0);
         qputenv("CORVEX_OVRIX_UBOOT_PORT", QByteArray::number(m_ubootPort));
         qputenv("CORVEX_OVRIX_TFTP_IDLE_MS", "1500");
         qputenv("CORVEX_OVRIX_TFTP_RETRY_MS", "200");

@@ -70,6 +70,8 @@ struct SharedUdpPorts::Socket {
     udp::socket socket;
     uint16_t port = 0;
     size_t places = 0;
+    // With the ports' lock held: endpoints placed here that have not released the socket yet (release()).
+    size_t holders = 0;
     size_t ownReceiveBuffer = 0;
     size_t ownSendBuffer = 0;
     // Held by the reader while it reads: the socket closes only between reads.
@@ -141,7 +143,9 @@ uint16_t SharedUdpPorts::add(const std::string &address, uint16_t port, const st
         return 0;
     }
     m_places.set({place.first, port}, endpoint);
-    m_sockets.at(port)->growBuffers();
+    Socket &socket = *m_sockets.at(port);
+    ++socket.holders;
+    socket.growBuffers();
     return port;
 }
 
@@ -242,41 +246,68 @@ void SharedUdpPorts::release(uint16_t port)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         const auto found = m_sockets.find(port);
-        if (found == m_sockets.end() || m_places.inUse(port))
+        if (found == m_sockets.end())
+            return;
+        if (found->second->holders > 0)
+            --found->second->holders;
+        if (!idle(*found->second))
             return;
         socket = found->second;
     }
     // Behind what was queued on the socket before; an endpoint that took the port meanwhile keeps it open.
     auto self = shared_from_this();
-    asio::post(socket->strand, [self, socket] {
-        {
-            std::lock_guard<std::mutex> lock(self->m_mutex);
-            const auto found = self->m_sockets.find(socket->port);
-            if (found == self->m_sockets.end() || found->second != socket || self->m_places.inUse(socket->port))
-                return;
-            self->m_sockets.erase(found);
-        }
-        self->closeSocket(*socket);
-    });
+    asio::post(socket->strand, [self, socket] { self->closeIfIdle(socket); });
+}
+
+bool SharedUdpPorts::idle(const Socket &socket) const
+{
+    return socket.holders == 0 && !m_places.inUse(socket.port);
+}
+
+void SharedUdpPorts::closeIfIdle(const std::shared_ptr<Socket> &socket)
+{
+    {
+        // The reader's order: a socket's reading lock, then the ports' lock. Both held until the descriptor is
+        // closed, so an endpoint that comes for the port next opens a new socket on a port that is free.
+        std::lock_guard<std::mutex> reading(socket->reading);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto found = m_sockets.find(socket->port);
+        if (found == m_sockets.end() || found->second != socket || !idle(*socket))
+            return;
+        m_sockets.erase(found);
+        shut(*socket);
+    }
+    dropQueued(*socket);
 }
 
 void SharedUdpPorts::closeSocket(Socket &socket)
 {
     {
         std::lock_guard<std::mutex> lock(socket.reading);
-        if (socket.closed)
-            return;
-        socket.closed = true;
-        ::epoll_ctl(m_poll, EPOLL_CTL_DEL, socket.socket.native_handle(), nullptr);
-        beast::error_code ignored;
-        socket.socket.close(ignored);
+        shut(socket);
     }
+    dropQueued(socket);
+}
+
+void SharedUdpPorts::shut(Socket &socket)
+{
+    if (socket.closed)
+        return;
+    socket.closed = true;
+    ::epoll_ctl(m_poll, EPOLL_CTL_DEL, socket.socket.native_handle(), nullptr);
+    beast::error_code ignored;
+    socket.socket.close(ignored);
+}
+
+void SharedUdpPorts::dropQueued(Socket &socket)
+{
     // What still waited to leave is dropped with the socket, and no longer held against its endpoints.
-    for (Outgoing &item : socket.queue) {
+    std::deque<Outgoing> queue;
+    queue.swap(socket.queue);
+    for (Outgoing &item : queue) {
         if (item.done)
             item.done();
     }
-    socket.queue.clear();
 }
 
 void SharedUdpPorts::read()

@@ -45,8 +45,8 @@ public:
                  std::string &error);
     // Drops the endpoint's place at once (another's there stays), so the place is free for the next endpoint.
     void remove(const udp::endpoint &local, const UdpEndpoint *endpoint);
-    // Once an endpoint that left port has handed on its last datagram: the port's socket closes after what is
-    // queued there, unless an endpoint holds a place there by then or it is one of the shared free ports.
+    // Once for every add() at port, when that endpoint has left and handed on its last datagram: the socket closes
+    // after what is queued there once no endpoint holds it, unless it is one of the shared free ports.
     void release(uint16_t port);
     // Queues data to `to`, leaving from the address and port of from; datagrams leave in order. done runs once the
     // datagram has left or was dropped.
@@ -76,8 +76,16 @@ private:
     // On the reader thread.
     void read();
     void readWaiting(Socket &socket, std::string &buffer);
+    // With m_mutex held: no endpoint holds the socket and no place or free port keeps it.
+    bool idle(const Socket &socket) const;
     // Takes the socket out of the reader's set and closes it, once the reader is not reading it.
     void closeSocket(Socket &socket);
+    // The same on the socket's strand, if it is idle still; it leaves the table of sockets at once.
+    void closeIfIdle(const std::shared_ptr<Socket> &socket);
+    // With the socket's reading lock held.
+    void shut(Socket &socket);
+    // Ends what waits to leave on a closed socket.
+    static void dropQueued(Socket &socket);
     // On the socket's strand.
     void flush(const std::shared_ptr<Socket> &socket);
 

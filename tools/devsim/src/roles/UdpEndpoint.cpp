@@ -38,7 +38,15 @@ UdpEndpoint::UdpEndpoint(asio::io_context &io, Receive receive)
 {
 }
 
-UdpEndpoint::~UdpEndpoint() = default;
+UdpEndpoint::~UdpEndpoint()
+{
+    // Dropped without close(): nothing of it waits on the strand any more, so its place and its hold on the shared
+    // socket go back now.
+    if (m_shared && m_placed.exchange(false)) {
+        m_shared->remove(m_local, this);
+        m_shared->release(m_local.port());
+    }
+}
 
 bool UdpEndpoint::loopbackEndpoint(const std::string &address, uint16_t port, udp::endpoint &endpoint)
 {
